@@ -43,6 +43,12 @@ void BildZoomBox::ShowZoomOf(BildDoc& doc)
         box->SetZoom(doc.Zoom());
 }
 
+QWidget* BildZoomBox::Served() const
+{
+    BildDoc* doc = ActivePicture();
+    return doc ? &doc->View() : nullptr;
+}
+
 void BildZoomBox::Follow()
 {
     if (BildDoc* doc = ActivePicture())

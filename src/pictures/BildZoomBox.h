@@ -16,6 +16,10 @@ public:
     // The boxes show the window's zoom when it is the active one.
     static void ShowZoomOf(BildDoc& doc);
 
+protected:
+    // Tab and Shift+Tab lead back to the picture.
+    QWidget* Served() const override;
+
 private:
     static BildDoc* ActivePicture();
     void Follow();

@@ -1,3 +1,4 @@
+#include "foundation/Drawing.h"
 #include "foundation/controls/buttons/LFlatButton.h"
 #include "foundation/controls/colours/LColorButton.h"
 #include "foundation/controls/combos/LAutoCompleteCombo.h"
@@ -15,10 +16,12 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +255,36 @@ TEST(LColorButton, PicksFromTheStandardColours)
     ASSERT_EQ(picked.count(), 1);
     button.click();
     EXPECT_EQ(picked.count(), 2);
+}
+
+// The arrow's pop-up opens from the keyboard too: Down, Alt+Down or F4 on the button.
+TEST(LColorButton, OpensItsPopupFromTheKeyboard)
+{
+    LColorButton button(QIcon(), Qt::black);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Down, Qt::NoModifier},
+                                         {Qt::Key_Down, Qt::AltModifier},
+                                         {Qt::Key_F4, Qt::NoModifier}}) {
+        bool opened = false;
+        QTimer::singleShot(0, [&opened, &button] {
+            opened = button.menu()->isVisible();
+            button.menu()->close();
+        });
+        QTest::keyClick(&button, key, modifiers);
+        EXPECT_TRUE(opened) << key << " " << int(modifiers);
+    }
+    // In the pop-up the keys walk the colours from "Automatisch": Down to the first row, Down
+    // and Right to the second colour of the second row, blue, which Return picks.
+    QSignalSpy picked(&button, &LColorButton::ColorPicked);
+    QTimer::singleShot(50, [] {
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Return})
+            if (QWidget* focus = QApplication::focusWidget())
+                QTest::keyClick(focus, key);
+    });
+    QTest::keyClick(&button, Qt::Key_F4);
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(button.Color(), GetStandardColor(9));
 }
 
 TEST(LFontDialog, ReturnsFontAndColour)

@@ -6,6 +6,7 @@
 #include "wordprocessing/editor/SeitenMass.h"
 #include "wordprocessing/editor/TextEditor.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -14,19 +15,33 @@
 
 namespace {
 
+// A window showing the text under its ruler.
+struct RulerWindow
+{
+    explicit RulerWindow(TextDokument& dokument)
+        : editor(new TextEditor(dokument))
+        , lineal(new Lineal(*editor))
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(lineal);
+        layout->addWidget(editor);
+        window.resize(1000, 700);
+        window.show();
+    }
+
+    QWidget window;
+    TextEditor* editor;
+    Lineal* lineal;
+};
+
 TEST(LinealTest, IndentsAndTabStopsFollowTheMouse)
 {
     TextDokument dokument;
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* editor = new TextEditor(dokument);
-    auto* lineal = new Lineal(*editor);
-    layout->addWidget(lineal);
-    layout->addWidget(editor);
-    window.resize(1000, 700);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RulerWindow shown(dokument);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    TextEditor* editor = shown.editor;
+    Lineal* lineal = shown.lineal;
     editor->SetZoom(100);
     QTest::keyClicks(editor, QStringLiteral("Absatz"));
 
@@ -51,6 +66,46 @@ TEST(LinealTest, IndentsAndTabStopsFollowTheMouse)
     QTest::mouseMove(lineal, tab + QPoint(0, 80));
     QTest::mouseRelease(lineal, Qt::LeftButton, {}, tab + QPoint(0, 80));
     EXPECT_TRUE(dokument.Text().begin().blockFormat().tabPositions().isEmpty());
+}
+
+// The scale numbers every centimetre at the usual zooms and fewer of them at the small ones
+// (down to 10 %), always with room between two numbers as wide as "21".
+TEST(LinealTest, NumbersOfTheScaleNeverTouch)
+{
+    const double cm = seitenmass::Dpi() / 2.54;
+    const int wide = 12;
+    EXPECT_EQ(Lineal::NumberStep(cm, wide), 1);
+    EXPECT_EQ(Lineal::NumberStep(cm / 2, wide), 1);
+    for (int zoom : {10, 15, 25, 35, 50, 75, 100, 200, 400}) {
+        const double centimetre = cm * zoom / 100;
+        const int step = Lineal::NumberStep(centimetre, wide);
+        EXPECT_GE(step * centimetre, wide + 4) << zoom;
+    }
+    EXPECT_EQ(Lineal::NumberStep(cm * 0.15, wide), 5);
+}
+
+// A new page setup shows on the ruler at once, not only after the caret moves.
+TEST(LinealTest, ANewPageSetupRepaintsTheRuler)
+{
+    TextDokument dokument;
+    RulerWindow shown(dokument);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    QApplication::processEvents();
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    shown.lineal->installEventFilter(&paints);
+    TextSeite quer = dokument.Seite();
+    std::swap(quer.breite, quer.hoehe);
+    dokument.SetSeitenMasse(quer);
+    QApplication::processEvents();
+    EXPECT_GT(paints.count, 0);
 }
 
 } // namespace

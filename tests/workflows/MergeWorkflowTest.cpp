@@ -980,6 +980,28 @@ TEST_F(Merge, TheSerialEMailDialogFitsTheScreen)
     EXPECT_LE(height, room);
 }
 
+// The start dialogs of the serial e-mail and the mail merge open in their first box, the
+// template: what is typed at once names it, in place of the template offered.
+TEST_F(Merge, WhatIsTypedAsTheStartDialogOpensNamesTheTemplate)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    for (const Command& command : {command::SerialEMail, command::MultipleLetter}) {
+        QString offered;
+        QString named;
+        WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+            offered = dialog.Vorlage();
+            // Typed into the dialog's control with the focus, as the dialog is the active window.
+            QTest::keyClicks(dialog.focusWidget(), QStringLiteral("Rundbrief.brf"));
+            named = dialog.Vorlage();
+            dialog.reject();
+        });
+        Trigger(command);
+        EXPECT_FALSE(offered.isEmpty()) << command.id;
+        EXPECT_EQ(named, u"Rundbrief.brf") << command.id;
+    }
+}
+
 // The serial e-mail's letter keeps Tab and Shift+Tab as the letter window does; F6 leads out to
 // the window's other controls, and F6 or Shift+F6 lead back from them and from the zoom box of
 // the tool bar, which takes only a zoom.
@@ -1017,5 +1039,11 @@ TEST_F(Merge, TheKeysLeadOutOfTheSerialEMailsLetterAndBack)
     Press(Qt::Key_F6);
     EXPECT_TRUE(inLetter());
     EXPECT_EQ(box->currentText(), shown);
+    // Tab and Shift+Tab lead back to the letter too, where they went on into the address window.
+    for (const auto modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+        box->setFocus();
+        Press(Qt::Key_Tab, modifiers);
+        EXPECT_TRUE(inLetter()) << modifiers;
+    }
     CloseMerge();
 }

@@ -6,6 +6,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "pictures/BildDoc.h"
+#include "pictures/BildView.h"
 #include "pictures/BildZoomBox.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
@@ -207,6 +208,12 @@ TEST_F(Pictures, TheZoomBoxOfThePictureBarShowsAndSetsTheActiveWindowsZoom)
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(window->Zoom(), zoom) << typed;
         EXPECT_EQ(box->currentText(), QStringLiteral("%1%").arg(zoom)) << typed;
+    }
+    // Tab and Shift+Tab lead from the box back to the picture, not into another window.
+    for (const auto modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+        box->setFocus();
+        Press(Qt::Key_Tab, modifiers);
+        EXPECT_TRUE(QApplication::focusWidget() == &window->View()) << modifiers;
     }
     // Zooming by command shows in the box as well.
     ASSERT_TRUE(Trigger(command::PictureZoomActual));

@@ -1,5 +1,6 @@
 #include "wordprocessing/editor/Lineal.h"
 
+#include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/editor/SeitenMass.h"
 #include "wordprocessing/editor/TextEditor.h"
 
@@ -45,6 +46,8 @@ Lineal::Lineal(TextEditor& editor, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_editor, &TextEditor::CursorMoved, this, qOverload<>(&QWidget::update));
     connect(&m_editor, &TextEditor::ZoomChanged, this, qOverload<>(&QWidget::update));
+    // A new page setup gives the ruler the new paper's width and margins.
+    connect(&m_editor.Dokument(), &TextDokument::PageChanged, this, qOverload<>(&QWidget::update));
 }
 
 QSize Lineal::sizeHint() const
@@ -110,6 +113,15 @@ Lineal::Griff Lineal::HitMarker(const QPoint& point, int* tab) const
     return Griff::Keiner;
 }
 
+int Lineal::NumberStep(double centimetre, int numberWidth)
+{
+    const double room = numberWidth + 4;
+    for (int step : {1, 2, 5, 10, 20, 50})
+        if (step * centimetre >= room)
+            return step;
+    return 100;
+}
+
 void Lineal::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -133,20 +145,29 @@ void Lineal::paintEvent(QPaintEvent*)
     const int from = int(std::floor(-area.left() / cm));
     const int to = int(std::ceil((m_editor.PaperSize().width() - area.left()) / cm));
     const bool crowded = cm * scale < 18;
+    // At a small zoom fewer centimetres are numbered, so that no two numbers touch.
+    const int widest = painter.fontMetrics().horizontalAdvance(
+        QString::number(std::max(std::abs(from), std::abs(to))));
+    const int numbered = 4 * NumberStep(cm * scale, widest); // in quarter centimetres
+    const double quarter = cm * scale / 4;
     for (int n = from * 4; n <= to * 4; ++n) {
         const double x = ToX(n * cm / 4);
         if (x < band.left() || x > band.right())
             continue;
         const double middle = (kScaleTop + kScaleBottom) / 2.0;
-        if (n % 4 == 0 && n != 0) {
-            if (!crowded || n % 8 == 0)
-                painter.drawText(QRectF(x - 10, kScaleTop, 20, band.height()), Qt::AlignCenter,
-                                 QString::number(std::abs(n / 4)));
-        } else if (n % 2 == 0) {
-            painter.drawLine(QPointF(x, middle - 3), QPointF(x, middle + 3));
-        } else if (!crowded) {
-            painter.drawLine(QPointF(x, middle - 1), QPointF(x, middle + 1));
+        const int past = ((n % numbered) + numbered) % numbered;
+        if (n != 0 && past == 0) {
+            painter.drawText(QRectF(x - 10, kScaleTop, 20, band.height()), Qt::AlignCenter,
+                             QString::number(std::abs(n / 4)));
+            continue;
         }
+        // A tick keeps clear of the numbers beside it.
+        if (n != 0 && std::min(past, numbered - past) * quarter < widest / 2.0 + 2)
+            continue;
+        if (n % 4 == 0 || (n % 2 == 0 && cm * scale >= 8))
+            painter.drawLine(QPointF(x, middle - 3), QPointF(x, middle + 3));
+        else if (n % 2 != 0 && !crowded)
+            painter.drawLine(QPointF(x, middle - 1), QPointF(x, middle + 1));
     }
 
     const Werte werte = m_griff == Griff::Keiner ? Read() : m_werte;

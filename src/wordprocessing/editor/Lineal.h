@@ -17,6 +17,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // Every how many centimetres the scale is numbered, where a centimetre is so many pixels
+    // wide and its widest number so many: 1, 2, 5, 10 and on, so that numbers never touch.
+    static int NumberStep(double centimetre, int numberWidth);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

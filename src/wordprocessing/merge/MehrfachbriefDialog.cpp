@@ -105,6 +105,10 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     connect(m_vorlage, &QComboBox::currentTextChanged, this, &MehrfachbriefDialog::UpdatePreview);
     UpdatePreview();
     setMinimumWidth(480);
+    // The template is the first box: what is typed as the dialog opens names it, in place of the
+    // path offered.
+    m_vorlage->setFocus();
+    m_vorlage->lineEdit()->selectAll();
 }
 
 MehrfachbriefDialog::~MehrfachbriefDialog()

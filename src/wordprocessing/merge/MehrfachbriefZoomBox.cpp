@@ -69,6 +69,12 @@ void MehrfachbriefZoomBox::Apply()
     }
 }
 
+QWidget* MehrfachbriefZoomBox::Served() const
+{
+    MehrfachbriefFenster* view = ActiveMerge();
+    return view && view->Page() == MehrfachbriefFenster::BriefSeite ? &view->Editor() : nullptr;
+}
+
 void MehrfachbriefZoomBox::keyPressEvent(QKeyEvent* event)
 {
     MehrfachbriefFenster* view = ActiveMerge();

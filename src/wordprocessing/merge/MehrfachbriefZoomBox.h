@@ -20,6 +20,8 @@ public:
 protected:
     // F6 and Shift+F6 lead back to the letter, as from the letter window's zoom box.
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab lead back to the letter too.
+    QWidget* Served() const override;
 
 private:
     static MehrfachbriefFenster* ActiveMerge();

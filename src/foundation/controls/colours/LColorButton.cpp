@@ -5,11 +5,16 @@
 
 #include <QColorDialog>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -22,6 +27,67 @@ QIcon Swatch(const QColor& colour, int size)
     painter.drawRect(0, 0, size - 1, size - 1);
     return QIcon(pixmap);
 }
+
+// The pop-up's keys: the arrows and Tab walk its buttons ("Automatisch", two rows of eight
+// colours, "Weitere Farben..."), Space and Return pick the one with the focus; Escape closes the
+// pop-up as every menu's.
+class PopupKeys : public QObject
+{
+public:
+    PopupKeys(std::vector<QAbstractButton*> buttons, QObject* parent)
+        : QObject(parent)
+        , m_buttons(std::move(buttons))
+    {
+        for (QAbstractButton* button : m_buttons) {
+            button->setFocusPolicy(Qt::StrongFocus);
+            button->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto at = std::find(m_buttons.begin(), m_buttons.end(), watched);
+        if (at == m_buttons.end())
+            return QObject::eventFilter(watched, event);
+        const int index = int(at - m_buttons.begin());
+        const int last = int(m_buttons.size()) - 1;
+        // 0 is "Automatisch", 1 to 16 the colours, eight to a row, and the last one "Weitere".
+        const auto below = [last](int from) { return from == 0 ? 1 : std::min(from + 8, last); };
+        const auto above = [](int from) { return from <= 8 ? 0 : from - 8; };
+        int to = -1;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Backtab:
+            to = index == 0 ? last : index - 1;
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Tab:
+            to = index == last ? 0 : index + 1;
+            break;
+        case Qt::Key_Down:
+            to = below(index);
+            break;
+        case Qt::Key_Up:
+            to = index == last ? last - 8 : above(index);
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            m_buttons[std::size_t(index)]->click();
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+        m_buttons[std::size_t(to)]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    std::vector<QAbstractButton*> m_buttons;
+};
 
 } // namespace
 
@@ -50,10 +116,12 @@ void LColorButton::BuildPopup()
     automatic->setFlat(true);
     connect(automatic, &QPushButton::clicked, this, [this] { Pick(m_automatic); });
     layout->addWidget(automatic);
+    std::vector<QAbstractButton*> keys{automatic};
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     for (int index = 0; index < 16; ++index) {
         auto* cell = new QToolButton(panel);
+        keys.push_back(cell);
         const QColor colour = GetStandardColor(index);
         cell->setIcon(Swatch(colour, 14));
         cell->setIconSize(QSize(14, 14));
@@ -74,10 +142,32 @@ void LColorButton::BuildPopup()
             Pick(chosen);
     });
     layout->addWidget(more);
+    keys.push_back(more);
+    new PopupKeys(keys, panel);
+    // The focus starts on the colour shown, or on "Automatisch".
+    connect(popupMenu, &QMenu::aboutToShow, this, [this, keys] {
+        QAbstractButton* start = keys.front();
+        for (int index = 0; index < 16; ++index)
+            if (GetStandardColor(index) == m_colour && m_colour != m_automatic)
+                start = keys[std::size_t(index) + 1];
+        QTimer::singleShot(0, start, [start] { start->setFocus(Qt::PopupFocusReason); });
+    });
     m_popup = new QWidgetAction(popupMenu);
     m_popup->setDefaultWidget(panel);
     popupMenu->addAction(m_popup);
     setMenu(popupMenu);
+}
+
+void LColorButton::keyPressEvent(QKeyEvent* event)
+{
+    // The arrow's pop-up opens from the keyboard as a box's list does.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Down && (mods == Qt::NoModifier || mods == Qt::AltModifier)) ||
+        (event->key() == Qt::Key_F4 && mods == Qt::NoModifier)) {
+        showMenu();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
 }
 
 QWidget* LColorButton::Popup() const

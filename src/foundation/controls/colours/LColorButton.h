@@ -34,6 +34,9 @@ signals:
     // A colour was picked in the pop-up, or the button was pressed to apply the current one.
     void ColorPicked(const QColor& colour);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void UpdateIcon();
     void BuildPopup();

@@ -91,6 +91,15 @@ void LZoomComboBox::keyPressEvent(QKeyEvent* event)
         emit ZoomEntered();
 }
 
+bool LZoomComboBox::focusNextPrevChild(bool next)
+{
+    if (QWidget* view = Served()) {
+        view->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QComboBox::focusNextPrevChild(next);
+}
+
 void LZoomComboBox::focusOutEvent(QFocusEvent* event)
 {
     // The list dropping down takes the focus for a moment; the box is not left.

@@ -30,8 +30,13 @@ signals:
     void ZoomEdited();    // the text was edited
 
 protected:
+    // The view the box zooms, where Tab and Shift+Tab lead from a box in the program's tool bar,
+    // whose next control in Qt's order may be another window's; none keeps Qt's order.
+    virtual QWidget* Served() const { return nullptr; }
+
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Shows the zoom shown last again, in place of what was typed.
