@@ -406,6 +406,16 @@ bool FensterDoc::WhileTablesClosed(const std::function<void()>& work)
     if (m_filterOn)
         SwitchFilterOff();
     const int number = m_currentNumber;
+    // Reorganising gives the records after deleted ones new record numbers: the marked rows are
+    // kept by their address numbers.
+    std::vector<int> marked;
+    if (m_tableMode && m_grid) {
+        dbase::Table& table = m_table->Table();
+        if (const auto field = table.FieldIndex(SystemFields::kNumber))
+            for (const std::uint32_t recNo : m_grid->MarkedRecNos())
+                if (!table.Go(recNo))
+                    marked.push_back(QString::fromStdString(table.Record().Text(*field)).toInt());
+    }
     for (RecordPart* part : m_parts)
         part->ReleaseTables();
     const AdressTabelle::Problem problem = m_table->WhileClosed(work);
@@ -423,7 +433,15 @@ bool FensterDoc::WhileTablesClosed(const std::function<void()>& work)
     }
     if (m_tableMode) {
         m_table->Top();
-        RefreshRecords(true);
+        if (RefreshRecords(true) && m_grid && marked.size() > 1) {
+            std::vector<std::uint32_t> recNos;
+            for (const int kept : marked)
+                if (m_table->GoToNumber(kept))
+                    recNos.push_back(m_table->RecNo());
+            m_grid->MarkRecords(KeptMarks(recNos));
+            if (m_currentNumber != 0)
+                m_table->GoToNumber(m_currentNumber);
+        }
     } else {
         if (number == 0 || !m_table->GoToNumber(number))
             m_table->Top();

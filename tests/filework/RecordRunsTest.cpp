@@ -289,6 +289,36 @@ TEST_F(RecordRuns, WhileTheIndexWaitsRestoringReadsTheTableAboutOnce)
     }
 }
 
+// Two deleted records that hold one number, restored together: the first takes its number back,
+// the second one beyond every number in the file, whether the index answers or waits for room.
+TEST_F(RecordRuns, TwoRecordsRestoredWithOneNumberNeverShareIt)
+{
+    for (const bool waits : {false, true}) {
+        const QString name = waits ? u"Warten.tvn"_qs : u"Kunden.tvn"_qs;
+        AddNamed(name, 30);
+        auto table = Reopen(name, false);
+        ASSERT_FALSE(table->Table().Go(12));
+        ASSERT_FALSE(table->Record().SetText(*table->FieldIndex(u"NUMER"_qs), "00000007"));
+        ASSERT_FALSE(table->Table().Change());
+        const std::vector<std::uint32_t> deleted{7, 12};
+        for (const std::uint32_t recNo : deleted)
+            ASSERT_NO_FATAL_FAILURE(Delete(*table, recNo));
+        std::optional<FullIndexDisk> full;
+        if (waits) {
+            full.emplace();
+            ASSERT_NO_FATAL_FAILURE(LeaveTheIndexWaiting(*table, 20));
+            messages.ExpectContaining(text::RecordStoredIndexWaits.Str());
+        }
+        ASSERT_FALSE(table->Table().LockAll());
+        const RunOutcome outcome = RestoreDeletedRecords(*table, deleted, false, {});
+        table->Table().Unlock();
+        full.reset();
+        EXPECT_TRUE(outcome.Complete()) << waits;
+        EXPECT_EQ(Stored(*table, 7, "NUMER"), "00000007") << waits;
+        EXPECT_EQ(Stored(*table, 12, "NUMER"), "00000031") << waits;
+    }
+}
+
 // Replacing in many records writes them a group at a time too.
 TEST_F(RecordRuns, ReplacingInManyRecordsSyncsOncePerGroup)
 {

@@ -32,6 +32,7 @@
 #include "resources/commands/TableDesigner.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Backup.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Search.h"
 #include "resources/texts/Table.h"
@@ -597,6 +598,47 @@ TEST_F(TableView, RefreshingKeepsTheMarksOnTheirRecordsAfterAnotherUsersChanges)
     EXPECT_FALSE(Grid().selectionModel()->isRowSelected(Grid().RowOfRecord(second)));
     EXPECT_EQ(Grid().MarkedRecNos().size(), 11u);
     EXPECT_EQ(Pane(3), QStringLiteral(" 11:12"));
+}
+
+// Reorganising removes the deleted records and so gives the records after them new record
+// numbers: the marks stay on the records that were marked, not on the records that take their
+// numbers, which a delete of the marked rows would then remove.
+TEST_F(TableView, ReorganisingKeepsTheMarksOnTheRecordsMarked)
+{
+    const QString path = WriteSample(12);
+    {
+        auto other = dbase::Table::Open(QFile::encodeName(path).toStdString(),
+                                        {.productionIndex = dbase::OpenProductionIndex()});
+        ASSERT_TRUE(other);
+        ASSERT_FALSE((*other)->Go(1));
+        ASSERT_FALSE((*other)->Delete());
+        ASSERT_FALSE((*other)->Flush());
+    }
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    auto& model = *qobject_cast<TabellenModell*>(Grid().model());
+    const auto numbersOf = [&](const std::vector<std::uint32_t>& recNos) {
+        dbase::Table& table = Doc().Table()->Table();
+        std::vector<std::string> numbers;
+        for (const std::uint32_t recNo : recNos) {
+            EXPECT_FALSE(table.Go(recNo));
+            numbers.push_back(table.Record().Text(*table.FieldIndex(SystemFields::kNumber)));
+        }
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
+    };
+    Grid().GoToRow(1);
+    for (const int row : {3, 4, 8})
+        Grid().selectionModel()->select(model.index(row, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const std::vector<std::string> marked = numbersOf(Grid().MarkedRecNos());
+    ASSERT_EQ(marked.size(), 4u);
+
+    Messages().Expect(text::ReorganiseQuestion, Answer::Yes).Expect(text::FileReorganised);
+    ASSERT_TRUE(Trigger(command::Reorganise));
+    ASSERT_EQ(Doc().Table()->Table().RecCount(), 11u);
+    ASSERT_EQ(Grid().RowCount(), 11);
+    EXPECT_EQ(numbersOf(Grid().MarkedRecNos()), marked);
 }
 
 // The record keys move the one marked row, as the arrow keys do: with Ctrl held, each row
