@@ -371,8 +371,9 @@ TEST_F(TableView, ARowChangeWhileAnotherUserHoldsTheIndexShowsTheRowsRecordAtOnc
     EXPECT_EQ(Doc().CurrentNumber(), int(Grid().RowNumber(far)));
     EXPECT_EQ(Pane(0), text::PaneTableShown.Str());
 
-    // The record's secondary addresses, whose index another user holds, are waited for once and
-    // their list is said not to be read, never left empty without a word.
+    // The record's secondary addresses, whose index another user holds, are not waited for:
+    // their list is said not to be read, never left empty without a word, and is read as soon
+    // as the index is free again.
     held.Unlock();
     dbase::IndexFile secondary;
     ASSERT_FALSE(secondary.Open(
@@ -382,12 +383,16 @@ TEST_F(TableView, ARowChangeWhileAnotherUserHoldsTheIndexShowsTheRowsRecordAtOnc
     ASSERT_FALSE(secondary.Lock(dbase::IndexLock::Write));
     clock.restart();
     Grid().GoToRow(far + 1);
-    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_LT(clock.elapsed(), 500);
     EXPECT_EQ(Doc().CurrentNumber(), int(Grid().RowNumber(far + 1)));
     EXPECT_EQ(Pane(0), text::RecordLockedRead.Str());
+    QTest::qWait(2 * TabellenModell::kReadAgainMs);
+    EXPECT_EQ(Pane(0), text::RecordLockedRead.Str());
     secondary.Unlock();
-    Grid().GoToRow(far + 2);
+    for (int wait = 0; wait < 40 && Pane(0) != text::PaneTableShown.Str(); ++wait)
+        QTest::qWait(50);
     EXPECT_EQ(Pane(0), text::PaneTableShown.Str());
+    EXPECT_EQ(Grid().CurrentRowIndex(), far + 1);
 }
 
 // Rows of records that another user deletes show empty once the file tells of the change, as
