@@ -211,7 +211,7 @@ std::uint64_t IndexFile::Size() const
     return static_cast<std::uint64_t>(st.st_size);
 }
 
-Error IndexFile::Lock(IndexLock kind)
+Error IndexFile::Lock(IndexLock kind, bool wait)
 {
     if (kind == IndexLock::None) {
         Unlock();
@@ -232,7 +232,7 @@ Error IndexFile::Lock(IndexLock kind)
         }
         if (errno != EAGAIN && errno != EACCES && errno != EINTR)
             return SystemError(m_path, "lock");
-        if (std::chrono::steady_clock::now() >= deadline)
+        if (!wait || std::chrono::steady_clock::now() >= deadline)
             return {ErrorKind::Locked, m_path, "index in use by another writer"};
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::milliseconds(50));

@@ -43,8 +43,9 @@ public:
     Error Sync();
     std::uint64_t Size() const;
 
-    // Waits a short, bounded time for the lock; Locked when another holder keeps it.
-    Error Lock(IndexLock kind);
+    // Waits a short, bounded time for the lock (without wait, tries once); Locked when another
+    // holder keeps it.
+    Error Lock(IndexLock kind, bool wait = true);
     void Unlock();
     IndexLock Held() const { return m_lock; }
 

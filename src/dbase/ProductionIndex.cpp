@@ -219,9 +219,9 @@ ProductionIndex::ReadHold::~ReadHold()
         m_index->m_file->Unlock();
 }
 
-Error ProductionIndex::HoldForReading(std::optional<ReadHold>& hold)
+Error ProductionIndex::HoldForReading(std::optional<ReadHold>& hold, bool wait)
 {
-    if (Error error = Enter(IndexLock::Read))
+    if (Error error = Enter(IndexLock::Read, wait))
         return error;
     ++m_holds;
     hold.emplace(ReadHold(this));
@@ -615,13 +615,13 @@ void ProductionIndex::Written()
     Leave();
 }
 
-Error ProductionIndex::Enter(IndexLock kind)
+Error ProductionIndex::Enter(IndexLock kind, bool wait)
 {
     if (m_writing)
         return {};
     if (kind == IndexLock::Read && (m_holds > 0 || m_inside > 0))
         return {};
-    if (Error error = m_file->Lock(kind))
+    if (Error error = m_file->Lock(kind, wait))
         return error;
     if (Error error = Refresh()) {
         Leave();

@@ -163,8 +163,9 @@ public:
         {}
         ProductionIndex* m_index;
     };
-    // Fails with Locked while another user writes.
-    Error HoldForReading(std::optional<ReadHold>& hold);
+    // Fails with Locked while another user writes: at once without wait, otherwise after the
+    // lock's short wait.
+    Error HoldForReading(std::optional<ReadHold>& hold, bool wait = true);
 
     // Index hooks of the table.
     Error Appending(std::uint32_t recNo, const RecordAccess& record) override;
@@ -200,7 +201,7 @@ private:
     Error Refresh();
     // fileSize learns what the new file takes, as IndexBuilder::Build tells it.
     Error RebuildLocked(std::uint64_t* fileSize = nullptr);
-    Error Enter(IndexLock kind);
+    Error Enter(IndexLock kind, bool wait = true);
     // The table's stamp put into the header held, and written when no change cycle will.
     bool TakeStamp();
     Error WriteStamp();

@@ -691,6 +691,13 @@ TEST_F(SearchWorkflow, HitListWidensAColumnForALongerTextScrolledIntoView)
     view->scrollTo(longest);
     QApplication::processEvents();
     EXPECT_EQ(view->columnWidth(0), need / 2);
+
+    // A typed letter is refused, not searched for through the rows (which read every record
+    // from the current one on).
+    view->setCurrentIndex(view->model()->index(0, 0));
+    ASSERT_FALSE(view->model()->index(0, 0).data().toString().startsWith(u'W'));
+    QTest::keyClick(view, Qt::Key_W);
+    EXPECT_EQ(view->currentIndex().row(), 0);
 }
 
 // The hit list of a customer number shows seven columns: it grows within the screen to show

@@ -53,6 +53,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -382,8 +383,9 @@ TEST_F(TableView, ARowChangeWhileAnotherUserHoldsTheIndexShowsTheRowsRecordAtOnc
     EXPECT_EQ(Doc().CurrentNumber(), int(Grid().RowNumber(far)));
     EXPECT_EQ(Pane(0), text::PaneTableShown.Str());
 
-    // The record's secondary addresses, whose index another user holds, are waited for once and
-    // their list is said not to be read, never left empty without a word.
+    // The record's secondary addresses, whose index another user holds, are not waited for:
+    // their list is said not to be read, never left empty without a word, and is read as soon
+    // as the index is free again.
     held.Unlock();
     dbase::IndexFile secondary;
     ASSERT_FALSE(secondary.Open(
@@ -393,12 +395,16 @@ TEST_F(TableView, ARowChangeWhileAnotherUserHoldsTheIndexShowsTheRowsRecordAtOnc
     ASSERT_FALSE(secondary.Lock(dbase::IndexLock::Write));
     clock.restart();
     Grid().GoToRow(far + 1);
-    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_LT(clock.elapsed(), 500);
     EXPECT_EQ(Doc().CurrentNumber(), int(Grid().RowNumber(far + 1)));
     EXPECT_EQ(Pane(0), text::RecordLockedRead.Str());
+    QTest::qWait(2 * TabellenModell::kReadAgainMs);
+    EXPECT_EQ(Pane(0), text::RecordLockedRead.Str());
     secondary.Unlock();
-    Grid().GoToRow(far + 2);
+    for (int wait = 0; wait < 40 && Pane(0) != text::PaneTableShown.Str(); ++wait)
+        QTest::qWait(50);
     EXPECT_EQ(Pane(0), text::PaneTableShown.Str());
+    EXPECT_EQ(Grid().CurrentRowIndex(), far + 1);
 }
 
 // Rows of records that another user deletes show empty once the file tells of the change, as
@@ -448,6 +454,45 @@ TEST_F(TableView, RowsOfRecordsDeletedByAnotherUserShowEmptyOnceTheFileChanged)
     Grid().GoToRow(4);
     EXPECT_EQ(Grid().CurrentRowIndex(), 4);
     EXPECT_EQ(Pane(0), text::PaneTableShown.Str());
+}
+
+// On a file system that keeps whole seconds, another user's change of a record within the same
+// second leaves the file's time and length as they were: the rows are read again all the same.
+TEST_F(TableView, AnotherUsersChangeWithinTheFileTimesTickIsShown)
+{
+    const QString path = WriteSample(40);
+    const QDateTime tick = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+    const auto keepTime = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite) &&
+               file.setFileTime(tick, QFileDevice::FileModificationTime);
+    };
+    ASSERT_TRUE(keepTime());
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    auto& model = *qobject_cast<TabellenModell*>(Grid().model());
+    const int place = ColumnTitled(QStringLiteral("Ort"));
+    ASSERT_GE(place, 0);
+    const auto cell = [&] { return model.data(model.index(3, place), Qt::DisplayRole).toString(); };
+    ASSERT_NE(cell(), u"Anderswo"_qs);
+    {
+        AdressTabelle::Problem problem{};
+        auto other = AdressTabelle::Open(path, {}, problem);
+        ASSERT_TRUE(other);
+        const std::optional<int> field = other->Table().FieldIndex("ORT");
+        ASSERT_TRUE(field);
+        ASSERT_FALSE(other->Table().LockRecord(model.RecNo(3)));
+        ASSERT_FALSE(other->GoToRecNo(model.RecNo(3)));
+        std::string bytes = "Anderswo";
+        bytes.resize(size_t(other->Fields()[size_t(*field)].length), ' ');
+        ASSERT_FALSE(other->Record().SetBytes(*field, bytes));
+        ASSERT_FALSE(other->UpdateRecord(u"Andere"_qs));
+        other->Table().UnlockRecord(model.RecNo(3));
+    }
+    ASSERT_TRUE(keepTime());
+    QSignalSpy changed(&model, &TabellenModell::StoredChanged);
+    ASSERT_TRUE(changed.wait(3000));
+    EXPECT_EQ(cell(), u"Anderswo"_qs);
 }
 
 // A character typed in the grid opens the current cell's editor with it; in a cell that cannot

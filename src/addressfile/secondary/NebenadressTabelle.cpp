@@ -253,9 +253,9 @@ std::optional<int> NebenadressTabelle::Tag(const char* name) const
 }
 
 dbase::Error NebenadressTabelle::RecordsOf(unsigned addressNumber,
-                                           std::vector<std::uint32_t>& recNos)
+                                           std::vector<std::uint32_t>& recNos, bool wait)
 {
-    return EntriesOf("POS_TAG", addressNumber, recNos);
+    return EntriesOf("POS_TAG", addressNumber, recNos, wait);
 }
 
 dbase::Error NebenadressTabelle::DeletedOf(unsigned addressNumber,
@@ -265,7 +265,7 @@ dbase::Error NebenadressTabelle::DeletedOf(unsigned addressNumber,
 }
 
 dbase::Error NebenadressTabelle::EntriesOf(const char* tagName, unsigned addressNumber,
-                                           std::vector<std::uint32_t>& recNos)
+                                           std::vector<std::uint32_t>& recNos, bool wait)
 {
     recNos.clear();
     const auto tag = Tag(tagName);
@@ -275,7 +275,7 @@ dbase::Error NebenadressTabelle::EntriesOf(const char* tagName, unsigned address
     // One shared lock over the seek and every step: while another user's run over many records
     // holds the index group by group, the list waits for it once, not once for each entry.
     std::optional<dbase::ProductionIndex::ReadHold> hold;
-    if (dbase::Error error = Index()->HoldForReading(hold))
+    if (dbase::Error error = Index()->HoldForReading(hold, wait))
         return error;
     dbase::SeekResult result{};
     std::optional<dbase::IndexEntry> entry;

@@ -88,7 +88,9 @@ public:
     // highest number in the table; the table is locked meanwhile.
     dbase::Error CopyOf(unsigned from, unsigned to);
     // The record numbers of the address's secondary addresses, in the order of their numbers.
-    dbase::Error RecordsOf(unsigned addressNumber, std::vector<std::uint32_t>& recNos);
+    // Without wait, Locked at once while another user writes the index.
+    dbase::Error RecordsOf(unsigned addressNumber, std::vector<std::uint32_t>& recNos,
+                           bool wait = true);
     // The record numbers of the address's deleted secondary addresses.
     dbase::Error DeletedOf(unsigned addressNumber, std::vector<std::uint32_t>& recNos);
     // The highest number of a live secondary address; 0 when there is none.
@@ -113,7 +115,7 @@ private:
     std::optional<int> Tag(const char* name) const;
     // The records of the tag whose key begins with the address number.
     dbase::Error EntriesOf(const char* tag, unsigned addressNumber,
-                           std::vector<std::uint32_t>& recNos);
+                           std::vector<std::uint32_t>& recNos, bool wait = true);
 
     std::unique_ptr<dbase::Table> m_table;
     std::unique_ptr<dbase::TableRecords> m_records;

@@ -83,6 +83,18 @@ private:
     bool m_leadingZeros;
 };
 
+// The list itself. A typed letter is refused: the view's search for it would read record after
+// record from the current row on, each under the table's lock, and a long list would not answer
+// for seconds.
+class AuswahlAnsicht : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+protected:
+    void keyboardSearch(const QString&) override { ErrorFeedback(Refusal::NotPossible); }
+};
+
 // What the form calls a field: the label in front of it on its row, else its name.
 QString TitleOf(FensterView& view, const EingabeFeld& edit)
 {
@@ -157,7 +169,7 @@ std::vector<int> ColumnsOf(FensterView& view, const AdressTabelle& table, int ke
 AdressAuswahlListe::AdressAuswahlListe(FensterView& view, AdressTabelle& table, int keyField,
                                        const QString& title, std::vector<std::uint32_t> recNos)
     : LResizableDialog(676, &view)
-    , m_list(new QTableView(this))
+    , m_list(new AuswahlAnsicht(this))
     , m_recNos(std::move(recNos))
 {
     setWindowTitle(title);

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QTimer>
 
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -17,6 +18,8 @@ constexpr size_t kKeptRecords = 400;
 
 // How often the file is asked whether another user wrote it: one call to the file system.
 constexpr int kLookForChangesMs = 1000;
+// The coarsest times a file system keeps for a file (two seconds).
+constexpr std::int64_t kCoarseTimesNs = 2'000'000'000;
 
 // Records read in one piece when many rows are read.
 constexpr std::uint32_t kRowsPerRead = 4096;
@@ -61,7 +64,7 @@ void TabellenModell::SetRows(std::vector<std::uint32_t> recNos)
     m_records.clear();
     m_unread.clear();
     m_currentRow = -1;
-    m_stamp = m_table.Records().Stamp();
+    m_stampRecent = TakeStamp();
     endResetModel();
     if (m_recNos.empty())
         m_watch->stop();
@@ -287,12 +290,24 @@ void TabellenModell::ReadAgain()
             emit dataChanged(index(row, 0), index(row, last));
 }
 
+bool TabellenModell::TakeStamp()
+{
+    m_stamp = m_table.Records().Stamp();
+    // A file system that keeps coarse times (whole seconds, or two) gives a write made within
+    // the same tick the same time; a stamp that recent may hide one still to come.
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    return m_stamp && m_stamp->modifiedNs > now - kCoarseTimesNs;
+}
+
 void TabellenModell::LookForChanges()
 {
-    const std::optional<dbase::TableStamp> stamp = m_table.Records().Stamp();
-    if (stamp == m_stamp)
+    const std::optional<dbase::TableStamp> before = m_stamp;
+    const bool recent = m_stampRecent;
+    m_stampRecent = TakeStamp();
+    if (m_stamp == before && !recent)
         return;
-    m_stamp = stamp;
     if (m_records.empty())
         return;
     m_records.clear();

@@ -98,6 +98,8 @@ private:
     static std::uint32_t NumberIn(std::string_view bytes, const dbase::Field& field);
     void ReadAgain();
     void LookForChanges();
+    // Takes the file's stamp; true while it is so recent that a later write may not change it.
+    bool TakeStamp();
 
     AdressTabelle& m_table;
     const AnsichtsBlatt* m_sheet = nullptr;
@@ -112,4 +114,5 @@ private:
     QTimer* m_retry;
     QTimer* m_watch;
     std::optional<dbase::TableStamp> m_stamp; // of the file when the rows kept were read
+    bool m_stampRecent = false; // the rows are read again at the next look, the stamp unchanged
 };

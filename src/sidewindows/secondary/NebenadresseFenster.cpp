@@ -6,6 +6,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/table/TabellenModell.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/ColumnProportions.h"
@@ -27,6 +28,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -44,8 +46,21 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
                                      doc.ProtectionUnlocked()))
     , m_columns(int(description.columns.size()))
     , m_list(new EintragsKatalogListe(this))
+    , m_retry(new QTimer(this))
 {
     setObjectName(QStringLiteral("Nebenadressen"));
+    // A list that another user's run kept from being read is read again shortly, for the
+    // record still shown.
+    m_retry->setSingleShot(true);
+    m_retry->setInterval(TabellenModell::kReadAgainMs);
+    connect(m_retry, &QTimer::timeout, this, [this] {
+        if (!m_alive || !m_table || m_owner <= 0 || m_owner != m_doc.CurrentNumber())
+            return;
+        if (BusyState::Instance().IsBusy())
+            m_retry->start();
+        else
+            Refresh();
+    });
     m_list->setObjectName(QStringLiteral("Nebenadressliste"));
     m_list->SetInPlaceEditing(false);
     m_list->horizontalHeader()->setStretchLastSection(false);
@@ -181,14 +196,17 @@ void NebenadresseFenster::Refresh()
     m_rows.clear();
     m_list->EnableRedraw(false);
     m_list->DeleteAllItems();
+    // Without a wait for the index: another user's long run may hold it for seconds, and the
+    // window would not answer meanwhile.
     const dbase::Error read =
-        m_owner > 0 ? m_table->RecordsOf(unsigned(m_owner), m_rows) : dbase::Error{};
+        m_owner > 0 ? m_table->RecordsOf(unsigned(m_owner), m_rows, false) : dbase::Error{};
     // An empty list that only could not be read (another user holds the table's index for a
-    // long run) says so, until a list is read again.
+    // long run) says so, and is read again shortly.
     if (read.kind == dbase::ErrorKind::Locked) {
         if (!m_paneBefore)
             m_paneBefore = m_doc.StatusText(0);
         m_doc.SetStatusText(0, text::RecordLockedRead);
+        m_retry->start();
     } else if (m_paneBefore) {
         if (m_doc.StatusText(0) == text::RecordLockedRead.Str())
             m_doc.SetStatusText(0, *m_paneBefore);

@@ -16,6 +16,7 @@ class FensterDoc;
 class EintragsKatalogListe;
 class NebenadressTabelle;
 class NebenadresseDialog;
+class QTimer;
 
 class NebenadresseFenster : public QDockWidget, public RecordPart
 {
@@ -80,4 +81,5 @@ private:
     std::vector<std::uint32_t> m_rows;
     int m_owner = 0;
     std::optional<QString> m_paneBefore; // pane 0 before it said the list could not be read
+    QTimer* m_retry;                     // reads a list that could not be read once more
 };
