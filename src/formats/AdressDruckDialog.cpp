@@ -4,7 +4,9 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/MarkedRecords.h"
 #include "formats/DruckLauf.h"
+#include "foundation/LString.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
@@ -188,12 +190,34 @@ DruckAuftrag AdressDruckDialog::Auftrag() const
             .leadingZeros = ProgramSettings::Current().leadingZeros};
 }
 
+bool AdressDruckDialog::FitsOnPaper() const
+{
+    if (m_art != VorlageArt::Etikett)
+        return true;
+    const QSizeF mm =
+        ApplicationPrinter::Printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const QSize paper(qRound(mm.width() * 10.0), qRound(mm.height() * 10.0));
+    if (m_layout.FitsOn(paper))
+        return true;
+    const QSize sheet = m_layout.Extent();
+    const auto millimetres = [](int tenths) {
+        return FormatNumber(tenths / 10.0, tenths % 10 ? 1 : 0);
+    };
+    ShowMessageText(LString::Format(text::LabelSheetOffPaper, millimetres(sheet.width()),
+                                    millimetres(sheet.height()), millimetres(paper.width()),
+                                    millimetres(paper.height())),
+                    Buttons::Ok, Icon::Warning);
+    return false;
+}
+
 void AdressDruckDialog::OnPreview()
 {
     if (!m_format.HasFields()) {
         ShowMessageById(text::FormatWithoutFields);
         return;
     }
+    if (!FitsOnPaper())
+        return;
     PreviewAddresses(m_doc, Auftrag(), m_range->Choice(), this);
 }
 
@@ -211,6 +235,8 @@ void AdressDruckDialog::accept()
         ShowMessageById(text::FormatWithoutFields);
         return;
     }
+    if (!FitsOnPaper())
+        return;
     const std::optional<RecordRange> range = RangeOf(m_doc, m_range->Choice());
     if (!range)
         return;

@@ -45,6 +45,8 @@ public:
 private:
     void OnFormatChanged(int index);
     void OnPreview();
+    // Labels: the whole sheet lies on the paper of the page setup; else the user is told.
+    bool FitsOnPaper() const;
     void OnPrinter();
     void ShowPrinter();
 

@@ -6,6 +6,18 @@ QPoint EtikettenLayout::Offset(int position) const
     return QPoint(index % Across() * ColumnStep(), index / Across() * RowStep());
 }
 
+QSize EtikettenLayout::Extent() const
+{
+    return QSize(side + Across() * width + (Across() - 1) * gapAcross,
+                 top + Down() * height + (Down() - 1) * gapDown);
+}
+
+bool EtikettenLayout::FitsOn(QSize paper) const
+{
+    const QSize extent = Extent();
+    return extent.width() <= paper.width() && extent.height() <= paper.height();
+}
+
 std::optional<EtikettenLayout> ReadEtikettenLayout(const Formatobjekt& entry)
 {
     if (entry.Kind() != ObjektArt::Einstellungen)

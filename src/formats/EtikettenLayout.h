@@ -7,6 +7,7 @@
 #include "formats/Zehntelmm.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -35,6 +36,11 @@ struct EtikettenLayout
     QPoint Offset(int position) const;
     // Where the label at a position begins on the paper.
     QPoint Origin(int position) const { return QPoint(side, top) + Offset(position); }
+    // How far the full sheet reaches from the paper's corner: margins, labels and the gaps
+    // between them.
+    QSize Extent() const;
+    // Every label of the sheet lies on paper of that size (1/10 mm).
+    bool FitsOn(QSize paper) const;
 };
 
 // Ranges of the layout dialog: lengths in hundredths of a centimetre, counts.

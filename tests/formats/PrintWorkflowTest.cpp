@@ -234,7 +234,7 @@ TEST_F(PrintWorkflow, ThePreviewShowsThePaperOfThePageSetup)
     QPrinter& printer = ApplicationPrinter::Printer();
     const QPageLayout before = printer.pageLayout();
     printer.setPageOrientation(QPageLayout::Landscape);
-    QRect card, labels;
+    QRect card, list;
     const auto measure = [](QRect& paper) {
         WhenShown<LPrintPreview>([&paper](LPrintPreview& preview) {
             QApplication::processEvents();
@@ -245,14 +245,51 @@ TEST_F(PrintWorkflow, ThePreviewShowsThePaperOfThePageSetup)
     measure(card);
     EXPECT_TRUE(Trigger(command::PrintPreview));
     WhenShown<AdressDruckDialog>([&](AdressDruckDialog& dialog) {
-        measure(labels);
+        measure(list);
         ClickPreview(dialog);
+        dialog.reject();
+    });
+    EXPECT_TRUE(Trigger(command::PrintList));
+    printer.setPageLayout(before);
+    EXPECT_GT(card.width(), card.height()) << card.width() << " x " << card.height();
+    EXPECT_GT(list.width(), list.height()) << list.width() << " x " << list.height();
+}
+
+// A label sheet laid out for upright paper runs off a landscape page: its preview and its
+// printout tell the user so, instead of cutting the last rows off without a word.
+TEST_F(PrintWorkflow, ALabelSheetLargerThanThePaperIsNeitherPrintedNorPreviewedCut)
+{
+    StartWithFormats(30);
+    QPrinter& printer = ApplicationPrinter::Printer();
+    const QPageLayout before = printer.pageLayout();
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const QString pdf = Folder() + QStringLiteral("/quer.pdf");
+    bool previewed = false;
+    // 3 x 8 labels of 70 x 35 mm below a top margin of 8.5 mm.
+    const QString told =
+        QStringLiteral("(210 x 288,5 mm) passt nicht auf das Papier (297 x 210 mm)");
+    Messages().ExpectContaining(told).ExpectContaining(told);
+    WhenShown<AdressDruckDialog>([&](AdressDruckDialog& dialog) {
+        WhenShown<LPrintPreview>(
+            [&previewed](LPrintPreview& preview) {
+                previewed = true;
+                preview.reject();
+            },
+            500);
+        ClickPreview(dialog);
+        RangeButton(dialog, text::RangeAll)->setChecked(true);
+        SaveAsPdf(pdf);
+        dialog.accept();
+        // The dialog stays open for another paper or format.
+        EXPECT_TRUE(dialog.isVisible());
         dialog.reject();
     });
     EXPECT_TRUE(Trigger(command::PrintLabels));
     printer.setPageLayout(before);
-    EXPECT_GT(card.width(), card.height()) << card.width() << " x " << card.height();
-    EXPECT_GT(labels.width(), labels.height()) << labels.width() << " x " << labels.height();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(previewed);
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 // The preview's print button prints one page from the record the window stands on: the list
