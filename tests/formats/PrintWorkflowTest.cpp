@@ -235,17 +235,10 @@ TEST_F(PrintWorkflow, ThePreviewShowsThePaperOfThePageSetup)
     const QPageLayout before = printer.pageLayout();
     printer.setPageOrientation(QPageLayout::Landscape);
     QRect card, list;
-    const auto measure = [](QRect& paper) {
-        WhenShown<LPrintPreview>([&paper](LPrintPreview& preview) {
-            QApplication::processEvents();
-            paper = PreviewPaper(preview);
-            preview.reject();
-        });
-    };
-    measure(card);
+    MeasureNextPreviewsPaper(card);
     EXPECT_TRUE(Trigger(command::PrintPreview));
     WhenShown<AdressDruckDialog>([&](AdressDruckDialog& dialog) {
-        measure(list);
+        MeasureNextPreviewsPaper(list);
         ClickPreview(dialog);
         dialog.reject();
     });

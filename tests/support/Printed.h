@@ -4,10 +4,12 @@
 // print preview shows, and the bytes of every file of a folder.
 #pragma once
 
+#include "foundation/printing/LPrintPreview.h"
 #include "foundation/printing/PreviewPages.h"
 #include "resources/Text.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -96,6 +98,16 @@ inline QRect PreviewPaper(QWidget& preview)
         }
     }
     return paper;
+}
+
+// The next print preview to open has its paper measured into `paper`, then is closed.
+inline void MeasureNextPreviewsPaper(QRect& paper)
+{
+    WhenShown<LPrintPreview>([&paper](LPrintPreview& preview) {
+        QApplication::processEvents();
+        paper = PreviewPaper(preview);
+        preview.reject();
+    });
 }
 
 // Every file of the folder by name, with its bytes; without the index files when told so (a

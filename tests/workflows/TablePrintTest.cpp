@@ -123,11 +123,7 @@ TEST_F(TablePrint, ThePaperIsThatOfThePageSetup)
     const QPageLayout before = program.pageLayout();
     program.setPageOrientation(QPageLayout::Landscape);
     QRect preview;
-    WhenShown<LPrintPreview>([&preview](LPrintPreview& window) {
-        QApplication::processEvents();
-        preview = PreviewPaper(window);
-        window.reject();
-    });
+    MeasureNextPreviewsPaper(preview);
     EXPECT_TRUE(Trigger(command::PrintPreview));
     const QString pdf = Folder() + QStringLiteral("/quer.pdf");
     SaveAsPdf(pdf);

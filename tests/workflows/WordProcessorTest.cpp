@@ -159,11 +159,7 @@ TEST_F(WordProcessor, ThePreviewShowsTheTextsOwnPaper)
     std::swap(seite.breite, seite.hoehe);
     Text()->Text().SetSeitenMasse(seite);
     QRect paper;
-    WhenShown<LPrintPreview>([&paper](LPrintPreview& preview) {
-        QApplication::processEvents();
-        paper = PreviewPaper(preview);
-        preview.reject();
-    });
+    MeasureNextPreviewsPaper(paper);
     ASSERT_TRUE(Trigger(command::ListPreview));
     // 297 by 210 millimetres.
     ASSERT_FALSE(paper.isEmpty());
