@@ -354,7 +354,8 @@ TEST_F(Merge, ACancelledReadingLeavesTheLettersAsTheyWere)
             window->reject();
         }
     });
-    const auto slowly = [](std::uint32_t, std::string_view) { QThread::usleep(2000); };
+    const Mehrfachbrief::Mitlesen slowly{
+        .gelesen = [](std::size_t, std::uint32_t, std::string_view) { QThread::usleep(2000); }};
     for (const RecordRange* range : std::initializer_list<const RecordRange*>{&all, &few}) {
         Messages().Expect(text::CancelAction, Answer::Yes);
         press.start(5);
@@ -387,10 +388,11 @@ TEST_F(Merge, SerialEMailCountsEachAddressOnceWhileReading)
     watch.start(5);
     int withAddress = 0;
     Mehrfachbrief merge(Doc(), Mehrfachbrief::Art::SerienEMail);
-    ASSERT_TRUE(merge.SetBereich(all, [&](std::uint32_t, std::string_view) {
-        ++withAddress;
-        QThread::usleep(300);
-    }));
+    ASSERT_TRUE(
+        merge.SetBereich(all, {.gelesen = [&](std::size_t, std::uint32_t, std::string_view) {
+                             ++withAddress;
+                             QThread::usleep(300);
+                         }}));
     watch.stop();
     ASSERT_GT(withAddress, merge.Count()) << "the sample repeats addresses";
     EXPECT_GT(shown, 0) << "the reading showed no count";

@@ -5,6 +5,8 @@
 #include "addressfile/memo/Memo2.h"
 #include "addressfile/memo/MemoAenderung.h"
 #include "addresswindow/FensterDoc.h"
+#include "dbase/Cores.h"
+#include "dbase/SideBySide.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/progress/LongRun.h"
@@ -19,11 +21,109 @@
 #include <QDir>
 #include <QSet>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <utility>
+
 namespace {
 
 // The records read at once where a large part of the file is read: small enough to stay in the
 // processor's cache while they are looked at.
 constexpr std::uint32_t kStueck = 256;
+// The records one thread reads at a time where the whole file is read side by side.
+constexpr std::uint32_t kTeil = 16384;
+
+std::size_t Teile(std::uint32_t stored)
+{
+    return (std::size_t(stored) + kTeil - 1) / kTeil;
+}
+
+// Whether a record read takes part; called on the thread that read it, with its piece.
+using Pruefung =
+    std::function<bool(std::size_t teil, std::uint32_t recNo, std::string_view, QString&)>;
+
+// Reads the pieces of the file side by side and marks in dabei each record asked for that takes
+// part. A run of records that cannot be read whole is read record by record afterwards, keeping
+// those that can. False when the user cancelled.
+bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records, LongRun& run,
+                      const std::vector<char>& gefragt, std::vector<char>& dabei,
+                      const Pruefung& pruefe)
+{
+    const auto stored = std::uint32_t(gefragt.size() - 1);
+    const std::size_t teile = Teile(stored);
+    // The last record each piece has read: short of its end where a run could not be read.
+    std::vector<std::uint32_t> bis(teile);
+    std::atomic<std::size_t> next{0};
+    std::atomic<qint64> gelesen{0}, gefunden{0};
+    std::atomic<bool> stop{false};
+    const auto zeige = [&](qint64 done) {
+        run.SetCounter(FormatNumber(double(gefunden.load()), 0));
+        if (!run.Step(done))
+            stop = true;
+    };
+    // On the calling thread the progress goes on within the piece.
+    const auto lies = [&](std::size_t teil, bool hier) {
+        const auto first = std::uint32_t(teil * kTeil) + 1;
+        const std::uint32_t last = std::min(stored, first + kTeil - 1);
+        bis[teil] = first - 1;
+        QString adresse;
+        qint64 found = 0;
+        // A run that cannot be read ends the scan; its records are read one by one below.
+        static_cast<void>(records.Scan(first, last, [&](const dbase::RecordAccess& record) {
+            const std::uint32_t recNo = record.RecNo();
+            bis[teil] = recNo;
+            if (gefragt[recNo] && pruefe(teil, recNo, record.Stored(), adresse)) {
+                dabei[recNo] = 1;
+                ++found;
+            }
+            if (hier && recNo % kStueck == 0) {
+                gefunden += std::exchange(found, 0);
+                zeige(recNo);
+            }
+            return !stop.load(std::memory_order_relaxed);
+        }));
+        gefunden += found;
+        gelesen += last - first + 1;
+    };
+    const unsigned helfer = records.ConcurrentScans() && teile > 1 ? dbase::UsableCores(8) : 0;
+    std::atomic<unsigned> laufend{0};
+    dbase::SideBySide threads;
+    for (unsigned i = 0; helfer > 1 && i < helfer; ++i) {
+        ++laufend;
+        if (!threads.Start([&] {
+                for (std::size_t teil; !stop && (teil = next++) < teile;)
+                    lies(teil, false);
+                --laufend;
+            })) {
+            --laufend;
+            break;
+        }
+    }
+    if (threads.Started() > 0) {
+        while (laufend.load() > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            zeige(gelesen.load());
+        }
+        threads.Join();
+    } else {
+        for (std::size_t teil = 0; teil < teile && !stop; ++teil)
+            lies(teil, true);
+    }
+    if (stop)
+        return false;
+    zeige(stored);
+    std::string single;
+    QString adresse;
+    for (std::size_t teil = 0; teil < teile; ++teil) {
+        const std::uint32_t last = std::min(stored, std::uint32_t((teil + 1) * kTeil));
+        for (std::uint32_t recNo = bis[teil] + 1; recNo <= last; ++recNo)
+            if (gefragt[recNo] && !tabelle.ReadRecords(recNo, 1, single) &&
+                pruefe(teil, recNo, single, adresse))
+                dabei[recNo] = 1;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -204,7 +304,7 @@ bool Mehrfachbrief::Zuordnen(int i, const QString& path) const
            }) != MemoAenderung::Failed;
 }
 
-bool Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
+bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlesen)
 {
     // The letters are gathered apart: a cancelled reading leaves those of before as they were.
     std::vector<Empfaenger> liste;
@@ -233,7 +333,8 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
          .total = qint64(whole ? stored : range.Count()),
          .windowFrom = 100});
     // Whether the record takes part, with its address in serial e-mail mode.
-    const auto pruefe = [&](std::uint32_t recNo, std::string_view bytes, QString& adresse) {
+    const auto pruefe = [&](std::size_t teil, std::uint32_t recNo, std::string_view bytes,
+                            QString& adresse) {
         if (bytes.size() < length || bytes[0] == '*')
             return false;
         if (serial) {
@@ -241,8 +342,8 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
             if (adresse.isEmpty())
                 return false;
         }
-        if (gelesen)
-            gelesen(recNo, bytes);
+        if (mitlesen.gelesen)
+            mitlesen.gelesen(teil, recNo, bytes);
         return true;
     };
     const auto nimm = [&](Empfaenger empfaenger) {
@@ -257,6 +358,8 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
     };
     std::string bytes;
     if (!whole) {
+        if (mitlesen.beginn)
+            mitlesen.beginn(1);
         // In serial e-mail mode each address gives one letter, to the first record that has it.
         QSet<QString> taken;
         qint64 done = 0;
@@ -265,7 +368,7 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
                 return false;
             Empfaenger empfaenger{recNo, {}};
             if (recNo > 0 && recNo <= stored && !tabelle.ReadRecords(recNo, 1, bytes) &&
-                pruefe(recNo, bytes, empfaenger.adresse)) {
+                pruefe(0, recNo, bytes, empfaenger.adresse)) {
                 if (serial) {
                     if (taken.contains(empfaenger.adresse))
                         continue;
@@ -281,9 +384,21 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
     for (const std::uint32_t recNo : range)
         if (recNo > 0 && recNo <= stored)
             gefragt[recNo] = 1;
-    std::vector<QString> adressen(serial ? std::size_t(stored) + 1 : 0);
+    if (!serial) {
+        if (mitlesen.beginn)
+            mitlesen.beginn(Teile(stored));
+        if (!LiesSeiteAnSeite(tabelle, table->Records(), run, gefragt, dabei, pruefe))
+            return false;
+        liste.reserve(range.Count());
+        for (const std::uint32_t recNo : range)
+            if (recNo > 0 && recNo <= stored && dabei[recNo])
+                nimm({recNo, QString()});
+        return fertig();
+    }
+    if (mitlesen.beginn)
+        mitlesen.beginn(1);
+    std::vector<QString> adressen(std::size_t(stored) + 1);
     QString adresse;
-    qint64 gefunden = 0;
     // The addresses found and not yet given a letter: their count, in whatever order the records
     // are met, is that of the letters, each going to the first record of the range with it.
     QSet<QString> offen;
@@ -300,26 +415,22 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Gelesen& gelesen)
                 piece ? std::string_view(bytes).substr(std::size_t(i) * length, length)
                 : tabelle.ReadRecords(recNo, 1, single) ? std::string_view()
                                                         : std::string_view(single);
-            if (!pruefe(recNo, record, adresse))
+            if (!pruefe(0, recNo, record, adresse))
                 continue;
             dabei[recNo] = 1;
-            if (serial) {
-                adressen[recNo] = adresse;
-                offen.insert(adresse);
-            }
-            ++gefunden;
+            adressen[recNo] = adresse;
+            offen.insert(adresse);
         }
         // The count stands from the first piece on. The records are read in the file's order,
         // not the range's: what a cancelled reading has read is no beginning of the range.
-        run.SetCounter(FormatNumber(double(serial ? offen.size() : gefunden), 0));
+        run.SetCounter(FormatNumber(double(offen.size()), 0));
         if (!run.Step(first + n - 1))
             return false;
     }
-    liste.reserve(serial ? std::size_t(offen.size()) : std::size_t(gefunden));
+    liste.reserve(std::size_t(offen.size()));
     for (const std::uint32_t recNo : range)
-        if (recNo > 0 && recNo <= stored && dabei[recNo] &&
-            (!serial || offen.remove(adressen[recNo])))
-            nimm({recNo, serial ? adressen[recNo] : QString()});
+        if (recNo > 0 && recNo <= stored && dabei[recNo] && offen.remove(adressen[recNo]))
+            nimm({recNo, adressen[recNo]});
     return fertig();
 }
 

@@ -43,13 +43,22 @@ public:
     bool SetVorlage(const QString& path, QString& fehler);
     const QString& Vorlage() const { return m_vorlage; }
 
+    // Reads along with SetBereich. The reading falls into pieces, their number told to beginn
+    // before the first record; the stored bytes of each record that takes part go to gelesen
+    // with its piece as they are read (in serial e-mail mode also those of a repeated address).
+    // The pieces of a letters reading of a large part of the file are read side by side, so
+    // gelesen is then called from several threads at once; the records of one piece come from
+    // one thread, in the file's order, and the pieces, counted from 0, follow the file's order.
+    struct Mitlesen
+    {
+        std::function<void(std::size_t pieces)> beginn;
+        std::function<void(std::size_t piece, std::uint32_t recNo, std::string_view stored)>
+            gelesen;
+    };
     // Takes the records of the range in its order; an empty range gives no letter. The current
-    // letter becomes the one of the record the window shows, else the first. The stored bytes
-    // of each record that takes part go to gelesen as they are read (in serial e-mail mode also
-    // those of a repeated address). False when the user cancelled the reading: the letters stay
-    // those of before.
-    using Gelesen = std::function<void(std::uint32_t recNo, std::string_view stored)>;
-    bool SetBereich(const RecordRange& range, const Gelesen& gelesen = {});
+    // letter becomes the one of the record the window shows, else the first. False when the
+    // user cancelled the reading: the letters stay those of before.
+    bool SetBereich(const RecordRange& range, const Mitlesen& mitlesen = {});
     const std::vector<Empfaenger>& Liste() const { return m_liste; }
     int Count() const { return static_cast<int>(m_liste.size()); }
     int Aktuell() const { return m_aktuell; }

@@ -37,6 +37,7 @@
 #include "wordprocessing/frame/TextDruck.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/links/TextLinks.h"
+#include "wordprocessing/merge/BreitesteTexte.h"
 #include "wordprocessing/merge/BriefeZusammenfassen.h"
 #include "wordprocessing/merge/MehrfachbriefDruck.h"
 #include "wordprocessing/merge/MehrfachbriefZoomBox.h"
@@ -99,29 +100,6 @@ QString FehlerListe(const QStringList& fehler)
         return fehler.join(u'\n');
     return fehler.mid(0, Shown).join(u'\n') + u'\n' +
            text::MergeMoreNotSent.Str().arg(FormatNumber(double(fehler.size() - Shown), 0));
-}
-
-// Qt fits a column to the rows it samples, which leaves a longer name further down cut. The
-// widest cells are among the texts widest in their characters' widths, which the reading of the
-// records notes.
-constexpr std::size_t kMeasured = 8;
-
-// The length of the field's bytes without the blanks at their end, or at most from: the bytes
-// before from are not looked at, eight at a time from the end otherwise.
-std::size_t TextEnd(std::string_view bytes, std::size_t from)
-{
-    std::size_t end = bytes.size();
-    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
-    while (end >= from + 8 && end >= 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + end - 8, 8);
-        if (word != kBlanks)
-            break;
-        end -= 8;
-    }
-    while (end > from && bytes[end - 1] == ' ')
-        --end;
-    return end;
 }
 
 } // namespace
@@ -420,46 +398,21 @@ void MehrfachbriefFenster::UpdateStatusTexts()
 
 bool MehrfachbriefFenster::ReadRange(const RecordRange& range)
 {
-    std::vector<std::vector<std::pair<std::size_t, std::uint32_t>>> laengste(
-        m_spaltenFelder.size());
     std::vector<std::pair<std::size_t, std::size_t>> spalten; // each column's offset and length
     if (m_doc && m_doc->Table())
         for (const int feld : m_spaltenFelder) {
             const dbase::Field& field = m_doc->Table()->Table().Fields()[std::size_t(feld)];
             spalten.emplace_back(std::size_t(field.offset), std::size_t(field.length));
         }
-    // Each stored character's width in the list's font: the widest texts are the widest in
-    // pixels, not the longest (among many names of one length, "Steuerbüro" outgrows "Tischlerei").
-    const CharacterWidths breite{QFontMetricsF(m_liste->font())};
-    // The widest letter, digit or sign of addresses bounds a text's width (a rare wider symbol at
-    // most leaves its text unmeasured).
-    const auto breiteste = std::size_t(breite.Widest());
-    const auto schmaler = std::greater<std::pair<std::size_t, std::uint32_t>>();
-    const bool read = m_merge.SetBereich(range, [&](std::uint32_t recNo, std::string_view stored) {
-        for (std::size_t column = 0; column < spalten.size(); ++column) {
-            auto& widest = laengste[column];
-            const bool full = widest.size() >= kMeasured;
-            // Only a text long enough to outgrow the narrowest of those kept is measured:
-            // where it ends, blanks after it left out, and how wide its characters are.
-            const std::size_t kept = full ? widest.front().first : 0;
-            const std::string_view bytes =
-                stored.substr(spalten[column].first, spalten[column].second);
-            const std::size_t end = TextEnd(bytes, kept / breiteste);
-            if (full && end * breiteste <= kept)
-                continue;
-            const std::size_t width = breite.Of(bytes.substr(0, end));
-            if (!full) {
-                widest.emplace_back(width, recNo);
-                std::push_heap(widest.begin(), widest.end(), schmaler);
-            } else if (width > kept) {
-                std::pop_heap(widest.begin(), widest.end(), schmaler);
-                widest.back() = {width, recNo};
-                std::push_heap(widest.begin(), widest.end(), schmaler);
-            }
-        }
-    });
+    // Each stored character's width in the list's font.
+    BreitesteTexte breiteste(CharacterWidths{QFontMetricsF(m_liste->font())}, std::move(spalten));
+    const bool read = m_merge.SetBereich(
+        range,
+        {.beginn = [&](std::size_t teile) { breiteste.Beginn(teile); },
+         .gelesen = [&](std::size_t teil, std::uint32_t recNo,
+                        std::string_view stored) { breiteste.Gelesen(teil, recNo, stored); }});
     if (read)
-        m_laengste = std::move(laengste);
+        m_laengste = breiteste.Ergebnis();
     return read;
 }
 
