@@ -57,7 +57,9 @@ void OnFilePageSetup(QWidget* parent)
 {
     QPrinter& printer = Printer();
     ProgramSettings& s = ProgramSettings::Current();
-    const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Point).size() * 20.0;
+    // Through millimetres: points would make A4's 210 mm 20,99 cm.
+    const QSizeF paper =
+        printer.pageLayout().fullRect(QPageLayout::Millimeter).size() * (1440.0 / 25.4);
     const PageMeasures shown{.width = qRound(paper.width()),
                              .height = qRound(paper.height()),
                              .left = Twips(s.marginLeft),

@@ -24,8 +24,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPageLayout>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -354,6 +356,11 @@ TEST(ApplicationPrinterTest, ThePageSetupShowsTheMarginsInCentimetresAndKeepsThe
             EXPECT_TRUE(box->isEnabled());
             EXPECT_TRUE(box->text().endsWith(u" cm")) << box->text().toStdString();
         }
+        // The paper as the printer has it, not rounded down through points (A4: 21,00 cm).
+        const QSizeF paper =
+            ApplicationPrinter::Printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
+        EXPECT_NEAR(boxes[0]->value(), paper.width() / 10, 0.0051);
+        EXPECT_NEAR(boxes[1]->value(), paper.height() / 10, 0.0051);
         for (QDoubleSpinBox* box : boxes)
             if (box->text() == QStringLiteral("2,00 cm"))
                 box->setValue(2.5); // the top margin

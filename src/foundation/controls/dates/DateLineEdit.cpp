@@ -7,7 +7,10 @@
 #include <QFocusEvent>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 DateLineEdit::DateLineEdit(const QDate& date, QWidget* parent)
     : QLineEdit(parent)
@@ -21,6 +24,12 @@ DateLineEdit::DateLineEdit(const QDate& date, QWidget* parent)
     // Room for the longest date and the calendar's button.
     setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) +
                     fontMetrics().height() * 2 + 8);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize DateLineEdit::sizeHint() const
+{
+    return QLineEdit::sizeHint().expandedTo(minimumSize());
 }
 
 void DateLineEdit::SetDate(const QDate& date)
@@ -68,7 +77,16 @@ void DateLineEdit::ShowCalendar()
         popup->close();
     });
     popup->adjustSize();
-    popup->move(mapToGlobal(QPoint(0, height())));
+    // Below the box, or above it where the screen ends below.
+    QPoint place = mapToGlobal(QPoint(0, height()));
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        if (place.y() + popup->height() > room.bottom() + 1)
+            place.setY(mapToGlobal(QPoint(0, 0)).y() - popup->height());
+        place.setX(std::clamp(place.x(), room.left(), room.right() + 1 - popup->width()));
+        place.setY(std::max(place.y(), room.top()));
+    }
+    popup->move(place);
     popup->show();
     calendar->setFocus();
 }

@@ -18,6 +18,8 @@ public:
     // The typed date; invalid when the text is no date.
     QDate Date() const;
 
+    QSize sizeHint() const override;
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
