@@ -6,18 +6,20 @@
 #include "backup/ArchiveFileList.h"
 #include "backup/Sicherung.h"
 #include "foundation/LLocale.h"
+#include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/controls/StorableText.h"
 #include "foundation/controls/buttons/LFlatButton.h"
-#include "foundation/controls/dates/WholeDateTyping.h"
+#include "foundation/controls/dates/DateLineEdit.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/filedialogs/LActionFileDialog.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/FileDialogs.h"
@@ -25,7 +27,6 @@
 #include "shell/Documents.h"
 #include "shell/Session.h"
 
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -61,10 +62,7 @@ SicherungDialog::SicherungDialog(FensterDoc& doc, QWidget* parent)
     m_archiveLabel->setMinimumHeight(26);
     connect(chooseArchive, &QToolButton::clicked, this, &SicherungDialog::OnChooseArchive);
     m_recorder = new QLineEdit(this);
-    m_date = new QDateEdit(QDate::currentDate(), this);
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    TypeDatesAsAWhole(*m_date);
+    m_date = new DateLineEdit(QDate::currentDate(), this);
     m_remark = new QLineEdit(this);
     for (QLineEdit* edit : {m_recorder, m_remark})
         edit->setMaxLength(60);
@@ -172,6 +170,14 @@ void SicherungDialog::accept()
             edit->setFocus();
             return;
         }
+    // A date that is not one is refused and stays for mending; nothing is written.
+    const QDate date = m_date->Date();
+    if (!date.isValid()) {
+        ShowMessageText(LString::Format(text::BadDate, m_date->text().trimmed()), Buttons::Ok,
+                        Icon::Warning);
+        m_date->setFocus();
+        return;
+    }
     if (QFileInfo::exists(archive) && !m_overwriteConfirmed &&
         ShowMessageById(text::ReplaceArchive, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
@@ -182,7 +188,7 @@ void SicherungDialog::accept()
     auftrag.archive = archive;
     auftrag.password = m_password;
     auftrag.recorder = m_recorder->text();
-    auftrag.date = m_date->date();
+    auftrag.date = date;
     auftrag.remark = m_remark->text();
     auftrag.isOpen = &SicherungDialog::IsOpenInProgram;
     SicherungsErgebnis result;

@@ -7,10 +7,10 @@
 
 #include <QString>
 
+class DateLineEdit;
 class FensterDoc;
 class LEllipsisLabel;
 class LListCtrl;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 
@@ -37,7 +37,7 @@ private:
     QLabel* m_total;
     LEllipsisLabel* m_archiveLabel;
     QLineEdit* m_recorder;
-    QDateEdit* m_date;
+    DateLineEdit* m_date;
     QLineEdit* m_remark;
     QString m_archive;
     QString m_password;

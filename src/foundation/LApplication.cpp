@@ -147,6 +147,29 @@ void KeepTitleInView(QWidget& dialog, const QRect& area)
     dialog.setAttribute(Qt::WA_Moved, false);
 }
 
+// A dialog that grows while it is shown ("Einstellungen >>" of the printer setup) moves up so that
+// its frame stays inside the screen's free area, as far as its height allows. The frame is the one
+// the window manager reports once it has framed the dialog; before that, or without a window
+// manager, the title bar is taken to stand above the inside.
+void KeepGrownDialogInView(QWidget& dialog, const QRect& area)
+{
+    const bool framed = dialog.windowType() == Qt::Dialog || dialog.windowType() == Qt::Window;
+    if (!framed || !dialog.isVisible() || dialog.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return;
+    QRect frame = dialog.frameGeometry();
+    if (frame == dialog.geometry())
+        frame.setTop(frame.top() -
+                     dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog));
+    if (frame.bottom() <= area.bottom())
+        return;
+    const int top = std::max(area.top(), area.bottom() + 1 - frame.height());
+    if (top >= frame.top())
+        return;
+    // For a window, the place moved to is the one of its frame.
+    dialog.move(frame.left(), top);
+    dialog.setAttribute(Qt::WA_Moved, false);
+}
+
 // A dialog opens wide enough for the window manager to show its whole title, and no larger
 // than the screen, with room for its frame and title bar, as far as its controls allow.
 void FitDialog(QWidget& dialog)
@@ -245,6 +268,11 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
             static_cast<QWidget*>(receiver)->isWindow())
             if (const QScreen* screen = static_cast<QWidget*>(receiver)->screen())
                 KeepTitleInView(*static_cast<QWidget*>(receiver), screen->availableGeometry());
+        if (event->type() == QEvent::Resize && qobject_cast<QDialog*>(receiver) &&
+            static_cast<QWidget*>(receiver)->isWindow())
+            if (const QScreen* screen = static_cast<QWidget*>(receiver)->screen())
+                KeepGrownDialogInView(*static_cast<QWidget*>(receiver),
+                                      screen->availableGeometry());
         return handled;
     } catch (...) {
         ReportException(std::current_exception());

@@ -1,5 +1,6 @@
 #include "shell/ApplicationPrinter.h"
 
+#include "foundation/printing/PageSetupDialog.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
@@ -7,11 +8,13 @@
 #include "shell/ProgramSettings.h"
 
 #include <QDialogButtonBox>
-#include <QPageSetupDialog>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace ApplicationPrinter {
 namespace {
@@ -21,6 +24,19 @@ QMarginsF SettingsMargins()
 {
     const ProgramSettings& s = ProgramSettings::Current();
     return QMarginsF(s.marginLeft, s.marginTop, s.marginRight, s.marginBottom) / 100.0;
+}
+
+int Twips(int hundredthsOfMillimetre)
+{
+    return qRound(hundredthsOfMillimetre * 1440.0 / 2540.0);
+}
+
+// A margin the dialog gives back as it was shown keeps its setting, which the shown
+// centimetres would round.
+void TakeMargin(int& setting, double shown, double chosen)
+{
+    if (chosen != shown)
+        setting = qRound(chosen * 100.0);
 }
 
 } // namespace
@@ -40,15 +56,36 @@ QPrinter& Printer()
 void OnFilePageSetup(QWidget* parent)
 {
     QPrinter& printer = Printer();
-    QPageSetupDialog dialog(&printer, parent);
+    ProgramSettings& s = ProgramSettings::Current();
+    // Through millimetres: points would make A4's 210 mm 20,99 cm.
+    const QSizeF paper =
+        printer.pageLayout().fullRect(QPageLayout::Millimeter).size() * (1440.0 / 25.4);
+    const PageMeasures shown{.width = qRound(paper.width()),
+                             .height = qRound(paper.height()),
+                             .left = Twips(s.marginLeft),
+                             .top = Twips(s.marginTop),
+                             .right = Twips(s.marginRight),
+                             .bottom = Twips(s.marginBottom)};
+    PageSetupDialog dialog(shown, parent);
+    const PageMeasures unchanged = dialog.Measures();
+    const QMarginsF before = dialog.MarginsInMillimetres();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter) * 100.0;
-    ProgramSettings& s = ProgramSettings::Current();
-    s.marginLeft = qRound(margins.left());
-    s.marginTop = qRound(margins.top());
-    s.marginRight = qRound(margins.right());
-    s.marginBottom = qRound(margins.bottom());
+    const PageMeasures chosen = dialog.Measures();
+    const QMarginsF after = dialog.MarginsInMillimetres();
+    TakeMargin(s.marginLeft, before.left(), after.left());
+    TakeMargin(s.marginTop, before.top(), after.top());
+    TakeMargin(s.marginRight, before.right(), after.right());
+    TakeMargin(s.marginBottom, before.bottom(), after.bottom());
+    if (chosen.width != unchanged.width || chosen.height != unchanged.height) {
+        const bool landscape = chosen.width > chosen.height;
+        const QSizeF upright =
+            QSizeF(std::min(chosen.width, chosen.height), std::max(chosen.width, chosen.height)) /
+            20.0;
+        printer.setPageSize(QPageSize(upright, QPageSize::Point));
+        printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
+    printer.setPageMargins(SettingsMargins(), QPageLayout::Millimeter);
 }
 
 void OnFilePrintSetup(QWidget* parent)
@@ -64,6 +101,9 @@ void OnFilePrintSetup(QWidget* parent)
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(text::ButtonOk);
     }
+    // Qt's German "&Eigenschaften" shares its letter with "&Einstellungen >>".
+    if (auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties")))
+        properties->setText(text::PrinterProperties);
     dialog.exec();
 }
 

@@ -189,6 +189,18 @@ TEST(OptionsSheetTest, LookupColoursTakeEffectAtOnceAndDefaultsResetTheWholeDisp
     EXPECT_EQ(display.viewMode, 0);
 }
 
+// "Standardfarben" stands as high as the colour buttons above it.
+TEST(OptionsSheetTest, TheLookupColourButtonsAreAsHighAsTheDefaultsButton)
+{
+    Einstellungen sheet(QStringLiteral("Einstellungen..."), nullptr, Einstellungen::AuskunftFarben);
+    sheet.show();
+    QApplication::processEvents();
+    const auto buttons = sheet.PageAt(Einstellungen::AuskunftFarben)->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 9);
+    for (const QPushButton* button : buttons)
+        EXPECT_EQ(button->height(), buttons.front()->height()) << button->text().toStdString();
+}
+
 // At 200 % a screen of 1600 × 1000 pixels is one of 800 × 500: the sheet still fits there with
 // its buttons, its pages scrolling where they are taller.
 TEST(OptionsSheetTest, TheSheetFitsAScreenOf800By500)

@@ -2,6 +2,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "backup/RestaurierenDialog.h"
 #include "backup/SicherungDialog.h"
+#include "foundation/controls/dates/DateLineEdit.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/ProgramFolder.h"
 #include "resources/commands/AddressWindow.h"
@@ -15,7 +16,6 @@
 #include "support/Printed.h"
 #include "support/app/AppFixture.h"
 
-#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -93,6 +93,42 @@ TEST_F(BackupWorkflow, ReorganisingRemovesTheDeletedRecordsAndKeepsTheAddressSho
     EXPECT_NE(Doc().CurrentNumber(), shown);
 }
 
+// A date that is not one is refused with the form's date message: nothing is written, and the
+// typed text stays in the box for mending, whatever the box does when it loses the focus.
+TEST_F(BackupWorkflow, ADateThatIsNoneIsRefusedAndStaysForMending)
+{
+    const QString path = WriteSample(12);
+    ASSERT_TRUE(Start({path}));
+    const QString archive = QDir(ProgramFolder::Path()).filePath(QStringLiteral("Kunden.sav"));
+    QFile::remove(archive);
+    bool seen = false;
+    WhenShown<SicherungDialog>([&](SicherungDialog& dialog) {
+        seen = true;
+        auto* date = dialog.findChild<DateLineEdit*>();
+        ASSERT_NE(date, nullptr);
+        for (const QString& typed : {QStringLiteral("xx.13.20"), QStringLiteral("31.02.2026")}) {
+            dialog.findChildren<QLineEdit*>().back()->setFocus();
+            QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() / 2, 4));
+            QTest::keyClicks(date, typed);
+            dialog.findChildren<QLineEdit*>().back()->setFocus();
+            Messages().ExpectContaining(u'„' + typed + u'“');
+            // Once by Enter in the box, once by OK.
+            if (typed.startsWith(u'x'))
+                QTest::keyClick(date, Qt::Key_Return);
+            else
+                dialog.accept();
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(dialog.result(), 0);
+            EXPECT_EQ(date->text(), typed);
+            EXPECT_TRUE(date->hasFocus() || !dialog.isActiveWindow());
+            EXPECT_FALSE(QFileInfo::exists(archive)) << typed.toStdString();
+        }
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::BackUpFile));
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(BackupWorkflow, TheDateIsTypedAsAWholeAndTheFilesSortBySize)
 {
     const QString path = WriteSample(12);
@@ -101,7 +137,7 @@ TEST_F(BackupWorkflow, TheDateIsTypedAsAWholeAndTheFilesSortBySize)
     bool seen = false;
     WhenShown<SicherungDialog>([&](SicherungDialog& dialog) {
         seen = true;
-        auto* date = dialog.findChild<QDateEdit*>();
+        auto* date = dialog.findChild<DateLineEdit*>();
         ASSERT_NE(date, nullptr);
         // Clicked into and typed over, wherever the click went, as a user types a date.
         for (const int x : {4, date->width() / 2}) {
@@ -110,8 +146,8 @@ TEST_F(BackupWorkflow, TheDateIsTypedAsAWholeAndTheFilesSortBySize)
                 QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(x, date->height() / 2));
                 QTest::keyClicks(date, typed);
                 dialog.findChildren<QLineEdit*>().back()->setFocus();
-                EXPECT_EQ(date->date(), QDate(2001, 8, 3)) << x << " " << typed.toStdString();
-                date->setDate(QDate(2026, 12, 29));
+                EXPECT_EQ(date->Date(), QDate(2001, 8, 3)) << x << " " << typed.toStdString();
+                date->SetDate(QDate(2026, 12, 29));
             }
         }
         // A click on the size heading orders the files by their bytes, the shown texts

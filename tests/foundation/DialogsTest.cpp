@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "resources/texts/Common.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -407,6 +408,28 @@ TEST(WindowTitle, ATallDialogOpensWithItsTitleBarOnTheScreen)
     EXPECT_GE(dialog.geometry().top(), area.top() + title);
     EXPECT_LE(dialog.geometry().bottom(), area.bottom());
     EXPECT_NEAR(dialog.geometry().center().x(), parent.geometry().center().x(), 20);
+}
+
+// A dialog that grows while it is shown, as the printer setup with "Einstellungen >>", moves up
+// to keep its bottom on the screen, its title bar still in view.
+TEST(WindowTitle, ADialogThatGrowsStaysOnTheScreen)
+{
+    QDialog dialog;
+    const QRect area = dialog.screen()->availableGeometry();
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* more = new QPlainTextEdit(&dialog);
+    more->setFixedHeight(40);
+    layout->addWidget(more);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    dialog.show();
+    dialog.move(dialog.x(), area.bottom() - 200);
+    QApplication::processEvents();
+    more->setFixedHeight(area.height() / 2);
+    QApplication::processEvents();
+    const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    EXPECT_GT(dialog.height(), area.height() / 2);
+    EXPECT_LE(dialog.geometry().bottom(), area.bottom());
+    EXPECT_GE(dialog.geometry().top(), area.top() + title);
 }
 
 // A free window placed inside the program's area keeps its title bar inside the area too: a

@@ -2,6 +2,7 @@
 
 #include "dbase/Table.h"
 #include "foundation/Messages.h"
+#include "foundation/printing/PageSetupDialog.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "shell/ApplicationPrinter.h"
@@ -11,6 +12,7 @@
 #include "shell/StartBild.h"
 #include "shell/TipFile.h"
 #include "shell/TippDialog.h"
+#include "support/AccessKeys.h"
 #include "support/ModalDriver.h"
 
 #include <QAction>
@@ -18,11 +20,14 @@
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPageLayout>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -312,13 +317,59 @@ TEST(StartBildTest, TheAboutWindowClosesOnAKeyOrClickElsewhereInTheProgram)
 TEST(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesThePrinter)
 {
     QString title, ok;
+    QStringList buttonTexts;
     WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
         title = dialog.windowTitle();
         if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
             ok = buttons->button(QDialogButtonBox::Ok)->text();
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+            buttonTexts << button->text();
         dialog.reject();
     });
     ApplicationPrinter::OnFilePrintSetup(nullptr);
     EXPECT_EQ(title, QStringLiteral("Druckereinrichtung"));
     EXPECT_EQ(ok, QStringLiteral("&OK"));
+    // "Eigenschaften" and "Einstellungen >>" each have a letter of their own.
+    EXPECT_GT(buttonTexts.size(), 2);
+    EXPECT_TRUE(SharedAccessKeys(buttonTexts).isEmpty())
+        << SharedAccessKeys(buttonTexts).join(u"; ").toStdString();
+}
+
+// The page setup is the program's own, as the letters': labelled margins in centimetres, small
+// enough for a screen of 800 × 500. A margin taken over keeps the settings' hundredths of a
+// millimetre; the others stay as they were.
+TEST(ApplicationPrinterTest, ThePageSetupShowsTheMarginsInCentimetresAndKeepsTheOthers)
+{
+    ProgramSettings& s = ProgramSettings::Current();
+    s.marginLeft = 1234;
+    s.marginTop = 2000;
+    s.marginRight = 1500;
+    s.marginBottom = 999;
+    bool seen = false;
+    WhenShown<PageSetupDialog>([&](PageSetupDialog& dialog) {
+        seen = true;
+        EXPECT_LE(dialog.sizeHint().width(), 800);
+        EXPECT_LE(dialog.sizeHint().height(), 500 - 48);
+        const auto boxes = dialog.findChildren<QDoubleSpinBox*>();
+        ASSERT_EQ(boxes.size(), 6);
+        for (const QDoubleSpinBox* box : boxes) {
+            EXPECT_TRUE(box->isEnabled());
+            EXPECT_TRUE(box->text().endsWith(u" cm")) << box->text().toStdString();
+        }
+        // The paper as the printer has it, not rounded down through points (A4: 21,00 cm).
+        const QSizeF paper =
+            ApplicationPrinter::Printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
+        EXPECT_NEAR(boxes[0]->value(), paper.width() / 10, 0.0051);
+        EXPECT_NEAR(boxes[1]->value(), paper.height() / 10, 0.0051);
+        for (QDoubleSpinBox* box : boxes)
+            if (box->text() == QStringLiteral("2,00 cm"))
+                box->setValue(2.5); // the top margin
+        dialog.accept();
+    });
+    ApplicationPrinter::OnFilePageSetup(nullptr);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(s.marginTop, 2500);
+    EXPECT_EQ(s.marginLeft, 1234);
+    EXPECT_EQ(s.marginRight, 1500);
+    EXPECT_EQ(s.marginBottom, 999);
 }

@@ -35,6 +35,9 @@ int ToColorRef(const QColor& colour)
 EinstellungenAuskunftFarben::EinstellungenAuskunftFarben(QWidget* parent)
     : EinstellungenSeite(parent)
 {
+    auto* defaults = new QPushButton(text::DefaultColours, this);
+    // The colour buttons stand as high as the button beside them, so the rows line up.
+    const int height = defaults->sizeHint().height();
     auto* grid = new QGridLayout;
     const std::pair<const Text*, std::vector<int>> rows[] = {
         {&text::ColourListBack, {0, 1}}, {&text::ColourListText, {2}},
@@ -48,7 +51,7 @@ EinstellungenAuskunftFarben::EinstellungenAuskunftFarben(QWidget* parent)
         for (const int i : pickers) {
             auto* button = new QPushButton(this);
             button->setToolTip(text::ColourChoice);
-            button->setFixedSize(56, 24);
+            button->setFixedSize(56, height);
             connect(button, &QPushButton::clicked, this, [this, i] {
                 const QColor chosen = QColorDialog::getColor(
                     FromColorRef(ProgramSettings::Current().lookup.*kColours[i]), this,
@@ -62,7 +65,6 @@ EinstellungenAuskunftFarben::EinstellungenAuskunftFarben(QWidget* parent)
         ++row;
     }
     grid->setColumnStretch(3, 1);
-    auto* defaults = new QPushButton(text::DefaultColours, this);
     connect(defaults, &QPushButton::clicked, this, &EinstellungenAuskunftFarben::RestoreDefaults);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

@@ -134,5 +134,7 @@ inline constexpr Text SpeechTry{0, u"&Probe"};
 inline constexpr Text SpeechSample{0, u"Hallo, so klingt die Sprachausgabe."};
 inline constexpr Text SpeechSlow{0, u"langsam"};
 inline constexpr Text SpeechFast{0, u"schnell"};
+// The printer setup's button for the printer's own properties: its "E" is "&Einstellungen >>".
+inline constexpr Text PrinterProperties{0, u"E&igenschaften"};
 
 } // namespace text

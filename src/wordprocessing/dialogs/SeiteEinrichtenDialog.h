@@ -1,15 +1,10 @@
-// The paper size, orientation and margins of a text, in centimetres.
+// The page setup of a text: its paper size, orientation and margins, in centimetres.
 #pragma once
 
+#include "foundation/printing/PageSetupDialog.h"
 #include "wordprocessing/document/TextSeite.h"
 
-#include <QDialog>
-
-class QComboBox;
-class QDoubleSpinBox;
-class QRadioButton;
-
-class SeiteEinrichtenDialog : public QDialog
+class SeiteEinrichtenDialog : public PageSetupDialog
 {
     Q_OBJECT
 
@@ -20,19 +15,5 @@ public:
     TextSeite Result() const;
 
 private:
-    void OnFormat();
-    void OnOrientation();
-    void MatchFormat();
-
     TextSeite m_seite;
-    QComboBox* m_format;
-    QDoubleSpinBox* m_width;
-    QDoubleSpinBox* m_height;
-    QRadioButton* m_portrait;
-    QRadioButton* m_landscape;
-    QDoubleSpinBox* m_left;
-    QDoubleSpinBox* m_right;
-    QDoubleSpinBox* m_top;
-    QDoubleSpinBox* m_bottom;
-    bool m_updating = false;
 };

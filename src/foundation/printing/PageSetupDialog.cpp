@@ -1,0 +1,165 @@
+#include "foundation/printing/PageSetupDialog.h"
+
+#include "foundation/controls/numbers/CentimetreBox.h"
+#include "resources/texts/WordProcessor.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+struct Paper
+{
+    const char16_t* name;
+    int width; // twips, upright
+    int height;
+};
+
+const Paper kPapers[] = {
+    {u"A4", 11906, 16837},      {u"A5", 8391, 11906},      {u"A3", 16837, 23811},
+    {u"B5", 10318, 14570},      {u"Letter", 12240, 15840}, {u"Legal", 12240, 20160},
+    {u"DIN lang", 6236, 12472}, {u"C5", 9184, 12983},
+};
+
+double Cm(int twips)
+{
+    return twips * 2.54 / 1440;
+}
+
+int Twips(double cm)
+{
+    return int(std::lround(cm / 2.54 * 1440));
+}
+
+} // namespace
+
+PageSetupDialog::PageSetupDialog(const PageMeasures& page, QWidget* parent)
+    : QDialog(parent)
+    , m_format(new QComboBox(this))
+    , m_width(CentimetreBox(2, 60, this))
+    , m_height(CentimetreBox(2, 60, this))
+    , m_portrait(new QRadioButton(text::Portrait, this))
+    , m_landscape(new QRadioButton(text::Landscape, this))
+    , m_left(CentimetreBox(0, 20, this))
+    , m_right(CentimetreBox(0, 20, this))
+    , m_top(CentimetreBox(0, 20, this))
+    , m_bottom(CentimetreBox(0, 20, this))
+{
+    setWindowTitle(text::PageSetupTitle);
+    for (const Paper& paper : kPapers)
+        m_format->addItem(QString::fromUtf16(paper.name));
+    m_format->addItem(text::PaperUser);
+    m_width->setValue(Cm(page.width));
+    m_height->setValue(Cm(page.height));
+    m_left->setValue(Cm(page.left));
+    m_right->setValue(Cm(page.right));
+    m_top->setValue(Cm(page.top));
+    m_bottom->setValue(Cm(page.bottom));
+    (page.width > page.height ? m_landscape : m_portrait)->setChecked(true);
+    MatchFormat();
+
+    auto* paper = new QGroupBox(text::PaperSize, this);
+    auto* paperForm = new QFormLayout(paper);
+    paperForm->addRow(text::PaperFormat, m_format);
+    paperForm->addRow(text::PaperWidth, m_width);
+    paperForm->addRow(text::PaperHeight, m_height);
+    auto* orientation = new QHBoxLayout;
+    orientation->addWidget(m_portrait);
+    orientation->addWidget(m_landscape);
+    paperForm->addRow(orientation);
+    auto* margins = new QGroupBox(text::Margins, this);
+    auto* marginGrid = new QFormLayout(margins);
+    marginGrid->addRow(text::MarginTop, m_top);
+    marginGrid->addRow(text::MarginBottom, m_bottom);
+    marginGrid->addRow(text::MarginLeft, m_left);
+    marginGrid->addRow(text::MarginRight, m_right);
+    auto* row = new QHBoxLayout;
+    row->addWidget(paper);
+    row->addWidget(margins);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_format, &QComboBox::activated, this, &PageSetupDialog::OnFormat);
+    connect(m_portrait, &QRadioButton::toggled, this, &PageSetupDialog::OnOrientation);
+    for (QDoubleSpinBox* box : {m_width, m_height})
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
+            if (m_updating)
+                return;
+            m_updating = true;
+            (m_width->value() > m_height->value() ? m_landscape : m_portrait)->setChecked(true);
+            m_updating = false;
+            MatchFormat();
+        });
+}
+
+void PageSetupDialog::MatchFormat()
+{
+    const int width = Twips(m_width->value());
+    const int height = Twips(m_height->value());
+    int index = int(std::size(kPapers));
+    for (int n = 0; n < int(std::size(kPapers)); ++n) {
+        const Paper& p = kPapers[n];
+        const bool upright = std::abs(p.width - width) < 30 && std::abs(p.height - height) < 30;
+        const bool turned = std::abs(p.height - width) < 30 && std::abs(p.width - height) < 30;
+        if (upright || turned) {
+            index = n;
+            break;
+        }
+    }
+    m_format->setCurrentIndex(index);
+}
+
+void PageSetupDialog::OnFormat()
+{
+    const int index = m_format->currentIndex();
+    if (index < 0 || index >= int(std::size(kPapers)))
+        return;
+    const Paper& p = kPapers[index];
+    const bool landscape = m_landscape->isChecked();
+    m_updating = true;
+    m_width->setValue(Cm(landscape ? p.height : p.width));
+    m_height->setValue(Cm(landscape ? p.width : p.height));
+    m_updating = false;
+}
+
+void PageSetupDialog::OnOrientation()
+{
+    if (m_updating)
+        return;
+    const bool landscape = m_landscape->isChecked();
+    const double a = m_width->value();
+    const double b = m_height->value();
+    if ((a > b) == landscape)
+        return;
+    m_updating = true;
+    m_width->setValue(b);
+    m_height->setValue(a);
+    m_updating = false;
+}
+
+PageMeasures PageSetupDialog::Measures() const
+{
+    return {.width = Twips(m_width->value()),
+            .height = Twips(m_height->value()),
+            .left = Twips(m_left->value()),
+            .top = Twips(m_top->value()),
+            .right = Twips(m_right->value()),
+            .bottom = Twips(m_bottom->value())};
+}
+
+QMarginsF PageSetupDialog::MarginsInMillimetres() const
+{
+    return QMarginsF(m_left->value(), m_top->value(), m_right->value(), m_bottom->value()) * 10.0;
+}
