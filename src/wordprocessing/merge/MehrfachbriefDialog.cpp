@@ -106,6 +106,9 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     preview->addWidget(m_vorschauEditor, 0, Qt::AlignHCenter);
     m_fehlt->setWordWrap(true);
     m_fehlt->setTextFormat(Qt::PlainText);
+    // In the preview's place it takes the preview's room, so that the dialog keeps its shape.
+    m_fehlt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_fehlt->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_fehlt->hide();
     preview->addWidget(m_fehlt);
     AddBelow(below);
