@@ -109,6 +109,45 @@ TEST_F(Placeholders, ALetterWithoutAnyFilledPlaceholderSaysSo)
     EXPECT_EQ(m_document.toPlainText(), QStringLiteral("Hallo "));
 }
 
+// An address begins at its first line with a text: a line that only placeholders fill goes when
+// they are all empty (a record without company), a line break inside a paragraph as well, and
+// the line moving up keeps the place the block had on the page. Lines with a text of their own
+// stay.
+TEST_F(Placeholders, ALineOfEmptyPlaceholdersLeavesNoGapInTheAddress)
+{
+    const auto field = [](const char* name) { return std::pair{QString::fromLatin1(name), true}; };
+    const auto plain = [](const char* text) { return std::pair{QString::fromUtf8(text), false}; };
+    Letter({field("{FIRMA}")});
+    QTextCursor cursor(&m_document);
+    QTextBlockFormat placed;
+    placed.setTopMargin(120);
+    cursor.setBlockFormat(placed);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock(QTextBlockFormat());
+    Letter({});
+    const auto add = [&](std::initializer_list<std::pair<QString, bool>> parts, QChar end) {
+        for (const auto& [text, isField] : parts) {
+            if (isField)
+                feld::Insert(cursor, FeldArt::Platzhalter, text, text);
+            else
+                cursor.insertText(text);
+        }
+        if (end == QChar::ParagraphSeparator)
+            cursor.insertBlock(QTextBlockFormat());
+        else if (!end.isNull())
+            cursor.insertText(QString(end));
+    };
+    add({field("{VORNAME}"), plain(" "), field("{NACHNAME}")}, QChar::LineSeparator);
+    add({field("{GEBURT}"), plain("  "), field("{FEHLT}")}, QChar::LineSeparator);
+    add({plain("Postfach "), field("{FEHLT}")}, QChar::ParagraphSeparator);
+    add({field("{FEHLT}")}, QChar());
+
+    EXPECT_EQ(platzhalter::Fuellen(m_document, m_quelle), platzhalter::Ergebnis::Gefuellt);
+    EXPECT_EQ(m_document.toPlainText(), QStringLiteral(" M\u00fcller\nPostfach "));
+    EXPECT_EQ(m_document.blockCount(), 1);
+    EXPECT_EQ(m_document.begin().blockFormat().topMargin(), 120);
+}
+
 TEST(PlaceholderInsert, APickedFieldIsInsertedUpperCaseWithABlankBehind)
 {
     QTextDocument document;

@@ -11,6 +11,7 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/WordProcessor.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/WordProcessor.h"
 #include "shell/CMainFrame.h"
@@ -310,15 +311,20 @@ TEST_F(Letters, ATypedLetterAsksBeforeItsTextGoesOnEveryWayOut)
     ASSERT_TRUE(letter->Text().Text().toPlainText().contains(QStringLiteral("Getippt")));
     for (const Command* way : {&command::NewText, &command::OpenText, &command::Close}) {
         CMainFrame::Instance()->Activate(*letter);
-        Messages().Expect(text::SaveChangedDocument, Answer::Cancel);
+        Messages().ExpectContaining(text::SaveChanges.Str(), Answer::Cancel);
         Trigger(*way);
+        // The question names the letter, which has no file to be written back to.
+        EXPECT_TRUE(Messages().Shown().back().text.startsWith(
+            text::LetterTitle.Str() + QFileInfo(letter->TemplatePath()).completeBaseName() +
+            QStringLiteral("\n\n")))
+            << way->id;
         ASSERT_EQ(Letter(), letter) << way->id;
         EXPECT_TRUE(letter->Text().Text().toPlainText().contains(QStringLiteral("Getippt")))
             << way->id;
     }
     const QString saved = Folder() + QStringLiteral("/brief.doc");
     Messages().Expect(text::QuitProgram, Answer::Ok);
-    Messages().Expect(text::SaveChangedDocument, Answer::Yes);
+    Messages().ExpectContaining(text::SaveChanges.Str(), Answer::Yes);
     WhenShown<QFileDialog>([saved](QFileDialog& dialog) {
         ChooseFile(dialog, saved);
         static_cast<QDialog&>(dialog).accept();

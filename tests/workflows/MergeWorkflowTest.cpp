@@ -43,7 +43,9 @@
 #include "wordprocessing/merge/SerienEMail.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -984,10 +986,19 @@ TEST_F(Merge, TheSerialEMailDialogFitsTheScreen)
 
 // The start dialogs of the serial e-mail and the mail merge open in their first box, the
 // template: what is typed at once names it, in place of the template offered.
+// A name typed and then cancelled is not kept in the template list; a template of the list that
+// is gone is told where its preview would be.
 TEST_F(Merge, WhatIsTypedAsTheStartDialogOpensNamesTheTemplate)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    const auto templates = [](MehrfachbriefDialog& dialog) {
+        QStringList items;
+        const auto* box = dialog.findChild<QComboBox*>();
+        for (int i = 0; box && i < box->count(); ++i)
+            items << box->itemText(i);
+        return items;
+    };
     for (const Command& command : {command::SerialEMail, command::MultipleLetter}) {
         QString offered;
         QString named;
@@ -995,13 +1006,57 @@ TEST_F(Merge, WhatIsTypedAsTheStartDialogOpensNamesTheTemplate)
             offered = dialog.Vorlage();
             // Typed into the dialog's control with the focus, as the dialog is the active window.
             QTest::keyClicks(dialog.focusWidget(), QStringLiteral("Rundbrief.brf"));
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
             named = dialog.Vorlage();
             dialog.reject();
         });
         Trigger(command);
         EXPECT_FALSE(offered.isEmpty()) << command.id;
         EXPECT_EQ(named, u"Rundbrief.brf") << command.id;
+        QStringList listed;
+        QString again;
+        WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+            listed = templates(dialog);
+            again = dialog.Vorlage();
+            dialog.reject();
+        });
+        Trigger(command);
+        EXPECT_FALSE(listed.contains(QStringLiteral("Rundbrief.brf"))) << command.id;
+        EXPECT_EQ(again, offered) << command.id;
     }
+    const QString gone = Folder() + QStringLiteral("/weg.brf");
+    QString told;
+    WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+        auto* box = dialog.findChild<QComboBox*>();
+        box->insertItem(0, gone);
+        box->setCurrentIndex(0);
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisible() && label->text().startsWith(text::FileDoesNotExistColon.Str()))
+                told = label->text();
+        dialog.reject();
+    });
+    Trigger(command::MultipleLetter);
+    EXPECT_EQ(told, text::FileDoesNotExistColon.Str() + QDir::toNativeSeparators(gone));
+}
+
+// The address list's headings are the form's captions of its fields, or the names of the roles
+// that chose them, as a German user reads them; never the file's field names.
+TEST_F(Merge, TheAddressListIsHeadedByTheFormsCaptions)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    LListCtrl& list = window->AddressList();
+    QStringList headings;
+    for (int column = 0; column < list.ColumnCount(); ++column)
+        headings << list.model()->headerData(column, Qt::Horizontal).toString();
+    for (const char* heading :
+         {"Lfd.", "E-Mail", "Firma", "Vorname", "Nachname", "PLZ", "Ort", "Straße", "Haus-Nr."})
+        EXPECT_TRUE(headings.contains(QString::fromUtf8(heading)))
+            << heading << " in " << headings.join(u',').toStdString();
+    for (const char* name : {"Strasse", "Plz", "Hausnr", "Email"})
+        EXPECT_FALSE(headings.contains(QString::fromUtf8(name))) << name;
+    CloseMerge();
 }
 
 // The serial e-mail's letter keeps Tab and Shift+Tab as the letter window does; F6 leads out to

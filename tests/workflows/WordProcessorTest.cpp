@@ -10,6 +10,7 @@
 #include "resources/commands/SideWindows.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Controls.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/commands/CommandRouter.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -404,6 +406,61 @@ TEST_F(WordProcessor, AFaceTypedIntoTheFormatBarIsTakenOrRefused)
     at.setPosition(2);
     EXPECT_EQ(at.charFormat().fontFamilies().toStringList().value(0), u"Liberation Serif");
     EXPECT_TRUE(Text()->Text().IsModified());
+    Text()->Text().SetModified(false);
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
+// The size box takes a size of 1 to 1638 points; anything else is refused with the format bar's
+// messages and the box shows the text's size again, and no typed text becomes an entry.
+TEST_F(WordProcessor, ASizeTypedIntoTheFormatBarIsTakenOrRefused)
+{
+    ASSERT_TRUE(StartWithAnArialWord());
+    TextverarbeitungRahmen& frame = *Text()->Frame();
+    TextEditor& editor = frame.Editor();
+    QComboBox* box = nullptr;
+    for (QComboBox* candidate : frame.findChildren<QComboBox*>())
+        if (candidate->toolTip() == text::FontSizeBoxTip.Str())
+            box = candidate;
+    ASSERT_NE(box, nullptr);
+    QTextCursor word(&editor.Dokument().Text());
+    word.setPosition(0);
+    word.setPosition(5, QTextCursor::KeepAnchor);
+    editor.SetTextCursor(word);
+    QApplication::processEvents();
+    const QString shown = box->currentText();
+    const int entries = box->count();
+    const auto type = [box](const QString& typed, Qt::Key key) {
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), typed);
+        if (key == Qt::Key_Return)
+            QTest::keyClick(box->lineEdit(), key);
+        else
+            box->lineEdit()->clearFocus();
+        QApplication::processEvents();
+    };
+    const struct
+    {
+        const char* typed;
+        const ::Text& message;
+        Qt::Key key;
+    } refused[] = {{"abc", text::FontHeightInvalid, Qt::Key_Return},
+                   {"0", text::FontHeightRange, Qt::Key_Return},
+                   {"2000", text::FontHeightRange, Qt::Key_Return},
+                   {"abc", text::FontHeightInvalid, Qt::Key_Tab}};
+    for (const auto& one : refused) {
+        Messages().Expect(one.message);
+        type(QString::fromLatin1(one.typed), one.key);
+        EXPECT_TRUE(Messages().Done()) << one.typed;
+        EXPECT_EQ(box->currentText(), shown) << one.typed;
+        EXPECT_EQ(box->count(), entries) << one.typed;
+    }
+    EXPECT_FALSE(Text()->Text().IsModified());
+    type(QStringLiteral("13"), Qt::Key_Return);
+    QTextCursor at(&editor.Dokument().Text());
+    at.setPosition(2);
+    EXPECT_EQ(at.charFormat().fontPointSize(), 13);
+    EXPECT_EQ(box->count(), entries);
     Text()->Text().SetModified(false);
     ASSERT_TRUE(Trigger(command::Close));
 }

@@ -13,6 +13,7 @@
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/WordProcessor.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Documents.h"
 #include "resources/texts/Letters.h"
@@ -144,16 +145,19 @@ QWidget* TextverarbeitungDoc::Window()
     return m_frame;
 }
 
+QString TextverarbeitungDoc::Title() const
+{
+    return m_modus == Modus::Brief
+               ? text::LetterTitle.Str() + QFileInfo(m_templatePath).completeBaseName()
+               : text::TemplateTitle.Str() + (m_path.isEmpty() ? text::Untitled.Str() : m_path);
+}
+
 void TextverarbeitungDoc::UpdateTitle()
 {
     if (!m_frame)
         return;
-    QString title =
-        m_modus == Modus::Brief
-            ? text::LetterTitle.Str() + QFileInfo(m_templatePath).completeBaseName()
-            : text::TemplateTitle.Str() + (m_path.isEmpty() ? text::Untitled.Str() : m_path);
     // The window shows a change that is not saved yet, as editors do.
-    m_frame->setWindowTitle(title + QStringLiteral("[*]"));
+    m_frame->setWindowTitle(Title() + QStringLiteral("[*]"));
     m_frame->setWindowModified(m_text.IsModified());
 }
 
@@ -222,11 +226,16 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* sa
 bool TextverarbeitungDoc::SaveModified()
 {
     // A letter asks as well: what was typed into it exists nowhere else. It has no file of its
-    // own, so saving it asks for one.
+    // own to write back to, so the question names the letter and saving it asks for a file.
     if (!m_text.IsModified())
         return true;
-    switch (ShowMessageById(text::SaveChangedDocument, Buttons::YesNoCancel, Icon::Question,
-                            Answer::Yes)) {
+    const Answer answer =
+        m_modus == Modus::Brief
+            ? ShowMessageText(Title() + QStringLiteral("\n\n") + text::SaveChanges.Str(),
+                              Buttons::YesNoCancel, Icon::Question, Answer::Yes)
+            : ShowMessageById(text::SaveChangedDocument, Buttons::YesNoCancel, Icon::Question,
+                              Answer::Yes);
+    switch (answer) {
     case Answer::Cancel:
         return false;
     case Answer::Yes:

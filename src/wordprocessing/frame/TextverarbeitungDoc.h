@@ -84,6 +84,8 @@ public:
     static QStringList RecentFiles();
     static void AddRecentFile(const QString& path);
 
+    // "Brief: " and the template's name, or "Dokumentvorlage: " and the file or "unbenannt".
+    QString Title() const;
     void UpdateTitle();
     // Shows page, line and column in the status bar.
     void ShowStatusTexts() override;

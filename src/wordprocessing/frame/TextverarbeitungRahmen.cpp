@@ -6,6 +6,7 @@
 #include "foundation/controls/colours/LColorButton.h"
 #include "foundation/controls/combos/LZoomComboBox.h"
 #include "foundation/controls/fonts/LFontCombo.h"
+#include "foundation/controls/fonts/LFontSizeCombo.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/WordProcessor.h"
@@ -108,6 +109,8 @@ void TextverarbeitungRahmen::BuildFormatBar()
     m_font->setMaximumWidth(220);
     m_size = new QComboBox(m_formatBar);
     m_size->setEditable(true);
+    // What is typed is a size for the text, not an entry for the list.
+    m_size->setInsertPolicy(QComboBox::NoInsert);
     m_size->setToolTip(text::FontSizeBoxTip);
     for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 36, 48, 72})
         m_size->addItem(QString::number(size));
@@ -167,20 +170,11 @@ void TextverarbeitungRahmen::BuildFormatBar()
     });
     connect(m_font->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { ApplyFace(m_font->currentText(), false); });
-    connect(m_size, &QComboBox::textActivated, this, [this, sizeLeft](const QString& size) {
-        const bool left = sizeLeft->Now();
-        if (left && size == m_shownSize)
-            return;
-        bool ok = false;
-        const double points = QLocale(QLocale::German).toDouble(size, &ok);
-        if (ok && points >= 1 && points <= 1638) {
-            QTextCharFormat format;
-            format.setFontPointSize(points);
-            m_editor->MergeCharFormat(format);
-        }
-        if (!left)
-            m_editor->setFocus();
-    });
+    connect(m_size, &QComboBox::textActivated, this,
+            [this, sizeLeft](const QString& size) { ApplySize(size, !sizeLeft->Now()); });
+    // A size that is not listed is confirmed with Enter or by leaving the box.
+    connect(m_size->lineEdit(), &QLineEdit::editingFinished, this,
+            [this, sizeLeft] { ApplySize(m_size->currentText(), !sizeLeft->Now()); });
     // The zoom box takes what is picked or typed, limited to 10 to 400 percent, shows what it
     // took and keeps the focus.
     const auto zoomTo = [this] {
@@ -261,6 +255,32 @@ void TextverarbeitungRahmen::ApplyFace(const QString& typed, bool backToText)
     format.setFontFamilies({family});
     m_editor->MergeCharFormat(format);
     m_editor->setFocus();
+}
+
+void TextverarbeitungRahmen::ApplySize(const QString& typed, bool backToText)
+{
+    if (typed == m_shownSize) {
+        if (backToText)
+            m_editor->setFocus();
+        return;
+    }
+    // The box shows the text's size again before a refusal is told, so that the message taking
+    // the focus finds nothing more to confirm.
+    const QString shown = m_shownSize;
+    m_size->setEditText(shown);
+    const std::optional<int> twips = LFontSizeCombo::CheckTypedSize(typed);
+    if (!twips) {
+        m_size->setFocus();
+        m_size->lineEdit()->selectAll();
+        return;
+    }
+    m_shownSize = QLocale(QLocale::German).toString(*twips / 20.0);
+    m_size->setEditText(m_shownSize);
+    QTextCharFormat format;
+    format.setFontPointSize(*twips / 20.0);
+    m_editor->MergeCharFormat(format);
+    if (backToText)
+        m_editor->setFocus();
 }
 
 void TextverarbeitungRahmen::ShowCaretFormat()

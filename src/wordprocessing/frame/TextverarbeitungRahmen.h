@@ -39,6 +39,9 @@ private:
     void BuildHeaderFooterBar();
     void ShowCaretFormat();
     void ApplyFace(const QString& typed, bool backToText);
+    // A size picked or typed into the size box: refused with a message and the box showing the
+    // text's size again, else given to the text.
+    void ApplySize(const QString& typed, bool backToText);
     void ShowContextMenu(const QPoint& point);
     void ShowZoom(int percent);
 

@@ -20,11 +20,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -41,6 +43,7 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     , m_vorschau(new QCheckBox(text::MergePreview, this))
     , m_vorschauText(std::make_unique<TextDokument>())
     , m_vorschauEditor(new TextEditor(*m_vorschauText, this))
+    , m_fehlt(new QLabel(this))
 {
     SetChoice(Vorbelegung(doc));
     auto* row = new QWidget(this);
@@ -50,6 +53,8 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     label->setBuddy(m_vorlage);
     auto* line = new QHBoxLayout;
     m_vorlage->setEditable(true);
+    // A typed name is a choice once OK takes it, not an entry of the list as it is typed.
+    m_vorlage->setInsertPolicy(QComboBox::NoInsert);
     m_vorlage->setMinimumContentsLength(40);
     m_vorlage->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_vorlage->SetMaxItems(20);
@@ -99,6 +104,13 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     preview->setContentsMargins(0, 0, 0, 0);
     preview->addWidget(m_vorschau);
     preview->addWidget(m_vorschauEditor, 0, Qt::AlignHCenter);
+    m_fehlt->setWordWrap(true);
+    m_fehlt->setTextFormat(Qt::PlainText);
+    // In the preview's place it takes the preview's room, so that the dialog keeps its shape.
+    m_fehlt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_fehlt->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_fehlt->hide();
+    preview->addWidget(m_fehlt);
     AddBelow(below);
     m_vorschau->setChecked(Settings().Int(u"Mehrfachbrief", u"Vorschau", 1) != 0);
     connect(m_vorschau, &QCheckBox::toggled, this, &MehrfachbriefDialog::UpdatePreview);
@@ -129,12 +141,17 @@ bool MehrfachbriefDialog::Previewable(const QString& path)
 
 void MehrfachbriefDialog::UpdatePreview()
 {
-    if (!m_vorschau->isChecked()) {
+    const QString path = Vorlage();
+    // A template that is not there is told where its preview would be.
+    const bool missing = !path.isEmpty() && !QFileInfo::exists(path);
+    m_fehlt->setText(missing ? text::FileDoesNotExistColon.Str() + QDir::toNativeSeparators(path)
+                             : QString());
+    m_fehlt->setVisible(missing);
+    if (!m_vorschau->isChecked() || missing) {
         m_gezeigt.clear();
         m_vorschauEditor->hide();
         return;
     }
-    const QString path = Vorlage();
     if (path == m_gezeigt && !m_gezeigt.isEmpty())
         return;
     m_gezeigt = path;
@@ -191,8 +208,14 @@ void MehrfachbriefDialog::accept()
 
 void MehrfachbriefDialog::done(int result)
 {
-    if (result == Accepted)
+    if (result == Accepted) {
         m_vorlage->AddToHistory(Vorlage());
+    } else {
+        // A name typed and then cancelled was never chosen: the list keeps what it held.
+        const QSignalBlocker quiet(m_vorlage);
+        const int index = m_vorlage->currentIndex();
+        m_vorlage->setEditText(index >= 0 ? m_vorlage->itemText(index) : QString());
+    }
     Settings().SetValue(u"Mehrfachbrief", u"Vorschau", m_vorschau->isChecked() ? 1 : 0);
     DatenbereichDialog::done(result);
 }

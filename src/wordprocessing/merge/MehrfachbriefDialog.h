@@ -11,6 +11,7 @@
 class FensterDoc;
 class LHistoryCombo;
 class QCheckBox;
+class QLabel;
 class TextDokument;
 class TextEditor;
 
@@ -45,5 +46,6 @@ private:
     QCheckBox* m_vorschau;
     std::unique_ptr<TextDokument> m_vorschauText;
     TextEditor* m_vorschauEditor;
+    QLabel* m_fehlt;   // in the preview's place: the template named is not there
     QString m_gezeigt; // the template the preview shows
 };

@@ -6,6 +6,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace platzhalter {
 
@@ -119,12 +121,88 @@ std::optional<QString> Wert(const QString& platzhalter, const Quelle& quelle)
     return QString();
 }
 
+namespace {
+
+bool IstZeilenende(QChar c)
+{
+    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// A line of the text (a paragraph, or a part of one between line breaks) with a placeholder in
+// it; the cursors follow the line's ends while the placeholders are filled.
+struct Zeile
+{
+    QTextCursor anfang;
+    QTextCursor ende;
+    bool gefuellt = false; // a placeholder of it received a text
+};
+
+Zeile ZeileUm(QTextDocument& document, int position)
+{
+    const QTextBlock block = document.findBlock(position);
+    const QString text = block.text();
+    const int inBlock = position - block.position();
+    int von = inBlock;
+    while (von > 0 && text[von - 1] != QChar::LineSeparator)
+        --von;
+    int bis = inBlock;
+    while (bis < text.size() && text[bis] != QChar::LineSeparator)
+        ++bis;
+    Zeile zeile{QTextCursor(&document), QTextCursor(&document)};
+    zeile.anfang.setPosition(block.position() + von);
+    zeile.anfang.setKeepPositionOnInsert(true);
+    zeile.ende.setPosition(block.position() + bis);
+    return zeile;
+}
+
+// Takes out a line that only its placeholders filled and that they left empty, with one of its
+// line ends, so that an address has no gap where a record has no company. A paragraph taken out
+// leaves its distance from the text above to the line that moves up into its place.
+void EntferneLeer(QTextDocument& document, const Zeile& zeile)
+{
+    const int von = zeile.anfang.position();
+    const int bis = zeile.ende.position();
+    QTextCursor cursor(&document);
+    cursor.setPosition(von);
+    cursor.setPosition(bis, QTextCursor::KeepAnchor);
+    // A table keeps its cells, empty or not.
+    if (!cursor.selectedText().trimmed().isEmpty() || cursor.currentTable())
+        return;
+    const QTextBlock block = document.findBlock(von);
+    const bool ganzerAbsatz =
+        von == block.position() && bis == block.position() + block.length() - 1;
+    const QChar danach = document.characterAt(bis);
+    const bool nachbarImTextfluss = [&] {
+        QTextCursor next(&document);
+        next.setPosition(std::min(bis + 1, document.characterCount() - 1));
+        return next.currentFrame() == cursor.currentFrame() && !next.currentTable();
+    }();
+    if (bis < document.characterCount() - 1 && IstZeilenende(danach) && nachbarImTextfluss) {
+        const QTextBlockFormat format = block.blockFormat();
+        cursor.setPosition(von);
+        cursor.setPosition(bis + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        if (ganzerAbsatz) {
+            QTextBlockFormat nachfolger = cursor.blockFormat();
+            nachfolger.setTopMargin(format.topMargin());
+            cursor.setBlockFormat(nachfolger);
+        }
+    } else if (von > 0 && IstZeilenende(document.characterAt(von - 1))) {
+        cursor.setPosition(von - 1);
+        cursor.setPosition(bis, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+}
+
+} // namespace
+
 Ergebnis Fuellen(QTextDocument& document, const Quelle& quelle)
 {
     Ergebnis ergebnis = Ergebnis::Leer;
     const std::vector<Bereich> felder = Felder(document);
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
+    std::vector<Zeile> zeilen;
     // From the end, so that the positions before stay valid.
     for (auto it = felder.rbegin(); it != felder.rend(); ++it) {
         if (it->art != FeldArt::Platzhalter || it->length > LaengsterPlatzhalter)
@@ -132,8 +210,12 @@ Ergebnis Fuellen(QTextDocument& document, const Quelle& quelle)
         const std::optional<QString> wert = Wert(it->text, quelle);
         if (!wert)
             continue;
+        if (zeilen.empty() || zeilen.back().anfang.position() > it->start)
+            zeilen.push_back(ZeileUm(document, it->start));
         const QString upper = it->text.trimmed().toUpper();
-        if (!wert->isEmpty() || upper == Datum || upper == Uhrzeit)
+        const bool gefuellt = !wert->isEmpty() || upper == Datum || upper == Uhrzeit;
+        zeilen.back().gefuellt = zeilen.back().gefuellt || gefuellt;
+        if (gefuellt)
             ergebnis = Ergebnis::Gefuellt;
         cursor.setPosition(it->start);
         cursor.setPosition(it->start + it->length, QTextCursor::KeepAnchor);
@@ -143,6 +225,10 @@ Ergebnis Fuellen(QTextDocument& document, const Quelle& quelle)
         plain.clearProperty(feld::Nummer);
         cursor.insertText(*wert, plain);
     }
+    // The lines were found from the end, so each one taken out leaves the others in place.
+    for (const Zeile& zeile : zeilen)
+        if (!zeile.gefuellt)
+            EntferneLeer(document, zeile);
     cursor.endEditBlock();
     return ergebnis;
 }

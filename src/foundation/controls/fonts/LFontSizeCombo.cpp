@@ -1,5 +1,8 @@
 #include "foundation/controls/fonts/LFontSizeCombo.h"
 
+#include "foundation/Messages.h"
+#include "resources/texts/Controls.h"
+
 #include <QFontDatabase>
 #include <QLineEdit>
 
@@ -44,6 +47,22 @@ int LFontSizeCombo::ParseTwips(const QString& text)
     if (!ok)
         return NotANumber;
     return points < 0 ? 0 : int(points * 20);
+}
+
+std::optional<int> LFontSizeCombo::CheckTypedSize(const QString& text)
+{
+    const int twips = ParseTwips(text);
+    if (twips == Empty)
+        return std::nullopt;
+    if (twips == NotANumber) {
+        ShowMessageById(text::FontHeightInvalid, Buttons::Ok, Icon::Information);
+        return std::nullopt;
+    }
+    if (twips < SmallestTwips || twips > LargestTwips) {
+        ShowMessageById(text::FontHeightRange, Buttons::Ok, Icon::Information);
+        return std::nullopt;
+    }
+    return twips;
 }
 
 int LFontSizeCombo::GetTwipSize() const

@@ -10,9 +10,8 @@
 
 namespace {
 
-// Sizes from 1 to 1638 points.
-constexpr int SmallestTwips = 20;
-constexpr int LargestTwips = 32760;
+constexpr int SmallestTwips = LFontSizeCombo::SmallestTwips;
+constexpr int LargestTwips = LFontSizeCombo::LargestTwips;
 // What the bar shows when the owner reports no size.
 constexpr int FallbackTwips = 165;
 
@@ -138,14 +137,9 @@ void LFormatBar::ApplySize()
 
 void LFormatBar::RefillSizes()
 {
-    const int twips = m_size->GetTwipSize();
-    if (twips == LFontSizeCombo::NotANumber) {
-        ShowMessageById(text::FontHeightInvalid, Buttons::Ok, Icon::Information);
+    if (m_size->GetTwipSize() != LFontSizeCombo::Empty &&
+        !LFontSizeCombo::CheckTypedSize(m_size->currentText()))
         m_size->SetTwipSize(m_size->LastTwipSize());
-    } else if (twips != LFontSizeCombo::Empty && (twips < SmallestTwips || twips > LargestTwips)) {
-        ShowMessageById(text::FontHeightRange, Buttons::Ok, Icon::Information);
-        m_size->SetTwipSize(m_size->LastTwipSize());
-    }
     m_size->FillSizes(m_face->currentText());
     m_size->SetTwipSize(m_size->GetTwipSize() < 0 ? m_size->LastTwipSize() : m_size->GetTwipSize());
 }
