@@ -1039,26 +1039,6 @@ TEST_F(Merge, WhatIsTypedAsTheStartDialogOpensNamesTheTemplate)
     EXPECT_EQ(told, text::FileDoesNotExistColon.Str() + QDir::toNativeSeparators(gone));
 }
 
-// The address list's headings are the form's captions of its fields, or the names of the roles
-// that chose them, as a German user reads them; never the file's field names.
-TEST_F(Merge, TheAddressListIsHeadedByTheFormsCaptions)
-{
-    ASSERT_TRUE(Start({WriteSample(3)}));
-    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
-    ASSERT_NE(window, nullptr);
-    LListCtrl& list = window->AddressList();
-    QStringList headings;
-    for (int column = 0; column < list.ColumnCount(); ++column)
-        headings << list.model()->headerData(column, Qt::Horizontal).toString();
-    for (const char* heading :
-         {"Lfd.", "E-Mail", "Firma", "Vorname", "Nachname", "PLZ", "Ort", "Straße", "Haus-Nr."})
-        EXPECT_TRUE(headings.contains(QString::fromUtf8(heading)))
-            << heading << " in " << headings.join(u',').toStdString();
-    for (const char* name : {"Strasse", "Plz", "Hausnr", "Email"})
-        EXPECT_FALSE(headings.contains(QString::fromUtf8(name))) << name;
-    CloseMerge();
-}
-
 // The serial e-mail's letter keeps Tab and Shift+Tab as the letter window does; F6 leads out to
 // the window's other controls, and F6 or Shift+F6 lead back from them and from the zoom box of
 // the tool bar, which takes only a zoom.

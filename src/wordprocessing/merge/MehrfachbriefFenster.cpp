@@ -28,7 +28,6 @@
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Letters.h"
 #include "resources/texts/Merge.h"
-#include "resources/texts/Roles.h"
 #include "resources/texts/WordProcessor.h"
 #include "shell/CMainFrame.h"
 #include "shell/StatusPanes.h"
@@ -81,21 +80,6 @@ constexpr QStringView kAttachmentList = u"Zusatz";
 
 // The roles whose fields the address list shows, in its order of columns after the e-mail.
 constexpr int kSpaltenRollen[] = {1, 2, 4, 3, 15, 11, 12, 13};
-
-// A column's heading: the field's own caption in the form ("Straße:" gives "Straße"), or the name
-// of the role that chose the column when the caption is missing or labels a pair of fields
-// ("PLZ/Ort:"). The text of a combo or list box holds its entries, not a caption.
-QString Spaltentitel(const MaskObject& object)
-{
-    QString caption;
-    if (object.kind != MaskKind::ComboBox && object.kind != MaskKind::ListBox)
-        caption = QString(object.text).remove(u'&').trimmed();
-    if (caption.endsWith(u':'))
-        caption = caption.chopped(1).trimmed();
-    if (!caption.isEmpty() && !caption.contains(u'/'))
-        return caption;
-    return text::FieldRoles[std::size_t(object.role)].Str();
-}
 
 QStringList LocalFiles(const QMimeData* data)
 {
@@ -332,14 +316,13 @@ QWidget* MehrfachbriefFenster::BuildLetterPage()
 void MehrfachbriefFenster::BuildAddressColumns()
 {
     // The last field of each role that the mask's first set of roles gives it fills a column.
-    std::map<int, std::pair<int, const MaskObject*>> feldDerRolle;
+    std::map<int, int> feldDerRolle;
     AdressTabelle* table = m_doc ? m_doc->Table() : nullptr;
     if (table)
         for (const MaskObject& object : m_doc->Mask())
-            if (object.IsFieldObject() && object.role > 0 &&
-                object.role < int(text::FieldRoles.size()) && object.roleSet == 0)
+            if (object.IsFieldObject() && object.role != 0 && object.roleSet == 0)
                 if (const auto index = table->FieldIndex(object.field))
-                    feldDerRolle[object.role] = {*index, &object};
+                    feldDerRolle[object.role] = *index;
     QStringList titles{text::MergeColumnNumber};
     m_spaltenFelder.clear();
     m_emailSpalte = false;
@@ -351,9 +334,10 @@ void MehrfachbriefFenster::BuildAddressColumns()
         const auto it = feldDerRolle.find(rolle);
         if (it == feldDerRolle.end())
             continue;
-        m_spaltenFelder.push_back(it->second.first);
+        m_spaltenFelder.push_back(it->second);
         m_emailSpalte = m_emailSpalte || rolle == 22;
-        titles << Spaltentitel(*it->second.second);
+        titles << FieldNameToDisplayName(
+            QString::fromLatin1(table->Table().Fields()[std::size_t(it->second)].name));
     }
     for (int column = 0; column < titles.size(); ++column)
         m_liste->InsertColumn(column, titles[column]);
