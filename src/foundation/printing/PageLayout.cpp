@@ -85,19 +85,19 @@ std::vector<int> FitColumnsToPage(const std::vector<int>& screen,
 {
     const size_t count = screen.size();
     const int longest = qMax(0, across / 3);
-    std::vector<std::vector<int>> levels(4, std::vector<int>(count, 0));
+    std::vector<std::vector<int>> levels(5, std::vector<int>(count, 0));
     for (size_t c = 0; c < count; ++c) {
         if (screen[c] <= 0)
             continue;
         // A column with no needs known keeps at least the room beside its text.
         const ColumnNeeds need = c < needs.size() ? needs[c] : ColumnNeeds{};
         const int value = qMin(need.value, longest) + pad;
-        const int word =
-            qMax(qMax(qMin(need.word, longest), qMin(need.headingWord, longest)) + pad, value);
+        const int word = qMax(qMin(need.word, longest) + pad, value);
         levels[0][c] = qMax(word, need.heading + pad);
-        levels[1][c] = word;
-        levels[2][c] = value;
-        levels[3][c] = pad;
+        levels[1][c] = qMax(word, qMin(need.headingWord, longest) + pad);
+        levels[2][c] = word;
+        levels[3][c] = value;
+        levels[4][c] = pad;
     }
     for (const std::vector<int>& least : levels) {
         qint64 sum = 0;

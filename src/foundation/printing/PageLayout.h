@@ -45,7 +45,7 @@ struct ColumnNeeds
 // The widths of printed columns across a page: the screen's widths scaled (WidthsOnPage), none
 // narrower than its needs plus pad, the room a cell takes beside its text. Fitted in this order:
 // every word whole and every heading on its line, else every word whole (a heading's too), else
-// every value whole,
+// every word of the cells whole, else every value whole,
 // else only the room beside each text kept; the screen's widths scaled where not even that fits.
 // A word longer than a third of the page (an address of the internet) counts as no more than
 // that.
