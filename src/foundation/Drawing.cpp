@@ -146,6 +146,10 @@ QString FitWordsToWidth(const QFontMetrics& metrics, const QString& text, int wi
                     result += line.left(fits) + sep::FittedLine;
                     used += lineHeight;
                     line.remove(0, fits);
+                    // The blank inside an abbreviation kept together never begins a line of its
+                    // own.
+                    if (line.startsWith(u' '))
+                        line.remove(0, 1);
                 }
             } else if (ellipsis == Ellipsis::AtStart) {
                 while (!line.isEmpty() && mark + Extent(metrics, line) + spare > width)

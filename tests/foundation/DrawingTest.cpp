@@ -95,6 +95,14 @@ TEST(Drawing, ALineNeverBreaksInsideAShortAbbreviation)
             EXPECT_TRUE(lines.contains(c.kept)) << c.text.toStdString() << ' ' << width;
         }
     }
+    // Too narrow for the abbreviation, it breaks at its blank: no line is left empty.
+    const QString narrow = FitWordsToWidth(metrics, QStringLiteral("e. K."),
+                                           metrics.horizontalAdvance(QStringLiteral("K.")) + 4,
+                                           100000, Ellipsis::Wrap);
+    QStringList parts = narrow.split(separator);
+    for (QString& part : parts)
+        part = part.trimmed();
+    EXPECT_EQ(parts, (QStringList{QStringLiteral("e."), QStringLiteral("K.")}));
     // Other points and blanks break as before.
     EXPECT_EQ(BreakableWords(QStringLiteral("Dr. Müller, Str. 5")).size(), 4);
     EXPECT_EQ(BreakableWords(QStringLiteral("Nr. 12 a. d.")).size(), 3);
