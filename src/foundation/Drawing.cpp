@@ -18,6 +18,24 @@ constexpr std::array<QRgb, 16> kStandardColors = {
 
 const QString kEllipsis = QStringLiteral("...");
 
+// Part of a short abbreviation: one or two letters and a point, the first after an opening sign,
+// the second before a closing one.
+bool AbbreviationPart(QStringView word, bool first)
+{
+    if (first)
+        while (!word.isEmpty() && QStringView(u"(\"'\u201e\u201a").contains(word.front()))
+            word = word.mid(1);
+    else
+        while (!word.isEmpty() && QStringView(u",;:)!?\"'\u201c\u2018").contains(word.back()))
+            word.chop(1);
+    if (word.size() < 2 || word.size() > 3 || word.back() != u'.')
+        return false;
+    for (qsizetype i = 0; i + 1 < word.size(); ++i)
+        if (!word[i].isLetter())
+            return false;
+    return true;
+}
+
 int Extent(const QFontMetrics& metrics, const QString& text)
 {
     return metrics.horizontalAdvance(text);
@@ -80,6 +98,20 @@ QString FitTextToWidth(const QFontMetrics& metrics, const QString& text, int wid
     return rest.isEmpty() ? QString() : rest + kEllipsis;
 }
 
+QStringList BreakableWords(const QString& text)
+{
+    QStringList words = text.split(u' ');
+    for (qsizetype i = 0; i + 1 < words.size(); ++i)
+        // "u. a. m." stays together too.
+        while (i + 1 < words.size() &&
+               AbbreviationPart(QStringView(words[i]).mid(words[i].lastIndexOf(u' ') + 1), true) &&
+               AbbreviationPart(words[i + 1], false)) {
+            words[i] += u' ' + words[i + 1];
+            words.removeAt(i + 1);
+        }
+    return words;
+}
+
 QString FitWordsToWidth(const QFontMetrics& metrics, const QString& text, int width, int height,
                         Ellipsis ellipsis)
 {
@@ -91,18 +123,17 @@ QString FitWordsToWidth(const QFontMetrics& metrics, const QString& text, int wi
     if (Extent(metrics, flat) + 8 <= width)
         return flat;
 
-    const LStringEx words(flat);
-    const int count = words.CountTokens(u' ');
+    const QStringList words = BreakableWords(flat);
+    const int count = int(words.size());
     const int mark = Extent(metrics, kEllipsis);
     const int spare = ellipsis == Ellipsis::AtEnd ? 8 : 4;
     QString result;
     int used = lineHeight;
     int next = 0;
     while (true) {
-        LString line = words.GetToken(next++, u' ') + u' ';
-        while (next < count &&
-               Extent(metrics, line) + Extent(metrics, words.GetToken(next, u' ')) + 8 <= width)
-            line += words.GetToken(next++, u' ') + u' ';
+        LString line = words[next++] + u' ';
+        while (next < count && Extent(metrics, line) + Extent(metrics, words[next]) + 8 <= width)
+            line += words[next++] + u' ';
         line.TrimRight();
         if (Extent(metrics, line) + spare > width) {
             if (ellipsis == Ellipsis::Wrap) {
@@ -115,6 +146,10 @@ QString FitWordsToWidth(const QFontMetrics& metrics, const QString& text, int wi
                     result += line.left(fits) + sep::FittedLine;
                     used += lineHeight;
                     line.remove(0, fits);
+                    // The blank inside an abbreviation kept together never begins a line of its
+                    // own.
+                    if (line.startsWith(u' '))
+                        line.remove(0, 1);
                 }
             } else if (ellipsis == Ellipsis::AtStart) {
                 while (!line.isEmpty() && mark + Extent(metrics, line) + spare > width)

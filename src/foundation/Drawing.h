@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QFontMetrics;
 
@@ -35,6 +36,10 @@ enum class Ellipsis
     AtEndNarrow, // cut at the end, 4 pixels to spare
     Wrap,        // never cut: a word too wide for a line goes on over the next lines
 };
+
+// The words of a text between which its lines may break: the parts between its blanks, but the
+// parts of a short abbreviation ("e. K.", "e. V.", "z. B.") kept together with their blanks.
+QStringList BreakableWords(const QString& text);
 
 // The text broken into as many lines of the width as the height holds (0: one line), separated
 // by character 30; words that find no room are dropped.

@@ -72,7 +72,7 @@ struct Sheet
             Column({0}, SpaltenArt::Text, u"Name"_qs),
             Column({0}, SpaltenArt::Text, u"Name"_qs, 1),
             Column({2, 1}, SpaltenArt::Zusammengesetzt, u"PLZ Ort"_qs),
-            Column({3}, SpaltenArt::Datum, u"Geburtstagsdatum"_qs),
+            Column({3}, SpaltenArt::Datum, u"Tag der Geburt"_qs),
             Column({4}, SpaltenArt::Zahl, u"Umsatz"_qs),
             Column({5}, SpaltenArt::Logisch, u"Newsletter"_qs),
             Column({6}, SpaltenArt::Text, u"Nummer"_qs),
@@ -85,9 +85,11 @@ struct Sheet
 
     AnsichtsBlatt sheet;
     std::vector<dbase::Field> fields = Fields();
-    // A page of 600 dots per inch and the print font, as the printer has them.
+    // A page of 600 dots per inch and the print font, as the printer has them; a cell's text 4
+    // pixels of the screen from its edges.
     QImage page{8, 8, QImage::Format_RGB32};
     QFont font{u"Liberation Sans"_qs, 10};
+    static constexpr int kInset = 4 * 600 / 96;
 };
 
 } // namespace
@@ -139,7 +141,7 @@ TEST(DruckSpalten, WordsDatesAndNumbersStayWholeAndHeadingsInOneLineWhereThePage
     const std::vector<int> screen = {400, 400, 400, 20, 20, 20, 20, 400};
     const auto widths = [&](int across) {
         DruckSpalten columns(s.sheet, s.fields, screen, QFontMetricsF(s.font, &s.page),
-                             QFontMetricsF(italic, &s.page), 1200);
+                             QFontMetricsF(italic, &s.page), 1200, Sheet::kInset);
         for (const std::string& record : records)
             columns.Note(record);
         columns.Arrange(across);
@@ -149,7 +151,7 @@ TEST(DruckSpalten, WordsDatesAndNumbersStayWholeAndHeadingsInOneLineWhereThePage
         return result;
     };
     const auto fits = [](const QFontMetrics& metrics, const QString& text, int width) {
-        return metrics.horizontalAdvance(text) + 16 < width;
+        return metrics.horizontalAdvance(text) + 2 * Sheet::kInset + 4 < width;
     };
     const auto whole = [&](const std::vector<int>& widths) {
         EXPECT_TRUE(fits(cells, u"28.08.1988"_qs, widths[3]));
@@ -167,10 +169,10 @@ TEST(DruckSpalten, WordsDatesAndNumbersStayWholeAndHeadingsInOneLineWhereThePage
     // The name columns keep the proportion of the screen among themselves.
     EXPECT_LE(std::abs(a4[0] - a4[1]), 1);
 
-    // The first page too narrow for the headings keeps the words whole, and the next too narrow
-    // for the words the dates and numbers.
+    // The first page too narrow for the headings keeps the words whole, the headings' too, and
+    // the next too narrow for the words the dates and numbers.
     int across = 6544;
-    while (across > 0 && fits(headings, u"Geburtstagsdatum"_qs, widths(across)[3]))
+    while (across > 0 && fits(headings, u"Tag der Geburt"_qs, widths(across)[3]))
         across -= 10;
     EXPECT_GT(across, 1000);
     whole(widths(across));
@@ -187,7 +189,7 @@ TEST(DruckSpalten, ACellSaidToFitOneLineNeverTakesMore)
     const QFontMetrics exact(s.font, &s.page);
     const std::vector<int> screen(s.sheet.columns.size(), 100);
     DruckSpalten columns(s.sheet, s.fields, screen, QFontMetricsF(s.font, &s.page),
-                         QFontMetricsF(s.font, &s.page), 120000);
+                         QFontMetricsF(s.font, &s.page), 120000, Sheet::kInset);
     columns.Arrange(4000);
     const std::vector<std::string> records = {
         Record(u"Müller-Lüdenscheidt"_qs, u"Garmisch-Partenkirchen"_qs, "82467", "19870228",
@@ -207,7 +209,7 @@ TEST(DruckSpalten, ACellSaidToFitOneLineNeverTakesMore)
                 ++onOneLine;
                 const QString text =
                     CellText(s.sheet.columns[size_t(c)], s.fields, record, 119999, true, false);
-                EXPECT_LE(exact.horizontalAdvance(text) + 16, width)
+                EXPECT_EQ(columns.Lines(exact, text, width, Ellipsis::Wrap).size(), 1)
                     << c << ' ' << text.toStdString() << ' ' << width;
                 EXPECT_FALSE(text.contains(u'\r') || text.contains(QChar(30)));
                 ++checked;
@@ -215,32 +217,62 @@ TEST(DruckSpalten, ACellSaidToFitOneLineNeverTakesMore)
     // Most cells are known to fit without measuring them.
     EXPECT_GT(onOneLine, 1000);
 
-    // Lines counted by the characters' widths are never fewer than those drawn, and hardly more.
-    int counted = 0, drawn = 0;
+    // Lines counted by the characters' widths are as many as drawn, so a row is as tall as its
+    // lines; most are counted.
+    int counted = 0, measured = 0;
     for (int c = 0; c < int(s.sheet.columns.size()); ++c)
         for (const std::string& record : records)
             for (int width = 40; width < 1600; width += 5) {
                 const QString text =
                     CellText(s.sheet.columns[size_t(c)], s.fields, record, 119999, true, false);
                 const int lines = columns.LinesAtMost(text, width);
-                if (lines < 0 || text.isEmpty())
+                if (text.isEmpty())
                     continue;
-                const int shown =
-                    exact.horizontalAdvance(text) + 16 <= width
-                        ? 1
-                        : int(FitWordsToWidth(exact, text, width - 8, 100000, Ellipsis::Wrap)
-                                  .split(QChar(30))
-                                  .size());
-                EXPECT_GE(lines, shown) << text.toStdString() << ' ' << width;
-                counted += lines;
-                drawn += shown;
+                ++(lines < 0 ? measured : counted);
+                if (lines < 0)
+                    continue;
+                EXPECT_EQ(lines, columns.Lines(exact, text, width, Ellipsis::Wrap).size())
+                    << text.toStdString() << ' ' << width;
             }
-    EXPECT_GT(drawn, 1000);
-    EXPECT_LE(counted, drawn + drawn / 10);
+    EXPECT_GT(counted, 4 * measured);
     EXPECT_EQ(columns.LinesAtMost(u"Zeile\neins"_qs, 2000), -1);
     for (int c = 0; c < int(s.sheet.columns.size()); ++c)
         EXPECT_TRUE(columns.OneLine(c, records[0], 2000)) << c;
     EXPECT_FALSE(columns.OneLine(0, records[3], 2000));
     EXPECT_FALSE(columns.OneLine(2, records[3], 2000));
     EXPECT_GT(checked, 0);
+}
+
+TEST(DruckSpalten, ARowIsAsTallAsTheLinesItsCellsDraw)
+{
+    // The printer of a PDF: 1200 dots per inch.
+    Sheet s;
+    s.page.setDotsPerMeterX(47244);
+    s.page.setDotsPerMeterY(47244);
+    const QFontMetrics exact(s.font, &s.page);
+    const std::vector<int> screen(s.sheet.columns.size(), 100);
+    DruckSpalten columns(s.sheet, s.fields, screen, QFontMetricsF(s.font, &s.page),
+                         QFontMetricsF(s.font, &s.page), 1000, 4 * 1200 / 96);
+    const QStringList texts = {
+        u"Bäckerei Bauer AG / Thomas Bauer"_qs,   u"Goethestraße 19"_qs,
+        u"AVATAR Tours GmbH & Co. KG"_qs,         u"Weinhaus Vogt e. K."_qs,
+        u"Tel. 040 / 123 45 67, Fax 040 / 89"_qs, u"WAWAWA TYTYTY VAVAVA"_qs,
+    };
+    int counted = 0;
+    for (const QString& text : texts)
+        for (int width = 200; width < 3000; width += 3) {
+            const int lines = columns.LinesAtMost(text, width);
+            if (lines < 0)
+                continue;
+            ++counted;
+            EXPECT_EQ(lines, columns.Lines(exact, text, width, Ellipsis::Wrap).size())
+                << text.toStdString() << ' ' << width;
+        }
+    EXPECT_GT(counted, 2000);
+    // Every line drawn keeps the insets of its cell.
+    for (const QString& text : texts)
+        for (int width = 400; width < 3000; width += 7)
+            for (const QString& line : columns.Lines(exact, text, width, Ellipsis::Wrap))
+                EXPECT_LE(exact.horizontalAdvance(line.trimmed()) + 2 * columns.Inset(), width)
+                    << line.toStdString() << ' ' << width;
 }

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(Drawing, StandardColours)
 {
@@ -69,4 +70,40 @@ TEST(Drawing, FitsWordsIntoLines)
         for (const QString& part : lines)
             EXPECT_LE(metrics.horizontalAdvance(part) + 4, tight) << part.toStdString();
     }
+}
+
+TEST(Drawing, ALineNeverBreaksInsideAShortAbbreviation)
+{
+    const QFontMetrics metrics(DefaultFont(true));
+    const QChar separator(char16_t(30));
+    struct Case
+    {
+        QString text, kept;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Bäckerei Bauer e. K."), QStringLiteral("e. K.")},
+        {QStringLiteral("Sportfreunde Nord e. V., Abteilung"), QStringLiteral("e. V.,")},
+        {QStringLiteral("Anruf (z. B. morgens) erbeten"), QStringLiteral("(z. B.")},
+        {QStringLiteral("Bücher u. a. m. im Angebot"), QStringLiteral("u. a. m.")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(BreakableWords(c.text).contains(c.kept)) << c.text.toStdString();
+        // At every width, the abbreviation stands on one line whenever it fits one.
+        const int least = metrics.horizontalAdvance(c.kept) + 8;
+        for (int width = least; width < metrics.horizontalAdvance(c.text) + 20; ++width) {
+            const QString lines = FitWordsToWidth(metrics, c.text, width, 100000, Ellipsis::Wrap);
+            EXPECT_TRUE(lines.contains(c.kept)) << c.text.toStdString() << ' ' << width;
+        }
+    }
+    // Too narrow for the abbreviation, it breaks at its blank: no line is left empty.
+    const QString narrow = FitWordsToWidth(metrics, QStringLiteral("e. K."),
+                                           metrics.horizontalAdvance(QStringLiteral("K.")) + 4,
+                                           100000, Ellipsis::Wrap);
+    QStringList parts = narrow.split(separator);
+    for (QString& part : parts)
+        part = part.trimmed();
+    EXPECT_EQ(parts, (QStringList{QStringLiteral("e."), QStringLiteral("K.")}));
+    // Other points and blanks break as before.
+    EXPECT_EQ(BreakableWords(QStringLiteral("Dr. Müller, Str. 5")).size(), 4);
+    EXPECT_EQ(BreakableWords(QStringLiteral("Nr. 12 a. d.")).size(), 3);
 }

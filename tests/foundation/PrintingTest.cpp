@@ -442,3 +442,29 @@ TEST(PrinterChoice, APdfIsOfferedUnderTheDocumentsNameWhereTheLastOneWent)
     EXPECT_EQ(offered, QStringLiteral("Druck.pdf"));
     EXPECT_EQ(start, QDir(folder.path()).absolutePath());
 }
+
+// Columns whose dates and numbers do not fit across keep the room beside their texts while all
+// of it fits: no text runs into the next column's.
+TEST(PageLayout, NarrowColumnsKeepTheRoomBesideTheirTexts)
+{
+    struct Case
+    {
+        std::vector<int> screen;
+        int across;
+        std::vector<int> widths;
+    };
+    const std::vector<ColumnNeeds> needs(5, ColumnNeeds{0, 400, 400});
+    const std::vector<Case> cases = {
+        // A4 in portrait: the name wide on the screen, four values narrow.
+        {{600, 5, 5, 5, 5}, 1000, {600, 100, 100, 100, 100}},
+        // A column not printed takes nothing.
+        {{600, 5, 0, 5, 5}, 1000, {700, 100, 0, 100, 100}},
+        // Not even the room beside each text fits: the screen's widths scaled.
+        {{100, 100, 100, 100, 100}, 400, {80, 80, 80, 80, 80}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitColumnsToPage(c.screen, needs, 100, c.across), c.widths) << c.across;
+    // A heading's words stay whole with the texts' words, where the whole heading does not fit.
+    const std::vector<ColumnNeeds> heading = {{0, 400, 0, 0}, {1200, 20, 20, 500}};
+    EXPECT_EQ(FitColumnsToPage({600, 5}, heading, 100, 1600), (std::vector<int>{1000, 600}));
+}

@@ -1,7 +1,8 @@
 // What a test reads back from paper and folders: the text of a PDF as pdftotext gives it, the
 // answer to the file dialog that asks for the PDF while no printer is installed, the range
 // buttons of a print dialog, where a word stands on paper and the size of the paper, the sheet a
-// print preview shows, and the bytes of every file of a folder.
+// print preview shows, the narrowest gap between words on a line, and the bytes of every file of a
+// folder.
 #pragma once
 
 #include "foundation/printing/LPrintPreview.h"
@@ -23,6 +24,8 @@
 #include <QString>
 
 #include <map>
+#include <tuple>
+#include <utility>
 
 // The text of the PDF laid out as on the page; pages end in form feeds.
 inline QString PdfText(const QString& pdf)
@@ -64,6 +67,41 @@ inline QRectF PdfWordBox(const QString& pdf, const QString& word)
         return {};
     return QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
                   QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
+}
+
+// The narrowest gap in points between two words side by side on a line of the PDF, with the two
+// words ("left|right"); 1000 where no line has two words. Within a cell two words are a blank
+// apart; the texts of two cells further, by their margins.
+inline std::pair<double, QString> NarrowestGap(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    process.waitForFinished();
+    const QString xml = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression item(QStringLiteral(
+        R"re(<page |xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)<)re"));
+    // The words by page, line (their tops to half a point) and left edge.
+    std::map<std::tuple<int, int, double>, std::pair<double, QString>> words;
+    int page = -1;
+    for (const QRegularExpressionMatch& match : item.globalMatch(xml)) {
+        if (match.captured(1).isEmpty())
+            ++page;
+        else
+            words[{page, qRound(match.captured(2).toDouble() * 2), match.captured(1).toDouble()}] =
+                {match.captured(3).toDouble(), match.captured(4)};
+    }
+    std::pair<double, QString> narrowest{1000, QString()};
+    for (auto it = words.begin(), next = words.begin(); it != words.end(); it = next) {
+        if (++next == words.end())
+            break;
+        if (std::get<0>(it->first) != std::get<0>(next->first) ||
+            std::get<1>(it->first) != std::get<1>(next->first))
+            continue;
+        const double gap = std::get<2>(next->first) - it->second.first;
+        if (gap < narrowest.first)
+            narrowest = {gap, it->second.second + u'|' + next->second.second};
+    }
+    return narrowest;
 }
 
 // Answers the file dialog that asks where the PDF goes, as a user who types its name.

@@ -63,6 +63,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
@@ -985,6 +987,28 @@ TEST_F(TableView, NarrowColumnsOnPaperKeepTheirDatesNumbersAndHeadingsWhole)
               dates + pages);
 }
 
+TEST_F(TableView, TextsOfNeighbouringColumnsStandApartOnPaper)
+{
+    ASSERT_TRUE(Start({WriteSample(40)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    // A blank of the print font is wider than this; two cells' texts stand further apart, with
+    // their margins on both sides of the line between them.
+    for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const QString pdf = Folder() + QStringLiteral("/Spalten.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(orientation);
+        ASSERT_TRUE(Grid().PrintTo(printer));
+        const auto [gap, words] = NarrowestGap(pdf);
+        EXPECT_GT(gap, 2.0) << words.toStdString() << ' ' << int(orientation);
+        EXPECT_LT(gap, 1000);
+        // And no heading is cut where the page has the room for its words.
+        EXPECT_FALSE(PdfText(pdf).contains(QStringLiteral("..."))) << int(orientation);
+    }
+}
+
 TEST_F(TableView, AQuickSearchMovesTheGridToTheRecordFound)
 {
     ASSERT_TRUE(Start({WriteSample(40)}));
@@ -1191,8 +1215,9 @@ TEST_F(TableView, PrintedGridLinesKeepTheirWidthUnderTheNextCells)
             run = 0;
         }
     }
-    // The rows of the page, each as high as its words in the columns of a small page need.
-    ASSERT_GT(runs.size(), 5u);
+    // The headings' lines, the rows of the page, each as high as its words in the columns of a
+    // small page need, and the footer's line.
+    ASSERT_GT(runs.size(), 4u);
     for (const int run : runs)
         EXPECT_GE(run, 4);
 }

@@ -3,15 +3,12 @@
 #include "platform/Windows1252.h"
 #include "resources/texts/Exchange.h"
 
+#include <QFontMetrics>
 #include <QtGlobal>
 
 #include <cmath>
 
 namespace {
-
-// A cell's text is one line when it is 16 pixels narrower than the cell: 4 on each side, and as
-// much again before a line is broken.
-constexpr int kCellSpare = 16;
 
 // A character field this short holds a code (a postal code, a short name) that is never broken.
 constexpr int kShortField = 6;
@@ -30,13 +27,14 @@ bool Blank(std::string_view bytes)
 
 DruckSpalten::DruckSpalten(const AnsichtsBlatt& sheet, const std::vector<dbase::Field>& fields,
                            const std::vector<int>& screen, const QFontMetricsF& cells,
-                           const QFontMetricsF& headings, int rows)
+                           const QFontMetricsF& headings, int rows, int inset)
     : m_columns(sheet.columns)
     , m_fields(fields)
     , m_screen(screen)
     , m_shown(cells)
     , m_upper(cells, CaseChange::Upper)
     , m_lower(cells, CaseChange::Lower)
+    , m_cells(cells)
 {
     m_screen.resize(m_columns.size(), 0);
     for (const char digit : QByteArrayView("0123456789-"))
@@ -52,11 +50,21 @@ DruckSpalten::DruckSpalten(const AnsichtsBlatt& sheet, const std::vector<dbase::
     m_rowNumber = int(QString::number(qMax(1, rows)).size()) * m_digit + m_shown.Of('.');
     // Letters laid out together may stand a little further apart than each alone.
     m_spare = qMax(2, m_shown.Widest() / 4);
+    // And a pair of letters kerned closer than each alone, by as much as the font says: found
+    // when first met.
+    m_closer.assign(256 * 256, -1);
+    m_inset = qMax(0, inset);
+    // A line of a cell, inset from both edges, with the room the wrapping keeps spare itself.
+    m_cellSpare = 2 * m_inset + 4;
     m_titles.assign(m_columns.size(), 0);
     m_words.assign(m_columns.size(), 0);
     m_values.assign(m_columns.size(), 0);
-    for (size_t c = 0; c < m_columns.size(); ++c)
+    m_titleWords.assign(m_columns.size(), 0);
+    for (size_t c = 0; c < m_columns.size(); ++c) {
         m_titles[c] = Ceil(headings.horizontalAdvance(m_columns[c].layout.title));
+        for (const QString& word : BreakableWords(m_columns[c].layout.title))
+            m_titleWords[c] = qMax(m_titleWords[c], Ceil(headings.horizontalAdvance(word)));
+    }
 }
 
 const CharacterWidths& DruckSpalten::WidthsOf(const AnsichtsSpalte& column) const
@@ -118,8 +126,8 @@ void DruckSpalten::Arrange(int across)
 {
     std::vector<ColumnNeeds> needs(m_columns.size());
     for (size_t c = 0; c < m_columns.size(); ++c)
-        needs[c] = {m_titles[c], m_words[c], m_values[c]};
-    m_widths = FitColumnsToPage(m_screen, needs, kCellSpare + m_spare + 1, across);
+        needs[c] = {m_titles[c], m_words[c], m_values[c], m_titleWords[c]};
+    m_widths = FitColumnsToPage(m_screen, needs, m_cellSpare + m_spare + 1, across);
 }
 
 int DruckSpalten::NumberBound(const dbase::Field& field, std::string_view stored) const
@@ -193,7 +201,34 @@ bool DruckSpalten::OneLine(int column, std::string_view record, int cellWidth) c
     if (column < 0 || size_t(column) >= m_columns.size())
         return false;
     const int bound = Bound(m_columns[size_t(column)], record);
-    return bound >= 0 && bound + kCellSpare + m_spare <= cellWidth;
+    return bound >= 0 && bound + m_cellSpare + m_spare <= cellWidth;
+}
+
+QStringList DruckSpalten::Lines(const QFontMetrics& metrics, const QString& text, int cellWidth,
+                                Ellipsis mode) const
+{
+    // Most values fit their column: measured once, they are one line (a million rows are laid
+    // out before the first page). The wrapping keeps 8 pixels spare beside a line of words and 4
+    // beside a word broken, so a line is never wider than the cell less its insets.
+    if (!text.contains(u'\r') && !text.contains(QChar(30)) &&
+        metrics.horizontalAdvance(text) + m_cellSpare <= cellWidth)
+        return {text};
+    return FitWordsToWidth(metrics, text, qMax(1, cellWidth - m_cellSpare + 8), 100000, mode)
+        .split(QChar(30));
+}
+
+double DruckSpalten::Closer(char first, char second) const
+{
+    float& closer = m_closer[size_t(static_cast<unsigned char>(first)) * 256 +
+                             static_cast<unsigned char>(second)];
+    if (closer < 0) {
+        const char pair[2] = {first, second};
+        closer = float(
+            qMax(0.0, m_nominal[static_cast<unsigned char>(first)] +
+                          m_nominal[static_cast<unsigned char>(second)] -
+                          m_cells.horizontalAdvance(cp1252::Decode(std::string_view(pair, 2)))));
+    }
+    return closer;
 }
 
 int DruckSpalten::LinesAtMost(const QString& text, int cellWidth) const
@@ -204,14 +239,15 @@ int DruckSpalten::LinesAtMost(const QString& text, int cellWidth) const
     if (bytes.size() != size_t(flat.size()))
         return -1;
     // The widths before each character: rounded up (at least as wide as drawn), and as the font
-    // gives them.
-    std::vector<double> above(bytes.size() + 1, 0), nominal(bytes.size() + 1, 0);
+    // gives them less its kerning (at most as wide as drawn, but for the rounding of the whole).
+    std::vector<double> above(bytes.size() + 1, 0), below(bytes.size() + 1, 0);
     for (size_t i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (byte < 0x20)
             return -1;
         above[i + 1] = above[i] + m_shown.Of(byte);
-        nominal[i + 1] = nominal[i] + m_nominal[byte];
+        const double closer = i > 0 ? Closer(bytes[i - 1], bytes[i]) : 0;
+        below[i + 1] = below[i] + qMax(0.0, m_nominal[byte] - closer);
     }
     // The words between blanks, as [start, end) of the bytes; two blanks make an empty word.
     std::vector<std::pair<size_t, size_t>> words;
@@ -222,7 +258,10 @@ int DruckSpalten::LinesAtMost(const QString& text, int cellWidth) const
             break;
         start = blank + 1;
     }
-    const double width = cellWidth - 8;
+    // A short abbreviation is kept on one line: such a text is measured.
+    if (BreakableWords(flat).size() != qsizetype(words.size()))
+        return -1;
+    const double width = cellWidth - m_cellSpare + 8;
     // The lines as the printed cell breaks them, each part of a line measured by its characters.
     const auto count = [&](const std::vector<double>& before, double spare) {
         const auto extent = [&](size_t from, size_t to) {
@@ -235,6 +274,7 @@ int DruckSpalten::LinesAtMost(const QString& text, int cellWidth) const
             // The line's words, each followed by a blank while another is added.
             const size_t first = words[next].first;
             size_t end = words[next++].second;
+            const size_t alone = next;
             while (next < words.size() &&
                    extent(first, end + 1) + extent(words[next].first, words[next].second) + 8 <=
                        width)
@@ -242,8 +282,9 @@ int DruckSpalten::LinesAtMost(const QString& text, int cellWidth) const
             size_t start = first;
             while (end > start && bytes[end - 1] == ' ')
                 --end;
-            // A word too wide goes on over the next lines, a character at least each.
-            while (end - start > 1 && extent(start, end) + 4 > width) {
+            // A word too wide goes on over the next lines, a character at least each; a line of
+            // words is never too wide, as its words were measured apart.
+            while (next == alone && end - start > 1 && extent(start, end) + 4 > width) {
                 size_t fits = 1;
                 while (fits < end - start - 1 && extent(start, start + fits + 1) + 4 <= width)
                     ++fits;
@@ -254,8 +295,8 @@ int DruckSpalten::LinesAtMost(const QString& text, int cellWidth) const
         }
         return qMax(1, lines);
     };
-    // Measured from above, a line never ends later than drawn, so the lines are never fewer.
-    // Where the font's own widths break the text otherwise, it is too close to tell: measured.
+    // Measured from above, a line never ends later than drawn, so the lines are never fewer; from
+    // below, never more. Where the two differ it is too close to tell: measured.
     const int lines = count(above, m_spare);
-    return lines == count(nominal, 0) ? lines : -1;
+    return lines == count(below, -1) ? lines : -1;
 }

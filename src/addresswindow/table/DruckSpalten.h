@@ -7,9 +7,11 @@
 
 #include "addresswindow/table/AnsichtsSpalte.h"
 #include "foundation/CharacterWidths.h"
+#include "foundation/Drawing.h"
 #include "foundation/printing/PageLayout.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 
 #include <array>
 #include <string_view>
@@ -20,10 +22,11 @@ class DruckSpalten
 public:
     // The sheet's columns in the font of the cells and of the headings; screen holds each
     // column's width on the screen, 0 for one not printed. rows is the number of rows, whose
-    // running number may be printed.
+    // running number may be printed. inset is the room between a cell's edges and its text, left
+    // and right, in the pixels of the paper.
     DruckSpalten(const AnsichtsBlatt& sheet, const std::vector<dbase::Field>& fields,
                  const std::vector<int>& screen, const QFontMetricsF& cells,
-                 const QFontMetricsF& headings, int rows);
+                 const QFontMetricsF& headings, int rows, int inset);
 
     // Notes the widest words and values of a record printed, by the widths of its characters.
     void Note(std::string_view record);
@@ -40,9 +43,15 @@ public:
     // false when it has to be measured.
     bool OneLine(int column, std::string_view record, int cellWidth) const;
     // The lines the cell's text takes in a cell this wide, wrapped between its words and a word
-    // too wide within it; never fewer than drawn, so a row that holds them is never cut. -1 when
-    // they have to be measured.
+    // too wide within it: as many as Lines draws, found by the characters' widths; -1 when too
+    // close to tell, so they have to be measured.
     int LinesAtMost(const QString& text, int cellWidth) const;
+    // The text's lines as a cell this wide draws them, inset from its edges: broken between its
+    // words (never inside an abbreviation), a word too wide going on over the next lines
+    // (Ellipsis::Wrap) or cut as mode says.
+    QStringList Lines(const QFontMetrics& metrics, const QString& text, int cellWidth,
+                      Ellipsis mode) const;
+    int Inset() const { return m_inset; }
 
 private:
     // The widths of the characters as the column shows them.
@@ -67,6 +76,8 @@ private:
     // At least the width of the column's text for the record; -1 when not known without
     // measuring (a line break in the text).
     int Bound(const AnsichtsSpalte& column, std::string_view record) const;
+    // How much closer the two characters are drawn together than each alone.
+    double Closer(char first, char second) const;
     // At least the width of the number as it is shown.
     int NumberBound(const dbase::Field& field, std::string_view stored) const;
 
@@ -81,7 +92,12 @@ private:
     int m_logical = 0;                   // the wider of "Ja" and "Nein"
     int m_rowNumber = 0;                 // the widest running number with its point
     int m_spare = 0;                     // for letters drawn further apart than alone
+    QFontMetricsF m_cells;
+    mutable std::vector<float> m_closer; // each pair of characters drawn closer than alone
+    int m_inset = 0;                     // between a cell's edges and its text
+    int m_cellSpare = 0;                 // beside the text of a cell of one line
     std::vector<int> m_titles;           // each heading's width
+    std::vector<int> m_titleWords;       // the widest word of each heading
     std::vector<int> m_words;            // the widest word of each column
     std::vector<int> m_values;           // the widest date, number or code of each column
     std::vector<int> m_widths;

@@ -33,16 +33,6 @@ Ellipsis ModeOf(int alignment)
                             : Ellipsis::AtEnd;
 }
 
-QStringList Lines(const QFontMetrics& metrics, const QString& text, int width, Ellipsis mode)
-{
-    // Most values fit their column: measured once, they are one line (a million rows are laid
-    // out before the first page).
-    if (!text.contains(u'\r') && !text.contains(QChar(30)) &&
-        metrics.horizontalAdvance(text) + 16 <= width)
-        return {text};
-    return FitWordsToWidth(metrics, text, qMax(1, width - 8), 100000, mode).split(QChar(30));
-}
-
 } // namespace
 
 std::vector<int> FensterTabelle::PrintedRows() const
@@ -110,9 +100,11 @@ int FensterTabelle::GetPrintRowHeight(QPainter& painter, int row)
     const auto& columns = Sheet(m_sheet).columns;
     for (int c = 0; c < int(columns.size()); ++c)
         if (!isColumnHidden(c) && m_print.columns)
-            lines = qMax(lines, Lines(headings, columns[size_t(c)].layout.title, PrintCellWidth(c),
-                                      ModeOf(columns[size_t(c)].layout.alignment))
-                                    .size());
+            lines = qMax(lines,
+                         m_print.columns
+                             ->Lines(headings, columns[size_t(c)].layout.title, PrintCellWidth(c),
+                                     ModeOf(columns[size_t(c)].layout.alignment))
+                             .size());
     return int(lines) * headings.boundingRect(QStringLiteral("Üg")).height() + 12;
 }
 
@@ -120,21 +112,21 @@ int FensterTabelle::PrintRowHeight(const QFontMetrics& metrics, int line, int ro
                                    const std::string_view* record)
 {
     int height = line + 8;
-    if (!record)
+    if (!record || !m_print.columns)
         return height;
     const auto& columns = Sheet(m_sheet).columns;
     // Most cells surely fit their column by the widths of their stored characters; only the
     // others are measured.
     for (int c = 0; c < int(columns.size()); ++c) {
-        if (isColumnHidden(c) ||
-            (m_print.columns && m_print.columns->OneLine(c, *record, PrintCellWidth(c))))
+        if (isColumnHidden(c) || m_print.columns->OneLine(c, *record, PrintCellWidth(c)))
             continue;
         const QString text = m_model->Text(*record, row, c, true);
         if (text.isEmpty())
             continue;
-        int lines = m_print.columns ? m_print.columns->LinesAtMost(text, PrintCellWidth(c)) : -1;
+        int lines = m_print.columns->LinesAtMost(text, PrintCellWidth(c));
         if (lines < 0)
-            lines = int(Lines(metrics, text, PrintCellWidth(c), Ellipsis::Wrap).size());
+            lines = int(
+                m_print.columns->Lines(metrics, text, PrintCellWidth(c), Ellipsis::Wrap).size());
         height = qMax(height, lines * line + 4);
     }
     return height;
@@ -174,7 +166,8 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
     italic.setItalic(true);
     l.columns = std::make_shared<DruckSpalten>(Sheet(m_sheet), m_doc.Table()->Fields(), screen,
                                                QFontMetricsF(l.font, painter.device()),
-                                               QFontMetricsF(italic, painter.device()), RowCount());
+                                               QFontMetricsF(italic, painter.device()), RowCount(),
+                                               4 * painter.device()->logicalDpiX() / 96);
     // Until the widths are known, headings of one line.
     l.headingHeight = l.lineHeight + 12;
     l.firstY = l.top + 4 * l.charHeight + l.headingHeight;
@@ -232,8 +225,9 @@ void FensterTabelle::PrintCell(QPainter& painter, int row, int column, const QRe
     // A value is never printed shortened (a cut number or date reads as another one): it goes
     // on over the next lines, which the row's height has made room for. A heading has its line.
     const QFontMetrics metrics = painter.fontMetrics();
-    const QStringList lines = Lines(metrics, text, cell.width(),
-                                    heading ? ModeOf(shown.layout.alignment) : Ellipsis::Wrap);
+    const int inset = m_print.columns->Inset();
+    const QStringList lines = m_print.columns->Lines(
+        metrics, text, cell.width(), heading ? ModeOf(shown.layout.alignment) : Ellipsis::Wrap);
     const int line =
         heading ? metrics.boundingRect(QStringLiteral("Üg")).height() : m_print.lineHeight;
     painter.setClipRect(cell);
@@ -241,8 +235,8 @@ void FensterTabelle::PrintCell(QPainter& painter, int row, int column, const QRe
         const QString part = LString(lines[i]).TrimRight();
         const int width = metrics.horizontalAdvance(part);
         const int x = shown.layout.alignment == 1   ? cell.left() + (cell.width() - width) / 2
-                      : shown.layout.alignment == 2 ? cell.left() + cell.width() - width - 4
-                                                    : cell.left() + 4;
+                      : shown.layout.alignment == 2 ? cell.left() + cell.width() - width - inset
+                                                    : cell.left() + inset;
         painter.drawText(QRect(x, cell.top() + 4 + int(i) * line, width + 1, line),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, part);
     }

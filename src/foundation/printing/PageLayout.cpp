@@ -85,15 +85,19 @@ std::vector<int> FitColumnsToPage(const std::vector<int>& screen,
 {
     const size_t count = screen.size();
     const int longest = qMax(0, across / 3);
-    std::vector<std::vector<int>> levels(3, std::vector<int>(count, 0));
-    for (size_t c = 0; c < count && c < needs.size(); ++c) {
+    std::vector<std::vector<int>> levels(5, std::vector<int>(count, 0));
+    for (size_t c = 0; c < count; ++c) {
         if (screen[c] <= 0)
             continue;
-        const int value = qMin(needs[c].value, longest) + pad;
-        const int word = qMax(qMin(needs[c].word, longest) + pad, value);
-        levels[0][c] = qMax(word, needs[c].heading + pad);
-        levels[1][c] = word;
-        levels[2][c] = value;
+        // A column with no needs known keeps at least the room beside its text.
+        const ColumnNeeds need = c < needs.size() ? needs[c] : ColumnNeeds{};
+        const int value = qMin(need.value, longest) + pad;
+        const int word = qMax(qMin(need.word, longest) + pad, value);
+        levels[0][c] = qMax(word, need.heading + pad);
+        levels[1][c] = qMax(word, qMin(need.headingWord, longest) + pad);
+        levels[2][c] = word;
+        levels[3][c] = value;
+        levels[4][c] = pad;
     }
     for (const std::vector<int>& least : levels) {
         qint64 sum = 0;

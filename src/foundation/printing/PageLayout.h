@@ -35,18 +35,20 @@ std::vector<int> WidthsOnPage(const std::vector<int>& screen, const std::vector<
                               int across);
 
 // What a printed column's texts take across where none is broken, in device pixels: its heading,
-// its widest word, and its widest value that must stay whole (a date, a number, a postal code: a
-// broken or cut one reads as another).
+// its widest word, its widest value that must stay whole (a date, a number, a postal code: a
+// broken or cut one reads as another), and the widest word of its heading.
 struct ColumnNeeds
 {
-    int heading = 0, word = 0, value = 0;
+    int heading = 0, word = 0, value = 0, headingWord = 0;
 };
 
 // The widths of printed columns across a page: the screen's widths scaled (WidthsOnPage), none
 // narrower than its needs plus pad, the room a cell takes beside its text. Fitted in this order:
-// every word whole and every heading on its line, else every word whole, else every value whole;
-// the screen's widths scaled where not even those fit. A word longer than a third of the page (an
-// address of the internet) counts as no more than that.
+// every word whole and every heading on its line, else every word whole (a heading's too), else
+// every word of the cells whole, else every value whole,
+// else only the room beside each text kept; the screen's widths scaled where not even that fits.
+// A word longer than a third of the page (an address of the internet) counts as no more than
+// that.
 std::vector<int> FitColumnsToPage(const std::vector<int>& screen,
                                   const std::vector<ColumnNeeds>& needs, int pad, int across);
 

@@ -113,6 +113,9 @@ void LListCtrl::FitPrintedColumns(const QFontMetrics& cells, const QFontMetrics&
     for (int column = 0; column < ColumnCount(); ++column) {
         screen[size_t(column)] = columnWidth(column);
         needs[size_t(column)].heading = headings.horizontalAdvance(GetColumnTitle(column));
+        for (const QString& word : BreakableWords(GetColumnTitle(column)))
+            needs[size_t(column)].headingWord =
+                qMax(needs[size_t(column)].headingWord, headings.horizontalAdvance(word));
     }
     for (const int row : l.rows) {
         for (int column = 0; column < ColumnCount(); ++column) {
