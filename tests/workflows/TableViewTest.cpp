@@ -889,6 +889,27 @@ TEST_F(TableView, RefreshingTheDuplicatesKeepsTheMarkedRows)
     EXPECT_EQ(Grid().GetSelectedRowCount(), 1);
 }
 
+// "Alle Dubletten selektieren" marks exactly the later members of each group, in place of what
+// was marked, and goes to the first of them.
+TEST_F(TableView, SelectingAllDuplicatesMarksTheLaterMembersOnly)
+{
+    const QString path = WriteSample(12);
+    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100", "00000101"}));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::FindDuplicates));
+    ASSERT_TRUE(Doc().InDuplicatesMode());
+    Grid().selectAll();
+    ASSERT_TRUE(Trigger(command::SelectAllDuplicates));
+    std::vector<int> later;
+    for (int row = 0; row < Grid().RowCount(); ++row) {
+        if (Grid().HasMarkingColour(row))
+            later.push_back(row);
+    }
+    ASSERT_FALSE(later.empty());
+    EXPECT_EQ(Grid().MarkedRows(), later);
+    EXPECT_EQ(Grid().CurrentRowIndex(), later.front());
+}
+
 TEST_F(TableView, MarkedRowsBecomeFavouritesThatTheManagerOpensAndReorders)
 {
     ASSERT_TRUE(Start({WriteSample(20)}));

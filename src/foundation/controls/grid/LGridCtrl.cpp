@@ -37,11 +37,12 @@ void AddMarkedState(const QHeaderView& header, const LGridCtrl& grid, QStyleOpti
     }
 }
 
-class RowHeader : public QHeaderView
+// A heading of the grid: clickable, showing the marked sections.
+class GridHeader : public QHeaderView
 {
 public:
-    explicit RowHeader(LGridCtrl& grid)
-        : QHeaderView(Qt::Vertical, &grid)
+    GridHeader(Qt::Orientation orientation, LGridCtrl& grid)
+        : QHeaderView(orientation, &grid)
         , m_grid(grid)
     {
         setSectionsClickable(true);
@@ -55,30 +56,19 @@ protected:
         AddMarkedState(*this, m_grid, option, section);
     }
 
-private:
     LGridCtrl& m_grid;
 };
 
 // The column heading of a grid whose first column stays in place: that column's heading is drawn
 // over the scrolled ones, and pressing or dragging its edge there sizes it.
-class LockingHeader : public QHeaderView
+class LockingHeader : public GridHeader
 {
 public:
     explicit LockingHeader(LGridCtrl& grid)
-        : QHeaderView(Qt::Horizontal, &grid)
-        , m_grid(grid)
-    {
-        setSectionsClickable(true);
-        setHighlightSections(true);
-    }
+        : GridHeader(Qt::Horizontal, grid)
+    {}
 
 protected:
-    void initStyleOptionForIndex(QStyleOptionHeader* option, int section) const override
-    {
-        QHeaderView::initStyleOptionForIndex(option, section);
-        AddMarkedState(*this, m_grid, option, section);
-    }
-
     void paintEvent(QPaintEvent* event) override
     {
         QHeaderView::paintEvent(event);
@@ -151,7 +141,6 @@ protected:
 private:
     static constexpr int kGrip = 3; // pixels either side of the edge that size the column
 
-    LGridCtrl& m_grid;
     bool m_sizing = false;
     int m_pressX = 0;
     int m_startWidth = 0;
@@ -163,7 +152,7 @@ LGridCtrl::LGridCtrl(QWidget* parent)
     : QTableView(parent)
 {
     setHorizontalHeader(new LockingHeader(*this));
-    setVerticalHeader(new RowHeader(*this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, *this));
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
