@@ -137,6 +137,23 @@ TEST_F(MarkedGrid, ClicksKeysAndDragsMarkAsBefore)
     EXPECT_EQ(grid.MarkedRows(), (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(grid.GetSelectedRowCount(), 3);
 
+    QTest::keyClick(&grid, Qt::Key_PageDown, Qt::ShiftModifier);
+    const std::vector<int> paged = grid.MarkedRows();
+    EXPECT_GT(paged.size(), 4u);
+    EXPECT_EQ(paged.front(), 2);
+    EXPECT_EQ(paged.back() - paged.front() + 1, int(paged.size()));
+    EXPECT_EQ(paged.back(), grid.currentIndex().row());
+
+    // A drag marks the rows passed, and only those.
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, Cell(5));
+    QTest::mouseMove(grid.viewport(), Cell(7));
+    QTest::mouseMove(grid.viewport(), Cell(9));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, Cell(9));
+    EXPECT_EQ(grid.MarkedRows(), (std::vector<int>{5, 6, 7, 8, 9}));
+    Click(2);
+    QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+
     // Row headings mark as the cells do.
     const auto heading = [&](int row) {
         return QPoint(5, grid.rowViewportPosition(row) + grid.rowHeight(row) / 2);
