@@ -2,7 +2,8 @@
 // selection ranges: the view marks through it with Qt's own commands (click, Ctrl and Shift,
 // keys, dragging, select all), while asking whether a row is marked, counting the marks and
 // finding the next one cost the same with a million rows marked in every second row as with
-// one. Qt's own range queries (isSelected, selection) see nothing; the grid asks Has instead.
+// one. Qt's own range queries (isSelected, selection) see nothing, and neither does its
+// clearSelection, which is not virtual: the grid asks Has, and clears with clear or SetRows.
 // The rows change only by a reset of the model, which clears the marks.
 #pragma once
 
