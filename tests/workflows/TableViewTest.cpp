@@ -295,17 +295,66 @@ TEST_F(TableView, ATakenCustomerNumberIsOfferedTheNextFreeOne)
     table.UnlockRecord(Doc().Table()->RecNo());
 }
 
-TEST_F(TableView, MarkingAllRowsIsOneRangeAndCountsInThePane)
+TEST_F(TableView, MarkingAllRowsCountsInThePane)
 {
     ASSERT_TRUE(Start({WriteSample(30)}));
     ASSERT_TRUE(Trigger(command::Table));
     Grid().selectAll();
-    EXPECT_EQ(Grid().selectionModel()->selection().size(), 1);
     EXPECT_EQ(Grid().GetSelectedRowCount(), 30);
     EXPECT_EQ(Pane(3), QStringLiteral(" 30:30"));
     EXPECT_EQ(Grid().MarkedRecNos().size(), 30u);
     EXPECT_EQ(Grid().GetNextSelectedRow(28), 29);
     EXPECT_EQ(Grid().GetNextSelectedRow(29), -1);
+}
+
+// Marks belong to records: a new sort shows them on the rows their records moved to, a
+// Shift+click after it marks the rows between in the new order, and Ctrl+A survives F5.
+TEST_F(TableView, MarksFollowTheirRecordsThroughASortAndTheMouseMarksInTheNewOrder)
+{
+    ASSERT_TRUE(Start({WriteSample(40)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    auto& model = *qobject_cast<TabellenModell*>(Grid().model());
+    const QStringList sorts = Doc().Table()->SortNames();
+    ASSERT_GE(sorts.size(), 2);
+    const int original = int(sorts.indexOf(Doc().Table()->CurrentSort()));
+    const auto click = [&](int row, Qt::KeyboardModifiers keys) {
+        const QRect cell = Grid().visualRect(model.index(row, 0));
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, keys, cell.center());
+    };
+    click(2, {});
+    click(5, Qt::ControlModifier);
+    click(9, Qt::ControlModifier);
+    click(5, Qt::ControlModifier); // toggled off again
+    const std::vector<std::uint32_t> marked = Sorted({model.RecNo(2), model.RecNo(9)});
+    ASSERT_EQ(Sorted(Grid().MarkedRecNos()), marked);
+    EXPECT_EQ(Pane(3), QStringLiteral(" 2:40"));
+
+    std::vector<std::uint32_t> before;
+    for (int row = 0; row < model.Rows(); ++row)
+        before.push_back(model.RecNo(row));
+    Doc().OnSortEntry(original == 0 ? 1 : 0);
+    ASSERT_EQ(model.Rows(), 40);
+    bool reordered = false;
+    for (int row = 0; row < model.Rows(); ++row) {
+        reordered = reordered || model.RecNo(row) != before[size_t(row)];
+        const bool wasMarked = std::binary_search(marked.begin(), marked.end(), model.RecNo(row));
+        EXPECT_EQ(Grid().IsRowMarked(row), wasMarked) << row;
+    }
+    EXPECT_TRUE(reordered);
+    EXPECT_EQ(Sorted(Grid().MarkedRecNos()), marked);
+
+    click(1, {});
+    click(4, Qt::ShiftModifier);
+    EXPECT_EQ(Grid().MarkedRecNos(), (std::vector<std::uint32_t>{model.RecNo(1), model.RecNo(2),
+                                                                 model.RecNo(3), model.RecNo(4)}));
+    EXPECT_EQ(Pane(3), QStringLiteral(" 4:40"));
+
+    QTest::keyClick(&Grid(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(Grid().GetSelectedRowCount(), 40);
+    ASSERT_TRUE(Trigger(command::Refresh));
+    EXPECT_EQ(Grid().GetSelectedRowCount(), 40);
+    EXPECT_EQ(Grid().MarkedRecNos().size(), 40u);
+    EXPECT_EQ(Pane(3), QStringLiteral(" 40:40"));
 }
 
 // A row shown while another user writes its record (as a run over many records does, group by
@@ -635,14 +684,14 @@ TEST_F(TableView, RefreshingKeepsTheMarksOnTheirRecordsAfterAnotherUsersChanges)
     const std::uint32_t added = refreshedAfter(gone, kept, "00000100");
     EXPECT_EQ(Sorted(Grid().MarkedRecNos()), Sorted({current, kept, moved}));
     EXPECT_EQ(Grid().RowOfRecord(moved), 0);
-    EXPECT_TRUE(Grid().selectionModel()->isRowSelected(0));
-    EXPECT_FALSE(Grid().selectionModel()->isRowSelected(Grid().RowOfRecord(added)));
+    EXPECT_TRUE(Grid().IsRowMarked(0));
+    EXPECT_FALSE(Grid().IsRowMarked(Grid().RowOfRecord(added)));
     EXPECT_EQ(Pane(3), QStringLiteral(" 3:12"));
 
     Grid().selectAll();
     const std::uint32_t second = refreshedAfter(kept, current, "00000101");
     EXPECT_EQ(Grid().GetSelectedRowCount(), 11);
-    EXPECT_FALSE(Grid().selectionModel()->isRowSelected(Grid().RowOfRecord(second)));
+    EXPECT_FALSE(Grid().IsRowMarked(Grid().RowOfRecord(second)));
     EXPECT_EQ(Grid().MarkedRecNos().size(), 11u);
     EXPECT_EQ(Pane(3), QStringLiteral(" 11:12"));
 }
@@ -840,6 +889,27 @@ TEST_F(TableView, RefreshingTheDuplicatesKeepsTheMarkedRows)
     ASSERT_EQ(Grid().RowCount(), rows);
     EXPECT_EQ(Grid().MarkedRecNos(), std::vector<std::uint32_t>{marked[0]});
     EXPECT_EQ(Grid().GetSelectedRowCount(), 1);
+}
+
+// "Alle Dubletten selektieren" marks exactly the later members of each group, in place of what
+// was marked, and goes to the first of them.
+TEST_F(TableView, SelectingAllDuplicatesMarksTheLaterMembersOnly)
+{
+    const QString path = WriteSample(12);
+    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100", "00000101"}));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::FindDuplicates));
+    ASSERT_TRUE(Doc().InDuplicatesMode());
+    Grid().selectAll();
+    ASSERT_TRUE(Trigger(command::SelectAllDuplicates));
+    std::vector<int> later;
+    for (int row = 0; row < Grid().RowCount(); ++row) {
+        if (Grid().HasMarkingColour(row))
+            later.push_back(row);
+    }
+    ASSERT_FALSE(later.empty());
+    EXPECT_EQ(Grid().MarkedRows(), later);
+    EXPECT_EQ(Grid().CurrentRowIndex(), later.front());
 }
 
 TEST_F(TableView, MarkedRowsBecomeFavouritesThatTheManagerOpensAndReorders)

@@ -8,6 +8,7 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/table/FensterTabelle.h"
+#include "addresswindow/table/TabellenModell.h"
 #include "app/CMainApp.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/LListCtrl.h"
@@ -68,6 +69,50 @@ void Paint(FensterDoc& doc)
     else
         doc.View().repaint();
     QApplication::processEvents();
+}
+
+// The grid with every second row marked: painted, in another sort and back, scrolled to its end,
+// refreshed (F5); then every row marked (Ctrl+A) and refreshed.
+void TimeMarkedRows(FensterDoc& doc, int otherSort, int originalSort)
+{
+    FensterTabelle& grid = *doc.Grid();
+    const auto& model = *qobject_cast<const TabellenModell*>(grid.model());
+    Timed("table-mark-half", [&] {
+        std::vector<std::uint32_t> recNos;
+        recNos.reserve(size_t(grid.RowCount() / 2 + 1));
+        for (int row = 0; row < grid.RowCount(); row += 2)
+            recNos.push_back(model.RecNo(row));
+        grid.MarkRecords(KeptMarks(recNos));
+        Paint(doc);
+    });
+    Timed("table-paint-half", [&] { Paint(doc); });
+    if (otherSort >= 0) {
+        Timed("table-sort-half", [&] {
+            doc.OnSortEntry(otherSort);
+            Paint(doc);
+        });
+        Timed("table-sort-back-half", [&] {
+            doc.OnSortEntry(originalSort);
+            Paint(doc);
+        });
+    }
+    Timed("table-scroll-end-half", [&] {
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        Paint(doc);
+    });
+    Timed("table-refresh-half", [&] {
+        doc.OnRefresh();
+        Paint(doc);
+    });
+    Timed("table-mark-all", [&] {
+        grid.selectAll();
+        Paint(doc);
+    });
+    Timed("table-refresh-all", [&] {
+        doc.OnRefresh();
+        Paint(doc);
+    });
+    grid.GoToRow(0);
 }
 
 // Ctrl+PageDown 200 times, Ctrl+End, Ctrl+PageUp 200 times and Ctrl+Home, each painted.
@@ -225,6 +270,7 @@ void RunWindowActions(const std::string& folder, const QString& path)
             Paint(*doc);
         });
     }
+    TimeMarkedRows(*doc, sorts.size() > 1 ? other : -1, original);
     doc->SetTableMode(false, false);
     Timed("duplicates", [&] {
         doc->ShowDuplicates(true);

@@ -16,6 +16,7 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
+#include "foundation/controls/grid/RowMarks.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/AddressFile.h"
@@ -24,8 +25,6 @@
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
 #include "shell/commands/CommandRouter.h"
-
-#include <QItemSelection>
 
 namespace {
 
@@ -286,23 +285,16 @@ void FensterDoc::OnSelectAllDuplicates()
     if (!m_duplicatesMode || !m_grid)
         return;
     const LWaitCursor wait;
-    QItemSelection selection;
-    const int columns = m_grid->model()->columnCount();
+    // The later members of each group, added to the first one's row, which becomes current.
+    std::vector<bool> later(size_t(m_grid->RowCount()));
     int first = -1;
     for (int row = 0; row < m_grid->RowCount(); ++row) {
-        if (!m_grid->HasMarkingColour(row))
-            continue;
-        int last = row;
-        while (last + 1 < m_grid->RowCount() && m_grid->HasMarkingColour(last + 1))
-            ++last;
-        if (first < 0)
+        later[size_t(row)] = m_grid->HasMarkingColour(row);
+        if (first < 0 && later[size_t(row)])
             first = row;
-        selection.select(m_grid->model()->index(row, 0),
-                         m_grid->model()->index(last, qMax(0, columns - 1)));
-        row = last;
     }
-    m_grid->selectionModel()->clearSelection();
+    m_grid->Marks()->SetRows({}, false);
     if (first >= 0)
         m_grid->GoToRow(first);
-    m_grid->selectionModel()->select(selection, QItemSelectionModel::Select);
+    m_grid->Marks()->SetRows(later, true);
 }

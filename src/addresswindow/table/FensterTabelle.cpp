@@ -15,6 +15,8 @@
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
+#include "foundation/controls/grid/MarkingDelegate.h"
+#include "foundation/controls/grid/RowMarks.h"
 #include "foundation/dialogs/KalenderDialog.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Windows1252.h"
@@ -37,7 +39,6 @@
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QIcon>
-#include <QItemSelection>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -85,11 +86,11 @@ bool MayCopy()
 // The cell editor: a line for texts, numbers and dates that accepts only what the column can
 // hold, a list for choice columns. It writes through the grid when the edit ends with Enter or
 // Tab and stays open when the grid refuses the text.
-class ZellenEditor : public QStyledItemDelegate
+class ZellenEditor : public MarkingDelegate
 {
 public:
     explicit ZellenEditor(FensterTabelle& grid)
-        : QStyledItemDelegate(&grid)
+        : MarkingDelegate(&grid)
         , m_grid(grid)
     {}
 
@@ -146,6 +147,7 @@ public:
     {
         QStyleOptionViewItem plain(option);
         plain.state &= ~QStyle::State_HasFocus;
+        MarkRow(painter, plain, index);
         const AnsichtsSpalte* column = Column(index);
         if (column && column->kind == SpaltenArt::Logisch && column->layout.alignment != 0)
             PaintCheckBox(painter, plain, index, column->layout.alignment);
@@ -307,6 +309,8 @@ FensterTabelle::FensterTabelle(FensterDoc& doc)
     setItemDelegate(new ZellenEditor(*this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // A million rows with every second one marked are drawn as fast as a few.
+    MarkWholeRows();
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
@@ -528,22 +532,10 @@ std::vector<std::uint32_t> FensterTabelle::MarkedRecNos() const
 
 void FensterTabelle::MarkRecords(const KeptMarks& marks)
 {
-    const int columns = m_model->columnCount();
-    if (columns == 0)
-        return;
-    // Neighbouring rows go in as one range: every row marked stays a single selection range.
-    QItemSelection selection;
-    const int rows = RowCount();
-    for (int row = 0; row < rows; ++row) {
-        if (!marks.Has(m_model->RecNo(row)))
-            continue;
-        int last = row;
-        while (last + 1 < rows && marks.Has(m_model->RecNo(last + 1)))
-            ++last;
-        selection.select(m_model->index(row, 0), m_model->index(last, columns - 1));
-        row = last;
-    }
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    std::vector<bool> rows(static_cast<size_t>(RowCount()));
+    for (int row = 0; row < RowCount(); ++row)
+        rows[size_t(row)] = marks.Has(m_model->RecNo(row));
+    Marks()->SetRows(rows, false);
 }
 
 const AnsichtsSpalte* FensterTabelle::Column(int column) const

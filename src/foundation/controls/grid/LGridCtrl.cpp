@@ -2,9 +2,12 @@
 
 #include "foundation/Messages.h"
 #include "foundation/controls/BusyRefusal.h"
+#include "foundation/controls/grid/MarkingDelegate.h"
+#include "foundation/controls/grid/RowMarks.h"
 #include "foundation/controls/lists/LListModel.h"
 #include "foundation/progress/BusyState.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,18 +17,56 @@
 
 namespace {
 
-// The column heading of a grid whose first column stays in place: that column's heading is drawn
-// over the scrolled ones, and pressing or dragging its edge there sizes it.
-class LockingHeader : public QHeaderView
+// Qt's header asks its own selection which sections to show as marked; with row marks that is
+// answered from them: a marked row's heading, and every column's heading while a row is marked
+// (sunken while all are), as Qt shows them.
+void AddMarkedState(const QHeaderView& header, const LGridCtrl& grid, QStyleOptionHeader* option,
+                    int section)
+{
+    const RowMarks* marks = grid.Marks();
+    if (!marks || !header.highlightSections() || !header.sectionsClickable() ||
+        (option->state & QStyle::State_Sunken))
+        return;
+    if (header.orientation() == Qt::Vertical) {
+        if (marks->Has(section))
+            option->state |= QStyle::State_On | QStyle::State_Sunken;
+    } else if (marks->Count() > 0) {
+        option->state |= QStyle::State_On;
+        if (grid.model() && marks->Count() == grid.model()->rowCount())
+            option->state |= QStyle::State_Sunken;
+    }
+}
+
+// A heading of the grid: clickable, showing the marked sections.
+class GridHeader : public QHeaderView
 {
 public:
-    explicit LockingHeader(LGridCtrl& grid)
-        : QHeaderView(Qt::Horizontal, &grid)
+    GridHeader(Qt::Orientation orientation, LGridCtrl& grid)
+        : QHeaderView(orientation, &grid)
         , m_grid(grid)
     {
         setSectionsClickable(true);
         setHighlightSections(true);
     }
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int section) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, section);
+        AddMarkedState(*this, m_grid, option, section);
+    }
+
+    LGridCtrl& m_grid;
+};
+
+// The column heading of a grid whose first column stays in place: that column's heading is drawn
+// over the scrolled ones, and pressing or dragging its edge there sizes it.
+class LockingHeader : public GridHeader
+{
+public:
+    explicit LockingHeader(LGridCtrl& grid)
+        : GridHeader(Qt::Horizontal, grid)
+    {}
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -100,7 +141,6 @@ protected:
 private:
     static constexpr int kGrip = 3; // pixels either side of the edge that size the column
 
-    LGridCtrl& m_grid;
     bool m_sizing = false;
     int m_pressX = 0;
     int m_startWidth = 0;
@@ -112,6 +152,7 @@ LGridCtrl::LGridCtrl(QWidget* parent)
     : QTableView(parent)
 {
     setHorizontalHeader(new LockingHeader(*this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, *this));
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -150,8 +191,41 @@ std::vector<int> LGridCtrl::MarkedRows() const
     return rows;
 }
 
+void LGridCtrl::MarkWholeRows()
+{
+    if (!model() || Marks())
+        return;
+    QItemSelectionModel* before = selectionModel();
+    setSelectionModel(new RowMarks(model(), this));
+    delete before;
+    if (!qobject_cast<MarkingDelegate*>(itemDelegate()))
+        setItemDelegate(new MarkingDelegate(this));
+}
+
+RowMarks* LGridCtrl::Marks() const
+{
+    return qobject_cast<RowMarks*>(selectionModel());
+}
+
+bool LGridCtrl::IsRowMarked(int row) const
+{
+    if (const RowMarks* marks = Marks())
+        return marks->Has(row);
+    return selectionModel() && model() &&
+           selectionModel()->isSelected(model()->index(row, 0, rootIndex()));
+}
+
 int LGridCtrl::ForEachMarkedRow(const std::function<bool(int)>& visit) const
 {
+    if (const RowMarks* marks = Marks()) {
+        int visited = 0;
+        for (int row = marks->Next(-1); row >= 0; row = marks->Next(row)) {
+            ++visited;
+            if (!visit(row))
+                break;
+        }
+        return visited;
+    }
     if (!selectionModel())
         return 0;
     // Ranges may overlap or come in any order; each row is visited once, from the top.
@@ -174,6 +248,8 @@ int LGridCtrl::ForEachMarkedRow(const std::function<bool(int)>& visit) const
 
 int LGridCtrl::GetNextSelectedRow(int row) const
 {
+    if (const RowMarks* marks = Marks())
+        return marks->Next(row);
     if (!selectionModel())
         return -1;
     int next = -1;
@@ -189,7 +265,70 @@ int LGridCtrl::GetNextSelectedRow(int row) const
 
 int LGridCtrl::GetSelectedRowCount() const
 {
+    if (const RowMarks* marks = Marks())
+        return marks->Count();
     return ForEachMarkedRow([](int) { return true; });
+}
+
+QItemSelectionModel::SelectionFlags LGridCtrl::selectionCommand(const QModelIndex& index,
+                                                                const QEvent* event) const
+{
+    const RowMarks* marks = Marks();
+    if (!marks || selectionMode() != ExtendedSelection)
+        return QTableView::selectionCommand(index, event);
+    if (!event) {
+        // A press on a row heading, and a drag from it, with Ctrl.
+        const QItemSelectionModel::SelectionFlags command =
+            QTableView::selectionCommand(index, event);
+        if (m_headingPress == QItemSelectionModel::NoUpdate ||
+            !command.testFlag(QItemSelectionModel::Toggle))
+            return command;
+        const bool anchored = std::exchange(m_headingAnchored, true);
+        return m_headingPress | QItemSelectionModel::Rows |
+               (anchored ? QItemSelectionModel::Current : QItemSelectionModel::NoUpdate);
+    }
+    // Qt asks its own selection whether the row under the mouse is marked, which knows nothing
+    // of the marks; the answers that depend on it are made here in the same way.
+    using Flags = QItemSelectionModel;
+    const Qt::KeyboardModifiers keys = QGuiApplication::keyboardModifiers();
+    const bool shift = keys & Qt::ShiftModifier;
+    const bool ctrl = keys & Qt::ControlModifier;
+    const bool marked = index.isValid() && marks->Has(index.row());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const bool right = static_cast<const QMouseEvent*>(event)->button() & Qt::RightButton;
+        m_pressed = index;
+        m_ctrlDrag = Flags::NoUpdate;
+        if ((shift || ctrl) && right)
+            return Flags::NoUpdate;
+        if (!shift && !ctrl && marked)
+            return Flags::NoUpdate; // a right click keeps the marks for the menu
+        if (!index.isValid())
+            return !right && !shift && !ctrl ? Flags::Clear : Flags::NoUpdate;
+        if (shift)
+            return Flags::SelectCurrent | Flags::Rows;
+        if (ctrl) {
+            m_ctrlDrag = marked ? Flags::Deselect : Flags::Select;
+            return m_ctrlDrag | Flags::Rows;
+        }
+        return Flags::ClearAndSelect | Flags::Rows;
+    }
+    case QEvent::MouseMove:
+        if (ctrl && m_ctrlDrag != Flags::NoUpdate)
+            return m_ctrlDrag | Flags::Current | Flags::Rows;
+        break;
+    case QEvent::MouseButtonRelease: {
+        const bool right = static_cast<const QMouseEvent*>(event)->button() & Qt::RightButton;
+        m_ctrlDrag = Flags::NoUpdate;
+        if (((index == m_pressed && marked) || !index.isValid()) && state() != DragSelectingState &&
+            !shift && !ctrl && (!right || !index.isValid()))
+            return Flags::ClearAndSelect | Flags::Rows;
+        return Flags::NoUpdate;
+    }
+    default:
+        break;
+    }
+    return QTableView::selectionCommand(index, event);
 }
 
 int LGridCtrl::SetTopHeadingHeight(int height)
@@ -247,9 +386,19 @@ bool LGridCtrl::eventFilter(QObject* watched, QEvent* event)
             if (RefuseWhileBusy())
                 return true;
             m_userSizing = true;
+            if (watched == verticalHeader()->viewport() && Marks()) {
+                // Ctrl on a row heading unmarks a marked row and marks an unmarked one, and a
+                // drag from there does the same to the rows passed.
+                const int row = verticalHeader()->logicalIndexAt(
+                    static_cast<QMouseEvent*>(event)->position().toPoint());
+                m_headingPress =
+                    Marks()->Has(row) ? QItemSelectionModel::Deselect : QItemSelectionModel::Select;
+                m_headingAnchored = false;
+            }
             break;
         case QEvent::MouseButtonRelease:
             m_userSizing = false;
+            m_headingPress = QItemSelectionModel::NoUpdate;
             if (m_sizedRowHeight > 0) {
                 // Every row at once, after the header has finished its own sizing.
                 QMetaObject::invokeMethod(
@@ -403,7 +552,7 @@ void LGridCtrl::paintEvent(QPaintEvent* event)
         QStyleOptionViewItem option = base;
         option.rect = visualRect(cell);
         option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        if (selectionModel() && selectionModel()->isSelected(cell))
+        if (IsRowMarked(row))
             option.state |= QStyle::State_Selected;
         if (focused && cell == currentIndex())
             option.state |= QStyle::State_HasFocus;

@@ -10,6 +10,7 @@
 
 class LListModel;
 class ListRowSource;
+class RowMarks;
 
 class LGridCtrl : public QTableView
 {
@@ -22,12 +23,19 @@ public:
     // of their own instead.
     void SetRowSource(ListRowSource* source, const QStringList& headings);
 
+    // Marks whole rows as one bit per row (RowMarks) instead of Qt's selection ranges, for a
+    // grid whose marks may cover a million rows; call after the model is set.
+    void MarkWholeRows();
+    // The row marks while the grid marks whole rows; null otherwise.
+    RowMarks* Marks() const;
+    bool IsRowMarked(int row) const;
+
     // The marked rows, top to bottom.
     std::vector<int> MarkedRows() const;
     // Calls visit for each marked row from the top until it returns false; the number visited.
     int ForEachMarkedRow(const std::function<bool(int)>& visit) const;
     // The first marked row after row (-1: from the top); -1 when there is none. Walks the
-    // selection's ranges, so marking every row costs nothing per row.
+    // selection's ranges or the row marks, so marking every row costs nothing per row.
     int GetNextSelectedRow(int row) const;
     int GetFirstSelectedRow() const { return GetNextSelectedRow(-1); }
     int GetSelectedRowCount() const;
@@ -62,6 +70,10 @@ public:
     static constexpr int kMaxHeading = 100;
 
 protected:
+    // With row marks, Qt's commands for a press, a drag and a release made from the marks, as Qt
+    // makes them from its own selection.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -80,5 +92,11 @@ private:
     bool m_userSizing = false;
     bool m_firstColumnLocked = false;
     bool m_oneRowHeight = true;
+    // What a Ctrl+drag does to the rows passed: what its press did to the row pressed.
+    mutable QItemSelectionModel::SelectionFlags m_ctrlDrag = QItemSelectionModel::NoUpdate;
+    mutable QPersistentModelIndex m_pressed;
+    // What a Ctrl+press on a row heading does to its row, until the button is released.
+    QItemSelectionModel::SelectionFlags m_headingPress = QItemSelectionModel::NoUpdate;
+    mutable bool m_headingAnchored = false;
     int m_sizedRowHeight = 0; // given to every row when the sizing ends
 };
