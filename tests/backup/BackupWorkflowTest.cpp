@@ -139,11 +139,19 @@ TEST_F(BackupWorkflow, TheDateIsTypedAsAWholeAndTheFilesSortBySize)
         seen = true;
         auto* date = dialog.findChild<DateLineEdit*>();
         ASSERT_NE(date, nullptr);
-        // Clicked into and typed over, wherever the click went, as a user types a date.
-        for (const int x : {4, date->width() / 2}) {
+        // Clicked into and typed over, wherever the click went, as a user types a date; also
+        // where the click comes while another window is active.
+        QWidget elsewhere;
+        for (const int x : {4, date->width() / 2, -1}) {
+            if (x < 0) {
+                elsewhere.show();
+                elsewhere.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+            }
             for (const QString& typed :
                  {QStringLiteral("03.08.2001"), QStringLiteral("3.8.2001")}) {
-                QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(x, date->height() / 2));
+                QTest::mouseClick(date, Qt::LeftButton, {},
+                                  QPoint(x < 0 ? 4 : x, date->height() / 2));
                 QTest::keyClicks(date, typed);
                 dialog.findChildren<QLineEdit*>().back()->setFocus();
                 EXPECT_EQ(date->Date(), QDate(2001, 8, 3)) << x << " " << typed.toStdString();

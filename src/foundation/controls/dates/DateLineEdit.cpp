@@ -48,6 +48,14 @@ void DateLineEdit::focusInEvent(QFocusEvent* event)
     m_clickedIn = event->reason() == Qt::MouseFocusReason;
 }
 
+void DateLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    // A click that brings the focus here selects the date, also where the focus arrives without
+    // the mouse as its reason (a click into a window that is not yet active).
+    m_clickedIn = m_clickedIn || !hasFocus();
+    QLineEdit::mousePressEvent(event);
+}
+
 void DateLineEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     QLineEdit::mouseReleaseEvent(event);
