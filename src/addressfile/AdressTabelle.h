@@ -62,6 +62,8 @@ public:
 
     QString Path() const { return m_path; }
     dbase::Table& Table() { return *m_table; }
+    // False while the file is closed for work on it (WhileClosed) or could not be opened again.
+    bool IsOpen() const { return m_table && m_records; }
     const std::vector<dbase::Field>& Fields() const { return m_table->Fields(); }
     std::optional<int> FieldIndex(const QString& name) const;
     dbase::RecordBuffer& Record() { return m_table->Record(); }

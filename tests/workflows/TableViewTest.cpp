@@ -699,6 +699,21 @@ TEST_F(TableView, RefreshingKeepsTheMarksOnTheirRecordsAfterAnotherUsersChanges)
 // Reorganising removes the deleted records and so gives the records after them new record
 // numbers: the marks stay on the records that were marked, not on the records that take their
 // numbers, which a delete of the marked rows would then remove.
+// While the file is closed for work on it (reorganising, a new mask), the grid still paints and
+// its look for other users' changes still comes round: neither may reach for the closed table.
+TEST_F(TableView, TheGridWaitsWhileTheFileIsClosedForWorkOnIt)
+{
+    ASSERT_TRUE(Start({WriteSample(12)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().viewport()->repaint();
+    EXPECT_TRUE(Doc().WhileTablesClosed([&] {
+        qobject_cast<TabellenModell*>(Grid().model())->Reread(2);
+        Grid().viewport()->repaint();
+        QTest::qWait(1300);
+    }));
+    EXPECT_FALSE(Grid().model()->data(Grid().model()->index(0, 1)).toString().isEmpty());
+}
+
 TEST_F(TableView, ReorganisingKeepsTheMarksOnTheRecordsMarked)
 {
     const QString path = WriteSample(12);

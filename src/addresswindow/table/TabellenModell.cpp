@@ -116,7 +116,9 @@ std::uint32_t TabellenModell::KnownRecNo(int row) const
 
 const std::string* TabellenModell::RecordOf(int row) const
 {
-    if (row < 0 || row >= Rows())
+    // While the file is closed for work on it (its fields, too, are unknown then), the rows show
+    // empty until they are set again.
+    if (row < 0 || row >= Rows() || !m_table.IsOpen())
         return nullptr;
     if (const auto kept = m_records.find(row); kept != m_records.end())
         return kept->second.empty() ? nullptr : &kept->second;
@@ -217,6 +219,12 @@ bool TabellenModell::ReadRows(
         const std::string_view bytes = record ? std::string_view(*record) : std::string_view();
         return visit(i, record ? &bytes : nullptr);
     };
+    if (!m_table.IsOpen()) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (!visit(i, nullptr))
+                return false;
+        return true;
+    }
     dbase::Table& table = m_table.Table();
     const std::uint32_t stored = table.RecCount();
     const dbase::Field* field = NumberField();
@@ -292,7 +300,7 @@ void TabellenModell::ReadAgain()
 
 bool TabellenModell::TakeStamp()
 {
-    m_stamp = m_table.Records().Stamp();
+    m_stamp = m_table.IsOpen() ? m_table.Records().Stamp() : std::nullopt;
     // A file system that keeps coarse times (whole seconds, or two) gives a write made within
     // the same tick the same time; a stamp that recent may hide one still to come.
     const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -303,6 +311,8 @@ bool TabellenModell::TakeStamp()
 
 void TabellenModell::LookForChanges()
 {
+    if (!m_table.IsOpen())
+        return;
     const std::optional<dbase::TableStamp> before = m_stamp;
     const bool recent = m_stampRecent;
     m_stampRecent = TakeStamp();
@@ -333,7 +343,7 @@ QString TabellenModell::Text(int row, int column, bool forPrint) const
 
 QString TabellenModell::Text(std::string_view record, int row, int column, bool forPrint) const
 {
-    if (!m_sheet || column < 0 || column >= int(m_sheet->columns.size()))
+    if (!m_sheet || column < 0 || column >= int(m_sheet->columns.size()) || !m_table.IsOpen())
         return {};
     return CellText(m_sheet->columns[size_t(column)], m_table.Fields(), record, row, forPrint,
                     m_leadingZeros);
