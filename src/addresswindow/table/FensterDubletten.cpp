@@ -16,6 +16,7 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
+#include "foundation/controls/PaintingOff.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/AddressFile.h"
@@ -26,30 +27,6 @@
 #include "shell/commands/CommandRouter.h"
 
 #include <QItemSelection>
-
-namespace {
-
-// The grid's updating stays off for the run and comes back on every way out.
-class PaintingOff
-{
-public:
-    explicit PaintingOff(QWidget* grid)
-        : m_grid(grid)
-    {
-        if (m_grid)
-            m_grid->setUpdatesEnabled(false);
-    }
-    ~PaintingOff()
-    {
-        if (m_grid)
-            m_grid->setUpdatesEnabled(true);
-    }
-
-private:
-    QPointer<QWidget> m_grid;
-};
-
-} // namespace
 
 void FensterDoc::OnFindDuplicates()
 {
