@@ -12,6 +12,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/Sentences.h"
+#include "foundation/controls/PaintingOff.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/DiskSpace.h"
 #include "resources/texts/AddressFile.h"
@@ -163,6 +164,9 @@ void FensterDoc::DeleteMarkedRows()
     if (m_secondary && QFileInfo::exists(NebenadressTabelle::PathFor(m_path)))
         secondary = NebenadressTabelle::Open(m_path);
     RecordDeletion run;
+    // The grid stops drawing until the rows are read anew: each step of the progress would
+    // otherwise repaint every row on screen and weigh it against the marks.
+    const PaintingOff paused(m_grid);
     SetOperationMode(Mode::LongRun);
     {
         LongRun progress({.kind = ProgressKind::Delete,

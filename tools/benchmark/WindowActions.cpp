@@ -8,6 +8,7 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/table/FensterTabelle.h"
+#include "addresswindow/table/KeptMarks.h"
 #include "addresswindow/table/TabellenModell.h"
 #include "app/CMainApp.h"
 #include "foundation/Messages.h"
@@ -293,6 +294,38 @@ void RunWindowActions(const std::string& folder, const QString& path)
         doc = dynamic_cast<FensterDoc*>(CMainFrame::Instance()->ActiveDocument());
         if (doc)
             Paint(*doc);
+    });
+}
+
+void RunDeleteMarked(const std::string& folder, const QString& path, int every)
+{
+    SetMessageHook([](const Message& message) {
+        std::fprintf(stderr, "benchmark: %s\n", qPrintable(message.text));
+        return Answer::Ok;
+    });
+    CMainApp app;
+    FensterDoc* doc = StartProgramOn(folder, path, app);
+    if (!doc)
+        return;
+    PressF7(*doc);
+    FensterTabelle* grid = doc->Grid();
+    if (!grid)
+        return;
+    // Ctrl+A, or every tenth row marked as a user marks them.
+    if (every <= 1) {
+        grid->selectAll();
+    } else {
+        std::vector<std::uint32_t> recNos;
+        const std::uint32_t records = doc->Table()->Table().RecCount();
+        for (std::uint32_t recNo = 1; recNo <= records; recNo += std::uint32_t(every))
+            recNos.push_back(recNo);
+        grid->MarkRecords(KeptMarks(recNos));
+    }
+    Paint(*doc);
+    Timed(every <= 1 ? "delete-marked" : "delete-tenth", [&] {
+        CommandRouter::Instance().UpdateStates();
+        doc->OnDeleteRecord();
+        Paint(*doc);
     });
 }
 

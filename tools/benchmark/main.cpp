@@ -229,6 +229,12 @@ int main(int argc, char** argv)
         RunWindowActions(folder, QString::fromLocal8Bit(argv[3]));
         return 0;
     }
+    // "benchmark N delete-child FILE EVERY": the marked rows deleted in the table view of FILE (a
+    // copy: it is changed), all rows (EVERY 1) or every tenth record (EVERY 10).
+    if (argc > 4 && std::string(argv[2]) == "delete-child") {
+        RunDeleteMarked(folder, QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
+        return 0;
+    }
     // "benchmark N actions [LARGE SMALL]": the address window's actions on a sample of N records
     // (or the address file LARGE) against one of 1,000 (or SMALL), medians of three runs.
     if (argc > 2 && std::string(argv[2]) == "actions") {

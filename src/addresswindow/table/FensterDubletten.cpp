@@ -16,6 +16,7 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
+#include "foundation/controls/PaintingOff.h"
 #include "foundation/controls/grid/RowMarks.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/commands/Application.h"
@@ -25,30 +26,6 @@
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
 #include "shell/commands/CommandRouter.h"
-
-namespace {
-
-// The grid's updating stays off for the run and comes back on every way out.
-class PaintingOff
-{
-public:
-    explicit PaintingOff(QWidget* grid)
-        : m_grid(grid)
-    {
-        if (m_grid)
-            m_grid->setUpdatesEnabled(false);
-    }
-    ~PaintingOff()
-    {
-        if (m_grid)
-            m_grid->setUpdatesEnabled(true);
-    }
-
-private:
-    QPointer<QWidget> m_grid;
-};
-
-} // namespace
 
 void FensterDoc::OnFindDuplicates()
 {
