@@ -677,9 +677,9 @@ TEST_F(TableView, ARowWhoseRecordWasJustDeletedElsewhereTakesNoTyping)
     EXPECT_FALSE(Grid().IsEditing());
 }
 
-// A cell's save keeps the grid where it was sideways: the columns beside the locked first one
-// stay as the user scrolled them.
-TEST_F(TableView, ACellsSaveKeepsTheGridsPlaceSideways)
+// A cell brought into sight at the grid's right edge, and saved, moves the columns beside the
+// locked first one by whole columns: none is left with its start cut off under the locked one.
+TEST_F(TableView, ACellsEditAndSaveLeaveNoColumnCutUnderTheLockedOne)
 {
     ASSERT_TRUE(Start({WriteSample(40)}));
     ASSERT_TRUE(Trigger(command::Table));
@@ -689,21 +689,28 @@ TEST_F(TableView, ACellsSaveKeepsTheGridsPlaceSideways)
     QWindow* window = Grid().window()->windowHandle();
     auto& model = *qobject_cast<TabellenModell*>(Grid().model());
     const int place = ColumnTitled(QStringLiteral("Ort"));
-    ASSERT_GE(place, 0);
-    Grid().window()->resize(700, 500);
+    ASSERT_GT(place, 1);
+    // The view ends inside the column of the places.
+    const int right = Grid().columnViewportPosition(place) + Grid().columnWidth(place) / 2;
+    Grid().Box()->setFixedWidth(Grid().Box()->width() - Grid().viewport()->width() + right);
     QTest::qWait(50);
-    Grid().GoToRow(2);
+    ASSERT_EQ(Grid().columnAt(Grid().viewport()->width() - 1), place);
+    const auto cutUnderTheLockedOne = [&] {
+        const int edge = Grid().LockedWidth();
+        const int beside = edge > 0 ? Grid().columnAt(edge) : -1;
+        return beside > 0 && Grid().columnViewportPosition(beside) < edge;
+    };
     Grid().setCurrentIndex(model.index(2, place));
-    QScrollBar& sideways = *Grid().horizontalScrollBar();
-    ASSERT_GT(sideways.maximum(), 0);
-    const int across = sideways.value();
+    EXPECT_GT(Grid().horizontalScrollBar()->value(), 0);
+    EXPECT_FALSE(cutUnderTheLockedOne());
+    const int across = Grid().horizontalScrollBar()->value();
     TypeKeys(window, "Zeitz");
     ASSERT_TRUE(Grid().IsEditing());
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_FALSE(Grid().IsEditing());
-    QTest::qWait(50);
     EXPECT_EQ(Grid().GetCellText(2, place, false), QStringLiteral("Zeitz"));
-    EXPECT_EQ(sideways.value(), across);
+    EXPECT_EQ(Grid().horizontalScrollBar()->value(), across);
+    EXPECT_FALSE(cutUnderTheLockedOne());
 }
 
 // A command over the marked rows counts them for its dialog without reading the records never
