@@ -140,6 +140,41 @@ protected:
         }
     }
 
+    // The window of the table view, active, with the grid holding the focus: keys typed into it
+    // go to the grid.
+    QWindow* TypingWindow()
+    {
+        Grid().window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Grid().window()));
+        Grid().setFocus();
+        return Grid().window()->windowHandle();
+    }
+
+    // Opens the file's table view for keys typed into its column of places.
+    void OpenForTyping(const QString& path)
+    {
+        ASSERT_TRUE(Start({path}));
+        ASSERT_TRUE(Trigger(command::Table));
+        window = TypingWindow();
+        place = ColumnTitled(QStringLiteral("Ort"));
+        ASSERT_GE(place, 0);
+    }
+    QWindow* window = nullptr;
+    int place = -1;
+
+    // Return in the open editor is refused with the message; the editor stays open with the text
+    // typed.
+    void ExpectSaveRefused(const Text& message, const QString& typed)
+    {
+        Messages().Expect(message);
+        QTest::keyClick(window, Qt::Key_Return);
+        EXPECT_TRUE(Messages().Done());
+        ASSERT_TRUE(Grid().IsEditing());
+        auto* editor = Grid().viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), typed);
+    }
+
     static void TypeKeys(QWindow* window, const char* keys)
     {
         for (const char* key = keys; *key; ++key)
@@ -509,10 +544,7 @@ TEST_F(TableView, TypingInTheGridOpensTheCellsEditorOrIsRefusedAndNeverSearches)
 {
     ASSERT_TRUE(Start({WriteSample(40)}));
     ASSERT_TRUE(Trigger(command::Table));
-    Grid().window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Grid().window()));
-    Grid().setFocus();
-    QWindow* window = Grid().window()->windowHandle();
+    QWindow* window = TypingWindow();
     const int name = ColumnTitled(QStringLiteral("Name"));
     const int place = ColumnTitled(QStringLiteral("Ort"));
     ASSERT_GE(name, 0);
@@ -557,14 +589,7 @@ TEST_F(TableView, TypingInTheGridOpensTheCellsEditorOrIsRefusedAndNeverSearches)
 TEST_F(TableView, ACellSavedWhileAnotherUserHoldsTheIndexKeepsItsTextUntilItCanBeStored)
 {
     const QString path = WriteSample(40);
-    ASSERT_TRUE(Start({path}));
-    ASSERT_TRUE(Trigger(command::Table));
-    Grid().window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Grid().window()));
-    Grid().setFocus();
-    QWindow* window = Grid().window()->windowHandle();
-    const int place = ColumnTitled(QStringLiteral("Ort"));
-    ASSERT_GE(place, 0);
+    ASSERT_NO_FATAL_FAILURE(OpenForTyping(path));
     auto& model = *qobject_cast<TabellenModell*>(Grid().model());
     Grid().GoToRow(5);
     Grid().setCurrentIndex(model.index(6, place));
@@ -590,13 +615,7 @@ TEST_F(TableView, ACellSavedWhileAnotherUserHoldsTheIndexKeepsItsTextUntilItCanB
 
     TypeKeys(window, "Zeitz");
     ASSERT_TRUE(Grid().IsEditing());
-    Messages().Expect(text::RecordLockedForWrite);
-    QTest::keyClick(window, Qt::Key_Return);
-    EXPECT_TRUE(Messages().Done());
-    ASSERT_TRUE(Grid().IsEditing());
-    auto* editor = Grid().viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->text(), QStringLiteral("Zeitz"));
+    ASSERT_NO_FATAL_FAILURE(ExpectSaveRefused(text::RecordLockedForWrite, QStringLiteral("Zeitz")));
     held.Unlock();
 
     // The record itself held by another user: nothing is stored, the text stays.
@@ -604,11 +623,8 @@ TEST_F(TableView, ACellSavedWhileAnotherUserHoldsTheIndexKeepsItsTextUntilItCanB
     auto other = AdressTabelle::Open(path, {}, problem);
     ASSERT_TRUE(other);
     ASSERT_FALSE(other->Table().LockRecord(model.RecNo(6)));
-    Messages().Expect(text::RecordLockedForChange);
-    QTest::keyClick(window, Qt::Key_Return);
-    EXPECT_TRUE(Messages().Done());
-    ASSERT_TRUE(Grid().IsEditing());
-    EXPECT_EQ(editor->text(), QStringLiteral("Zeitz"));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectSaveRefused(text::RecordLockedForChange, QStringLiteral("Zeitz")));
     other->Table().UnlockRecord(model.RecNo(6));
 
     QTest::keyClick(window, Qt::Key_Return);
@@ -624,14 +640,7 @@ TEST_F(TableView, ACellSavedWhileAnotherUserHoldsTheIndexKeepsItsTextUntilItCanB
 TEST_F(TableView, ARowWhoseRecordWasJustDeletedElsewhereTakesNoTyping)
 {
     const QString path = WriteSample(40);
-    ASSERT_TRUE(Start({path}));
-    ASSERT_TRUE(Trigger(command::Table));
-    Grid().window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Grid().window()));
-    Grid().setFocus();
-    QWindow* window = Grid().window()->windowHandle();
-    const int place = ColumnTitled(QStringLiteral("Ort"));
-    ASSERT_GE(place, 0);
+    ASSERT_NO_FATAL_FAILURE(OpenForTyping(path));
     auto& model = *qobject_cast<TabellenModell*>(Grid().model());
     ASSERT_FALSE(Grid().GetCellText(3, place, false).isEmpty());
     ASSERT_FALSE(Grid().GetCellText(4, place, false).isEmpty());
@@ -661,13 +670,8 @@ TEST_F(TableView, ARowWhoseRecordWasJustDeletedElsewhereTakesNoTyping)
     TypeKeys(window, "Zeitz");
     ASSERT_TRUE(Grid().IsEditing());
     deleteElsewhere(4);
-    Messages().Expect(text::RecordDeletedMeanwhile);
-    QTest::keyClick(window, Qt::Key_Return);
-    EXPECT_TRUE(Messages().Done());
-    ASSERT_TRUE(Grid().IsEditing());
-    auto* editor = Grid().viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->text(), QStringLiteral("Zeitz"));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectSaveRefused(text::RecordDeletedMeanwhile, QStringLiteral("Zeitz")));
     ASSERT_FALSE(other->GoToRecNo(model.RecNo(4)));
     EXPECT_TRUE(other->Table().Record().Deleted());
     EXPECT_NE(QString::fromLatin1(other->Table().Record().Text(*other->Table().FieldIndex("ORT")))
@@ -681,14 +685,8 @@ TEST_F(TableView, ARowWhoseRecordWasJustDeletedElsewhereTakesNoTyping)
 // locked first one by whole columns: none is left with its start cut off under the locked one.
 TEST_F(TableView, ACellsEditAndSaveLeaveNoColumnCutUnderTheLockedOne)
 {
-    ASSERT_TRUE(Start({WriteSample(40)}));
-    ASSERT_TRUE(Trigger(command::Table));
-    Grid().window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Grid().window()));
-    Grid().setFocus();
-    QWindow* window = Grid().window()->windowHandle();
+    ASSERT_NO_FATAL_FAILURE(OpenForTyping(WriteSample(40)));
     auto& model = *qobject_cast<TabellenModell*>(Grid().model());
-    const int place = ColumnTitled(QStringLiteral("Ort"));
     ASSERT_GT(place, 1);
     // The view ends inside the column of the places.
     const int right = Grid().columnViewportPosition(place) + Grid().columnWidth(place) / 2;
@@ -864,10 +862,7 @@ TEST_F(TableView, TheRecordKeysMoveTheMarkedRowAndThePaneGroupsItsCounts)
     ASSERT_TRUE(Start({WriteSample(1200)}));
     ASSERT_TRUE(Trigger(command::Table));
     EXPECT_EQ(Pane(3), QStringLiteral(" 1:1.200"));
-    Grid().window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Grid().window()));
-    Grid().setFocus();
-    QWindow* window = Grid().window()->windowHandle();
+    QWindow* window = TypingWindow();
     QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
     QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(Grid().CurrentRowIndex(), 2);
