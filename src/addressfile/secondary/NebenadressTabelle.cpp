@@ -315,17 +315,7 @@ dbase::Error NebenadressTabelle::DeleteOf(unsigned addressNumber)
     std::vector<std::uint32_t> recNos;
     if (dbase::Error error = RecordsOf(addressNumber, recNos))
         return error;
-    for (std::uint32_t recNo : recNos) {
-        if (dbase::Error error = m_table->LockRecord(recNo))
-            return error;
-        dbase::Error error = m_table->Go(recNo);
-        if (!error && !m_table->Record().Deleted())
-            error = m_table->Delete();
-        m_table->UnlockRecord(recNo);
-        if (error)
-            return error;
-    }
-    return {};
+    return DeleteEntries(recNos);
 }
 
 dbase::Error NebenadressTabelle::DeleteOfAll(const std::unordered_set<unsigned>& addressNumbers)
@@ -355,6 +345,11 @@ dbase::Error NebenadressTabelle::DeleteOfAll(const std::unordered_set<unsigned>&
                 recNos.push_back(first + i);
         }
     }
+    return DeleteEntries(recNos);
+}
+
+dbase::Error NebenadressTabelle::DeleteEntries(const std::vector<std::uint32_t>& recNos)
+{
     for (const std::uint32_t recNo : recNos) {
         if (dbase::Error error = m_table->LockRecord(recNo))
             return error;

@@ -118,6 +118,8 @@ private:
     explicit NebenadressTabelle(std::unique_ptr<dbase::Table> table);
     dbase::ProductionIndex* Index() const;
     std::optional<int> Tag(const char* name) const;
+    // Marks the records deleted, each under its lock.
+    dbase::Error DeleteEntries(const std::vector<std::uint32_t>& recNos);
     // The records of the tag whose key begins with the address number.
     dbase::Error EntriesOf(const char* tag, unsigned addressNumber,
                            std::vector<std::uint32_t>& recNos, bool wait = true);
