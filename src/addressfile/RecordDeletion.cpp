@@ -7,6 +7,8 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 
+#include <unordered_set>
+
 namespace {
 
 // Ends the groups of both tables; the first failure counts.
@@ -32,6 +34,7 @@ RecordDeletion DeleteRecords(AdressTabelle& table, NebenadressTabelle* secondary
     dbase::Table& engine = table.Table();
     dbase::Table* other = secondary ? &secondary->Table() : nullptr;
     std::size_t inGroup = 0;
+    std::unordered_set<unsigned> waiting; // addresses whose secondary addresses wait
     const auto stop = [&](RecordDeletion::Stop why, dbase::Error error) {
         result.stop = why;
         result.error = std::move(error);
@@ -66,8 +69,17 @@ RecordDeletion DeleteRecords(AdressTabelle& table, NebenadressTabelle* secondary
         if (unwritten && !result.indexUnwritten)
             result.indexUnwritten = unwritten;
         result.deleted.push_back(recNo);
-        if (secondary && secondary->DeleteOf(unsigned(number)))
-            result.secondaryKept = true;
+        // Once the secondary addresses' index keeps them waiting, those of the addresses after
+        // are deleted in one run at the end, instead of a wait for the index for each address.
+        if (secondary && !waiting.empty()) {
+            waiting.insert(unsigned(number));
+        } else if (secondary) {
+            const dbase::Error error = secondary->DeleteOf(unsigned(number));
+            if (error.kind == dbase::ErrorKind::Locked)
+                waiting.insert(unsigned(number));
+            else if (error)
+                result.secondaryKept = true;
+        }
         if (++inGroup == kRecordGroup) {
             inGroup = 0;
             if (dbase::Error error = EndGroup(engine, other, result)) {
@@ -79,6 +91,8 @@ RecordDeletion DeleteRecords(AdressTabelle& table, NebenadressTabelle* secondary
     if (engine.InBatch())
         if (dbase::Error error = EndGroup(engine, other, result); error && !result.error)
             stop(RecordDeletion::Stop::Writing, error);
+    if (!waiting.empty() && secondary->DeleteOfAll(waiting))
+        result.secondaryKept = true;
     return result;
 }
 

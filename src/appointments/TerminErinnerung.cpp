@@ -2,6 +2,7 @@
 
 #include "appointments/ErinnerungDialog.h"
 #include "appointments/TerminTabelle.h"
+#include "foundation/progress/BusyState.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
 #include "shell/CMainFrame.h"
@@ -13,6 +14,9 @@
 #include <QFile>
 
 namespace {
+
+// How soon a check put off by a run looks again whether the run has ended.
+constexpr int kAfterRunMs = 200;
 
 bool IsDue(const Termin& t, const QDateTime& now)
 {
@@ -48,6 +52,9 @@ std::vector<Termin> DueAppointments(TerminTabelle& table, int user, const QDateT
 
 TerminErinnerung::TerminErinnerung()
 {
+    m_afterRun.setSingleShot(true);
+    m_afterRun.setInterval(kAfterRunMs);
+    QObject::connect(&m_afterRun, &QTimer::timeout, [this] { Check(); });
     remind = [](std::vector<Termin> due, int number) {
         // The chime is heard to its end before the reminder shows.
         const QString chime = ProgramFolder::Path() + QStringLiteral("/MULTIMEDIA/TERMIN.WAV");
@@ -62,6 +69,13 @@ TerminErinnerung::~TerminErinnerung() = default;
 
 void TerminErinnerung::Check()
 {
+    // A run that lets events through ends first: its walk may hold an index's lock, and a
+    // reminder shown inside it would keep the other users out of the file for as long as it
+    // stays open.
+    if (BusyState::Instance().IsBusy()) {
+        m_afterRun.start();
+        return;
+    }
     ReminderTimer& clock = CMainFrame::Instance()->Reminder();
     const ProgramSettings& settings = ProgramSettings::Current();
     clock.Restart(false, settings.reminderMinutes);

@@ -6,6 +6,7 @@
 #include "appointments/Termin.h"
 
 #include <QDateTime>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -27,7 +28,8 @@ public:
     ~TerminErinnerung();
 
     // One check: stops the clock, reminds of what is due and starts the clock again while
-    // reminders are on. A table that cannot be opened switches reminders off for this run.
+    // reminders are on. A table that cannot be opened switches reminders off for this run. While
+    // a run that lets events through goes on, the check waits until it has ended.
     void Check();
     // Lets the table go, as the program ends; the next check opens it again.
     void Release() { m_table.reset(); }
@@ -39,4 +41,5 @@ public:
 private:
     std::shared_ptr<TerminTabelle> m_table;
     bool m_failed = false;
+    QTimer m_afterRun; // the check put off while a run goes on
 };

@@ -62,9 +62,14 @@ public:
         // key, then by record), while they are few: far less than a walk of the whole tag.
         std::vector<std::uint32_t> order;
         const bool ordered = m_request.index && m_request.tag;
-        if (ordered && !m_request.index->Definition(*m_request.tag).unique &&
-            !IndexTag::Compile(m_request.index->Definition(*m_request.tag), table.Fields(),
-                               m_sortTag.emplace()))
+        // The tag's definition as the index holds it now: taken under its lock, which loads
+        // another user's rebuild with a new sort first.
+        std::optional<TagDefinition> sortedBy;
+        if (ordered)
+            if (Error error = DefinitionNow(sortedBy))
+                return error;
+        if (ordered && !sortedBy->unique &&
+            !IndexTag::Compile(*sortedBy, table.Fields(), m_sortTag.emplace()))
             m_keyLimit = std::max<std::uint64_t>(kChunk, m_total / 8);
         else
             m_sortTag.reset();
@@ -142,6 +147,15 @@ public:
         }
         Report(true);
         result.clear();
+        // A rebuild with a new sort during the run leaves the keys taken for the old one: the tag
+        // gives the order then.
+        if (m_sortTag && !m_keysDropped) {
+            std::optional<TagDefinition> now;
+            if (Error error = DefinitionNow(now))
+                return error;
+            if (*now != *sortedBy)
+                m_keysDropped = true;
+        }
         if (m_sortTag && !m_keysDropped) {
             std::string all;
             std::vector<std::uint32_t> recNos;
@@ -256,6 +270,15 @@ private:
         if (m_callbacks.cancelled && m_callbacks.cancelled())
             m_stop = true;
         return m_stop;
+    }
+
+    Error DefinitionNow(std::optional<TagDefinition>& definition)
+    {
+        std::optional<ProductionIndex::ReadHold> hold;
+        if (Error error = m_request.index->HoldForReading(hold))
+            return error;
+        definition = m_request.index->Definition(*m_request.tag);
+        return {};
     }
 
     void Report(bool final)

@@ -204,6 +204,38 @@ TEST_F(CursorAndQuery, QueryInTagOrderWithProgressAndCancel)
     EXPECT_EQ(Query::Run(request, {}, result).kind, ErrorKind::Invalid);
 }
 
+// Another user rebuilds the index with a new sort while a query in that tag's order runs: the
+// matches come in the order the tag now gives, not by keys of the sort it had.
+TEST_F(CursorAndQuery, QueryInTagOrderFollowsASortChangedElsewhereDuringTheRun)
+{
+    QueryRequest request;
+    request.table = &table;
+    request.index = index.get();
+    request.tag = nameTag;
+    QueryCallbacks callbacks;
+    bool rebuilt = false;
+    callbacks.progress = [&](int, std::uint64_t) {
+        if (rebuilt)
+            return;
+        rebuilt = true;
+        std::vector<TagDefinition> tags = AddressTags();
+        for (TagDefinition& tag : tags)
+            if (tag.name == "NAME_")
+                tag.descending = true;
+        EXPECT_TRUE(ProductionIndex::Create(Path(), table, tags));
+    };
+    std::vector<std::uint32_t> ordered;
+    ASSERT_FALSE(Query::Run(request, callbacks, ordered));
+    ASSERT_TRUE(rebuilt);
+    std::vector<std::uint32_t> walked;
+    ASSERT_FALSE(index->Walk(nameTag, false, [&](std::string_view, std::uint32_t recNo) {
+        walked.push_back(recNo);
+        return true;
+    }));
+    EXPECT_EQ(walked, (std::vector<std::uint32_t>{1, 3, 5, 6, 2})); // Zander first now
+    EXPECT_EQ(ordered, walked);
+}
+
 TEST_F(CursorAndQuery, QueryThroughARelatedTable)
 {
     MemoryTable secondary(

@@ -6,6 +6,7 @@
 #include "addressfile/mask/MaskTable.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/table/TabellenModell.h"
+#include "dbase/Companion.h"
 #include "dbase/FaultyFileSystem.h"
 #include "dbase/ForwardingFile.h"
 #include "dbase/IndexFile.h"
@@ -14,11 +15,13 @@
 #include "filework/Nacharbeit.h"
 #include "filework/NewFileFromRecords.h"
 #include "filework/RecordBytes.h"
+#include "foundation/Numbers.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/FileWork.h"
 #include "search/Ersetzen.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 namespace {
@@ -178,6 +181,48 @@ TEST_F(RecordRuns, RestoredRecordTakesItsSecondaryAddressesToItsNewNumber)
     EXPECT_FALSE(entries.Record().Deleted());
     EXPECT_EQ(entries.Record().Text(*entries.FieldIndex("A_NUMER")), "00000002");
     EXPECT_EQ(entries.Record().Text(*entries.FieldIndex("NUMER")), "00000001");
+}
+
+// Deleting many records while another user holds their secondary addresses' index waits for it
+// once, not once for each record: the secondary addresses of the records after are deleted in one
+// run at the end, once the index is free.
+TEST_F(RecordRuns, DeletingManyRecordsWaitsOnceForTheSecondaryAddressesIndex)
+{
+    constexpr int kRecords = 8;
+    const std::vector<std::uint32_t> all = AddNamed(u"Kunden.tvn"_qs, kRecords);
+    auto table = Reopen(u"Kunden.tvn"_qs, false);
+    auto secondary = NebenadressTabelle::Open(table->Path());
+    ASSERT_TRUE(secondary);
+    dbase::Table& entries = secondary->Table();
+    for (int number = 1; number <= kRecords; ++number) {
+        entries.Blank();
+        const std::string own = FormatZeroPadded(number, 8).toStdString();
+        entries.Record().SetText(*entries.FieldIndex("NUMER"), own);
+        entries.Record().SetText(*entries.FieldIndex("A_NUMER"),
+                                 Stored(*table, all[size_t(number - 1)], "NUMER"));
+        ASSERT_FALSE(entries.Append());
+    }
+    dbase::IndexFile held;
+    ASSERT_FALSE(held.Open(
+        dbase::CompanionPath(
+            QFile::encodeName(NebenadressTabelle::PathFor(table->Path())).toStdString(), "MDX"),
+        true));
+    ASSERT_FALSE(held.Lock(dbase::IndexLock::Write));
+    QElapsedTimer clock;
+    clock.start();
+    const RecordDeletion run =
+        DeleteRecords(*table, secondary.get(), all, u"Bernd"_qs, [&](qint64 done) {
+            if (done == kRecords - 1)
+                held.Unlock();
+            return true;
+        });
+    EXPECT_LT(clock.elapsed(), 4000); // one wait for the index (1.5 s), not one for each record
+    EXPECT_EQ(run.deleted.size(), std::size_t(kRecords));
+    EXPECT_FALSE(run.secondaryKept);
+    for (std::uint32_t recNo = 1; recNo <= std::uint32_t(kRecords); ++recNo) {
+        ASSERT_FALSE(entries.Go(recNo));
+        EXPECT_TRUE(entries.Record().Deleted()) << recNo;
+    }
 }
 
 // Deleting and restoring many records write them to the disk a group at a time: the syncs do not

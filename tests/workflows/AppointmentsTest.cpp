@@ -7,6 +7,7 @@
 #include "appointments/TerminTabelle.h"
 #include "appointments/TerminplanerDoc.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/progress/BusyState.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
@@ -110,6 +111,35 @@ TEST_F(Appointments, TheReminderFindsTheNextAppointmentOfTodayOfItsOwnerOnly)
     EXPECT_EQ(reminded, std::vector<int>{nine});
     EXPECT_EQ(CMainFrame::Instance()->Reminder().Period(),
               std::chrono::minutes(ProgramSettings::Current().reminderMinutes));
+}
+
+// A reminder due while a run lets events through (and may hold an index's lock that other users
+// wait for) is shown once the run has ended, never inside it.
+TEST_F(Appointments, TheReminderWaitsForTheRunThatGoesOn)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    auto table = TerminTabelle::Shared();
+    ASSERT_TRUE(table);
+    Termin due = Appointment(0, kToday, QTime(9, 0), true, false);
+    ASSERT_TRUE(table->Store(due));
+    TerminErinnerung reminder;
+    reminder.now = [] { return QDateTime(kToday, QTime(8, 30)); };
+    int reminded = 0;
+    bool busyWhenShown = false;
+    reminder.remind = [&](std::vector<Termin>, int) {
+        ++reminded;
+        busyWhenShown = BusyState::Instance().IsBusy();
+    };
+    {
+        BusyScope run;
+        reminder.Check();
+        QTest::qWait(500);
+        EXPECT_EQ(reminded, 0);
+    }
+    for (int wait = 0; wait < 20 && reminded == 0; ++wait)
+        QTest::qWait(50);
+    EXPECT_EQ(reminded, 1);
+    EXPECT_FALSE(busyWhenShown);
 }
 
 TEST_F(Appointments, ATableThatCannotBeOpenedStopsRemindersForThisRunOnly)

@@ -69,6 +69,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -139,6 +140,47 @@ protected:
             (*table)->Record().SetText(*(*table)->FieldIndex("NUMER"), number);
             ASSERT_FALSE((*table)->Append());
         }
+    }
+
+    // The window of the table view, active, with the grid holding the focus: keys typed into it
+    // go to the grid.
+    QWindow* TypingWindow()
+    {
+        Grid().window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Grid().window()));
+        Grid().setFocus();
+        return Grid().window()->windowHandle();
+    }
+
+    // Opens the file's table view for keys typed into its column of places.
+    void OpenForTyping(const QString& path)
+    {
+        ASSERT_TRUE(Start({path}));
+        ASSERT_TRUE(Trigger(command::Table));
+        window = TypingWindow();
+        place = ColumnTitled(QStringLiteral("Ort"));
+        ASSERT_GE(place, 0);
+    }
+    QWindow* window = nullptr;
+    int place = -1;
+
+    // Return in the open editor is refused with the message; the editor stays open with the text
+    // typed.
+    void ExpectSaveRefused(const Text& message, const QString& typed)
+    {
+        Messages().Expect(message);
+        QTest::keyClick(window, Qt::Key_Return);
+        EXPECT_TRUE(Messages().Done());
+        ASSERT_TRUE(Grid().IsEditing());
+        auto* editor = Grid().viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), typed);
+    }
+
+    static void TypeKeys(QWindow* window, const char* keys)
+    {
+        for (const char* key = keys; *key; ++key)
+            QTest::keyClick(window, *key);
     }
 
     QString Stored(const char* field)
@@ -553,10 +595,7 @@ TEST_F(TableView, TypingInTheGridOpensTheCellsEditorOrIsRefusedAndNeverSearches)
 {
     ASSERT_TRUE(Start({WriteSample(40)}));
     ASSERT_TRUE(Trigger(command::Table));
-    Grid().window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Grid().window()));
-    Grid().setFocus();
-    QWindow* window = Grid().window()->windowHandle();
+    QWindow* window = TypingWindow();
     const int name = ColumnTitled(QStringLiteral("Name"));
     const int place = ColumnTitled(QStringLiteral("Ort"));
     ASSERT_GE(name, 0);
@@ -592,6 +631,135 @@ TEST_F(TableView, TypingInTheGridOpensTheCellsEditorOrIsRefusedAndNeverSearches)
     EXPECT_EQ(editor->text(), QStringLiteral("ab"));
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(Grid().IsEditing());
+}
+
+// Another user's long run holds the index: a cell's pop-up menu opens on its row's record taken
+// by its place in the file, and a save that cannot write for now says so and keeps what was typed
+// in the open editor, which stores it once the index is free again. A record that another user
+// holds cannot be changed, and the grid says so in the same way.
+TEST_F(TableView, ACellSavedWhileAnotherUserHoldsTheIndexKeepsItsTextUntilItCanBeStored)
+{
+    const QString path = WriteSample(40);
+    ASSERT_NO_FATAL_FAILURE(OpenForTyping(path));
+    auto& model = *qobject_cast<TabellenModell*>(Grid().model());
+    Grid().GoToRow(5);
+    Grid().setCurrentIndex(model.index(6, place));
+    ASSERT_EQ(Grid().CurrentRowIndex(), 6);
+    const int number = Doc().CurrentNumber();
+
+    dbase::IndexFile held;
+    ASSERT_FALSE(
+        held.Open(dbase::CompanionPath(QFile::encodeName(path).toStdString(), "MDX"), true));
+    ASSERT_FALSE(held.Lock(dbase::IndexLock::Write));
+    bool menuShown = false;
+    WhenShown<QMenu>([&](QMenu& menu) {
+        menuShown = true;
+        menu.close();
+    });
+    QContextMenuEvent menuEvent(
+        QContextMenuEvent::Mouse, Grid().visualRect(model.index(8, place)).center(),
+        Grid().viewport()->mapToGlobal(Grid().visualRect(model.index(8, place)).center()));
+    QApplication::sendEvent(Grid().viewport(), &menuEvent);
+    EXPECT_TRUE(menuShown);
+    EXPECT_EQ(Doc().CurrentNumber(), number);
+    EXPECT_EQ(Doc().Table()->CurrentNumber(), number); // the table is back on the current row
+
+    TypeKeys(window, "Zeitz");
+    ASSERT_TRUE(Grid().IsEditing());
+    ASSERT_NO_FATAL_FAILURE(ExpectSaveRefused(text::RecordLockedForWrite, QStringLiteral("Zeitz")));
+    held.Unlock();
+
+    // The record itself held by another user: nothing is stored, the text stays.
+    AdressTabelle::Problem problem{};
+    auto other = AdressTabelle::Open(path, {}, problem);
+    ASSERT_TRUE(other);
+    ASSERT_FALSE(other->Table().LockRecord(model.RecNo(6)));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectSaveRefused(text::RecordLockedForChange, QStringLiteral("Zeitz")));
+    other->Table().UnlockRecord(model.RecNo(6));
+
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_FALSE(Grid().IsEditing());
+    EXPECT_EQ(Grid().GetCellText(6, place, false), QStringLiteral("Zeitz"));
+    EXPECT_EQ(Stored("ORT"), QStringLiteral("Zeitz"));
+}
+
+// A record that another user deleted a moment ago, before the grid learnt of it, takes no typing:
+// its row refuses the editor and the status bar says why. An editor opened before the deletion
+// stores nothing into the deleted record, nor into a record that took its place, and keeps
+// the text typed.
+TEST_F(TableView, ARowWhoseRecordWasJustDeletedElsewhereTakesNoTyping)
+{
+    const QString path = WriteSample(40);
+    ASSERT_NO_FATAL_FAILURE(OpenForTyping(path));
+    auto& model = *qobject_cast<TabellenModell*>(Grid().model());
+    ASSERT_FALSE(Grid().GetCellText(3, place, false).isEmpty());
+    ASSERT_FALSE(Grid().GetCellText(4, place, false).isEmpty());
+    AdressTabelle::Problem problem{};
+    auto other = AdressTabelle::Open(path, {}, problem);
+    ASSERT_TRUE(other);
+    const auto deleteElsewhere = [&](int row) {
+        const std::uint32_t recNo = model.RecNo(row);
+        ASSERT_FALSE(other->Table().LockRecord(recNo));
+        ASSERT_FALSE(other->GoToRecNo(recNo));
+        ASSERT_FALSE(other->DeleteRecord(u"Andere"_qs));
+        other->Table().UnlockRecord(recNo);
+    };
+
+    Grid().setCurrentIndex(model.index(3, place));
+    ASSERT_EQ(Grid().CurrentRowIndex(), 3);
+    deleteElsewhere(3);
+    int refusals = 0;
+    SetRefusalHook([&refusals](Refusal) { ++refusals; });
+    QTest::keyClick(window, 'x');
+    SetRefusalHook({});
+    EXPECT_EQ(refusals, 1);
+    EXPECT_FALSE(Grid().IsEditing());
+    EXPECT_EQ(Pane(0), text::RecordDeletedMeanwhile.Str());
+
+    Grid().setCurrentIndex(model.index(4, place));
+    TypeKeys(window, "Zeitz");
+    ASSERT_TRUE(Grid().IsEditing());
+    deleteElsewhere(4);
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectSaveRefused(text::RecordDeletedMeanwhile, QStringLiteral("Zeitz")));
+    ASSERT_FALSE(other->GoToRecNo(model.RecNo(4)));
+    EXPECT_TRUE(other->Table().Record().Deleted());
+    EXPECT_NE(QString::fromLatin1(other->Table().Record().Text(*other->Table().FieldIndex("ORT")))
+                  .trimmed(),
+              QStringLiteral("Zeitz"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(Grid().IsEditing());
+}
+
+// A cell brought into sight at the grid's right edge, and saved, moves the columns beside the
+// locked first one by whole columns: none is left with its start cut off under the locked one.
+TEST_F(TableView, ACellsEditAndSaveLeaveNoColumnCutUnderTheLockedOne)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenForTyping(WriteSample(40)));
+    auto& model = *qobject_cast<TabellenModell*>(Grid().model());
+    ASSERT_GT(place, 1);
+    // The view ends inside the column of the places.
+    const int right = Grid().columnViewportPosition(place) + Grid().columnWidth(place) / 2;
+    Grid().Box()->setFixedWidth(Grid().Box()->width() - Grid().viewport()->width() + right);
+    QTest::qWait(50);
+    ASSERT_EQ(Grid().columnAt(Grid().viewport()->width() - 1), place);
+    const auto cutUnderTheLockedOne = [&] {
+        const int edge = Grid().LockedWidth();
+        const int beside = edge > 0 ? Grid().columnAt(edge) : -1;
+        return beside > 0 && Grid().columnViewportPosition(beside) < edge;
+    };
+    Grid().setCurrentIndex(model.index(2, place));
+    EXPECT_GT(Grid().horizontalScrollBar()->value(), 0);
+    EXPECT_FALSE(cutUnderTheLockedOne());
+    const int across = Grid().horizontalScrollBar()->value();
+    TypeKeys(window, "Zeitz");
+    ASSERT_TRUE(Grid().IsEditing());
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_FALSE(Grid().IsEditing());
+    EXPECT_EQ(Grid().GetCellText(2, place, false), QStringLiteral("Zeitz"));
+    EXPECT_EQ(Grid().horizontalScrollBar()->value(), across);
+    EXPECT_FALSE(cutUnderTheLockedOne());
 }
 
 // A command over the marked rows counts them for its dialog without reading the records never
@@ -760,10 +928,7 @@ TEST_F(TableView, TheRecordKeysMoveTheMarkedRowAndThePaneGroupsItsCounts)
     ASSERT_TRUE(Start({WriteSample(1200)}));
     ASSERT_TRUE(Trigger(command::Table));
     EXPECT_EQ(Pane(3), QStringLiteral(" 1:1.200"));
-    Grid().window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Grid().window()));
-    Grid().setFocus();
-    QWindow* window = Grid().window()->windowHandle();
+    QWindow* window = TypingWindow();
     QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
     QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(Grid().CurrentRowIndex(), 2);

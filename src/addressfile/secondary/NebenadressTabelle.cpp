@@ -315,7 +315,42 @@ dbase::Error NebenadressTabelle::DeleteOf(unsigned addressNumber)
     std::vector<std::uint32_t> recNos;
     if (dbase::Error error = RecordsOf(addressNumber, recNos))
         return error;
-    for (std::uint32_t recNo : recNos) {
+    return DeleteEntries(recNos);
+}
+
+dbase::Error NebenadressTabelle::DeleteOfAll(const std::unordered_set<unsigned>& addressNumbers)
+{
+    const auto addressField = m_table->FieldIndex("A_NUMER");
+    if (!addressField)
+        return {dbase::ErrorKind::Invalid, m_table->Path(), "no A_NUMER"};
+    const dbase::Field& owner = m_table->Fields()[size_t(*addressField)];
+    const std::uint32_t count = m_table->RecCount();
+    const auto length = std::size_t(m_table->RecordLength());
+    constexpr std::uint32_t kRecordsPerRead = 4096;
+    std::vector<std::uint32_t> recNos;
+    std::string bytes;
+    for (std::uint32_t first = 1; first <= count; first += kRecordsPerRead) {
+        const std::uint32_t n = std::min(kRecordsPerRead, count - first + 1);
+        if (dbase::Error error = m_table->ReadRecords(first, n, bytes))
+            return error;
+        for (std::uint32_t i = 0; i < n && (std::size_t(i) + 1) * length <= bytes.size(); ++i) {
+            const char* record = bytes.data() + std::size_t(i) * length;
+            if (record[0] == '*')
+                continue;
+            unsigned number = 0;
+            for (int c = 0; c < owner.length && std::size_t(owner.offset + c) < length; ++c)
+                if (const char digit = record[owner.offset + c]; digit >= '0' && digit <= '9')
+                    number = number * 10 + unsigned(digit - '0');
+            if (addressNumbers.count(number))
+                recNos.push_back(first + i);
+        }
+    }
+    return DeleteEntries(recNos);
+}
+
+dbase::Error NebenadressTabelle::DeleteEntries(const std::vector<std::uint32_t>& recNos)
+{
+    for (const std::uint32_t recNo : recNos) {
         if (dbase::Error error = m_table->LockRecord(recNo))
             return error;
         dbase::Error error = m_table->Go(recNo);

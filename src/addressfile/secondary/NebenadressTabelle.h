@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 // One column of the side window's list: a field of the table.
@@ -84,6 +85,10 @@ public:
     // Marks every secondary address of the address deleted (restorable until the file is
     // reorganised).
     dbase::Error DeleteOf(unsigned addressNumber);
+    // The same for many addresses, read from the table in one run in the file's order: while
+    // another user holds the index, a run over many addresses waits for it once, not once for
+    // each address.
+    dbase::Error DeleteOfAll(const std::unordered_set<unsigned>& addressNumbers);
     // Gives the address `to` a copy of every secondary address of `from`, numbered on from the
     // highest number in the table; the table is locked meanwhile.
     dbase::Error CopyOf(unsigned from, unsigned to);
@@ -113,6 +118,8 @@ private:
     explicit NebenadressTabelle(std::unique_ptr<dbase::Table> table);
     dbase::ProductionIndex* Index() const;
     std::optional<int> Tag(const char* name) const;
+    // Marks the records deleted, each under its lock.
+    dbase::Error DeleteEntries(const std::vector<std::uint32_t>& recNos);
     // The records of the tag whose key begins with the address number.
     dbase::Error EntriesOf(const char* tag, unsigned addressNumber,
                            std::vector<std::uint32_t>& recNos, bool wait = true);

@@ -98,7 +98,7 @@ public:
                           const QModelIndex& index) const override
     {
         const AnsichtsSpalte* column = Column(index);
-        if (!column || !MayChange())
+        if (!column || !MayChange() || !m_grid.RowEditable(index.row()))
             return nullptr;
         m_grid.SetEditing(true);
         m_grid.BeginCellEdit(index.row(), index.column());
@@ -570,11 +570,9 @@ void FensterTabelle::OnCurrentRowChanged(int row)
     UpdateCountPane();
 }
 
-bool FensterTabelle::ShowRowRecord(int row)
+dbase::Error FensterTabelle::TakeRowRecord(int row)
 {
-    m_waitingRow = -1;
     AdressTabelle& table = *m_doc.Table();
-    const std::uint32_t before = table.AtEnd() ? 0 : table.RecNo();
     dbase::Error error{dbase::ErrorKind::NotFound};
     // Twice at most: a record that holds another number now (the file was packed) is looked for
     // again by its number.
@@ -588,6 +586,31 @@ bool FensterTabelle::ShowRowRecord(int row)
         }
         error = table.GoToRecNoOf(m_model->RecNo(row), int(m_model->Number(row)));
     }
+    return error;
+}
+
+bool FensterTabelle::OnRowRecord(int row)
+{
+    const dbase::Error error = TakeRowRecord(row);
+    if (!error)
+        return true;
+    ReturnToCurrentRow();
+    m_doc.ReportReadError(error);
+    return false;
+}
+
+void FensterTabelle::ReturnToCurrentRow()
+{
+    if (m_currentRow >= 0 && m_currentRow < RowCount())
+        TakeRowRecord(m_currentRow);
+}
+
+bool FensterTabelle::ShowRowRecord(int row)
+{
+    m_waitingRow = -1;
+    AdressTabelle& table = *m_doc.Table();
+    const std::uint32_t before = table.AtEnd() ? 0 : table.RecNo();
+    const dbase::Error error = TakeRowRecord(row);
     if (!error) {
         m_currentRow = row;
         m_model->SetCurrentRow(row);
@@ -603,13 +626,9 @@ bool FensterTabelle::ShowRowRecord(int row)
     // The table stays on the record the side bars show.
     if (before)
         table.GoToRecNo(before);
-    if (!m_paneBefore)
-        m_paneBefore = m_doc.StatusText(0);
-    if (error.kind == dbase::ErrorKind::NotFound) {
-        m_doc.SetStatusText(0, text::RecordDeletedMeanwhile);
+    SayRowNotShown(error);
+    if (error.kind == dbase::ErrorKind::NotFound)
         return false;
-    }
-    m_doc.SetStatusText(0, text::RecordLockedRead);
     m_waitingRow = row;
     QTimer::singleShot(TabellenModell::kReadAgainMs, this, [this] {
         if (m_waitingRow >= 0 && m_waitingRow == currentIndex().row() &&
@@ -618,6 +637,27 @@ bool FensterTabelle::ShowRowRecord(int row)
             UpdateCountPane();
         }
     });
+    return false;
+}
+
+void FensterTabelle::SayRowNotShown(const dbase::Error& error)
+{
+    if (!m_paneBefore)
+        m_paneBefore = m_doc.StatusText(0);
+    m_doc.SetStatusText(0, error.kind == dbase::ErrorKind::NotFound ? text::RecordDeletedMeanwhile
+                                                                    : text::RecordLockedRead);
+}
+
+bool FensterTabelle::RowEditable(int row)
+{
+    // What the row shows may be older than the file: its record is read again, by its record
+    // number, so that a record another user deleted a moment ago takes no typing.
+    m_model->Reread(row);
+    if (m_model->RecordOf(row))
+        return true;
+    SayRowNotShown(
+        dbase::Error{m_model->Unread(row) ? dbase::ErrorKind::Locked : dbase::ErrorKind::NotFound});
+    ErrorFeedback(Refusal::NotPossible);
     return false;
 }
 
@@ -676,21 +716,27 @@ bool FensterTabelle::WriteField(int row, int field, const std::string& bytes)
     std::optional<std::string> began = m_began && m_began->row == row && m_began->field == field
                                            ? m_began->bytes
                                            : ShownBytes(row, field);
-    if (!m_doc.GoToRecord(int(RowNumber(row)), true))
+    if (!OnRowRecord(row))
         return false;
     AdressTabelle& table = *m_doc.Table();
     const std::uint32_t recNo = table.RecNo();
+    const int number = table.CurrentNumber();
     for (;;) {
         if (const dbase::Error lock = table.Table().LockRecord(recNo)) {
+            ReturnToCurrentRow();
             ShowMessageById(lock.kind == dbase::ErrorKind::Locked ? text::RecordLockedForChange
                                                                   : text::RecordLockFailed);
             return false;
         }
         // Read again under the lock: a value another user stored since it was shown is not
-        // written over unasked.
-        if (table.Table().Go(recNo)) {
+        // written over unasked, and a record deleted (or deleted and taken by a new record)
+        // meanwhile is not written at all.
+        const dbase::Error read = table.Table().Go(recNo);
+        if (read || table.Table().Record().Deleted() || table.CurrentNumber() != number) {
             table.Table().UnlockRecord(recNo);
-            ShowMessageById(text::RecordLockedRead);
+            m_model->Reread(row);
+            ReturnToCurrentRow();
+            ShowMessageById(read ? text::RecordLockedRead : text::RecordDeletedMeanwhile);
             return false;
         }
         if (!began || table.Record().Bytes(field) == *began)
@@ -704,11 +750,10 @@ bool FensterTabelle::WriteField(int row, int field, const std::string& bytes)
         if (answer == Answer::No) {
             // The other user's value is shown; the edit is over.
             m_model->Reread(row);
-            if (row == m_currentRow && m_doc.GoToRecord(int(RowNumber(row)), false))
-                m_doc.ShowRecord(true);
+            ShowCurrentRowAgain(row);
             return true;
         }
-        m_doc.GoToRecord(int(RowNumber(m_currentRow)), false);
+        ReturnToCurrentRow();
         return false;
     }
     bool written = false;
@@ -719,13 +764,18 @@ bool FensterTabelle::WriteField(int row, int field, const std::string& bytes)
         ErrorFeedback(Refusal::NotPossible);
     table.Table().UnlockRecord(recNo);
     m_model->Reread(row);
-    if (row == m_currentRow) {
-        if (m_doc.GoToRecord(int(RowNumber(row)), false))
-            m_doc.ShowRecord(true);
-    } else {
-        m_doc.GoToRecord(int(RowNumber(m_currentRow)), false);
-    }
+    ShowCurrentRowAgain(row);
     return written;
+}
+
+void FensterTabelle::ShowCurrentRowAgain(int written)
+{
+    if (written != m_currentRow) {
+        ReturnToCurrentRow();
+        return;
+    }
+    if (!TakeRowRecord(written))
+        m_doc.ShowRecord(true);
 }
 
 QString FensterTabelle::GetCellText(int row, int column, bool forPrint) const
@@ -806,11 +856,13 @@ bool FensterTabelle::CheckAddressNumber(int column, int row, const QString& text
     if (number && *number > HighestAddressNumber - 1)
         number.reset();
     if (number) {
-        if (!m_doc.GoToRecord(int(RowNumber(row)), true))
+        if (!OnRowRecord(row))
             return false;
         bool taken = false;
-        if (const dbase::Error error =
-                AddressNumberTaken(table.Table(), name, *number, table.RecNo(), taken)) {
+        const dbase::Error error =
+            AddressNumberTaken(table.Table(), name, *number, table.RecNo(), taken);
+        ReturnToCurrentRow();
+        if (error) {
             ReportCheckNotMade(text::AddressNumberNotChecked, error);
             return false;
         }
@@ -977,9 +1029,9 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
     if (!shown)
         return;
     const int row = cell.row();
-    if (!m_doc.GoToRecord(int(RowNumber(row)), true))
+    if (!OnRowRecord(row))
         return;
-    m_doc.GoToRecord(int(RowNumber(m_currentRow)), false);
+    ReturnToCurrentRow();
     const QString textShown = GetCellText(row, cell.column(), false).trimmed();
     const bool change = MayChange() && shown->Editable();
     const bool hasField = shown->FirstField() >= 0;
@@ -1059,7 +1111,7 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
         const ProgramSettings& lines = ProgramSettings::Current();
         QAction* item = menu.addAction(fax ? text::FieldSendFax.Str() : text::FieldPhone.Str(),
                                        this, [this, row, id = command.id] {
-                                           if (m_doc.GoToRecord(int(RowNumber(row)), true))
+                                           if (OnRowRecord(row))
                                                CommandRouter::Instance().Trigger(id);
                                        });
         item->setEnabled(!textShown.isEmpty() &&

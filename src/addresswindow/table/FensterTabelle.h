@@ -8,6 +8,7 @@
 #include "addressfile/range/RecordRange.h"
 #include "addresswindow/table/AnsichtsSpalte.h"
 #include "addresswindow/table/KeptMarks.h"
+#include "dbase/Error.h"
 #include "foundation/controls/grid/LGridCtrl.h"
 #include "foundation/printing/LPrintable.h"
 
@@ -85,6 +86,9 @@ public:
     // stored and the editor stays open.
     bool StoreCell(int row, int column, const QString& text);
     bool IsEditing() const { return m_editing; }
+    // Before a cell's editor opens: false (and the status bar says why) when the row's record was
+    // deleted meanwhile or cannot be read for now.
+    bool RowEditable(int row);
     // A cell's editor opens: what it shows of the record is what the edit begins from.
     void BeginCellEdit(int row, int column);
     // The cell whose menu is open; invalid while none is.
@@ -126,6 +130,16 @@ private:
     // shortly), the status bar says so and the side bars keep the record of the current row
     // index; false then.
     bool ShowRowRecord(int row);
+    // Puts the document's table on the row's record by its record number, checked undeleted and
+    // holding the row's address number: NotFound when it is gone, Locked while it cannot be read.
+    dbase::Error TakeRowRecord(int row);
+    // The same, saying why not and putting the table back on the current row's record.
+    bool OnRowRecord(int row);
+    void ReturnToCurrentRow();
+    // After a write into the row: the side bars show the current row's record as stored.
+    void ShowCurrentRowAgain(int written);
+    // The status bar says why the row's record is not shown (deleted, or locked for now).
+    void SayRowNotShown(const dbase::Error& error);
     void UpdateCountPane();
     void ToggleLogical(int row, int column);
     void ShowCellMenu(const QModelIndex& cell, const QPoint& global);

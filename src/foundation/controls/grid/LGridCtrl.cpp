@@ -473,6 +473,14 @@ void LGridCtrl::scrollTo(const QModelIndex& index, ScrollHint hint)
     const int covered = columnWidth(0) - columnViewportPosition(index.column());
     if (LockedWidth() > 0 && covered > 0)
         sideways->setValue(sideways->value() - covered);
+    // The column beside the locked one begins at its edge: a cell brought into sight at the right
+    // would otherwise move the others a few pixels, and cut off the start of the column that
+    // slid under the locked one.
+    const int edge = LockedWidth();
+    const int cut = edge > 0 ? columnAt(edge) : -1;
+    if (cut > 0 && cut != index.column() && columnViewportPosition(cut) < edge)
+        sideways->setValue(sideways->value() + columnViewportPosition(cut) + columnWidth(cut) -
+                           edge);
 }
 
 void LGridCtrl::scrollContentsBy(int dx, int dy)
