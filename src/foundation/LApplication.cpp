@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
@@ -148,13 +149,23 @@ void KeepTitleInView(QWidget& dialog, const QRect& area)
 }
 
 // A dialog that grows while it is shown ("Einstellungen >>" of the printer setup) moves up so that
-// its frame stays inside the screen's free area, as far as its height allows. The frame is the one
-// the window manager reports once it has framed the dialog; before that, or without a window
-// manager, the title bar is taken to stand above the inside.
-void KeepGrownDialogInView(QWidget& dialog, const QRect& area)
+// its frame stays inside the screen's free area, as far as its height allows, and never by more
+// than it grew: a dialog the user placed keeps its place, and a resize by the user's own hand is
+// left to the user. The frame is the one the window manager reports once it has framed the
+// dialog; before that, or without a window manager, the title bar is taken to stand above the
+// inside.
+void KeepGrownDialogInView(QWidget& dialog, const QResizeEvent& resize, const QRect& area)
 {
     const bool framed = dialog.windowType() == Qt::Dialog || dialog.windowType() == Qt::Window;
     if (!framed || !dialog.isVisible() || dialog.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return;
+    const int grown = resize.size().height() - resize.oldSize().height();
+    if (resize.spontaneous() || !resize.oldSize().isValid() || grown <= 0)
+        return;
+    // The dialog's own growth takes the height its layout asks for; a height dragged by hand
+    // is the user's.
+    const int asked = std::max(dialog.sizeHint().height(), dialog.minimumHeight());
+    if (resize.size().height() != asked && resize.size().height() != dialog.minimumHeight())
         return;
     QRect frame = dialog.frameGeometry();
     if (frame == dialog.geometry())
@@ -162,7 +173,7 @@ void KeepGrownDialogInView(QWidget& dialog, const QRect& area)
                      dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog));
     if (frame.bottom() <= area.bottom())
         return;
-    const int top = std::max(area.top(), area.bottom() + 1 - frame.height());
+    const int top = std::max({area.top(), area.bottom() + 1 - frame.height(), frame.top() - grown});
     if (top >= frame.top())
         return;
     // For a window, the place moved to is the one of its frame.
@@ -272,6 +283,7 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
             static_cast<QWidget*>(receiver)->isWindow())
             if (const QScreen* screen = static_cast<QWidget*>(receiver)->screen())
                 KeepGrownDialogInView(*static_cast<QWidget*>(receiver),
+                                      *static_cast<QResizeEvent*>(event),
                                       screen->availableGeometry());
         return handled;
     } catch (...) {

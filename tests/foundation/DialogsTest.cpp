@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QWizard>
 
 #include <functional>
@@ -430,6 +431,37 @@ TEST(WindowTitle, ADialogThatGrowsStaysOnTheScreen)
     EXPECT_GT(dialog.height(), area.height() / 2);
     EXPECT_LE(dialog.geometry().bottom(), area.bottom());
     EXPECT_GE(dialog.geometry().top(), area.top() + title);
+}
+
+// A dialog the user placed low moves up by no more than it grew, and a resize that the window
+// system reports (the user's own, by the frame) is never fought.
+TEST(WindowTitle, AGrownDialogKeepsTheUsersPlaceAndResize)
+{
+    QDialog dialog;
+    const QRect area = dialog.screen()->availableGeometry();
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* more = new QPlainTextEdit(&dialog);
+    more->setMinimumHeight(100);
+    layout->addWidget(more);
+    dialog.show();
+    QApplication::processEvents();
+    dialog.move(dialog.x(), area.bottom() - dialog.height() / 2);
+    QApplication::processEvents();
+    const int placed = dialog.y();
+    const int placedHeight = dialog.height();
+    more->setMinimumHeight(more->height() + 30);
+    QApplication::processEvents();
+    ASSERT_GE(dialog.height(), placedHeight + 30);
+    EXPECT_GE(dialog.y(), placed - 30);
+    EXPECT_LT(dialog.y(), placed);
+
+    const int before = dialog.y();
+    QWindow* window = dialog.windowHandle();
+    ASSERT_NE(window, nullptr);
+    window->resize(window->width(), window->height() + 200);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.height(), window->height());
+    EXPECT_EQ(dialog.y(), before);
 }
 
 // A free window placed inside the program's area keeps its title bar inside the area too: a

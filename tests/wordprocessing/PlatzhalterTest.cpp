@@ -148,6 +148,47 @@ TEST_F(Placeholders, ALineOfEmptyPlaceholdersLeavesNoGapInTheAddress)
     EXPECT_EQ(m_document.begin().blockFormat().topMargin(), 120);
 }
 
+// The paragraph after a line that goes keeps its own form: the last line of an address written
+// with line breaks takes its break along, not the end of its paragraph, and a whole paragraph
+// that goes hands the next one only its distance from the text above.
+TEST_F(Placeholders, TheParagraphAfterALineThatGoesKeepsItsForm)
+{
+    for (const bool wholeParagraph : {false, true}) {
+        SCOPED_TRACE(wholeParagraph ? "whole paragraph" : "last line of a paragraph");
+        m_document.clear();
+        QTextCursor cursor(&m_document);
+        QTextBlockFormat address;
+        address.setAlignment(Qt::AlignRight);
+        address.setTopMargin(120);
+        cursor.setBlockFormat(address);
+        if (!wholeParagraph) {
+            feld::Insert(cursor, FeldArt::Platzhalter, QStringLiteral("{NACHNAME}"),
+                         QStringLiteral("{NACHNAME}"));
+            cursor.insertText(QString(QChar::LineSeparator));
+        }
+        feld::Insert(cursor, FeldArt::Platzhalter, QStringLiteral("{FEHLT}"),
+                     QStringLiteral("{FEHLT}"));
+        QTextBlockFormat body;
+        body.setAlignment(Qt::AlignHCenter);
+        body.setBottomMargin(40);
+        cursor.insertBlock(body);
+        cursor.insertText(QStringLiteral("Sehr geehrte Damen und Herren,"));
+
+        platzhalter::Fuellen(m_document, m_quelle);
+        const QTextBlock last = m_document.lastBlock();
+        EXPECT_EQ(last.text(), QStringLiteral("Sehr geehrte Damen und Herren,"));
+        EXPECT_EQ(last.blockFormat().alignment(), Qt::AlignHCenter);
+        EXPECT_EQ(last.blockFormat().bottomMargin(), 40);
+        if (wholeParagraph) {
+            EXPECT_EQ(m_document.blockCount(), 1);
+            EXPECT_EQ(last.blockFormat().topMargin(), 120);
+        } else {
+            EXPECT_EQ(m_document.blockCount(), 2);
+            EXPECT_EQ(m_document.firstBlock().text(), QStringLiteral("M\u00fcller"));
+        }
+    }
+}
+
 TEST(PlaceholderInsert, APickedFieldIsInsertedUpperCaseWithABlankBehind)
 {
     QTextDocument document;

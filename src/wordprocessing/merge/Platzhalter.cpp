@@ -123,9 +123,14 @@ std::optional<QString> Wert(const QString& platzhalter, const Quelle& quelle)
 
 namespace {
 
-bool IstZeilenende(QChar c)
+// A paragraph that a line may be joined to: in the same frame and in no table.
+bool ImTextfluss(const QTextBlock& block, const QTextBlock& nachbar)
 {
-    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+    if (!nachbar.isValid())
+        return false;
+    const QTextCursor hier(block);
+    const QTextCursor dort(nachbar);
+    return dort.currentFrame() == hier.currentFrame() && !dort.currentTable();
 }
 
 // A line of the text (a paragraph, or a part of one between line breaks) with a placeholder in
@@ -156,8 +161,9 @@ Zeile ZeileUm(QTextDocument& document, int position)
 }
 
 // Takes out a line that only its placeholders filled and that they left empty, with one of its
-// line ends, so that an address has no gap where a record has no company. A paragraph taken out
-// leaves its distance from the text above to the line that moves up into its place.
+// line ends, so that an address has no gap where a record has no company. A line within a
+// paragraph goes with a line break, so that the paragraphs around keep their form; a paragraph
+// taken out leaves its distance from the text above to the one that moves up into its place.
 void EntferneLeer(QTextDocument& document, const Zeile& zeile)
 {
     const int von = zeile.anfang.position();
@@ -169,28 +175,28 @@ void EntferneLeer(QTextDocument& document, const Zeile& zeile)
     if (!cursor.selectedText().trimmed().isEmpty() || cursor.currentTable())
         return;
     const QTextBlock block = document.findBlock(von);
-    const bool ganzerAbsatz =
-        von == block.position() && bis == block.position() + block.length() - 1;
-    const QChar danach = document.characterAt(bis);
-    const bool nachbarImTextfluss = [&] {
-        QTextCursor next(&document);
-        next.setPosition(std::min(bis + 1, document.characterCount() - 1));
-        return next.currentFrame() == cursor.currentFrame() && !next.currentTable();
-    }();
-    if (bis < document.characterCount() - 1 && IstZeilenende(danach) && nachbarImTextfluss) {
-        const QTextBlockFormat format = block.blockFormat();
-        cursor.setPosition(von);
-        cursor.setPosition(bis + 1, QTextCursor::KeepAnchor);
+    const bool amAnfang = von == block.position();
+    const bool amEnde = bis == block.position() + block.length() - 1;
+    const auto entferne = [&](int anfang, int ende) {
+        cursor.setPosition(anfang);
+        cursor.setPosition(ende, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
-        if (ganzerAbsatz) {
-            QTextBlockFormat nachfolger = cursor.blockFormat();
-            nachfolger.setTopMargin(format.topMargin());
-            cursor.setBlockFormat(nachfolger);
-        }
-    } else if (von > 0 && IstZeilenende(document.characterAt(von - 1))) {
-        cursor.setPosition(von - 1);
-        cursor.setPosition(bis, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
+    };
+    if (!amEnde) {
+        entferne(von, bis + 1); // the line break behind
+    } else if (!amAnfang) {
+        entferne(von - 1, bis); // the line break before
+    } else if (ImTextfluss(block, block.next())) {
+        // The empty paragraph's end goes; the paragraph behind keeps its own form.
+        const QTextBlock next = block.next();
+        QTextBlockFormat format = next.blockFormat();
+        format.setTopMargin(block.blockFormat().topMargin());
+        const QTextCharFormat zeichen = next.charFormat();
+        entferne(von, bis + 1);
+        cursor.setBlockFormat(format);
+        cursor.setBlockCharFormat(zeichen);
+    } else if (ImTextfluss(block, block.previous())) {
+        entferne(von - 1, bis);
     }
 }
 

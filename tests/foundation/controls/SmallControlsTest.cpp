@@ -4,9 +4,11 @@
 #include "foundation/controls/LMagnifierWnd.h"
 #include "foundation/controls/LPlaceButton.h"
 #include "foundation/controls/LToolBarCombo.h"
+#include "foundation/controls/dates/DateLineEdit.h"
 #include "platform/Settings.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -263,4 +265,32 @@ TEST(LUpperCaseEdit, APasteAndADeadKeyLetterComeInUpperCaseAndCtrlZTakesThemBack
     EXPECT_EQ(postal.text(), QStringLiteral("D-5KÖLN"));
     QTest::keySequence(&postal, QKeySequence::Undo);
     EXPECT_EQ(postal.text(), QStringLiteral("D-5"));
+}
+
+// The calendar of a date box opens from the keyboard as well (Alt+Down, F4): the arrow keys pick
+// a day, Enter takes it, Escape leaves the date as it was.
+TEST(DateLineEdit, TheCalendarIsOpenedAndPickedByKeys)
+{
+    QWidget window;
+    auto* date = new DateLineEdit(QDate(2026, 3, 10), &window);
+    window.show();
+    date->setFocus();
+    const auto calendar = [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup ? popup->findChild<QCalendarWidget*>() : nullptr;
+    };
+    QTest::keyClick(date, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(calendar(), nullptr);
+    QTest::keyClick(calendar()->focusWidget(), Qt::Key_Right);
+    QTest::keyClick(calendar()->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(date->Date(), QDate(2026, 3, 11));
+
+    QTest::keyClick(date, Qt::Key_F4);
+    ASSERT_NE(calendar(), nullptr);
+    QTest::keyClick(calendar()->focusWidget(), Qt::Key_Down);
+    QTest::keyClick(calendar()->focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(date->Date(), QDate(2026, 3, 11));
 }

@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -46,6 +47,17 @@ void DateLineEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     m_clickedIn = event->reason() == Qt::MouseFocusReason;
+}
+
+void DateLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool altDown =
+        event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier);
+    if (altDown || (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier)) {
+        ShowCalendar();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void DateLineEdit::mousePressEvent(QMouseEvent* event)
