@@ -381,7 +381,7 @@ void CompareWindowActions(const QString& large, const QString& small, int repeat
             return;
         }
     }
-    std::printf("%-17s %9s %9s %7s  %-21s %s   (medians of %d runs, a process each)\n", "action",
+    std::printf("%-22s %9s %9s %7s  %-21s %s   (medians of %d runs, a process each)\n", "action",
                 "large", "1,000", "ratio", "processor s, l / s", "target", repeats);
     const double plain = Median(onLarge.wall["plain-read"]);
     for (const std::string& name : onLarge.order) {
@@ -397,11 +397,11 @@ void CompareWindowActions(const QString& large, const QString& small, int repeat
         char cpu[64];
         std::snprintf(cpu, sizeof cpu, "%.3f / %.3f", Median(onLarge.cpu[name]),
                       Median(onSmall.cpu[name]));
-        std::printf("%-17s %9.3f %9.3f %7.2f  %-21s %s%s\n", name.c_str(), ours, small,
+        std::printf("%-22s %9.3f %9.3f %7.2f  %-21s %s%s\n", name.c_str(), ours, small,
                     peer > 0 ? ours / peer : 0.0, cpu,
                     readsAll ? "<= 2 x plain read " : "<= 2 x or < 0.5 s ", met ? "met" : "MISSED");
     }
-    std::printf("%-17s %9.3f %9s %7s  the large table file read once from start to end\n",
+    std::printf("%-22s %9.3f %9s %7s  the large table file read once from start to end\n",
                 "plain-read", plain, "", "");
     if (onSmall.order.size() != onLarge.order.size())
         line("actions", "1,000 records", 0, 0, false);
