@@ -37,10 +37,12 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSizeGrip>
 #include <QStatusBar>
@@ -602,6 +604,34 @@ TEST_F(Telefonie, TheFaxWindowShowsOneSizeGrip)
     EXPECT_EQ(std::count_if(grips.begin(), grips.end(),
                             [](const QSizeGrip* grip) { return grip->isVisible(); }),
               1);
+    dialog.hide();
+}
+
+// A page taller than the window is shown whole, fitted into the template's area, also after the
+// window was made smaller; a small picture keeps its own size.
+TEST_F(Telefonie, TheFaxTemplateIsShownWholeInItsArea)
+{
+    ASSERT_TRUE(StartWithLine(1));
+    QImage page(FaxDatei::kWidth, FaxDatei::kWidth * 3 / 2, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    FaxSendenDialog dialog(nullptr, {}, page, nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    const QScrollArea* scroll = dialog.findChild<QScrollArea*>();
+    const QWidget* area = scroll->viewport();
+    const auto shownSize = [&] { return static_cast<QLabel*>(scroll->widget())->pixmap().size(); };
+    for (const int width : {0, 500}) {
+        if (width)
+            dialog.resize(width, 360);
+        QApplication::processEvents();
+        SCOPED_TRACE(width);
+        const QSize shown = shownSize();
+        EXPECT_LE(shown.width(), area->width());
+        EXPECT_LE(shown.height(), area->height());
+        EXPECT_TRUE(shown.height() == area->height() || shown.width() == area->width());
+    }
+    dialog.SetTemplate(page.scaled(40, 60));
+    EXPECT_EQ(shownSize(), QSize(40, 60));
     dialog.hide();
 }
 

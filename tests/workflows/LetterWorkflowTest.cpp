@@ -149,7 +149,8 @@ TEST_F(Letters, TheTemplateCommandOpensTheRememberedTemplateForEditing)
 }
 
 // A table put into a letter shows its lines, on screen as on paper: its half-pixel border drew
-// nothing at all, and the grid lines leave out a table with a border of its own.
+// nothing at all, and the grid lines leave out a table with a border of its own. Its columns are
+// of one width.
 TEST_F(Letters, AnInsertedTableShowsItsLines)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -177,6 +178,14 @@ TEST_F(Letters, AnInsertedTableShowsItsLines)
     for (int y = frame.top(); y <= frame.bottom(); ++y)
         drawn += qGray(paper.pixel(frame.center().x() - frame.width() / 4, y)) < 200;
     EXPECT_GE(drawn, table->rows());
+
+    // The columns share the width evenly, whatever the first cell holds.
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Zelle"));
+    const QRectF whole = text.documentLayout()->frameBoundingRect(table);
+    const qreal second = text.documentLayout()
+                             ->blockBoundingRect(table->cellAt(0, 1).firstCursorPosition().block())
+                             .left();
+    EXPECT_NEAR(second, whole.left() + whole.width() / table->columns(), 8);
 
     Messages().Expect(text::QuitProgram, Answer::Ok).Expect(text::SaveChangedDocument, Answer::No);
     Stop();

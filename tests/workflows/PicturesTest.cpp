@@ -8,6 +8,7 @@
 #include "pictures/BildDoc.h"
 #include "pictures/BildView.h"
 #include "pictures/BildZoomBox.h"
+#include "resources/commands/Fax.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Exchange.h"
@@ -236,4 +237,6 @@ TEST_F(Pictures, WithoutAFaxLineThePictureWindowOffersNoFax)
     EXPECT_TRUE(CommandRouter::Instance().IsEnabled(command::PicturePrint.id)) << "a picture";
     EXPECT_FALSE(CommandRouter::Instance().IsEnabled(command::FaxPicture.id));
     EXPECT_TRUE(window->CloseFile(false));
+    // Faxing sends the picture, as the fax window's own button does: it shows no printer.
+    EXPECT_STREQ(command::FaxPicture.icon, command::FaxSend.icon);
 }

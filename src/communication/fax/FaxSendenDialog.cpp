@@ -34,6 +34,7 @@
 #include "shell/ProgramSettings.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -108,11 +109,15 @@ FaxSendenDialog::FaxSendenDialog(FensterDoc* doc, const rufnummer::Auswahl& numb
         " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1d4f91, stop:1 #7ea6d8); }"));
 
     m_picture = new QLabel(this);
-    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setStyleSheet(QStringLiteral("background: white;"));
-    auto* scroll = new QScrollArea(this);
+    // The template is fitted into the area whole, so there is nothing to scroll to.
+    auto* scroll = m_scroll = new QScrollArea(this);
     scroll->setWidget(m_picture);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->installEventFilter(this);
 
     m_single = new QWidget(this);
     auto* frame = new QGroupBox(text::FaxNumberFrame, m_single);
@@ -386,11 +391,22 @@ void FaxSendenDialog::ShowTemplate()
         m_picture->clear();
         return;
     }
-    const int width = std::max(200, m_pages->width() - 30);
+    // A template larger than the area is shown whole, as large as the area allows; a smaller
+    // one in its own size.
+    const QSize area = m_scroll->viewport()->size().expandedTo(QSize(1, 1));
+    const bool larger = m_template.width() > area.width() || m_template.height() > area.height();
     m_picture->setPixmap(QPixmap::fromImage(
-        m_template.width() > width ? m_template.scaledToWidth(width, Qt::SmoothTransformation)
-                                   : m_template));
+        larger ? m_template.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+               : m_template));
     ScheduleUpdate();
+}
+
+bool FaxSendenDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // The area has its new size only once the window's layout has placed it.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        ShowTemplate();
+    return LMenuDialog::eventFilter(watched, event);
 }
 
 bool FaxSendenDialog::LoadTemplate(const QString& path)

@@ -19,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QScrollArea;
 class QStackedWidget;
 class QMenu;
 class QStatusBar;
@@ -54,6 +55,7 @@ public:
 protected:
     void UpdateControls() override;
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -86,6 +88,7 @@ private:
     QLabel* m_caption;
     QStackedWidget* m_pages;
     QLabel* m_picture;
+    QScrollArea* m_scroll = nullptr;
     QWidget* m_single;
     QComboBox* m_number;
     QLineEdit* m_ownNumber;

@@ -29,7 +29,7 @@ inline constexpr Command PictureProperties{18486, u"E&igenschaften...", nullptr,
 // Sending and faxing a picture belong to the mail and fax features, which handle these.
 inline constexpr Command SendPicture{18741, u"Se&nden", nullptr, "mail-send"};
 inline constexpr Command SendPictureZip{18742, u"Senden als &ZIP-Datei", nullptr, "mail-send"};
-inline constexpr Command FaxPicture{18743, u"&Faxen...", nullptr, "printer"};
+inline constexpr Command FaxPicture{18743, u"&Faxen...", nullptr, "document-send"};
 inline constexpr Command ZoomPreviewSettings{18528, u"Z&oom-Vorschau einstellen...", nullptr,
                                              "zoom-in"};
 

@@ -315,6 +315,9 @@ void InsertTable(TextverarbeitungDoc& doc, TextEditor& editor)
     format.setCellPadding(4);
     format.setCellSpacing(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    // Columns of one width, not ones that grow with what is typed into them.
+    format.setColumnWidthConstraints(QList<QTextLength>(
+        dialog.columns, QTextLength(QTextLength::PercentageLength, 100.0 / dialog.columns)));
     QTextCursor cursor = editor.TextCursor();
     QTextTable* table = cursor.insertTable(dialog.rows, dialog.columns, format);
     editor.SetTextCursor(table->cellAt(0, 0).firstCursorPosition());
