@@ -307,6 +307,22 @@ bool FensterDoc::CloseFile(bool ask)
     return true;
 }
 
+void FensterDoc::CloseOnceIdle()
+{
+    if (!BusyState::Instance().IsBusy()) {
+        CloseFile(false);
+        return;
+    }
+    auto waiting = std::make_shared<QMetaObject::Connection>();
+    *waiting =
+        connect(&BusyState::Instance(), &BusyState::Changed, this, [this, waiting](bool busy) {
+            if (busy)
+                return;
+            disconnect(*waiting);
+            CloseFile(false);
+        });
+}
+
 void FensterDoc::SetStatusText(int pane, const QString& text, bool show)
 {
     if (pane < 0 || pane > 4)
@@ -383,7 +399,7 @@ bool FensterDoc::RebuildIndexes(std::vector<MaskObject> mask)
         ShowMessageText(OpenProblemText(problem, m_path, &id), Buttons::Ok, Icon::Error);
         // The table could not be opened again after the attempt: the window has nothing to show.
         if (!m_table->Index())
-            CloseFile(false);
+            CloseOnceIdle();
         else
             RefreshStatusAndSortMenu();
         return false;
@@ -428,7 +444,7 @@ bool FensterDoc::WhileTablesClosed(const std::function<void()>& work)
         reopened = false;
     }
     if (!reopened) {
-        CloseFile(false);
+        CloseOnceIdle();
         return false;
     }
     if (m_tableMode) {

@@ -135,7 +135,7 @@ public:
     // Runs work while the window and its side bars have the file's tables closed, then opens
     // them again and shows the current address (or the first). The filter goes off: record
     // numbers may have changed. False when the file could not be opened again: the window
-    // closes after saying why.
+    // closes after saying why, once the run it belongs to has ended.
     bool WhileTablesClosed(const std::function<void()>& work);
     void SetStatusText(int pane, const QString& text, bool show = true);
     const QString& StatusText(int pane) const { return m_status[size_t(pane)]; }
@@ -333,6 +333,9 @@ private:
     void MissingTableLayout();
     // Tells what the index found damaged, once no run is under way.
     void TellIndexDamage();
+    // For a file that could not be opened again: closes the window, which a run still going on
+    // (reorganising is one) would refuse, as soon as that run has ended.
+    void CloseOnceIdle();
     void ShowGrid(bool shown);
 
     QString m_path;

@@ -32,6 +32,7 @@
 #include "resources/commands/TableDesigner.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Search.h"
@@ -66,6 +67,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -864,9 +866,6 @@ TEST_F(TableView, RefreshingKeepsTheMarksOnTheirRecordsAfterAnotherUsersChanges)
     EXPECT_EQ(Pane(3), QStringLiteral(" 11:12"));
 }
 
-// Reorganising removes the deleted records and so gives the records after them new record
-// numbers: the marks stay on the records that were marked, not on the records that take their
-// numbers, which a delete of the marked rows would then remove.
 // While the file is closed for work on it (reorganising, a new mask), the grid still paints and
 // its look for other users' changes still comes round: neither may reach for the closed table.
 TEST_F(TableView, TheGridWaitsWhileTheFileIsClosedForWorkOnIt)
@@ -881,6 +880,44 @@ TEST_F(TableView, TheGridWaitsWhileTheFileIsClosedForWorkOnIt)
     }));
     EXPECT_FALSE(Grid().model()->data(Grid().model()->index(0, 1)).toString().isEmpty());
 }
+
+// A file that cannot be opened again after the work on it (reorganising runs busy) closes its
+// window once the run has ended, in the form and in the table view: the window used to stay,
+// refused its close as busy, and its next paint or command reached for the missing table.
+TEST_F(TableView, AWindowWhoseFileCannotBeOpenedAgainClosesOnceTheRunHasEnded)
+{
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table);
+        const QString path = WriteSample(12);
+        ASSERT_TRUE(Start({path}));
+        if (table) {
+            ASSERT_TRUE(Trigger(command::Table));
+        }
+        QPointer<FensterDoc> doc = &Doc();
+        Messages().ExpectContaining(text::FileDoesNotExistColon.Str());
+        {
+            BusyScope busy;
+            EXPECT_FALSE(doc->WhileTablesClosed([&] {
+                QFile::remove(path + QStringLiteral(".aside"));
+                ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".aside")));
+            }));
+            // What the run's own message box lets through before it ends.
+            CommandRouter::Instance().UpdateStates();
+            QTest::qWait(50);
+        }
+        for (int round = 0; round < 5 && doc; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTest::qWait(20);
+        }
+        EXPECT_TRUE(doc.isNull());
+        EXPECT_TRUE(Messages().Done());
+        Stop();
+    }
+}
+
+// Reorganising removes the deleted records and so gives the records after them new record
+// numbers: the marks stay on the records that were marked, not on the records that take their
+// numbers, which a delete of the marked rows would then remove.
 
 TEST_F(TableView, ReorganisingKeepsTheMarksOnTheRecordsMarked)
 {
