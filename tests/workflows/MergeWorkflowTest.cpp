@@ -17,6 +17,7 @@
 #include "resources/commands/Records.h"
 #include "resources/commands/Table.h"
 #include "resources/commands/WordProcessor.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Communication.h"
@@ -47,6 +48,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -1037,6 +1039,50 @@ TEST_F(Merge, WhatIsTypedAsTheStartDialogOpensNamesTheTemplate)
     });
     Trigger(command::MultipleLetter);
     EXPECT_EQ(told, text::FileDoesNotExistColon.Str() + QDir::toNativeSeparators(gone));
+}
+
+// What is typed into the letter shown exists nowhere else (each letter is made anew from the
+// template): going to another letter or closing the window asks first, as a single letter does.
+TEST_F(Merge, ALetterTypedIntoIsNeitherLeftNorClosedUnasked)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Merge().Count(), 3);
+    // Nothing typed: no question.
+    ASSERT_TRUE(Trigger(command::NextLetter));
+    ASSERT_TRUE(Trigger(command::FirstLetter));
+    EXPECT_TRUE(Messages().Shown().empty());
+    window->Editor().setFocus();
+    TypeHere(QStringLiteral("Getippt"));
+    const auto typed = [window] {
+        return window->Editor().Dokument().Text().toPlainText().contains(QStringLiteral("Getippt"));
+    };
+    ASSERT_TRUE(typed());
+    Messages().ExpectContaining(text::SaveChanges.Str(), Answer::Cancel);
+    ASSERT_TRUE(Trigger(command::NextLetter));
+    EXPECT_EQ(window->Merge().Aktuell(), 0);
+    EXPECT_TRUE(typed());
+    Messages().ExpectContaining(text::SaveChanges.Str(), Answer::Cancel);
+    EXPECT_FALSE(MehrfachbriefDoc::OpenFor(Adressen())->CloseFile(true));
+    ASSERT_NE(MehrfachbriefDoc::OpenFor(Adressen()), nullptr);
+    EXPECT_TRUE(typed());
+    // Saved, it goes without another word.
+    const QString saved = Folder() + QStringLiteral("/brief1.doc");
+    Messages().ExpectContaining(text::SaveChanges.Str(), Answer::Yes);
+    WhenShown<QFileDialog>([saved](QFileDialog& dialog) {
+        ChooseFile(dialog, saved);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ASSERT_TRUE(Trigger(command::NextLetter));
+    EXPECT_EQ(window->Merge().Aktuell(), 1);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Getippt"));
+    window->Editor().setFocus();
+    TypeHere(QStringLiteral("Getippt"));
+    Messages().ExpectContaining(text::SaveChanges.Str(), Answer::No);
+    EXPECT_TRUE(MehrfachbriefDoc::OpenFor(Adressen())->CloseFile(true));
 }
 
 // The serial e-mail's letter keeps Tab and Shift+Tab as the letter window does; F6 leads out to

@@ -163,7 +163,7 @@ QWidget* MehrfachbriefDoc::Window()
     return m_view;
 }
 
-bool MehrfachbriefDoc::CloseFile(bool)
+bool MehrfachbriefDoc::CloseFile(bool ask)
 {
     if (m_closing || !m_view)
         return true;
@@ -171,6 +171,8 @@ bool MehrfachbriefDoc::CloseFile(bool)
         ErrorFeedback(Refusal::NotPossible);
         return false;
     }
+    if (ask && !m_view->MayDropTypedLetter())
+        return false;
     m_closing = true;
     m_view->DropCombined();
     if (m_adressen && !Path().isEmpty())

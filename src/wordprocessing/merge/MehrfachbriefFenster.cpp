@@ -23,6 +23,7 @@
 #include "platform/TempFolder.h"
 #include "resources/commands/Merge.h"
 #include "resources/commands/WordProcessor.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/Communication.h"
 #include "resources/texts/DesignerDialogs.h"
@@ -158,7 +159,10 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
     BuildAddressColumns();
     // Each row's source row is the index of its letter, which sorting the list keeps.
     connect(m_liste, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
-        GoTo(m_liste->SourceRow(index.row()));
+        const int letter = m_liste->SourceRow(index.row());
+        if (letter != m_merge.Aktuell() && !MayDropTypedLetter())
+            return;
+        GoTo(letter);
         SwitchPage(BriefSeite);
     });
     connect(m_liste, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
@@ -181,7 +185,10 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
         menu.addAction(go);
         go->setEnabled(selected == 1);
         connect(go, &QAction::triggered, this, [this, rows] {
-            GoTo(m_liste->SourceRow(rows.front()));
+            const int letter = m_liste->SourceRow(rows.front());
+            if (letter != m_merge.Aktuell() && !MayDropTypedLetter())
+                return;
+            GoTo(letter);
             SwitchPage(BriefSeite);
         });
         menu.exec(m_liste->viewport()->mapToGlobal(point));
@@ -548,7 +555,8 @@ void MehrfachbriefFenster::Navigate(int step)
     static const Text* const said[] = {&text::MergeFirstLetter, &text::MergePreviousLetter,
                                        &text::MergeNextLetter, &text::MergeLastLetter};
     const int target = step == 0 ? 0 : step == 1 ? now - 1 : step == 2 ? now + 1 : last;
-    if (step < 0 || step > 3 || target < 0 || target > last || target == now)
+    if (step < 0 || step > 3 || target < 0 || target > last || target == now ||
+        !MayDropTypedLetter())
         return;
     m_status0 = *said[step];
     GoTo(target);
@@ -676,7 +684,26 @@ bool MehrfachbriefFenster::SaveLetter(const QString& path, int format)
         ShowMessageText(fehler, Buttons::Ok, Icon::Error);
         return false;
     }
+    m_brief.SetModified(false);
     return true;
+}
+
+bool MehrfachbriefFenster::MayDropTypedLetter()
+{
+    // The letter shown is made anew from the template for each record: what was typed into it
+    // exists nowhere else, so it goes only when the user says so, as a single letter asks.
+    if (!m_brief.IsModified() || m_merge.Count() == 0)
+        return true;
+    switch (ShowMessageText(windowTitle() + QStringLiteral("\n\n") + text::SaveChanges.Str(),
+                            Buttons::YesNoCancel, Icon::Question, Answer::Yes)) {
+    case Answer::Cancel:
+        return false;
+    case Answer::No:
+        return true;
+    default:
+        CommandRouter::Instance().Trigger(command::SaveLetterAs.id);
+        return !m_brief.IsModified();
+    }
 }
 
 bool MehrfachbriefFenster::SaveAll(const QString& path, int format)

@@ -83,6 +83,9 @@ public:
     bool SwitchTemplate(const QString& path);
     void PrintAll();
     bool SaveLetter(const QString& path, int format);
+    // Before the letter shown gives way to another or the window closes: true when it was not
+    // typed into, or the user saved it or let it go.
+    bool MayDropTypedLetter();
     bool SaveAll(const QString& path, int format);
     // Saves every letter on its own beside the chosen name ("Brief.doc" gives "Brief 1.doc",
     // "Brief 2.doc") and adds each to its record's documents.
