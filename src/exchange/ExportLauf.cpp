@@ -15,11 +15,12 @@
 namespace {
 
 bool WriteSecondary(const dbase::RecordBuffer& main, int numberField, NebenadressTabelle& secondary,
-                    const std::vector<int>& mapping, ExportWriter& writer, ExportErgebnis& result)
+                    NebenadressenJeAdresse& entries, const std::vector<int>& mapping,
+                    ExportWriter& writer, ExportErgebnis& result)
 {
     const unsigned number = QString::fromStdString(main.Text(numberField)).toUInt();
     std::vector<std::uint32_t> recNos;
-    if (number == 0 || secondary.RecordsOf(number, recNos))
+    if (number == 0 || entries.RecordsOf(number, recNos))
         return true; // a record without readable secondary addresses is written alone
     dbase::Table& table = secondary.Table();
     for (std::uint32_t recNo : recNos) {
@@ -118,6 +119,9 @@ ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
         mapping = NebenadressSicht::Mapping(columns, table.Fields(), secondary->Table().Fields());
     if (std::all_of(mapping.begin(), mapping.end(), [](int m) { return m < 0; }))
         secondary = nullptr;
+    std::optional<NebenadressenJeAdresse> entries;
+    if (secondary)
+        entries.emplace(*secondary);
     return Walk(
         range.RecNos(),
         [&](std::uint32_t recNo) -> const dbase::RecordAccess* {
@@ -128,8 +132,8 @@ ExportErgebnis RunExport(dbase::Table& table, const RecordRange& range,
             return &table.Record();
         },
         [&](const dbase::RecordAccess&, ExportErgebnis& result) {
-            return !secondary || WriteSecondary(table.Record(), *numberField, *secondary, mapping,
-                                                writer, result);
+            return !secondary || WriteSecondary(table.Record(), *numberField, *secondary, *entries,
+                                                mapping, writer, result);
         },
         columns, writer, path, title, parent);
 }

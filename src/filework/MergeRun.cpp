@@ -84,6 +84,9 @@ RunOutcome MergeRecords(AdressTabelle& source, const RecordRange& range, AdressT
                                          : std::nullopt);
     }
 
+    std::optional<NebenadressenJeAdresse> entriesOf;
+    if (fromSecondary)
+        entriesOf.emplace(*fromSecondary);
     qint64 processed = 0;
     for (const std::uint32_t recNo : range) {
         if (setup.step && !setup.step(processed)) {
@@ -127,7 +130,7 @@ RunOutcome MergeRecords(AdressTabelle& source, const RecordRange& range, AdressT
         ++outcome.done;
         if (fromSecondary) {
             std::vector<std::uint32_t> entries;
-            if (dbase::Error error = fromSecondary->RecordsOf(unsigned(oldNumber), entries))
+            if (dbase::Error error = entriesOf->RecordsOf(unsigned(oldNumber), entries))
                 return fail(error);
             dbase::Table& into = toSecondary->Table();
             for (const std::uint32_t entry : entries) {

@@ -101,6 +101,9 @@ RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range
             return outcome;
     }
 
+    std::optional<NebenadressenJeAdresse> entriesOf;
+    if (secondary)
+        entriesOf.emplace(*secondary);
     // The records, each whole with its secondary addresses.
     std::vector<std::uint32_t> written; // the source records in the new file
     int secondaryNumber = 1;
@@ -128,7 +131,7 @@ RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range
             break;
         if (secondary) {
             std::vector<std::uint32_t> entries;
-            if ((error = secondary->RecordsOf(unsigned(oldNumber), entries)))
+            if ((error = entriesOf->RecordsOf(unsigned(oldNumber), entries)))
                 break;
             for (const std::uint32_t entry : entries) {
                 if ((error = secondary->Table().Go(entry)) ||

@@ -2,7 +2,11 @@
 
 #include "AddressFileFixture.h"
 #include "addressfile/TableHelpers.h"
+#include "dbase/Companion.h"
 #include "dbase/TableIndex.h"
+#include "dbase/TableRecords.h"
+
+#include <QFile>
 
 using RecordRangeTest = AddressFileTest;
 
@@ -31,6 +35,15 @@ TEST_F(RecordRangeTest, AllRecordsAreFixedInSortOrderWithoutDeletedOnes)
     EXPECT_EQ(range.RecNos(), (std::vector<std::uint32_t>{2, 1, 3}));
     ASSERT_FALSE(RecordRange::All(*table, std::nullopt, range));
     EXPECT_EQ(range.RecNos(), (std::vector<std::uint32_t>{1, 2, 3}));
+
+    // Another user rebuilds the index with another sort for the tag, descending and without its
+    // filter: the range takes that sort, and still leaves the deleted record out.
+    dbase::TableRecords records(*table);
+    ASSERT_TRUE(dbase::ProductionIndex::Create(
+        dbase::CompanionPath(QFile::encodeName(AddressFile()).toStdString(), "MDX"), records,
+        {{"NAME_TAG", "NAME", "", false, true}, {"ALL_TAG", "NAME", ""}}));
+    ASSERT_FALSE(RecordRange::All(*table, index->FindTag("NAME_TAG"), range));
+    EXPECT_EQ(range.RecNos(), (std::vector<std::uint32_t>{3, 1, 2}));
 
     // Changing the records during the run does not move it.
     for (std::uint32_t recNo : range) {

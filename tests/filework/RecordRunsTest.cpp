@@ -10,6 +10,8 @@
 #include "dbase/FaultyFileSystem.h"
 #include "dbase/ForwardingFile.h"
 #include "dbase/IndexFile.h"
+#include "exchange/ExportLauf.h"
+#include "exchange/ExportWriter.h"
 #include "filework/DeletedRecords.h"
 #include "filework/MergeRun.h"
 #include "filework/Nacharbeit.h"
@@ -98,6 +100,16 @@ void LeaveTheIndexWaiting(AdressTabelle& table, int number)
     dbase::Error unwritten;
     ASSERT_FALSE(table.Table().Change(&unwritten));
     ASSERT_EQ(unwritten.kind, dbase::ErrorKind::DiskFull);
+}
+
+// Holds the index of the file's secondary addresses for writing, as another user's long run does.
+void HoldSecondaryIndex(dbase::IndexFile& held, const QString& addressFile)
+{
+    ASSERT_FALSE(held.Open(
+        dbase::CompanionPath(
+            QFile::encodeName(NebenadressTabelle::PathFor(addressFile)).toStdString(), "MDX"),
+        true));
+    ASSERT_FALSE(held.Lock(dbase::IndexLock::Write));
 }
 
 // Stops the run once that many records are done.
@@ -203,11 +215,7 @@ TEST_F(RecordRuns, DeletingManyRecordsWaitsOnceForTheSecondaryAddressesIndex)
         ASSERT_FALSE(entries.Append());
     }
     dbase::IndexFile held;
-    ASSERT_FALSE(held.Open(
-        dbase::CompanionPath(
-            QFile::encodeName(NebenadressTabelle::PathFor(table->Path())).toStdString(), "MDX"),
-        true));
-    ASSERT_FALSE(held.Lock(dbase::IndexLock::Write));
+    HoldSecondaryIndex(held, table->Path());
     QElapsedTimer clock;
     clock.start();
     const RecordDeletion run =
@@ -223,6 +231,132 @@ TEST_F(RecordRuns, DeletingManyRecordsWaitsOnceForTheSecondaryAddressesIndex)
         ASSERT_FALSE(entries.Go(recNo));
         EXPECT_TRUE(entries.Record().Deleted()) << recNo;
     }
+}
+
+namespace {
+
+// Keeps the field's text of what it is given to write.
+class NumberWriter final : public ExportWriter
+{
+public:
+    explicit NumberWriter(int field)
+        : m_field(field)
+    {}
+    std::vector<std::string> written;
+    QStringList Companions(const QString&, const std::vector<ExportSpalte>&) const override
+    {
+        return {};
+    }
+    bool Open(const QString&, const std::vector<ExportSpalte>&) override { return true; }
+    bool Write(const dbase::RecordAccess& record) override
+    {
+        written.emplace_back(record.Bytes(m_field));
+        return true;
+    }
+    bool Close() override { return true; }
+
+private:
+    int m_field;
+};
+
+// The telephone number the test gives the secondary address of that number.
+std::string Telephone(int number)
+{
+    return QStringLiteral("T%1").arg(number).toStdString();
+}
+
+// The telephone numbers of the live secondary addresses of the file, in the table's order.
+std::vector<std::string> SecondaryTelephones(const QString& addressFile)
+{
+    std::vector<std::string> telephones;
+    auto secondary = NebenadressTabelle::Open(addressFile);
+    EXPECT_TRUE(secondary);
+    if (!secondary)
+        return telephones;
+    dbase::Table& entries = secondary->Table();
+    for (std::uint32_t recNo = 1; recNo <= entries.RecCount(); ++recNo) {
+        EXPECT_FALSE(entries.Go(recNo));
+        if (!entries.Record().Deleted())
+            telephones.push_back(entries.Record().Text(*entries.FieldIndex("TELEFON")));
+    }
+    return telephones;
+}
+
+} // namespace
+
+// Exporting with secondary addresses, saving records as a new file and merging them into another
+// while another user holds the secondary addresses' index: each run waits for it once, not once
+// for each record, and takes every secondary address of each record in the order of their
+// numbers, as the index gives them.
+TEST_F(RecordRuns, RunsOverManyRecordsWaitOnceForTheSecondaryAddressesIndex)
+{
+    constexpr int kRecords = 6;
+    const std::vector<std::uint32_t> all = AddNamed(u"Kunden.tvn"_qs, kRecords);
+    auto source = Reopen(u"Kunden.tvn"_qs, false);
+    auto target = Make(u"Ziel.tvn"_qs, false);
+    std::vector<std::string> expected; // per record: its telephone, then its secondary addresses'
+    {
+        auto secondary = NebenadressTabelle::Open(source->Path());
+        ASSERT_TRUE(secondary);
+        dbase::Table& entries = secondary->Table();
+        // Two per record, the higher number first in the file, and a deleted one between.
+        for (int record = 1; record <= kRecords; ++record) {
+            const std::string owner = Stored(*source, all[size_t(record - 1)], "NUMER");
+            for (const int own : {2 * record, 2 * record - 1, 100 + record}) {
+                entries.Blank();
+                entries.Record().SetText(*entries.FieldIndex("NUMER"),
+                                         FormatZeroPadded(own, 8).toStdString());
+                entries.Record().SetText(*entries.FieldIndex("A_NUMER"), owner);
+                entries.Record().SetText(*entries.FieldIndex("TELEFON"), Telephone(own));
+                ASSERT_FALSE(entries.Append());
+                if (own > 100) {
+                    ASSERT_FALSE(entries.Delete());
+                }
+            }
+        }
+    }
+    for (int record = 1; record <= kRecords; ++record)
+        expected.insert(expected.end(), {Telephone(2 * record - 1), Telephone(2 * record)});
+    auto secondary = NebenadressTabelle::Open(source->Path());
+    ASSERT_TRUE(secondary);
+
+    dbase::IndexFile held;
+    HoldSecondaryIndex(held, source->Path());
+    const RecordRange range = AllOf(*source);
+    QElapsedTimer clock;
+    const auto once = [&] {
+        EXPECT_LT(clock.elapsed(), 4000); // one wait for the index (1.5 s), not one per record
+    };
+
+    // The export writes the numbers: the record's own, then those of its secondary addresses.
+    const auto number = source->Table().FieldIndex("NUMER");
+    ASSERT_TRUE(number);
+    const dbase::Field field = source->Table().Fields()[size_t(*number)];
+    NumberWriter writer(*number);
+    clock.start();
+    const ExportErgebnis exported = RunExport(
+        source->Table(), range, {{.name = u"Nummer"_qs, .field = *number, .source = field}}, writer,
+        PathOf(u"export.txt"_qs), {}, nullptr, secondary.get());
+    once();
+    EXPECT_EQ(exported.written, kRecords);
+    EXPECT_EQ(exported.secondary, 2 * kRecords);
+    std::vector<std::string> numbers;
+    for (int record = 1; record <= kRecords; ++record)
+        for (const int value : {record, 2 * record - 1, 2 * record})
+            numbers.push_back(FormatZeroPadded(value, 8).toStdString());
+    EXPECT_EQ(writer.written, numbers);
+
+    secondary.reset();
+    clock.restart();
+    EXPECT_TRUE(
+        WriteRecordsToNewFile(*source, range, {.target = PathOf(u"Neu.tvn"_qs)}).Complete());
+    once();
+    EXPECT_EQ(SecondaryTelephones(PathOf(u"Neu.tvn"_qs)), expected);
+
+    clock.restart();
+    EXPECT_TRUE(MergeRecords(*source, range, *target, {.withSecondary = true}).Complete());
+    once();
+    EXPECT_EQ(SecondaryTelephones(target->Path()), expected);
 }
 
 // Deleting and restoring many records write them to the disk a group at a time: the syncs do not

@@ -18,12 +18,16 @@ dbase::Error RecordRange::All(dbase::Table& table, std::optional<int> tag, Recor
     std::vector<std::uint32_t> recNos;
     dbase::ProductionIndex* index = dbase::ProductionIndexOf(table);
     if (tag && index) {
-        const dbase::TagDefinition& definition = index->Definition(*tag);
-        const bool filtered = !definition.filter.empty();
         dbase::Error failed;
         std::string bytes;
         const auto walk = [&] {
             recNos.clear();
+            // The tag's filter as the index holds it now, and the walk under the same hold: the
+            // lock loads another user's rebuild with another sort first, and none comes between.
+            std::optional<dbase::ProductionIndex::ReadHold> hold;
+            if (dbase::Error error = index->HoldForReading(hold))
+                return error;
+            const bool filtered = !index->Definition(*tag).filter.empty();
             return index->Walk(*tag, false, [&](std::string_view, std::uint32_t recNo) {
                 if (!filtered) {
                     // A tag without a filter holds deleted records too.

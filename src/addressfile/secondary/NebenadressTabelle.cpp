@@ -17,6 +17,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 constexpr int MaxUserFields = 100;
@@ -320,15 +323,38 @@ dbase::Error NebenadressTabelle::DeleteOf(unsigned addressNumber)
 
 dbase::Error NebenadressTabelle::DeleteOfAll(const std::unordered_set<unsigned>& addressNumbers)
 {
+    std::unordered_map<unsigned, std::vector<std::uint32_t>> entries;
+    if (dbase::Error error = EntriesOfAll(entries, &addressNumbers))
+        return error;
+    std::vector<std::uint32_t> recNos;
+    for (const auto& [number, ofAddress] : entries)
+        recNos.insert(recNos.end(), ofAddress.begin(), ofAddress.end());
+    std::sort(recNos.begin(), recNos.end());
+    return DeleteEntries(recNos);
+}
+
+dbase::Error
+NebenadressTabelle::EntriesOfAll(std::unordered_map<unsigned, std::vector<std::uint32_t>>& entries,
+                                 const std::unordered_set<unsigned>* only)
+{
+    entries.clear();
     const auto addressField = m_table->FieldIndex("A_NUMER");
-    if (!addressField)
-        return {dbase::ErrorKind::Invalid, m_table->Path(), "no A_NUMER"};
+    const auto numberField = m_table->FieldIndex("NUMER");
+    if (!addressField || !numberField)
+        return {dbase::ErrorKind::Invalid, m_table->Path(), "no NUMER or A_NUMER"};
     const dbase::Field& owner = m_table->Fields()[size_t(*addressField)];
+    const dbase::Field& own = m_table->Fields()[size_t(*numberField)];
     const std::uint32_t count = m_table->RecCount();
     const auto length = std::size_t(m_table->RecordLength());
-    constexpr std::uint32_t kRecordsPerRead = 4096;
-    std::vector<std::uint32_t> recNos;
+    const auto fits = [length](const dbase::Field& field) {
+        return std::size_t(field.offset) + std::size_t(field.length) <= length;
+    };
+    if (!fits(owner) || !fits(own))
+        return {dbase::ErrorKind::Invalid, m_table->Path(), "NUMER or A_NUMER out of the record"};
+    // Per address: its entries' numbers as the index keys them, with their records.
+    std::unordered_map<unsigned, std::vector<std::pair<std::string, std::uint32_t>>> found;
     std::string bytes;
+    constexpr std::uint32_t kRecordsPerRead = 4096;
     for (std::uint32_t first = 1; first <= count; first += kRecordsPerRead) {
         const std::uint32_t n = std::min(kRecordsPerRead, count - first + 1);
         if (dbase::Error error = m_table->ReadRecords(first, n, bytes))
@@ -336,16 +362,47 @@ dbase::Error NebenadressTabelle::DeleteOfAll(const std::unordered_set<unsigned>&
         for (std::uint32_t i = 0; i < n && (std::size_t(i) + 1) * length <= bytes.size(); ++i) {
             const char* record = bytes.data() + std::size_t(i) * length;
             if (record[0] == '*')
-                continue;
+                continue; // the index's filter: live entries only
+            // The index finds an address's entries by its number in eight digits.
+            const std::string_view ownerText(record + owner.offset, std::size_t(owner.length));
             unsigned number = 0;
-            for (int c = 0; c < owner.length && std::size_t(owner.offset + c) < length; ++c)
-                if (const char digit = record[owner.offset + c]; digit >= '0' && digit <= '9')
-                    number = number * 10 + unsigned(digit - '0');
-            if (addressNumbers.count(number))
-                recNos.push_back(first + i);
+            for (const char digit : ownerText)
+                number = number * 10 + unsigned(digit - '0');
+            if (ownerText.empty() || ownerText.size() > 9 || Key(number) != ownerText ||
+                (only && !only->count(number)))
+                continue;
+            found[number].emplace_back(std::string(record + own.offset, std::size_t(own.length)),
+                                       first + i);
         }
     }
-    return DeleteEntries(recNos);
+    for (auto& [number, ofAddress] : found) {
+        std::sort(ofAddress.begin(), ofAddress.end());
+        std::vector<std::uint32_t>& recNos = entries[number];
+        recNos.reserve(ofAddress.size());
+        for (const auto& entry : ofAddress)
+            recNos.push_back(entry.second);
+    }
+    return {};
+}
+
+dbase::Error NebenadressenJeAdresse::RecordsOf(unsigned addressNumber,
+                                               std::vector<std::uint32_t>& recNos)
+{
+    if (!m_read) {
+        const dbase::Error error = m_table.RecordsOf(addressNumber, recNos);
+        if (error.kind != dbase::ErrorKind::Locked)
+            return error;
+        if (dbase::Error read = m_table.EntriesOfAll(m_read.emplace())) {
+            m_read.reset();
+            return read;
+        }
+    }
+    const auto entries = m_read->find(addressNumber);
+    if (entries == m_read->end())
+        recNos.clear();
+    else
+        recNos = entries->second;
+    return {};
 }
 
 dbase::Error NebenadressTabelle::DeleteEntries(const std::vector<std::uint32_t>& recNos)

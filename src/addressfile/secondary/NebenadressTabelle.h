@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -59,6 +60,25 @@ std::vector<int> SecondaryColumnWidths(const QString& addressFile,
 // none (the mask's widths), so that the columns keep their share of a bar of another width.
 QString SecondaryListWidthName(const QString& addressFile);
 
+class NebenadressTabelle;
+
+// The secondary addresses of address after address, for a run over many records: read through
+// the index while it can be read; once another user's hold on the index kept the run waiting,
+// from one read of the table (EntriesOfAll), so that the run waits once, not once per address.
+class NebenadressenJeAdresse
+{
+public:
+    explicit NebenadressenJeAdresse(NebenadressTabelle& table)
+        : m_table(table)
+    {}
+    // As NebenadressTabelle::RecordsOf.
+    dbase::Error RecordsOf(unsigned addressNumber, std::vector<std::uint32_t>& recNos);
+
+private:
+    NebenadressTabelle& m_table;
+    std::optional<std::unordered_map<unsigned, std::vector<std::uint32_t>>> m_read;
+};
+
 class NebenadressTabelle
 {
 public:
@@ -89,6 +109,12 @@ public:
     // another user holds the index, a run over many addresses waits for it once, not once for
     // each address.
     dbase::Error DeleteOfAll(const std::unordered_set<unsigned>& addressNumbers);
+    // Every live secondary address by the number of its address (only those of `only`, when
+    // given), read from the table in one run in the file's order, not through the index: it never
+    // waits for another user's hold on the index. Each address's entries come in the index's
+    // order, that of their numbers, and an address has those the index gives it.
+    dbase::Error EntriesOfAll(std::unordered_map<unsigned, std::vector<std::uint32_t>>& entries,
+                              const std::unordered_set<unsigned>* only = nullptr);
     // Gives the address `to` a copy of every secondary address of `from`, numbered on from the
     // highest number in the table; the table is locked meanwhile.
     dbase::Error CopyOf(unsigned from, unsigned to);
