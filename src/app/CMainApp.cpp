@@ -28,6 +28,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
 #include "foundation/controls/flatlook/LFlatStyle.h"
+#include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/filedialogs/FileDialogLook.h"
 #include "foundation/printing/PrintSettings.h"
 #include "lookup/AdressAssistent.h"
@@ -47,6 +48,7 @@
 #include "search/FilterAssistentDialog.h"
 #include "search/SearchCommands.h"
 #include "shell/ApplicationCommands.h"
+#include "shell/ApplicationPrinter.h"
 #include "shell/CMainFrame.h"
 #include "shell/FileCommands.h"
 #include "shell/Openers.h"
@@ -75,6 +77,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPointer>
+#include <QPrinter>
 #include <QSessionManager>
 #include <QThreadPool>
 #include <QTimer>
@@ -129,6 +132,12 @@ bool CMainApp::InitInstance(const QStringList& files)
     // the data folder below waits for them.
     const bool firstStart = ProgramFolder::IsNew();
     InstallFlatLook();
+    // The lists print on the paper of the page setup, as every other printout does.
+    LListCtrl::SetPaperSetUp([](QPrinter& printer) {
+        const QPageLayout chosen = ApplicationPrinter::Printer().pageLayout();
+        printer.setPageSize(chosen.pageSize());
+        printer.setPageOrientation(chosen.orientation());
+    });
     // The splash stays until the program's own parts are set up; a key or click closes it
     // earlier.
     QPointer<StartBild> splash = new StartBild(StartBild::Mode::Splash);

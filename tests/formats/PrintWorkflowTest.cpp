@@ -7,6 +7,7 @@
 #include "addresswindow/FensterRelation.h"
 #include "addresswindow/MarkedRecords.h"
 #include "formats/AdressDruckDialog.h"
+#include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/printing/LPrintPreview.h"
 #include "foundation/printing/PreviewPages.h"
 #include "platform/Settings.h"
@@ -243,9 +244,17 @@ TEST_F(PrintWorkflow, ThePreviewShowsThePaperOfThePageSetup)
         dialog.reject();
     });
     EXPECT_TRUE(Trigger(command::PrintList));
+    // The lists of the side windows and dialogs (secondary addresses, catalogues, favourites).
+    QRect rows;
+    LListCtrl plain;
+    plain.InsertColumn(0, QStringLiteral("Name"));
+    plain.InsertItem(0, {QStringLiteral("Bauer")});
+    MeasureNextPreviewsPaper(rows);
+    plain.PrintPreview(QStringLiteral("Liste"));
     printer.setPageLayout(before);
     EXPECT_GT(card.width(), card.height()) << card.width() << " x " << card.height();
     EXPECT_GT(list.width(), list.height()) << list.width() << " x " << list.height();
+    EXPECT_GT(rows.width(), rows.height()) << rows.width() << " x " << rows.height();
 }
 
 // A label sheet laid out for upright paper runs off a landscape page: its preview and its

@@ -111,6 +111,9 @@ public:
                const QString& subTitle2 = {}, const QString& subTitle3 = {});
     void PrintPreview(const QString& title, const QString& subTitle1 = {},
                       const QString& subTitle2 = {}, const QString& subTitle3 = {});
+    // The paper of every list's printout and preview, where the program keeps one (its page
+    // setup): set once at the start.
+    static void SetPaperSetUp(std::function<void(QPrinter&)> setUp);
     void SetPrintTitles(const QString& title, const QString& subTitle1 = {},
                         const QString& subTitle2 = {}, const QString& subTitle3 = {});
     using LPrintable::PrintTo;

@@ -20,6 +20,12 @@
 
 namespace {
 
+std::function<void(QPrinter&)>& PaperSetUp()
+{
+    static std::function<void(QPrinter&)> setUp;
+    return setUp;
+}
+
 // A line too wide for its cell loses what the alignment puts furthest from the cell's edge.
 Ellipsis EllipsisOf(Qt::Alignment alignment)
 {
@@ -70,6 +76,8 @@ bool LListCtrl::Print(const QString& title, bool withoutDialog, const QString& s
     SetPrintTitles(title, subTitle1, subTitle2, subTitle3);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Tolvarin"));
+    if (PaperSetUp())
+        PaperSetUp()(printer);
     const bool good = PrintOn(printer, this, withoutDialog);
     setFocus();
     return good;
@@ -85,7 +93,13 @@ void LListCtrl::PrintPreview(const QString& title, const QString& subTitle1,
     if (!IsPreviewOpen())
         SetPrintTitles(title, subTitle1, subTitle2, subTitle3);
     ShowPrintPreview(
-        this, [this] { Print(m_title, false, m_subTitles[0], m_subTitles[1], m_subTitles[2]); });
+        this, [this] { Print(m_title, false, m_subTitles[0], m_subTitles[1], m_subTitles[2]); },
+        PaperSetUp());
+}
+
+void LListCtrl::SetPaperSetUp(std::function<void(QPrinter&)> setUp)
+{
+    PaperSetUp() = std::move(setUp);
 }
 
 std::vector<int> LListCtrl::PrintedRows() const
