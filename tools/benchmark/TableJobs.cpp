@@ -6,16 +6,23 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "app/CMainApp.h"
+#include "foundation/printing/LPrintable.h"
+#include "foundation/progress/BusyState.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Table.h"
+#include "shell/ApplicationPrinter.h"
 #include "shell/CMainFrame.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/users/UserTable.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
 #include <QScrollBar>
 
 #include <chrono>
@@ -169,6 +176,30 @@ void RunTableJobs(const std::string& folder, const QString& path, const JobLine&
                     Since(scroll), slowest);
     else
         line("scroll", "", 0, 0, false);
+    // table-print-layout: the printout of every row laid out as the preview lays it out, on a page
+    // of the printer's resolution, without a page drawn.
+    if (grid) {
+        QPrinter printer(QPrinter::HighResolution);
+        ApplicationPrinter::SetUpJob(printer);
+        const int dpi = printer.resolution();
+        QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+        device.setDotsPerMeterX(qRound(dpi / 0.0254));
+        device.setDotsPerMeterY(qRound(dpi / 0.0254));
+        PrintInfo info;
+        info.printer = &printer;
+        info.preview = true;
+        info.pageRect = QRect(QPoint(0, 0), printer.pageLayout().paintRectPixels(dpi).size());
+        const auto laying = std::chrono::steady_clock::now();
+        {
+            QPainter painter(&device);
+            BusyScope busy;
+            grid->BeginPrinting(painter, info);
+            grid->EndPrinting(painter, info);
+        }
+        const double layout = Since(laying);
+        line("table-print-layout", "plain read", layout, plain, info.lastPage > 1);
+        std::printf("%-17s %9d pages\n", "", info.lastPage);
+    }
     grid->selectAll();
     QApplication::processEvents();
     std::printf("%-17s %9ld %9ld MB resident (before F7, with the grid and every row marked)\n",

@@ -1,7 +1,7 @@
 // The address window's table view on the large sample file, in the running program: F7 until
 // the grid is painted, timed against reading the table file once from start to end; scrolling
 // the grid from top to bottom; and the duplicate search, timed against SQLite grouping the same
-// keys by an index over them.
+// keys by an index over them; and the printout of every row laid out as the preview does it.
 #pragma once
 
 #include "AddressFileJobs.h"

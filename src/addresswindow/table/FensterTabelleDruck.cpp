@@ -26,6 +26,9 @@
 
 namespace {
 
+// Rows laid out between two looks at the progress window and its Cancel.
+constexpr size_t kRowsPerLook = 64;
+
 Ellipsis ModeOf(int alignment)
 {
     return alignment == 1   ? Ellipsis::AtEndNarrow
@@ -180,10 +183,12 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
     const FindHeights find = [&](std::vector<int>& heights, int& firstY,
                                  const std::function<bool(size_t)>& step) {
         size_t done = 0;
+        // The progress and Cancel are looked at every so many rows, not at every row.
+        const auto next = [&] { return ++done % kRowsPerLook != 0 || step(done / 2); };
         if (!m_model->ReadRows(l.rows, [&](size_t, const std::string_view* record) {
                 if (record)
                     l.columns->Note(*record);
-                return step(++done / 2);
+                return next();
             }))
             return false;
         l.columns->Arrange(l.page.width() - l.left - l.right);
@@ -191,7 +196,7 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
         firstY = l.firstY = l.top + 4 * l.charHeight + l.headingHeight;
         return m_model->ReadRows(l.rows, [&](size_t i, const std::string_view* record) {
             heights[i] = PrintRowHeight(metrics, l.lineHeight, l.rows[i], record);
-            return step(++done / 2);
+            return next();
         });
     };
     // A row taller than a page gets a page of its own and is cut at its bottom.
