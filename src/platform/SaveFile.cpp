@@ -1,5 +1,9 @@
 #include "platform/SaveFile.h"
 
+#include "resources/texts/Common.h"
+
+#include <QFileInfo>
+
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -23,4 +27,13 @@ bool CommitSaveFile(QSaveFile& file, QString* reason)
     if (reason)
         *reason = file.errorString();
     return false;
+}
+
+QString SaveFileOpenReason(const QSaveFile& file)
+{
+    const QFileInfo target(file.fileName());
+    const QFileInfo folder(target.absolutePath());
+    if ((target.exists() && !target.isWritable()) || (folder.isDir() && !folder.isWritable()))
+        return text::FileAccessDenied.Str();
+    return file.errorString();
 }

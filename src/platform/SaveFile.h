@@ -10,3 +10,8 @@
 // place of the old one and report success. On failure the old file stays as it was and `reason`
 // receives why.
 bool CommitSaveFile(QSaveFile& file, QString* reason = nullptr);
+
+// Why `file` could not be opened for writing, in the user's words and without the path: the
+// caller names the file once itself. A file or folder the user may not write is the program's
+// own "Kein Zugang"; anything else is Qt's reason.
+QString SaveFileOpenReason(const QSaveFile& file);

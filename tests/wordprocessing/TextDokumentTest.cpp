@@ -2,6 +2,7 @@
 // the old file whole, and the modified flag follows what was saved.
 #include "wordprocessing/document/TextDokument.h"
 
+#include "resources/texts/Common.h"
 #include "wordprocessing/document/TextFormate.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -120,6 +122,27 @@ TEST_F(Dokument, FailedSaveKeepsTheOldFileAndSaysWhy)
         EXPECT_FALSE(dokument.Save(path, kProbe, fehler));
     }
     EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(Read(path), QByteArray("PROBE\nalter Text"));
+    EXPECT_TRUE(dokument.IsModified());
+}
+
+// A file the user may not write is refused in the program's own words, which leave the path
+// to the message that names it once.
+TEST_F(Dokument, AFileTheUserMayNotWriteIsRefusedInOwnWords)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the administrator writes every file";
+    const QString path = dir.filePath(QStringLiteral("fremd.probe"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("PROBE\nalter Text");
+    old.close();
+    ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                   QFileDevice::ReadOther));
+    dokument.Text().setPlainText(QStringLiteral("neu"));
+    QString fehler;
+    EXPECT_FALSE(dokument.Save(path, kProbe, fehler));
+    EXPECT_EQ(fehler, text::FileAccessDenied.Str());
     EXPECT_EQ(Read(path), QByteArray("PROBE\nalter Text"));
     EXPECT_TRUE(dokument.IsModified());
 }

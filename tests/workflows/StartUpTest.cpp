@@ -34,6 +34,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -123,6 +125,22 @@ TEST_F(StartUp, EveryButtonOfTheShownToolBarHasItsIcon)
         }
     }
     EXPECT_GT(buttons, 10);
+
+    // The communication menu's ways to reach a person carry their pictures, the fax as its
+    // neighbours do.
+    QMenu* communication = nullptr;
+    for (QAction* menu : CMainFrame::Instance()->menuBar()->actions())
+        if (menu->text() == text::MenuCommunication.Str())
+            communication = menu->menu();
+    ASSERT_NE(communication, nullptr);
+    int reaching = 0;
+    for (QAction* action : communication->actions()) {
+        if (action->isSeparator())
+            break;
+        ++reaching;
+        EXPECT_FALSE(action->icon().pixmap(16).isNull()) << action->text().toStdString();
+    }
+    EXPECT_EQ(reaching, 4);
 }
 
 TEST_F(StartUp, TheReminderRunsWithTheUsersIntervalOnceAppointmentsCheckAndFollowsThePlannerPage)

@@ -32,7 +32,7 @@ inline constexpr Command ManageFavourites{19123, u"&Favoriten verwalten...", nul
 inline constexpr Command Options{18410, u"&Einstellungen...", nullptr, "configure"};
 inline constexpr Command SpeechOptions{18412, u"Sprachausgabe..."};
 inline constexpr Command Telephone{18034, u"&Telefon...\nTelefonieren", "Ctrl+T", "call-start"};
-inline constexpr Command Fax{18035, u"&Fax..."};
+inline constexpr Command Fax{18035, u"&Fax...", nullptr, "document-send"};
 inline constexpr Command EMail{18036, u"&E-Mail\nE-Mail schreiben", "Ctrl+E", "mail-message-new"};
 inline constexpr Command Internet{18037, u"&Internet\nInternetseite öffnen", "Ctrl+I",
                                   "internet-web-browser"};

@@ -223,7 +223,11 @@ bool TextDokument::Save(const QString& path, int format, QString& fehler) const
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly)) {
+        fehler = SaveFileOpenReason(file);
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
         fehler = file.errorString();
         return false;
     }

@@ -84,7 +84,7 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QString* problem)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Fail(problem, QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
-                                 .arg(path, file.errorString()));
+                                 .arg(path, SaveFileOpenReason(file)));
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
