@@ -81,28 +81,28 @@ TEST(LHistoryCombo, LoadsEveryStoredEntryAndForgetsAnEmptyList)
 TEST(LZoomComboBox, ReadsTheLeadingNumberAndRewritesTheText)
 {
     LZoomComboBox zoom;
-    EXPECT_EQ(zoom.currentText(), "100 %");
+    EXPECT_EQ(zoom.currentText(), "100%");
     zoom.setEditText(QStringLiteral("150 Prozent"));
     EXPECT_EQ(zoom.GetZoom(), 150);
-    EXPECT_EQ(zoom.currentText(), "150 %");
+    EXPECT_EQ(zoom.currentText(), "150%");
     zoom.SetZoom(250);
     EXPECT_EQ(zoom.currentIndex(), zoom.count() - 1);
     QSignalSpy cancelled(&zoom, &LZoomComboBox::ZoomCancelled);
     QTest::keyClick(&zoom, Qt::Key_Escape);
     EXPECT_EQ(cancelled.count(), 1);
-    // Only digits, blanks and "%" are typed; Escape sets back what was typed, and what holds no
-    // number is no zoom to take.
+    // Only digits and "%" are typed; Escape sets back what was typed, and what holds no number
+    // is no zoom to take.
     zoom.lineEdit()->selectAll();
     QTest::keyClicks(zoom.lineEdit(), QStringLiteral("7a%"));
     EXPECT_EQ(zoom.currentText(), "7%");
     QTest::keyClick(&zoom, Qt::Key_Escape);
-    EXPECT_EQ(zoom.currentText(), "250 %");
+    EXPECT_EQ(zoom.currentText(), "250%");
     zoom.setEditText(QStringLiteral("Zoom"));
     EXPECT_EQ(zoom.TakeZoom(10, 400), std::nullopt);
-    EXPECT_EQ(zoom.currentText(), "250 %");
+    EXPECT_EQ(zoom.currentText(), "250%");
     zoom.setEditText(QStringLiteral("5"));
     EXPECT_EQ(zoom.TakeZoom(10, 400), 10);
-    EXPECT_EQ(zoom.currentText(), "10 %");
+    EXPECT_EQ(zoom.currentText(), "10%");
 }
 
 TEST(LLinkLabel, BlinksAndReportsClicks)

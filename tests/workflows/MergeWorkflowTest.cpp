@@ -910,23 +910,23 @@ TEST_F(Merge, ToolBarZoomBoxAndDropDownsServeTheLetter)
     const auto boxes = CMainFrame::Instance()->findChildren<MehrfachbriefZoomBox*>();
     ASSERT_EQ(boxes.size(), 1);
     MehrfachbriefZoomBox* box = boxes.front();
-    EXPECT_EQ(box->currentText(), QStringLiteral("%1 %").arg(window->Editor().Zoom()));
+    EXPECT_EQ(box->currentText(), QStringLiteral("%1%").arg(window->Editor().Zoom()));
     // What is typed is held within the limits, and the box shows what was taken.
     for (const auto& [typed, zoom] : {std::pair{"1000", 400}, {"5", 10}, {"150", 150}}) {
         box->setEditText(QString::fromLatin1(typed));
         emit box->ZoomEntered();
         EXPECT_EQ(window->Editor().Zoom(), zoom) << typed;
-        EXPECT_EQ(box->currentText(), QStringLiteral("%1 %").arg(zoom));
+        EXPECT_EQ(box->currentText(), QStringLiteral("%1%").arg(zoom));
     }
     ASSERT_TRUE(Trigger(command::ZoomIn));
-    EXPECT_EQ(box->currentText(), QStringLiteral("175 %"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("175%"));
     // The address list has no zoom.
     ASSERT_TRUE(Trigger(command::GoToAddressList));
     EXPECT_FALSE(box->isEnabled());
     EXPECT_TRUE(box->currentText().isEmpty());
     ASSERT_TRUE(Trigger(command::GoToLetters));
     EXPECT_TRUE(box->isEnabled());
-    EXPECT_EQ(box->currentText(), QStringLiteral("175 %"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("175%"));
 
     // Each arrow offers the commands of its button's kind.
     const auto offered = [](const Command& button) {

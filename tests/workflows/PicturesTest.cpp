@@ -208,7 +208,7 @@ TEST_F(Pictures, TheZoomBoxOfThePictureBarShowsAndSetsTheActiveWindowsZoom)
         box->setEditText(QString::fromLatin1(typed));
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(window->Zoom(), zoom) << typed;
-        EXPECT_EQ(box->currentText(), QStringLiteral("%1 %").arg(zoom)) << typed;
+        EXPECT_EQ(box->currentText(), QStringLiteral("%1%").arg(zoom)) << typed;
     }
     // Tab and Shift+Tab lead from the box back to the picture, not into another window.
     for (const auto modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
@@ -218,7 +218,7 @@ TEST_F(Pictures, TheZoomBoxOfThePictureBarShowsAndSetsTheActiveWindowsZoom)
     }
     // Zooming by command shows in the box as well.
     ASSERT_TRUE(Trigger(command::PictureZoomActual));
-    EXPECT_EQ(box->currentText(), QStringLiteral("100 %"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("100%"));
     EXPECT_TRUE(window->CloseFile(false));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();

@@ -579,21 +579,21 @@ TEST_F(WordProcessor, TheZoomBoxTakesOnlyAZoom)
     EXPECT_EQ(zoom->currentText(), u"15");
     Press(Qt::Key_Return);
     EXPECT_EQ(editor.Zoom(), 15);
-    EXPECT_EQ(zoom->currentText(), u"15 %");
+    EXPECT_EQ(zoom->currentText(), u"15%");
     EXPECT_TRUE(Holds(zoom));
     type(QStringLiteral("1000%"));
     Press(Qt::Key_Return);
     EXPECT_EQ(editor.Zoom(), 400);
-    EXPECT_EQ(zoom->currentText(), u"400 %");
+    EXPECT_EQ(zoom->currentText(), u"400%");
     type(QStringLiteral("80"));
     Press(Qt::Key_Escape);
-    EXPECT_EQ(zoom->currentText(), u"400 %");
+    EXPECT_EQ(zoom->currentText(), u"400%");
     type(QStringLiteral("80"));
     Press(Qt::Key_F6);
     EXPECT_TRUE(Holds(&editor));
-    EXPECT_EQ(zoom->currentText(), u"400 %");
+    EXPECT_EQ(zoom->currentText(), u"400%");
     EXPECT_EQ(editor.Zoom(), 400);
     ASSERT_TRUE(Trigger(command::ZoomOriginal));
-    EXPECT_EQ(zoom->currentText(), u"100 %");
+    EXPECT_EQ(zoom->currentText(), u"100%");
     ASSERT_TRUE(Trigger(command::Close));
 }

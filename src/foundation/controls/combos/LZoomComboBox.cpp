@@ -10,10 +10,9 @@
 
 namespace {
 
-// German writes a space before the sign, as the status lines do.
 QString Percent(int value)
 {
-    return QString::number(value) + QStringLiteral(" %");
+    return QString::number(value) + u'%';
 }
 
 } // namespace
@@ -31,7 +30,7 @@ LZoomComboBox::LZoomComboBox(QWidget* parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // A letter typed is no zoom: it never shows. Nor does the box complete what is typed into
     // an entry of its list: "15" stays 15 and never becomes 150.
-    DigitFilter::Apply(lineEdit(), QStringLiteral(" %"), 6);
+    DigitFilter::Apply(lineEdit(), QStringLiteral("%"), 5);
     setCompleter(nullptr);
     connect(this, qOverload<int>(&QComboBox::activated), this, &LZoomComboBox::ZoomChosen);
     connect(lineEdit(), &QLineEdit::textEdited, this, &LZoomComboBox::ZoomEdited);
