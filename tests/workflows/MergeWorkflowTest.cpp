@@ -1063,6 +1063,14 @@ TEST_F(Merge, ALetterTypedIntoIsNeitherLeftNorClosedUnasked)
     ASSERT_TRUE(Trigger(command::NextLetter));
     EXPECT_EQ(window->Merge().Aktuell(), 0);
     EXPECT_TRUE(typed());
+    // A double click on another letter's row: the letter and its row stay.
+    LListCtrl& list = window->AddressList();
+    Messages().ExpectContaining(text::SaveChanges.Str(), Answer::Cancel);
+    list.SelectRow(2);
+    emit list.activated(list.model()->index(2, 0));
+    EXPECT_EQ(window->Merge().Aktuell(), 0);
+    ASSERT_EQ(list.SelectedRows().size(), 1u);
+    EXPECT_EQ(list.SourceRow(list.SelectedRows().front()), 0);
     Messages().ExpectContaining(text::SaveChanges.Str(), Answer::Cancel);
     EXPECT_FALSE(MehrfachbriefDoc::OpenFor(Adressen())->CloseFile(true));
     ASSERT_NE(MehrfachbriefDoc::OpenFor(Adressen()), nullptr);

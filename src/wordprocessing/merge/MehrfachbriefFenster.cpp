@@ -160,8 +160,12 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
     // Each row's source row is the index of its letter, which sorting the list keeps.
     connect(m_liste, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
         const int letter = m_liste->SourceRow(index.row());
-        if (letter != m_merge.Aktuell() && !MayDropTypedLetter())
+        if (letter != m_merge.Aktuell() && !MayDropTypedLetter()) {
+            // The letter stays: so does the row that shows it.
+            if (const int row = RowOfLetter(m_merge.Aktuell()); row >= 0)
+                m_liste->SelectRow(row);
             return;
+        }
         GoTo(letter);
         SwitchPage(BriefSeite);
     });
