@@ -113,32 +113,9 @@ public:
         const unsigned workers = parallel ? UsableCores(8) : 0;
         // The workers share the chunks out among themselves, so fewer than asked for, when the
         // system refuses threads, still read them all; with none the chunks are read here.
-        std::atomic<std::size_t> next{0};
-        std::atomic<unsigned> running{0};
-        SideBySide threads;
-        for (unsigned w = 0; workers > 1 && w < workers; ++w) {
-            ++running;
-            if (!threads.Start([&] {
-                    for (std::size_t c; !m_stop && (c = next++) < chunks;)
-                        work(c);
-                    --running;
-                })) {
-                --running;
-                break;
-            }
-        }
-        if (threads.Started() > 0) {
-            while (running.load() > 0) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                Report(false);
-            }
-            threads.Join();
-        } else {
-            for (std::size_t c = 0; c < chunks && !m_stop; ++c) {
-                work(c);
-                Report(false);
-            }
-        }
+        SideBySide().ShareAndReport(
+            workers, chunks, [&](std::size_t chunk, bool) { work(chunk); }, [&] { Report(false); },
+            [&] { return m_stop.load(); });
         if (m_stop || Cancelled())
             return {ErrorKind::Cancelled, {}, "search cancelled"};
         for (const Error& error : errors) {

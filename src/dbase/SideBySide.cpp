@@ -1,6 +1,9 @@
 #include "dbase/SideBySide.h"
 
+#include <atomic>
+#include <chrono>
 #include <exception>
+#include <thread>
 
 namespace dbase {
 
@@ -34,6 +37,40 @@ void SideBySide::Share(unsigned helpers, const std::function<void()>& job)
     }
     job();
     Join();
+}
+
+void SideBySide::ShareAndReport(unsigned workers, std::size_t pieces,
+                                const std::function<void(std::size_t, bool)>& work,
+                                const std::function<void()>& report,
+                                const std::function<bool()>& stopped)
+{
+    std::atomic<std::size_t> next{0};
+    std::atomic<unsigned> running{0};
+    unsigned started = 0;
+    for (unsigned w = 0; workers > 1 && w < workers; ++w) {
+        ++running;
+        if (!Start([&] {
+                for (std::size_t piece; !stopped() && (piece = next++) < pieces;)
+                    work(piece, false);
+                --running;
+            })) {
+            --running;
+            break;
+        }
+        ++started;
+    }
+    if (started > 0) {
+        while (running.load() > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            report();
+        }
+        Join();
+        return;
+    }
+    for (std::size_t piece = 0; piece < pieces && !stopped(); ++piece) {
+        work(piece, true);
+        report();
+    }
 }
 
 void SideBySide::Join()

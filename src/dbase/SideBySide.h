@@ -27,6 +27,14 @@ public:
     // A job that takes its work piece by piece from what it shares with its copies: run on up to
     // helpers threads of its own, as many as the system gives, and here; returns once all ended.
     void Share(unsigned helpers, const std::function<void()>& job);
+    // Works pieces 0 to pieces - 1 with work(piece, here) on up to workers threads of their own,
+    // each taking the next piece not yet taken, while this thread calls report every 10 ms until
+    // they have all ended; with fewer than two workers, or none to be had, the pieces are worked
+    // here in order (here true), report after each. No further piece is taken once stopped says
+    // so (it and work are called from the threads).
+    void ShareAndReport(unsigned workers, std::size_t pieces,
+                        const std::function<void(std::size_t piece, bool here)>& work,
+                        const std::function<void()>& report, const std::function<bool()>& stopped);
     // Waits for every job started so far.
     void Join();
     // How many of the jobs got a thread.

@@ -144,6 +144,17 @@ protected:
         }
     }
 
+    // The sample of twelve with two copies of its fifth record (a group of three with one key),
+    // shown as the duplicates list.
+    void ShowThreeDuplicates()
+    {
+        const QString path = WriteSample(12);
+        ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100", "00000101"}));
+        ASSERT_TRUE(Start({path}));
+        ASSERT_TRUE(Trigger(command::FindDuplicates));
+        ASSERT_TRUE(Doc().InDuplicatesMode());
+    }
+
     // The window of the table view, active, with the grid holding the focus: keys typed into it
     // go to the grid.
     QWindow* TypingWindow()
@@ -1033,12 +1044,7 @@ TEST_F(TableView, DeletingMarkedRowsTellsOnceOfSecondaryAddressesKept)
 
 TEST_F(TableView, DuplicatesListEachGroupWithItsLaterMembersMarked)
 {
-    const QString path = WriteSample(12);
-    // Two copies of the fifth record: three records with one key.
-    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100", "00000101"}));
-    ASSERT_TRUE(Start({path}));
-    ASSERT_TRUE(Trigger(command::FindDuplicates));
-    ASSERT_TRUE(Doc().InDuplicatesMode());
+    ASSERT_NO_FATAL_FAILURE(ShowThreeDuplicates());
     // The group of the fifth record: it plain, its two copies marked after it.
     std::vector<std::uint32_t> rows;
     for (int r = 0; r < Grid().RowCount(); ++r)
@@ -1112,11 +1118,7 @@ TEST_F(TableView, RefreshingTheDuplicatesKeepsTheMarkedRows)
 // was marked, and goes to the first of them.
 TEST_F(TableView, SelectingAllDuplicatesMarksTheLaterMembersOnly)
 {
-    const QString path = WriteSample(12);
-    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100", "00000101"}));
-    ASSERT_TRUE(Start({path}));
-    ASSERT_TRUE(Trigger(command::FindDuplicates));
-    ASSERT_TRUE(Doc().InDuplicatesMode());
+    ASSERT_NO_FATAL_FAILURE(ShowThreeDuplicates());
     Grid().selectAll();
     ASSERT_TRUE(Trigger(command::SelectAllDuplicates));
     std::vector<int> later;

@@ -22,8 +22,6 @@
 #include <QSet>
 
 #include <atomic>
-#include <chrono>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -54,7 +52,6 @@ bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records,
     const std::size_t teile = Teile(stored);
     // The last record each piece has read: short of its end where a run could not be read.
     std::vector<std::uint32_t> bis(teile);
-    std::atomic<std::size_t> next{0};
     std::atomic<qint64> gelesen{0}, gefunden{0};
     std::atomic<bool> stop{false};
     const auto zeige = [&](qint64 done) {
@@ -87,29 +84,8 @@ bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records,
         gelesen += last - first + 1;
     };
     const unsigned helfer = records.ConcurrentScans() && teile > 1 ? dbase::UsableCores(8) : 0;
-    std::atomic<unsigned> laufend{0};
-    dbase::SideBySide threads;
-    for (unsigned i = 0; helfer > 1 && i < helfer; ++i) {
-        ++laufend;
-        if (!threads.Start([&] {
-                for (std::size_t teil; !stop && (teil = next++) < teile;)
-                    lies(teil, false);
-                --laufend;
-            })) {
-            --laufend;
-            break;
-        }
-    }
-    if (threads.Started() > 0) {
-        while (laufend.load() > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            zeige(gelesen.load());
-        }
-        threads.Join();
-    } else {
-        for (std::size_t teil = 0; teil < teile && !stop; ++teil)
-            lies(teil, true);
-    }
+    dbase::SideBySide().ShareAndReport(
+        helfer, teile, lies, [&] { zeige(gelesen.load()); }, [&] { return stop.load(); });
     if (stop)
         return false;
     zeige(stored);
