@@ -4,8 +4,11 @@
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/memo/Memo2.h"
+#include "addressfile/range/DatenbereichGruppe.h"
 #include "addressfile/range/RecordRange.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/table/FensterTabelle.h"
+#include "communication/fax/FaxnummernDialog.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/LProgressDialog.h"
@@ -13,6 +16,7 @@
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
 #include "resources/commands/Merge.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/Table.h"
@@ -44,8 +48,10 @@
 #include "wordprocessing/merge/SerienEMail.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -59,12 +65,14 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QStyle>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -986,6 +994,123 @@ TEST_F(Merge, TheSerialEMailDialogFitsTheScreen)
     EXPECT_LE(height, room);
 }
 
+// The dialogs that start a run over records offer what the view shows: the table view its marked
+// rows (counted when more than one) in place of the current record, the form view the current
+// record; the serial e-mail, the mail merge and the collection of fax numbers alike.
+TEST_F(Merge, TheStartDialogsOfferTheRangeTheViewShows)
+{
+    ASSERT_TRUE(Start({WriteSample(12)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    struct Seen
+    {
+        bool current = false;
+        bool marked = false;
+        QString markedText;
+        Datenbereich checked = Datenbereich::Aktueller;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto look = [](QDialog& dialog) {
+        const auto* group = dialog.findChild<DatenbereichGruppe*>();
+        Seen seen;
+        seen.current = !group->Button(Datenbereich::Aktueller)->isHidden();
+        seen.marked = !group->Button(Datenbereich::Markierte)->isHidden();
+        seen.markedText = group->Button(Datenbereich::Markierte)->text();
+        seen.checked = group->Choice();
+        return seen;
+    };
+    const auto seenIn = [&](const Command& command) {
+        Seen seen;
+        WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+            seen = look(dialog);
+            dialog.reject();
+        });
+        Trigger(command);
+        return seen;
+    };
+    const struct
+    {
+        const char* view;
+        bool table;
+        std::vector<int> alsoMarked;
+        Seen expected;
+    } cases[] = {
+        {"form", false, {}, {true, false, text::RangeMarkedOne.Str(), Datenbereich::Alle}},
+        {"table, the current row",
+         true,
+         {},
+         {false, true, text::RangeMarkedOne.Str(), Datenbereich::Markierte}},
+        {"table, three rows",
+         true,
+         {3, 5},
+         {false, true, text::RangeMarkedMany.Str() + QStringLiteral("3)"),
+          Datenbereich::Markierte}},
+    };
+    for (const auto& c : cases) {
+        if (Doc().InTableMode() != c.table) {
+            ASSERT_TRUE(Trigger(command::Table)) << c.view;
+        }
+        if (c.table) {
+            Doc().Grid()->GoToRow(1);
+            for (const int row : c.alsoMarked)
+                Doc().Grid()->selectionModel()->select(Doc().Grid()->model()->index(row, 0),
+                                                       QItemSelectionModel::Select |
+                                                           QItemSelectionModel::Rows);
+        }
+        EXPECT_TRUE(seenIn(command::MultipleLetter) == c.expected) << c.view;
+        EXPECT_TRUE(seenIn(command::SerialEMail) == c.expected) << c.view;
+        FaxnummernDialog faxes(Doc(), Doc().Window());
+        EXPECT_TRUE(look(faxes) == c.expected) << c.view;
+    }
+}
+
+// The start dialogs keep their size while a template is typed and its preview loads, so that OK
+// stays under the mouse; no preview shows without a template, and the preview keeps the
+// layout's spacing above the buttons.
+TEST_F(Merge, TheStartDialogsKeepTheirSizeWhileThePreviewLoads)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString vorlage = WriteSampleLetter(Folder());
+    for (const Command& command : {command::SerialEMail, command::MultipleLetter}) {
+        std::vector<QSize> sizes;
+        bool previewWithoutTemplate = true;
+        int gap = -1;
+        int spacing = 0;
+        WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+            // As small as it may be, as on a small screen (200 % on 1600 x 1000).
+            dialog.resize(dialog.minimumSize());
+            QApplication::processEvents();
+            const auto* editor = dialog.findChild<TextEditor*>();
+            previewWithoutTemplate = editor->isVisible();
+            sizes.push_back(dialog.size());
+            // Typed as a user types it: every name on the way is a file that is not there.
+            QTest::keyClicks(dialog.focusWidget(), vorlage);
+            QApplication::processEvents();
+            sizes.push_back(dialog.size());
+            auto* preview = dialog.findChild<QCheckBox*>();
+            preview->click();
+            QApplication::processEvents();
+            sizes.push_back(dialog.size());
+            preview->click();
+            QApplication::processEvents();
+            sizes.push_back(dialog.size());
+            const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            if (editor->isVisible())
+                gap = buttons->mapTo(&dialog, QPoint(0, 0)).y() -
+                      editor->mapTo(&dialog, QPoint(0, editor->height())).y();
+            spacing = dialog.style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
+            dialog.reject();
+        });
+        Trigger(command);
+        ASSERT_EQ(sizes.size(), 4u) << command.id;
+        EXPECT_FALSE(previewWithoutTemplate) << command.id;
+        for (const QSize& size : sizes)
+            EXPECT_EQ(std::pair(size.width(), size.height()),
+                      std::pair(sizes.front().width(), sizes.front().height()))
+                << command.id;
+        EXPECT_GE(gap, 2 * spacing) << command.id;
+    }
+}
+
 // The start dialogs of the serial e-mail and the mail merge open in their first box, the
 // template: what is typed at once names it, in place of the template offered.
 // A name typed and then cancelled is not kept in the template list; a template of the list that
@@ -1034,11 +1159,12 @@ TEST_F(Merge, WhatIsTypedAsTheStartDialogOpensNamesTheTemplate)
         box->setCurrentIndex(0);
         for (const QLabel* label : dialog.findChildren<QLabel*>())
             if (label->isVisible() && label->text().startsWith(text::FileDoesNotExistColon.Str()))
-                told = label->text();
+                told = label->toolTip();
         dialog.reject();
     });
     Trigger(command::MultipleLetter);
-    EXPECT_EQ(told, text::FileDoesNotExistColon.Str() + QDir::toNativeSeparators(gone));
+    // The path is cut where the preview's room is too narrow for it; its tip names it whole.
+    EXPECT_EQ(told, QDir::toNativeSeparators(gone));
 }
 
 // What is typed into the letter shown exists nowhere else (each letter is made anew from the

@@ -27,8 +27,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStackedLayout>
+#include <QStyle>
 #include <QTextCursor>
 #include <QVBoxLayout>
+
+namespace {
+
+// The preview's width, in which it shows the page's.
+constexpr int kVorschauBreite = 300;
+
+} // namespace
 
 Datenbereich MehrfachbriefDialog::Vorbelegung(FensterDoc& doc)
 {
@@ -91,10 +100,6 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
 
     // The preview shows the page's width in a box of the page's shape; on a small screen (200 %
     // on 1600 x 1000) the box gets lower, so that the dialog and its buttons still fit.
-    m_vorschauEditor->setFixedWidth(300);
-    m_vorschauEditor->setMinimumHeight(120);
-    m_vorschauEditor->setMaximumHeight(300 * 16837 / 11906);
-    m_vorschauEditor->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_vorschauEditor->SetSeitenlayout(true);
     m_vorschauEditor->SetModus(TextEditor::ZoomModus::Breite);
     m_vorschauEditor->setFocusPolicy(Qt::NoFocus);
@@ -103,14 +108,22 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     auto* preview = new QVBoxLayout(below);
     preview->setContentsMargins(0, 0, 0, 0);
     preview->addWidget(m_vorschau);
-    preview->addWidget(m_vorschauEditor, 0, Qt::AlignHCenter);
-    m_fehlt->setWordWrap(true);
+    // The preview and what stands in its place share one room of one size, so that the dialog
+    // keeps its size whichever of them shows and whatever they hold.
+    auto* room = new QWidget(below);
+    room->setFixedWidth(kVorschauBreite);
+    room->setMinimumHeight(120);
+    room->setMaximumHeight(kVorschauBreite * 16837 / 11906);
+    room->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_platz = new QStackedLayout(room);
+    m_platz->addWidget(m_vorschauEditor);
     m_fehlt->setTextFormat(Qt::PlainText);
-    // In the preview's place it takes the preview's room, so that the dialog keeps its shape.
     m_fehlt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_fehlt->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    m_fehlt->hide();
-    preview->addWidget(m_fehlt);
+    m_fehlt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_platz->addWidget(m_fehlt);
+    preview->addWidget(room, 0, Qt::AlignHCenter);
+    // The room below the preview that every dialog keeps above its buttons.
+    preview->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
     AddBelow(below);
     m_vorschau->setChecked(Settings().Int(u"Mehrfachbrief", u"Vorschau", 1) != 0);
     connect(m_vorschau, &QCheckBox::toggled, this, &MehrfachbriefDialog::UpdatePreview);
@@ -142,14 +155,18 @@ bool MehrfachbriefDialog::Previewable(const QString& path)
 void MehrfachbriefDialog::UpdatePreview()
 {
     const QString path = Vorlage();
-    // A template that is not there is told where its preview would be.
+    // A template that is not there is told where its preview would be; the path is cut in its
+    // middle where the room is too narrow for it, and shown whole as the tip.
     const bool missing = !path.isEmpty() && !QFileInfo::exists(path);
-    m_fehlt->setText(missing ? text::FileDoesNotExistColon.Str() + QDir::toNativeSeparators(path)
-                             : QString());
-    m_fehlt->setVisible(missing);
+    const QString native = QDir::toNativeSeparators(path);
+    m_fehlt->setText(
+        missing ? text::FileDoesNotExistColon.Str() +
+                      m_fehlt->fontMetrics().elidedText(native, Qt::ElideMiddle, kVorschauBreite)
+                : QString());
+    m_fehlt->setToolTip(missing ? native : QString());
     if (!m_vorschau->isChecked() || missing) {
         m_gezeigt.clear();
-        m_vorschauEditor->hide();
+        m_platz->setCurrentWidget(m_fehlt);
         return;
     }
     if (path == m_gezeigt && !m_gezeigt.isEmpty())
@@ -160,7 +177,8 @@ void MehrfachbriefDialog::UpdatePreview()
     if (!shown)
         m_vorschauText->Clear();
     m_vorschauEditor->SetTextCursor(QTextCursor(&m_vorschauText->Text()));
-    m_vorschauEditor->setVisible(true);
+    // What cannot be previewed leaves the room empty, as no template does.
+    m_platz->setCurrentWidget(shown ? static_cast<QWidget*>(m_vorschauEditor) : m_fehlt);
 }
 
 QString MehrfachbriefDialog::Vorlage() const

@@ -12,6 +12,7 @@ class FensterDoc;
 class LHistoryCombo;
 class QCheckBox;
 class QLabel;
+class QStackedLayout;
 class TextDokument;
 class TextEditor;
 
@@ -46,6 +47,7 @@ private:
     QCheckBox* m_vorschau;
     std::unique_ptr<TextDokument> m_vorschauText;
     TextEditor* m_vorschauEditor;
-    QLabel* m_fehlt;   // in the preview's place: the template named is not there
-    QString m_gezeigt; // the template the preview shows
+    QStackedLayout* m_platz; // the preview, or in its place what tells why there is none
+    QLabel* m_fehlt;         // in the preview's place: the template named is not there
+    QString m_gezeigt;       // the template the preview shows
 };
