@@ -357,4 +357,35 @@ TEST_F(Letters, AStaleTemplateSettingIsEmptied)
     Stop();
 }
 
+// A letter is titled by its template's name; every other text, a template or any other file
+// opened for editing, by its path, and a new one as unnamed.
+TEST_F(Letters, EveryTextWindowIsTitledByWhatItShows)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString vorlage = QFileInfo(WriteSampleLetter(Folder())).absoluteFilePath();
+    const QString plain = Folder() + QStringLiteral("/Notiz.txt");
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Bitte anrufen.\n");
+    file.close();
+    using Modus = TextverarbeitungDoc::Modus;
+    const struct
+    {
+        QString path;
+        Modus modus;
+        QString title;
+    } cases[] = {
+        {vorlage, Modus::Brief, text::LetterTitle.Str() + QStringLiteral("Brief DIN 5008")},
+        {vorlage, Modus::Vorlage, text::TemplateTitle.Str() + vorlage},
+        {plain, Modus::Vorlage, text::TemplateTitle.Str() + QFileInfo(plain).absoluteFilePath()},
+        {QString(), Modus::Neu, text::TemplateTitle.Str() + text::Untitled.Str()},
+    };
+    for (const auto& c : cases) {
+        TextverarbeitungDoc* text = TextverarbeitungDoc::OpenInWindow(c.path, c.modus, &Doc());
+        ASSERT_TRUE(text) << c.title.toStdString();
+        EXPECT_EQ(text->Frame()->windowTitle().remove(QStringLiteral("[*]")), c.title);
+        EXPECT_TRUE(text->CloseFile(false));
+    }
+}
+
 } // namespace
