@@ -1189,6 +1189,7 @@ TEST_F(TableView, MarkedRowsBecomeFavouritesThatTheManagerOpensAndReorders)
     Messages().ExpectContaining(QStringLiteral("3 Datensätze eingefügt"));
     ASSERT_TRUE(Trigger(command::AddFavourites));
     EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Information);
 
     std::vector<Favorit> stored = FavoritenTabelle::Open()->Read();
     ASSERT_EQ(stored.size(), 3u);
@@ -1734,6 +1735,7 @@ TEST_F(TableView, CancelledFavouritesSayHowManyWereAdded)
     EXPECT_LT(stored, 3000);
     const QString said = Messages().Shown().back().text;
     EXPECT_FALSE(said.contains(QStringLiteral("erfolgreich")));
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning) << "a cancelled run is no success";
     // On a loaded machine the cancel may come after the first record already.
     EXPECT_TRUE(said.contains(stored == 1 ? QStringLiteral("ein Datensatz")
                                           : FormatNumber(double(stored), 0)))
