@@ -5,6 +5,7 @@
 #include "addresswindow/favourites/FavoritenListe.h"
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "platform/Settings.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Table.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -111,8 +112,8 @@ TEST_F(Favoriten, TheHeadingSortsWithoutAChangeAndSaveWritesTheOrderShown)
 }
 
 // Renaming to a label that cannot be taken says why and brings the dialog back with what was
-// typed, until a free label is given or the user cancels.
-TEST_F(Favoriten, ARenameThatCannotBeTakenKeepsWhatWasTyped)
+// typed, until a free label is given or the user cancels; restoring the stored list asks first.
+TEST_F(Favoriten, RenamingAndRestoringNeverDropWhatWasTypedUnasked)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     QFile::remove(FavoritenTabelle::Path());
@@ -167,6 +168,16 @@ TEST_F(Favoriten, ARenameThatCannotBeTakenKeepsWhatWasTyped)
     manager.OnRename();
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(list.Entries()[1].label, QStringLiteral("Berta"));
+
+    // Restoring the stored list drops the rename only when the user says so.
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        Messages().Expect(text::DiscardChanges, answer);
+        manager.OnRestore();
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(list.Entries()[1].label,
+                  answer == Answer::No ? QStringLiteral("Berta") : QStringLiteral("Bernd"));
+        EXPECT_EQ(manager.IsChanged(), answer == Answer::No);
+    }
     manager.hide();
 }
 

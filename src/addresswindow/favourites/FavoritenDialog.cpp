@@ -231,6 +231,10 @@ bool FavoritenDialog::OnSave()
 
 void FavoritenDialog::OnRestore()
 {
+    // Unsaved edits are only dropped when the user says so.
+    if (m_changed && ShowMessageById(text::DiscardChanges, Buttons::YesNo, Icon::Question,
+                                     Answer::No) != Answer::Yes)
+        return;
     FillList();
 }
 
