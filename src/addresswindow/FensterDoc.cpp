@@ -35,6 +35,7 @@
 #include "resources/texts/Common.h"
 #include "resources/texts/Notes.h"
 #include "resources/texts/Sorting.h"
+#include "resources/texts/Table.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/ProgramSettings.h"
@@ -494,7 +495,9 @@ void FensterDoc::EnterBrowseState()
         flags.refresh = m_tableMode;
         flags.filtered = m_filterOn;
         m_status[1] = m_filterOn ? text::PaneFilter.Str() : QString();
-        m_status[2] = text::StatusShow;
+        // The table shows its own mode, whatever brought the browse state back (a delete,
+        // a refresh).
+        m_status[2] = m_tableMode ? text::PaneTable.Str() : text::StatusShow.Str();
         UpdateRecordInfoPane();
     } else {
         m_view->EnableFields(false);

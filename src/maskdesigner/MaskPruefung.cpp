@@ -28,9 +28,10 @@ bool Ask(const Text& question)
     return ShowMessageById(question, Buttons::YesNo, Icon::Question, Answer::Yes) == Answer::Yes;
 }
 
+// A refusal stops the save until the mask is mended: a warning, not a piece of information.
 void Refuse(const Text& refusal)
 {
-    ShowMessageById(refusal, Buttons::Ok, Icon::Information);
+    ShowMessageById(refusal, Buttons::Ok, Icon::Warning);
 }
 
 Result ShowObject(const MaskeInhalt& content, int index, Focus focus = Focus::None)

@@ -372,6 +372,10 @@ void MaskeDesignerDoc::LoadPart()
 
 void MaskeDesignerDoc::OnRevert()
 {
+    // Reverting empties the undo list too: the changes are only dropped when the user says so.
+    if (m_changed && ShowMessageById(text::DiscardChanges, Buttons::YesNo, Icon::Question,
+                                     Answer::No) != Answer::Yes)
+        return;
     LoadPart();
 }
 

@@ -5,12 +5,15 @@
 #include "addresswindow/favourites/FavoritenListe.h"
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "platform/Settings.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Table.h"
+#include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QScrollBar>
 #include <QTest>
 
@@ -84,9 +87,12 @@ TEST_F(Favoriten, TheHeadingSortsWithoutAChangeAndSaveWritesTheOrderShown)
     EXPECT_EQ(Labels(list), QStringList({"Anna", "bernd", "Carla"}));
     EXPECT_FALSE(manager.IsChanged());
 
-    // A label that an entry has in another case, the edited one's own included, is dropped.
+    // A label that an entry has in another case, the edited one's own included, is refused
+    // with a word.
     for (const QString& taken : {QStringLiteral("CARLA"), QStringLiteral("Bernd")}) {
+        Messages().ExpectContaining(QStringLiteral("„") + taken + QStringLiteral("“ ist schon"));
         TypeInPlace(list, 1, taken);
+        EXPECT_TRUE(Messages().Done()) << taken.toStdString();
         EXPECT_EQ(list.Entries()[1].label, QStringLiteral("bernd")) << taken.toStdString();
         EXPECT_FALSE(manager.IsChanged());
     }
@@ -102,6 +108,76 @@ TEST_F(Favoriten, TheHeadingSortsWithoutAChangeAndSaveWritesTheOrderShown)
     EXPECT_EQ(stored[1].label, QStringLiteral("Berta"));
     EXPECT_EQ(stored[1].number, QStringLiteral("00000002"));
     EXPECT_EQ(stored[2].label, QStringLiteral("Carla"));
+    manager.hide();
+}
+
+// Renaming to a label that cannot be taken says why and brings the dialog back with what was
+// typed, until a free label is given or the user cancels; restoring the stored list asks first.
+TEST_F(Favoriten, RenamingAndRestoringNeverDropWhatWasTypedUnasked)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QFile::remove(FavoritenTabelle::Path());
+    ASSERT_TRUE(FavoritenTabelle::Save(
+        {Entry(QStringLiteral("Anna"), 1), Entry(QStringLiteral("Bernd"), 2)}));
+    FavoritenDialog manager;
+    manager.show();
+    Settle();
+    FavoritenListe& list = manager.List();
+    list.selectRow(1);
+
+    struct Case
+    {
+        QString typed;
+        QString said; // part of the message, empty for none
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("ANNA"), QStringLiteral("„ANNA“ ist schon vergeben")},
+        {QStringLiteral("   "), text::FavouriteLabelNeeded.Str()},
+        {QStringLiteral("Berta"), {}},
+    };
+    QStringList offered; // what the dialog showed each time it opened
+    std::function<void(std::size_t)> answer = [&](std::size_t step) {
+        WhenShown<QInputDialog>([&, step](QInputDialog& ask) {
+            offered << ask.textValue();
+            if (step + 1 < cases.size())
+                answer(step + 1);
+            ask.setTextValue(cases[step].typed);
+            ask.accept();
+        });
+    };
+    for (const Case& c : cases) {
+        if (!c.said.isEmpty())
+            Messages().ExpectContaining(c.said);
+    }
+    answer(0);
+    manager.OnRename();
+    EXPECT_TRUE(Messages().Done());
+    for (const Message& shown : Messages().Shown())
+        EXPECT_EQ(shown.icon, Icon::Warning) << shown.text.toStdString();
+    EXPECT_EQ(offered, QStringList({"Bernd", "ANNA", "   "}));
+    EXPECT_EQ(list.Entries()[1].label, QStringLiteral("Berta"));
+    EXPECT_TRUE(manager.IsChanged());
+
+    // Cancelled after a refusal: nothing changes.
+    WhenShown<QInputDialog>([&](QInputDialog& ask) {
+        WhenShown<QInputDialog>([](QInputDialog& again) { again.reject(); });
+        ask.setTextValue(QStringLiteral("anna"));
+        ask.accept();
+    });
+    Messages().ExpectContaining(QStringLiteral("„anna“ ist schon vergeben"));
+    manager.OnRename();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(list.Entries()[1].label, QStringLiteral("Berta"));
+
+    // Restoring the stored list drops the rename only when the user says so.
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        Messages().Expect(text::DiscardChanges, answer);
+        manager.OnRestore();
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(list.Entries()[1].label,
+                  answer == Answer::No ? QStringLiteral("Berta") : QStringLiteral("Bernd"));
+        EXPECT_EQ(manager.IsChanged(), answer == Answer::No);
+    }
     manager.hide();
 }
 

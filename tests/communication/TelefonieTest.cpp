@@ -1,5 +1,7 @@
 #include "addressfile/AdressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/EingabeFeld.h"
 #include "app/options/Einstellungen.h"
 #include "communication/fax/FaxSendenDialog.h"
 #include "communication/fax/FaxnummernDialog.h"
@@ -729,6 +731,32 @@ TEST_F(Telefonie, WithoutADeviceTheDesktopDials)
                   exitCode == 0 ? text::StatusDialling.Str() : text::StatusNoConnection.Str());
     }
     EXPECT_FALSE(CommandRouter::Instance().IsEnabled(command::Fax.id)) << "no fax without a line";
+}
+
+// A number field double-clicked while no line serves it says where to set one up.
+TEST_F(Telefonie, ADoubleClickedNumberWithoutALineSaysWhereToSetOneUp)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_FALSE(telefax::FaxLineOpen());
+    const auto doubleClick = [&](const QString& name) {
+        for (const FensterView::Field& field : Doc().View().Fields()) {
+            if (field.edit->FieldName() == name) {
+                QWidget* editor = field.edit->Editor();
+                QTest::mouseDClick(editor, Qt::LeftButton, {}, editor->rect().center());
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_FALSE(Shown(QStringLiteral("TELEFAX")).trimmed().isEmpty());
+    Messages().Expect(text::NoFaxLine, Answer::Ok);
+    ASSERT_TRUE(doubleClick(QStringLiteral("TELEFAX")));
+    EXPECT_TRUE(Messages().Done());
+
+    ProgramSettings::Current().telephoneLine = 0;
+    Messages().Expect(text::NoTelephoneLine, Answer::Ok);
+    ASSERT_TRUE(doubleClick(QStringLiteral("TELEFON")));
+    EXPECT_TRUE(Messages().Done());
 }
 
 TEST(ZeitMeldung, ClosesByItselfOnlyAfterMoreThanASecond)

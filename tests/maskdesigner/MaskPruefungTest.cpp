@@ -55,6 +55,8 @@ TEST(MaskPruefung, RefusesNamesTheTableCannotHold)
         EXPECT_EQ(result.object, 0);
         EXPECT_EQ(result.focus, MaskPruefung::Focus::FieldName);
         EXPECT_TRUE(script.Done());
+        ASSERT_EQ(script.Shown().size(), 1u);
+        EXPECT_EQ(script.Shown().front().icon, Icon::Warning) << "the save stops: a warning";
     }
 }
 

@@ -225,6 +225,36 @@ TEST_F(MaskDesigner, AMouseMoveIsUndoneRedoneSavedAndShownByTheWindow)
     EXPECT_EQ(RectInMask(Doc(), QStringLiteral("NACHNAME")), moved);
 }
 
+// Reverting to the stored mask, which empties the undo list as well, asks first: No keeps every
+// change and its undo, Yes loads the stored mask.
+TEST_F(MaskDesigner, RevertingAsksBeforeTheChangesAreDropped)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
+    ASSERT_GE(index, 0);
+    const QRect rect = designer.Content().objects[std::size_t(index)].record.rect;
+    Drag(ViewOf(designer), rect.center(), rect.center() + QPoint(0, 270));
+    const QRect moved = designer.Content().objects[std::size_t(index)].record.rect;
+    ASSERT_NE(moved, rect);
+
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        Messages().Expect(text::DiscardChanges, answer);
+        ASSERT_TRUE(Trigger(command::RevertMask));
+        EXPECT_TRUE(Messages().Done());
+        const bool kept = answer == Answer::No;
+        EXPECT_EQ(designer.IsChanged(), kept);
+        EXPECT_EQ(designer.CanUndo(), kept);
+        EXPECT_EQ(designer.Content()
+                      .objects[std::size_t(IndexOf(designer, QStringLiteral("NACHNAME")))]
+                      .record.rect,
+                  kept ? moved : rect);
+    }
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
 // Shift+Enter saves the mask through the designer's own save command.
 TEST_F(MaskDesigner, ShiftEnterSavesTheMask)
 {

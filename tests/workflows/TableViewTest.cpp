@@ -1018,6 +1018,48 @@ TEST_F(TableView, DeleteInTheTableDeletesEveryMarkedRowAfterOneQuestion)
     EXPECT_TRUE(Doc().InTableMode());
 }
 
+// The status bar keeps showing the table's mode through a delete, asked off or done, of one row
+// or of several, by the key or by the menu; back in the form it shows the form's.
+TEST_F(TableView, TheStatusKeepsTheTableModeThroughADelete)
+{
+    ASSERT_TRUE(Start({WriteSample(20)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_EQ(Pane(2), text::PaneTable.Str());
+    const auto mark = [&](int first, int last) {
+        Grid().setCurrentIndex(Grid().model()->index(first, 0));
+        Grid().selectionModel()->select(
+            QItemSelection(Grid().model()->index(first, 0), Grid().model()->index(last, 0)),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    };
+    const auto byKey = [&] { QTest::keyClick(&Grid(), Qt::Key_Delete); };
+    const auto byMenu = [&] { ASSERT_TRUE(Trigger(command::DeleteRecord)); };
+    struct Case
+    {
+        int first, last;
+        bool key;
+        Answer answer;
+        int rowsAfter;
+    };
+    for (const Case& c : {Case{3, 3, true, Answer::Cancel, 20}, Case{3, 3, true, Answer::Ok, 19},
+                          Case{5, 5, false, Answer::Ok, 18}, Case{2, 4, false, Answer::Cancel, 18},
+                          Case{2, 4, true, Answer::Ok, 15}}) {
+        SCOPED_TRACE(testing::Message() << c.first << "-" << c.last << (c.key ? " key" : " menu"));
+        mark(c.first, c.last);
+        const bool one = c.first == c.last;
+        Messages().Expect(one ? text::ReallyDeleteRecord : text::ReallyDeleteMarkedRecords,
+                          c.answer);
+        if (!one && c.answer == Answer::Ok)
+            Messages().ExpectContaining(QStringLiteral("Datensätze gelöscht."));
+        c.key ? byKey() : byMenu();
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Grid().RowCount(), c.rowsAfter);
+        EXPECT_TRUE(Doc().InTableMode());
+        EXPECT_EQ(Pane(2), text::PaneTable.Str());
+    }
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_EQ(Pane(2), text::StatusShow.Str());
+}
+
 // Secondary addresses that cannot be deleted with their records (another user holds their table)
 // are told of once for the run, not once for every record.
 TEST_F(TableView, DeletingMarkedRowsTellsOnceOfSecondaryAddressesKept)
@@ -1147,6 +1189,7 @@ TEST_F(TableView, MarkedRowsBecomeFavouritesThatTheManagerOpensAndReorders)
     Messages().ExpectContaining(QStringLiteral("3 Datensätze eingefügt"));
     ASSERT_TRUE(Trigger(command::AddFavourites));
     EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Information);
 
     std::vector<Favorit> stored = FavoritenTabelle::Open()->Read();
     ASSERT_EQ(stored.size(), 3u);
@@ -1692,6 +1735,7 @@ TEST_F(TableView, CancelledFavouritesSayHowManyWereAdded)
     EXPECT_LT(stored, 3000);
     const QString said = Messages().Shown().back().text;
     EXPECT_FALSE(said.contains(QStringLiteral("erfolgreich")));
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning) << "a cancelled run is no success";
     // On a loaded machine the cancel may come after the first record already.
     EXPECT_TRUE(said.contains(stored == 1 ? QStringLiteral("ein Datensatz")
                                           : FormatNumber(double(stored), 0)))

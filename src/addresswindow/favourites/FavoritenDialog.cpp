@@ -231,6 +231,10 @@ bool FavoritenDialog::OnSave()
 
 void FavoritenDialog::OnRestore()
 {
+    // Unsaved edits are only dropped when the user says so.
+    if (m_changed && ShowMessageById(text::DiscardChanges, Buttons::YesNo, Icon::Question,
+                                     Answer::No) != Answer::Yes)
+        return;
     FillList();
 }
 
@@ -263,20 +267,23 @@ void FavoritenDialog::OnRename()
     ask.setOkButtonText(QStringLiteral("&OK"));
     ask.setCancelButtonText(QStringLiteral("&Abbrechen"));
     ask.resize(420, ask.sizeHint().height());
-    if (ask.exec() != QDialog::Accepted)
-        return;
-    const std::optional<QString> label = StorableLabel(ask.textValue().trimmed(), this);
-    if (!label)
-        return;
-    if (label->isEmpty()) {
-        ShowMessageText(text::FavouriteLabelNeeded, Buttons::Ok, Icon::Information);
-        return;
-    }
-    if (*label == old)
-        return;
-    if (LabelTaken(*label)) {
-        ErrorFeedback(Refusal::NotPossible);
-        return;
+    // A label that cannot be taken brings the dialog back with what was typed, after saying why.
+    std::optional<QString> label;
+    for (;;) {
+        if (ask.exec() != QDialog::Accepted)
+            return;
+        label = StorableLabel(ask.textValue().trimmed(), this);
+        if (!label)
+            continue;
+        if (label->isEmpty()) {
+            ShowMessageText(text::FavouriteLabelNeeded, Buttons::Ok, Icon::Warning);
+            continue;
+        }
+        if (*label == old)
+            return;
+        if (!LabelTaken(*label))
+            break;
+        ShowMessageText(text::FavouriteLabelTaken.Str().arg(*label), Buttons::Ok, Icon::Warning);
     }
     m_list->SetLabel(row, *label);
     SetChanged(true);
@@ -284,12 +291,16 @@ void FavoritenDialog::OnRename()
 
 void FavoritenDialog::OnLabelEdited(int row, const QString& text)
 {
-    // Without the right, or where another entry has the label, the edit is dropped.
+    // Without the right the edit is dropped; a label another entry has is refused with a word.
     if (!Session::Current().Has(Right::Change))
         return;
     const std::optional<QString> label = StorableLabel(text, this);
-    if (!label || label->isEmpty() || *label == m_list->Entry(row).label || LabelTaken(*label))
+    if (!label || label->isEmpty() || *label == m_list->Entry(row).label)
         return;
+    if (LabelTaken(*label)) {
+        ShowMessageText(text::FavouriteLabelTaken.Str().arg(*label), Buttons::Ok, Icon::Warning);
+        return;
+    }
     m_list->SetLabel(row, *label);
     SetChanged(true);
 }

@@ -144,9 +144,9 @@ void FensterDoc::OnFavoritenHinzufuegen()
         return;
     // A run that stopped early says so with the true counts, never "erfolgreich".
     QString message;
+    const bool whole = added > 0 && !cancelled && processed == count;
     if (added > 0) {
-        message = (cancelled || processed < count) ? text::ActionCancelled.Str()
-                                                   : text::ActionSucceeded.Str();
+        message = whole ? text::ActionSucceeded.Str() : text::ActionCancelled.Str();
         message +=
             added == 1 ? text::OneRecordInserted.Str() : WithCount(text::RecordsInserted, added);
     } else {
@@ -161,5 +161,7 @@ void FensterDoc::OnFavoritenHinzufuegen()
         message += text::EmptyRecordSkipped.Str();
     else if (skipped > 1)
         message += WithCount(text::EmptyRecordsSkipped, skipped);
-    ShowMessageText(JoinedSentences(message), Buttons::Ok, Icon::Information);
+    // A run that stopped early or added nothing is a warning, not a piece of information.
+    ShowMessageText(JoinedSentences(message), Buttons::Ok,
+                    whole ? Icon::Information : Icon::Warning);
 }

@@ -12,6 +12,7 @@
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Telephony.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 
@@ -259,8 +260,12 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
                 s_menuField = this;
                 CommandRouter::Instance().Trigger(id);
                 s_menuField = nullptr;
-                return true;
+            } else {
+                // Greyed only for want of a line: the user is told where to set one up.
+                ShowMessageById(m_role == role::Fax ? text::NoFaxLine : text::NoTelephoneLine,
+                                Buttons::Ok, Icon::Information);
             }
+            return true;
         }
         break;
     default:

@@ -21,7 +21,7 @@ inline constexpr Command FaxDelete{18759, u"Löschen", "Del", "edit-delete"};
 inline constexpr Command FaxGoToTemplate{18901, u"&Vorlage"};
 inline constexpr Command FaxGoToNumbers{18902, u"&Telefax-Nr."};
 inline constexpr Command FaxNegative{18472, u"&Negativdarstellung", nullptr,
-                                     "color-mode-invert-text"};
+                                     "color-mode-invert-image"};
 inline constexpr Command FaxMirrorHorizontal{18464, u"Spiegeln &horizontal", nullptr,
                                              "object-flip-horizontal"};
 inline constexpr Command FaxMirrorVertical{18465, u"Spiegeln &vertikal", nullptr,

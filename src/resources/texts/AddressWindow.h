@@ -83,6 +83,8 @@ inline constexpr Text CannotPositionAddressFile{
     20431, u"Die Adressendatei kann zurzeit nicht positioniert werden! Bitte überprüfen Sie, ob "
            u"ein Suchfilter eingeschaltet ist oder ein neuer Datensatz erfasst werden soll. "};
 inline constexpr Text SaveChanges{20135, u"Sollen die Änderungen gespeichert werden?"};
+inline constexpr Text DiscardChanges{
+    0, u"Sollen alle Änderungen seit dem letzten Speichern verworfen werden?"};
 inline constexpr Text EmptyFileNotice{
     20138, u"Datei ist leer! Eingaben werden nicht gespeichert. Benutzen Sie bitte die Funktion "
            u"NEU, um einen neuen Datensatz anzulegen."};

@@ -53,6 +53,9 @@ inline constexpr Text FavouriteColumn{12528, u"Favorit"};
 inline constexpr Text RenameFavourite{6027, u"Favoriten-Bezeichnung ändern..."};
 inline constexpr Text FavouriteLabel{0, u"&Bezeichnung:"};
 inline constexpr Text FavouriteLabelNeeded{0, u"Bitte geben Sie eine Bezeichnung ein."};
+inline constexpr Text FavouriteLabelTaken{
+    0, u"Die Bezeichnung „%1“ ist schon vergeben (Groß- und Kleinschreibung zählen dabei "
+       u"nicht). Bitte geben Sie eine andere Bezeichnung ein."};
 inline constexpr Text FavouriteLabelTooLong{
     0, u"Die Bezeichnung ist länger als 250 Zeichen. Soll sie auf 250 Zeichen gekürzt werden?"};
 
