@@ -105,6 +105,40 @@ TEST(LZoomComboBox, ReadsTheLeadingNumberAndRewritesTheText)
     EXPECT_EQ(zoom.currentText(), "10%");
 }
 
+// Typed as a user types: a decimal comma or point ends the whole number, and a number under the
+// least, 0 as well as 5, is the least; only a box that begins with no number keeps the zoom.
+TEST(LZoomComboBox, TakesTheWholeNumberTypedWithinTheLimits)
+{
+    const struct
+    {
+        QString typed;
+        std::optional<int> zoom;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("10,5"), 10, QStringLiteral("10%")},
+        {QStringLiteral("10.5%"), 10, QStringLiteral("10%")},
+        {QStringLiteral("99,9"), 99, QStringLiteral("99%")},
+        {QStringLiteral("0"), 10, QStringLiteral("10%")},
+        {QStringLiteral("5"), 10, QStringLiteral("10%")},
+        {QStringLiteral("000"), 10, QStringLiteral("10%")},
+        {QStringLiteral("150"), 150, QStringLiteral("150%")},
+        {QStringLiteral("1000%"), 400, QStringLiteral("400%")},
+        {QStringLiteral(",5"), std::nullopt, QStringLiteral("75%")},
+        {QStringLiteral("%"), std::nullopt, QStringLiteral("75%")},
+        {QString(), std::nullopt, QStringLiteral("75%")},
+    };
+    for (const auto& c : cases) {
+        LZoomComboBox zoom;
+        zoom.SetZoom(75);
+        zoom.lineEdit()->selectAll();
+        QTest::keyClick(zoom.lineEdit(), Qt::Key_Delete);
+        QTest::keyClicks(zoom.lineEdit(), c.typed);
+        EXPECT_EQ(zoom.currentText(), c.typed);
+        EXPECT_EQ(zoom.TakeZoom(10, 400), c.zoom) << c.typed.toStdString();
+        EXPECT_EQ(zoom.currentText(), c.shown) << c.typed.toStdString();
+    }
+}
+
 TEST(LLinkLabel, BlinksAndReportsClicks)
 {
     LLinkLabel label(QStringLiteral("Hinweis"));

@@ -467,4 +467,9 @@ TEST(PageLayout, NarrowColumnsKeepTheRoomBesideTheirTexts)
     // A heading's words stay whole with the texts' words, where the whole heading does not fit.
     const std::vector<ColumnNeeds> heading = {{0, 400, 0, 0}, {1200, 20, 20, 500}};
     EXPECT_EQ(FitColumnsToPage({600, 5}, heading, 100, 1600), (std::vector<int>{1000, 600}));
+    // Where not every heading fits on its line, one does that the room the others give up beyond
+    // their words allows: the shortest first, while the wide column keeps its words whole.
+    const std::vector<ColumnNeeds> headings = {{300, 400}, {900, 20, 0, 500}, {600, 20, 0, 300}};
+    EXPECT_EQ(FitColumnsToPage({600, 5, 5}, headings, 100, 2000),
+              (std::vector<int>{700, 600, 700}));
 }

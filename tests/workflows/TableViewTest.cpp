@@ -1341,6 +1341,34 @@ TEST_F(TableView, TextsOfNeighbouringColumnsStandApartOnPaper)
     }
 }
 
+// The printout is the paper's, never the screen's: a window as narrow as at 200 % on a screen of
+// 1600 x 1000 pixels prints the same pages, line for line, as a wide one.
+TEST_F(TableView, TheSameFilePrintsTheSamePagesInANarrowWindow)
+{
+    ASSERT_TRUE(Start({WriteSample(1000)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    const auto print = [this](const QString& name) {
+        const QString pdf = Folder() + u'/' + name;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        EXPECT_TRUE(Grid().PrintTo(printer));
+        // Without the time in the footers.
+        return PdfText(pdf).remove(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d")));
+    };
+    CMainFrame::Instance()->showNormal();
+    CMainFrame::Instance()->resize(1600, 1000);
+    QApplication::processEvents();
+    const QString wide = print(QStringLiteral("breit.pdf"));
+    CMainFrame::Instance()->resize(800, 500);
+    QApplication::processEvents();
+    const QString narrow = print(QStringLiteral("schmal.pdf"));
+    EXPECT_GT(wide.count(u'\f'), 10);
+    EXPECT_EQ(wide, narrow);
+}
+
 TEST_F(TableView, AQuickSearchMovesTheGridToTheRecordFound)
 {
     ASSERT_TRUE(Start({WriteSample(40)}));

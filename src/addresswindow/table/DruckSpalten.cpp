@@ -124,9 +124,12 @@ void DruckSpalten::Note(std::string_view record)
 
 void DruckSpalten::Arrange(int across)
 {
+    // A heading is measured as drawn, not by its characters: it needs none of the room kept for
+    // letters drawn further apart than alone.
+    const auto heading = [this](int width) { return qMax(0, width - m_spare); };
     std::vector<ColumnNeeds> needs(m_columns.size());
     for (size_t c = 0; c < m_columns.size(); ++c)
-        needs[c] = {m_titles[c], m_words[c], m_values[c], m_titleWords[c]};
+        needs[c] = {heading(m_titles[c]), m_words[c], m_values[c], heading(m_titleWords[c])};
     m_widths = FitColumnsToPage(m_screen, needs, m_cellSpare + m_spare + 1, across);
 }
 

@@ -99,12 +99,10 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
     format->addWidget(zoom);
     const auto zoomTo = [zoom, view, &document] {
         document.SetPending(std::nullopt);
-        const int wanted = zoom->GetZoom();
-        const int percent = qBound(50, wanted, 250);
-        if (percent != wanted)
-            zoom->SetZoom(percent);
-        if (percent != view->Zoom())
-            view->SetZoom(percent);
+        // An empty box leaves the zoom as it was.
+        if (const std::optional<int> percent = zoom->TakeZoom(50, 250);
+            percent && *percent != view->Zoom())
+            view->SetZoom(*percent);
     };
     connect(zoom, &LZoomComboBox::ZoomChosen, view, zoomTo);
     connect(zoom, &LZoomComboBox::ZoomEntered, view, zoomTo);

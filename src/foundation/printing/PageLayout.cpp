@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QPrinter>
 
+#include <algorithm>
 #include <optional>
 
 int AverageCharWidth(const QFontMetrics& metrics)
@@ -80,6 +81,29 @@ std::vector<int> WidthsOnPage(const std::vector<int>& screen, const std::vector<
     return widths;
 }
 
+namespace {
+
+// Where not every column fits as wanted, those that do for what the others give up beyond their
+// least: the cheapest first, so that as many as can have it (a heading on its line, say).
+void RaiseWhereRoomIs(const std::vector<int>& screen, const std::vector<int>& wanted,
+                      std::vector<int>& least, qint64 sum, qint64 across)
+{
+    std::vector<size_t> order;
+    for (size_t c = 0; c < screen.size(); ++c)
+        if (screen[c] > 0 && wanted[c] > least[c])
+            order.push_back(c);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return wanted[a] - least[a] < wanted[b] - least[b];
+    });
+    for (const size_t c : order)
+        if (sum + wanted[c] - least[c] <= across) {
+            sum += wanted[c] - least[c];
+            least[c] = wanted[c];
+        }
+}
+
+} // namespace
+
 std::vector<int> FitColumnsToPage(const std::vector<int>& screen,
                                   const std::vector<ColumnNeeds>& needs, int pad, int across)
 {
@@ -99,12 +123,16 @@ std::vector<int> FitColumnsToPage(const std::vector<int>& screen,
         levels[3][c] = value;
         levels[4][c] = pad;
     }
-    for (const std::vector<int>& least : levels) {
+    for (size_t level = 0; level < levels.size(); ++level) {
+        std::vector<int>& least = levels[level];
         qint64 sum = 0;
         for (size_t c = 0; c < count; ++c)
             sum += screen[c] > 0 ? least[c] : 0;
-        if (sum <= across || &least == &levels.back())
-            return WidthsOnPage(screen, least, across);
+        if (sum > across && level + 1 < levels.size())
+            continue;
+        if (sum <= across && level > 0)
+            RaiseWhereRoomIs(screen, levels[level - 1], least, sum, across);
+        return WidthsOnPage(screen, least, across);
     }
     return {};
 }

@@ -47,6 +47,8 @@ struct ColumnNeeds
 // every word whole and every heading on its line, else every word whole (a heading's too), else
 // every word of the cells whole, else every value whole,
 // else only the room beside each text kept; the screen's widths scaled where not even that fits.
+// Within the order found, each column that the room left by the others' least widths allows is
+// fitted as in the order before it, the cheapest first (a heading on its line where the room is).
 // A word longer than a third of the page (an address of the internet) counts as no more than
 // that.
 std::vector<int> FitColumnsToPage(const std::vector<int>& screen,

@@ -1,4 +1,5 @@
 #include "foundation/LLocale.h"
+#include "foundation/controls/lists/ColumnProportions.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/BusyState.h"
 #include "foundation/progress/LProgressDialog.h"
@@ -224,4 +225,36 @@ TEST(ListPrinting, DatesNumbersAndCodesOfNarrowColumnsStayWhole)
     // The rows take one line each: "Bauer" and "30159" stand side by side.
     EXPECT_NEAR(PdfWordBox(pdf, QStringLiteral("Bauer")).top(),
                 PdfWordBox(pdf, QStringLiteral("30159")).top(), 1);
+}
+
+// A list whose columns follow its width prints the same pages however wide it is shown: at 200 %
+// a side bar is narrower, and its columns keep what their headings need beyond their share.
+TEST(ListPrinting, AListFollowingItsWidthPrintsTheSameAtAnyWidth)
+{
+    LListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 300);
+    list.InsertColumn(1, QStringLiteral("Funktion im Unternehmen"), Qt::AlignLeft, 200);
+    list.InsertColumn(2, QStringLiteral("Telefon"), Qt::AlignLeft, 100);
+    for (int i = 0; i < 60; ++i)
+        list.AddItem({QStringLiteral("Steuerbüro Bauer und Partner %1 Gesellschaft mit "
+                                     "beschränkter Haftung")
+                          .arg(i),
+                      QStringLiteral("Leitung des Einkaufs und der Buchhaltung"),
+                      QStringLiteral("0511 55569%1").arg(i)});
+    new ColumnProportions(list, *list.horizontalHeader(), {300, 200, 100}, 600);
+    const auto print = [&](int width, const QString& name) {
+        list.resize(width, 300);
+        list.show();
+        QApplication::processEvents();
+        return PdfPages(PrintToPdf(list, name))
+            .join(QString())
+            .remove(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d")));
+    };
+    const QString wide = print(640, QStringLiteral("breit.pdf"));
+    const int shown = list.columnWidth(1);
+    const QString narrow = print(200, QStringLiteral("schmal.pdf"));
+    // Shown narrower, its middle heading taking more than its share.
+    ASSERT_LT(list.columnWidth(1), shown);
+    ASSERT_GT(list.columnWidth(1) * 3, list.columnWidth(0) * 2);
+    EXPECT_EQ(wide, narrow);
 }

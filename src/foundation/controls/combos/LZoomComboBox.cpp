@@ -28,9 +28,10 @@ LZoomComboBox::LZoomComboBox(QWidget* parent)
     setCurrentIndex(2);
     setMinimumContentsLength(5);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    // A letter typed is no zoom: it never shows. Nor does the box complete what is typed into
-    // an entry of its list: "15" stays 15 and never becomes 150.
-    DigitFilter::Apply(lineEdit(), QStringLiteral("%"), 5);
+    // A letter typed is no zoom: it never shows. A decimal comma or point does, so that "10,5"
+    // never reads as 105: the zoom is the whole number before it. Nor does the box complete what
+    // is typed into an entry of its list: "15" stays 15 and never becomes 150.
+    DigitFilter::Apply(lineEdit(), QStringLiteral("%,."), 6);
     setCompleter(nullptr);
     connect(this, qOverload<int>(&QComboBox::activated), this, &LZoomComboBox::ZoomChosen);
     connect(lineEdit(), &QLineEdit::textEdited, this, &LZoomComboBox::ZoomEdited);
@@ -63,12 +64,13 @@ void LZoomComboBox::SetZoom(int percent)
 
 std::optional<int> LZoomComboBox::TakeZoom(int lowest, int highest)
 {
-    const int percent = GetZoom();
-    if (percent <= 0) {
+    const QString text = currentText().trimmed();
+    if (text.isEmpty() || !text.front().isDigit()) {
         SetBack();
         return std::nullopt;
     }
-    const int zoom = std::clamp(percent, lowest, highest);
+    // A number under the least, 0 as well as 5, is the least.
+    const int zoom = std::clamp(GetZoom(), lowest, highest);
     SetZoom(zoom);
     return zoom;
 }

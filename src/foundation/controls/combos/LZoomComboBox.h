@@ -1,6 +1,6 @@
 // The zoom box of the picture, text and designer tool bars: the fixed percentages to choose
-// from, or any percentage typed. Only digits and "%" can be typed; what was typed but never
-// taken goes back to the zoom shown when the box is left or Escape is pressed.
+// from, or any percentage typed. Only digits, "%" and a decimal comma or point can be typed; what
+// was typed but never taken goes back to the zoom shown when the box is left or Escape is pressed.
 #pragma once
 
 #include <QComboBox>
@@ -19,8 +19,9 @@ public:
     int GetZoom();
     // Shows the percentage unless it shows that value already.
     void SetZoom(int percent);
-    // The zoom to take from the box: what it holds, held within the limits and shown so; none
-    // when it holds no number, and the zoom shown before comes back.
+    // The zoom to take from the box: the whole number it begins with, held within the limits
+    // (0 is the least too) and shown so; none when it begins with no number, and the zoom shown
+    // before comes back.
     std::optional<int> TakeZoom(int lowest, int highest);
 
 signals:

@@ -7,6 +7,7 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
+#include "foundation/controls/lists/ColumnProportions.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/controls/lists/ListPrintLayout.h"
 #include "foundation/printing/PageLayout.h"
@@ -124,8 +125,17 @@ void LListCtrl::FitPrintedColumns(const QFontMetrics& cells, const QFontMetrics&
     ListPrintLayout& l = *m_print;
     std::vector<int> screen(size_t(ColumnCount()), 0);
     std::vector<ColumnNeeds> needs(screen.size());
+    // A list whose columns follow its width in their proportions prints the widths kept, not
+    // those shown: a list narrowed by a larger scale leaves its headings more than their share,
+    // which the paper, the same at any scale, does not need.
+    std::vector<int> kept;
+    if (const auto* proportions =
+            findChild<const ColumnProportions*>(QString(), Qt::FindDirectChildrenOnly))
+        kept = proportions->KeptWidths();
     for (int column = 0; column < ColumnCount(); ++column) {
-        screen[size_t(column)] = columnWidth(column);
+        screen[size_t(column)] = columnWidth(column) > 0 && size_t(column) < kept.size()
+                                     ? kept[size_t(column)]
+                                     : columnWidth(column);
         needs[size_t(column)].heading = headings.horizontalAdvance(GetColumnTitle(column));
         for (const QString& word : BreakableWords(GetColumnTitle(column)))
             needs[size_t(column)].headingWord =
