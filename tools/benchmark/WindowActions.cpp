@@ -145,8 +145,10 @@ void PressF7(FensterDoc& doc)
     Paint(doc);
 }
 
-// The mail merge over every record, from the menu to its address list painted.
-void TimeMergeList(FensterDoc& doc, const std::string& folder)
+// The mail merge or the serial e-mail over every record, from the menu to its address list
+// painted.
+void TimeMergeList(FensterDoc& doc, const std::string& folder, const Command& command,
+                   const std::string& name)
 {
     const QString letters = QString::fromStdString(folder + "/vorlage");
     QString problem;
@@ -168,10 +170,10 @@ void TimeMergeList(FensterDoc& doc, const std::string& folder)
             }
     });
     MehrfachbriefDoc* merge = nullptr;
-    Timed("merge-list", [&] {
+    Timed(name, [&] {
         answer.start(5);
         CommandRouter::Instance().UpdateStates();
-        CommandRouter::Instance().Trigger(command::MultipleLetter.id);
+        CommandRouter::Instance().Trigger(command.id);
         merge = MehrfachbriefDoc::OpenFor(doc);
         if (merge) {
             merge->View().SwitchPage(MehrfachbriefFenster::AdressenSeite);
@@ -246,7 +248,8 @@ void RunWindowActions(const std::string& folder, const QString& path)
                 ThreadSeconds() - cpuAll);
     std::fprintf(stderr, "benchmark: the quick search by telephone listed %d records\n", rows);
 
-    TimeMergeList(*doc, folder);
+    TimeMergeList(*doc, folder, command::MultipleLetter, "merge-list");
+    TimeMergeList(*doc, folder, command::SerialEMail, "email-list");
 
     Timed("table", [&] { PressF7(*doc); });
     FensterTabelle* grid = doc->Grid();
@@ -390,8 +393,8 @@ void CompareWindowActions(const QString& large, const QString& small, int repeat
         const double ours = Median(onLarge.wall[name]);
         const double small = Median(onSmall.wall[name]);
         // A search or merge that reads every record is held against the file read once instead.
-        const bool readsAll =
-            name == "fulltext" || name == "merge-list" || name == "quicksearch-all";
+        const bool readsAll = name == "fulltext" || name == "merge-list" || name == "email-list" ||
+                              name == "quicksearch-all";
         const double peer = readsAll ? plain : small;
         const bool met = readsAll ? ours <= 2 * plain : ours <= 2 * small || ours < 0.5;
         char cpu[64];
