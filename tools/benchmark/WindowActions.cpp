@@ -188,7 +188,7 @@ void TimeMergeList(FensterDoc& doc, const std::string& folder, const Command& co
 
 } // namespace
 
-void RunWindowActions(const std::string& folder, const QString& path)
+bool RunWindowActions(const std::string& folder, const QString& path)
 {
     SetMessageHook([](const Message& message) {
         std::fprintf(stderr, "benchmark: %s\n", qPrintable(message.text));
@@ -202,7 +202,7 @@ void RunWindowActions(const std::string& folder, const QString& path)
             Paint(*doc);
     });
     if (!doc)
-        return;
+        return false;
     TimeMoves(*doc, "");
     const QStringList sorts = doc->Table()->SortNames();
     const int original = int(sorts.indexOf(doc->Table()->CurrentSort()));
@@ -254,7 +254,7 @@ void RunWindowActions(const std::string& folder, const QString& path)
     Timed("table", [&] { PressF7(*doc); });
     FensterTabelle* grid = doc->Grid();
     if (!grid)
-        return;
+        return true;
     TimeMoves(*doc, "table-");
     Timed("scroll-end", [&] {
         grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
@@ -298,9 +298,10 @@ void RunWindowActions(const std::string& folder, const QString& path)
         if (doc)
             Paint(*doc);
     });
+    return true;
 }
 
-void RunDeleteMarked(const std::string& folder, const QString& path, int every)
+bool RunDeleteMarked(const std::string& folder, const QString& path, int every)
 {
     SetMessageHook([](const Message& message) {
         std::fprintf(stderr, "benchmark: %s\n", qPrintable(message.text));
@@ -309,11 +310,11 @@ void RunDeleteMarked(const std::string& folder, const QString& path, int every)
     CMainApp app;
     FensterDoc* doc = StartProgramOn(folder, path, app);
     if (!doc)
-        return;
+        return false;
     PressF7(*doc);
     FensterTabelle* grid = doc->Grid();
     if (!grid)
-        return;
+        return false;
     // Ctrl+A, or every tenth row marked as a user marks them.
     if (every <= 1) {
         grid->selectAll();
@@ -330,6 +331,7 @@ void RunDeleteMarked(const std::string& folder, const QString& path, int every)
         doc->OnDeleteRecord();
         Paint(*doc);
     });
+    return true;
 }
 
 namespace {
@@ -347,7 +349,8 @@ bool RunChild(const QString& path, Runs& runs)
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("1000"), QStringLiteral("actions-child"), path});
-    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0)
         return false;
     std::istringstream out(child.readAllStandardOutput().toStdString());
     std::string word, name;

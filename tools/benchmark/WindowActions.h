@@ -13,12 +13,14 @@
 namespace benchmark {
 
 // In the child process: the program on the file, every action timed, one line each on stdout
-// ("action NAME WALL CPU", seconds of the clock and of the thread's processor).
-void RunWindowActions(const std::string& folder, const QString& path);
+// ("action NAME WALL CPU", seconds of the clock and of the thread's processor). False when the
+// file did not open as an address file.
+bool RunWindowActions(const std::string& folder, const QString& path);
 
 // In the child process: the table view on a copy of an address file, every row (every = 1) or
-// every tenth record marked, and the marked rows deleted, timed as one "action" line.
-void RunDeleteMarked(const std::string& folder, const QString& path, int every);
+// every tenth record marked, and the marked rows deleted, timed as one "action" line. False when
+// the file did not open as an address file.
+bool RunDeleteMarked(const std::string& folder, const QString& path, int every);
 
 // In the parent: the two files' runs side by side.
 void CompareWindowActions(const QString& large, const QString& small, int repeats,
