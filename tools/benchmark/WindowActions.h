@@ -1,9 +1,9 @@
 // The address window's actions one by one, on a file of N records and on one of 1,000, each in a
 // process of its own: the start with the file, paging, F7 and the grid's end, changing the sort,
-// the full-text search, the quick search, the duplicate search and opening the file again. Each
-// line gives the seconds on the large file, on the small one, and their ratio; the target is at
-// most 2 or under half a second, and for the full-text search, which reads every record, at most
-// twice the large table file read once.
+// the full-text search, the quick search, the address lists of the mail merge and of the serial
+// e-mail, the duplicate search and opening the file again. Each line gives the seconds on the
+// large file, on the small one, and their ratio; the target is at most 2 or under half a second,
+// and for the actions that read every record, at most twice the large table file read once.
 #pragma once
 
 #include "AddressFileJobs.h"
