@@ -359,6 +359,48 @@ TEST_F(RecordRuns, RunsOverManyRecordsWaitOnceForTheSecondaryAddressesIndex)
     EXPECT_EQ(SecondaryTelephones(target->Path()), expected);
 }
 
+// Merging into a file while another user holds the index of its secondary addresses: the run
+// waits for it once and writes nothing, where it wrote the first record without its secondary
+// addresses before it stopped; once the index is free, every record comes with them.
+TEST_F(RecordRuns, MergingWhileTheTargetsSecondaryIndexIsHeldWritesNoRecordWithoutThem)
+{
+    const std::vector<std::uint32_t> all = AddNamed(u"Kunden.tvn"_qs, 3);
+    auto source = Reopen(u"Kunden.tvn"_qs, false);
+    auto target = Make(u"Ziel.tvn"_qs, false);
+    {
+        auto secondary = NebenadressTabelle::Open(source->Path());
+        ASSERT_TRUE(secondary);
+        dbase::Table& entries = secondary->Table();
+        for (const std::uint32_t recNo : all) {
+            entries.Blank();
+            entries.Record().SetText(*entries.FieldIndex("NUMER"), Stored(*source, recNo, "NUMER"));
+            entries.Record().SetText(*entries.FieldIndex("A_NUMER"),
+                                     Stored(*source, recNo, "NUMER"));
+            entries.Record().SetText(*entries.FieldIndex("TELEFON"), Telephone(int(recNo)));
+            ASSERT_FALSE(entries.Append());
+        }
+    }
+    ASSERT_TRUE(NebenadressTabelle::Open(target->Path())); // which makes its index
+    {
+        dbase::IndexFile held;
+        HoldSecondaryIndex(held, target->Path());
+        messages.Expect(text::RecordLockedForWrite);
+        QElapsedTimer clock;
+        clock.start();
+        const RunOutcome refused =
+            MergeRecords(*source, AllOf(*source), *target, {.withSecondary = true});
+        EXPECT_LT(clock.elapsed(), 4000);
+        EXPECT_EQ(refused.kind, RunOutcome::Kind::Failed);
+        EXPECT_EQ(refused.done, 0);
+        EXPECT_TRUE(messages.Done());
+    }
+    EXPECT_TRUE(Live(*target).empty());
+    EXPECT_TRUE(MergeRecords(*source, AllOf(*source), *target, {.withSecondary = true}).Complete());
+    EXPECT_EQ(Live(*target).size(), 3u);
+    EXPECT_EQ(SecondaryTelephones(target->Path()),
+              (std::vector<std::string>{Telephone(1), Telephone(2), Telephone(3)}));
+}
+
 // Deleting and restoring many records write them to the disk a group at a time: the syncs do not
 // grow with the records, a cancel keeps what was done, and the index knows every change.
 TEST_F(RecordRuns, DeletingAndRestoringManyRecordsSyncOncePerGroup)

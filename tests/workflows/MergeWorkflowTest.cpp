@@ -300,7 +300,8 @@ TEST_F(Merge, TheAddressListShowsEveryRowWholeAndCountsAsTheProgramDoes)
 
 TEST_F(Merge, ALargeRangeIsReadInOneGoWithEachAddressOnceInTheRangesOrder)
 {
-    ASSERT_TRUE(Start({WriteSample(2000)}));
+    // Pieces of the file are read side by side.
+    ASSERT_TRUE(Start({WriteSample(40000)}));
     // The last record in the sort takes the first one's address, which it then does not get.
     const QString doppelt = QStringLiteral("doppelt@example.org");
     for (const Command* move : {&command::LastRecord, &command::FirstRecord}) {
@@ -340,7 +341,7 @@ TEST_F(Merge, ALargeRangeIsReadInOneGoWithEachAddressOnceInTheRangesOrder)
         for (const auto& empfaenger : merge.Liste())
             listed.emplace_back(empfaenger.recNo, empfaenger.adresse);
         EXPECT_EQ(listed, expected) << (serial ? "serial e-mail" : "letters");
-        EXPECT_GT(listed.size(), serial ? 100U : 1999U);
+        EXPECT_GT(listed.size(), serial ? 100U : 39999U);
         EXPECT_EQ(merge.Liste()[std::size_t(merge.Aktuell())].recNo, shown);
     }
 }
@@ -354,10 +355,6 @@ TEST_F(Merge, ACancelledReadingLeavesTheLettersAsTheyWere)
     const std::vector<std::uint32_t> recNos(all.begin(), all.end());
     // The whole file, read in large pieces, and a few records, read one by one.
     const RecordRange few(Datenbereich::Alle, {recNos.begin(), recNos.begin() + 200});
-    Mehrfachbrief merge(Doc(), Mehrfachbrief::Art::Briefe);
-    ASSERT_TRUE(merge.SetBereich(few));
-    ASSERT_EQ(merge.Count(), 200);
-    merge.SetAktuell(7);
     // Cancel in the progress window, answered with Yes.
     QTimer press;
     QObject::connect(&press, &QTimer::timeout, [&] {
@@ -368,16 +365,31 @@ TEST_F(Merge, ACancelledReadingLeavesTheLettersAsTheyWere)
     });
     const Mehrfachbrief::Mitlesen slowly{
         .gelesen = [](std::size_t, std::uint32_t, std::string_view) { QThread::usleep(2000); }};
-    for (const RecordRange* range : std::initializer_list<const RecordRange*>{&all, &few}) {
-        Messages().Expect(text::CancelAction, Answer::Yes);
-        press.start(5);
-        EXPECT_FALSE(merge.SetBereich(*range, slowly));
-        press.stop();
-        EXPECT_TRUE(Messages().Done());
-        ASSERT_EQ(merge.Count(), 200) << "no part of a range, nor letters picked from the file";
-        for (int i = 0; i < merge.Count(); ++i)
-            EXPECT_EQ(merge.Liste()[std::size_t(i)].recNo, recNos[std::size_t(i)]);
-        EXPECT_EQ(merge.Aktuell(), 7);
+    const auto listed = [](const Mehrfachbrief& merge) {
+        std::vector<std::uint32_t> letters;
+        for (const auto& empfaenger : merge.Liste())
+            letters.push_back(empfaenger.recNo);
+        return letters;
+    };
+    for (const auto art : {Mehrfachbrief::Art::Briefe, Mehrfachbrief::Art::SerienEMail}) {
+        Mehrfachbrief merge(Doc(), art);
+        ASSERT_TRUE(merge.SetBereich(few));
+        const std::vector<std::uint32_t> before = listed(merge);
+        if (art == Mehrfachbrief::Art::Briefe) {
+            ASSERT_EQ(before, std::vector<std::uint32_t>(recNos.begin(), recNos.begin() + 200));
+        }
+        ASSERT_GT(before.size(), 7U);
+        merge.SetAktuell(7);
+        for (const RecordRange* range : std::initializer_list<const RecordRange*>{&all, &few}) {
+            Messages().Expect(text::CancelAction, Answer::Yes);
+            press.start(5);
+            EXPECT_FALSE(merge.SetBereich(*range, slowly));
+            press.stop();
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_EQ(listed(merge), before)
+                << "no part of a range, nor letters picked from the file";
+            EXPECT_EQ(merge.Aktuell(), 7);
+        }
     }
 }
 

@@ -18,12 +18,14 @@
 #include "shell/users/UserTable.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -122,14 +124,27 @@ FensterDoc* StartProgramOn(const std::string& folder, const QString& path, CMain
     }
     CMainFrame::Instance()->resize(1280, 800);
     CMainFrame::Instance()->show();
-    // The file opens once the main window has painted.
+    // The file opens once the main window has painted. A file that does not open brings up the
+    // Open dialog instead, which nobody answers here: it is closed, and the start-up ends
+    // without the file.
+    QTimer refuse;
+    QObject::connect(&refuse, &QTimer::timeout, [] {
+        if (auto* asking = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            std::fprintf(stderr, "benchmark: closed the window \"%s\", which nobody answers here\n",
+                         qPrintable(asking->windowTitle()));
+            asking->reject();
+        }
+    });
+    refuse.start(50);
     FensterDoc* doc = nullptr;
-    for (const auto opening = std::chrono::steady_clock::now(); !doc && Since(opening) < 600;) {
+    for (const auto opening = std::chrono::steady_clock::now();
+         !doc && !app.IsStartedUp() && Since(opening) < 600;) {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
         doc = dynamic_cast<FensterDoc*>(CMainFrame::Instance()->ActiveDocument());
     }
+    doc = dynamic_cast<FensterDoc*>(CMainFrame::Instance()->ActiveDocument());
     if (!doc)
-        std::fprintf(stderr, "benchmark: the address file did not open\n");
+        std::fprintf(stderr, "benchmark: %s did not open as an address file\n", qPrintable(path));
     return doc;
 }
 

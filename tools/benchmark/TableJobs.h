@@ -13,11 +13,11 @@ class FensterDoc;
 
 namespace benchmark {
 
-// Starts the program in a program folder of its own below folder with the address file; its
-// window once it has opened, or null.
 // Reads the file once from start to end, as a plain scan does; its seconds.
 double PlainRead(const QString& path);
 
+// Starts the program in a program folder of its own below folder with the address file; its
+// window once it has opened, or null (told on stderr) once the start-up ended without it.
 FensterDoc* StartProgramOn(const std::string& folder, const QString& path, CMainApp& app);
 
 void RunTableJobs(const std::string& folder, const QString& path, const JobLine& line);

@@ -145,8 +145,10 @@ void PressF7(FensterDoc& doc)
     Paint(doc);
 }
 
-// The mail merge over every record, from the menu to its address list painted.
-void TimeMergeList(FensterDoc& doc, const std::string& folder)
+// The mail merge or the serial e-mail over every record, from the menu to its address list
+// painted.
+void TimeMergeList(FensterDoc& doc, const std::string& folder, const Command& command,
+                   const std::string& name)
 {
     const QString letters = QString::fromStdString(folder + "/vorlage");
     QString problem;
@@ -168,10 +170,10 @@ void TimeMergeList(FensterDoc& doc, const std::string& folder)
             }
     });
     MehrfachbriefDoc* merge = nullptr;
-    Timed("merge-list", [&] {
+    Timed(name, [&] {
         answer.start(5);
         CommandRouter::Instance().UpdateStates();
-        CommandRouter::Instance().Trigger(command::MultipleLetter.id);
+        CommandRouter::Instance().Trigger(command.id);
         merge = MehrfachbriefDoc::OpenFor(doc);
         if (merge) {
             merge->View().SwitchPage(MehrfachbriefFenster::AdressenSeite);
@@ -186,7 +188,7 @@ void TimeMergeList(FensterDoc& doc, const std::string& folder)
 
 } // namespace
 
-void RunWindowActions(const std::string& folder, const QString& path)
+bool RunWindowActions(const std::string& folder, const QString& path)
 {
     SetMessageHook([](const Message& message) {
         std::fprintf(stderr, "benchmark: %s\n", qPrintable(message.text));
@@ -200,7 +202,7 @@ void RunWindowActions(const std::string& folder, const QString& path)
             Paint(*doc);
     });
     if (!doc)
-        return;
+        return false;
     TimeMoves(*doc, "");
     const QStringList sorts = doc->Table()->SortNames();
     const int original = int(sorts.indexOf(doc->Table()->CurrentSort()));
@@ -246,12 +248,13 @@ void RunWindowActions(const std::string& folder, const QString& path)
                 ThreadSeconds() - cpuAll);
     std::fprintf(stderr, "benchmark: the quick search by telephone listed %d records\n", rows);
 
-    TimeMergeList(*doc, folder);
+    TimeMergeList(*doc, folder, command::MultipleLetter, "merge-list");
+    TimeMergeList(*doc, folder, command::SerialEMail, "email-list");
 
     Timed("table", [&] { PressF7(*doc); });
     FensterTabelle* grid = doc->Grid();
     if (!grid)
-        return;
+        return true;
     TimeMoves(*doc, "table-");
     Timed("scroll-end", [&] {
         grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
@@ -295,9 +298,10 @@ void RunWindowActions(const std::string& folder, const QString& path)
         if (doc)
             Paint(*doc);
     });
+    return true;
 }
 
-void RunDeleteMarked(const std::string& folder, const QString& path, int every)
+bool RunDeleteMarked(const std::string& folder, const QString& path, int every)
 {
     SetMessageHook([](const Message& message) {
         std::fprintf(stderr, "benchmark: %s\n", qPrintable(message.text));
@@ -306,11 +310,11 @@ void RunDeleteMarked(const std::string& folder, const QString& path, int every)
     CMainApp app;
     FensterDoc* doc = StartProgramOn(folder, path, app);
     if (!doc)
-        return;
+        return false;
     PressF7(*doc);
     FensterTabelle* grid = doc->Grid();
     if (!grid)
-        return;
+        return false;
     // Ctrl+A, or every tenth row marked as a user marks them.
     if (every <= 1) {
         grid->selectAll();
@@ -327,6 +331,7 @@ void RunDeleteMarked(const std::string& folder, const QString& path, int every)
         doc->OnDeleteRecord();
         Paint(*doc);
     });
+    return true;
 }
 
 namespace {
@@ -344,7 +349,8 @@ bool RunChild(const QString& path, Runs& runs)
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("1000"), QStringLiteral("actions-child"), path});
-    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0)
         return false;
     std::istringstream out(child.readAllStandardOutput().toStdString());
     std::string word, name;
@@ -390,8 +396,8 @@ void CompareWindowActions(const QString& large, const QString& small, int repeat
         const double ours = Median(onLarge.wall[name]);
         const double small = Median(onSmall.wall[name]);
         // A search or merge that reads every record is held against the file read once instead.
-        const bool readsAll =
-            name == "fulltext" || name == "merge-list" || name == "quicksearch-all";
+        const bool readsAll = name == "fulltext" || name == "merge-list" || name == "email-list" ||
+                              name == "quicksearch-all";
         const double peer = readsAll ? plain : small;
         const bool met = readsAll ? ours <= 2 * plain : ours <= 2 * small || ours < 0.5;
         char cpu[64];

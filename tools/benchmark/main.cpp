@@ -226,14 +226,12 @@ int main(int argc, char** argv)
     }
     // "benchmark N actions-child FILE": the address window's actions on the file, one line each.
     if (argc > 3 && std::string(argv[2]) == "actions-child") {
-        RunWindowActions(folder, QString::fromLocal8Bit(argv[3]));
-        return 0;
+        return RunWindowActions(folder, QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     }
     // "benchmark N delete-child FILE EVERY": the marked rows deleted in the table view of FILE (a
     // copy: it is changed), all rows (EVERY 1) or every tenth record (EVERY 10).
     if (argc > 4 && std::string(argv[2]) == "delete-child") {
-        RunDeleteMarked(folder, QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
-        return 0;
+        return RunDeleteMarked(folder, QString::fromLocal8Bit(argv[3]), std::atoi(argv[4])) ? 0 : 1;
     }
     // "benchmark N actions [LARGE SMALL]": the address window's actions on a sample of N records
     // (or the address file LARGE) against one of 1,000 (or SMALL), medians of three runs.

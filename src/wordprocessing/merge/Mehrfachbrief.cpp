@@ -16,6 +16,7 @@
 #include "resources/texts/Search.h"
 #include "resources/texts/Table.h"
 #include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/merge/EinmalJeAdresse.h"
 #include "wordprocessing/merge/Einzelbrief.h"
 
 #include <QDir>
@@ -38,15 +39,18 @@ std::size_t Teile(std::uint32_t stored)
 }
 
 // Whether a record read takes part; called on the thread that read it, with its piece.
-using Pruefung =
-    std::function<bool(std::size_t teil, std::uint32_t recNo, std::string_view, QString&)>;
+using Pruefung = std::function<bool(std::size_t teil, std::uint32_t recNo, std::string_view,
+                                    std::string_view& adresse)>;
 
 // Reads the pieces of the file side by side and marks in dabei each record asked for that takes
 // part. A run of records that cannot be read whole is read record by record afterwards, keeping
-// those that can. False when the user cancelled.
+// those that can. The count shown is that of the records that take part, or what anzahl gives;
+// teilGelesen is told of each piece read (on the thread that read it). False when the user
+// cancelled.
 bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records, LongRun& run,
                       const std::vector<char>& gefragt, std::vector<char>& dabei,
-                      const Pruefung& pruefe)
+                      const Pruefung& pruefe, const std::function<qint64()>& anzahl = {},
+                      const std::function<void(std::size_t)>& teilGelesen = {})
 {
     const auto stored = std::uint32_t(gefragt.size() - 1);
     const std::size_t teile = Teile(stored);
@@ -55,7 +59,7 @@ bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records,
     std::atomic<qint64> gelesen{0}, gefunden{0};
     std::atomic<bool> stop{false};
     const auto zeige = [&](qint64 done) {
-        run.SetCounter(FormatNumber(double(gefunden.load()), 0));
+        run.SetCounter(FormatNumber(double(anzahl ? anzahl() : gefunden.load()), 0));
         if (!run.Step(done))
             stop = true;
     };
@@ -64,7 +68,7 @@ bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records,
         const auto first = std::uint32_t(teil * kTeil) + 1;
         const std::uint32_t last = std::min(stored, first + kTeil - 1);
         bis[teil] = first - 1;
-        QString adresse;
+        std::string_view adresse;
         qint64 found = 0;
         // A run that cannot be read ends the scan; its records are read one by one below.
         static_cast<void>(records.Scan(first, last, [&](const dbase::RecordAccess& record) {
@@ -81,6 +85,8 @@ bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records,
             return !stop.load(std::memory_order_relaxed);
         }));
         gefunden += found;
+        if (teilGelesen)
+            teilGelesen(teil);
         gelesen += last - first + 1;
     };
     const unsigned helfer = records.ConcurrentScans() && teile > 1 ? dbase::UsableCores(8) : 0;
@@ -90,7 +96,7 @@ bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records,
         return false;
     zeige(stored);
     std::string single;
-    QString adresse;
+    std::string_view adresse;
     for (std::size_t teil = 0; teil < teile; ++teil) {
         const std::uint32_t last = std::min(stored, std::uint32_t((teil + 1) * kTeil));
         for (std::uint32_t recNo = bis[teil] + 1; recNo <= last; ++recNo)
@@ -151,15 +157,21 @@ std::vector<int> Mehrfachbrief::EMailFeldIndexe() const
     return indexe;
 }
 
-QString Mehrfachbrief::AdresseAus(std::string_view stored, const std::vector<int>& felder) const
+std::string_view Mehrfachbrief::AdresseAus(std::string_view stored,
+                                           const std::vector<int>& felder) const
 {
+    // Tab to carriage return, the blank and the no-break space: no other byte stands for a
+    // character that QString::trimmed takes off.
+    const auto blank = [](char c) { return (c >= '\t' && c <= '\r') || c == ' ' || c == '\xa0'; };
     const std::vector<dbase::Field>& fields = m_adressen.Table()->Table().Fields();
     for (const int feld : felder) {
         const dbase::Field& field = fields[std::size_t(feld)];
-        const QString text =
-            cp1252::Decode(stored.substr(std::size_t(field.offset), std::size_t(field.length)))
-                .trimmed();
-        if (!text.isEmpty() && text.contains(u'@'))
+        std::string_view text = stored.substr(std::size_t(field.offset), std::size_t(field.length));
+        while (!text.empty() && blank(text.front()))
+            text.remove_prefix(1);
+        while (!text.empty() && blank(text.back()))
+            text.remove_suffix(1);
+        if (text.find('@') != std::string_view::npos)
             return text;
     }
     return {};
@@ -310,12 +322,12 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
          .windowFrom = 100});
     // Whether the record takes part, with its address in serial e-mail mode.
     const auto pruefe = [&](std::size_t teil, std::uint32_t recNo, std::string_view bytes,
-                            QString& adresse) {
+                            std::string_view& adresse) {
         if (bytes.size() < length || bytes[0] == '*')
             return false;
         if (serial) {
             adresse = AdresseAus(bytes, emailFelder);
-            if (adresse.isEmpty())
+            if (adresse.empty())
                 return false;
         }
         if (mitlesen.gelesen)
@@ -342,9 +354,10 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
         for (const std::uint32_t recNo : range) {
             if (!run.Step(done++))
                 return false;
-            Empfaenger empfaenger{recNo, {}};
+            std::string_view adresse;
             if (recNo > 0 && recNo <= stored && !tabelle.ReadRecords(recNo, 1, bytes) &&
-                pruefe(0, recNo, bytes, empfaenger.adresse)) {
+                pruefe(0, recNo, bytes, adresse)) {
+                Empfaenger empfaenger{recNo, cp1252::Decode(adresse)};
                 if (serial) {
                     if (taken.contains(empfaenger.adresse))
                         continue;
@@ -357,12 +370,13 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
         return fertig();
     }
     std::vector<char> gefragt(std::size_t(stored) + 1, 0), dabei(std::size_t(stored) + 1, 0);
-    for (const std::uint32_t recNo : range)
-        if (recNo > 0 && recNo <= stored)
-            gefragt[recNo] = 1;
+    if (!serial)
+        for (const std::uint32_t recNo : range)
+            if (recNo > 0 && recNo <= stored)
+                gefragt[recNo] = 1;
+    if (mitlesen.beginn)
+        mitlesen.beginn(Teile(stored));
     if (!serial) {
-        if (mitlesen.beginn)
-            mitlesen.beginn(Teile(stored));
         if (!LiesSeiteAnSeite(tabelle, table->Records(), run, gefragt, dabei, pruefe))
             return false;
         liste.reserve(range.Count());
@@ -371,42 +385,38 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
                 nimm({recNo, QString()});
         return fertig();
     }
-    if (mitlesen.beginn)
-        mitlesen.beginn(1);
-    std::vector<QString> adressen(std::size_t(stored) + 1);
-    QString adresse;
-    // The addresses found and not yet given a letter: their count, in whatever order the records
-    // are met, is that of the letters, each going to the first record of the range with it.
-    QSet<QString> offen;
-    for (std::uint32_t first = 1; first <= stored; first += kStueck) {
-        const std::uint32_t n = std::min(kStueck, stored - first + 1);
-        // A piece that cannot be read whole is read record by record, keeping those that can.
-        const bool piece = !tabelle.ReadRecords(first, n, bytes);
-        for (std::uint32_t i = 0; i < n; ++i) {
-            const std::uint32_t recNo = first + i;
-            if (!gefragt[recNo])
-                continue;
-            std::string single;
-            const std::string_view record =
-                piece ? std::string_view(bytes).substr(std::size_t(i) * length, length)
-                : tabelle.ReadRecords(recNo, 1, single) ? std::string_view()
-                                                        : std::string_view(single);
-            if (!pruefe(0, recNo, record, adresse))
-                continue;
-            dabei[recNo] = 1;
-            adressen[recNo] = adresse;
-            offen.insert(adresse);
-        }
-        // The count stands from the first piece on. The records are read in the file's order,
-        // not the range's: what a cancelled reading has read is no beginning of the range.
-        run.SetCounter(FormatNumber(double(offen.size()), 0));
-        if (!run.Step(first + n - 1))
-            return false;
-    }
-    liste.reserve(std::size_t(offen.size()));
+    // Each address gives one letter, to the first record of the range with it, whichever piece
+    // of the file met it first. The records are read in the file's order, not the range's: what a
+    // cancelled reading has read is no beginning of the range.
+    std::vector<std::uint32_t> platz(std::size_t(stored) + 1, 0);
+    std::uint32_t n = 0;
     for (const std::uint32_t recNo : range)
-        if (recNo > 0 && recNo <= stored && dabei[recNo] && offen.remove(adressen[recNo]))
-            nimm({recNo, adressen[recNo]});
+        if (recNo > 0 && recNo <= stored && !std::exchange(gefragt[recNo], 1))
+            platz[recNo] = n++;
+    EinmalJeAdresse einmal(Teile(stored));
+    const auto mitAdresse = [&](std::size_t teil, std::uint32_t recNo, std::string_view bytes,
+                                std::string_view& adresse) {
+        if (!pruefe(teil, recNo, bytes, adresse))
+            return false;
+        einmal.Nimm(teil, adresse, platz[recNo], recNo);
+        return true;
+    };
+    if (!LiesSeiteAnSeite(
+            tabelle, table->Records(), run, gefragt, dabei, mitAdresse,
+            [&] { return einmal.Anzahl(); }, [&](std::size_t teil) { einmal.Gelesen(teil); }))
+        return false;
+    // Per record number, the place among the addresses of the address it is the first with, + 1.
+    std::vector<QString> adressen;
+    std::vector<std::uint32_t>& erster = platz;
+    std::fill(erster.begin(), erster.end(), 0);
+    einmal.Erste([&](std::uint32_t recNo, const std::string& adresse) {
+        adressen.push_back(cp1252::Decode(adresse));
+        erster[recNo] = std::uint32_t(adressen.size());
+    });
+    liste.reserve(adressen.size());
+    for (const std::uint32_t recNo : range)
+        if (recNo > 0 && recNo <= stored && erster[recNo] > 0)
+            nimm({recNo, std::move(adressen[std::exchange(erster[recNo], 0) - 1])});
     return fertig();
 }
 

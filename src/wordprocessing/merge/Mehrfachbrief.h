@@ -103,8 +103,9 @@ public:
 
 private:
     bool Lese(std::uint32_t recNo, QString* fehler) const;
-    // The record's address in the first e-mail field (of those given) that holds one.
-    QString AdresseAus(std::string_view stored, const std::vector<int>& felder) const;
+    // The record's address in the first e-mail field (of those given) that holds one: its stored
+    // bytes without the blanks around them, the characters QString::trimmed takes off.
+    std::string_view AdresseAus(std::string_view stored, const std::vector<int>& felder) const;
     std::vector<int> EMailFeldIndexe() const;
     QString FeldMitRolle(int role) const;
 
