@@ -67,6 +67,14 @@ DruckSpalten::DruckSpalten(const AnsichtsBlatt& sheet, const std::vector<dbase::
     }
 }
 
+DruckSpalten DruckSpalten::MeasuringWith(const QFontMetricsF& cells) const
+{
+    DruckSpalten copy(*this);
+    copy.m_cells = cells;
+    copy.m_closer.assign(m_closer.size(), -1);
+    return copy;
+}
+
 const CharacterWidths& DruckSpalten::WidthsOf(const AnsichtsSpalte& column) const
 {
     return column.layout.textCase == 1 ? m_upper : column.layout.textCase == 2 ? m_lower : m_shown;
