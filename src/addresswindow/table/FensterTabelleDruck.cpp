@@ -12,6 +12,7 @@
 #include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/PaintingOff.h"
 #include "foundation/printing/PageLayout.h"
 #include "foundation/printing/PrintSettings.h"
 #include "foundation/progress/LongRun.h"
@@ -222,6 +223,8 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
         firstY = l.firstY = l.top + 4 * l.charHeight + l.headingHeight;
         const int dpi = painter.device()->logicalDpiY();
         const QFont shown = painter.font();
+        // The grid draws nothing while its records are read on other threads.
+        const PaintingOff paused(this);
         return m_model->ReadRowsSideBySide(
             l.rows,
             [&](const std::function<void(const TabellenModell::RowVisit&)>& read) {
