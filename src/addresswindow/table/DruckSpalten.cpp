@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -163,10 +164,12 @@ int DruckSpalten::Bound(const AnsichtsSpalte& column, std::string_view record) c
 {
     const CharacterWidths& widths = WidthsOf(column);
     qint64 width = 0;
+    bool first = true;
     const bool known =
         ForEachPart(column, record, [&](const dbase::Field* field, std::string_view stored) {
-            // A blank before every part: one more than there are between them.
-            width += m_blank;
+            // A blank between two parts (and, as a part may be empty, where there may be none):
+            // a value alone is as wide as the widest value the column was fitted to.
+            width += std::exchange(first, false) ? 0 : m_blank;
             if (!field) {
                 width += m_rowNumber + m_blank;
                 return true;
