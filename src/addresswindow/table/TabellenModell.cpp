@@ -364,9 +364,9 @@ bool TabellenModell::ReadRowsSideBySide(
                 stop = true;
         },
         [&] { return stop.load(); });
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (std::uint32_t& number = m_numbers[size_t(rows[i])]; !number)
-            number = numbers[size_t(rows[i])];
+    for (const int row : rows)
+        if (row >= 0 && row < Rows() && !m_numbers[size_t(row)])
+            m_numbers[size_t(row)] = numbers[size_t(row)];
     if (stop)
         return false;
     std::sort(later.begin(), later.end());
