@@ -183,6 +183,28 @@ TEST(DruckSpalten, WordsDatesAndNumbersStayWholeAndHeadingsInOneLineWhereThePage
     whole(widths(across));
 }
 
+// A column no wider than its widest date, number or yes/no holds each of them on one line known
+// from the stored bytes, without measuring: a million rows are laid out before the first page.
+TEST(DruckSpalten, ValuesOfAColumnFittedToThemAreKnownToFitWithoutMeasuring)
+{
+    Sheet s;
+    for (const int c : {3, 4, 5})
+        s.sheet.columns[size_t(c)].layout.title = u"T"_qs;
+    const std::vector<std::string> records = {
+        Record(u"Anna"_qs, u"Au"_qs, "82467", "19880828", "-12345678.90", 'T', "1"),
+        Record(u"Bert"_qs, u"Au"_qs, "1", "20011231", "-98765432.10", 'F', "7"),
+    };
+    const std::vector<int> screen = {400, 400, 400, 20, 20, 20, 20, 400};
+    DruckSpalten columns(s.sheet, s.fields, screen, QFontMetricsF(s.font, &s.page),
+                         QFontMetricsF(s.font, &s.page), 1200, Sheet::kInset);
+    for (const std::string& record : records)
+        columns.Note(record);
+    columns.Arrange(6544);
+    for (const std::string& record : records)
+        for (const int c : {3, 4, 5})
+            EXPECT_TRUE(columns.OneLine(c, record, columns.Width(c) - 1)) << c;
+}
+
 TEST(DruckSpalten, ACellSaidToFitOneLineNeverTakesMore)
 {
     Sheet s;

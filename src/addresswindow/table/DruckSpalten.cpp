@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -65,6 +66,14 @@ DruckSpalten::DruckSpalten(const AnsichtsBlatt& sheet, const std::vector<dbase::
         for (const QString& word : BreakableWords(m_columns[c].layout.title))
             m_titleWords[c] = qMax(m_titleWords[c], Ceil(headings.horizontalAdvance(word)));
     }
+}
+
+DruckSpalten DruckSpalten::MeasuringWith(const QFontMetricsF& cells) const
+{
+    DruckSpalten copy(*this);
+    copy.m_cells = cells;
+    copy.m_closer.assign(m_closer.size(), -1);
+    return copy;
 }
 
 const CharacterWidths& DruckSpalten::WidthsOf(const AnsichtsSpalte& column) const
@@ -158,10 +167,12 @@ int DruckSpalten::Bound(const AnsichtsSpalte& column, std::string_view record) c
 {
     const CharacterWidths& widths = WidthsOf(column);
     qint64 width = 0;
+    bool first = true;
     const bool known =
         ForEachPart(column, record, [&](const dbase::Field* field, std::string_view stored) {
-            // A blank before every part: one more than there are between them.
-            width += m_blank;
+            // A blank between two parts (and, as a part may be empty, where there may be none):
+            // a value alone is as wide as the widest value the column was fitted to.
+            width += std::exchange(first, false) ? 0 : m_blank;
             if (!field) {
                 width += m_rowNumber + m_blank;
                 return true;

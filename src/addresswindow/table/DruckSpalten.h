@@ -52,6 +52,9 @@ public:
     QStringList Lines(const QFontMetrics& metrics, const QString& text, int cellWidth,
                       Ellipsis mode) const;
     int Inset() const { return m_inset; }
+    // A copy for a thread of its own that measures with cells, metrics of the same font of that
+    // thread's own: it shares nothing that measuring changes.
+    DruckSpalten MeasuringWith(const QFontMetricsF& cells) const;
 
 private:
     // The widths of the characters as the column shows them.

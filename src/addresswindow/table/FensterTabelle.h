@@ -15,6 +15,7 @@
 #include <QFont>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -156,9 +157,10 @@ private:
     // the line at its left inside its width, the others the line at their right).
     int PaperWidth(int column) const;
     int PrintCellWidth(int column) const;
-    // A row's printed height with lines of the given height.
+    // A row's printed height with lines of the given height, its cells measured by metrics and
+    // columns (on a thread of their own, or this one's).
     int PrintRowHeight(const QFontMetrics& metrics, int line, int row,
-                       const std::string_view* record);
+                       const std::string_view* record, const DruckSpalten* columns) const;
     void PrintCell(QPainter& painter, int row, int column, const QRect& cell, bool heading);
 
     FensterDoc& m_doc;
@@ -191,6 +193,9 @@ private:
         int left = 0, right = 0, top = 0, bottom = 0;
         QSize page;
         std::shared_ptr<DruckSpalten> columns;
+        // The width of each column's cells on the paper; kNotPrinted for a column not printed.
+        static constexpr int kNotPrinted = std::numeric_limits<int>::min();
+        std::vector<int> cellWidths;
         int lead = 0; // the first column printed
         int lineHeight = 0;
         int firstY = 0, usableBottom = 0, headingHeight = 0;

@@ -12,6 +12,7 @@
 #include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/PaintingOff.h"
 #include "foundation/printing/PageLayout.h"
 #include "foundation/printing/PrintSettings.h"
 #include "foundation/progress/LongRun.h"
@@ -21,13 +22,33 @@
 #include "shell/ApplicationPrinter.h"
 #include "shell/Session.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
+
+#include <atomic>
 
 namespace {
 
 // Rows laid out between two looks at the progress window and its Cancel.
 constexpr size_t kRowsPerLook = 64;
+
+// A device of so many dots per inch to measure text for it on a thread of its own.
+QImage Measuring(int dpi)
+{
+    QImage device(1, 1, QImage::Format_Mono);
+    device.setDotsPerMeterX(qRound(dpi / 0.0254));
+    device.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return device;
+}
+
+// The font for a thread of its own: the same font, sharing nothing with the one it copies (each
+// thread keeps the font engines it measures with to itself).
+QFont OfItsOwn(const QFont& font, int dpi)
+{
+    const QImage elsewhere = Measuring(dpi + 1);
+    return QFont(font, &elsewhere);
+}
 
 Ellipsis ModeOf(int alignment)
 {
@@ -92,7 +113,7 @@ int FensterTabelle::GetPrintRowHeight(QPainter& painter, int row)
     if (row >= 0) {
         const std::string* record = m_model->RecordOf(row);
         const std::string_view bytes = record ? std::string_view(*record) : std::string_view();
-        return PrintRowHeight(metrics, line, row, record ? &bytes : nullptr);
+        return PrintRowHeight(metrics, line, row, record ? &bytes : nullptr, m_print.columns.get());
     }
     // The headings in italics: a heading the page has no room for goes on over further lines,
     // broken between its words.
@@ -112,24 +133,25 @@ int FensterTabelle::GetPrintRowHeight(QPainter& painter, int row)
 }
 
 int FensterTabelle::PrintRowHeight(const QFontMetrics& metrics, int line, int row,
-                                   const std::string_view* record)
+                                   const std::string_view* record,
+                                   const DruckSpalten* columns) const
 {
     int height = line + 8;
-    if (!record || !m_print.columns)
+    if (!record || !columns)
         return height;
-    const auto& columns = Sheet(m_sheet).columns;
     // Most cells surely fit their column by the widths of their stored characters; only the
     // others are measured.
-    for (int c = 0; c < int(columns.size()); ++c) {
-        if (isColumnHidden(c) || m_print.columns->OneLine(c, *record, PrintCellWidth(c)))
+    const std::vector<int>& widths = m_print.cellWidths;
+    for (int c = 0; c < int(widths.size()); ++c) {
+        const int width = widths[size_t(c)];
+        if (width == PrintLayout::kNotPrinted || columns->OneLine(c, *record, width))
             continue;
         const QString text = m_model->Text(*record, row, c, true);
         if (text.isEmpty())
             continue;
-        int lines = m_print.columns->LinesAtMost(text, PrintCellWidth(c));
+        int lines = columns->LinesAtMost(text, width);
         if (lines < 0)
-            lines = int(
-                m_print.columns->Lines(metrics, text, PrintCellWidth(c), Ellipsis::Wrap).size());
+            lines = int(columns->Lines(metrics, text, width, Ellipsis::Wrap).size());
         height = qMax(height, lines * line + 4);
     }
     return height;
@@ -178,7 +200,8 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
 
     l.rows = PrintedRows();
     // The rows' records are read twice, in the file's order where they are many: for the widest
-    // words of each column, which give the widths, then for the rows' heights.
+    // words of each column, which give the widths, then for the rows' heights, side by side where
+    // the system gives threads for it.
     const size_t count = l.rows.size();
     const FindHeights find = [&](std::vector<int>& heights, int& firstY,
                                  const std::function<bool(size_t)>& step) {
@@ -192,12 +215,40 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
             }))
             return false;
         l.columns->Arrange(l.page.width() - l.left - l.right);
+        l.cellWidths.assign(columns.size(), PrintLayout::kNotPrinted);
+        for (int c = 0; c < int(columns.size()); ++c)
+            if (!isColumnHidden(c))
+                l.cellWidths[size_t(c)] = PrintCellWidth(c);
         l.headingHeight = GetPrintRowHeight(painter, -1);
         firstY = l.firstY = l.top + 4 * l.charHeight + l.headingHeight;
-        return m_model->ReadRows(l.rows, [&](size_t i, const std::string_view* record) {
-            heights[i] = PrintRowHeight(metrics, l.lineHeight, l.rows[i], record);
-            return next();
-        });
+        const int dpi = painter.device()->logicalDpiY();
+        const QFont shown = painter.font();
+        // The grid draws nothing while its records are read on other threads.
+        const PaintingOff paused(this);
+        return m_model->ReadRowsSideBySide(
+            l.rows,
+            [&](const std::function<void(const TabellenModell::RowVisit&)>& read) {
+                // This thread's own fonts, measuring as the painter's.
+                const QImage device = Measuring(dpi);
+                const QFontMetrics mine(OfItsOwn(shown, dpi), &device);
+                const DruckSpalten cells =
+                    l.columns->MeasuringWith(QFontMetricsF(OfItsOwn(l.font, dpi), &device));
+                read([&](size_t i, std::string_view record) {
+                    // The heights found so far are counted into pages while the others are found.
+                    std::atomic_ref<int>(heights[i])
+                        .store(PrintRowHeight(mine, l.lineHeight, l.rows[i], &record, &cells),
+                               std::memory_order_relaxed);
+                });
+            },
+            [&](size_t visited) {
+                done = count + visited;
+                return step(done / 2);
+            },
+            [&](size_t i, const std::string_view* record) {
+                heights[i] =
+                    PrintRowHeight(metrics, l.lineHeight, l.rows[i], record, l.columns.get());
+                return next();
+            });
     };
     // A row taller than a page gets a page of its own and is cut at its bottom.
     RowPages laidOut =

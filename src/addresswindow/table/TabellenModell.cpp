@@ -2,13 +2,18 @@
 
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
+#include "dbase/Cores.h"
+#include "dbase/SideBySide.h"
 #include "foundation/Drawing.h"
 
 #include <QColor>
 #include <QFont>
 #include <QTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -23,6 +28,11 @@ constexpr std::int64_t kCoarseTimesNs = 2'000'000'000;
 
 // Records read in one piece when many rows are read.
 constexpr std::uint32_t kRowsPerRead = 4096;
+// Records of a piece read side by side with others, and the most threads that read them.
+constexpr std::uint32_t kRowsPerPiece = 4096;
+constexpr unsigned kMostThreads = 8;
+// Rows a thread visits between two counts of the rows visited by all.
+constexpr size_t kCounted = 256;
 
 const QColor kMarking(0, 255, 255);
 
@@ -210,6 +220,35 @@ std::uint32_t TabellenModell::NumberIn(std::string_view bytes, const dbase::Fiel
     return stored;
 }
 
+TabellenModell::RowsOfRecords TabellenModell::RowsByRecord(const std::vector<int>& rows,
+                                                           std::uint32_t stored) const
+{
+    RowsOfRecords by;
+    by.first.assign(size_t(stored) + 1, -1);
+    by.next.assign(rows.size(), -1);
+    for (size_t i = rows.size(); i-- > 0;) {
+        const std::uint32_t recNo =
+            rows[i] >= 0 && rows[i] < Rows() ? m_recNos[size_t(rows[i])] : 0;
+        if (recNo == 0 || recNo > stored) {
+            by.later.push_back(i);
+            continue;
+        }
+        by.next[i] = by.first[recNo];
+        by.first[recNo] = std::int32_t(i);
+    }
+    return by;
+}
+
+bool TabellenModell::Holds(std::string_view record, const dbase::Field& field,
+                           std::uint32_t& number)
+{
+    if (record.empty() || record[0] == '*' || (number && NumberIn(record, field) != number))
+        return false;
+    if (!number)
+        number = NumberIn(record, field);
+    return true;
+}
+
 bool TabellenModell::ReadRows(
     const std::vector<int>& rows,
     const std::function<bool(size_t, const std::string_view*)>& visit) const
@@ -234,20 +273,7 @@ bool TabellenModell::ReadRows(
                 return false;
         return true;
     }
-    // For each record the rows that show it (one, as a rule); rows without a record number, or
-    // beyond the end of the file, are read alone at the end.
-    std::vector<std::int32_t> firstRow(size_t(stored) + 1, -1), nextRow(rows.size(), -1);
-    std::vector<size_t> later;
-    for (size_t i = rows.size(); i-- > 0;) {
-        const std::uint32_t recNo =
-            rows[i] >= 0 && rows[i] < Rows() ? m_recNos[size_t(rows[i])] : 0;
-        if (recNo == 0 || recNo > stored) {
-            later.push_back(i);
-            continue;
-        }
-        nextRow[i] = firstRow[recNo];
-        firstRow[recNo] = std::int32_t(i);
-    }
+    const RowsOfRecords by = RowsByRecord(rows, stored);
     const auto length = size_t(table.RecordLength());
     std::string bytes;
     for (std::uint32_t first = 1; first <= stored; first += kRowsPerRead) {
@@ -255,28 +281,101 @@ bool TabellenModell::ReadRows(
         // A piece that cannot be read whole (another user writes in it) is read row by row.
         const bool piece = !table.ReadRecords(first, n, bytes);
         for (std::uint32_t k = 0; k < n; ++k)
-            for (std::int32_t i = firstRow[first + k]; i >= 0; i = nextRow[size_t(i)]) {
+            for (std::int32_t i = by.first[first + k]; i >= 0; i = by.next[size_t(i)]) {
                 const std::string_view record =
                     piece ? std::string_view(bytes).substr(size_t(k) * length, length)
                           : std::string_view();
-                std::uint32_t& number = m_numbers[size_t(rows[size_t(i)])];
-                // The record is the row's as RecordOf takes it; one deleted or moved meanwhile is
-                // left to RecordOf.
-                if (record.empty() || record[0] == '*' ||
-                    (number && NumberIn(record, *field) != number)) {
+                // One deleted or moved meanwhile is left to RecordOf.
+                if (!Holds(record, *field, m_numbers[size_t(rows[size_t(i)])])) {
                     if (!alone(size_t(i)))
                         return false;
                     continue;
                 }
-                if (!number)
-                    number = NumberIn(record, *field);
                 if (!visit(size_t(i), &record))
                     return false;
             }
     }
-    for (const size_t i : later)
+    for (const size_t i : by.later)
         if (!alone(i))
             return false;
+    return true;
+}
+
+bool TabellenModell::ReadRowsSideBySide(
+    const std::vector<int>& rows,
+    const std::function<void(const std::function<void(const RowVisit&)>&)>& piece,
+    const std::function<bool(size_t)>& report,
+    const std::function<bool(size_t, const std::string_view*)>& alone) const
+{
+    const dbase::RecordSource* records = m_table.IsOpen() ? &m_table.Records() : nullptr;
+    const std::uint32_t stored = records ? m_table.Table().RecCount() : 0;
+    const dbase::Field* field = records ? NumberField() : nullptr;
+    const size_t pieces = (size_t(stored) + kRowsPerPiece - 1) / kRowsPerPiece;
+    const unsigned workers =
+        records && records->ConcurrentScans() && pieces > 1 ? dbase::UsableCores(kMostThreads) : 0;
+    if (!field || workers < 2 || rows.size() <= kRowsPerRead || rows.size() <= stored / 8)
+        return ReadRows(rows, alone);
+    const RowsOfRecords by = RowsByRecord(rows, stored);
+    // The rows' numbers as known now, learnt further by the threads, each for the rows of its
+    // own records: this thread may read rows meanwhile (to draw them), which learns them too.
+    std::vector<std::uint32_t> numbers = m_numbers;
+    std::vector<size_t> later = by.later;
+    std::mutex laterLock;
+    std::atomic<size_t> visited{0};
+    std::atomic<bool> stop{false};
+    const auto work = [&](size_t p, bool here) {
+        const auto first = std::uint32_t(p * kRowsPerPiece + 1);
+        const std::uint32_t last = std::min(stored, std::uint32_t((p + 1) * kRowsPerPiece));
+        std::uint32_t reached = first - 1;
+        std::vector<size_t> mine;
+        size_t seen = 0;
+        piece([&](const RowVisit& visit) {
+            // A part that cannot be read (another user writes in it) ends the piece's scan; its
+            // rows are read alone below.
+            static_cast<void>(records->Scan(first, last, [&](const dbase::RecordAccess& record) {
+                reached = record.RecNo();
+                for (std::int32_t i = by.first[reached]; i >= 0; i = by.next[size_t(i)]) {
+                    if (!Holds(record.Stored(), *field, numbers[size_t(rows[size_t(i)])])) {
+                        mine.push_back(size_t(i));
+                        continue;
+                    }
+                    visit(size_t(i), record.Stored());
+                    if (++seen % kCounted == 0) {
+                        visited += kCounted;
+                        // Without threads to be had, the progress goes on within the piece.
+                        if (here && !report(visited.load()))
+                            stop = true;
+                    }
+                }
+                return !stop.load(std::memory_order_relaxed);
+            }));
+        });
+        visited += seen % kCounted;
+        for (std::uint32_t recNo = reached + 1; recNo <= last; ++recNo)
+            for (std::int32_t i = by.first[recNo]; i >= 0; i = by.next[size_t(i)])
+                mine.push_back(size_t(i));
+        const std::lock_guard lock(laterLock);
+        later.insert(later.end(), mine.begin(), mine.end());
+    };
+    dbase::SideBySide().ShareAndReport(
+        workers, pieces, work,
+        [&] {
+            if (!report(visited.load()))
+                stop = true;
+        },
+        [&] { return stop.load(); });
+    for (const int row : rows)
+        if (row >= 0 && row < Rows() && !m_numbers[size_t(row)])
+            m_numbers[size_t(row)] = numbers[size_t(row)];
+    if (stop)
+        return false;
+    std::sort(later.begin(), later.end());
+    for (const size_t i : later) {
+        const std::string* record = RecordOf(rows[i]);
+        const std::string_view bytes = record ? std::string_view(*record) : std::string_view();
+        if (!alone(i, record ? &bytes : nullptr))
+            return false;
+    }
     return true;
 }
 

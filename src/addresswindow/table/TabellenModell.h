@@ -79,6 +79,23 @@ public:
     // read, and come in the file's order; fewer come one by one in their order.
     bool ReadRows(const std::vector<int>& rows,
                   const std::function<bool(size_t, const std::string_view*)>& visit) const;
+    // What a piece of the rows read side by side is handed, on its thread: a row's record as it
+    // stands (the index into rows).
+    using RowVisit = std::function<void(size_t, std::string_view)>;
+    // The same where the rows are a large part of the file and the system gives several threads:
+    // the file is read in pieces side by side. For each piece, piece is called on the piece's
+    // thread with read, which it calls once with what visits the piece's rows there (so what that
+    // needs, fonts of its own, lives and ends on that thread). The rows whose records are not
+    // where the row had them (deleted or moved meanwhile, or in a part another user is writing)
+    // are handed to alone afterwards on this thread, as RecordOf reads them; so are all rows
+    // where the file is read on this thread alone, as ReadRows hands them. report is called here
+    // now and then with the rows visited so far; when it returns false the reading stops within
+    // the pieces and gives false.
+    bool ReadRowsSideBySide(
+        const std::vector<int>& rows,
+        const std::function<void(const std::function<void(const RowVisit&)>&)>& piece,
+        const std::function<bool(size_t)>& report,
+        const std::function<bool(size_t, const std::string_view*)>& alone) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -92,6 +109,17 @@ signals:
     void StoredChanged();
 
 private:
+    // For each record of the file the rows that show it (one, as a rule): first by record number,
+    // next by index into rows; the rows without a record in the file are later.
+    struct RowsOfRecords
+    {
+        std::vector<std::int32_t> first, next;
+        std::vector<size_t> later;
+    };
+    RowsOfRecords RowsByRecord(const std::vector<int>& rows, std::uint32_t stored) const;
+    // True when the record read in the file is the row's as RecordOf takes it (neither deleted nor
+    // moved meanwhile); then the row's number is learnt into number where it was not known.
+    static bool Holds(std::string_view record, const dbase::Field& field, std::uint32_t& number);
     const std::string* NotReadNow(int row) const;
     // The field of the address number, and the number stored in a record's bytes.
     const dbase::Field* NumberField() const;

@@ -12,6 +12,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 
 int AverageCharWidth(const QFontMetrics& metrics)
@@ -204,12 +205,16 @@ RowPages LayOutRows(const PrintInfo&, size_t count, const FindHeights& find, int
     const auto step = [&](size_t done) {
         if (!rows.run)
             return true;
-        if (placed < count && rows.heights[placed] > 0) {
+        // Heights found on other threads are still being written.
+        const auto found = [&](size_t row) {
+            return std::atomic_ref<int>(rows.heights[row]).load(std::memory_order_relaxed);
+        };
+        if (placed < count && found(placed) > 0) {
             if (!placer)
                 placer = PagePlacer{firstY, bottom, gap};
             const size_t before = known.size();
-            for (; placed < count && rows.heights[placed] > 0; ++placed)
-                placer->Place(known, placed, rows.heights[placed]);
+            for (int height; placed < count && (height = found(placed)) > 0; ++placed)
+                placer->Place(known, placed, height);
             // The last page begun may take more rows: the pages before it are whole.
             if (known.size() != before && known.size() > 1)
                 rows.run->SetCounter(LString::Format(text::PagesLaidOutSoFar,
