@@ -3,6 +3,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/fields/FieldRoles.h"
 #include "appointments/TerminBearbeitung.h"
 #include "appointments/TerminRechte.h"
 #include "appointments/TerminTabelle.h"
@@ -42,6 +43,7 @@ TerminFenster::TerminFenster(FensterDoc& doc)
         t.addressFile = m_doc.Path();
         t.person = m_doc.View().GetDisplayName();
         t.phone = m_doc.View().GetPhoneWithAreaCode();
+        t.email = m_doc.View().GetRoleFieldText(role::EMail).trimmed();
         return t;
     };
     connect(m_list, &QWidget::customContextMenuRequested, this, &TerminFenster::ShowContextMenu);

@@ -40,7 +40,8 @@ bool BeginFileWork(FensterDoc& doc, std::initializer_list<NeededRight> rights, q
     return RoomOnDrive(doc.Path(), leastFree) && doc.QuerySaveRecord();
 }
 
-QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const QString& setting)
+QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const QString& setting,
+                          const QString& okCaption)
 {
     const QString user = Session::Current().UserName();
     Settings settings;
@@ -53,6 +54,8 @@ QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const Q
                        &doc.Frame());
     dialog.setDirectory(folder);
     dialog.setWindowTitle(title);
+    if (!okCaption.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, okCaption);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QString path = dialog.SelectedPath();

@@ -29,8 +29,10 @@ bool BeginFileWork(FensterDoc& doc, std::initializer_list<NeededRight> rights, q
 
 // Asks for an address file in the program's file dialog, starting in the folder of the user's
 // setting (else the program folder); the chosen file's folder becomes the setting, unless it lies
-// on a network or removable drive. Empty when cancelled.
-QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const QString& setting);
+// on a network or removable drive. The OK button says okCaption when one is given. Empty when
+// cancelled.
+QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const QString& setting,
+                          const QString& okCaption = {});
 
 // False after 20005 when the drive of the path has fewer than bytes free; a drive that cannot tell
 // passes.

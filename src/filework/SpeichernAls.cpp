@@ -100,9 +100,9 @@ void Run(FensterDoc& doc, bool move)
         ShowMessageById(text::SaveAsFileEmpty);
         return;
     }
-    const QString target =
-        ChooseAddressFile(doc, false, move ? text::MoveRecordsTitle : text::SaveRecordsAsTitle,
-                          QStringLiteral("LastFilesDirSave"));
+    const QString target = ChooseAddressFile(
+        doc, false, move ? text::MoveRecordsTitle : text::SaveRecordsAsTitle,
+        QStringLiteral("LastFilesDirSave"), move ? text::MoveRecordsButton.Str() : QString());
     if (target.isEmpty() || !TargetAllowed(doc, target))
         return;
     const auto range = AskRange(doc, target, move);

@@ -25,14 +25,21 @@ void DesktopLinks::Install()
 QString DesktopLinks::FailureText(const QUrl& url, bool noHandler)
 {
     const QString scheme = url.scheme().toLower();
-    const QString shown =
-        url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
+    // A new mail without a recipient and the empty page of an address left blank are said
+    // without the link, which would only show the user a bare "mailto:" or "about:blank".
+    const bool newMail = scheme == u"mailto" && url.path().isEmpty();
+    const QString shown = url.isLocalFile()    ? QDir::toNativeSeparators(url.toLocalFile())
+                          : newMail            ? text::DesktopNewMail.Str()
+                          : scheme == u"about" ? text::DesktopEmptyPage.Str()
+                                               : url.toDisplayString();
     if (!noHandler)
         return text::DesktopOpenFailed.Str().arg(shown);
     if (scheme == u"mailto")
-        return text::DesktopNoMailProgram.Str().arg(url.path().isEmpty() ? QStringLiteral("...")
-                                                                         : url.path());
-    if (scheme == u"http" || scheme == u"https" || scheme == u"ftp" || scheme == u"about")
+        return newMail ? text::DesktopNoMailProgramForNewMail.Str()
+                       : text::DesktopNoMailProgram.Str().arg(url.path());
+    if (scheme == u"about")
+        return text::DesktopNoBrowserForEmptyPage.Str();
+    if (scheme == u"http" || scheme == u"https" || scheme == u"ftp")
         return text::DesktopNoBrowser.Str().arg(shown);
     if (scheme == u"tel")
         return text::DesktopNoTelephone.Str().arg(url.path());

@@ -14,10 +14,11 @@
 MaskeAufbauDateiname::MaskeAufbauDateiname(QWidget* parent)
     : LPropertyPage(text::NewFilePageCaption, parent)
 {
-    WizardPageLayout::Build(
-        this, text::NewFileWelcome,
-        text::NewFileIntroduction.Str() + QStringLiteral("\n\n") + text::NewFileNamePrompt.Str(),
-        m_label, m_button, QStringLiteral("document-save-as"), text::CreateFile);
+    WizardPageLayout::Build(this, text::NewFileWelcome,
+                            text::NewFileIntroduction.Str() + QStringLiteral("\n\n") +
+                                text::NewFileNamePrompt.Str(),
+                            m_label, m_button, QStringLiteral("document-save-as"), text::CreateFile,
+                            text::ChooseNewFile);
     connect(m_button, &QToolButton::clicked, this, &MaskeAufbauDateiname::OnChooseFile);
 }
 

@@ -17,9 +17,9 @@
 MaskeAufbauVorlage::MaskeAufbauVorlage(QWidget* parent)
     : LPropertyPage(text::TemplatePageCaption, parent)
 {
-    QVBoxLayout* column =
-        WizardPageLayout::Build(this, {}, text::TemplateIntroduction, m_label, m_button,
-                                QStringLiteral("document-open"), text::OpenFile);
+    QVBoxLayout* column = WizardPageLayout::Build(this, {}, text::TemplateIntroduction, m_label,
+                                                  m_button, QStringLiteral("document-open"),
+                                                  text::OpenFile, text::ChooseTemplate);
     m_use = new QCheckBox(text::UseTemplate, this);
     column->addWidget(m_use);
     connect(m_button, &QToolButton::clicked, this, &MaskeAufbauVorlage::OnChooseTemplate);

@@ -15,7 +15,7 @@ namespace WizardPageLayout {
 
 QVBoxLayout* Build(QWidget* page, const QString& heading, const QString& text,
                    LEllipsisLabel*& label, LFlatButton*& button, const QString& icon,
-                   const QString& tip)
+                   const QString& tip, const QString& caption)
 {
     auto* picture = new QLabel(page);
     picture->setPixmap(QIcon::fromTheme(QStringLiteral("document-new")).pixmap(64, 64));
@@ -41,7 +41,8 @@ QVBoxLayout* Build(QWidget* page, const QString& heading, const QString& text,
     // The path is chosen by the button, never typed: it reads as a line of text, not as a box.
     label = new LEllipsisLabel(true, page);
     label->setMinimumHeight(26);
-    button = new LFlatButton({}, page);
+    // With its words beside the icon, so that the page's request for a name shows where it goes.
+    button = new LFlatButton(caption, page);
     button->SetIcon(icon);
     button->SetTooltipText(tip);
     button->setIconSize(QSize(20, 20));

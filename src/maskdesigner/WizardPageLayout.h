@@ -11,10 +11,11 @@ class QWidget;
 
 namespace WizardPageLayout {
 
-// Lays out the page; the returned column takes further controls below the path line.
+// Lays out the page; the returned column takes further controls below the path line. The button
+// that chooses the path shows its caption beside the icon.
 QVBoxLayout* Build(QWidget* page, const QString& heading, const QString& text,
                    LEllipsisLabel*& label, LFlatButton*& button, const QString& icon,
-                   const QString& tip);
+                   const QString& tip, const QString& caption);
 
 // The folder a file dialog of the wizard starts in.
 QString StartFolder();

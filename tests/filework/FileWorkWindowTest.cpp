@@ -206,10 +206,17 @@ TEST_F(FileWorkWindow, MovedRecordsLeaveTheSourceWhenThePackIsAgreed)
 {
     ASSERT_TRUE(Start({WriteSample(4)}));
     const QString target = Folder() + QStringLiteral("/Verschoben.tvn");
-    ChooseInFileDialog(target);
+    // The file dialog's button names the move, not a save.
+    QString button;
+    WhenShown<LFileDialog>([&](LFileDialog& dialog) {
+        button = dialog.labelText(QFileDialog::Accept);
+        dialog.selectFile(target);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
     AcceptRange();
     Messages().ExpectContaining(QStringLiteral("Es wurden 4 Datensätze verschoben."), Answer::Ok);
     ASSERT_TRUE(Trigger(command::MoveRecords));
+    EXPECT_EQ(button, text::MoveRecordsButton.Str());
     EXPECT_EQ(Doc().Table()->Table().RecCount(), 0u);
     AdressTabelle::Problem problem{};
     EXPECT_EQ(AdressTabelle::Open(target, {}, problem)->RecordCount(), 4u);

@@ -104,3 +104,31 @@ TEST(ScannerQuelle, WithoutADeviceTheChoiceSaysSo)
     ASSERT_TRUE(messages.Done());
     EXPECT_EQ(messages.Shown().front().icon, Icon::Information);
 }
+
+// A scan that finds no device, or whose device yields no picture, says so in words and leaves
+// nothing scanned.
+TEST(ScannerQuelle, AScanWithoutADeviceOrAPictureSaysSo)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<scanner::Device> devices;
+        QString saying;
+        Icon icon;
+    };
+    const Case cases[] = {
+        {"no device", {}, text::ScanNoDevice.Str(), Icon::Information},
+        {"a device that fails",
+         {{QStringLiteral("nosuchdevice:7"), {}, {}, {}}},
+         text::ScanFailed.Str().arg(u"nosuchdevice:7"),
+         Icon::Warning},
+    };
+    for (const Case& scan : cases) {
+        SCOPED_TRACE(scan.name);
+        MessageScript messages;
+        messages.ExpectContaining(scan.saying);
+        EXPECT_TRUE(scannerquelle::AcquireAmong(scan.devices, nullptr).isNull());
+        ASSERT_TRUE(messages.Done());
+        EXPECT_EQ(messages.Shown().front().icon, scan.icon);
+    }
+}

@@ -8,6 +8,7 @@
 #include "resources/commands/Application.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Designer.h"
+#include "resources/texts/Exchange.h"
 #include "resources/texts/NewFile.h"
 #include "shell/Documents.h"
 #include "support/ModalDriver.h"
@@ -36,6 +37,21 @@ TEST_F(NewFileWizard, EachPageRefusesToGoOnWithoutAPath)
     for (QWizardPage* page : {static_cast<QWizardPage*>(&wizard.FilePage()),
                               static_cast<QWizardPage*>(&wizard.TemplatePage())})
         EXPECT_EQ(page->findChild<LEllipsisLabel*>()->frameShape(), QFrame::NoFrame);
+    // The button that chooses it says so in words beside its icon, and in its tool tip.
+    const struct
+    {
+        QWizardPage* page;
+        const Text& caption;
+        const Text& tip;
+    } choosers[] = {{&wizard.FilePage(), text::ChooseNewFile, text::CreateFile},
+                    {&wizard.TemplatePage(), text::ChooseTemplate, text::OpenFile}};
+    for (const auto& chooser : choosers) {
+        const auto* button = chooser.page->findChild<LFlatButton*>();
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->text(), chooser.caption.Str());
+        EXPECT_NE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        EXPECT_EQ(button->toolTip(), chooser.tip.Str());
+    }
 
     wizard.FilePage().SetPath(QStringLiteral("/daten/Neu.tvn"));
     wizard.next();

@@ -1,6 +1,7 @@
 // Appointments as a user meets them: entered for an address they show in its bar and in the
 // planner, and the reminder finds the next one of today for its owner only.
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
 #include "appointments/ErinnerungDialog.h"
 #include "appointments/TerminErinnerung.h"
 #include "appointments/TerminFenster.h"
@@ -179,6 +180,11 @@ TEST_F(Appointments, AnAppointmentOfAnAddressShowsInItsBarAndInThePlannerAndLead
     const Termin shown = bar->Shown().front();
     EXPECT_EQ(shown.addressNumber, address);
     EXPECT_EQ(shown.ownerNumber, Session::Current().UserNumber());
+    // The address's telephone and e-mail come with it.
+    EXPECT_EQ(shown.phone, doc.View().GetPhoneWithAreaCode());
+    const QString email = Shown(QStringLiteral("EMAIL")).trimmed();
+    ASSERT_TRUE(email.contains(u'@'));
+    EXPECT_EQ(shown.email, email);
 
     // Another address has none; back on the first, the bar shows it again.
     ASSERT_TRUE(Trigger(command::NextRecord));

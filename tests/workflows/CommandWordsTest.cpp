@@ -8,6 +8,7 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Merge.h"
+#include "resources/commands/Records.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Table.h"
@@ -265,16 +266,15 @@ TEST_F(CommandWords, TheWindowListStandsBelowALine)
     Stop();
 }
 
-// The address window's "Extras" menu: Alt and a letter reach one entry, but for the Parts' own
-// "Teilnehmer im &Telefonbuch" and "&Textbausteine definieren...". "Dokumente" shared its D with
-// "E-Mail-A&dressbuch...".
+// The address window's "Extras" menu: Alt and a letter reach one entry. "Dokumente" shared its D
+// with "E-Mail-A&dressbuch...", "Teilnehmer im &Telefonbuch" its T with "&Textbausteine
+// definieren...", so that T left the menu open and ran neither.
 TEST_F(CommandWords, TheExtrasMenusOwnEntriesHaveALetterOfTheirOwn)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     QMenu* menu = OpenedMenu(text::MenuExtras);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(SharedAccessKeys(menu->actions()),
-              QStringList{u"t: Teilnehmer im Telefonbuch, Textbausteine definieren..."_qs});
+    EXPECT_EQ(SharedAccessKeys(menu->actions()), QStringList());
 }
 
 // The Datei menu of the list, label and index-card designers: each entry has a letter of its own.
@@ -475,16 +475,49 @@ TEST_F(CommandWords, TheLettersPopUpGivesEachEntryItsOwnKey)
     Stop();
 }
 
-// Every menu and sub-menu of the address window: Alt and a letter open one entry, but for the
-// Extras menu's own two on the T. "Einfügen" and "Nebenadressen" shared the E of "Bearbeiten",
-// "Notizen" and "Dokumente" its O; "Tabelle" and "Termine" the T of "Ansicht"; "Neu" and
-// "Nächster" the N of "Datensatz", "Neuer Termin" and "Termin ändern" that of "Termine";
-// "Ändern" and "Drucken" the D of "Nebenadressen".
+// Every entry of every menu and sub-menu of the address window, in each of its modes, and of the
+// main window without one: Alt and a letter open it, and it alone. "Einfügen" and
+// "Nebenadressen" shared the E of "Bearbeiten", "Notizen" and "Dokumente" its O; "Tabelle" and
+// "Termine" the T of "Ansicht"; "Neu" and "Nächster" the N of "Datensatz", "Neuer Termin" and
+// "Termin ändern" that of "Termine"; "Ändern" and "Drucken" the D of "Nebenadressen"; the Extras
+// menu's telephone directory and text modules the T. "Löschen" of the record, the keywords, the
+// secondary addresses and the pictures, "Aktualisieren" and "Sprachausgabe..." had none.
 TEST_F(CommandWords, TheAddressWindowsMenusGiveEachEntryItsOwnKey)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
-    EXPECT_EQ(SharedKeysOfEveryMenu(),
-              QStringList{u"Extras: t: Teilnehmer im Telefonbuch, Textbausteine definieren..."_qs});
+    const struct
+    {
+        const char* mode;
+        std::function<void()> enter;
+        std::function<void()> leave;
+    } modes[] = {
+        {"browsing", [] {}, [] {}},
+        {"table", [this] { ASSERT_TRUE(Trigger(command::Table)); },
+         [this] { ASSERT_TRUE(Trigger(command::Table)); }},
+        {"new record", [this] { ASSERT_TRUE(Trigger(command::NewRecord)); },
+         [this] { ASSERT_TRUE(Trigger(command::RevertRecord)); }},
+        {"search criteria",
+         [this] {
+             ASSERT_TRUE(Trigger(command::SearchFilter));
+             EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::Criteria);
+         },
+         [this] { ASSERT_TRUE(Trigger(command::RevertRecord)); }},
+        {"no window", [this] { ASSERT_TRUE(Trigger(command::CloseAll)); }, [] {}},
+    };
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.mode);
+        mode.enter();
+        CommandRouter::Instance().UpdateStates();
+        EXPECT_EQ(SharedKeysOfEveryMenu(), QStringList());
+        WalkMenus(*CMainFrame::Instance()->menuBar(), [](const QMenu& menu,
+                                                         const QList<QAction*>& visible) {
+            for (const QAction* action : visible) {
+                EXPECT_TRUE(action->text().isEmpty() || HasAccessKey(action->text()))
+                    << menu.title().toStdString() << " > " << action->text().toStdString();
+            }
+        });
+        mode.leave();
+    }
 }
 
 // The mail-merge window's "Gehe zu" names the keys that move as every other menu names them:

@@ -9,6 +9,8 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/Desktop.h"
+#include "shell/CMainFrame.h"
 #include "sidewindows/documents/DokumentFenster.h"
 #include "support/DesktopLauncher.h"
 #include "support/app/AppFixture.h"
@@ -20,6 +22,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <utility>
 
 using DesktopHandOff = AppFixture;
 
@@ -88,6 +91,46 @@ TEST_F(DesktopHandOff, WhatNoProgramOpensIsSaidAndWhatOneOpensIsQuiet)
             Messages().ExpectContaining(QStringLiteral("konnte dies nicht öffnen"));
             handOff.handOver();
             EXPECT_TRUE(Messages().Done());
+        }
+    }
+}
+
+// A new mail without a recipient and the empty page of an address left blank reach the desktop
+// as they are, and without a program for them the user is told so without a bare "mailto:" or
+// "about:blank".
+TEST_F(DesktopHandOff, ANewMailOrAnEmptyPageIsSaidWithoutABareLink)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    Type(QStringLiteral("INTERNET"), QString());
+    Trigger(command::SaveRecord);
+    struct Case
+    {
+        const char* name;
+        bool withFile;
+        const Command* command;
+        QString given;
+        QString saying;
+        QString shown; // what stands for the link when the program there fails
+    };
+    const std::vector<Case> cases = {
+        {"web page of an empty field", true, &command::Internet, QStringLiteral("about:blank"),
+         text::DesktopNoBrowserForEmptyPage.Str(), text::DesktopEmptyPage.Str()},
+        {"e-mail without a file", false, &command::EMail, QStringLiteral("mailto:"),
+         text::DesktopNoMailProgramForNewMail.Str(), text::DesktopNewMail.Str()},
+    };
+    for (const Case& handOff : cases) {
+        SCOPED_TRACE(handOff.name);
+        if (!handOff.withFile && CMainFrame::Instance()->ActiveDocument()) {
+            ASSERT_TRUE(Trigger(command::Close));
+        }
+        for (const auto& [exitCode, saying] :
+             {std::pair{3, handOff.saying},
+              std::pair{4, text::DesktopOpenFailed.Str().arg(handOff.shown)}}) {
+            const DesktopLauncher desktop(exitCode);
+            Messages().ExpectContaining(saying);
+            ASSERT_TRUE(Trigger(*handOff.command));
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_EQ(DesktopLauncher::Given(), QStringList{handOff.given});
         }
     }
 }

@@ -43,9 +43,14 @@ bool ChooseAmong(std::vector<scanner::Device> devices, QWidget* parent)
 
 QImage Acquire(QWidget* parent)
 {
-    std::vector<scanner::Device> devices = LookForDevices();
+    return AcquireAmong(LookForDevices(), parent);
+}
+
+QImage AcquireAmong(std::vector<scanner::Device> devices, QWidget* parent)
+{
+    // The menu offered the scan while a device might be there: finding none is said in words.
     if (devices.empty()) {
-        ErrorFeedback(Refusal::NotPossible);
+        ShowMessageById(text::ScanNoDevice, Buttons::Ok, Icon::Information);
         return {};
     }
     QString device = scanner::ChosenDevice();
@@ -60,8 +65,14 @@ QImage Acquire(QWidget* parent)
             device = devices.front().name;
         }
     }
-    const LWaitCursor wait;
-    return scanner::Acquire(device);
+    QImage image;
+    {
+        const LWaitCursor wait;
+        image = scanner::Acquire(device);
+    }
+    if (image.isNull())
+        ShowMessageText(text::ScanFailed.Str().arg(device), Buttons::Ok, Icon::Warning);
+    return image;
 }
 
 } // namespace scannerquelle

@@ -21,8 +21,10 @@ bool ChooseAmong(std::vector<scanner::Device> devices, QWidget* parent);
 
 // Acquires one image from the chosen device. Without a choice the first device scans; when the
 // chosen one is gone, the only other device scans, or with several the user is asked. A null
-// image when there is no device (after the refusal feedback), the user cancelled or the
-// device failed.
+// image when there is no device or the device failed (after a message that says so) or the user
+// cancelled.
 QImage Acquire(QWidget* parent);
+// The same among the devices given.
+QImage AcquireAmong(std::vector<scanner::Device> devices, QWidget* parent);
 
 } // namespace scannerquelle

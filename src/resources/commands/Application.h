@@ -30,13 +30,13 @@ inline constexpr Command Pictures{18413, u"Bild&verarbeitung", nullptr, "image-x
 inline constexpr Command DefineDuplicates{18409, u"D&ubletten definieren..."};
 inline constexpr Command ManageFavourites{19123, u"&Favoriten verwalten...", nullptr, "bookmarks"};
 inline constexpr Command Options{18410, u"&Einstellungen...", nullptr, "configure"};
-inline constexpr Command SpeechOptions{18412, u"Sprachausgabe..."};
+inline constexpr Command SpeechOptions{18412, u"&Sprachausgabe..."};
 inline constexpr Command Telephone{18034, u"&Telefon...\nTelefonieren", "Ctrl+T", "call-start"};
 inline constexpr Command Fax{18035, u"&Fax...", nullptr, "document-send"};
 inline constexpr Command EMail{18036, u"&E-Mail\nE-Mail schreiben", "Ctrl+E", "mail-message-new"};
 inline constexpr Command Internet{18037, u"&Internet\nInternetseite öffnen", "Ctrl+I",
                                   "internet-web-browser"};
-inline constexpr Command TextModules{18941, u"&Textbausteine definieren..."};
+inline constexpr Command TextModules{18941, u"Te&xtbausteine definieren..."};
 inline constexpr Command Calendar{18868, u"Ka&lender", nullptr, "view-calendar"};
 inline constexpr Command Planner{18096, u"Termin&planer\nTerminplaner öffnen", "F8",
                                  "view-calendar-day"};

@@ -10,7 +10,7 @@ inline constexpr Command EditPicture{18479, u"&Bearbeiten", nullptr, "document-e
 inline constexpr Command CutPicture{18729, u"&Ausschneiden", nullptr, "edit-cut"};
 inline constexpr Command CopyPicture{18730, u"&Kopieren", nullptr, "edit-copy"};
 inline constexpr Command PastePicture{18731, u"&Einfügen", nullptr, "edit-paste"};
-inline constexpr Command DeletePicture{18480, u"Löschen", nullptr, "edit-delete"};
+inline constexpr Command DeletePicture{18480, u"Lö&schen", nullptr, "edit-delete"};
 inline constexpr Command LoadPicture{18456, u"&Laden...", nullptr, "document-open"};
 inline constexpr Command ScanPicture{18493, u"S&cannen oder von Kamera...", nullptr, "scanner"};
 // The scanner or camera that every scan of the program uses. Without an icon: it is no button

@@ -14,9 +14,9 @@ inline constexpr Command SaveRecord{18092, u"S&peichern\nDatensatz speichern", "
                                     "document-save"};
 inline constexpr Command RevertRecord{18091, u"&Zurücklesen/Abbrechen\nEingaben verwerfen",
                                       "Shift+Esc", "document-revert"};
-inline constexpr Command DeleteRecord{18089, u"Löschen\nDatensatz löschen", "Shift+Del",
+inline constexpr Command DeleteRecord{18089, u"Lö&schen\nDatensatz löschen", "Shift+Del",
                                       "edit-delete"};
-inline constexpr Command Refresh{18097, u"Aktualisieren\nDatensätze neu einlesen", "F5",
+inline constexpr Command Refresh{18097, u"Akt&ualisieren\nDatensätze neu einlesen", "F5",
                                  "view-refresh"};
 inline constexpr Command FirstRecord{18103, u"E&rster\nErster Datensatz", "Ctrl+Home", "go-first"};
 inline constexpr Command PreviousRecord{18104, u"&Vorheriger\nVorheriger Datensatz", "Ctrl+PgUp",

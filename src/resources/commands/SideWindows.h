@@ -26,12 +26,12 @@ inline constexpr Command NotesSpeak{18894, u"Ansa&gen\nNotizen vorlesen"};
 // Keywords
 inline constexpr Command NewKeyword{18544, u"&Neu...\nNeu", nullptr, "list-add"};
 inline constexpr Command ChangeKeyword{18546, u"Än&dern...\nÄndern", nullptr, "document-edit"};
-inline constexpr Command DeleteKeyword{18547, u"Löschen\nLöschen", nullptr, "list-remove"};
+inline constexpr Command DeleteKeyword{18547, u"&Löschen\nLöschen", nullptr, "list-remove"};
 
 // Secondary addresses
 inline constexpr Command NewSecondary{18844, u"&Neu..."};
 inline constexpr Command ChangeSecondary{18845, u"&Ändern..."};
-inline constexpr Command DeleteSecondary{18846, u"Löschen"};
+inline constexpr Command DeleteSecondary{18846, u"&Löschen"};
 inline constexpr Command PreviewSecondary{18910, u"&Vorschau"};
 inline constexpr Command PrintSecondary{18911, u"&Drucken"};
 

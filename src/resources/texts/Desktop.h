@@ -10,10 +10,21 @@ inline constexpr Text DesktopNoMailProgram{
     0, u"Auf diesem Rechner ist kein E-Mail-Programm eingerichtet, das die E-Mail an %1 "
        u"anlegen k\u00f6nnte. Richten Sie in der Arbeitsumgebung ein E-Mail-Programm als "
        u"Standard ein und wiederholen Sie."};
+inline constexpr Text DesktopNoMailProgramForNewMail{
+    0, u"Auf diesem Rechner ist kein E-Mail-Programm eingerichtet, das eine neue E-Mail anlegen "
+       u"k\u00f6nnte. Richten Sie in der Arbeitsumgebung ein E-Mail-Programm als Standard ein und "
+       u"wiederholen Sie."};
 inline constexpr Text DesktopNoBrowser{
     0, u"Auf diesem Rechner ist kein Web-Browser eingerichtet, der diese Seite \u00f6ffnen "
        u"k\u00f6nnte:\n%1\n\nRichten Sie in der Arbeitsumgebung einen Web-Browser als Standard "
        u"ein und wiederholen Sie."};
+inline constexpr Text DesktopNoBrowserForEmptyPage{
+    0, u"Auf diesem Rechner ist kein Web-Browser eingerichtet, der eine leere Seite \u00f6ffnen "
+       u"k\u00f6nnte. Richten Sie in der Arbeitsumgebung einen Web-Browser als Standard ein und "
+       u"wiederholen Sie."};
+// What stands for the link where it would be only a scheme.
+inline constexpr Text DesktopNewMail{0, u"eine neue E-Mail"};
+inline constexpr Text DesktopEmptyPage{0, u"eine leere Seite"};
 inline constexpr Text DesktopNoTelephone{
     0, u"Auf diesem Rechner ist kein Programm eingerichtet, das die Nummer %1 w\u00e4hlen "
        u"k\u00f6nnte. Tragen Sie das Telefon-Ger\u00e4t in den Einstellungen ein oder richten Sie "

@@ -32,6 +32,7 @@ inline constexpr Text RecordsCutCount{0, u" Es wurden %d Datensätze ausgeschnit
 inline constexpr Text SaveAsFileEmpty{20290, u"Datei ist leer! Sicherung wird nicht durchgeführt."};
 inline constexpr Text SaveRecordsAsTitle{12433, u"Datensätze speichern als..."};
 inline constexpr Text MoveRecordsTitle{12434, u"Datensätze verschieben..."};
+inline constexpr Text MoveRecordsButton{0, u"&Verschieben"};
 inline constexpr Text SaveAsRangeTitle{0, u"Datei speichern als..."};
 inline constexpr Text MoveRangeTitle{12357, u"Datensätze verschieben..."};
 inline constexpr Text TargetFileLabel{0, u"Datei:"};

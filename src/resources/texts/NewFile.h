@@ -19,6 +19,8 @@ inline constexpr Text TemplateIntroduction{
     0, u"Um die neue Datei aufzubauen, können Sie die Maskenobjekte (Karten, Felder, "
        u"Beschreibungen, ...) direkt von einer bereits existierenden Datei übernehmen.\n\nWenn "
        u"Sie das tun wollen, wählen Sie eine Vorlage aus."};
+inline constexpr Text ChooseNewFile{0, u"Datei &anlegen..."};
+inline constexpr Text ChooseTemplate{0, u"Vorlage &auswählen..."};
 inline constexpr Text UseTemplate{1311, u"&Vorlage verwenden"};
 inline constexpr Text NewFileDialogTitle{12439, u"Neue Datei anlegen..."};
 inline constexpr Text CreateButton{12223, u"A&nlegen"};

@@ -25,6 +25,13 @@ inline constexpr Text ScannerSourceGone{
 inline constexpr Text ScannerSourceNone{
     0, u"Es wurde kein Scanner und keine Kamera gefunden. Bitte schließen Sie das Gerät an, "
        u"schalten Sie es ein und wählen Sie die Quelle dann erneut."};
+// A scan that finds no device or gets no picture says so: no beep alone.
+inline constexpr Text ScanNoDevice{
+    0, u"Es wurde kein Scanner und keine Kamera gefunden. Bitte schließen Sie das Gerät an, "
+       u"schalten Sie es ein und wiederholen Sie das Scannen."};
+inline constexpr Text ScanFailed{
+    0, u"Das Gerät „%1“ hat kein Bild geliefert. Prüfen Sie, ob es eingeschaltet und bereit ist, "
+       u"und wiederholen Sie das Scannen."};
 
 inline constexpr Text PropertiesTitle{0, u"Bildeigenschaften"};
 inline constexpr Text PropertiesFile{0, u"Datei:"};
