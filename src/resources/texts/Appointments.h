@@ -18,7 +18,7 @@ inline constexpr Text AllDayMark{0, u"ganztägig"};
 inline constexpr Text AppointmentTitle{0, u"Termin"};
 inline constexpr Text AppointmentWith{0, u"Termin &mit:"};
 inline constexpr Text AppointmentSubject{0, u"&Betreff:"};
-inline constexpr Text AppointmentPlace{0, u"&Ort:"};
+inline constexpr Text AppointmentPlace{0, u"O&rt:"};
 inline constexpr Text AppointmentStart{0, u"Beg&inn:"};
 inline constexpr Text AppointmentEnd{0, u"&Ende:"};
 inline constexpr Text AppointmentAllDay{0, u"&Ganztägig"};

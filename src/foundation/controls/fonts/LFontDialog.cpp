@@ -2,6 +2,7 @@
 
 #include "foundation/controls/colours/LColorButton.h"
 #include "foundation/controls/fonts/StoredFont.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Controls.h"
 
 #include <QDialogButtonBox>
@@ -51,9 +52,9 @@ LFontDialog::LFontDialog(const QFont& font, const QColor& colour, QWidget* paren
     row->addWidget(label);
     row->addWidget(m_colour);
     row->addStretch();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     // No control of the dialog has the focus when it opens: Enter still means OK.
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    buttons->Ok()->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Enter in the lists of faces and styles and Escape anywhere in them end the font part on
