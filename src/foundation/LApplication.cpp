@@ -155,12 +155,14 @@ void PlaceShownDialog(QWidget& dialog, const QRect& area)
     int top = frame.top();
     int highest = area.top();
     const int lowest = area.bottom() + 1 - frame.height();
-    if (parent && !dialog.testAttribute(Qt::WA_Moved)) {
-        const QRect over = parent->window()->frameGeometry();
+    if (!dialog.testAttribute(Qt::WA_Moved)) {
+        // A dialog without a parent in view stands in the middle of the screen.
+        const QRect over = parent ? parent->window()->frameGeometry() : area;
         left = std::clamp(over.center().x() - frame.width() / 2, area.left(),
                           std::max(area.left(), area.right() + 1 - frame.width()));
         top = over.center().y() - frame.height() / 2;
-        highest = std::max(highest, std::min(parent->mapToGlobal(QPoint(0, 0)).y(), lowest));
+        if (parent)
+            highest = std::max(highest, std::min(parent->mapToGlobal(QPoint(0, 0)).y(), lowest));
     }
     top = std::max(std::min(top, lowest), highest);
     if (QPoint(left, top) == frame.topLeft())

@@ -51,6 +51,7 @@
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -471,7 +472,10 @@ public:
             if (!button->isVisibleTo(dialog) || button->text().isEmpty())
                 continue;
             texts << button->text();
-            if (qobject_cast<const QPushButton*>(button) && AccessKey(button->text()).isNull() &&
+            // The keys of a dial pad are typed, not reached by Alt.
+            const bool word = button->text().contains(QRegularExpression(QStringLiteral("\\p{L}")));
+            if (qobject_cast<const QPushButton*>(button) && word &&
+                AccessKey(button->text()).isNull() &&
                 !(wizard && wizard->button(QWizard::CancelButton) == button))
                 faults.insert(where + QStringLiteral("no key letter: ") + button->text());
         }

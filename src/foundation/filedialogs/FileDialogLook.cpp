@@ -212,8 +212,6 @@ void ApplyProgramLook(QFileDialog& dialog)
     dialog.setLabelText(QFileDialog::LookIn, text::LookInLabel);
     dialog.setLabelText(QFileDialog::FileName, text::FileNameLabel);
     dialog.setLabelText(QFileDialog::FileType, text::FileTypeLabel);
-    // Qt's German "Abbrechen" has no access key, unlike the program's own.
-    dialog.setLabelText(QFileDialog::Reject, text::ButtonCancel);
     // Qt leaves the type label without its field, so its mnemonic would show as "&".
     auto* typeLabel = dialog.findChild<QLabel*>(QStringLiteral("fileTypeLabel"));
     if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));

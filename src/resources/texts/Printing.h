@@ -60,7 +60,7 @@ inline constexpr Text LabelLayoutStep{10100, u"Etiketten-Layout"};
 inline constexpr Text LabelLayoutTitle{0, u"Etiketten-Layout..."};
 inline constexpr Text LabelTopMargin{0, u"Oberer &Rand:"};
 inline constexpr Text LabelSideMargin{0, u"Sei&tenrand:"};
-inline constexpr Text LabelGapAcross{0, u"Hori&z. Abstand:"};
+inline constexpr Text LabelGapAcross{0, u"Horiz. Abstan&d:"};
 inline constexpr Text LabelGapDown{0, u"&Vertikalabstand:"};
 inline constexpr Text LabelWidth{0, u"Etiketten&breite:"};
 inline constexpr Text LabelHeight{0, u"Etiketten&höhe:"};

@@ -116,7 +116,7 @@ inline constexpr Text ReplaceTitle{0, u"Suchen und Ersetzen"};
 inline constexpr Text FindWhat{0, u"Suchen &nach:"};
 inline constexpr Text ReplaceWith{0, u"&Ersetzen durch:"};
 inline constexpr Text WpMatchCase{0, u"&Groß-/Kleinschreibung beachten"};
-inline constexpr Text WholeWords{0, u"Nur ganze &Wörter"};
+inline constexpr Text WholeWords{0, u"N&ur ganze Wörter"};
 inline constexpr Text SearchBackwards{0, u"Rüc&kwärts suchen"};
 inline constexpr Text FindNext{0, u"&Weitersuchen"};
 inline constexpr Text ReplaceOne{0, u"E&rsetzen"};
@@ -134,7 +134,7 @@ inline constexpr Text Landscape{0, u"&Querformat"};
 inline constexpr Text Margins{0, u"Ränder"};
 inline constexpr Text MarginLeft{0, u"&Links:"};
 inline constexpr Text MarginRight{0, u"&Rechts:"};
-inline constexpr Text MarginTop{0, u"O&ben:"};
+inline constexpr Text MarginTop{0, u"Ob&en:"};
 inline constexpr Text MarginBottom{0, u"&Unten:"};
 
 } // namespace text

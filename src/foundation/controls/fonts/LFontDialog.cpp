@@ -5,6 +5,7 @@
 #include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Controls.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -43,6 +44,14 @@ LFontDialog::LFontDialog(const QFont& font, const QColor& colour, QWidget* paren
                             : list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
         list->setMinimumHeight(kListRows * row + 2 * list->frameWidth() + bar);
     }
+    // Qt's German font part gives "&Größe" and "Durch&gestrichen", "&Schriftart" and
+    // "&Schriftsystem" one letter each; the second of each pair takes one of its own.
+    for (QAbstractButton* button : m_fonts->findChildren<QAbstractButton*>())
+        if (button->text() == u"Durch&gestrichen")
+            button->setText(text::FontStrikeOut);
+    for (QLabel* label : m_fonts->findChildren<QLabel*>())
+        if (label->text() == u"&Schriftsystem")
+            label->setText(text::FontWritingSystem);
     m_colour->setIconSize(QSize(32, 22));
     m_colour->SetColor(colour);
 
