@@ -411,17 +411,29 @@ TEST(WindowTitle, ATallDialogOpensWithItsTitleBarOnTheScreen)
     EXPECT_NEAR(dialog.geometry().center().x(), parent.geometry().center().x(), 20);
 }
 
+namespace {
+
+// The part of a dialog that grows it as its height is set: the dialog keeps the size its layout
+// asks for.
+QPlainTextEdit* GrowingPart(QDialog& dialog)
+{
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* more = new QPlainTextEdit(&dialog);
+    more->setFixedHeight(40);
+    layout->addWidget(more);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return more;
+}
+
+} // namespace
+
 // A dialog that grows while it is shown, as the printer setup with "Einstellungen >>", moves up
 // to keep its bottom on the screen, its title bar still in view.
 TEST(WindowTitle, ADialogThatGrowsStaysOnTheScreen)
 {
     QDialog dialog;
     const QRect area = dialog.screen()->availableGeometry();
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* more = new QPlainTextEdit(&dialog);
-    more->setFixedHeight(40);
-    layout->addWidget(more);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QPlainTextEdit* more = GrowingPart(dialog);
     dialog.show();
     dialog.move(dialog.x(), area.bottom() - 200);
     QApplication::processEvents();
@@ -486,11 +498,7 @@ TEST(WindowTitle, ADialogOpensOverItsParentBelowItsTop)
     }
 
     QDialog dialog(view);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* more = new QPlainTextEdit(&dialog);
-    more->setFixedHeight(40);
-    layout->addWidget(more);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QPlainTextEdit* more = GrowingPart(dialog);
     dialog.show();
     QApplication::processEvents();
     more->setFixedHeight(area.bottom() - viewTop - 3 * title);

@@ -110,7 +110,7 @@ inline constexpr Text TableBorder{0, u"&Rahmenbreite:"};
 inline constexpr Text TablePadding{0, u"&Zellenabstand innen:"};
 inline constexpr Text TableWidth{0, u"&Breite:"};
 inline constexpr Text TableWidthPercent{0, u" % der Textbreite"};
-inline constexpr Text TableAlignment{0, u"&Ausrichtung:"};
+inline constexpr Text TableAlignment{0, u"A&usrichtung:"};
 inline constexpr Text FindTitle{0, u"Suchen"};
 inline constexpr Text ReplaceTitle{0, u"Suchen und Ersetzen"};
 inline constexpr Text FindWhat{0, u"Suchen &nach:"};
