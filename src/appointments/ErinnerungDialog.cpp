@@ -2,6 +2,7 @@
 
 #include "appointments/TerminAdresse.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Appointments.h"
 
 #include <QDialogButtonBox>
@@ -39,7 +40,7 @@ ErinnerungDialog::ErinnerungDialog(std::vector<Termin> due, int number, QWidget*
     if (!m_due.empty())
         m_list->SelectRow(0);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::Close, this);
     m_goTo = buttons->addButton(text::ReminderGoTo, QDialogButtonBox::ActionRole);
     m_goTo->setObjectName(QStringLiteral("GeheZu"));
     connect(m_goTo, &QPushButton::clicked, this, &ErinnerungDialog::OnGoTo);

@@ -4,6 +4,7 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/StorableText.h"
 #include "foundation/controls/dates/WholeDateTyping.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Appointments.h"
 
 #include <QCheckBox>
@@ -76,7 +77,7 @@ TerminDialog::TerminDialog(const Termin& termin, QWidget* parent)
     form->addRow(text::AppointmentPhone, m_phone);
     form->addRow(text::AppointmentEmail, m_email);
     form->addRow(text::AppointmentNote, m_note);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &TerminDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_allDay, &QCheckBox::toggled, this, &TerminDialog::OnAllDay);

@@ -9,6 +9,7 @@
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/controls/buttons/LFlatButton.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "foundation/filedialogs/LDirDialog.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/texts/Application.h"
@@ -87,7 +88,7 @@ RestaurierenDialog::RestaurierenDialog(const QString& archive, Sicherungskopf he
     remark->setWordWrap(true);
     entriesForm->addRow(plain(text::LabelRemark), remark);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &RestaurierenDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &RestaurierenDialog::reject);
 

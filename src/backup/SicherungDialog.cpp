@@ -14,6 +14,7 @@
 #include "foundation/controls/buttons/LFlatButton.h"
 #include "foundation/controls/dates/DateLineEdit.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "foundation/filedialogs/LActionFileDialog.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/Paths.h"
@@ -78,7 +79,7 @@ SicherungDialog::SicherungDialog(FensterDoc& doc, QWidget* parent)
     form->addRow(text::LabelDate.Str(), m_date);
     form->addRow(text::LabelRemark.Str(), m_remark);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     auto* password = new QPushButton(text::BackupPasswordButton, this);
     password->setAutoDefault(false);
     connect(password, &QPushButton::clicked, this, &SicherungDialog::OnPassword);
@@ -170,11 +171,13 @@ void SicherungDialog::accept()
             edit->setFocus();
             return;
         }
-    // A date that is not one is refused and stays for mending; nothing is written.
+    // A date that is missing or is not one is refused and stays for mending; nothing is written.
     const QDate date = m_date->Date();
     if (!date.isValid()) {
-        ShowMessageText(LString::Format(text::BadDate, m_date->text().trimmed()), Buttons::Ok,
-                        Icon::Warning);
+        const QString typed = m_date->text().trimmed();
+        ShowMessageText(typed.isEmpty() ? text::DateMissing.Str()
+                                        : LString::Format(text::BadDate, typed),
+                        Buttons::Ok, Icon::Warning);
         m_date->setFocus();
         return;
     }

@@ -3,6 +3,7 @@
 #include "communication/SerienEMailEinstellung.h"
 #include "communication/SmtpPruefung.h"
 #include "foundation/Messages.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "platform/Settings.h"
 #include "resources/texts/Communication.h"
 
@@ -58,8 +59,8 @@ EMailUebertragungDialog::EMailUebertragungDialog(QWidget* parent)
     m_address->setMinimumWidth(280);
     outboxForm->addRow(security);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_ok = buttons->button(QDialogButtonBox::Ok);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
+    m_ok = buttons->Ok();
     auto* search = buttons->addButton(text::OutboxSearch, QDialogButtonBox::ActionRole);
     search->setAutoDefault(false);
     connect(search, &QPushButton::clicked, this, &EMailUebertragungDialog::OnSearch);

@@ -1,5 +1,7 @@
 #include "designer/AuswahlDialog.h"
 
+#include "foundation/dialogs/LButtonBox.h"
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -28,7 +30,7 @@ AuswahlDialog::AuswahlDialog(QWidget* parent, const QString& title, const QStrin
         }
     }
     SetIndex(index);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include "designer/ListeneintragDialog.h"
 #include "designer/SortierListe.h"
 #include "foundation/Messages.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/DesignerDialogs.h"
 
 #include <QDialogButtonBox>
@@ -32,9 +33,7 @@ EintragslisteDialog::EintragslisteDialog(QWidget* parent, const QString& entries
             OnNew();
     });
 
-    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-    buttons->addButton(QDialogButtonBox::Ok);
-    buttons->addButton(QDialogButtonBox::Cancel);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, Qt::Vertical, this);
     auto* add = buttons->addButton(text::EntryNew, QDialogButtonBox::ActionRole);
     m_change = buttons->addButton(text::EntryChange, QDialogButtonBox::ActionRole);
     m_delete = buttons->addButton(text::EntryDelete, QDialogButtonBox::ActionRole);

@@ -4,6 +4,7 @@
 #include "designer/KachelVorlagenView.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/colours/LColorButton.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "foundation/filedialogs/LPictureFileDialog.h"
 #include "foundation/picture/LPicture.h"
 #include "resources/texts/AddressFile.h"
@@ -75,7 +76,7 @@ HintergrundDialog::HintergrundDialog(QWidget* parent, const MaskenHintergrund& v
     scroll->verticalScrollBar()->setSingleStep(KachelVorlagenView::Cell);
     galleryLayout->addWidget(scroll);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

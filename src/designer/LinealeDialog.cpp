@@ -1,5 +1,6 @@
 #include "designer/LinealeDialog.h"
 
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/DesignerDialogs.h"
 
 #include <QCheckBox>
@@ -25,7 +26,7 @@ LinealeDialog::LinealeDialog(QWidget* parent, const LinealWerte& values)
     form->addRow(m_horizontal);
     form->addRow(m_vertical);
     form->addRow(text::RulerUnit, m_unit);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

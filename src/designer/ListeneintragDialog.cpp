@@ -4,6 +4,7 @@
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/StorableText.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/DesignerDialogs.h"
 
 #include <QDialogButtonBox>
@@ -34,8 +35,8 @@ ListeneintragDialog::ListeneintragDialog(QWidget* parent, const QString& entry)
         QRegularExpression(QStringLiteral("[^\\x1d\\x1e\\x1f]*")), m_box));
     auto* form = new QFormLayout;
     form->addRow(text::EntryPosition, m_box);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_ok = buttons->button(QDialogButtonBox::Ok);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
+    m_ok = buttons->Ok();
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "shell/Session.h"
@@ -57,7 +58,7 @@ PasswortDialog::PasswortDialog(QWidget* parent, const MaskenPasswoerter& values,
     top->addWidget(icon);
     top->addLayout(form, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

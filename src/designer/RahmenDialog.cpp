@@ -4,6 +4,7 @@
 #include "foundation/Drawing.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/colours/LColorButton.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/DesignerDialogs.h"
 
 #include <QButtonGroup>
@@ -74,7 +75,7 @@ RahmenDialog::RahmenDialog(QWidget* parent, const RahmenWerte& frame, const QCol
     m_preview = new RahmenVorschau(fill, text, mode, previewBox);
     previewLayout->addWidget(m_preview);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

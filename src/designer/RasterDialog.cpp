@@ -1,5 +1,6 @@
 #include "designer/RasterDialog.h"
 
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/DesignerDialogs.h"
 
 #include <QCheckBox>
@@ -53,7 +54,7 @@ RasterDialog::RasterDialog(QWidget* parent, DesignerArt art)
     auto* groups = new QHBoxLayout;
     groups->addWidget(resolution);
     groups->addWidget(snap);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

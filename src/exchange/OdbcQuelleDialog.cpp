@@ -1,6 +1,7 @@
 #include "exchange/OdbcQuelleDialog.h"
 
 #include "exchange/dao/OdbcTabelle.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Exchange.h"
 
 #include <QDialogButtonBox>
@@ -28,8 +29,8 @@ OdbcQuelleDialog::OdbcQuelleDialog(const QString& source, QWidget* parent)
     form->addRow(text::OdbcUser, m_user);
     form->addRow(text::OdbcPassword, m_password);
     layout->addLayout(form);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_ok = buttons->button(QDialogButtonBox::Ok);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
+    m_ok = buttons->Ok();
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

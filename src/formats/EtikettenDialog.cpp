@@ -2,6 +2,7 @@
 
 #include "foundation/LWaitCursor.h"
 #include "foundation/Numbers.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Printing.h"
 
@@ -101,10 +102,8 @@ EtikettenDialog::EtikettenDialog(Etikettentypen types, QWidget* parent)
                                    m_info[Papier]->fontMetrics().horizontalAdvance(type.paper)));
     m_info[Typ]->setMinimumWidth(widest);
 
-    auto* buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole);
-    m_ok->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
+    m_ok = buttons->Ok();
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -1,5 +1,6 @@
 #include "formats/EtikettenLayoutDialog.h"
 
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Printing.h"
 
@@ -77,9 +78,7 @@ EtikettenLayoutDialog::EtikettenLayoutDialog(const EtikettenLayout& layout, QWid
     form->addRow(text::LabelsPerRow, m_perRow);
     form->addRow(text::LabelsPerColumn, m_perColumn);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -2,6 +2,7 @@
 
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "lookup/NationNr.h"
 #include "platform/Paths.h"
 #include "resources/commands/Lookup.h"
@@ -26,8 +27,8 @@ AuslandsvorwahlenDialog::AuslandsvorwahlenDialog(const QString& path, QWidget* p
     m_list->setHeaderLabels({text::ColumnCountryAndPlace, text::ColumnTimeDifference,
                              text::ColumnCountryDialCode, text::ColumnPlaceDialCode});
     m_list->installEventFilter(this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::Close, this);
+    buttons->Cancel()->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);

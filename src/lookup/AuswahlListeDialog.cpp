@@ -1,6 +1,7 @@
 #include "lookup/AuswahlListeDialog.h"
 
 #include "foundation/Messages.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "shell/CMainFrame.h"
 #include "shell/StatusPanes.h"
 
@@ -28,7 +29,7 @@ AuswahlListeDialog::AuswahlListeDialog(const AuskunftRueckfrage::Liste& list, QW
         m_rows->setCurrentItem(m_rows->topLevelItem(0));
     connect(m_rows, &QTreeWidget::itemDoubleClicked, this, &AuswahlListeDialog::accept);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &AuswahlListeDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &AuswahlListeDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "lookup/RoutingEinstellungenDialog.h"
 
 #include "foundation/controls/dates/WholeDateTyping.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/commands/Lookup.h"
 #include "resources/texts/Directory.h"
 
@@ -40,7 +41,7 @@ RoutingEinstellungenDialog::RoutingEinstellungenDialog(const RoutenEinstellung& 
     form->addRow(text::RouteTimeKind.Str(), kind);
     form->addRow(text::RouteOptimisation.Str(), m_optimisation);
     form->addRow(text::RouteVehicle.Str(), m_vehicle);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "maskdesigner/FeldEigenschaftenDialog.h"
 
+#include "foundation/dialogs/LButtonBox.h"
 #include "maskdesigner/FeldRollen.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "platform/Settings.h"
@@ -67,9 +68,7 @@ FeldEigenschaftenDialog::FeldEigenschaftenDialog(MaskeDesignerDoc& document, int
         !dialog && (record.kind == MaskKind::Edit || number) && record.type == 0;
     m_search->setEnabled(record.quickSearch || searchable);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

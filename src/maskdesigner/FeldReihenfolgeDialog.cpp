@@ -1,5 +1,6 @@
 #include "maskdesigner/FeldReihenfolgeDialog.h"
 
+#include "foundation/dialogs/LButtonBox.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Designer.h"
@@ -38,9 +39,7 @@ FeldReihenfolgeDialog::FeldReihenfolgeDialog(MaskeDesignerDoc& document, QWidget
     m_list->setMinimumSize(220, 260);
     m_list->setCurrentRow(0);
 
-    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-    buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, Qt::Vertical, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QHBoxLayout(this);

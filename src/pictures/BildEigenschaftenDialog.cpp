@@ -1,6 +1,7 @@
 #include "pictures/BildEigenschaftenDialog.h"
 
 #include "foundation/Numbers.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Pictures.h"
 
 #include <QDialogButtonBox>
@@ -44,7 +45,7 @@ BildEigenschaftenDialog::BildEigenschaftenDialog(QWidget* parent, const QString&
         add(text::PropertiesChanged,
             info.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

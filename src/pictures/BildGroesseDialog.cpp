@@ -1,5 +1,6 @@
 #include "pictures/BildGroesseDialog.h"
 
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Pictures.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ BildGroesseDialog::BildGroesseDialog(const QSize& size, QWidget* parent)
     form->addRow(text::ResizeWidth, m_width);
     form->addRow(text::ResizeHeight, m_height);
     form->addRow(QString(), m_keep);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "pictures/PosterDialog.h"
 
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Pictures.h"
 
 #include <QDialogButtonBox>
@@ -24,7 +25,7 @@ PosterDialog::PosterDialog(QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(text::PosterSize, m_size);
     form->addRow(QString(), m_pages);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "pictures/ZoomVorschauDialog.h"
 
+#include "foundation/dialogs/LButtonBox.h"
 #include "platform/Settings.h"
 #include "resources/texts/Pictures.h"
 #include "shell/Session.h"
@@ -31,7 +32,7 @@ ZoomVorschauDialog::ZoomVorschauDialog(QWidget* parent)
     form->addRow(text::ZoomPreviewHeight, m_height);
     form->addRow(text::ZoomPreviewZoom, m_zoom);
     form->addRow(QString(), m_circle);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &ZoomVorschauDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "search/FelderBereich.h"
 
+#include "foundation/dialogs/LButtonBox.h"
 #include "foundation/dialogs/LDialogExpander.h"
 #include "resources/texts/Search.h"
 #include "search/FelderTabelle.h"
@@ -16,9 +17,8 @@ FelderBereich FelderBereich::Add(QDialog& dialog, QBoxLayout& top, QBoxLayout& l
 {
     FelderBereich area;
     auto* side = new QVBoxLayout;
-    auto* buttons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical);
-    area.ok = buttons->button(QDialogButtonBox::Ok);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, Qt::Vertical);
+    area.ok = buttons->Ok();
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     side->addWidget(buttons);

@@ -9,6 +9,7 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressWindow.h"
@@ -72,8 +73,8 @@ SchnellsucheDialog::SchnellsucheDialog(FensterDoc& doc, QWidget* parent)
     const int row = int(names.indexOf(last));
     m_fields->setCurrentRow(row >= 0 ? row : 0);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    m_ok = buttons->button(QDialogButtonBox::Ok);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel);
+    m_ok = buttons->Ok();
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -1,5 +1,6 @@
 #include "shell/FensterWahlDialog.h"
 
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 
@@ -33,9 +34,7 @@ FensterWahlDialog::FensterWahlDialog(const QStringList& titles, QWidget* parent)
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int row = 0; row < m_list->count(); ++row)
         m_list->item(row)->setToolTip(m_list->item(row)->text());
-    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-    buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, Qt::Vertical, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);

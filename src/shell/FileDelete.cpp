@@ -94,7 +94,7 @@ void OnFileDelete()
         return;
     // The program's own dialog, with its places bar, and a button that says what it does.
     LActionFileDialog dialog(CMainFrame::Instance(), true, PreviewKind::None, StartFolder(),
-                             text::DeleteButton.Str().remove(u'&'));
+                             text::DeleteButton);
     dialog.setWindowTitle(text::DeleteFileTitle);
     dialog.setNameFilters({text::TvnFiles.Str(), text::AllFiles.Str()});
     dialog.setDefaultSuffix(QStringLiteral("tvn"));

@@ -93,8 +93,9 @@ TEST_F(BackupWorkflow, ReorganisingRemovesTheDeletedRecordsAndKeepsTheAddressSho
     EXPECT_NE(Doc().CurrentNumber(), shown);
 }
 
-// A date that is not one is refused with the form's date message: nothing is written, and the
-// typed text stays in the box for mending, whatever the box does when it loses the focus.
+// A date that is not one is refused with the form's date message, and a date left empty is told
+// as missing: nothing is written, and the typed text stays in the box for mending, whatever the
+// box does when it loses the focus.
 TEST_F(BackupWorkflow, ADateThatIsNoneIsRefusedAndStaysForMending)
 {
     const QString path = WriteSample(12);
@@ -106,13 +107,21 @@ TEST_F(BackupWorkflow, ADateThatIsNoneIsRefusedAndStaysForMending)
         seen = true;
         auto* date = dialog.findChild<DateLineEdit*>();
         ASSERT_NE(date, nullptr);
-        for (const QString& typed : {QStringLiteral("xx.13.20"), QStringLiteral("31.02.2026")}) {
+        const struct
+        {
+            QString typed;
+            QString told;
+        } cases[] = {{u"xx.13.20"_qs, u"„xx.13.20“"_qs},
+                     {u"31.02.2026"_qs, u"„31.02.2026“"_qs},
+                     {QString(), text::DateMissing.Str()}};
+        for (const auto& [typed, told] : cases) {
             dialog.findChildren<QLineEdit*>().back()->setFocus();
             QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() / 2, 4));
+            QTest::keyClick(date, Qt::Key_Delete);
             QTest::keyClicks(date, typed);
             dialog.findChildren<QLineEdit*>().back()->setFocus();
-            Messages().ExpectContaining(u'„' + typed + u'“');
-            // Once by Enter in the box, once by OK.
+            Messages().ExpectContaining(told);
+            // Once by Enter in the box, then by OK.
             if (typed.startsWith(u'x'))
                 QTest::keyClick(date, Qt::Key_Return);
             else

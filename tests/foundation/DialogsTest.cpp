@@ -411,17 +411,29 @@ TEST(WindowTitle, ATallDialogOpensWithItsTitleBarOnTheScreen)
     EXPECT_NEAR(dialog.geometry().center().x(), parent.geometry().center().x(), 20);
 }
 
+namespace {
+
+// The part of a dialog that grows it as its height is set: the dialog keeps the size its layout
+// asks for.
+QPlainTextEdit* GrowingPart(QDialog& dialog)
+{
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* more = new QPlainTextEdit(&dialog);
+    more->setFixedHeight(40);
+    layout->addWidget(more);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return more;
+}
+
+} // namespace
+
 // A dialog that grows while it is shown, as the printer setup with "Einstellungen >>", moves up
 // to keep its bottom on the screen, its title bar still in view.
 TEST(WindowTitle, ADialogThatGrowsStaysOnTheScreen)
 {
     QDialog dialog;
     const QRect area = dialog.screen()->availableGeometry();
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* more = new QPlainTextEdit(&dialog);
-    more->setFixedHeight(40);
-    layout->addWidget(more);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QPlainTextEdit* more = GrowingPart(dialog);
     dialog.show();
     dialog.move(dialog.x(), area.bottom() - 200);
     QApplication::processEvents();
@@ -431,6 +443,68 @@ TEST(WindowTitle, ADialogThatGrowsStaysOnTheScreen)
     EXPECT_GT(dialog.height(), area.height() / 2);
     EXPECT_LE(dialog.geometry().bottom(), area.bottom());
     EXPECT_GE(dialog.geometry().top(), area.top() + title);
+}
+
+// A dialog that takes its size as it shows, as the options sheet does for its pages.
+class SizedOnShow : public QDialog
+{
+public:
+    SizedOnShow(QWidget* parent, int height)
+        : QDialog(parent)
+        , m_height(height)
+    {}
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        resize(width(), m_height);
+    }
+
+private:
+    int m_height;
+};
+
+// A dialog opens centred over its parent at the size it shows with, inside the screen's free
+// area with its title bar, and below its parent's top (a view under the menu and the tool bars)
+// where the screen has room for it there; a taller one stands as near to that top as it can. A
+// dialog that grows once shown keeps below its parent's top as long as it fits there.
+TEST(WindowTitle, ADialogOpensOverItsParentBelowItsTop)
+{
+    QWidget window;
+    const QRect area = window.screen()->availableGeometry();
+    window.setGeometry(area);
+    auto* view = new QWidget(&window);
+    view->setGeometry(0, area.height() / 4, area.width(), area.height() * 3 / 4);
+    window.show();
+    QApplication::processEvents();
+    const int viewTop = view->mapToGlobal(QPoint(0, 0)).y();
+    SizedOnShow probe(view, 100);
+    const int title = probe.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &probe);
+    for (const int height : {area.height() / 3, area.height() * 3 / 5, area.height() - 3 * title}) {
+        SizedOnShow dialog(view, height);
+        dialog.resize(300, 100);
+        dialog.show();
+        QApplication::processEvents();
+        ASSERT_EQ(dialog.height(), height);
+        const QRect frame = dialog.frameGeometry();
+        EXPECT_GE(frame.top(), area.top()) << height;
+        EXPECT_LE(frame.bottom(), area.bottom()) << height;
+        EXPECT_NEAR(frame.center().x(), window.frameGeometry().center().x(), 1) << height;
+        if (viewTop + frame.height() <= area.bottom() + 1)
+            EXPECT_GE(frame.top(), viewTop) << height;
+        else
+            EXPECT_EQ(frame.bottom(), area.bottom()) << height;
+    }
+
+    QDialog dialog(view);
+    QPlainTextEdit* more = GrowingPart(dialog);
+    dialog.show();
+    QApplication::processEvents();
+    more->setFixedHeight(area.bottom() - viewTop - 3 * title);
+    QApplication::processEvents();
+    EXPECT_GE(dialog.frameGeometry().top(), viewTop);
+    EXPECT_LE(dialog.frameGeometry().bottom(), area.bottom());
 }
 
 // A dialog the user placed low moves up by no more than it grew, and a resize that the window

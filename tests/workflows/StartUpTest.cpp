@@ -257,7 +257,7 @@ TEST_F(StartUp, TheDeleteDialogsButtonShowsTheDeleteSign)
         dialog.reject();
     });
     FileDelete::OnFileDelete();
-    EXPECT_EQ(shown, QStringLiteral("Löschen edit-delete"));
+    EXPECT_EQ(shown, QStringLiteral("&Löschen edit-delete"));
 }
 
 // Datei > Öffnen... and Datei > Löschen... ask in the program's own file dialog, with its places

@@ -1,5 +1,6 @@
 #include "addressfile/passwords/PasswortEingabe.h"
 
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Common.h"
 
 #include <QDialog>
@@ -23,9 +24,7 @@ QLineEdit* AddPasswordEdit(QFormLayout& form, const QString& label)
 
 void FinishPasswordDialog(QDialog& dialog, QFormLayout* form)
 {
-    auto* buttons = new QDialogButtonBox(&dialog);
-    buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     // The key beside the entries says what the dialog is about before a word is read.

@@ -1,5 +1,6 @@
 #include "addressfile/range/DatenbereichDialog.h"
 
+#include "foundation/dialogs/LButtonBox.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Common.h"
@@ -28,9 +29,7 @@ DatenbereichDialog::DatenbereichDialog(const DatenbereichLage& lage, QWidget* pa
 {
     setWindowTitle(title.isEmpty() ? text::RangeTitle.Str() : title);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -88,15 +88,9 @@ void Einstellungen::showEvent(QShowEvent* event)
     const QSize wanted = QSize(tabs->sizeHint().width() + besides, sizeHint().height())
                              .boundedTo(area.size() - frame)
                              .expandedTo(size());
-    if (wanted != size()) {
-        const QPoint centre = frameGeometry().center();
-        const QSize outer = wanted + frame;
+    // The sheet is centred over its parent at this size as it shows, as every dialog is.
+    if (wanted != size())
         resize(wanted);
-        move(std::clamp(centre.x() - outer.width() / 2, area.left(),
-                        area.right() + 1 - outer.width()),
-             std::clamp(centre.y() - outer.height() / 2, area.top(),
-                        area.bottom() + 1 - outer.height()));
-    }
     // Where even the screen's width is too narrow for the tabs with their usual room beside the
     // captions, they close up around them, so that every caption stays whole and none scrolls
     // out of sight.

@@ -1,6 +1,7 @@
 #include "communication/addressbook/KontaktDialog.h"
 
 #include "foundation/Messages.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/AddressBook.h"
 #include "resources/texts/Common.h"
 
@@ -39,9 +40,7 @@ KontaktDialog::KontaktDialog(Art art, const std::array<QString, kSlotCount>& val
          {HomeStreet, HomePostalCode, HomeCity, HomeCountry, HomePhone, HomeFax, Mobile, HomePage});
     page(text::ContactPageBusiness, {BusinessStreet, BusinessPostalCode, BusinessCity,
                                      BusinessCountry, BusinessPhone, BusinessFax, BusinessPage});
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &KontaktDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

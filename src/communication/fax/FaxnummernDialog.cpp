@@ -6,6 +6,7 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "communication/fax/Telefax.h"
 #include "foundation/Messages.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Telephony.h"
@@ -26,7 +27,7 @@ FaxnummernDialog::FaxnummernDialog(FensterDoc& doc, QWidget* parent)
                                  : lage.filterOn     ? Datenbereich::Gefundene
                                                      : Datenbereich::Alle;
     m_range = new DatenbereichGruppe(lage, initial, this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &FaxnummernDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &FaxnummernDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include "communication/internet/SuchdiensteDialog.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Internet.h"
@@ -40,10 +41,9 @@ InternetSucheDialog::InternetSucheDialog(QWidget* parent, const QString& words)
 
     // OK and Cancel on top, the services below them, where the list begins.
     // In a button box, so that they look as OK and Cancel do in every other dialog.
-    auto* box = new QDialogButtonBox(Qt::Vertical, this);
-    m_ok = box->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole);
-    m_ok->setDefault(true);
-    QPushButton* cancel = box->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    auto* box = new LButtonBox(LButtonBox::Kind::OkCancel, Qt::Vertical, this);
+    m_ok = box->Ok();
+    QPushButton* cancel = box->Cancel();
     auto* services = new QPushButton(text::SearchServicesButton, this);
     services->setAutoDefault(false);
     connect(m_ok, &QPushButton::clicked, this, &InternetSucheDialog::accept);

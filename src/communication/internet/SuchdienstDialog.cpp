@@ -2,6 +2,7 @@
 
 #include "communication/internet/SuchdienstTabelle.h"
 #include "foundation/Messages.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Internet.h"
@@ -39,10 +40,8 @@ SuchdienstDialog::SuchdienstDialog(const Suchdienst& service, QWidget* parent)
     auto* hint = new QLabel(text::ServiceAddressHint, this);
     hint->setEnabled(false);
     form->addRow(QString(), hint);
-    auto* buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole);
-    m_ok->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
+    m_ok = buttons->Ok();
     connect(buttons, &QDialogButtonBox::accepted, this, &SuchdienstDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_name, &QLineEdit::textChanged, this, &SuchdienstDialog::ScheduleUpdate);

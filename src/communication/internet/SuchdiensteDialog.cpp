@@ -5,6 +5,7 @@
 #include "communication/internet/SuchdienstTabelle.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/ColumnProportions.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressWindow.h"
@@ -49,10 +50,7 @@ SuchdiensteDialog::SuchdiensteDialog(const std::vector<Suchdienst>& ticked, QWid
     m_list->setMinimumSize(560, 260);
     m_list->installEventFilter(this);
 
-    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-    QPushButton* ok = buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, Qt::Vertical, this);
     QPushButton* add = buttons->addButton(text::EntryNew, QDialogButtonBox::ActionRole);
     m_change = buttons->addButton(text::EntryChange, QDialogButtonBox::ActionRole);
     m_delete = buttons->addButton(text::EntryDelete, QDialogButtonBox::ActionRole);

@@ -16,6 +16,18 @@ void LEllipsisLabel::SetText(const QString& text)
     m_text = text;
     updateGeometry();
     update();
+    UpdateToolTip();
+}
+
+void LEllipsisLabel::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    UpdateToolTip();
+}
+
+void LEllipsisLabel::UpdateToolTip()
+{
+    setToolTip(ShownText() == m_text ? QString() : m_text.trimmed());
 }
 
 QString LEllipsisLabel::ShownText() const

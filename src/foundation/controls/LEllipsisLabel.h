@@ -1,5 +1,6 @@
 // A line of text that shortens itself with "..." when it does not fit: at its end, or for a
-// path in the middle, so that the beginning and the file name stay.
+// path in the middle, so that the beginning and the file name stay. A shortened text shows whole
+// in the tool tip.
 #pragma once
 
 #include <QFrame>
@@ -21,8 +22,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void UpdateToolTip();
+
     bool m_pathEllipsis;
     QString m_text;
 };

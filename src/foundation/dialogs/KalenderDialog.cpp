@@ -1,6 +1,7 @@
 #include "foundation/dialogs/KalenderDialog.h"
 
 #include "foundation/LLocale.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Controls.h"
 
@@ -38,9 +39,7 @@ KalenderDialog::KalenderDialog(QWidget* owner, const QString& dateText, bool pop
     if (!popup) {
         // A window of its own also says how to take the date or leave it.
         setWindowTitle(text::CalendarTitle);
-        auto* buttons = new QDialogButtonBox(this);
-        buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
-        buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+        auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
         connect(buttons, &QDialogButtonBox::accepted, this, &KalenderDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(buttons);

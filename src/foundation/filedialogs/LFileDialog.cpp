@@ -4,12 +4,14 @@
 #include "foundation/filedialogs/FileDialogLook.h"
 #include "foundation/filedialogs/FileTypeFilters.h"
 #include "platform/ProgramFolder.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/FileDialogs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
@@ -101,6 +104,10 @@ LFileDialog::LFileDialog(bool openMode, PreviewKind preview, const QString& star
 {
     ApplyProgramLook(*this);
     setAcceptMode(openMode ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    // Qt's German "Abbrechen" has no access key, unlike the program's own.
+    if (auto* buttons = findChild<QDialogButtonBox*>())
+        if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
+            cancel->setText(text::ButtonCancel);
     setFileMode(openMode ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!nameFilters.isEmpty())
         setNameFilters(nameFilters);

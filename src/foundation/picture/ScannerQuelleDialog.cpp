@@ -1,5 +1,6 @@
 #include "foundation/picture/ScannerQuelleDialog.h"
 
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Pictures.h"
 
@@ -45,10 +46,8 @@ ScannerQuelleDialog::ScannerQuelleDialog(std::vector<scanner::Device> devices, c
     layout->addWidget(m_list);
     connect(m_list, &QTreeWidget::itemActivated, this, &ScannerQuelleDialog::accept);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
+    QPushButton* ok = buttons->Ok();
     connect(buttons, &QDialogButtonBox::accepted, this, &ScannerQuelleDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_list, &QTreeWidget::currentItemChanged, ok,

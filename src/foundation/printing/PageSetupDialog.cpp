@@ -1,6 +1,7 @@
 #include "foundation/printing/PageSetupDialog.h"
 
 #include "foundation/controls/numbers/CentimetreBox.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/WordProcessor.h"
 
 #include <QComboBox>
@@ -85,7 +86,7 @@ PageSetupDialog::PageSetupDialog(const PageMeasures& page, QWidget* parent)
     row->addWidget(margins);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

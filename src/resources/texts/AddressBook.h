@@ -48,7 +48,7 @@ inline constexpr Text ContactNameTaken{
     0, u"Im Adressbuch gibt es schon einen Kontakt mit diesem Anzeigenamen."};
 // The labels of the 21 values, in their order.
 inline constexpr std::array<Text, 21> ContactLabels{{
-    {0, u"&Anzeigename:"},
+    {0, u"Anzei&gename:"},
     {0, u"&Vorname:"},
     {0, u"&Nachname:"},
     {0, u"&Titel:"},

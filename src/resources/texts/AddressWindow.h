@@ -70,6 +70,8 @@ inline constexpr Text RecordLockedForChange{
     20128, u"Datensatz ist bereits gesperrt! Das Ändern der Daten ist zurzeit nicht möglich."};
 inline constexpr Text BadDate{
     0, u"Das Datum \u201E%s\u201C ist ungültig. Bitte geben Sie es in der Form TT.MM.JJJJ ein."};
+inline constexpr Text DateMissing{
+    0, u"Das Datum fehlt. Bitte geben Sie es in der Form TT.MM.JJJJ ein."};
 inline constexpr Text RecordChangedElsewhere{
     0, u"Der Datensatz wurde inzwischen von einem anderen Benutzer geändert.\n\n"
        u"Ja: Ihre Fassung wird gespeichert und ersetzt die des anderen Benutzers.\n"

@@ -18,12 +18,12 @@ inline constexpr Text AllDayMark{0, u"ganztägig"};
 inline constexpr Text AppointmentTitle{0, u"Termin"};
 inline constexpr Text AppointmentWith{0, u"Termin &mit:"};
 inline constexpr Text AppointmentSubject{0, u"&Betreff:"};
-inline constexpr Text AppointmentPlace{0, u"&Ort:"};
+inline constexpr Text AppointmentPlace{0, u"Or&t:"};
 inline constexpr Text AppointmentStart{0, u"Beg&inn:"};
 inline constexpr Text AppointmentEnd{0, u"&Ende:"};
 inline constexpr Text AppointmentAllDay{0, u"&Ganztägig"};
 inline constexpr Text AppointmentRemind{0, u"E&rinnern"};
-inline constexpr Text AppointmentPhone{0, u"&Telefon:"};
+inline constexpr Text AppointmentPhone{0, u"Tele&fon:"};
 inline constexpr Text AppointmentEmail{0, u"E-Mai&l:"};
 inline constexpr Text AppointmentNote{0, u"&Notiz:"};
 inline constexpr Text AppointmentEndBeforeStart{

@@ -20,6 +20,8 @@ inline constexpr Text ColorAutomatic{0, u"Automatisch"};
 inline constexpr Text ColorMore{0, u"Weitere Farben..."};
 inline constexpr Text ColorLabel{0, u"&Farbe:"};
 inline constexpr Text FontDialogTitle{0, u"Schriftart"};
+inline constexpr Text FontStrikeOut{0, u"&Durchgestrichen"};
+inline constexpr Text FontWritingSystem{0, u"Sc&hriftsystem"};
 // The font dialog's names of the styles that the font files name in English.
 inline constexpr Text FontStyleRegular{0, u"Standard"};
 inline constexpr Text FontStyleBold{0, u"Fett"};

@@ -40,7 +40,7 @@ inline constexpr Text SearchFor{0, u"&Suchen nach:"};
 inline constexpr Text MatchCase{0, u"Groß-/&Kleinschreibung beachten"};
 inline constexpr Text IncludeNotes{0, u"&Notizen berücksichtigen"};
 inline constexpr Text IncludeKeywords{0, u"Stichwörter und &Dokumente berücksichtigen"};
-inline constexpr Text IncludeSecondary{0, u"Neben&adressen berücksichtigen"};
+inline constexpr Text IncludeSecondary{0, u"Nebenadressen &berücksichtigen"};
 inline constexpr Text QuickSearchTitle{0, u"Schnellsuche..."};
 inline constexpr Text QuickSearchField{0, u"Suchen im &Feld:"};
 

@@ -38,7 +38,7 @@ inline constexpr Text UserTableUnreadable{
 inline constexpr Text UserListTitle{0, u"Benutzerliste..."};
 inline constexpr Text UserNew{0, u"&Neu"};
 inline constexpr Text UserChange{0, u"Än&dern"};
-inline constexpr Text UserDelete{0, u"Löschen"};
+inline constexpr Text UserDelete{0, u"&Löschen"};
 inline constexpr Text UserSheetTitle{12229, u"Benutzer..."};
 inline constexpr Text UserPageGeneral{0, u" Allgemein "};
 inline constexpr Text UserPageRights{0, u" Berechtigungen "};

@@ -3,6 +3,7 @@
 #include "foundation/AccessCode.h"
 #include "foundation/LUpperCaseEdit.h"
 #include "foundation/Messages.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "platform/Settings.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
@@ -58,10 +59,8 @@ AnmeldungDialog::AnmeldungDialog(Mode mode, UserTable* table, QWidget* parent)
     form->addRow(idLabel, m_id);
     form->addRow(passwordLabel, m_password);
 
-    auto* buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole);
-    m_ok->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
+    m_ok = buttons->Ok();
     connect(buttons, &QDialogButtonBox::accepted, this, &AnmeldungDialog::OnOk);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_id, &QLineEdit::textChanged, this, &AnmeldungDialog::UpdateControls);

@@ -2,6 +2,7 @@
 
 #include "addressfile/memo/EintragsListe.h"
 #include "foundation/Messages.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/SideWindows.h"
 #include "sidewindows/catalogue/TextTabelle.h"
@@ -36,10 +37,9 @@ EintragEingabeDialog::EintragEingabeDialog(const Setup& setup, QWidget* parent)
         layout->addWidget(m_line);
         connect(m_line, &QLineEdit::textChanged, this, &EintragEingabeDialog::ScheduleUpdate);
     }
-    auto* buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
+    m_ok = buttons->Ok();
     m_ok->setDefault(!setup.multiLine);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &EintragEingabeDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

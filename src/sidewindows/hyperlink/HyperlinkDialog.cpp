@@ -4,6 +4,7 @@
 #include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/controls/launcher/LCaptionButton.h"
 #include "foundation/controls/launcher/LOutBarCtrl.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "foundation/filedialogs/FileDialogLook.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -113,9 +114,7 @@ HyperlinkDialog::HyperlinkDialog(Mode mode, QWidget* parent)
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_stack);
 
-    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-    buttons->addButton(text::ButtonOk, QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(text::ButtonCancel, QDialogButtonBox::RejectRole);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, Qt::Vertical, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &HyperlinkDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/controls/numbers/CentimetreBox.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/WordProcessor.h"
 
 #include <QDialogButtonBox>
@@ -12,7 +13,7 @@
 // OK and Abbrechen, Enter and Escape as everywhere.
 inline QDialogButtonBox* OkCancel(QDialog* dialog)
 {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;

@@ -2,6 +2,7 @@
 
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/WordProcessor.h"
 #include "wordprocessing/editor/TextEditor.h"
 
@@ -42,11 +43,10 @@ SuchenDialog::SuchenDialog(TextEditor& editor, bool replace, QWidget* parent)
     left->addLayout(options);
     left->addStretch();
 
-    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::Close, Qt::Vertical, this);
     buttons->addButton(m_find, QDialogButtonBox::ActionRole);
     buttons->addButton(m_replace, QDialogButtonBox::ActionRole);
     buttons->addButton(m_replaceAll, QDialogButtonBox::ActionRole);
-    buttons->addButton(QDialogButtonBox::Close);
     m_find->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QHBoxLayout(this);

@@ -99,16 +99,25 @@ TEST(LToolBarCombo, ReportsEnterAndKeepsEscapeFromItsBar)
     EXPECT_EQ(changed.count(), 0);
 }
 
+// A shortened path keeps its start and its file name, and shows whole in the tool tip; once it
+// fits, the tool tip goes.
 TEST(LEllipsisLabel, APathKeepsItsStartAndFileName)
 {
     LEllipsisLabel label(true);
-    label.SetText(QStringLiteral("/home/anna/Dokumente/Kunden/Rheinland/Adressen/kunden.dbf"));
+    const QString path =
+        QStringLiteral("/home/anna/Dokumente/Kunden/Rheinland/Adressen/kunden.dbf");
+    label.SetText(u' ' + path + u' ');
+    label.show();
     label.resize(label.fontMetrics().horizontalAdvance(QStringLiteral("/home/an...kunden.dbf")) + 8,
                  20);
     const QString shown = label.ShownText();
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("/home"))) << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith(QStringLiteral("...") + QStringLiteral("/kunden.dbf")))
+    EXPECT_TRUE(shown.startsWith(QStringLiteral(" /home"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("...") + QStringLiteral("/kunden.dbf ")))
         << shown.toStdString();
+    EXPECT_EQ(label.toolTip(), path);
+    label.resize(label.sizeHint().width() + 8, 20);
+    EXPECT_EQ(label.ShownText(), u' ' + path + u' ');
+    EXPECT_TRUE(label.toolTip().isEmpty());
 
     LEllipsisLabel end;
     end.SetText(QStringLiteral("Eine sehr lange Beschreibung der Datei"));

@@ -2,8 +2,10 @@
 
 #include "foundation/controls/colours/LColorButton.h"
 #include "foundation/controls/fonts/StoredFont.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Controls.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -42,6 +44,14 @@ LFontDialog::LFontDialog(const QFont& font, const QColor& colour, QWidget* paren
                             : list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
         list->setMinimumHeight(kListRows * row + 2 * list->frameWidth() + bar);
     }
+    // Qt's German font part gives "&Größe" and "Durch&gestrichen", "&Schriftart" and
+    // "&Schriftsystem" one letter each; the second of each pair takes one of its own.
+    for (QAbstractButton* button : m_fonts->findChildren<QAbstractButton*>())
+        if (button->text() == u"Durch&gestrichen")
+            button->setText(text::FontStrikeOut);
+    for (QLabel* label : m_fonts->findChildren<QLabel*>())
+        if (label->text() == u"&Schriftsystem")
+            label->setText(text::FontWritingSystem);
     m_colour->setIconSize(QSize(32, 22));
     m_colour->SetColor(colour);
 
@@ -51,9 +61,9 @@ LFontDialog::LFontDialog(const QFont& font, const QColor& colour, QWidget* paren
     row->addWidget(label);
     row->addWidget(m_colour);
     row->addStretch();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     // No control of the dialog has the focus when it opens: Enter still means OK.
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    buttons->Ok()->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Enter in the lists of faces and styles and Escape anywhere in them end the font part on
