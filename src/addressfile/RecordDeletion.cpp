@@ -11,6 +11,33 @@
 
 namespace {
 
+// Unchanged index pages held between the groups of a long run: each group of a delete changes a
+// leaf of every tag for nearly each record, spread over the whole file, so that with the usual
+// bound the next groups read most of them again.
+constexpr std::size_t kRunPages = 128u << 20;
+
+// Holds more index pages for the run's life.
+class RunPages
+{
+public:
+    RunPages(dbase::Table& table, bool longRun)
+        : m_table(longRun ? &table : nullptr)
+    {
+        if (m_table && m_table->Index())
+            m_table->Index()->HoldPagesForRun(kRunPages);
+    }
+    ~RunPages()
+    {
+        if (m_table && m_table->Index())
+            m_table->Index()->HoldPagesForRun(0);
+    }
+    RunPages(const RunPages&) = delete;
+    RunPages& operator=(const RunPages&) = delete;
+
+private:
+    dbase::Table* m_table;
+};
+
 // Ends the groups of both tables; the first failure counts.
 dbase::Error EndGroup(dbase::Table& table, dbase::Table* secondary, RecordDeletion& result)
 {
@@ -35,6 +62,7 @@ RecordDeletion DeleteRecords(AdressTabelle& table, NebenadressTabelle* secondary
     dbase::Table* other = secondary ? &secondary->Table() : nullptr;
     std::size_t inGroup = 0;
     std::unordered_set<unsigned> waiting; // addresses whose secondary addresses wait
+    const RunPages pages(engine, recNos.size() > kRecordGroup);
     const auto stop = [&](RecordDeletion::Stop why, dbase::Error error) {
         result.stop = why;
         result.error = std::move(error);

@@ -5,6 +5,7 @@
 #include "dbase/Error.h"
 #include "dbase/RecordAccess.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace dbase {
@@ -59,6 +60,11 @@ public:
     // Lets the other users into the index that MarkUnfinished marked, once the records it was
     // marked for are in the table (or are lost); the mark stays.
     virtual void LetGo() {}
+    // A run over many records that reaches the disk in groups (a long delete) lets the index
+    // hold up to bytes of unchanged pages between its groups: the leaves that one group changes
+    // lie all over the file, and those the next group changes are then mostly held already
+    // instead of read again. 0 gives the usual bound back, and the memory above it.
+    virtual void HoldPagesForRun(std::size_t bytes) { (void)bytes; }
 };
 
 } // namespace dbase

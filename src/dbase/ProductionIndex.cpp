@@ -195,6 +195,7 @@ ProductionIndex::ProductionIndex(std::string path, const RecordSource& source)
     : m_path(std::move(path))
     , m_source(source)
     , m_file(std::make_unique<IndexFile>())
+    , m_cleanBudget(kCleanBudget)
 {}
 
 ProductionIndex::~ProductionIndex()
@@ -724,7 +725,7 @@ Error ProductionIndex::GuardedOnce(IndexLock kind, F&& f, bool applyPending)
         m_broken = true;
     }
     if (!m_writing)
-        m_pages->Trim(kCleanBudget);
+        m_pages->Trim(m_cleanBudget);
     Leave();
     return result;
 }
@@ -762,7 +763,7 @@ void ProductionIndex::Spill()
     WriteRoots();
     if (Error error = m_pages->WriteBack())
         throw IndexIoFailure(error);
-    m_pages->Trim(kCleanBudget);
+    m_pages->Trim(m_cleanBudget);
 }
 
 Error ProductionIndex::Prepare()
@@ -821,7 +822,7 @@ Error ProductionIndex::FlushCycle()
     if (Error error = m_file->Write(0, m_head.data(), kHeaderSize))
         return error;
     m_writing = false;
-    m_pages->Trim(kCleanBudget);
+    m_pages->Trim(m_cleanBudget);
     Leave();
     return {};
 }
@@ -860,6 +861,13 @@ Error ProductionIndex::MarkUnfinished()
     m_head[kHeaderInChange] = 1;
     m_broken = true;
     return {};
+}
+
+void ProductionIndex::HoldPagesForRun(std::size_t bytes)
+{
+    m_cleanBudget = std::max(kCleanBudget, bytes);
+    if (m_pages && m_inside == 0 && !m_writing)
+        m_pages->Trim(m_cleanBudget);
 }
 
 void ProductionIndex::LetGo()
@@ -1539,7 +1547,7 @@ Error ProductionIndex::WalkAt(int tag, bool reverse, std::optional<std::string_v
                     break;
                 // A long walk keeps only a bounded number of pages (the path holds no page itself).
                 if (++read % 256 == 0 && !m_writing)
-                    m_pages->Trim(kCleanBudget);
+                    m_pages->Trim(m_cleanBudget);
                 ok = reverse ? tree.Prev(path) : tree.Next(path);
             }
             return {};

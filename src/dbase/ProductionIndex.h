@@ -187,6 +187,7 @@ public:
     bool WaitsForRoom() const override;
     Error MarkUnfinished() override;
     void LetGo() override;
+    void HoldPagesForRun(std::size_t bytes) override;
 
 private:
     ProductionIndex(std::string path, const RecordSource& source);
@@ -244,6 +245,7 @@ private:
     const RecordSource& m_source;
     std::unique_ptr<IndexFile> m_file;
     std::unique_ptr<PageCache> m_pages;
+    std::size_t m_cleanBudget; // clean pages kept between operations
     std::vector<IndexTag> m_tags;
     std::vector<std::uint8_t> m_head; // block 0 as last read or written
     int m_pageSize = 0;

@@ -94,15 +94,19 @@ protected:
     }
 
     // A table with the tags of Tags() and the records from 1 to count, closed again.
-    std::string Filled(const char* name, int count)
+    // A table of count records with the tags of Tags(), appended one by one or in one batch.
+    std::string Filled(const char* name, int count, bool batch = false)
     {
         const std::string path = PathOf(name);
         CreateOptions create;
         create.productionIndex = BuildProductionIndex(Tags());
         auto table = CreateTable(path, dbasetest::SampleFields(), create);
         EXPECT_TRUE(table);
-        if (table)
-            Fill(*table, 1, count);
+        if (!table)
+            return path;
+        EXPECT_FALSE(batch && table->BeginBatch());
+        Fill(*table, 1, count);
+        EXPECT_FALSE(batch && table->EndBatch());
         return path;
     }
 
@@ -1301,4 +1305,35 @@ TEST_F(TableIndex, GroupsOfChangesAmongEqualKeysLeaveTagsThatAgreeWithTheTable)
         ASSERT_TRUE(Reopened(table, path));
         ExpectTagsAgree(*table);
     }
+}
+
+TEST_F(TableIndex, DeletingMostRecordsGroupByGroupLeavesTagsThatAgreeWithTheTable)
+{
+    // Trees three levels deep, most keys equal, and the removals of each group far apart in them,
+    // as when a user deletes most of a large file.
+    const std::string path = Filled("viele.tvn", 20000, true);
+    std::unique_ptr<Table> table;
+    ASSERT_TRUE(Reopened(table, path));
+    std::mt19937 random(5);
+    int inGroup = 0;
+    for (std::uint32_t recNo = 1; recNo <= 20000; ++recNo) {
+        if (random() % 4 == 0)
+            continue;
+        if (!table->InBatch()) {
+            ASSERT_FALSE(table->BeginBatch());
+        }
+        ASSERT_FALSE(table->Go(recNo));
+        ASSERT_FALSE(table->Delete());
+        if (++inGroup == 2000) {
+            inGroup = 0;
+            ASSERT_FALSE(table->EndBatch());
+            if (recNo < 3000) {
+                ExpectTagsAgree(*table);
+            }
+        }
+    }
+    ASSERT_FALSE(table->EndBatch());
+    ExpectTagsAgree(*table);
+    ASSERT_TRUE(Reopened(table, path));
+    ExpectTagsAgree(*table);
 }
