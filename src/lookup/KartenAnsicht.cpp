@@ -1,11 +1,11 @@
 #include "lookup/KartenAnsicht.h"
 
 #include "foundation/Numbers.h"
+#include "foundation/printing/PrinterChoice.h"
 #include "resources/texts/Directory.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QWheelEvent>
 
@@ -237,9 +237,9 @@ void KartenAnsicht::mouseMoveEvent(QMouseEvent* event)
 
 void KartenAnsicht::Print()
 {
+    // With no printer installed the map goes to a PDF file named in the program's save dialog.
     QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!PrinterChoice::Choose(printer, this))
         return;
     QPainter painter(&printer);
     Draw(painter, painter.viewport());

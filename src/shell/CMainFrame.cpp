@@ -32,10 +32,12 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -459,16 +461,40 @@ void CMainFrame::UpdateRecentFiles()
 
 namespace {
 
-// The place a window takes on the screen (a maximised one once it leaves that state). One that
-// would not lie on the screen whole with room for its title bar and edges (on a small screen, or
-// at 200 % after a run at 100 %) is made smaller and centred on it.
-QRect OnScreen(QRect normal, const QRect& free)
+// The room the window's frame takes around it: what the desktop reports once the window is
+// shown, else a title bar's height above it and thin edges, which no placement may push off the
+// screen.
+QMargins FrameRoom(const QWidget& window)
 {
+    if (const QWindow* handle = window.windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    const int title =
+        std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window),
+                 window.fontMetrics().height() + 8);
+    constexpr int edge = 4;
+    return QMargins(edge, title, edge, edge);
+}
+
+// The place a window takes on the screen (a maximised one once it leaves that state), title bar
+// and edges included. One the screen holds at its size but not at its place (stored at 200 % and
+// shown at 100 %, with its title bar above the top) is moved inside; one too large for it (on a
+// small screen, or at 200 % after a run at 100 %) is made smaller, and one too large or off the
+// screen is centred on it.
+QRect OnScreen(QRect normal, const QRect& free, const QMargins& frame)
+{
+    const QRect inner = free.marginsRemoved(frame);
     const QSize room = free.size() * 9 / 10;
-    if (normal.width() <= room.width() && normal.height() <= room.height() && free.contains(normal))
+    // One that lies on no part of the screen is centred on it.
+    if (normal.width() <= room.width() && normal.height() <= room.height() &&
+        free.intersects(normal)) {
+        normal.moveLeft(std::clamp(normal.left(), inner.left(),
+                                   std::max(inner.left(), inner.right() + 1 - normal.width())));
+        normal.moveTop(std::clamp(normal.top(), inner.top(),
+                                  std::max(inner.top(), inner.bottom() + 1 - normal.height())));
         return normal;
-    normal.setSize(normal.size().boundedTo(room));
-    normal.moveCenter(free.center());
+    }
+    normal.setSize(normal.size().boundedTo(room).boundedTo(inner.size()));
+    normal.moveCenter(inner.center());
     return normal;
 }
 
@@ -484,8 +510,8 @@ void CMainFrame::ShowWithStoredPlacement()
         values[size_t(i)] = numbers[i].trimmed().toInt(&ok);
     if (!ok) {
         const QRect free = screen()->availableGeometry();
-        QRect normal = OnScreen(QRect(0, 0, 1200, 780), free);
-        normal.moveCenter(free.center());
+        QRect normal = OnScreen(QRect(0, 0, 1200, 780), free, FrameRoom(*this));
+        normal.moveCenter(free.marginsRemoved(FrameRoom(*this)).center());
         setGeometry(normal);
         showMaximized();
         WatchFirstPaint();
@@ -493,13 +519,16 @@ void CMainFrame::ShowWithStoredPlacement()
     }
     const bool maximised = values[0] & 2 || values[1] == 3;
     const QRect normal(QPoint(values[6], values[7]), QPoint(values[8] - 1, values[9] - 1));
-    // A window not maximised keeps its place where the screen holds it whole; one that reaches
-    // past the screen (stored at 100 % and shown at 200 %, or on a larger screen) or lies on no
-    // screen at all is fitted as a maximised one is.
+    // A window not maximised keeps its place where the screen holds it whole, title bar
+    // included; one that reaches past the screen (stored at another scale, or on a larger
+    // screen) or lies on no screen at all is fitted as a maximised one is.
     const QScreen* screen = QGuiApplication::screenAt(normal.center());
     const QRect free = (screen ? screen : this->screen())->availableGeometry();
+    const QMargins frame = FrameRoom(*this);
     if (normal.isValid())
-        setGeometry(maximised || !free.contains(normal) ? OnScreen(normal, free) : normal);
+        setGeometry(maximised || !free.contains(normal.marginsAdded(frame))
+                        ? OnScreen(normal, free, frame)
+                        : normal);
     if (maximised)
         showMaximized();
     else

@@ -76,7 +76,8 @@ TEST(OptionsSheetTest, WithoutIsdnTheTelephoneManagerIsOffAndTheFaxLineFixed)
     ProgramSettings::Current().telephoneManager = true;
     EinstellungenTelekommunikation page(false);
     EXPECT_EQ(page.TelephoneLine()->count(), 2);
-    EXPECT_EQ(page.TelephoneLine()->currentText(), QStringLiteral("Modem - TAPI"));
+    EXPECT_EQ(page.TelephoneLine()->currentText(),
+              QStringLiteral("Modem - serielle Schnittstelle"));
     EXPECT_FALSE(page.ManagerBox()->isChecked());
     EXPECT_FALSE(page.ManagerBox()->isEnabled());
     EXPECT_FALSE(page.FaxLine()->isEnabled());
@@ -132,7 +133,8 @@ TEST(OptionsSheetTest, ThePrintFontKeepsAStoredFaceThatASubstituteDraws)
     settings.printFontItalic = false;
     EinstellungenAllgemein page(false);
     page.show();
-    EXPECT_EQ(page.FontBox()->currentText(), u"Arial");
+    const QString drawn = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+    EXPECT_EQ(page.FontBox()->currentText(), drawn);
     EXPECT_EQ(page.PrintFont().family(), u"Arial");
     QString shown;
     WhenShown<LFontDialog>([&shown](LFontDialog& dialog) {
@@ -140,8 +142,9 @@ TEST(OptionsSheetTest, ThePrintFontKeepsAStoredFaceThatASubstituteDraws)
         dialog.accept();
     });
     page.FontButton()->click();
-    EXPECT_EQ(shown, QFontInfo(QFont(QStringLiteral("Arial"))).family());
-    EXPECT_EQ(page.FontBox()->currentText(), u"Arial");
+    EXPECT_EQ(shown, drawn);
+    EXPECT_EQ(page.FontBox()->currentText(), drawn);
+    EXPECT_EQ(page.FontButton()->text(), u"...");
     page.Store();
     EXPECT_EQ(settings.printFontFace, u"Arial");
     EXPECT_EQ(settings.printFontHeight, 14);

@@ -13,6 +13,7 @@
 #include "platform/Settings.h"
 #include "support/ModalDriver.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -198,6 +199,7 @@ TEST(LOutBarCtrl, ReportsACompletedClickOnAnItem)
     EXPECT_EQ(clicked.first().first().toInt(), 1);
 }
 
+// An only folder without a name has no empty button above its items; a named one keeps its.
 TEST(LOutBarCtrl, AsksForTheHeightOfEveryItemOfTheOpenFolder)
 {
     QWidget window;
@@ -215,6 +217,12 @@ TEST(LOutBarCtrl, AsksForTheHeightOfEveryItemOfTheOpenFolder)
     const QRect last = list->visualItemRect(list->item(3));
     EXPECT_TRUE(list->viewport()->rect().contains(last))
         << "the last item at " << last.bottom() << " below " << list->viewport()->height();
+    EXPECT_LT(list->mapTo(bar, QPoint(0, 0)).y(), 8) << "an empty folder button above the items";
+    bar->AddFolder(QStringLiteral("Weitere"));
+    int named = 0;
+    for (const QAbstractButton* button : bar->findChildren<QAbstractButton*>())
+        named += button->isVisibleTo(bar) && button->text() == QStringLiteral("Weitere");
+    EXPECT_EQ(named, 1);
 }
 
 TEST(LMenu, ShowsMainEntriesBoldAndFindsCommands)

@@ -1,3 +1,4 @@
+#include "foundation/filedialogs/LFileDialog.h"
 #include "foundation/printing/LPrintPreview.h"
 #include "foundation/printing/LPrintable.h"
 #include "foundation/printing/PageLayout.h"
@@ -411,7 +412,8 @@ TEST(PageLayout, MarginsTooWideForTwentyCharactersGiveWayToFourCharacters)
 }
 
 // Without a printer a PDF is offered under the document's name, without the characters a file
-// name cannot hold, and in the folder where the last one went.
+// name cannot hold, and in the folder where the last one went, in the program's own save dialog
+// with its places bar, titled as the printer setup names printing to a PDF file.
 TEST(PrinterChoice, APdfIsOfferedUnderTheDocumentsNameWhereTheLastOneWent)
 {
     if (PrinterChoice::HasPrinter())
@@ -423,6 +425,9 @@ TEST(PrinterChoice, APdfIsOfferedUnderTheDocumentsNameWhereTheLastOneWent)
     const auto offer = [&](QFileDialog& dialog) {
         offered = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
         start = dialog.directory().absolutePath();
+        EXPECT_NE(qobject_cast<LFileDialog*>(&dialog), nullptr);
+        EXPECT_NE(dialog.findChild<QWidget*>(QStringLiteral("placesBar")), nullptr);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("In PDF-Datei drucken"));
     };
     WhenShown<QFileDialog>([&](QFileDialog& dialog) {
         offer(dialog);

@@ -132,7 +132,11 @@ TEST(Spelling, NoTextHoldsAWordThatWasCorrected)
         u"E-Mail - "_qs,
         u"-/ "_qs,
         u",\\.\\.\\."_qs,
-        u"\\\\\""_qs, // German quotes, not typewriter ones
+        u"\\\\\""_qs,     // German quotes, not typewriter ones
+        u"\\bTAPI\\b"_qs, // the line is a serial port here
+        u"^\\.{4}$"_qs,   // a button of three dots
+        u"Internet-Seite"_qs,
+        u"Bezeichn\\."_qs, // written whole where it fits
     };
     // The names an import of an address book gives its source fields are stored with the
     // import's settings: they stay as they were.

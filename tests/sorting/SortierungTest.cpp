@@ -21,7 +21,9 @@
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -73,6 +75,15 @@ TEST_F(Sorting, ANewCriterionIsStoredAndBecomesASortEntry)
     ASSERT_TRUE(Start({path}));
     WhenShown<SortierkriterienDialog>([this](SortierkriterienDialog& dialog) {
         EXPECT_EQ(dialog.Chooser().count(), 3);
+        // "Sortierkriterium:" keeps its distance from its box.
+        QApplication::processEvents();
+        const QLabel* caption = nullptr;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            caption = label->buddy() == &dialog.Chooser() ? label : caption;
+        ASSERT_NE(caption, nullptr);
+        const int gap = dialog.Chooser().mapTo(&dialog, QPoint(0, 0)).x() -
+                        caption->mapTo(&dialog, QPoint(caption->width(), 0)).x();
+        EXPECT_GE(gap, 4);
         dialog.OnNew();
         dialog.NameEdit().setText(QStringLiteral("1. Geburt"));
         Choose(dialog.Fields(), QStringLiteral("Geburtstag"));

@@ -17,6 +17,7 @@
 #include "foundation/LLocale.h"
 #include "foundation/controls/launcher/LOutBarCtrl.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Records.h"
@@ -843,12 +844,15 @@ TEST_F(SideWindows, TheHyperlinkFileChoiceStartsWhereTheUserLastOpenedAFile)
     }
     ASSERT_TRUE(choose);
     QString shown;
+    bool ours = false;
     WhenShown<QFileDialog>([&](QFileDialog& files) {
         shown = files.directory().absolutePath();
+        ours = qobject_cast<LFileDialog*>(&files) != nullptr;
         files.reject();
     });
     choose->click();
     EXPECT_EQ(shown, QDir(last).absolutePath());
+    EXPECT_TRUE(ours) << "the program's own open dialog, with its places";
 }
 
 TEST_F(SideWindows, TheHyperlinkLauncherShowsItsIconsAtOneSize)

@@ -75,7 +75,9 @@ TEST_F(StartUp, TheTipOfTheDayComesOverTheShownMainWindow)
 // A main window shown maximised, the first start's or one left so, fits the screen once taken
 // out of that state (on a small screen, or at 200 % after a run at 100 %, where the screen holds
 // half the pixels) instead of reaching past its edges; so does one left not maximised, or one
-// that lies on no screen at all. One that the screen holds whole keeps its place.
+// that lies on no screen at all. One stored at 200 % that the screen at 100 % holds, but with
+// its title bar above the top, comes down far enough to show the title bar. One that the screen
+// holds whole keeps its place.
 TEST_F(StartUp, TheMainWindowFitsTheScreenOnceNoLongerMaximised)
 {
     const QString file = WriteSample(3);
@@ -88,6 +90,8 @@ TEST_F(StartUp, TheMainWindowFitsTheScreenOnceNoLongerMaximised)
         {QStringLiteral("2,3,-1,-1,-1,-1,0,0,1200,780"), true},
         {QStringLiteral("0,1,-1,-1,-1,-1,100,80,1300,860"), false},
         {QStringLiteral("0,1,-1,-1,-1,-1,5000,4000,5600,4400"), false},
+        {QStringLiteral("0,1,-1,-1,-1,-1,0,10,800,501"), false},
+        {QStringLiteral("0,1,-1,-1,-1,-1,-30,-40,770,451"), false},
     };
     for (const auto& [placement, maximised] : cases) {
         Settings().SetValue(u"@", u"HauptFenster", placement);
@@ -101,6 +105,9 @@ TEST_F(StartUp, TheMainWindowFitsTheScreenOnceNoLongerMaximised)
         EXPECT_TRUE(free.contains(taken))
             << placement.toStdString() << ": " << taken.width() << "x" << taken.height() << "+"
             << taken.x() << "+" << taken.y() << " on " << free.width() << "x" << free.height();
+        // Room for a title bar above the window, which this platform does not draw.
+        EXPECT_GE(frame->geometry().top() - free.top(), frame->fontMetrics().height())
+            << placement.toStdString();
         Stop();
     }
     Settings().SetValue(u"@", u"HauptFenster", QStringLiteral("0,1,-1,-1,-1,-1,40,30,640,430"));

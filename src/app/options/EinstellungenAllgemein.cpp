@@ -4,6 +4,7 @@
 #include "foundation/Speech.h"
 #include "foundation/controls/fonts/LFontCombo.h"
 #include "foundation/controls/fonts/LFontDialog.h"
+#include "foundation/controls/fonts/StoredFont.h"
 #include "platform/Settings.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Options.h"
@@ -40,9 +41,10 @@ EinstellungenAllgemein::EinstellungenAllgemein(bool lookupSupport, QWidget* pare
     m_colour = FromStored(s.printFontColor);
 
     auto* group = new QGroupBox(text::PrintFontGroup, this);
-    // A stored face that is not installed here stays as it is written.
+    // A stored face that is not installed here ("Arial") is shown as the face that draws it,
+    // and stays as it is written while the user keeps that face.
     m_face = new LFontCombo(group);
-    m_face->SelectFont(m_font.family());
+    m_face->SelectFont(FontForDialog(m_font).family());
     m_more = new QPushButton(text::PrintFontMore, group);
     m_more->setFixedWidth(m_more->fontMetrics().horizontalAdvance(QStringLiteral("......")) + 24);
     m_more->setToolTip(QStringLiteral("Schriftart, Größe und Stil wählen"));
@@ -59,15 +61,19 @@ EinstellungenAllgemein::EinstellungenAllgemein(bool lookupSupport, QWidget* pare
     inner->addWidget(hint);
     ShowColour();
 
-    connect(m_face, &QComboBox::currentTextChanged, this, [this](const QString& face) {
-        if (!face.isEmpty())
-            m_font.setFamily(face.left(31));
-    });
+    connect(m_face, &QComboBox::currentTextChanged, this,
+            [this, stored = m_font](const QString& face) {
+                if (face.isEmpty())
+                    return;
+                QFont chosen = m_font;
+                chosen.setFamily(face);
+                m_font.setFamily(FontFromDialog(chosen, stored).family().left(31));
+            });
     connect(m_more, &QPushButton::clicked, this, [this] {
         if (!LFontDialog::GetFont(this, m_font, m_colour))
             return;
         ShowColour();
-        m_face->SelectFont(m_font.family());
+        m_face->SelectFont(FontForDialog(m_font).family());
     });
     connect(m_colourButton, &QPushButton::clicked, this, [this] {
         const QColor chosen = QColorDialog::getColor(m_colour, this);

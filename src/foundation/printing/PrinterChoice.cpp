@@ -1,10 +1,9 @@
 #include "foundation/printing/PrinterChoice.h"
 
-#include "foundation/filedialogs/FileDialogLook.h"
+#include "foundation/filedialogs/LFileDialog.h"
 #include "resources/texts/Common.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrintDialog>
@@ -45,21 +44,19 @@ bool HasPrinter()
 bool Choose(QPrinter& printer, QWidget* parent, int lastPage)
 {
     if (!HasPrinter()) {
-        // The program's own file dialog, German like the others, in the folder of the last PDF,
-        // else the documents folder or, where there is none, the home folder; never wherever the
-        // program was started from. The file is named after the document.
-        QFileDialog dialog(parent, text::PrintAsPdf);
-        ApplyProgramLook(dialog);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(text::PdfFiles);
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        // The program's own save dialog, as every other file of the program is named, in the
+        // folder of the last PDF, else the documents folder or, where there is none, the home
+        // folder; never wherever the program was started from. The file is named after the
+        // document.
         const QString documents =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        dialog.setDirectory(QFileInfo(LastPdfFolder()).isDir() ? LastPdfFolder()
-                            : QFileInfo(documents).isDir()     ? documents
-                                                               : QDir::homePath());
-        dialog.selectFile(PdfName(printer.docName()));
-        dialog.resize(760, 460); // as wide as the program's other file dialogs, for the dates
+        LFileDialog dialog(false, PreviewKind::None,
+                           QFileInfo(LastPdfFolder()).isDir() ? LastPdfFolder()
+                           : QFileInfo(documents).isDir()     ? documents
+                                                              : QDir::homePath(),
+                           QStringLiteral("pdf"), PdfName(printer.docName()), {text::PdfFiles},
+                           parent);
+        dialog.setWindowTitle(text::PrintAsPdf);
         const QString file =
             dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
         if (file.isEmpty())

@@ -65,7 +65,7 @@ inline constexpr Text PreviewPageSpan{0, u"Seiten %d–%d"};
 inline constexpr Text PreviewCancelled{
     0,
     u"Die Vorschau wurde abgebrochen. Es ist nichts verloren: gedruckt und geändert wurde nichts."};
-inline constexpr Text PrintAsPdf{0, u"Kein Drucker eingerichtet: als PDF speichern"};
+inline constexpr Text PrintAsPdf{0, u"In PDF-Datei drucken"};
 inline constexpr Text PdfFiles{0, u"PDF-Dateien (*.pdf)"};
 inline constexpr Text PrintFailed{0, u"Der Druck ist fehlgeschlagen."};
 inline constexpr Text PrintCancelledOf{

@@ -78,7 +78,7 @@ inline constexpr Text LineDeviceTip{
     0, u"Die serielle Schnittstelle des Modems oder ISDN-Adapters; sie wird beim nächsten "
        u"Programmstart geöffnet."};
 inline constexpr Text LineNone{0, u"Kein"};
-inline constexpr Text LineModem{0, u"Modem - TAPI"};
+inline constexpr Text LineModem{0, u"Modem - serielle Schnittstelle"};
 inline constexpr Text LineIsdn{12476, u"ISDN - CAPI"};
 inline constexpr Text TelephoneManager{0, u"Telefon-&Manager aktiv"};
 inline constexpr Text TelephoneSearch{0, u"Suchen in Aktiv-&Datei nach Rufnummernidentifikation"};
@@ -93,7 +93,7 @@ inline constexpr Text FaxFine{0, u"Fein"};
 inline constexpr Text PrintFontGroup{0, u"Zusatzschriftart"};
 inline constexpr Text PrintFontHint{0,
                                     u" Schriftart für Ausdruck der Notizen, Auskunftslisten ..."};
-inline constexpr Text PrintFontMore{0, u"...."};
+inline constexpr Text PrintFontMore{0, u"..."};
 inline constexpr Text PrintFontColour{0, u"Farbe..."};
 inline constexpr Text FlatButtons{0, u"Sc&haltflächen anzeigen beim nächsten Start „flach“ "};
 inline constexpr Text AssistantActive{0, u"Ass&istent aktiv"};

@@ -71,7 +71,7 @@ inline constexpr Text HyperlinkFile{12468, u"Datei"};
 inline constexpr Text HyperlinkName{0, u"Na&me:"};
 inline constexpr Text HyperlinkTyped{0, u"&Eingefügte Hyperlinks:"};
 inline constexpr Text HyperlinkMailLabel{0, u"E-Ma&il-Adresse:"};
-inline constexpr Text HyperlinkPageLabel{0, u"&Internet-Seite:"};
+inline constexpr Text HyperlinkPageLabel{0, u"&Internetseite:"};
 inline constexpr Text HyperlinkFileLabel{0, u"&Datei-Name:"};
 inline constexpr Text HyperlinkBrowser{0, u"&Browser"};
 inline constexpr Text HyperlinkChooseFile{0, u"Datei &wählen..."};

@@ -18,7 +18,7 @@ inline constexpr Text PopupBackgroundColour{0, u"&Hintergrundfarbe..."};
 // The property bar's captions.
 inline constexpr Text BarFormat{0, u"Format:"};
 inline constexpr Text BarObject{0, u"Objekt:"};
-inline constexpr Text BarColumnTitle{0, u"Spalten-Bezeichn.:"};
+inline constexpr Text BarColumnTitle{0, u"Spaltenbezeichnung:"};
 inline constexpr Text BarFieldName{0, u"Feldname in Datei:"};
 inline constexpr Text BarPositionX{0, u"Position X:"};
 inline constexpr Text BarPositionY{0, u"Position Y:"};

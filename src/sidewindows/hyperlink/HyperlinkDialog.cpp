@@ -5,7 +5,7 @@
 #include "foundation/controls/launcher/LCaptionButton.h"
 #include "foundation/controls/launcher/LOutBarCtrl.h"
 #include "foundation/dialogs/LButtonBox.h"
-#include "foundation/filedialogs/FileDialogLook.h"
+#include "foundation/filedialogs/LFileDialog.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressBook.h"
@@ -17,7 +17,6 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -240,16 +239,15 @@ void HyperlinkDialog::OnBrowser()
 
 void HyperlinkDialog::OnChooseFile()
 {
-    // Where the user last opened a file, while that folder still exists.
+    // The program's open dialog, where the user last opened a file while that folder still
+    // exists.
     const QString program = ProgramFolder::Path() + u'/';
     const QString last =
         Settings().String(Session::Current().UserName(), u"LastFilesDirOpen", program);
-    QFileDialog dialog(this, text::HyperlinkFile, QFileInfo(last).isDir() ? last : program,
-                       text::AllFiles);
-    ApplyProgramLook(dialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    const QString path =
-        dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    LFileDialog dialog(true, PreviewKind::None, QFileInfo(last).isDir() ? last : program, {}, {},
+                       {text::AllFiles}, this);
+    dialog.setWindowTitle(text::HyperlinkFile);
+    const QString path = dialog.exec() == QDialog::Accepted ? dialog.SelectedPath() : QString();
     if (!path.isEmpty())
         LinkBox(HyperlinkSeite::Datei)->setEditText(path);
 }

@@ -50,7 +50,15 @@ int LOutBarCtrl::AddFolder(const QString& name, int userData)
             emit ItemClicked(index.row());
     });
     m_folderData.push_back(userData);
-    return m_folders->addItem(list, name);
+    const int index = m_folders->addItem(list, name);
+    // A folder without a name (the only one of a bar) has no button: it would stand as an empty
+    // strip above the items.
+    if (name.isEmpty()) {
+        for (QAbstractButton* button :
+             m_folders->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            button->setVisible(!button->text().isEmpty());
+    }
+    return index;
 }
 
 int LOutBarCtrl::InsertItem(int folder, int position, const QString& text, const QIcon& icon,
@@ -103,7 +111,7 @@ QSize LOutBarCtrl::minimumSizeHint() const
         height += list->item(i)->sizeHint().height() + list->spacing();
     for (const QAbstractButton* button :
          m_folders->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
-        height += button->sizeHint().height();
+        height += button->isHidden() ? 0 : button->sizeHint().height();
     size.setHeight(std::max(size.height(), height));
     return size;
 }
