@@ -1,32 +1,102 @@
 #include "wordprocessing/merge/EinmalJeAdresse.h"
 
+#include <cstring>
 #include <utility>
+
+namespace {
+
+std::uint64_t Mische(std::uint64_t h)
+{
+    h ^= h >> 32;
+    h *= 0xd6e8feb86659fd93ULL;
+    h ^= h >> 32;
+    return h;
+}
+
+// A quick hash of the address's bytes, eight at a time.
+std::uint64_t HashDer(std::string_view text)
+{
+    std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ text.size();
+    const char* p = text.data();
+    std::size_t n = text.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t wort;
+        std::memcpy(&wort, p, 8);
+        h = (h ^ wort) * 0xbf58476d1ce4e5b9ULL;
+        h ^= h >> 31;
+    }
+    if (n > 0) {
+        std::uint64_t wort = 0;
+        std::memcpy(&wort, p, n);
+        h = (h ^ wort) * 0x94d049bb133111ebULL;
+        h ^= h >> 29;
+    }
+    return Mische(h);
+}
+
+} // namespace
+
+void EinmalJeAdresse::Tafel::Dazu(std::string_view adresse, std::uint64_t hash, Erster erster)
+{
+    if (m_plaetze.empty() || 2 * (m_eintraege.size() + 1) > m_plaetze.size())
+        Wachsen();
+    const std::size_t maske = m_plaetze.size() - 1;
+    const auto oben = std::uint32_t(hash >> 32);
+    for (std::size_t i = std::size_t(hash) & maske;; i = (i + 1) & maske) {
+        Platz& platz = m_plaetze[i];
+        if (platz.eintrag == 0) {
+            platz = {oben, std::uint32_t(m_eintraege.size() + 1)};
+            m_eintraege.push_back({hash, m_text.size(), adresse.size(), erster});
+            m_text.append(adresse);
+            return;
+        }
+        if (platz.hash != oben)
+            continue;
+        Eintrag& eintrag = m_eintraege[platz.eintrag - 1];
+        if (eintrag.hash == hash && eintrag.laenge == adresse.size() &&
+            std::memcmp(m_text.data() + eintrag.anfang, adresse.data(), adresse.size()) == 0) {
+            if (erster.platz < eintrag.erster.platz)
+                eintrag.erster = erster;
+            return;
+        }
+    }
+}
+
+void EinmalJeAdresse::Tafel::DazuAlle(const Tafel& andere)
+{
+    for (const Eintrag& eintrag : andere.m_eintraege)
+        Dazu(std::string_view(andere.m_text).substr(eintrag.anfang, eintrag.laenge), eintrag.hash,
+             eintrag.erster);
+}
+
+void EinmalJeAdresse::Tafel::Wachsen()
+{
+    m_plaetze.assign(m_plaetze.empty() ? 64 : 2 * m_plaetze.size(), Platz{0, 0});
+    const std::size_t maske = m_plaetze.size() - 1;
+    for (std::size_t n = 0; n < m_eintraege.size(); ++n) {
+        std::size_t i = std::size_t(m_eintraege[n].hash) & maske;
+        while (m_plaetze[i].eintrag != 0)
+            i = (i + 1) & maske;
+        m_plaetze[i] = {std::uint32_t(m_eintraege[n].hash >> 32), std::uint32_t(n + 1)};
+    }
+}
 
 EinmalJeAdresse::EinmalJeAdresse(std::size_t teile)
     : m_teile(teile)
 {}
 
-void EinmalJeAdresse::Dazu(Adressen& in, std::string_view adresse, Erster erster)
-{
-    if (const auto at = in.find(adresse); at == in.end())
-        in.emplace(adresse, erster);
-    else if (erster.platz < at->second.platz)
-        at->second = erster;
-}
-
 void EinmalJeAdresse::Nimm(std::size_t teil, std::string_view adresse, std::uint32_t platz,
                            std::uint32_t recNo)
 {
-    Dazu(m_teile[teil], adresse, Erster{platz, recNo});
+    m_teile[teil].Dazu(adresse, HashDer(adresse), Erster{platz, recNo});
 }
 
 void EinmalJeAdresse::Gelesen(std::size_t teil)
 {
-    const Adressen adressen = std::exchange(m_teile[teil], {});
+    const Tafel adressen = std::exchange(m_teile[teil], {});
     const std::lock_guard<std::mutex> hold(m_lock);
-    for (const auto& [adresse, erster] : adressen)
-        Dazu(m_alle, adresse, erster);
-    m_anzahl.store(qint64(m_alle.size()), std::memory_order_relaxed);
+    m_alle.DazuAlle(adressen);
+    m_anzahl.store(qint64(m_alle.Size()), std::memory_order_relaxed);
 }
 
 void EinmalJeAdresse::Erste(
@@ -34,6 +104,9 @@ void EinmalJeAdresse::Erste(
 {
     for (std::size_t teil = 0; teil < m_teile.size(); ++teil)
         Gelesen(teil);
-    for (const auto& [adresse, first] : m_alle)
-        erster(first.recNo, adresse);
+    std::string text;
+    m_alle.JedeAdresse([&](std::string_view adresse, Erster first) {
+        text.assign(adresse);
+        erster(first.recNo, text);
+    });
 }

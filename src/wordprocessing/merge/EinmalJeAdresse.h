@@ -1,8 +1,9 @@
 // The addresses of a serial e-mail, each given one letter: to the first record of the range that
 // has it. The records may be read in pieces side by side and in any order: each address keeps the
 // record of the lowest place in the range met so far, so that the letters are the same however
-// the reading was shared out. Each piece gathers its own addresses, and the count of distinct
-// addresses grows as the pieces are read. An address is the stored text, compared byte by byte.
+// the reading was shared out. Each piece gathers its own addresses without a lock, and the count
+// of distinct addresses grows as the pieces are read. An address is the stored text, compared
+// byte by byte.
 #pragma once
 
 #include <QtGlobal>
@@ -14,7 +15,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class EinmalJeAdresse
@@ -38,19 +38,43 @@ private:
         std::uint32_t platz;
         std::uint32_t recNo;
     };
-    struct Hash
+    // Distinct addresses in open addressing: each slot keeps part of its address's hash, so that
+    // the bytes are compared only where the hashes agree; the texts lie one after another.
+    class Tafel
     {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const
+    public:
+        void Dazu(std::string_view adresse, std::uint64_t hash, Erster erster);
+        void DazuAlle(const Tafel& andere);
+        std::size_t Size() const { return m_eintraege.size(); }
+        template <typename F>
+        void JedeAdresse(F&& f) const
         {
-            return std::hash<std::string_view>()(text);
+            for (const Eintrag& eintrag : m_eintraege)
+                f(std::string_view(m_text).substr(eintrag.anfang, eintrag.laenge), eintrag.erster);
         }
-    };
-    using Adressen = std::unordered_map<std::string, Erster, Hash, std::equal_to<>>;
-    static void Dazu(Adressen& in, std::string_view adresse, Erster erster);
 
-    std::vector<Adressen> m_teile;
+    private:
+        struct Eintrag
+        {
+            std::uint64_t hash;
+            std::size_t anfang;
+            std::size_t laenge;
+            Erster erster;
+        };
+        struct Platz
+        {
+            std::uint32_t hash;    // the hash's high half
+            std::uint32_t eintrag; // + 1; 0 for a free slot
+        };
+        void Wachsen();
+
+        std::vector<Platz> m_plaetze;
+        std::vector<Eintrag> m_eintraege;
+        std::string m_text;
+    };
+
+    std::vector<Tafel> m_teile;
     std::mutex m_lock; // over m_alle
-    Adressen m_alle;
+    Tafel m_alle;
     std::atomic<qint64> m_anzahl{0};
 };
