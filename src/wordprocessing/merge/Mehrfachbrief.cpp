@@ -23,6 +23,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -167,10 +168,17 @@ std::string_view Mehrfachbrief::AdresseAus(std::string_view stored,
     for (const int feld : felder) {
         const dbase::Field& field = fields[std::size_t(feld)];
         std::string_view text = stored.substr(std::size_t(field.offset), std::size_t(field.length));
-        while (!text.empty() && blank(text.front()))
-            text.remove_prefix(1);
+        // The blanks that fill the field, eight at a time.
+        constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+        for (std::uint64_t word = kBlanks; text.size() >= 8; text.remove_suffix(8)) {
+            std::memcpy(&word, text.data() + text.size() - 8, 8);
+            if (word != kBlanks)
+                break;
+        }
         while (!text.empty() && blank(text.back()))
             text.remove_suffix(1);
+        while (!text.empty() && blank(text.front()))
+            text.remove_prefix(1);
         if (text.find('@') != std::string_view::npos)
             return text;
     }
