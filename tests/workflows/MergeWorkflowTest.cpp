@@ -302,16 +302,29 @@ TEST_F(Merge, ALargeRangeIsReadInOneGoWithEachAddressOnceInTheRangesOrder)
 {
     // Pieces of the file are read side by side.
     ASSERT_TRUE(Start({WriteSample(40000)}));
-    // The last record in the sort takes the first one's address, which it then does not get.
+    // The last record in the sort takes the first one's address, which it then does not get;
+    // nor does the second, whose address is the same once trimmed. The third, differing only in
+    // case, gets a letter of its own.
     const QString doppelt = QStringLiteral("doppelt@example.org");
-    for (const Command* move : {&command::LastRecord, &command::FirstRecord}) {
+    const std::pair<const Command*, QString> changes[] = {
+        {&command::LastRecord, doppelt},
+        {&command::FirstRecord, doppelt},
+        {&command::NextRecord, QStringLiteral("  ") + doppelt},
+        {&command::NextRecord, QStringLiteral("Doppelt@example.org")}};
+    AdressTabelle& table = *Doc().Table();
+    std::uint32_t padded = 0;
+    for (const auto& [move, adresse] : changes) {
         ASSERT_TRUE(Trigger(*move));
         ASSERT_TRUE(Trigger(command::ChangeRecord));
-        Type(QStringLiteral("EMAIL"), doppelt);
+        Type(QStringLiteral("EMAIL"), adresse);
         ASSERT_TRUE(Trigger(command::SaveRecord));
+        if (adresse.startsWith(u' '))
+            padded = table.RecNo();
     }
-    AdressTabelle& table = *Doc().Table();
     const std::uint32_t shown = table.RecNo();
+    ASSERT_FALSE(table.Table().Go(padded));
+    ASSERT_TRUE(table.Record().Text(*table.FieldIndex(QStringLiteral("EMAIL"))).starts_with(' '))
+        << "the blanks are stored";
     RecordRange all;
     ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), all));
     for (const auto art : {Mehrfachbrief::Art::Briefe, Mehrfachbrief::Art::SerienEMail}) {
@@ -341,6 +354,15 @@ TEST_F(Merge, ALargeRangeIsReadInOneGoWithEachAddressOnceInTheRangesOrder)
         for (const auto& empfaenger : merge.Liste())
             listed.emplace_back(empfaenger.recNo, empfaenger.adresse);
         EXPECT_EQ(listed, expected) << (serial ? "serial e-mail" : "letters");
+        if (serial) {
+            EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
+                                    [](const auto& letter) {
+                                        return letter.second.compare(
+                                                   QStringLiteral("doppelt@example.org"),
+                                                   Qt::CaseInsensitive) == 0;
+                                    }),
+                      2);
+        }
         EXPECT_GT(listed.size(), serial ? 100U : 39999U);
         EXPECT_EQ(merge.Liste()[std::size_t(merge.Aktuell())].recNo, shown);
     }
