@@ -25,6 +25,11 @@ namespace {
 // The manager's own settings section, where it keeps its place and its columns.
 const QString kSection = QStringLiteral("Dialogs\\178c");
 
+Favorit Entry(const QString& label, int number)
+{
+    return {label, QStringLiteral("%1").arg(number, 8, 10, QChar(u'0')), QStringLiteral("/a.tvn")};
+}
+
 class Favoriten : public AppFixture
 {
 protected:
@@ -49,16 +54,21 @@ protected:
             QApplication::processEvents();
     }
 
+    // A file open and the stored favourites "Anna" and "Bernd".
+    bool StartWithAnnaAndBernd()
+    {
+        if (!Start({WriteSample(3)}))
+            return false;
+        QFile::remove(FavoritenTabelle::Path());
+        return FavoritenTabelle::Save(
+            {Entry(QStringLiteral("Anna"), 1), Entry(QStringLiteral("Bernd"), 2)});
+    }
+
     static void TypeInPlace(FavoritenListe& list, int row, const QString& text)
     {
         list.model()->setData(list.model()->index(row, 0), text);
     }
 };
-
-Favorit Entry(const QString& label, int number)
-{
-    return {label, QStringLiteral("%1").arg(number, 8, 10, QChar(u'0')), QStringLiteral("/a.tvn")};
-}
 
 } // namespace
 
@@ -115,10 +125,7 @@ TEST_F(Favoriten, TheHeadingSortsWithoutAChangeAndSaveWritesTheOrderShown)
 // typed, until a free label is given or the user cancels; restoring the stored list asks first.
 TEST_F(Favoriten, RenamingAndRestoringNeverDropWhatWasTypedUnasked)
 {
-    ASSERT_TRUE(Start({WriteSample(3)}));
-    QFile::remove(FavoritenTabelle::Path());
-    ASSERT_TRUE(FavoritenTabelle::Save(
-        {Entry(QStringLiteral("Anna"), 1), Entry(QStringLiteral("Bernd"), 2)}));
+    ASSERT_TRUE(StartWithAnnaAndBernd());
     FavoritenDialog manager;
     manager.show();
     Settle();
@@ -208,10 +215,7 @@ void Commit(FavoritenListe& list, QLineEdit* editor)
 // editor opens again with what was typed.
 TEST_F(Favoriten, ALabelEditedInPlaceKeepsWhatWasTypedWhenItIsRefused)
 {
-    ASSERT_TRUE(Start({WriteSample(3)}));
-    QFile::remove(FavoritenTabelle::Path());
-    ASSERT_TRUE(FavoritenTabelle::Save(
-        {Entry(QStringLiteral("Anna"), 1), Entry(QStringLiteral("Bernd"), 2)}));
+    ASSERT_TRUE(StartWithAnnaAndBernd());
     FavoritenDialog manager;
     manager.show();
     Settle();
