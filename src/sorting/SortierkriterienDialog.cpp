@@ -24,10 +24,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -82,10 +79,6 @@ SortierkriterienDialog::SortierkriterienDialog(FensterDoc& doc, QWidget* parent)
     });
 
     auto* top = new QFormLayout;
-    // The body of a dialog with a menu bar leaves no room between its parts: the label keeps
-    // the usual distance from its box.
-    top->setHorizontalSpacing(
-        std::max(6, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this)));
     m_nameStack = new QStackedWidget(this);
     m_chooser = new QComboBox(this);
     m_name = new QLineEdit(this);

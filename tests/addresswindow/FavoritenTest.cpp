@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -23,6 +24,11 @@ namespace {
 
 // The manager's own settings section, where it keeps its place and its columns.
 const QString kSection = QStringLiteral("Dialogs\\178c");
+
+Favorit Entry(const QString& label, int number)
+{
+    return {label, QStringLiteral("%1").arg(number, 8, 10, QChar(u'0')), QStringLiteral("/a.tvn")};
+}
 
 class Favoriten : public AppFixture
 {
@@ -48,16 +54,21 @@ protected:
             QApplication::processEvents();
     }
 
+    // A file open and the stored favourites "Anna" and "Bernd".
+    bool StartWithAnnaAndBernd()
+    {
+        if (!Start({WriteSample(3)}))
+            return false;
+        QFile::remove(FavoritenTabelle::Path());
+        return FavoritenTabelle::Save(
+            {Entry(QStringLiteral("Anna"), 1), Entry(QStringLiteral("Bernd"), 2)});
+    }
+
     static void TypeInPlace(FavoritenListe& list, int row, const QString& text)
     {
         list.model()->setData(list.model()->index(row, 0), text);
     }
 };
-
-Favorit Entry(const QString& label, int number)
-{
-    return {label, QStringLiteral("%1").arg(number, 8, 10, QChar(u'0')), QStringLiteral("/a.tvn")};
-}
 
 } // namespace
 
@@ -87,9 +98,8 @@ TEST_F(Favoriten, TheHeadingSortsWithoutAChangeAndSaveWritesTheOrderShown)
     EXPECT_EQ(Labels(list), QStringList({"Anna", "bernd", "Carla"}));
     EXPECT_FALSE(manager.IsChanged());
 
-    // A label that an entry has in another case, the edited one's own included, is refused
-    // with a word.
-    for (const QString& taken : {QStringLiteral("CARLA"), QStringLiteral("Bernd")}) {
+    // A label that another entry has in another case is refused with a word.
+    for (const QString& taken : {QStringLiteral("CARLA")}) {
         Messages().ExpectContaining(QStringLiteral("„") + taken + QStringLiteral("“ ist schon"));
         TypeInPlace(list, 1, taken);
         EXPECT_TRUE(Messages().Done()) << taken.toStdString();
@@ -115,10 +125,7 @@ TEST_F(Favoriten, TheHeadingSortsWithoutAChangeAndSaveWritesTheOrderShown)
 // typed, until a free label is given or the user cancels; restoring the stored list asks first.
 TEST_F(Favoriten, RenamingAndRestoringNeverDropWhatWasTypedUnasked)
 {
-    ASSERT_TRUE(Start({WriteSample(3)}));
-    QFile::remove(FavoritenTabelle::Path());
-    ASSERT_TRUE(FavoritenTabelle::Save(
-        {Entry(QStringLiteral("Anna"), 1), Entry(QStringLiteral("Bernd"), 2)}));
+    ASSERT_TRUE(StartWithAnnaAndBernd());
     FavoritenDialog manager;
     manager.show();
     Settle();
@@ -178,6 +185,73 @@ TEST_F(Favoriten, RenamingAndRestoringNeverDropWhatWasTypedUnasked)
                   answer == Answer::No ? QStringLiteral("Berta") : QStringLiteral("Bernd"));
         EXPECT_EQ(manager.IsChanged(), answer == Answer::No);
     }
+
+    // A label changed in its case only is the entry's own, not taken.
+    list.selectRow(1);
+    WhenShown<QInputDialog>([](QInputDialog& ask) {
+        ask.setTextValue(QStringLiteral("BERND"));
+        ask.accept();
+    });
+    manager.OnRename();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(list.Entries()[1].label, QStringLiteral("BERND"));
+    manager.hide();
+}
+
+namespace {
+
+// What the editor does as it loses the focus: its text goes to the list and it closes.
+void Commit(FavoritenListe& list, QLineEdit* editor)
+{
+    emit list.itemDelegate()->commitData(editor);
+    emit list.itemDelegate()->closeEditor(editor);
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// Edited in place, a label that cannot be taken is refused as in the rename dialog and the
+// editor opens again with what was typed.
+TEST_F(Favoriten, ALabelEditedInPlaceKeepsWhatWasTypedWhenItIsRefused)
+{
+    ASSERT_TRUE(StartWithAnnaAndBernd());
+    FavoritenDialog manager;
+    manager.show();
+    Settle();
+    FavoritenListe& list = manager.List();
+    const QModelIndex bernd = list.model()->index(1, 0);
+    const auto editor = [&] { return qobject_cast<QLineEdit*>(list.indexWidget(bernd)); };
+    struct Case
+    {
+        QString typed;
+        QString said;
+    };
+    for (const Case& c : {Case{QStringLiteral("anna"), QStringLiteral("„anna“ ist schon vergeben")},
+                          Case{QString(), text::FavouriteLabelNeeded.Str()}}) {
+        list.setCurrentIndex(bernd);
+        list.edit(bernd);
+        ASSERT_NE(editor(), nullptr);
+        editor()->setText(c.typed);
+        Messages().ExpectContaining(c.said);
+        Commit(list, editor());
+        EXPECT_TRUE(Messages().Done()) << c.typed.toStdString();
+        ASSERT_NE(editor(), nullptr) << c.typed.toStdString();
+        EXPECT_EQ(editor()->text(), c.typed);
+        EXPECT_EQ(list.Entries()[1].label, QStringLiteral("Bernd"));
+        emit list.itemDelegate()->closeEditor(editor());
+        Settle();
+    }
+    EXPECT_FALSE(manager.IsChanged());
+
+    // A free label, its case changed or not, is taken.
+    list.setCurrentIndex(bernd);
+    list.edit(bernd);
+    ASSERT_NE(editor(), nullptr);
+    editor()->setText(QStringLiteral("BERND"));
+    Commit(list, editor());
+    EXPECT_EQ(list.Entries()[1].label, QStringLiteral("BERND"));
+    EXPECT_TRUE(manager.IsChanged());
     manager.hide();
 }
 

@@ -23,6 +23,7 @@
 #include "resources/commands/Fax.h"
 #include "resources/commands/Pictures.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Desktop.h"
 #include "resources/texts/Telephony.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
@@ -757,6 +758,16 @@ TEST_F(Telefonie, ADoubleClickedNumberWithoutALineSaysWhereToSetOneUp)
     Messages().Expect(text::NoTelephoneLine, Answer::Ok);
     ASSERT_TRUE(doubleClick(QStringLiteral("TELEFON")));
     EXPECT_TRUE(Messages().Done());
+}
+
+TEST(MissingLine, EveryMessageNamesTheSamePlaceToSetItUp)
+{
+    for (const Text* said : {&text::NoFaxLine, &text::NoTelephoneLine, &text::DesktopNoTelephone}) {
+        const QString shown = said->Str();
+        EXPECT_TRUE(shown.contains(QStringLiteral("„Extras > Einstellungen...“ auf der Seite "
+                                                  "„Telekommunikation“")))
+            << shown.toStdString();
+    }
 }
 
 TEST(ZeitMeldung, ClosesByItselfOnlyAfterMoreThanASecond)

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -193,6 +194,30 @@ TEST(LMenuDialog, NeverSmallerThan400By250)
     dialog.resize(300, 200);
     EXPECT_GE(dialog.width(), 400);
     EXPECT_GE(dialog.height(), 250);
+    dialog.reject();
+}
+
+// The menu and tool bar sit flush; the body's parts, and the layouts inside it that take their
+// spacing from it, keep the usual distance: a label does not touch its box.
+TEST(LMenuDialog, ItsBodyKeepsTheUsualSpacing)
+{
+    struct Dialog : LMenuDialog
+    {
+        using LMenuDialog::Body;
+        using LMenuDialog::LMenuDialog;
+    } dialog(0x2be);
+    auto* form = new QFormLayout;
+    auto* label = new QLabel(QStringLiteral("Sortierkriterium:"), &dialog);
+    auto* box = new QComboBox(&dialog);
+    form->addRow(label, box);
+    dialog.Body()->addLayout(form);
+    dialog.Body()->addWidget(new QLineEdit(&dialog));
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_GE(dialog.Body()->spacing(), 6);
+    EXPECT_GE(form->horizontalSpacing(), 6);
+    EXPECT_GE(box->geometry().left() - label->geometry().right() - 1, 6);
+    EXPECT_EQ(dialog.layout()->spacing(), 0);
     dialog.reject();
 }
 

@@ -191,6 +191,33 @@ TEST(StoredFont, AFaceDrawnBySubstituteIsShownAsItAndKeptUnlessAnotherIsChosen)
               "Liberation Sans");
 }
 
+// A stored face that is not installed ("MS Sans Serif" of the masks) shows as the face that draws
+// it; keeping that face stores nothing, another face is sent.
+TEST(LFormatBar, AFaceDrawnBySubstituteShowsAsItAndStaysStoredWhileKept)
+{
+    const QString stored = QStringLiteral("MS Sans Serif");
+    ASSERT_FALSE(QFontDatabase::hasFamily(stored));
+    const QString drawn = QFontInfo(QFont(stored)).family();
+    ASSERT_TRUE(QFontDatabase::hasFamily(drawn));
+    EXPECT_EQ(FaceThatDraws(stored), drawn);
+    EXPECT_EQ(FaceThatDraws(QStringLiteral("Liberation Serif")), "Liberation Serif");
+
+    LFormatBar bar;
+    QSignalSpy applied(&bar, &LFormatBar::FormatApplied);
+    QTextCharFormat format;
+    format.setFontFamilies({stored});
+    format.setFontPointSize(8);
+    bar.UpdateFromOwner(format);
+    EXPECT_EQ(bar.FaceCombo()->currentText(), drawn);
+    emit bar.FaceCombo()->lineEdit()->editingFinished();
+    EXPECT_EQ(applied.count(), 0);
+    bar.FaceCombo()->setEditText(QStringLiteral("Liberation Serif"));
+    emit bar.FaceCombo()->lineEdit()->editingFinished();
+    ASSERT_EQ(applied.count(), 1);
+    EXPECT_EQ(applied.last().first().value<QTextCharFormat>().fontFamilies().toStringList(),
+              QStringList{"Liberation Serif"});
+}
+
 // Bold and italic survive a dialog that was only looked at, and the styles read in German.
 // Enter in the list of styles takes the font chosen there and Escape drops it, as in every
 // dialog: neither leaves the dialog open without its font part.

@@ -12,6 +12,7 @@
 #include "foundation/controls/fonts/LFontDialog.h"
 #include "foundation/controls/fonts/LFontSizeCombo.h"
 #include "foundation/controls/fonts/LFormatBar.h"
+#include "foundation/controls/fonts/StoredFont.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "maskdesigner/FeldReihenfolgeDialog.h"
 #include "maskdesigner/MaskDesignerCommands.h"
@@ -936,10 +937,11 @@ TEST_F(MaskDesigner, TheFormatBarShowsAndSetsTheFontAndItsColourArrowsPickWhatTh
     EXPECT_EQ(record(customer).textColor, GetStandardColor(12));
     EXPECT_EQ(record(customer).fillColor, GetStandardColor(14));
 
-    // Without a current object the bar shows the card tab's font.
+    // Without a current object the bar shows the card tab's font, as the face that draws it.
     designer.SelectObject(-1);
     EXPECT_EQ(bar->FaceCombo()->currentText(),
-              designer.Content().cards[std::size_t(designer.CurrentCard())].record.fontName);
+              FaceThatDraws(
+                  designer.Content().cards[std::size_t(designer.CurrentCard())].record.fontName));
     Messages().Expect(text::MaskChangedSave, Answer::No);
     ASSERT_TRUE(designer.CloseDesigner(true));
 }

@@ -65,6 +65,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -80,6 +81,7 @@
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <optional>
@@ -1142,6 +1144,54 @@ TEST_F(Merge, TheStartDialogsKeepTheirSizeWhileThePreviewLoads)
                       std::pair(sizes.front().width(), sizes.front().height()))
                 << command.id;
         EXPECT_GE(gap, 2 * spacing) << command.id;
+    }
+}
+
+// OK is greyed while no template is named; the preview's page is not edited, but its scroll bar
+// and the wheel move it.
+TEST_F(Merge, TheStartDialogsTakeATemplateOnlyAndTheirPreviewScrolls)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString vorlage = WriteSampleLetter(Folder());
+    for (const Command& command : {command::SerialEMail, command::MultipleLetter}) {
+        std::vector<bool> okEnabled;
+        int scrolled = -1;
+        WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+            auto* box = dialog.findChild<QComboBox*>();
+            const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            const QAbstractButton* ok = nullptr;
+            for (QAbstractButton* button : buttons->buttons())
+                ok = buttons->buttonRole(button) == QDialogButtonBox::AcceptRole ? button : ok;
+            ASSERT_NE(ok, nullptr);
+            box->setEditText(QString());
+            okEnabled.push_back(ok->isEnabled());
+            box->setEditText(QStringLiteral("   "));
+            okEnabled.push_back(ok->isEnabled());
+            box->setEditText(vorlage);
+            okEnabled.push_back(ok->isEnabled());
+            dialog.findChild<QCheckBox*>()->setChecked(true);
+            dialog.resize(dialog.minimumSize());
+            QApplication::processEvents();
+            auto* editor = dialog.findChild<TextEditor*>();
+            QScrollBar* bar = editor->verticalScrollBar();
+            if (bar->isVisible() && bar->maximum() > 0) {
+                // The wheel goes where the window system sends it: to the widget under the mouse.
+                const QPoint at = editor->viewport()->rect().center();
+                QWidget* under = dialog.childAt(editor->viewport()->mapTo(&dialog, at));
+                ASSERT_NE(under, nullptr);
+                const QPoint global = editor->viewport()->mapToGlobal(at);
+                QWheelEvent wheel(QPointF(under->mapFromGlobal(global)), QPointF(global), QPoint(),
+                                  QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                                  false);
+                QApplication::sendEvent(under, &wheel);
+                QApplication::processEvents();
+                scrolled = bar->value();
+            }
+            dialog.reject();
+        });
+        Trigger(command);
+        EXPECT_EQ(okEnabled, (std::vector<bool>{false, false, true})) << command.id;
+        EXPECT_GT(scrolled, 0) << command.id;
     }
 }
 

@@ -829,6 +829,27 @@ TEST_F(SideWindows, TheCatalogueTakesCleanKeywordsAndStaysOpenAndModifiedWhenIts
     QDir(catalogue).removeRecursively();
 }
 
+TEST_F(SideWindows, RestoringTheCatalogueDropsUnsavedChangesOnlyWhenTheUserSaysSo)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    StichwortKatalogDialog dialog(Doc(), Keywords(), nullptr);
+    const auto stored = dialog.Rows();
+    QApplication::clipboard()->setText(QStringLiteral("S\x1eNeu\x1e"));
+    dialog.OnPaste();
+    ASSERT_EQ(dialog.Rows().size(), stored.size() + 1);
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        Messages().Expect(text::DiscardChanges, answer);
+        dialog.OnRestore();
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(dialog.IsModified(), answer == Answer::No);
+        EXPECT_EQ(dialog.Rows().size(), stored.size() + (answer == Answer::No ? 1 : 0));
+    }
+    // With nothing unsaved there is nothing to ask.
+    dialog.OnRestore();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(dialog.Rows(), stored);
+}
+
 TEST_F(SideWindows, TheHyperlinkFileChoiceStartsWhereTheUserLastOpenedAFile)
 {
     ASSERT_TRUE(Start({WriteSample(2)}));

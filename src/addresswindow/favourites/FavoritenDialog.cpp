@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -238,10 +239,10 @@ void FavoritenDialog::OnRestore()
     FillList();
 }
 
-bool FavoritenDialog::LabelTaken(const QString& label) const
+bool FavoritenDialog::LabelTaken(const QString& label, int renamed) const
 {
-    for (const Favorit& entry : m_list->Entries()) {
-        if (entry.label.compare(label, Qt::CaseInsensitive) == 0)
+    for (int row = 0; row < m_list->GetItemCount(); ++row) {
+        if (row != renamed && m_list->Entry(row).label.compare(label, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -281,7 +282,7 @@ void FavoritenDialog::OnRename()
         }
         if (*label == old)
             return;
-        if (!LabelTaken(*label))
+        if (!LabelTaken(*label, row))
             break;
         ShowMessageText(text::FavouriteLabelTaken.Str().arg(*label), Buttons::Ok, Icon::Warning);
     }
@@ -291,14 +292,28 @@ void FavoritenDialog::OnRename()
 
 void FavoritenDialog::OnLabelEdited(int row, const QString& text)
 {
-    // Without the right the edit is dropped; a label another entry has is refused with a word.
+    // Without the right the edit is dropped. A label that cannot be taken reopens the editor
+    // with what was typed, after saying why, as the rename dialog does.
     if (!Session::Current().Has(Right::Change))
         return;
-    const std::optional<QString> label = StorableLabel(text, this);
-    if (!label || label->isEmpty() || *label == m_list->Entry(row).label)
+    const auto again = [this, row, text] {
+        QTimer::singleShot(0, this, [this, row, text] { m_list->EditLabel(row, text); });
+    };
+    const std::optional<QString> label = StorableLabel(text.trimmed(), this);
+    if (!label) {
+        again();
         return;
-    if (LabelTaken(*label)) {
+    }
+    if (label->isEmpty()) {
+        ShowMessageText(text::FavouriteLabelNeeded, Buttons::Ok, Icon::Warning);
+        again();
+        return;
+    }
+    if (*label == m_list->Entry(row).label)
+        return;
+    if (LabelTaken(*label, row)) {
         ShowMessageText(text::FavouriteLabelTaken.Str().arg(*label), Buttons::Ok, Icon::Warning);
+        again();
         return;
     }
     m_list->SetLabel(row, *label);

@@ -46,8 +46,8 @@ protected:
 
 private:
     void SetChanged(bool changed);
-    // True when an entry, the one being renamed included, has the label in any case.
-    bool LabelTaken(const QString& label) const;
+    // True when another entry than the row being renamed has the label in any case.
+    bool LabelTaken(const QString& label, int renamed) const;
     // False after saying why the list cannot be printed.
     bool MayPrint();
     void OnLabelEdited(int row, const QString& text);

@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 
 #include <algorithm>
@@ -82,6 +83,17 @@ std::vector<Favorit> FavoritenListe::Entries() const
 void FavoritenListe::SetLabel(int row, const QString& label)
 {
     SetItemText(row, Label, label);
+}
+
+void FavoritenListe::EditLabel(int row, const QString& typed)
+{
+    const QModelIndex index = model()->index(row, Label);
+    setCurrentIndex(index);
+    edit(index);
+    if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(index))) {
+        editor->setText(typed);
+        editor->selectAll();
+    }
 }
 
 void FavoritenListe::RemoveRows(std::vector<int> rows)

@@ -25,6 +25,8 @@ public:
     std::vector<Favorit> Entries() const;
     Favorit Entry(int row) const;
     void SetLabel(int row, const QString& label);
+    // Opens the label's editor in place holding the given text.
+    void EditLabel(int row, const QString& typed);
     // Removes the rows, the list drawn once when done.
     void RemoveRows(std::vector<int> rows);
 

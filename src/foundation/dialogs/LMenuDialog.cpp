@@ -6,8 +6,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 LMenuDialog::LMenuDialog(int dialogId, QWidget* parent)
     : LResizableDialog(dialogId, parent)
@@ -24,6 +27,10 @@ LMenuDialog::LMenuDialog(int dialogId, QWidget* parent)
     layout->setMenuBar(m_menuBar);
     layout->addWidget(m_toolBar);
     m_body->setContentsMargins(margins);
+    // The bars sit flush, but the body's parts and every layout inside it, which take their
+    // spacing from the body, keep the program's usual distance from each other.
+    m_body->setSpacing(
+        std::max(6, style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this)));
     layout->addLayout(m_body, 1);
     setMinimumSize(400, 250);
     ShowSizeGrip(true);

@@ -76,7 +76,7 @@ void EintragsKatalogDialog::Build(QMenu* catalogueMenu)
     Add(
         file, command::CatalogueSave, [this] { OnSave(); }, modified);
     Add(
-        file, command::CatalogueRestore, [this] { Fill(); }, modified);
+        file, command::CatalogueRestore, [this] { OnRestore(); }, modified);
     file->addSeparator();
     Add(
         file, command::ListPreview, [this] { Print(true); }, printable);
@@ -167,6 +167,15 @@ bool EintragsKatalogDialog::Fill()
     }
     SetRows(*rows, false);
     return true;
+}
+
+void EintragsKatalogDialog::OnRestore()
+{
+    // Unsaved edits are only dropped when the user says so.
+    if (m_modified && ShowMessageById(text::DiscardChanges, Buttons::YesNo, Icon::Question,
+                                      Answer::No) != Answer::Yes)
+        return;
+    Fill();
 }
 
 bool EintragsKatalogDialog::OnSave()

@@ -38,6 +38,8 @@ public:
 
     // The commands, also reached through the menu and the keys.
     bool Fill();
+    // Reads the stored catalogue again, after asking when there are unsaved changes.
+    void OnRestore();
     bool OnSave();
     void OnNew();
     void OnDuplicate();

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -36,6 +37,29 @@ namespace {
 
 // The preview's width, in which it shows the page's.
 constexpr int kVorschauBreite = 300;
+
+// Keeps the mouse's clicks, drags and menu from a view that is only looked at; the wheel
+// still scrolls it.
+class NurRollen : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
 
 } // namespace
 
@@ -103,7 +127,9 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     m_vorschauEditor->SetSeitenlayout(true);
     m_vorschauEditor->SetModus(TextEditor::ZoomModus::Breite);
     m_vorschauEditor->setFocusPolicy(Qt::NoFocus);
-    m_vorschauEditor->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The page is not edited here, but its scroll bar and the wheel move it.
+    m_vorschauEditor->viewport()->installEventFilter(new NurRollen(m_vorschauEditor));
+    m_vorschauEditor->viewport()->setAcceptDrops(false);
     auto* below = new QWidget(this);
     auto* preview = new QVBoxLayout(below);
     preview->setContentsMargins(0, 0, 0, 0);
@@ -128,6 +154,16 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     m_vorschau->setChecked(Settings().Int(u"Mehrfachbrief", u"Vorschau", 1) != 0);
     connect(m_vorschau, &QCheckBox::toggled, this, &MehrfachbriefDialog::UpdatePreview);
     connect(m_vorlage, &QComboBox::currentTextChanged, this, &MehrfachbriefDialog::UpdatePreview);
+    // OK takes a template only: it is greyed while the box is empty.
+    if (const auto* box = findChild<QDialogButtonBox*>()) {
+        for (QAbstractButton* ok : box->buttons()) {
+            if (box->buttonRole(ok) != QDialogButtonBox::AcceptRole)
+                continue;
+            const auto update = [this, ok] { ok->setEnabled(!Vorlage().isEmpty()); };
+            connect(m_vorlage, &QComboBox::currentTextChanged, ok, update);
+            update();
+        }
+    }
     UpdatePreview();
     setMinimumWidth(480);
     // The template is the first box: what is typed as the dialog opens names it, in place of the

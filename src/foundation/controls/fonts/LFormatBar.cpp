@@ -3,6 +3,7 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/fonts/LBarFontCombo.h"
 #include "foundation/controls/fonts/LFontSizeCombo.h"
+#include "foundation/controls/fonts/StoredFont.h"
 #include "resources/commands/Format.h"
 #include "resources/texts/Controls.h"
 
@@ -79,9 +80,12 @@ void LFormatBar::UpdateFromOwner(const std::optional<QTextCharFormat>& format)
     m_shownFace = face;
     if (CheckSpecialFace(face))
         return;
-    if (m_face->currentText() != face) {
-        m_face->SelectFont(face);
-        m_size->FillSizes(face);
+    // A stored face that is not installed here ("MS Sans Serif") shows as the face that draws
+    // it; the stored name stays while the user keeps that face.
+    const QString drawn = FaceThatDraws(face);
+    if (m_face->currentText() != drawn) {
+        m_face->SelectFont(drawn);
+        m_size->FillSizes(drawn);
     }
     if (!format->hasProperty(QTextFormat::FontPointSize)) {
         m_size->SetTwipSize(-1);
@@ -101,12 +105,14 @@ void LFormatBar::ApplyFace()
     const QString typed = m_face->currentText();
     m_face->SelectFont(typed);
     const QString face = m_face->currentText();
-    if (face.isEmpty() || face == m_sentFace)
+    // Keeping the face that draws the stored one keeps the stored one.
+    if (face.isEmpty() || face == m_sentFace ||
+        (face != m_shownFace && face == FaceThatDraws(m_shownFace)))
         return;
     // A typed name that is no installed face is no font to store; the owner's face comes back.
     if (m_face->currentIndex() < 0 && face != m_shownFace) {
         ErrorFeedback(Refusal::NotPossible);
-        m_face->SelectFont(m_shownFace);
+        m_face->SelectFont(FaceThatDraws(m_shownFace));
         return;
     }
     m_shownFace = face;

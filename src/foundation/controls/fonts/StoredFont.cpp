@@ -12,6 +12,12 @@ bool Substituted(const QFont& stored)
 
 } // namespace
 
+QString FaceThatDraws(const QString& stored)
+{
+    const QFont font(stored);
+    return Substituted(font) ? QFontInfo(font).family() : stored;
+}
+
 QFont FontForDialog(const QFont& stored)
 {
     QFont shown = stored;

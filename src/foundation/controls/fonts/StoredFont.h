@@ -6,6 +6,8 @@
 
 #include <QFont>
 
+// The installed face that draws a stored one: the face itself where it is installed.
+QString FaceThatDraws(const QString& stored);
 // The font as the dialog can show it: the face replaced by the one that draws it.
 QFont FontForDialog(const QFont& stored);
 // The chosen font with the stored face again where the user kept the face it is drawn with.
