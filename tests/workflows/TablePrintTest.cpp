@@ -141,8 +141,9 @@ TEST_F(TablePrint, ThePaperIsThatOfThePageSetup)
 
 // The rows' heights found side by side break the pages exactly where one thread breaks them:
 // firms wrapped over several lines of a narrow column (kerned pairs and umlauts among them),
-// pages filled to their last pixel (the page's height goes through more than a line's), and
-// firms taller than a page.
+// pages filled to their last pixel (the page's height goes through more than a line's), firms
+// taller than a page, and the firms' widest word, which gives their column its width, at the
+// edge of two pieces read apart.
 TEST_F(TablePrint, RowsLaidOutSideBySideBreakThePagesWhereOneThreadBreaksThem)
 {
     cpu_set_t all;
@@ -168,6 +169,18 @@ TEST_F(TablePrint, RowsLaidOutSideBySideBreakThePagesWhereOneThreadBreaksThem)
             ASSERT_FALSE(table->Table().LockRecord(recNo));
             ASSERT_FALSE(table->GoToRecNo(recNo));
             std::string bytes = cp1252::Encode(firms[recNo % firms.size()]);
+            bytes.resize(length, ' ');
+            ASSERT_FALSE(table->Record().SetBytes(*field, bytes));
+            ASSERT_FALSE(table->UpdateRecord(u"Test"_qs));
+            table->Table().UnlockRecord(recNo);
+        }
+        // The widest word of the firms, which gives their column its width, on the last record
+        // of the first piece read and, of the same letters, on the first of the next one.
+        for (const std::uint32_t recNo : {4096u, 4097u}) {
+            ASSERT_FALSE(table->Table().LockRecord(recNo));
+            ASSERT_FALSE(table->GoToRecNo(recNo));
+            std::string bytes = recNo == 4096 ? "maschinenvermietungsgesellschaft AG"
+                                              : "vermietungsmaschinengesellschaft AG";
             bytes.resize(length, ' ');
             ASSERT_FALSE(table->Record().SetBytes(*field, bytes));
             ASSERT_FALSE(table->UpdateRecord(u"Test"_qs));

@@ -58,8 +58,7 @@ DruckSpalten::DruckSpalten(const AnsichtsBlatt& sheet, const std::vector<dbase::
     // A line of a cell, inset from both edges, with the room the wrapping keeps spare itself.
     m_cellSpare = 2 * m_inset + 4;
     m_titles.assign(m_columns.size(), 0);
-    m_words.assign(m_columns.size(), 0);
-    m_values.assign(m_columns.size(), 0);
+    m_noted = Unnoted();
     m_titleWords.assign(m_columns.size(), 0);
     for (size_t c = 0; c < m_columns.size(); ++c) {
         m_titles[c] = Ceil(headings.horizontalAdvance(m_columns[c].layout.title));
@@ -81,7 +80,20 @@ const CharacterWidths& DruckSpalten::WidthsOf(const AnsichtsSpalte& column) cons
     return column.layout.textCase == 1 ? m_upper : column.layout.textCase == 2 ? m_lower : m_shown;
 }
 
-void DruckSpalten::Note(std::string_view record)
+DruckSpalten::Noted DruckSpalten::Unnoted() const
+{
+    return {std::vector<int>(m_columns.size(), 0), std::vector<int>(m_columns.size(), 0)};
+}
+
+void DruckSpalten::Take(const Noted& noted)
+{
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        m_noted.words[c] = qMax(m_noted.words[c], noted.words[c]);
+        m_noted.values[c] = qMax(m_noted.values[c], noted.values[c]);
+    }
+}
+
+void DruckSpalten::Note(std::string_view record, Noted& noted) const
 {
     for (size_t c = 0; c < m_columns.size(); ++c) {
         if (m_screen[c] <= 0)
@@ -126,8 +138,8 @@ void DruckSpalten::Note(std::string_view record)
             }
             return true;
         });
-        m_words[c] = qMax(m_words[c], qMax(word, value));
-        m_values[c] = qMax(m_values[c], value);
+        noted.words[c] = qMax(noted.words[c], qMax(word, value));
+        noted.values[c] = qMax(noted.values[c], value);
     }
 }
 
@@ -138,7 +150,8 @@ void DruckSpalten::Arrange(int across)
     const auto heading = [this](int width) { return qMax(0, width - m_spare); };
     std::vector<ColumnNeeds> needs(m_columns.size());
     for (size_t c = 0; c < m_columns.size(); ++c)
-        needs[c] = {heading(m_titles[c]), m_words[c], m_values[c], heading(m_titleWords[c])};
+        needs[c] = {heading(m_titles[c]), m_noted.words[c], m_noted.values[c],
+                    heading(m_titleWords[c])};
     m_widths = FitColumnsToPage(m_screen, needs, m_cellSpare + m_spare + 1, across);
 }
 

@@ -28,8 +28,19 @@ public:
                  const std::vector<int>& screen, const QFontMetricsF& cells,
                  const QFontMetricsF& headings, int rows, int inset);
 
+    // The widest word and the widest date, number or code of each column among the records
+    // noted.
+    struct Noted
+    {
+        std::vector<int> words, values;
+    };
     // Notes the widest words and values of a record printed, by the widths of its characters.
-    void Note(std::string_view record);
+    void Note(std::string_view record) { Note(record, m_noted); }
+    // The same into noted, which starts as Unnoted: records noted on several threads, each into
+    // its own, then taken together, give the widths that noting them here one by one gives.
+    Noted Unnoted() const;
+    void Note(std::string_view record, Noted& noted) const;
+    void Take(const Noted& noted);
     // The widths on a page across pixels wide, once every record printed was noted: no word is
     // broken and every heading has its line where the page has the room, else no word, else no
     // date, number or code; the screen's widths scaled where not even those fit.
@@ -101,7 +112,6 @@ private:
     int m_cellSpare = 0;                 // beside the text of a cell of one line
     std::vector<int> m_titles;           // each heading's width
     std::vector<int> m_titleWords;       // the widest word of each heading
-    std::vector<int> m_words;            // the widest word of each column
-    std::vector<int> m_values;           // the widest date, number or code of each column
+    Noted m_noted;                       // the records printed
     std::vector<int> m_widths;
 };

@@ -27,6 +27,7 @@
 #include <QPrinter>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -208,11 +209,28 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
         size_t done = 0;
         // The progress and Cancel are looked at every so many rows, not at every row.
         const auto next = [&] { return ++done % kRowsPerLook != 0 || step(done / 2); };
-        if (!m_model->ReadRows(l.rows, [&](size_t, const std::string_view* record) {
-                if (record)
-                    l.columns->Note(*record);
-                return next();
-            }))
+        // The grid draws nothing while its records are read on other threads.
+        const PaintingOff paused(this);
+        // Each piece notes its own widest words, taken together once it is done: the widest of
+        // all, as one thread finds them.
+        std::mutex noting;
+        if (!m_model->ReadRowsSideBySide(
+                l.rows,
+                [&](const std::function<void(const TabellenModell::RowVisit&)>& read) {
+                    DruckSpalten::Noted noted = l.columns->Unnoted();
+                    read([&](size_t, std::string_view record) { l.columns->Note(record, noted); });
+                    const std::lock_guard lock(noting);
+                    l.columns->Take(noted);
+                },
+                [&](size_t visited) {
+                    done = visited;
+                    return step(done / 2);
+                },
+                [&](size_t, const std::string_view* record) {
+                    if (record)
+                        l.columns->Note(*record);
+                    return next();
+                }))
             return false;
         l.columns->Arrange(l.page.width() - l.left - l.right);
         l.cellWidths.assign(columns.size(), PrintLayout::kNotPrinted);
@@ -223,8 +241,6 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
         firstY = l.firstY = l.top + 4 * l.charHeight + l.headingHeight;
         const int dpi = painter.device()->logicalDpiY();
         const QFont shown = painter.font();
-        // The grid draws nothing while its records are read on other threads.
-        const PaintingOff paused(this);
         return m_model->ReadRowsSideBySide(
             l.rows,
             [&](const std::function<void(const TabellenModell::RowVisit&)>& read) {
