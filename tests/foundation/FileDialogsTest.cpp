@@ -528,7 +528,7 @@ TEST(LActionFileDialog, EveryLabelAndButtonHasALetterOfItsOwn)
          {&text::CreateButton, &text::DeleteButton, &text::MoveRecordsButton}) {
         LActionFileDialog dialog(nullptr, caption != &text::CreateButton, PreviewKind::None, {},
                                  *caption);
-        EXPECT_EQ(shared(dialog), QStringList()) << caption->Str();
+        EXPECT_EQ(shared(dialog), QStringList()) << caption->Str().toStdString();
     }
     LDirDialog folders(false, {});
     EXPECT_EQ(shared(folders), QStringList());

@@ -270,7 +270,7 @@ TEST_F(RecordWork, TypingIntoAQuickSearchFieldFindsTheRecord)
     // said before the search.
     const QString said = Pane(0);
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Zwiebelmann"));
-    EXPECT_TRUE(Pane(0).contains(text::SearchingFor.Str().trimmed())) << Pane(0);
+    EXPECT_TRUE(Pane(0).contains(text::SearchingFor.Str().trimmed())) << Pane(0).toStdString();
     Press(Qt::Key_Escape);
     EXPECT_FALSE(Doc().InTypedSearch());
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), firstName);
