@@ -314,6 +314,9 @@ void FensterDoc::EndTypedSearch(bool restoreFields)
         }
         m_fillingForm = false;
     }
+    // The status bar shows again what it showed before "Suchen nach ..." took its place.
+    if (m_typedSearch)
+        ShowPane(0, m_status[0]);
     ShowPane(3, m_status[3]);
     m_typedSearch = false;
     emit StateChanged();

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTableView>
@@ -99,6 +100,33 @@ FensterRahmen::FensterRahmen(FensterDoc& document, FensterView* view)
     m_central->addWidget(m_formArea);
     setCentralWidget(m_central);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
+    // After the scroll area's own scrolling to a focused control, which knows nothing of labels.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_formArea->widget() && m_formArea->widget()->isAncestorOf(now))
+            QTimer::singleShot(0, this, &FensterRahmen::ShowFocusedField);
+    });
+}
+
+void FensterRahmen::ShowFocusedField()
+{
+    const auto* view = qobject_cast<const FensterView*>(m_formArea->widget());
+    const QRect area = view ? view->FocusedFieldArea() : QRect();
+    if (area.isEmpty())
+        return;
+    // A field that fits with its label from the form's left or top edge leaves the edge, with the
+    // labels and the card tabs, in view; a larger one shows its start.
+    const auto bring = [](QScrollBar* bar, int from, int to, int room) {
+        if (to < room)
+            bar->setValue(0);
+        else if (to - from < room)
+            bar->setValue(std::clamp(bar->value(), to - room + 1, from));
+        else
+            bar->setValue(from);
+    };
+    bring(m_formArea->horizontalScrollBar(), area.left(), area.right(),
+          m_formArea->viewport()->width());
+    bring(m_formArea->verticalScrollBar(), area.top(), area.bottom(),
+          m_formArea->viewport()->height());
 }
 
 void FensterRahmen::ShowInPlaceOfForm(QWidget* widget)

@@ -72,6 +72,7 @@ private:
     void ApplyFirstWidth();
     void TakeBarsShare();
     void FocusFirstChild();
+    void ShowFocusedField();
 
     FensterDoc& m_document;
     QDockWidget* m_lastBar = nullptr;

@@ -184,6 +184,25 @@ int FensterView::FocusFieldIndex() const
     return -1;
 }
 
+QRect FensterView::FocusedFieldArea() const
+{
+    const int index = FocusFieldIndex();
+    const QWidget* control = index >= 0 ? ShownControl(index) : nullptr;
+    if (!control || !control->isVisible())
+        return {};
+    const QRect field = control->geometry();
+    QRect area = field;
+    // A label belongs to the field when it stands to its left on the field's row.
+    for (const MaskenElement& element : m_elements) {
+        const QRect label = element.Rect();
+        if (element.Kind() == MaskKind::Label && element.Card() == m_card &&
+            label.left() < field.left() && label.top() <= field.bottom() &&
+            label.bottom() >= field.top())
+            area |= label;
+    }
+    return area;
+}
+
 void FensterView::FocusFirstField()
 {
     for (size_t i = 0; i < m_fields.size(); ++i) {

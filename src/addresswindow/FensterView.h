@@ -54,6 +54,9 @@ public:
     bool HasCard(int card) const;
     // The index of the field that has the focus; -1 when none has it.
     int FocusFieldIndex() const;
+    // The focused field's control with the labels beside it on its row, in the view's
+    // coordinates; empty when no field has the focus.
+    QRect FocusedFieldArea() const;
     void FocusFirstField();
     void EnableFields(bool enabled);
     bool FieldsEnabled() const { return m_enabled; }

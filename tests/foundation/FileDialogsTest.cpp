@@ -10,6 +10,10 @@
 #include "platform/DiskSpace.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "resources/texts/Application.h"
+#include "resources/texts/FileWork.h"
+#include "resources/texts/NewFile.h"
+#include "support/AccessKeys.h"
 #include "support/DesktopThemes.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
@@ -498,6 +502,36 @@ TEST(LActionFileDialog, OkButtonCarriesTheCaption)
 {
     LActionFileDialog dialog(nullptr, true, PreviewKind::None, {}, QStringLiteral("Übernehmen"));
     EXPECT_EQ(dialog.labelText(QFileDialog::Accept), "Übernehmen");
+}
+
+// Alt and a letter reach each label and button of a file dialog, whatever its OK button says:
+// "Dateiname:" with a name typed, and "Anlegen", "Löschen" or "Verschieben" as well.
+TEST(LActionFileDialog, EveryLabelAndButtonHasALetterOfItsOwn)
+{
+    const auto shared = [](QFileDialog& dialog) {
+        dialog.show();
+        QApplication::processEvents();
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisibleTo(&dialog))
+                texts << label->text();
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(&dialog))
+                texts << button->text();
+        return SharedAccessKeys(texts);
+    };
+    for (const bool open : {true, false}) {
+        LFileDialog dialog(open, PreviewKind::None, {}, {}, {}, {});
+        EXPECT_EQ(shared(dialog), QStringList()) << open;
+    }
+    for (const Text* caption :
+         {&text::CreateButton, &text::DeleteButton, &text::MoveRecordsButton}) {
+        LActionFileDialog dialog(nullptr, caption != &text::CreateButton, PreviewKind::None, {},
+                                 *caption);
+        EXPECT_EQ(shared(dialog), QStringList()) << caption->Str().toStdString();
+    }
+    LDirDialog folders(false, {});
+    EXPECT_EQ(shared(folders), QStringList());
 }
 
 TEST(LPictureFileDialog, OffersOnlyFormatsThatCanBeWritten)

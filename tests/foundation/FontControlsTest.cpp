@@ -143,6 +143,37 @@ TEST(LFlatStyle, InstalledOnlyWhenTheSettingAsks)
     Settings().Remove(u"Cool", u"CoolControls");
 }
 
+// A disabled picture is plainly paler than the same picture enabled: a dark outline icon of a
+// command that cannot run must not pass for one that can.
+TEST(LProgramStyle, ADisabledPictureIsPlainlyPaler)
+{
+    ASSERT_NE(qobject_cast<LProgramStyle*>(QApplication::style()), nullptr);
+    QPixmap outline(22, 22);
+    outline.fill(Qt::transparent);
+    {
+        QPainter painter(&outline);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawRect(4, 4, 14, 14);
+    }
+    const auto ink = [](const QPixmap& pixmap) {
+        const QImage image = pixmap.toImage();
+        double sum = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                sum += c.alphaF() * (1.0 - c.lightnessF());
+            }
+        }
+        return sum;
+    };
+    QStyleOption option;
+    option.palette = QApplication::palette();
+    const QPixmap disabled =
+        QApplication::style()->generatedIconPixmap(QIcon::Disabled, outline, &option);
+    ASSERT_EQ(disabled.size(), outline.size());
+    EXPECT_LT(ink(disabled), 0.5 * ink(outline));
+}
+
 // The arrow of a bar too narrow for its entries is made when it is first drawn, and is the
 // style's own, in either direction.
 TEST(LProgramStyle, TheArrowOfANarrowBarIsTheStylesOwn)

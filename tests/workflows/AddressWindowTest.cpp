@@ -55,8 +55,11 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -454,6 +457,40 @@ TEST_F(AddressWindow, TheUserFindsTheFileAsHeLeftIt)
     EXPECT_EQ(Doc().Table()->CurrentSort().toUpper(), sort);
     EXPECT_EQ(Doc().View().CurrentCard(), 0);
     EXPECT_EQ(Pane(0), text::FirstRecord.Str());
+}
+
+// A form wider than its window scrolls, but a field that takes the focus on another card, or
+// on a record gone to, shows with its label and the card tabs from the form's left edge.
+TEST_F(AddressWindow, TheFocusedFieldShowsWithItsLabel)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    FensterView& view = Doc().View();
+    auto* area = qobject_cast<QScrollArea*>(view.parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(Doc().Window()->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->showNormal();
+    sub->resize(view.minimumWidth() / 2 + 400, sub->height());
+    QApplication::processEvents();
+    QScrollBar* across = area->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    for (const int card : {1, 0}) {
+        across->setValue(across->maximum());
+        view.ShowCard(card);
+        QApplication::processEvents();
+        const QRect field = view.FocusedFieldArea();
+        ASSERT_FALSE(field.isEmpty()) << card;
+        ASSERT_GT(field.width(), view.ShownControl(view.FocusFieldIndex())->width()) << card;
+        if (field.right() < area->viewport()->width()) {
+            EXPECT_EQ(across->value(), 0) << card;
+        } else {
+            // The field's start with its label, and all of it where the view has room.
+            EXPECT_LE(across->value(), field.left()) << card;
+            if (field.width() < area->viewport()->width()) {
+                EXPECT_GE(across->value() + area->viewport()->width(), field.right()) << card;
+            }
+        }
+    }
 }
 
 TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)

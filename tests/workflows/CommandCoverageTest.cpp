@@ -784,6 +784,48 @@ TEST_F(CommandCoverage, EveryToolOfEveryWindowShowsWithoutTheExtensionButton)
     });
 }
 
+// Without a file and with one open, a tool stands enabled exactly when the menu's entry of its
+// command does, and a tool without an entry when its command can run.
+TEST_F(CommandCoverage, TheToolBarEnablesWhatTheMenuEnables)
+{
+    ASSERT_TRUE(Start({}));
+    CMainFrame& frame = *CMainFrame::Instance();
+    const auto check = [&](const char* state) {
+        CommandRouter::Instance().UpdateStates();
+        std::map<int, bool> menu;
+        for (const QMenu* list : frame.menuBar()->findChildren<QMenu*>()) {
+            for (QAction* entry : list->actions()) {
+                if (entry->data().isValid() && !entry->menu())
+                    menu[entry->data().toInt()] = entry->isEnabled();
+            }
+        }
+        int disabled = 0;
+        const Document* active = frame.ActiveDocument();
+        for (QToolBar* row : frame.ToolBarRows(active ? active->Kind() : DocumentKind::None)) {
+            for (QAction* tool : row->actions()) {
+                if (tool->isSeparator() || !tool->data().isValid())
+                    continue;
+                const int id = tool->data().toInt();
+                EXPECT_EQ(tool->isEnabled(), CommandRouter::Instance().IsEnabled(id))
+                    << state << ": " << id;
+                if (const auto entry = menu.find(id); entry != menu.end()) {
+                    EXPECT_EQ(tool->isEnabled(), entry->second) << state << ": " << id;
+                }
+                disabled += tool->isEnabled() ? 0 : 1;
+            }
+        }
+        return disabled;
+    };
+    // Drucken, Speichern, Neu and the arrows need a file.
+    Trigger(command::CloseAll);
+    QApplication::processEvents();
+    ASSERT_EQ(frame.ActiveDocument(), nullptr);
+    EXPECT_GE(check("no file"), 10);
+    ASSERT_TRUE(Openers::Open(DocumentKind::Address, WriteSample(5)));
+    QApplication::processEvents();
+    EXPECT_LT(check("a file"), 10);
+}
+
 #include "CommandCoverageTest.moc"
 
 // Counts the resizes of a widget.

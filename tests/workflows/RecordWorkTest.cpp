@@ -266,11 +266,15 @@ TEST_F(RecordWork, TypingIntoAQuickSearchFieldFindsTheRecord)
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), firstName);
     EXPECT_EQ(Pane(0), text::RecordNotPicked.Str());
 
-    // Esc gives the field its text back and searches nothing.
+    // Esc gives the field its text back and searches nothing; the status bar says again what it
+    // said before the search.
+    const QString said = Pane(0);
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Zwiebelmann"));
+    EXPECT_TRUE(Pane(0).contains(text::SearchingFor.Str().trimmed())) << Pane(0).toStdString();
     Press(Qt::Key_Escape);
     EXPECT_FALSE(Doc().InTypedSearch());
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), firstName);
+    EXPECT_EQ(Pane(0), said);
     Press(Qt::Key_Tab);
     EXPECT_EQ(Doc().CurrentNumber(), first);
 

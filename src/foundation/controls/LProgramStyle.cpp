@@ -3,6 +3,7 @@
 #include "foundation/ThemeIconEngine.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
 
@@ -26,6 +27,21 @@ QIcon LProgramStyle::standardIcon(StandardPixmap pixmap, const QStyleOption* opt
         });
     }
     return QProxyStyle::standardIcon(pixmap, option, widget);
+}
+
+QPixmap LProgramStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                           const QStyleOption* option) const
+{
+    QPixmap generated = QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+    if (mode != QIcon::Disabled || generated.isNull())
+        return generated;
+    QPixmap faded(generated.size());
+    faded.setDevicePixelRatio(generated.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(0.45);
+    painter.drawPixmap(0, 0, generated);
+    return faded;
 }
 
 void LProgramStyle::Install()

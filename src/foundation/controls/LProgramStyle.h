@@ -1,7 +1,8 @@
 // The program's style: the desktop's own, except that the arrow button of a tool bar or menu bar
 // too narrow for its entries gets its picture only when it is first shown. Qt reads that
 // picture by asking every installed picture reader whether it knows the file, which costs each
-// start several milliseconds for a button that a wide enough window never shows.
+// start several milliseconds for a button that a wide enough window never shows. Disabled
+// pictures are paler than the desktop style makes them.
 #pragma once
 
 #include <QProxyStyle>
@@ -15,6 +16,10 @@ public:
 
     QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    // A disabled picture is the desktop's, faded, so that a dark outline icon of a command that
+    // cannot run does not pass for one that can.
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                const QStyleOption* option) const override;
 
     // Makes the program's style, around the desktop's, the application's.
     static void Install();

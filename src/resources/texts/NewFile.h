@@ -23,7 +23,8 @@ inline constexpr Text ChooseNewFile{0, u"Datei &anlegen..."};
 inline constexpr Text ChooseTemplate{0, u"Vorlage &auswählen..."};
 inline constexpr Text UseTemplate{1311, u"&Vorlage verwenden"};
 inline constexpr Text NewFileDialogTitle{12439, u"Neue Datei anlegen..."};
-inline constexpr Text CreateButton{12223, u"A&nlegen"};
+// "Datei&name:" and "&Abbrechen" of the file dialogs hold N and A.
+inline constexpr Text CreateButton{12223, u"Anl&egen"};
 inline constexpr Text TemplateDialogTitle{12428, u"Maske aus Vorlage erzeugen..."};
 inline constexpr Text MaskFiles{12456, u"TVN-Masken (*.msk)"};
 inline constexpr Text NoFileGiven{20209, u"Keine Datei angegeben! Bitte korrigieren."};
