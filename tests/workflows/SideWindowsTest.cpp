@@ -15,6 +15,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "foundation/LLocale.h"
+#include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/controls/launcher/LOutBarCtrl.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/filedialogs/LFileDialog.h"
@@ -874,6 +875,20 @@ TEST_F(SideWindows, TheHyperlinkFileChoiceStartsWhereTheUserLastOpenedAFile)
     choose->click();
     EXPECT_EQ(shown, QDir(last).absolutePath());
     EXPECT_TRUE(ours) << "the program's own open dialog, with its places";
+}
+
+TEST_F(SideWindows, TypingIntoAHyperlinkPageReplacesTheLinkItShowed)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    for (const auto mode : {HyperlinkDialog::Mode::Full, HyperlinkDialog::Mode::LinkOnly}) {
+        HyperlinkDialog dialog(mode, nullptr);
+        LHistoryCombo* link = dialog.LinkBox(HyperlinkSeite::Internet);
+        ASSERT_TRUE(link && link->lineEdit());
+        link->setEditText(QStringLiteral("www.example.org"));
+        dialog.ShowPage(HyperlinkSeite::Internet);
+        QTest::keyClicks(link->lineEdit(), QStringLiteral("https://www.example.de"));
+        EXPECT_EQ(link->currentText(), QStringLiteral("https://www.example.de"));
+    }
 }
 
 TEST_F(SideWindows, TheHyperlinkLauncherShowsItsIconsAtOneSize)

@@ -171,6 +171,12 @@ void HyperlinkDialog::ShowPage(HyperlinkSeite page)
     m_page = page;
     m_stack->setCurrentIndex(int(page));
     m_header->SetText(m_bar->GetItemText(int(page)));
+    // The box shows the last link given; what the user types takes its place instead of being
+    // added to it.
+    if (LHistoryCombo* link = LinkBox(page); link && link->lineEdit()) {
+        link->lineEdit()->selectAll();
+        link->setFocus();
+    }
 }
 
 bool HyperlinkDialog::TakeDroppedText(const QString& text)
