@@ -184,7 +184,7 @@ inline constexpr Text SameNameOtherFormat{
     20243, u"Ein oder mehrere Editfelder haben gleichen Namen, aber unterschiedliche Formate! "
            u"Bitte korrigieren."};
 inline constexpr Text DuplicateDialogField{
-    20303, u"Doppelte Editfelder sind in der Dialogmaske nicht erlaubt! Bitte korrigieren."};
+    20303, u"Doppelte Edit-Felder sind in der Dialogmaske nicht erlaubt! Bitte korrigieren."};
 inline constexpr Text RoleUsedTwice{
     20244, u"Feld-Eigenschaft mehrmals zugeordnet! Die Feld-Eigenschaften für "
            u"Assistenten-Unterstützung dürfen nur einmal vorkommen. Sollen die doppelt angelegten "
@@ -207,10 +207,10 @@ inline constexpr Text DialogCaptionMissing{
     20304, u"Dialog-Bezeichnung nicht vorhanden! Wollen Sie die Bezeichnung ändern?"};
 inline constexpr Text NoVisibleCard{20250, u"Keine sichtbare Karte vorhanden! Bitte korrigieren."};
 inline constexpr Text CardWithoutVisibleField{
-    20251, u"Auf einer Karte muss mindestens ein sichtbares Editfeld vorhanden sein! Bitte "
+    20251, u"Auf einer Karte muss mindestens ein sichtbares Edit-Feld vorhanden sein! Bitte "
            u"korrigieren."};
 inline constexpr Text DialogWithoutVisibleField{
-    20305, u"In einem Dialog muss mindestens ein sichtbares Editfeld vorhanden sein! Bitte "
+    20305, u"In einem Dialog muss mindestens ein sichtbares Edit-Feld vorhanden sein! Bitte "
            u"korrigieren."};
 inline constexpr Text PropertiesOnlyOnText{
     20252, u"Die Eigenschaften dürfen nur für Text-Felder vergeben werden! Sollen die "
