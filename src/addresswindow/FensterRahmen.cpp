@@ -100,11 +100,16 @@ FensterRahmen::FensterRahmen(FensterDoc& document, FensterView* view)
     m_central->addWidget(m_formArea);
     setCentralWidget(m_central);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
-    // After the scroll area's own scrolling to a focused control, which knows nothing of labels.
+    // After the scroll area's own scrolling to a focused control, which knows nothing of labels;
+    // also when the focus stays where it was as a card or a record is shown, and when the form's
+    // room changes, as it does while the window first lays out its bars.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && m_formArea->widget() && m_formArea->widget()->isAncestorOf(now))
             QTimer::singleShot(0, this, &FensterRahmen::ShowFocusedField);
     });
+    connect(view, &FensterView::FirstFieldFocused, this,
+            [this] { QTimer::singleShot(0, this, &FensterRahmen::ShowFocusedField); });
+    m_formArea->viewport()->installEventFilter(this);
 }
 
 void FensterRahmen::ShowFocusedField()
@@ -114,9 +119,10 @@ void FensterRahmen::ShowFocusedField()
     if (area.isEmpty())
         return;
     // A field that fits with its label from the form's left or top edge leaves the edge, with the
-    // labels and the card tabs, in view; a larger one shows its start.
+    // labels and the card tabs, in view; so does a larger one that starts in the first half of
+    // the room. Another shows whole where it fits, or else its start.
     const auto bring = [](QScrollBar* bar, int from, int to, int room) {
-        if (to < room)
+        if (to < room || (to - from >= room && from < room / 2))
             bar->setValue(0);
         else if (to - from < room)
             bar->setValue(std::clamp(bar->value(), to - room + 1, from));
@@ -180,6 +186,11 @@ void FensterRahmen::ToggleSideBar(QDockWidget* bar)
 
 bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_formArea->viewport()) {
+        if (event->type() == QEvent::Resize)
+            QTimer::singleShot(0, this, &FensterRahmen::ShowFocusedField);
+        return QMainWindow::eventFilter(watched, event);
+    }
     // The bars' width, as the user drags it or the layout gives it, at the window's width.
     if (event->type() == QEvent::Resize && !m_shareHeld && m_shareWidth > 0 &&
         m_shareWidth == width())

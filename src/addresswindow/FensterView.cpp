@@ -210,6 +210,7 @@ void FensterView::FocusFirstField()
         if (control && m_fields[i].edit->Card() == m_card && m_fields[i].edit->IsVisibleInMask() &&
             control->isEnabled()) {
             control->setFocus(Qt::OtherFocusReason);
+            emit FirstFieldFocused();
             return;
         }
     }

@@ -57,6 +57,8 @@ public:
     // The focused field's control with the labels beside it on its row, in the view's
     // coordinates; empty when no field has the focus.
     QRect FocusedFieldArea() const;
+    // The focus to the first field of the card that takes it, also when it has it already: the
+    // window then shows that field again with its label.
     void FocusFirstField();
     void EnableFields(bool enabled);
     bool FieldsEnabled() const { return m_enabled; }
@@ -92,6 +94,8 @@ signals:
     // Esc in field index.
     void FieldEscaped(int index);
     void CardChanged(int card);
+    // The focus was put on the first field, as a card or a record is shown.
+    void FirstFieldFocused();
     // A picture field was clicked (either button): the index of its element.
     void PictureFieldClicked(int element);
     // The context menu of a picture field, at the global point; without a receiver the form

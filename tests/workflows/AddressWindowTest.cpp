@@ -491,6 +491,31 @@ TEST_F(AddressWindow, TheFocusedFieldShowsWithItsLabel)
             }
         }
     }
+
+    // A field wider than the form's room, starting near its edge, shows from the edge with the
+    // labels and the card tabs: as the window lays out its room (so at its first showing), and
+    // when the focus stays on it as a new record is shown.
+    const QRect first = view.FocusedFieldArea();
+    ASSERT_LT(2 * first.left(), first.width() - 80);
+    sub->resize(sub->width() - area->viewport()->width() + first.width() - 80, sub->height());
+    QApplication::processEvents();
+    ASSERT_GT(first.width(), area->viewport()->width());
+    const struct
+    {
+        const char* when;
+        std::function<void()> run;
+    } steps[] = {
+        {"the room changes", [&] { sub->resize(sub->width() + 20, sub->height()); }},
+        {"a new record", [&] { ASSERT_TRUE(Trigger(command::NewRecord)); }},
+    };
+    for (const auto& step : steps) {
+        across->setValue(across->maximum());
+        step.run();
+        QApplication::processEvents();
+        EXPECT_EQ(view.FocusedFieldArea(), first) << step.when;
+        EXPECT_EQ(across->value(), 0) << step.when;
+    }
+    ASSERT_TRUE(Trigger(command::RevertRecord));
 }
 
 TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
