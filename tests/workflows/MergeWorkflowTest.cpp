@@ -1014,20 +1014,35 @@ TEST_F(Merge, TheLetterOpensAtTheTopOfItsPageAndScrolls)
     CloseMerge();
 }
 
-// On a small screen the dialog of the serial e-mail shrinks its page preview, so that the
-// dialog and its buttons fit.
-TEST_F(Merge, TheSerialEMailDialogFitsTheScreen)
+// The start dialogs open with a page preview whose text can be read: at least two thirds of
+// the page's size across, and as tall as the page or the screen allows; on a small screen the
+// preview gets lower, so that the dialog and its buttons fit.
+TEST_F(Merge, TheStartDialogsOpenWithAReadablePreviewThatFitsTheScreen)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
     const int room = QGuiApplication::primaryScreen()->availableGeometry().height() - 48;
-    int height = 0;
-    WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
-        height = dialog.frameGeometry().height();
-        dialog.reject();
-    });
-    Trigger(command::SerialEMail);
-    EXPECT_GT(height, 0);
-    EXPECT_LE(height, room);
+    for (const Command& command : {command::SerialEMail, command::MultipleLetter}) {
+        int height = 0;
+        int zoom = 0;
+        int preview = 0;
+        int tallest = 0;
+        WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+            QApplication::processEvents();
+            height = dialog.frameGeometry().height();
+            const auto* editor = dialog.findChild<TextEditor*>();
+            zoom = editor->isVisible() ? editor->Zoom() : 0;
+            preview = editor->parentWidget()->height();
+            tallest = editor->parentWidget()->maximumHeight();
+            dialog.reject();
+        });
+        Trigger(command);
+        EXPECT_GT(height, 0) << command.id;
+        EXPECT_LE(height, room) << command.id;
+        EXPECT_GE(zoom, 65) << command.id;
+        // Either the page's shape or the screen is the limit.
+        EXPECT_TRUE(preview == tallest || height >= room - 8) << preview << ' ' << height;
+    }
 }
 
 // The dialogs that start a run over records offer what the view shows: the table view its marked

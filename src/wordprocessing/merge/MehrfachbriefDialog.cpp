@@ -14,6 +14,8 @@
 #include "shell/Right.h"
 #include "shell/Session.h"
 #include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/document/TextSeite.h"
+#include "wordprocessing/editor/SeitenMass.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
@@ -27,16 +29,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QStyle>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-// The preview's width, in which it shows the page's.
-constexpr int kVorschauBreite = 300;
+// The least zoom of the preview, at which a letter's text stays readable.
+constexpr double kVorschauZoom = 0.65;
+// The grey space the editor shows on either side of the page.
+constexpr double kSeitenRand = 24.0;
+
+// The preview's width: the page's with the grey space beside it at the least zoom, with the
+// frame and the vertical scroll bar.
+int VorschauBreite(const QAbstractScrollArea& editor)
+{
+    const double seite = seitenmass::Pixel(TextSeite::A4Breite) + 2 * kSeitenRand;
+    return int(std::ceil(seite * kVorschauZoom)) + 2 * editor.frameWidth() +
+           editor.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &editor);
+}
 
 // Keeps the mouse's clicks, drags and menu from a view that is only looked at; the wheel
 // still scrolls it.
@@ -137,9 +154,10 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     // The preview and what stands in its place share one room of one size, so that the dialog
     // keeps its size whichever of them shows and whatever they hold.
     auto* room = new QWidget(below);
-    room->setFixedWidth(kVorschauBreite);
+    const int breite = VorschauBreite(*m_vorschauEditor);
+    room->setFixedWidth(breite);
     room->setMinimumHeight(120);
-    room->setMaximumHeight(kVorschauBreite * 16837 / 11906);
+    room->setMaximumHeight(breite * TextSeite::A4Hoehe / TextSeite::A4Breite);
     room->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_platz = new QStackedLayout(room);
     m_platz->addWidget(m_vorschauEditor);
@@ -195,10 +213,10 @@ void MehrfachbriefDialog::UpdatePreview()
     // middle where the room is too narrow for it, and shown whole as the tip.
     const bool missing = !path.isEmpty() && !QFileInfo::exists(path);
     const QString native = QDir::toNativeSeparators(path);
-    m_fehlt->setText(
-        missing ? text::FileDoesNotExistColon.Str() +
-                      m_fehlt->fontMetrics().elidedText(native, Qt::ElideMiddle, kVorschauBreite)
-                : QString());
+    m_fehlt->setText(missing ? text::FileDoesNotExistColon.Str() +
+                                   m_fehlt->fontMetrics().elidedText(
+                                       native, Qt::ElideMiddle, m_fehlt->parentWidget()->width())
+                             : QString());
     m_fehlt->setToolTip(missing ? native : QString());
     if (!m_vorschau->isChecked() || missing) {
         m_gezeigt.clear();
@@ -215,6 +233,22 @@ void MehrfachbriefDialog::UpdatePreview()
     m_vorschauEditor->SetTextCursor(QTextCursor(&m_vorschauText->Text()));
     // What cannot be previewed leaves the room empty, as no template does.
     m_platz->setCurrentWidget(shown ? static_cast<QWidget*>(m_vorschauEditor) : m_fehlt);
+}
+
+void MehrfachbriefDialog::showEvent(QShowEvent* event)
+{
+    // The dialog opens with the preview as tall as the page's shape, or as the screen lets it
+    // with room for the frame and the title: not at its least height, where the page is a strip.
+    if (!m_geoeffnet) {
+        m_geoeffnet = true;
+        const QWidget* room = m_vorschauEditor->parentWidget();
+        int height = sizeHint().height() + room->maximumHeight() - room->sizeHint().height();
+        const int rahmen = 48 + frameGeometry().height() - geometry().height();
+        if (const QScreen* bildschirm = screen())
+            height = std::min(height, bildschirm->availableGeometry().height() - rahmen);
+        resize(QSize(sizeHint().width(), height).expandedTo(minimumSize()));
+    }
+    DatenbereichDialog::showEvent(event);
 }
 
 QString MehrfachbriefDialog::Vorlage() const

@@ -37,6 +37,9 @@ public:
     // The choice the dialog starts with: the marked rows, else the found ones, else all.
     static Datenbereich Vorbelegung(FensterDoc& doc);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void OnTemplateFile();
     void UpdatePreview();
@@ -50,4 +53,5 @@ private:
     QStackedLayout* m_platz; // the preview, or in its place what tells why there is none
     QLabel* m_fehlt;         // in the preview's place: the template named is not there
     QString m_gezeigt;       // the template the preview shows
+    bool m_geoeffnet = false;
 };
