@@ -1021,15 +1021,19 @@ TEST_F(Merge, TheStartDialogsOpenWithAReadablePreviewThatFitsTheScreen)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
-    const int room = QGuiApplication::primaryScreen()->availableGeometry().height() - 48;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const Command& command : {command::SerialEMail, command::MultipleLetter}) {
-        int height = 0;
+        QRect frame;
+        int below = 0;
         int zoom = 0;
         int preview = 0;
         int tallest = 0;
         WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
             QApplication::processEvents();
-            height = dialog.frameGeometry().height();
+            frame = dialog.frameGeometry();
+            // The room under the window it was opened from, less a title bar.
+            below = screen.bottom() + 1 - dialog.parentWidget()->mapToGlobal(QPoint(0, 0)).y() -
+                    (dialog.frameGeometry().height() - dialog.geometry().height()) - 48;
             const auto* editor = dialog.findChild<TextEditor*>();
             zoom = editor->isVisible() ? editor->Zoom() : 0;
             preview = editor->parentWidget()->height();
@@ -1037,11 +1041,13 @@ TEST_F(Merge, TheStartDialogsOpenWithAReadablePreviewThatFitsTheScreen)
             dialog.reject();
         });
         Trigger(command);
-        EXPECT_GT(height, 0) << command.id;
-        EXPECT_LE(height, room) << command.id;
+        EXPECT_GT(frame.height(), 0) << command.id;
+        EXPECT_LE(frame.height(), screen.height() - 48) << command.id;
         EXPECT_GE(zoom, 65) << command.id;
-        // Either the page's shape or the screen is the limit.
-        EXPECT_TRUE(preview == tallest || height >= room - 8) << preview << ' ' << height;
+        // Either the page's shape or the room under the window it came from is the limit.
+        EXPECT_TRUE(preview == tallest ||
+                    frame.height() >= std::min(below, screen.height() - 48) - 8)
+            << preview << ' ' << frame.height() << ' ' << below;
     }
 }
 

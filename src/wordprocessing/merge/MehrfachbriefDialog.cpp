@@ -244,8 +244,16 @@ void MehrfachbriefDialog::showEvent(QShowEvent* event)
         const QWidget* room = m_vorschauEditor->parentWidget();
         int height = sizeHint().height() + room->maximumHeight() - room->sizeHint().height();
         const int rahmen = 48 + frameGeometry().height() - geometry().height();
-        if (const QScreen* bildschirm = screen())
-            height = std::min(height, bildschirm->availableGeometry().height() - rahmen);
+        if (const QScreen* bildschirm = screen()) {
+            // Below the window it was opened from, where the page fits there: not over its menu.
+            const QRect frei = bildschirm->availableGeometry();
+            int oben = frei.top();
+            if (const QWidget* fenster = parentWidget(); fenster && fenster->isVisible())
+                oben = std::max(oben, fenster->mapToGlobal(QPoint(0, 0)).y());
+            const int unter = frei.bottom() + 1 - oben - rahmen;
+            const int ganz = frei.height() - rahmen;
+            height = std::min(height, unter >= minimumHeight() ? unter : ganz);
+        }
         resize(QSize(sizeHint().width(), height).expandedTo(minimumSize()));
     }
     DatenbereichDialog::showEvent(event);
