@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -237,6 +238,53 @@ TEST(LPrintPreview, WalksThePagesAndPrintsOnlyOnceItIsClosed)
     EXPECT_EQ(printed, 1);
     EXPECT_FALSE(previewOpenWhilePrinting);
     EXPECT_FALSE(pages.IsPreviewOpen());
+}
+
+// Pos1 and Ende, also with Strg, go to the first and the last page from wherever the preview
+// stands, alone or with two pages side by side; the arrows keep scrolling within the page.
+TEST(LPrintPreview, PosEinsAndEndeGoToTheFirstAndTheLastPage)
+{
+    Pages pages;
+    pages.count = 7;
+    struct Case
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool twoPages;
+        const char16_t* shown;
+    };
+    const Case cases[] = {
+        {Qt::Key_End, Qt::NoModifier, false, u"Seite 7"},
+        {Qt::Key_Home, Qt::NoModifier, false, u"Seite 1"},
+        {Qt::Key_End, Qt::ControlModifier, false, u"Seite 7"},
+        {Qt::Key_Home, Qt::ControlModifier, false, u"Seite 1"},
+        {Qt::Key_PageDown, Qt::NoModifier, false, u"Seite 2"},
+        {Qt::Key_Down, Qt::NoModifier, false, u"Seite 2"},
+        {Qt::Key_End, Qt::NoModifier, true, u"Seiten 6–7"},
+        {Qt::Key_Home, Qt::ControlModifier, true, u"Seite 1"},
+        {Qt::Key_End, Qt::ControlModifier, true, u"Seiten 6–7"},
+        {Qt::Key_PageUp, Qt::NoModifier, true, u"Seiten 4–5"},
+    };
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(OpenPreviews().size(), 1u);
+        LPrintPreview* preview = OpenPreviews().front();
+        preview->activateWindow();
+        QApplication::processEvents();
+        QAction* sideBySide = Button(preview, text::PreviewPages);
+        for (const Case& c : cases) {
+            if (sideBySide->isChecked() != c.twoPages)
+                sideBySide->trigger();
+            QWidget* focus = preview->focusWidget() ? preview->focusWidget() : preview;
+            QTest::keyClick(focus, c.key, c.modifiers);
+            EXPECT_EQ(PageText(preview), QString::fromUtf16(c.shown))
+                << QKeySequence(c.key | c.modifiers).toString().toStdString();
+        }
+        checked = true;
+        preview->reject();
+    });
+    pages.ShowPrintPreview(nullptr, [] {});
+    EXPECT_TRUE(checked);
 }
 
 // One page (the label of the current record): nothing on the bar suggests a second, and Escape

@@ -76,6 +76,16 @@ LPrintPreview::LPrintPreview(LPrintable& printable, QPrinter& printer, QWidget* 
         ShowPage(RowStart(current));
     });
     m_pages->setCheckable(true);
+    // The first and the last page have keys but no button, as in a text.
+    const auto jump = [&](QList<QKeySequence> keys, auto page) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, [this, page] { ShowPage(page()); });
+        addAction(action);
+    };
+    jump({QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_Home)}, [] { return 1; });
+    jump({QKeySequence(Qt::Key_End), QKeySequence(Qt::CTRL | Qt::Key_End)},
+         [this] { return m_view->pageCount(); });
     add("zoom-in", text::PreviewZoomIn, "Ctrl++", [this] { m_view->zoomIn(); });
     add("zoom-out", text::PreviewZoomOut, "Ctrl+-", [this] { m_view->zoomOut(); });
     bar->addSeparator();

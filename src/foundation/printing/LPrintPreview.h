@@ -1,5 +1,6 @@
 // The print preview: a maximised window over the program with its own tool bar (print, next,
-// previous, one or two pages, zoom in, zoom out, close) and the page shown in the status line.
+// previous, one or two pages, zoom in, zoom out, close), Pos1 and Ende (also with Strg) for the
+// first and the last page, and the page shown in the status line.
 // The printable lays its pages out once, as for printing (with the progress window where they are
 // many); each page is then drawn only when it comes into view.
 #pragma once
