@@ -59,12 +59,23 @@ void AdressDruck::KeepColumnsOnPaper(const PrintInfo& info)
 {
     if (!info.printer)
         return;
-    const Zehntelmm paper =
-        Zehntelmm(info.printer->pageLayout().fullRect(QPageLayout::Millimeter).height() * 10.0);
+    QPageLayout page = info.printer->pageLayout();
+    page.setUnits(QPageLayout::Millimeter);
+    const QSizeF paper = page.fullRect().size();
+    const auto tenths = [](double millimetres) { return Zehntelmm(millimetres * 10.0); };
+    const Zehntelmm height = tenths(paper.height());
+    const Zehntelmm upright = tenths(qMax(paper.width(), paper.height()));
+    const Zehntelmm unprintable = tenths(page.minimumMargins().bottom());
+    const Zehntelmm margin = qMax(unprintable, tenths(page.margins().bottom()));
     for (DruckElement& element : m_auftrag.format.elements) {
         Druckobjekt& o = element.object;
-        if (IsDataField(element) && o.y + o.height > paper)
-            o.height = qMax(0, paper - o.y);
+        const Zehntelmm bottom = o.y + o.height;
+        if (!IsDataField(element) || bottom <= height - unprintable)
+            continue;
+        // An area cut by paper turned across keeps the room below it that it has on the
+        // upright sheet, and never less than the printer's strip and the page setup's margin.
+        const Zehntelmm room = qMax(margin, upright - bottom);
+        o.height = qMax(0, height - room - o.y);
     }
 }
 

@@ -54,7 +54,9 @@ private:
     bool Read(std::uint32_t recNo);
     // The painter in format coordinates from the paper's corner.
     void ToFormat(QPainter& painter, const PrintInfo& info);
-    // A list's column area ends at the paper's foot, so that no row is printed beyond it.
+    // A list's column area that runs beyond what the paper can print ends above its foot, with
+    // the room below it that it has on the upright sheet, inside the printable area and the
+    // bottom margin: no row or frame is printed beyond it.
     void KeepColumnsOnPaper(const PrintInfo& info);
     bool MeasureList(QPainter& painter);
     void PrintListPage(QPainter& painter, const PrintInfo& info);

@@ -172,6 +172,57 @@ TEST_F(AdressDruckTest, AColumnDrawnBeyondThePapersFootEndsThere)
         EXPECT_LE(word.yMax, 2970) << word.text.toStdString();
 }
 
+// A list whose column area runs beyond the paper, upright or across: the area and the line
+// under it end inside the printable area and the bottom margin, and across they keep the room
+// below them that they have on the upright sheet.
+TEST_F(AdressDruckTest, AColumnAreaBeyondThePaperEndsInsideTheBottomMarginUprightAndAcross)
+{
+    OpenSample(120);
+    DruckFormat sample = SampleFormat(KatalogArt::Liste);
+    // The columns alone: the page number below them stands off a sheet turned across.
+    std::erase_if(sample.elements,
+                  [](const DruckElement& element) { return element.object.y > 2700; });
+    struct Case
+    {
+        QPageLayout::Orientation orientation;
+        double bottom;  // the margin, in millimetres
+        Zehntelmm area; // where the column area ends as designed
+        Zehntelmm foot; // where it may end at most
+    };
+    const Case cases[] = {
+        // 4 cm below the upright sheet's foot.
+        {QPageLayout::Portrait, 15, 3370, 2970 - 150},
+        {QPageLayout::Landscape, 15, 3370, 2100 - 150},
+        {QPageLayout::Landscape, 0, 3370, 2100},
+        // 2 cm above the upright sheet's foot, as the sample list has it.
+        {QPageLayout::Landscape, 0, 2770, 2100 - 200},
+        {QPageLayout::Landscape, 30, 2770, 2100 - 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 mm, %3")
+                         .arg(c.orientation == QPageLayout::Portrait ? "upright" : "across")
+                         .arg(c.bottom)
+                         .arg(c.area)
+                         .toStdString());
+        DruckFormat format = sample;
+        for (DruckElement& element : format.elements) {
+            if (element.object.kind == ObjektArt::Datenfeld)
+                element.object.height = c.area - element.object.y;
+        }
+        AdressDruck druck(*m_table, m_mask, Job(VorlageArt::Liste, format), AllRecords());
+        ASSERT_TRUE(PrintPdfOn(druck, QStringLiteral("liste.pdf"), c.orientation, c.bottom));
+        // The line under the column area is the lowest ink, just above the foot.
+        const int lowest = LowestInk();
+        EXPECT_LT(lowest, c.foot);
+        EXPECT_GT(lowest, c.foot - 10);
+        const std::map<int, int> seen = RunningNumbers(PlainText());
+        for (int n = 1; n <= 120; ++n)
+            EXPECT_EQ(seen.count(n) ? seen.at(n) : 0, 1) << "row " << n;
+        for (const PdfWord& word : Words())
+            EXPECT_LE(word.yMax, c.foot) << word.text.toStdString();
+    }
+}
+
 TEST_F(AdressDruckTest, ARowTooDeepForItsColumnPrintsWhatFitsOnceAndTheListGoesOn)
 {
     OpenSample(5);

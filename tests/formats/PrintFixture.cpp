@@ -6,6 +6,7 @@
 #include "addressfile/FieldValue.h"
 #include "addressfile/formats/Formatkatalog.h"
 
+#include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -50,26 +51,59 @@ QString PrintFixture::Field(std::uint32_t recNo, const char* field)
 
 bool PrintFixture::PrintPdf(AdressDruck& druck, const QString& name)
 {
-    m_pdf = m_dir.filePath(name);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(m_pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFullPage(true);
-    return druck.PrintTo(printer);
+    return PrintPdfOn(druck, name, [](QPrinter&) {});
 }
 
 bool PrintFixture::PrintPdfWithMargins(AdressDruck& druck, const QString& name, double millimetres)
+{
+    return PrintPdfOn(druck, name, [millimetres](QPrinter& printer) {
+        printer.setPageMargins(QMarginsF(millimetres, millimetres, millimetres, millimetres),
+                               QPageLayout::Millimeter);
+        printer.setFullPage(false);
+    });
+}
+
+bool PrintFixture::PrintPdfOn(AdressDruck& druck, const QString& name,
+                              QPageLayout::Orientation orientation, double bottomMillimetres)
+{
+    return PrintPdfOn(druck, name, [&](QPrinter& printer) {
+        printer.setPageOrientation(orientation);
+        printer.setPageMargins(QMarginsF(10, 0, 10, bottomMillimetres), QPageLayout::Millimeter);
+    });
+}
+
+bool PrintFixture::PrintPdfOn(AdressDruck& druck, const QString& name,
+                              const std::function<void(QPrinter&)>& setUp)
 {
     m_pdf = m_dir.filePath(name);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(millimetres, millimetres, millimetres, millimetres),
-                           QPageLayout::Millimeter);
-    printer.setFullPage(false);
+    printer.setFullPage(true);
+    setUp(printer);
     return druck.PrintTo(printer);
+}
+
+int PrintFixture::LowestInk() const
+{
+    // At 254 dots per inch a pixel is a tenth of a millimetre.
+    const QString stem = m_dir.filePath(QStringLiteral("ink"));
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-r"),
+                   QStringLiteral("254"), QStringLiteral("-f"), QStringLiteral("1"),
+                   QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), m_pdf,
+                   stem});
+    process.waitForFinished();
+    const QImage page(stem + QStringLiteral(".png"));
+    for (int y = page.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 250)
+                return y;
+        }
+    }
+    return -1;
 }
 
 std::vector<PdfWord> PrintFixture::Words() const
