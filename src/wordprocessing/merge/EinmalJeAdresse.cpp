@@ -27,8 +27,18 @@ std::uint64_t HashDer(std::string_view text)
         h ^= h >> 31;
     }
     if (n > 0) {
-        std::uint64_t wort = 0;
-        std::memcpy(&wort, p, n);
+        // The last bytes in at most two loads, which may overlap: a word put together byte by
+        // byte on the stack and read back at once waits for the bytes to be stored.
+        std::uint64_t wort;
+        if (n >= 4) {
+            std::uint32_t vorn, hinten;
+            std::memcpy(&vorn, p, 4);
+            std::memcpy(&hinten, p + n - 4, 4);
+            wort = vorn | std::uint64_t(hinten) << 32;
+        } else {
+            wort = std::uint64_t(std::uint8_t(p[0])) | std::uint64_t(std::uint8_t(p[n / 2])) << 8 |
+                   std::uint64_t(std::uint8_t(p[n - 1])) << 16;
+        }
         h = (h ^ wort) * 0x94d049bb133111ebULL;
         h ^= h >> 29;
     }
