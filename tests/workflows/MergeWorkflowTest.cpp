@@ -301,6 +301,45 @@ TEST_F(Merge, TheAddressListShowsEveryRowWholeAndCountsAsTheProgramDoes)
     CloseMerge();
 }
 
+// The serial e-mail's list fits its columns to the rows it shows: wider names of records whose
+// address an earlier record already has take no place among the texts measured.
+TEST_F(Merge, TheSerialEMailsListFitsItsColumnsToTheRowsItShows)
+{
+    ASSERT_TRUE(Start({WriteSample(40000)}));
+    ASSERT_TRUE(Trigger(command::LastRecord));
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    const QString longName = QStringLiteral("Hohenzollern-Sigmaringen-Ost");
+    Type(QStringLiteral("NACHNAME"), longName);
+    Type(QStringLiteral("EMAIL"), QStringLiteral("lang@example.org"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    const QString doppelt = QStringLiteral("doppelt@example.org");
+    const QString wideName = QString(29, u'W');
+    for (int i = 0; i < 11; ++i) {
+        ASSERT_TRUE(Trigger(command::ChangeRecord));
+        if (i > 0)
+            Type(QStringLiteral("NACHNAME"), wideName);
+        Type(QStringLiteral("EMAIL"), doppelt);
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+        ASSERT_TRUE(Trigger(command::NextRecord));
+    }
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    window->SwitchPage(MehrfachbriefFenster::AdressenSeite);
+    LListCtrl& list = window->AddressList();
+    QModelIndex named;
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        for (int column = 1; column < list.ColumnCount(); ++column) {
+            ASSERT_NE(list.GetItemText(row, column), wideName) << "its address came earlier";
+            if (list.GetItemText(row, column) == longName)
+                named = list.model()->index(row, column);
+        }
+    ASSERT_TRUE(named.isValid());
+    EXPECT_GT(named.row(), 100);
+    EXPECT_GT(list.columnWidth(named.column()), list.sizeHintForIndex(named).width());
+    CloseMerge();
+}
+
 TEST_F(Merge, ALargeRangeIsReadInOneGoWithEachAddressOnceInTheRangesOrder)
 {
     // Pieces of the file are read side by side.
