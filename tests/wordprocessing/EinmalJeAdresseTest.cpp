@@ -35,9 +35,9 @@ TEST(EinmalJeAdresse, PiecesReadSideBySideGiveWhatOneReadingInTheRangesOrderGave
     std::iota(range.begin(), range.end(), 1);
     std::shuffle(range.begin(), range.end(), random);
     range.resize(kRecords - 1000);
-    std::vector<std::uint32_t> platz(kRecords + 1, kRecords);
-    for (std::uint32_t i = 0; i < range.size(); ++i)
-        platz[range[i]] = i;
+    std::vector<bool> inRange(kRecords + 1, false);
+    for (const std::uint32_t recNo : range)
+        inRange[recNo] = true;
 
     Liste expected;
     std::set<std::string> taken;
@@ -48,7 +48,7 @@ TEST(EinmalJeAdresse, PiecesReadSideBySideGiveWhatOneReadingInTheRangesOrderGave
 
     for (const std::uint32_t size : {kRecords, 1u, 7u, 256u, 16384u}) {
         const std::uint32_t teile = (kRecords + size - 1) / size;
-        EinmalJeAdresse einmal(teile);
+        EinmalJeAdresse einmal(kRecords, size);
         // The pieces on four threads, each taking every fourth, from the last one back.
         std::vector<std::thread> threads;
         for (std::uint32_t thread = 0; thread < 4; ++thread)
@@ -56,26 +56,26 @@ TEST(EinmalJeAdresse, PiecesReadSideBySideGiveWhatOneReadingInTheRangesOrderGave
                 for (std::uint32_t teil = teile - 1 - thread; teil < teile; teil -= 4) {
                     for (std::uint32_t recNo = teil * size + 1;
                          recNo <= std::min(kRecords, (teil + 1) * size); ++recNo)
-                        if (platz[recNo] < kRecords && !adresse[recNo].empty())
-                            einmal.Nimm(teil, adresse[recNo], platz[recNo], recNo);
-                    // A piece left untold (its records read one by one later) counts at the end.
+                        if (inRange[recNo] && !adresse[recNo].empty() && recNo % 13 != 0)
+                            einmal.Nimm(teil, adresse[recNo], recNo);
+                    // A piece left untold counts at the end.
                     if (teil % 5 != 0)
                         einmal.Gelesen(teil);
+                    // Records the piece could not read at once, read one by one after it.
+                    for (std::uint32_t recNo = teil * size + 1;
+                         recNo <= std::min(kRecords, (teil + 1) * size); ++recNo)
+                        if (inRange[recNo] && !adresse[recNo].empty() && recNo % 13 == 0)
+                            einmal.Nimm(teil, adresse[recNo], recNo);
                 }
             });
         for (std::thread& thread : threads)
             thread.join();
         EXPECT_LE(einmal.Anzahl(), qint64(expected.size())) << "pieces of " << size;
-        std::vector<std::string> adresseDes(kRecords + 1);
-        einmal.Erste([&](std::uint32_t recNo, const std::string& first) {
-            EXPECT_TRUE(adresseDes[recNo].empty()) << "record " << recNo << " taken twice";
-            adresseDes[recNo] = first;
+        Liste got;
+        einmal.Erste(range, [&](std::uint32_t recNo, std::string_view first) {
+            got.emplace_back(recNo, std::string(first));
         });
         EXPECT_EQ(einmal.Anzahl(), qint64(expected.size())) << "pieces of " << size;
-        Liste got;
-        for (const std::uint32_t recNo : range)
-            if (!adresseDes[recNo].empty())
-                got.emplace_back(recNo, adresseDes[recNo]);
         EXPECT_EQ(got, expected) << "pieces of " << size;
     }
 }

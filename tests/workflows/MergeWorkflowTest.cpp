@@ -84,6 +84,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -300,6 +301,45 @@ TEST_F(Merge, TheAddressListShowsEveryRowWholeAndCountsAsTheProgramDoes)
     CloseMerge();
 }
 
+// The serial e-mail's list fits its columns to the rows it shows: wider names of records whose
+// address an earlier record already has take no place among the texts measured.
+TEST_F(Merge, TheSerialEMailsListFitsItsColumnsToTheRowsItShows)
+{
+    ASSERT_TRUE(Start({WriteSample(40000)}));
+    ASSERT_TRUE(Trigger(command::LastRecord));
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    const QString longName = QStringLiteral("Hohenzollern-Sigmaringen-Ost");
+    Type(QStringLiteral("NACHNAME"), longName);
+    Type(QStringLiteral("EMAIL"), QStringLiteral("lang@example.org"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    const QString doppelt = QStringLiteral("doppelt@example.org");
+    const QString wideName = QString(29, u'W');
+    for (int i = 0; i < 11; ++i) {
+        ASSERT_TRUE(Trigger(command::ChangeRecord));
+        if (i > 0)
+            Type(QStringLiteral("NACHNAME"), wideName);
+        Type(QStringLiteral("EMAIL"), doppelt);
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+        ASSERT_TRUE(Trigger(command::NextRecord));
+    }
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    window->SwitchPage(MehrfachbriefFenster::AdressenSeite);
+    LListCtrl& list = window->AddressList();
+    QModelIndex named;
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        for (int column = 1; column < list.ColumnCount(); ++column) {
+            ASSERT_NE(list.GetItemText(row, column), wideName) << "its address came earlier";
+            if (list.GetItemText(row, column) == longName)
+                named = list.model()->index(row, column);
+        }
+    ASSERT_TRUE(named.isValid());
+    EXPECT_GT(named.row(), 100);
+    EXPECT_GT(list.columnWidth(named.column()), list.sizeHintForIndex(named).width());
+    CloseMerge();
+}
+
 TEST_F(Merge, ALargeRangeIsReadInOneGoWithEachAddressOnceInTheRangesOrder)
 {
     // Pieces of the file are read side by side.
@@ -332,7 +372,15 @@ TEST_F(Merge, ALargeRangeIsReadInOneGoWithEachAddressOnceInTheRangesOrder)
     for (const auto art : {Mehrfachbrief::Art::Briefe, Mehrfachbrief::Art::SerienEMail}) {
         const bool serial = art == Mehrfachbrief::Art::SerienEMail;
         Mehrfachbrief merge(Doc(), art);
-        merge.SetBereich(all);
+        // The records read along are those of the letters, each once (the list's widths are
+        // those of its rows).
+        std::mutex lock;
+        std::vector<std::uint32_t> readAlong;
+        ASSERT_TRUE(merge.SetBereich(
+            all, {.gelesen = [&](std::size_t, std::uint32_t recNo, std::string_view) {
+                const std::lock_guard<std::mutex> hold(lock);
+                readAlong.push_back(recNo);
+            }}));
         EXPECT_EQ(table.RecNo(), shown) << "the address window stays on its record";
         // What reading the records one by one in the range's order gives.
         std::vector<std::pair<std::uint32_t, QString>> expected;
@@ -356,6 +404,12 @@ TEST_F(Merge, ALargeRangeIsReadInOneGoWithEachAddressOnceInTheRangesOrder)
         for (const auto& empfaenger : merge.Liste())
             listed.emplace_back(empfaenger.recNo, empfaenger.adresse);
         EXPECT_EQ(listed, expected) << (serial ? "serial e-mail" : "letters");
+        std::vector<std::uint32_t> letters;
+        for (const auto& letter : listed)
+            letters.push_back(letter.first);
+        std::sort(letters.begin(), letters.end());
+        std::sort(readAlong.begin(), readAlong.end());
+        EXPECT_EQ(readAlong, letters) << (serial ? "serial e-mail" : "letters");
         if (serial) {
             EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
                                     [](const auto& letter) {
@@ -442,7 +496,7 @@ TEST_F(Merge, SerialEMailCountsEachAddressOnceWhileReading)
                              QThread::usleep(300);
                          }}));
     watch.stop();
-    ASSERT_GT(withAddress, merge.Count()) << "the sample repeats addresses";
+    EXPECT_EQ(withAddress, merge.Count()) << "only the letters' records are read along";
     EXPECT_GT(shown, 0) << "the reading showed no count";
     EXPECT_LE(shown, merge.Count()) << "a count of letters, not of records with an address";
 }

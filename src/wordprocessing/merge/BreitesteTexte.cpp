@@ -37,7 +37,9 @@ BreitesteTexte::BreitesteTexte(const CharacterWidths& breite,
 
 void BreitesteTexte::Beginn(std::size_t teile)
 {
-    m_teile.assign(teile, Teil{std::vector<std::vector<std::size_t>>(m_spalten.size()), {}});
+    m_teile.assign(teile, Teil{std::vector<std::vector<std::size_t>>(m_spalten.size()),
+                               std::vector<std::size_t>(m_spalten.size(), 0),
+                               {}});
 }
 
 void BreitesteTexte::Gelesen(std::size_t teil, std::uint32_t recNo, std::string_view stored)
@@ -55,7 +57,7 @@ void BreitesteTexte::Gelesen(std::size_t teil, std::uint32_t recNo, std::string_
         const std::size_t grenze = full ? grenzen.front() : 0;
         const std::string_view bytes =
             stored.substr(m_spalten[column].first, m_spalten[column].second);
-        const std::size_t end = TextEnd(bytes, grenze / m_breiteste);
+        const std::size_t end = TextEnd(bytes, piece.ab[column]);
         const std::size_t schranke = end * m_breiteste;
         if (full && schranke <= grenze)
             continue;
@@ -71,6 +73,8 @@ void BreitesteTexte::Gelesen(std::size_t teil, std::uint32_t recNo, std::string_
         } else {
             continue;
         }
+        if (grenzen.size() >= kMeasured)
+            piece.ab[column] = grenzen.front() / m_breiteste;
         piece.kandidaten.push_back({recNo, std::uint32_t(column), breite, schranke});
     }
 }

@@ -52,6 +52,10 @@ private:
     {
         // Per column the largest "surely no wider than" values of the piece so far, a heap.
         std::vector<std::vector<std::size_t>> grenzen;
+        // Per column the characters a text must have to outgrow the narrowest of grenzen once
+        // they are full: its front divided by the widest character's width, kept so as not to
+        // divide for every record.
+        std::vector<std::size_t> ab;
         std::vector<Kandidat> kandidaten;
     };
 

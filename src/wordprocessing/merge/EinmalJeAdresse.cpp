@@ -1,5 +1,6 @@
 #include "wordprocessing/merge/EinmalJeAdresse.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -26,8 +27,18 @@ std::uint64_t HashDer(std::string_view text)
         h ^= h >> 31;
     }
     if (n > 0) {
-        std::uint64_t wort = 0;
-        std::memcpy(&wort, p, n);
+        // The last bytes in at most two loads, which may overlap: a word put together byte by
+        // byte on the stack and read back at once waits for the bytes to be stored.
+        std::uint64_t wort;
+        if (n >= 4) {
+            std::uint32_t vorn, hinten;
+            std::memcpy(&vorn, p, 4);
+            std::memcpy(&hinten, p + n - 4, 4);
+            wort = vorn | std::uint64_t(hinten) << 32;
+        } else {
+            wort = std::uint64_t(std::uint8_t(p[0])) | std::uint64_t(std::uint8_t(p[n / 2])) << 8 |
+                   std::uint64_t(std::uint8_t(p[n - 1])) << 16;
+        }
         h = (h ^ wort) * 0x94d049bb133111ebULL;
         h ^= h >> 29;
     }
@@ -36,7 +47,7 @@ std::uint64_t HashDer(std::string_view text)
 
 } // namespace
 
-void EinmalJeAdresse::Tafel::Dazu(std::string_view adresse, std::uint64_t hash, Erster erster)
+std::uint32_t EinmalJeAdresse::Tafel::Dazu(std::string_view adresse, std::uint64_t hash)
 {
     if (m_plaetze.empty() || 2 * (m_eintraege.size() + 1) > m_plaetze.size())
         Wachsen();
@@ -46,27 +57,27 @@ void EinmalJeAdresse::Tafel::Dazu(std::string_view adresse, std::uint64_t hash, 
         Platz& platz = m_plaetze[i];
         if (platz.eintrag == 0) {
             platz = {oben, std::uint32_t(m_eintraege.size() + 1)};
-            m_eintraege.push_back({hash, m_text.size(), adresse.size(), erster});
+            m_eintraege.push_back({hash, m_text.size(), adresse.size()});
             m_text.append(adresse);
-            return;
+            return platz.eintrag - 1;
         }
         if (platz.hash != oben)
             continue;
-        Eintrag& eintrag = m_eintraege[platz.eintrag - 1];
+        const Eintrag& eintrag = m_eintraege[platz.eintrag - 1];
         if (eintrag.hash == hash && eintrag.laenge == adresse.size() &&
-            std::memcmp(m_text.data() + eintrag.anfang, adresse.data(), adresse.size()) == 0) {
-            if (erster.platz < eintrag.erster.platz)
-                eintrag.erster = erster;
-            return;
-        }
+            std::memcmp(m_text.data() + eintrag.anfang, adresse.data(), adresse.size()) == 0)
+            return platz.eintrag - 1;
     }
 }
 
-void EinmalJeAdresse::Tafel::DazuAlle(const Tafel& andere)
+std::vector<std::uint32_t> EinmalJeAdresse::Tafel::DazuAlle(const Tafel& andere)
 {
+    std::vector<std::uint32_t> hier;
+    hier.reserve(andere.m_eintraege.size());
     for (const Eintrag& eintrag : andere.m_eintraege)
-        Dazu(std::string_view(andere.m_text).substr(eintrag.anfang, eintrag.laenge), eintrag.hash,
-             eintrag.erster);
+        hier.push_back(Dazu(std::string_view(andere.m_text).substr(eintrag.anfang, eintrag.laenge),
+                            eintrag.hash));
+    return hier;
 }
 
 void EinmalJeAdresse::Tafel::Wachsen()
@@ -81,32 +92,51 @@ void EinmalJeAdresse::Tafel::Wachsen()
     }
 }
 
-EinmalJeAdresse::EinmalJeAdresse(std::size_t teile)
-    : m_teile(teile)
+EinmalJeAdresse::EinmalJeAdresse(std::uint32_t saetze, std::uint32_t groesse)
+    : m_nummer(std::size_t(saetze) + 1, 0)
+    , m_groesse(groesse)
+    , m_teile((std::size_t(saetze) + groesse - 1) / groesse)
 {}
 
-void EinmalJeAdresse::Nimm(std::size_t teil, std::string_view adresse, std::uint32_t platz,
-                           std::uint32_t recNo)
+void EinmalJeAdresse::Nimm(std::size_t teil, std::string_view adresse, std::uint32_t recNo)
 {
-    m_teile[teil].Dazu(adresse, HashDer(adresse), Erster{platz, recNo});
+    m_nummer[recNo] = m_teile[teil].Dazu(adresse, HashDer(adresse)) + 1;
 }
 
 void EinmalJeAdresse::Gelesen(std::size_t teil)
 {
     const Tafel adressen = std::exchange(m_teile[teil], {});
-    const std::lock_guard<std::mutex> hold(m_lock);
-    m_alle.DazuAlle(adressen);
-    m_anzahl.store(qint64(m_alle.Size()), std::memory_order_relaxed);
+    if (adressen.Size() == 0)
+        return;
+    std::vector<std::uint32_t> alle;
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        alle = m_alle.DazuAlle(adressen);
+        m_anzahl.store(qint64(m_alle.Size()), std::memory_order_relaxed);
+    }
+    // The piece's records from their table's numbers to those of all; a record taken before an
+    // earlier reading of the piece has its number already.
+    const std::size_t first = teil * m_groesse + 1;
+    const std::size_t last = std::min(m_nummer.size() - 1, first + m_groesse - 1);
+    for (std::size_t recNo = first; recNo <= last; ++recNo)
+        if (const std::uint32_t nummer = m_nummer[recNo]; nummer != 0 && !(nummer & kGelesen))
+            m_nummer[recNo] = (alle[nummer - 1] + 1) | kGelesen;
 }
 
 void EinmalJeAdresse::Erste(
-    const std::function<void(std::uint32_t recNo, const std::string& adresse)>& erster)
+    const std::vector<std::uint32_t>& bereich,
+    const std::function<void(std::uint32_t recNo, std::string_view adresse)>& erster)
 {
     for (std::size_t teil = 0; teil < m_teile.size(); ++teil)
         Gelesen(teil);
-    std::string text;
-    m_alle.JedeAdresse([&](std::string_view adresse, Erster first) {
-        text.assign(adresse);
-        erster(first.recNo, text);
-    });
+    std::vector<bool> vergeben(m_alle.Size(), false);
+    for (const std::uint32_t recNo : bereich) {
+        if (recNo == 0 || recNo >= m_nummer.size() || m_nummer[recNo] == 0)
+            continue;
+        const std::uint32_t nummer = (m_nummer[recNo] & ~kGelesen) - 1;
+        if (!vergeben[nummer]) {
+            vergeben[nummer] = true;
+            erster(recNo, m_alle.Adresse(nummer));
+        }
+    }
 }

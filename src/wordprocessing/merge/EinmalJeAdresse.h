@@ -1,9 +1,9 @@
 // The addresses of a serial e-mail, each given one letter: to the first record of the range that
-// has it. The records may be read in pieces side by side and in any order: each address keeps the
-// record of the lowest place in the range met so far, so that the letters are the same however
-// the reading was shared out. Each piece gathers its own addresses without a lock, and the count
-// of distinct addresses grows as the pieces are read. An address is the stored text, compared
-// byte by byte.
+// has it. The records may be read in pieces side by side and in any order: each record read notes
+// the number of its address, and once all are read one walk in the range's order gives each
+// address to the first record with it, so that the letters are the same however the reading was
+// shared out. Each piece gathers its own addresses without a lock, and the count of distinct
+// addresses grows as the pieces are read. An address is the stored text, compared byte by byte.
 #pragma once
 
 #include <QtGlobal>
@@ -20,37 +20,36 @@
 class EinmalJeAdresse
 {
 public:
-    // Before the first record: the number of pieces the reading falls into.
-    explicit EinmalJeAdresse(std::size_t teile);
-    // A record of the piece with its address and its place in the range; the pieces may be told
-    // from several threads at once, each piece from one thread.
-    void Nimm(std::size_t teil, std::string_view adresse, std::uint32_t platz, std::uint32_t recNo);
+    // Before the first record: the records of the file (numbered from 1) and how many of them,
+    // one after another, make a piece; piece n begins with record n * groesse + 1.
+    EinmalJeAdresse(std::uint32_t saetze, std::uint32_t groesse);
+    // A record of the piece with its address; the pieces may be told from several threads at
+    // once, each piece from one thread, and a piece again after it was read.
+    void Nimm(std::size_t teil, std::string_view adresse, std::uint32_t recNo);
     // The piece has been read: its addresses count.
     void Gelesen(std::size_t teil);
     // The distinct addresses of the pieces read so far.
     qint64 Anzahl() const { return m_anzahl.load(std::memory_order_relaxed); }
-    // Once every record is taken: each address with the first record of the range that has it.
-    void Erste(const std::function<void(std::uint32_t recNo, const std::string& adresse)>& erster);
+    // Once every record is taken: in the range's order each record that is the first of the range
+    // with its address, with that address (valid during the call).
+    void Erste(const std::vector<std::uint32_t>& bereich,
+               const std::function<void(std::uint32_t recNo, std::string_view adresse)>& erster);
 
 private:
-    struct Erster
-    {
-        std::uint32_t platz;
-        std::uint32_t recNo;
-    };
     // Distinct addresses in open addressing: each slot keeps part of its address's hash, so that
     // the bytes are compared only where the hashes agree; the texts lie one after another.
     class Tafel
     {
     public:
-        void Dazu(std::string_view adresse, std::uint64_t hash, Erster erster);
-        void DazuAlle(const Tafel& andere);
+        // The address's number in the table, from 0; a new one gets the next.
+        std::uint32_t Dazu(std::string_view adresse, std::uint64_t hash);
+        // The other's addresses taken in; per number there the number here.
+        std::vector<std::uint32_t> DazuAlle(const Tafel& andere);
         std::size_t Size() const { return m_eintraege.size(); }
-        template <typename F>
-        void JedeAdresse(F&& f) const
+        std::string_view Adresse(std::uint32_t nummer) const
         {
-            for (const Eintrag& eintrag : m_eintraege)
-                f(std::string_view(m_text).substr(eintrag.anfang, eintrag.laenge), eintrag.erster);
+            const Eintrag& eintrag = m_eintraege[nummer];
+            return std::string_view(m_text).substr(eintrag.anfang, eintrag.laenge);
         }
 
     private:
@@ -59,7 +58,6 @@ private:
             std::uint64_t hash;
             std::size_t anfang;
             std::size_t laenge;
-            Erster erster;
         };
         struct Platz
         {
@@ -73,6 +71,11 @@ private:
         std::string m_text;
     };
 
+    // Per record its address's number + 1: in its piece's own table until the piece is read
+    // (kGelesen clear), in m_alle after (kGelesen set); 0 for a record without one.
+    static constexpr std::uint32_t kGelesen = 0x80000000U;
+    std::vector<std::uint32_t> m_nummer;
+    std::uint32_t m_groesse;
     std::vector<Tafel> m_teile;
     std::mutex m_lock; // over m_alle
     Tafel m_alle;

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QSet>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <utility>
@@ -106,6 +107,55 @@ bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records,
                 dabei[recNo] = 1;
     }
     return true;
+}
+
+// Reads the records marked in dabei once more for gelesen, the pieces side by side and each in
+// the file's order; a few records of a stretch are read one by one, many with the stretch. The
+// progress counts the records read. False when the user cancelled.
+bool LiesNach(const dbase::RecordSource& records, LongRun& run, const std::vector<char>& dabei,
+              const std::function<void(std::size_t, std::uint32_t, std::string_view)>& gelesen)
+{
+    // Fewer records than this of a stretch of kStueck are read one by one.
+    constexpr std::ptrdiff_t kEinzeln = 16;
+    const auto stored = std::uint32_t(dabei.size() - 1);
+    const std::size_t teile = Teile(stored);
+    std::atomic<qint64> gelesenBisher{0};
+    std::atomic<bool> stop{false};
+    const auto zeige = [&] {
+        if (!run.Step(gelesenBisher.load()))
+            stop = true;
+    };
+    const auto lies = [&](std::size_t teil, bool hier) {
+        const auto first = std::uint32_t(teil * kTeil) + 1;
+        const std::uint32_t last = std::min(stored, first + kTeil - 1);
+        for (std::uint32_t von = first; von <= last && !stop.load(); von += kStueck) {
+            const std::uint32_t bis = std::min(last, von + kStueck - 1);
+            const std::ptrdiff_t anzahl =
+                std::count(dabei.begin() + von, dabei.begin() + bis + 1, char(1));
+            if (anzahl == 0)
+                continue;
+            // The last record of the stretch met; a run that cannot be read whole is read one by
+            // one from there.
+            std::uint32_t bisher = von - 1;
+            const auto nimm = [&](const dbase::RecordAccess& record) {
+                bisher = record.RecNo();
+                if (dabei[bisher])
+                    gelesen(teil, bisher, record.Stored());
+                return true;
+            };
+            if (anzahl >= kEinzeln)
+                static_cast<void>(records.Scan(von, bis, nimm));
+            for (std::uint32_t recNo = bisher + 1; recNo <= bis; ++recNo)
+                if (dabei[recNo])
+                    static_cast<void>(records.Scan(recNo, recNo, nimm));
+            gelesenBisher += anzahl;
+            if (hier)
+                zeige();
+        }
+    };
+    const unsigned helfer = records.ConcurrentScans() && teile > 1 ? dbase::UsableCores(8) : 0;
+    dbase::SideBySide().ShareAndReport(helfer, teile, lies, zeige, [&] { return stop.load(); });
+    return !stop;
 }
 
 } // namespace
@@ -329,8 +379,7 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
          .total = qint64(whole ? stored : range.Count()),
          .windowFrom = 100});
     // Whether the record takes part, with its address in serial e-mail mode.
-    const auto pruefe = [&](std::size_t teil, std::uint32_t recNo, std::string_view bytes,
-                            std::string_view& adresse) {
+    const auto pruefe = [&](std::string_view bytes, std::string_view& adresse) {
         if (bytes.size() < length || bytes[0] == '*')
             return false;
         if (serial) {
@@ -338,6 +387,13 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
             if (adresse.empty())
                 return false;
         }
+        return true;
+    };
+    // The records of the letters go to mitlesen as they are read.
+    const auto mitDem = [&](std::size_t teil, std::uint32_t recNo, std::string_view bytes,
+                            std::string_view& adresse) {
+        if (!pruefe(bytes, adresse))
+            return false;
         if (mitlesen.gelesen)
             mitlesen.gelesen(teil, recNo, bytes);
         return true;
@@ -364,13 +420,15 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
                 return false;
             std::string_view adresse;
             if (recNo > 0 && recNo <= stored && !tabelle.ReadRecords(recNo, 1, bytes) &&
-                pruefe(0, recNo, bytes, adresse)) {
+                pruefe(bytes, adresse)) {
                 Empfaenger empfaenger{recNo, cp1252::Decode(adresse)};
                 if (serial) {
                     if (taken.contains(empfaenger.adresse))
                         continue;
                     taken.insert(empfaenger.adresse);
                 }
+                if (mitlesen.gelesen)
+                    mitlesen.gelesen(0, recNo, bytes);
                 nimm(std::move(empfaenger));
                 run.SetCounter(FormatNumber(double(liste.size()), 0));
             }
@@ -385,7 +443,7 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
     if (mitlesen.beginn)
         mitlesen.beginn(Teile(stored));
     if (!serial) {
-        if (!LiesSeiteAnSeite(tabelle, table->Records(), run, gefragt, dabei, pruefe))
+        if (!LiesSeiteAnSeite(tabelle, table->Records(), run, gefragt, dabei, mitDem))
             return false;
         liste.reserve(range.Count());
         for (const std::uint32_t recNo : range)
@@ -396,35 +454,34 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
     // Each address gives one letter, to the first record of the range with it, whichever piece
     // of the file met it first. The records are read in the file's order, not the range's: what a
     // cancelled reading has read is no beginning of the range.
-    std::vector<std::uint32_t> platz(std::size_t(stored) + 1, 0);
-    std::uint32_t n = 0;
     for (const std::uint32_t recNo : range)
-        if (recNo > 0 && recNo <= stored && !std::exchange(gefragt[recNo], 1))
-            platz[recNo] = n++;
-    EinmalJeAdresse einmal(Teile(stored));
+        if (recNo > 0 && recNo <= stored)
+            gefragt[recNo] = 1;
+    EinmalJeAdresse einmal(stored, kTeil);
     const auto mitAdresse = [&](std::size_t teil, std::uint32_t recNo, std::string_view bytes,
                                 std::string_view& adresse) {
-        if (!pruefe(teil, recNo, bytes, adresse))
+        if (!pruefe(bytes, adresse))
             return false;
-        einmal.Nimm(teil, adresse, platz[recNo], recNo);
+        einmal.Nimm(teil, adresse, recNo);
         return true;
     };
     if (!LiesSeiteAnSeite(
             tabelle, table->Records(), run, gefragt, dabei, mitAdresse,
             [&] { return einmal.Anzahl(); }, [&](std::size_t teil) { einmal.Gelesen(teil); }))
         return false;
-    // Per record number, the place among the addresses of the address it is the first with, + 1.
-    std::vector<QString> adressen;
-    std::vector<std::uint32_t>& erster = platz;
-    std::fill(erster.begin(), erster.end(), 0);
-    einmal.Erste([&](std::uint32_t recNo, const std::string& adresse) {
-        adressen.push_back(cp1252::Decode(adresse));
-        erster[recNo] = std::uint32_t(adressen.size());
+    // The records of the letters, and only those, go to mitlesen: read once more, in the file's
+    // order, where a repeated address left them few.
+    std::vector<char>& brief = dabei;
+    std::fill(brief.begin(), brief.end(), 0);
+    einmal.Erste(range.RecNos(), [&](std::uint32_t recNo, std::string_view adresse) {
+        brief[recNo] = 1;
+        nimm({recNo, cp1252::Decode(adresse)});
     });
-    liste.reserve(adressen.size());
-    for (const std::uint32_t recNo : range)
-        if (recNo > 0 && recNo <= stored && erster[recNo] > 0)
-            nimm({recNo, std::move(adressen[std::exchange(erster[recNo], 0) - 1])});
+    if (mitlesen.gelesen) {
+        run.SetTotal(qint64(liste.size()));
+        if (!LiesNach(table->Records(), run, brief, mitlesen.gelesen))
+            return false;
+    }
     return fertig();
 }
 

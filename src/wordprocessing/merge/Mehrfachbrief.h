@@ -44,11 +44,12 @@ public:
     const QString& Vorlage() const { return m_vorlage; }
 
     // Reads along with SetBereich. The reading falls into pieces, their number told to beginn
-    // before the first record; the stored bytes of each record that takes part go to gelesen
-    // with its piece as they are read (in serial e-mail mode also those of a repeated address).
-    // The pieces of a letters reading of a large part of the file are read side by side, so
-    // gelesen is then called from several threads at once; the records of one piece come from
-    // one thread, in the file's order, and the pieces, counted from 0, follow the file's order.
+    // before the first record; the stored bytes of each record that gets a letter go to gelesen
+    // with its piece (in serial e-mail mode none of a repeated address). The pieces of a reading
+    // of a large part of the file are read side by side, so gelesen is then called from several
+    // threads at once; the records of one piece come from one thread, in the file's order, and
+    // the pieces, counted from 0, follow the file's order. In serial e-mail mode those records
+    // are read once more after the reading, when the letters are known.
     struct Mitlesen
     {
         std::function<void(std::size_t pieces)> beginn;
