@@ -425,7 +425,8 @@ TEST(LDirDialog, OpensWideEnoughForItsColumns)
 
 // A file dialog opened from a main window low on the screen (or at a large scale, where the screen
 // has room for little more than the dialog) is shortened to stand below the window's menu, and
-// its places scroll, each place still as wide as its caption; with room enough every place shows.
+// its places scroll, each place still as wide as its caption and the chosen one in view; with room
+// enough every place shows.
 TEST(LFileDialog, OpensBelowTheMenuOfItsWindow)
 {
     QMainWindow window;
@@ -449,8 +450,14 @@ TEST(LFileDialog, OpensBelowTheMenuOfItsWindow)
         auto* places = dialog.findChild<QScrollArea*>(QStringLiteral("placesScroller"));
         ASSERT_NE(places, nullptr);
         EXPECT_EQ(places->verticalScrollBar()->isVisible(), windowTop > 0) << windowTop;
-        for (auto* button : places->findChildren<LPlaceButton*>())
+        for (auto* button : places->findChildren<LPlaceButton*>()) {
             EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            // The chosen place, "Mein Ordner" at the foot of the bar, is in view.
+            if (button->isChecked()) {
+                const QRect shown(button->mapTo(places->viewport(), QPoint(0, 0)), button->size());
+                EXPECT_TRUE(places->viewport()->rect().contains(shown)) << windowTop;
+            }
+        }
         dialog.reject();
     }
 }

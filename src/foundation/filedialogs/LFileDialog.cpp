@@ -30,6 +30,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
@@ -274,6 +275,11 @@ void LFileDialog::showEvent(QShowEvent* event)
                 splitter->refresh();
             layout()->activate();
             resize(width(), std::max(m_roomHeight, minimumSizeHint().height()));
+            // The chosen place stays in view, "Mein Ordner" at the foot of the bar too.
+            QTimer::singleShot(0, this, [this] {
+                if (QAbstractButton* chosen = m_places->checkedButton())
+                    m_placesScroller->ensureWidgetVisible(chosen, 0, 0);
+            });
         }
     }
     QFileDialog::showEvent(event);
