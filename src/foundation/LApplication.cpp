@@ -1,5 +1,6 @@
 #include "foundation/LApplication.h"
 
+#include "foundation/DialogPlacement.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/LProgramStyle.h"
@@ -127,51 +128,6 @@ int LApplication::TitleWidth(const QString& title)
 
 namespace {
 
-// Qt centres a dialog over its parent's window before it shows, at the size it had then; a dialog
-// that takes another size as it shows (to hold its title, to fit the screen, to show its pages) is
-// centred anew at the size it shows with. Until the window manager has framed it that place is the
-// one of its inside, so room is left above it for its title bar. It opens inside the screen's free
-// area and below its parent's top, as far as its height leaves room for that: a dialog almost as
-// tall as the screen stands as near to its parent's top as it can, never over the menu of the
-// window it was opened from when the screen has room below it. A place the program chose is kept.
-void PlaceShownDialog(QWidget& dialog, const QRect& area)
-{
-    const bool framed = dialog.windowType() == Qt::Dialog || dialog.windowType() == Qt::Window;
-    if (!framed || dialog.windowFlags().testFlag(Qt::FramelessWindowHint))
-        return;
-    // The frame the window system reports, or the inside with a title bar above it.
-    const bool known = dialog.frameGeometry() != dialog.geometry();
-    // A framed dialog at a place the program chose is the window system's to keep in view.
-    if (known && dialog.testAttribute(Qt::WA_Moved))
-        return;
-    QRect frame = dialog.frameGeometry();
-    if (!known)
-        frame.setTop(frame.top() -
-                     dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog));
-    const QWidget* parent = dialog.parentWidget();
-    if (parent && !parent->isVisible())
-        parent = nullptr;
-    int left = frame.left();
-    int top = frame.top();
-    int highest = area.top();
-    const int lowest = area.bottom() + 1 - frame.height();
-    if (!dialog.testAttribute(Qt::WA_Moved)) {
-        // A dialog without a parent in view stands in the middle of the screen.
-        const QRect over = parent ? parent->window()->frameGeometry() : area;
-        left = std::clamp(over.center().x() - frame.width() / 2, area.left(),
-                          std::max(area.left(), area.right() + 1 - frame.width()));
-        top = over.center().y() - frame.height() / 2;
-        if (parent)
-            highest = std::max(highest, std::min(parent->mapToGlobal(QPoint(0, 0)).y(), lowest));
-    }
-    top = std::max(std::min(top, lowest), highest);
-    if (QPoint(left, top) == frame.topLeft())
-        return;
-    dialog.move(dialog.pos() + QPoint(left - frame.left(), top - frame.top()));
-    // Not a place the program chose: the next showing places the dialog afresh, as Qt does.
-    dialog.setAttribute(Qt::WA_Moved, false);
-}
-
 // A dialog that grows while it is shown ("Einstellungen >>" of the printer setup) moves up so that
 // its frame stays inside the screen's free area, as far as its height allows, and never by more
 // than it grew: a dialog the user placed keeps its place, and a resize by the user's own hand is
@@ -191,10 +147,7 @@ void KeepGrownDialogInView(QWidget& dialog, const QResizeEvent& resize, const QR
     const int asked = std::max(dialog.sizeHint().height(), dialog.minimumHeight());
     if (resize.size().height() != asked && resize.size().height() != dialog.minimumHeight())
         return;
-    QRect frame = dialog.frameGeometry();
-    if (frame == dialog.geometry())
-        frame.setTop(frame.top() -
-                     dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog));
+    const QRect frame = GuessedFrame(dialog);
     if (frame.bottom() <= area.bottom())
         return;
     const int top = std::max({area.top(), area.bottom() + 1 - frame.height(), frame.top() - grown});
@@ -301,8 +254,19 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
         const bool handled = QApplication::notify(receiver, event);
         if (event->type() == QEvent::Show && qobject_cast<QDialog*>(receiver) &&
             static_cast<QWidget*>(receiver)->isWindow())
+            if (const QScreen* screen = static_cast<QWidget*>(receiver)->screen()) {
+                auto& dialog = *static_cast<QWidget*>(receiver);
+                // A framed dialog at a place the program chose is the window system's to keep
+                // in view.
+                if (!(dialog.testAttribute(Qt::WA_Moved) &&
+                      dialog.frameGeometry() != dialog.geometry()))
+                    PlaceShownDialog(dialog, GuessedFrame(dialog), screen->availableGeometry());
+            }
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+             event->type() == QEvent::WindowActivate) &&
+            qobject_cast<QDialog*>(receiver) && static_cast<QWidget*>(receiver)->isWindow())
             if (const QScreen* screen = static_cast<QWidget*>(receiver)->screen())
-                PlaceShownDialog(*static_cast<QWidget*>(receiver), screen->availableGeometry());
+                PlaceAgainOnceFramed(*static_cast<QWidget*>(receiver), screen->availableGeometry());
         if (event->type() == QEvent::Resize && qobject_cast<QDialog*>(receiver) &&
             static_cast<QWidget*>(receiver)->isWindow())
             if (const QScreen* screen = static_cast<QWidget*>(receiver)->screen())

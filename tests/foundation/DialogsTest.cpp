@@ -1,3 +1,4 @@
+#include "foundation/DialogPlacement.h"
 #include "foundation/LApplication.h"
 #include "foundation/dialogs/CPropertyDialog.h"
 #include "foundation/dialogs/LDialogExpander.h"
@@ -17,6 +18,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -530,6 +533,38 @@ TEST(WindowTitle, ADialogOpensOverItsParentBelowItsTop)
     QApplication::processEvents();
     EXPECT_GE(dialog.frameGeometry().top(), viewTop);
     EXPECT_LE(dialog.frameGeometry().bottom(), area.bottom());
+}
+
+// The frame a window manager draws may be taller than a title bar (a bottom border as well): a
+// dialog as tall as the screen leaves, placed on that frame, stands with all of it on the screen,
+// still centred over its parent; a dialog opened from a main window leaves its menu in view.
+TEST(WindowTitle, ADialogIsPlacedWithTheWholeFrameTheWindowManagerDraws)
+{
+    QMainWindow window;
+    const QRect area = window.screen()->availableGeometry();
+    window.setMenuBar(new QMenuBar(&window));
+    window.menuBar()->addMenu(u"&Datei"_qs);
+    window.setGeometry(area);
+    window.show();
+    QApplication::processEvents();
+    const int menuBottom = TopBelow(window);
+    ASSERT_GT(menuBottom, window.mapToGlobal(QPoint(0, 0)).y());
+    const QMargins drawn(2, 24, 2, 8);
+    for (const int free : {0, 30, area.height() / 2}) {
+        QDialog dialog(&window);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QPlainTextEdit(&dialog));
+        dialog.resize(300, area.height() - drawn.top() - drawn.bottom() - free);
+        dialog.show();
+        QApplication::processEvents();
+        PlaceShownDialog(dialog, dialog.geometry().marginsAdded(drawn), area);
+        const QRect frame = dialog.geometry().marginsAdded(drawn);
+        EXPECT_TRUE(area.contains(frame)) << free;
+        EXPECT_NEAR(frame.center().x(), window.frameGeometry().center().x(), 1) << free;
+        if (free >= menuBottom - area.top()) {
+            EXPECT_GE(frame.top(), menuBottom) << free;
+        }
+    }
 }
 
 // A dialog the user placed low moves up by no more than it grew, and a resize that the window

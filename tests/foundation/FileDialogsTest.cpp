@@ -29,10 +29,14 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMimeDatabase>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -415,6 +419,45 @@ TEST(LDirDialog, OpensWideEnoughForItsColumns)
         EXPECT_LE(details->header()->length(), details->viewport()->width()) << files;
         EXPECT_FALSE(details->horizontalScrollBar()->isVisible()) << files;
         EXPECT_LE(dialog.frameGeometry().width(), dialog.screen()->availableGeometry().width());
+        dialog.reject();
+    }
+}
+
+// A file dialog opened from a main window low on the screen (or at a large scale, where the screen
+// has room for little more than the dialog) is shortened to stand below the window's menu, and
+// its places scroll, each place still as wide as its caption and the chosen one in view; with room
+// enough every place shows.
+TEST(LFileDialog, OpensBelowTheMenuOfItsWindow)
+{
+    QMainWindow window;
+    const QRect area = window.screen()->availableGeometry();
+    window.setMenuBar(new QMenuBar(&window));
+    window.menuBar()->addMenu(QStringLiteral("&Datei"));
+    QTemporaryDir dir;
+    for (const int windowTop : {area.height() / 2, 0}) {
+        window.setGeometry(area.adjusted(0, windowTop, 0, 0));
+        window.show();
+        QApplication::processEvents();
+        const int menuBottom =
+            window.menuBar()->mapToGlobal(QPoint(0, window.menuBar()->height())).y();
+        LFileDialog dialog(true, PreviewKind::None, dir.path(), {}, {}, {}, &window);
+        dialog.show();
+        QTest::qWait(50);
+        const QRect frame = dialog.frameGeometry();
+        const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+        EXPECT_GE(frame.top() - (frame == dialog.geometry() ? title : 0), menuBottom) << windowTop;
+        EXPECT_LE(frame.bottom(), area.bottom()) << windowTop;
+        auto* places = dialog.findChild<QScrollArea*>(QStringLiteral("placesScroller"));
+        ASSERT_NE(places, nullptr);
+        EXPECT_EQ(places->verticalScrollBar()->isVisible(), windowTop > 0) << windowTop;
+        for (auto* button : places->findChildren<LPlaceButton*>()) {
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            // The chosen place, "Mein Ordner" at the foot of the bar, is in view.
+            if (button->isChecked()) {
+                const QRect shown(button->mapTo(places->viewport(), QPoint(0, 0)), button->size());
+                EXPECT_TRUE(places->viewport()->rect().contains(shown)) << windowTop;
+            }
+        }
         dialog.reject();
     }
 }

@@ -1,5 +1,6 @@
 #include "foundation/filedialogs/LFileDialog.h"
 
+#include "foundation/DialogPlacement.h"
 #include "foundation/controls/LPlaceButton.h"
 #include "foundation/filedialogs/FileDialogLook.h"
 #include "foundation/filedialogs/FileTypeFilters.h"
@@ -24,9 +25,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
@@ -189,15 +193,25 @@ void LFileDialog::BuildPlacesBar()
     }
     layout->addStretch();
     connect(m_places, &QButtonGroup::idClicked, this, [this](int id) { GoToPlace(Place(id)); });
+    m_placesScroller = new QScrollArea(this);
+    m_placesScroller->setObjectName(QStringLiteral("placesScroller"));
+    m_placesScroller->setFrameShape(QFrame::NoFrame);
+    m_placesScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_placesScroller->setWidgetResizable(true);
+    m_placesScroller->setWidget(bar);
+    m_placesScroller->setMinimumWidth(bar->sizeHint().width());
+    m_placesScroller->setMinimumHeight(bar->sizeHint().height());
+    // The bar keeps its buttons' width beside its scroll bar.
+    m_placesScroller->verticalScrollBar()->installEventFilter(this);
     if (splitter) {
         if (QWidget* sidebar = findChild<QWidget*>(QStringLiteral("sidebar")))
             sidebar->hide();
-        splitter->insertWidget(0, bar);
+        splitter->insertWidget(0, m_placesScroller);
         splitter->setCollapsible(0, false);
         splitter->setStretchFactor(0, 0);
         splitter->setStretchFactor(splitter->indexOf(splitter->widget(splitter->count() - 1)), 1);
     } else {
-        bar->hide();
+        m_placesScroller->hide();
     }
 }
 
@@ -207,7 +221,7 @@ void LFileDialog::FitToColumns()
     auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter"));
     auto* details = findChild<QTreeView*>(QStringLiteral("treeView"));
     auto* bar = findChild<QWidget*>(QStringLiteral("placesBar"));
-    if (splitter && details && bar && splitter->indexOf(bar) == 0) {
+    if (splitter && details && bar && splitter->indexOf(m_placesScroller) == 0) {
         // The places bar at its own width, and the file list with every column whole beside
         // its scroll bar.
         const int barWidth = bar->sizeHint().width();
@@ -217,9 +231,19 @@ void LFileDialog::FitToColumns()
         const int wanted =
             margins.left() + barWidth + splitter->handleWidth() + list + margins.right();
         size.setWidth(std::max(size.width(), wanted));
-        // Within the screen, with room for the window's frame.
-        if (const QScreen* shown = screen())
-            size = size.boundedTo(shown->availableGeometry().size() - QSize(16, 48));
+        // Within the screen, with room for the window's frame, and below the menu of the window
+        // it was opened from: a shorter dialog scrolls its lists.
+        if (const QScreen* shown = screen()) {
+            const QRect area = shown->availableGeometry();
+            QSize room = area.size() - QSize(16, 48);
+            if (const QWidget* owner = parentWidget(); owner && owner->isVisible()) {
+                const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+                room.setHeight(
+                    std::min(room.height(), area.bottom() + 1 - TopBelow(*owner) - title - 8));
+            }
+            size = size.boundedTo(room);
+            m_roomHeight = room.height();
+        }
         // On a small screen, or at a large scale, the names give up what the screen lacks.
         if (const int lacking = wanted - size.width(); lacking > 0) {
             QHeaderView& header = *details->header();
@@ -237,6 +261,28 @@ void LFileDialog::FitToColumns()
         splitter->setSizes(sizes);
     }
     resize(size);
+}
+
+void LFileDialog::showEvent(QShowEvent* event)
+{
+    // Every place shows where the room allows; in a dialog with less room, the places scroll.
+    if (m_roomHeight > 0 && m_placesScroller && m_placesScroller->minimumHeight() > 0 && layout()) {
+        layout()->activate();
+        if (minimumSizeHint().height() > m_roomHeight) {
+            m_placesScroller->setMinimumHeight(0);
+            // The splitter learns its panes' new minimum only from its next layout request.
+            if (auto* splitter = qobject_cast<QSplitter*>(m_placesScroller->parentWidget()))
+                splitter->refresh();
+            layout()->activate();
+            resize(width(), std::max(m_roomHeight, minimumSizeHint().height()));
+            // The chosen place stays in view, "Mein Ordner" at the foot of the bar too.
+            QTimer::singleShot(0, this, [this] {
+                if (QAbstractButton* chosen = m_places->checkedButton())
+                    m_placesScroller->ensureWidgetVisible(chosen, 0, 0);
+            });
+        }
+    }
+    QFileDialog::showEvent(event);
 }
 
 void LFileDialog::BuildPreview()
@@ -512,6 +558,14 @@ void LFileDialog::accept()
 
 bool LFileDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_placesScroller && watched == m_placesScroller->verticalScrollBar() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        const int bar = m_placesScroller->widget()->sizeHint().width();
+        const int scroll = event->type() == QEvent::Show
+                               ? m_placesScroller->verticalScrollBar()->sizeHint().width()
+                               : 0;
+        m_placesScroller->setMinimumWidth(bar + scroll);
+    }
     if (watched == FileNameEdit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (const QString pattern = TypedPattern();

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QScrollArea;
 class QLineEdit;
 class QToolButton;
 
@@ -81,6 +82,7 @@ public:
     void accept() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // Enter on a pattern in the name field filters the list, though Qt greys "Öffnen" for a
     // name that no file has.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -126,6 +128,10 @@ private:
     LPicturePreview m_picturePane;
     LTextPreview m_textPane;
     QButtonGroup* m_places = nullptr;
+    // The places bar scrolls in a dialog shortened to fit below its parent's menu.
+    QScrollArea* m_placesScroller = nullptr;
+    // The height the dialog has room for below its parent's menu; 0 for no limit.
+    int m_roomHeight = 0;
     QToolButton* m_previewButton = nullptr;
     QWidget* m_previewWindow = nullptr;
 };

@@ -1,0 +1,95 @@
+#include "foundation/DialogPlacement.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStyle>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// Set while a dialog placed on a guessed frame waits for the window manager's.
+constexpr char kAwaitingFrame[] = "tolvarinAwaitingFrame";
+
+bool Framed(const QWidget& dialog)
+{
+    const bool framed = dialog.windowType() == Qt::Dialog || dialog.windowType() == Qt::Window;
+    return framed && !dialog.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+bool FrameKnown(const QWidget& window)
+{
+    return window.frameGeometry() != window.geometry();
+}
+
+} // namespace
+
+int TopBelow(const QWidget& parent)
+{
+    int top = parent.mapToGlobal(QPoint(0, 0)).y();
+    if (const auto* main = qobject_cast<const QMainWindow*>(&parent))
+        if (const QWidget* menu = main->menuWidget(); menu && menu->isVisible())
+            top = std::max(top, menu->mapToGlobal(QPoint(0, menu->height())).y());
+    return top;
+}
+
+QRect GuessedFrame(const QWidget& window)
+{
+    QRect frame = window.frameGeometry();
+    if (!FrameKnown(window))
+        frame.setTop(frame.top() -
+                     window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
+    return frame;
+}
+
+// Qt centres a dialog over its parent's window before it shows, at the size it had then; a dialog
+// that takes another size as it shows (to hold its title, to fit the screen, to show its pages) is
+// centred anew at the size it shows with. A dialog almost as tall as the screen stands as near to
+// its parent's top as it can.
+void PlaceShownDialog(QWidget& dialog, const QRect& frame, const QRect& area)
+{
+    if (!Framed(dialog))
+        return;
+    const QWidget* parent = dialog.parentWidget();
+    if (parent && !parent->isVisible())
+        parent = nullptr;
+    int left = frame.left();
+    int top = frame.top();
+    int highest = area.top();
+    const int lowest = area.bottom() + 1 - frame.height();
+    if (!dialog.testAttribute(Qt::WA_Moved)) {
+        // A dialog without a parent in view stands in the middle of the screen.
+        const QRect over = parent ? parent->window()->frameGeometry() : area;
+        left = std::clamp(over.center().x() - frame.width() / 2, area.left(),
+                          std::max(area.left(), area.right() + 1 - frame.width()));
+        top = over.center().y() - frame.height() / 2;
+        if (parent)
+            highest = std::max(highest, std::min(TopBelow(*parent), lowest));
+    }
+    top = std::max(std::min(top, lowest), highest);
+    if (!FrameKnown(dialog))
+        dialog.setProperty(kAwaitingFrame, true);
+    if (QPoint(left, top) == frame.topLeft())
+        return;
+    dialog.move(dialog.pos() + QPoint(left - frame.left(), top - frame.top()));
+    // Not a place the program chose: the next showing places the dialog afresh, as Qt does.
+    dialog.setAttribute(Qt::WA_Moved, false);
+}
+
+void PlaceAgainOnceFramed(QWidget& dialog, const QRect& area)
+{
+    if (!dialog.property(kAwaitingFrame).toBool())
+        return;
+    if (!dialog.isVisible()) {
+        dialog.setProperty(kAwaitingFrame, QVariant());
+        return;
+    }
+    if (!FrameKnown(dialog))
+        return;
+    dialog.setProperty(kAwaitingFrame, QVariant());
+    const QRect frame = dialog.frameGeometry();
+    if (!area.contains(frame))
+        PlaceShownDialog(dialog, frame, area);
+}

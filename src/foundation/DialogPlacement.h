@@ -1,0 +1,27 @@
+// Where a dialog stands on the screen: centred at the size it shows with over the window it was
+// opened from, inside the screen's free area with its frame, and below that window's top, where
+// the screen has room for it there, so that the menu it was chosen from stays in view. The frame
+// is the one the window manager gives it; until it has framed the dialog, a title bar is taken
+// to stand above the inside, and the dialog is placed again once the real frame is known.
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// The highest the frame of a dialog opened from the window should stand: below the menu bar of
+// a main window, else below the top of the window's inside.
+int TopBelow(const QWidget& parent);
+
+// The frame a shown window has: the one the window manager reports, or, until it has framed the
+// window, its inside with a title bar above it.
+QRect GuessedFrame(const QWidget& window);
+
+// Places a dialog that is being shown, whose frame is the one given, over its parent, inside the
+// area. A place the program chose is kept, inside the area as far as the dialog's size allows.
+void PlaceShownDialog(QWidget& dialog, const QRect& frame, const QRect& area);
+
+// To be called as a shown dialog is moved, resized or activated: once the window manager has
+// framed a dialog that PlaceShownDialog placed on a guessed frame, the dialog is placed again on
+// its real frame if that leaves the area.
+void PlaceAgainOnceFramed(QWidget& dialog, const QRect& area);
