@@ -4,8 +4,10 @@
 #include "foundation/Separators.h"
 
 #include <QFontMetrics>
+#include <QStringTokenizer>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -110,6 +112,20 @@ QStringList BreakableWords(const QString& text)
             words.removeAt(i + 1);
         }
     return words;
+}
+
+bool KeepsWordsTogether(QStringView text)
+{
+    // BreakableWords joins each two neighbours between blanks that are parts of an abbreviation.
+    QStringView before;
+    bool first = true;
+    for (const QStringView word : text.tokenize(u' ')) {
+        if (!std::exchange(first, false) && AbbreviationPart(before, true) &&
+            AbbreviationPart(word, false))
+            return true;
+        before = word;
+    }
+    return false;
 }
 
 QString FitWordsToWidth(const QFontMetrics& metrics, const QString& text, int width, int height,

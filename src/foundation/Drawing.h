@@ -40,6 +40,8 @@ enum class Ellipsis
 // The words of a text between which its lines may break: the parts between its blanks, but the
 // parts of a short abbreviation ("e. K.", "e. V.", "z. B.") kept together with their blanks.
 QStringList BreakableWords(const QString& text);
+// True when BreakableWords keeps some of the text's parts between blanks together.
+bool KeepsWordsTogether(QStringView text);
 
 // The text broken into as many lines of the width as the height holds (0: one line), separated
 // by character 30; words that find no room are dropped.

@@ -283,6 +283,11 @@ TEST(DruckSpalten, ARowIsAsTallAsTheLinesItsCellsDraw)
     int counted = 0;
     for (const QString& text : texts)
         for (int width = 200; width < 3000; width += 3) {
+            // A row's cells, counted or measured, and once more as found before.
+            const qsizetype drawn = columns.Lines(exact, text, width, Ellipsis::Wrap).size();
+            for (int again = 0; again < 2; ++again)
+                EXPECT_EQ(columns.CellLines(exact, text, width), drawn)
+                    << text.toStdString() << ' ' << width;
             const int lines = columns.LinesAtMost(text, width);
             if (lines < 0)
                 continue;
