@@ -4,10 +4,10 @@
 #include "foundation/Separators.h"
 
 #include <QFontMetrics>
-#include <QStringTokenizer>
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -100,32 +100,35 @@ QString FitTextToWidth(const QFontMetrics& metrics, const QString& text, int wid
     return rest.isEmpty() ? QString() : rest + kEllipsis;
 }
 
-QStringList BreakableWords(const QString& text)
+void BreakableWordSpans(QStringView text, std::vector<std::pair<qsizetype, qsizetype>>& spans)
 {
-    QStringList words = text.split(u' ');
-    for (qsizetype i = 0; i + 1 < words.size(); ++i)
-        // "u. a. m." stays together too.
-        while (i + 1 < words.size() &&
-               AbbreviationPart(QStringView(words[i]).mid(words[i].lastIndexOf(u' ') + 1), true) &&
-               AbbreviationPart(words[i + 1], false)) {
-            words[i] += u' ' + words[i + 1];
-            words.removeAt(i + 1);
-        }
-    return words;
+    spans.clear();
+    QStringView before;
+    for (qsizetype start = 0;;) {
+        const qsizetype blank = text.indexOf(u' ', start);
+        const qsizetype end = blank < 0 ? text.size() : blank;
+        const QStringView word = text.mid(start, end - start);
+        // "u. a. m." stays together too: the word so far ends with the part before this one.
+        if (!spans.empty() && AbbreviationPart(before, true) && AbbreviationPart(word, false))
+            spans.back().second = end;
+        else
+            spans.emplace_back(start, end);
+        if (blank < 0)
+            return;
+        before = word;
+        start = blank + 1;
+    }
 }
 
-bool KeepsWordsTogether(QStringView text)
+QStringList BreakableWords(const QString& text)
 {
-    // BreakableWords joins each two neighbours between blanks that are parts of an abbreviation.
-    QStringView before;
-    bool first = true;
-    for (const QStringView word : text.tokenize(u' ')) {
-        if (!std::exchange(first, false) && AbbreviationPart(before, true) &&
-            AbbreviationPart(word, false))
-            return true;
-        before = word;
-    }
-    return false;
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    BreakableWordSpans(text, spans);
+    QStringList words;
+    words.reserve(qsizetype(spans.size()));
+    for (const auto& [start, end] : spans)
+        words.append(text.mid(start, end - start));
+    return words;
 }
 
 QString FitWordsToWidth(const QFontMetrics& metrics, const QString& text, int width, int height,

@@ -279,6 +279,7 @@ TEST(DruckSpalten, ARowIsAsTallAsTheLinesItsCellsDraw)
         u"Bäckerei Bauer AG / Thomas Bauer"_qs,   u"Goethestraße 19"_qs,
         u"AVATAR Tours GmbH & Co. KG"_qs,         u"Weinhaus Vogt e. K."_qs,
         u"Tel. 040 / 123 45 67, Fax 040 / 89"_qs, u"WAWAWA TYTYTY VAVAVA"_qs,
+        u"Kunst u. a. m. Förderverein e. V."_qs,
     };
     int counted = 0;
     for (const QString& text : texts)

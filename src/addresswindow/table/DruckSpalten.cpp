@@ -336,9 +336,6 @@ int DruckSpalten::LinesAtMost(const QString& text, int cellWidth) const
     QString flat = text;
     if (flat.contains(u'\r'))
         flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    // A short abbreviation is kept on one line: such a text is measured.
-    if (KeepsWordsTogether(flat))
-        return -1;
     const std::string bytes = cp1252::Encode(flat);
     if (bytes.size() != size_t(flat.size()))
         return -1;
@@ -346,7 +343,7 @@ int DruckSpalten::LinesAtMost(const QString& text, int cellWidth) const
     // gives them less its kerning (at most as wide as drawn, but for the rounding of the whole).
     // Kept from cell to cell of this thread: a long printout measures many.
     thread_local std::vector<double> above, below;
-    thread_local std::vector<std::pair<size_t, size_t>> words;
+    thread_local std::vector<std::pair<qsizetype, qsizetype>> words;
     above.assign(bytes.size() + 1, 0);
     below.assign(bytes.size() + 1, 0);
     for (size_t i = 0; i < bytes.size(); ++i) {
@@ -357,15 +354,9 @@ int DruckSpalten::LinesAtMost(const QString& text, int cellWidth) const
         const double closer = i > 0 ? Closer(bytes[i - 1], bytes[i]) : 0;
         below[i + 1] = below[i] + qMax(0.0, m_nominal[byte] - closer);
     }
-    // The words between blanks, as [start, end) of the bytes; two blanks make an empty word.
-    words.clear();
-    for (size_t start = 0;;) {
-        const size_t blank = bytes.find(' ', start);
-        words.emplace_back(start, blank == std::string::npos ? bytes.size() : blank);
-        if (blank == std::string::npos)
-            break;
-        start = blank + 1;
-    }
+    // The words between blanks, as [start, end) of the bytes (two blanks make an empty word), a
+    // short abbreviation's parts kept together with their blanks.
+    BreakableWordSpans(flat, words);
     const double width = cellWidth - m_cellSpare + 8;
     // The lines as the printed cell breaks them, each part of a line measured by its characters.
     const auto count = [&](const std::vector<double>& before, double spare) {
@@ -377,24 +368,28 @@ int DruckSpalten::LinesAtMost(const QString& text, int cellWidth) const
         int lines = 0;
         for (size_t next = 0; next < words.size();) {
             // The line's words, each followed by a blank while another is added.
-            const size_t first = words[next].first;
-            size_t end = words[next++].second;
+            const auto first = size_t(words[next].first);
+            auto end = size_t(words[next++].second);
             const size_t alone = next;
             while (next < words.size() &&
-                   extent(first, end + 1) + extent(words[next].first, words[next].second) + 8 <=
+                   extent(first, end + 1) +
+                           extent(size_t(words[next].first), size_t(words[next].second)) + 8 <=
                        width)
-                end = words[next++].second;
+                end = size_t(words[next++].second);
             size_t start = first;
             while (end > start && bytes[end - 1] == ' ')
                 --end;
-            // A word too wide goes on over the next lines, a character at least each; a line of
-            // words is never too wide, as its words were measured apart.
+            // A word too wide goes on over the next lines, a character at least each, and the
+            // blank inside an abbreviation kept together never begins one; a line of words is
+            // never too wide, as its words were measured apart.
             while (next == alone && end - start > 1 && extent(start, end) + 4 > width) {
                 size_t fits = 1;
                 while (fits < end - start - 1 && extent(start, start + fits + 1) + 4 <= width)
                     ++fits;
                 ++lines;
                 start += fits;
+                if (bytes[start] == ' ')
+                    ++start;
             }
             ++lines;
         }
