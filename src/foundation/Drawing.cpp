@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -98,17 +100,34 @@ QString FitTextToWidth(const QFontMetrics& metrics, const QString& text, int wid
     return rest.isEmpty() ? QString() : rest + kEllipsis;
 }
 
+void BreakableWordSpans(QStringView text, std::vector<std::pair<qsizetype, qsizetype>>& spans)
+{
+    spans.clear();
+    QStringView before;
+    for (qsizetype start = 0;;) {
+        const qsizetype blank = text.indexOf(u' ', start);
+        const qsizetype end = blank < 0 ? text.size() : blank;
+        const QStringView word = text.mid(start, end - start);
+        // "u. a. m." stays together too: the word so far ends with the part before this one.
+        if (!spans.empty() && AbbreviationPart(before, true) && AbbreviationPart(word, false))
+            spans.back().second = end;
+        else
+            spans.emplace_back(start, end);
+        if (blank < 0)
+            return;
+        before = word;
+        start = blank + 1;
+    }
+}
+
 QStringList BreakableWords(const QString& text)
 {
-    QStringList words = text.split(u' ');
-    for (qsizetype i = 0; i + 1 < words.size(); ++i)
-        // "u. a. m." stays together too.
-        while (i + 1 < words.size() &&
-               AbbreviationPart(QStringView(words[i]).mid(words[i].lastIndexOf(u' ') + 1), true) &&
-               AbbreviationPart(words[i + 1], false)) {
-            words[i] += u' ' + words[i + 1];
-            words.removeAt(i + 1);
-        }
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    BreakableWordSpans(text, spans);
+    QStringList words;
+    words.reserve(qsizetype(spans.size()));
+    for (const auto& [start, end] : spans)
+        words.append(text.mid(start, end - start));
     return words;
 }
 

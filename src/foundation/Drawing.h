@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 class QFontMetrics;
 
 // The sixteen standard colours that masks and formats store by index.
@@ -40,6 +43,8 @@ enum class Ellipsis
 // The words of a text between which its lines may break: the parts between its blanks, but the
 // parts of a short abbreviation ("e. K.", "e. V.", "z. B.") kept together with their blanks.
 QStringList BreakableWords(const QString& text);
+// The same as [start, end) of the text, into spans.
+void BreakableWordSpans(QStringView text, std::vector<std::pair<qsizetype, qsizetype>>& spans);
 
 // The text broken into as many lines of the width as the height holds (0: one line), separated
 // by character 30; words that find no room are dropped.

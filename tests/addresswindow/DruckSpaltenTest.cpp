@@ -279,10 +279,16 @@ TEST(DruckSpalten, ARowIsAsTallAsTheLinesItsCellsDraw)
         u"Bäckerei Bauer AG / Thomas Bauer"_qs,   u"Goethestraße 19"_qs,
         u"AVATAR Tours GmbH & Co. KG"_qs,         u"Weinhaus Vogt e. K."_qs,
         u"Tel. 040 / 123 45 67, Fax 040 / 89"_qs, u"WAWAWA TYTYTY VAVAVA"_qs,
+        u"Kunst u. a. m. Förderverein e. V."_qs,
     };
     int counted = 0;
     for (const QString& text : texts)
         for (int width = 200; width < 3000; width += 3) {
+            // A row's cells, counted or measured, and once more as found before.
+            const qsizetype drawn = columns.Lines(exact, text, width, Ellipsis::Wrap).size();
+            for (int again = 0; again < 2; ++again)
+                EXPECT_EQ(columns.CellLines(exact, text, width), drawn)
+                    << text.toStdString() << ' ' << width;
             const int lines = columns.LinesAtMost(text, width);
             if (lines < 0)
                 continue;

@@ -414,9 +414,10 @@ TEST(PageLayout, RowsFillPagesAndOneTallerThanAPageGetsItsOwn)
         EXPECT_EQ(PageStarts(c.heights, 10, 100, 0), c.starts);
 }
 
-// Rows whose heights are found in their own order: the counter shows the pages of the first rows
-// as soon as their heights are all known, and nothing while a row before them is still unknown.
-TEST(PageLayout, TheCounterShowsThePagesLaidOutOnceTheRowsBeforeThemAreKnown)
+// Rows whose heights are found in their own order (the file's, on several threads): the counter
+// goes up with the rows found, whatever their order, and never shows more pages than all the rows
+// fill.
+TEST(PageLayout, TheCounterShowsThePagesOfTheRowsFoundSoFarInAnyOrder)
 {
     BusyScope busy;
     for (const bool inOrder : {true, false}) {
@@ -440,10 +441,10 @@ TEST(PageLayout, TheCounterShowsThePagesLaidOutOnceTheRowsBeforeThemAreKnown)
         EXPECT_EQ(pages.starts.size(), 100U);
         ASSERT_FALSE(halfway.isEmpty());
         const QString counter = halfway.filter(QStringLiteral("eingeteilt")).join(u'|');
-        if (inOrder)
-            EXPECT_EQ(counter, QStringLiteral("50 (Seiten werden eingeteilt)"));
-        else
-            EXPECT_EQ(counter, QStringLiteral("0 (Seiten werden eingeteilt)"));
+        // The 501 rows found fill 50 whole pages; counted again every 31 rows.
+        const int shown = counter.section(u' ', 0, 0).toInt();
+        EXPECT_GE(shown, 45) << counter.toStdString();
+        EXPECT_LE(shown, 50) << counter.toStdString();
     }
 }
 

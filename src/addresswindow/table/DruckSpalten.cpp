@@ -7,6 +7,8 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -22,6 +24,39 @@ int Ceil(double width)
 bool Blank(std::string_view bytes)
 {
     return bytes.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The bytes without the blanks at their end, which fill most stored fields: eight at a time.
+std::string_view WithoutTrailingBlanks(std::string_view bytes)
+{
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+    size_t end = bytes.size();
+    for (std::uint64_t word = 0; end >= 8; end -= 8) {
+        std::memcpy(&word, bytes.data() + end - 8, 8);
+        if (word != kBlanks)
+            break;
+    }
+    while (end > 0 && bytes[end - 1] == ' ')
+        --end;
+    return bytes.substr(0, end);
+}
+
+// True when a byte is below a blank (a line break, or a sign that separates lines): eight bytes
+// at a time, as a long printout asks this of most of its cells.
+bool HasControlByte(std::string_view bytes)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if ((word - kOnes * 0x20) & ~word & kHighs)
+            return true;
+    }
+    for (; i < bytes.size(); ++i)
+        if (static_cast<unsigned char>(bytes[i]) < 0x20)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -41,6 +76,9 @@ DruckSpalten::DruckSpalten(const AnsichtsBlatt& sheet, const std::vector<dbase::
     for (const char digit : QByteArrayView("0123456789-"))
         m_digit = qMax(m_digit, m_shown.Of(static_cast<unsigned char>(digit)));
     m_sign = qMax(m_shown.Of('.'), m_shown.Of(','));
+    for (int byte = 0x20; byte < 256; ++byte)
+        for (const CharacterWidths* widths : {&m_shown, &m_upper, &m_lower})
+            m_widestByte = qMax(m_widestByte, widths->Of(static_cast<unsigned char>(byte)));
     m_blank = m_shown.Of(' ');
     for (int byte = 0; byte < 256; ++byte) {
         const char c = char(byte);
@@ -72,6 +110,7 @@ DruckSpalten DruckSpalten::MeasuringWith(const QFontMetricsF& cells) const
     DruckSpalten copy(*this);
     copy.m_cells = cells;
     copy.m_closer.assign(m_closer.size(), -1);
+    copy.m_measured.clear();
     return copy;
 }
 
@@ -109,7 +148,8 @@ void DruckSpalten::Note(std::string_view record, Noted& noted) const
             switch (field->type) {
             case dbase::FieldType::Character: {
                 int longest = 0, run = 0;
-                for (const char c : stored) {
+                // Blanks at the end end a word, and make none wider.
+                for (const char c : WithoutTrailingBlanks(stored)) {
                     // Lines break at blanks and line breaks only.
                     run = static_cast<unsigned char>(c) <= 0x20
                               ? 0
@@ -176,7 +216,7 @@ int DruckSpalten::NumberBound(const dbase::Field& field, std::string_view stored
            ((whole - 1) / 3 + (decimals > 0 ? 1 : 0)) * m_sign;
 }
 
-int DruckSpalten::Bound(const AnsichtsSpalte& column, std::string_view record) const
+int DruckSpalten::Bound(const AnsichtsSpalte& column, std::string_view record, bool coarse) const
 {
     const CharacterWidths& widths = WidthsOf(column);
     qint64 width = 0;
@@ -191,19 +231,27 @@ int DruckSpalten::Bound(const AnsichtsSpalte& column, std::string_view record) c
                 return true;
             }
             switch (field->type) {
-            case dbase::FieldType::Character:
+            case dbase::FieldType::Character: {
                 if (column.addressNumber) {
                     width += qMax(9, field->length) * m_digit;
                     break;
                 }
                 // Shown without the blanks at its end; a line break, or a sign that separates
                 // lines, is measured.
-                for (const char c : stored.substr(0, stored.find_last_not_of(' ') + 1)) {
+                const std::string_view shown = WithoutTrailingBlanks(stored);
+                if (coarse) {
+                    if (HasControlByte(shown))
+                        return false;
+                    width += qint64(shown.size()) * m_widestByte;
+                    break;
+                }
+                for (const char c : shown) {
                     if (static_cast<unsigned char>(c) < 0x20)
                         return false;
                     width += widths.Of(static_cast<unsigned char>(c));
                 }
                 break;
+            }
             case dbase::FieldType::Date:
                 width += 8 * m_digit + 2 * m_sign;
                 break;
@@ -227,8 +275,17 @@ bool DruckSpalten::OneLine(int column, std::string_view record, int cellWidth) c
 {
     if (column < 0 || size_t(column) >= m_columns.size())
         return false;
-    const int bound = Bound(m_columns[size_t(column)], record);
-    return bound >= 0 && bound + m_cellSpare + m_spare <= cellWidth;
+    const AnsichtsSpalte& shown = m_columns[size_t(column)];
+    const int room = cellWidth - m_cellSpare - m_spare;
+    // By the widest character first: most values are far shorter than their column allows, and
+    // then their characters need not be added up.
+    const int coarse = Bound(shown, record, true);
+    if (coarse < 0)
+        return false;
+    if (coarse <= room)
+        return true;
+    const int bound = Bound(shown, record, false);
+    return bound >= 0 && bound <= room;
 }
 
 QStringList DruckSpalten::Lines(const QFontMetrics& metrics, const QString& text, int cellWidth,
@@ -242,6 +299,22 @@ QStringList DruckSpalten::Lines(const QFontMetrics& metrics, const QString& text
         return {text};
     return FitWordsToWidth(metrics, text, qMax(1, cellWidth - m_cellSpare + 8), 100000, mode)
         .split(QChar(30));
+}
+
+int DruckSpalten::CellLines(const QFontMetrics& metrics, const QString& text, int cellWidth) const
+{
+    // Bounded: a printout of texts all different measures each again once this is full.
+    constexpr qsizetype kMostKept = 1 << 16;
+    const std::pair<int, QString> key(cellWidth, text);
+    if (const auto kept = m_measured.constFind(key); kept != m_measured.cend())
+        return *kept;
+    if (m_measured.size() >= kMostKept)
+        m_measured.clear();
+    int lines = LinesAtMost(text, cellWidth);
+    if (lines < 0)
+        lines = int(Lines(metrics, text, cellWidth, Ellipsis::Wrap).size());
+    m_measured.insert(key, lines);
+    return lines;
 }
 
 double DruckSpalten::Closer(char first, char second) const
@@ -261,13 +334,18 @@ double DruckSpalten::Closer(char first, char second) const
 int DruckSpalten::LinesAtMost(const QString& text, int cellWidth) const
 {
     QString flat = text;
-    flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    if (flat.contains(u'\r'))
+        flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     const std::string bytes = cp1252::Encode(flat);
     if (bytes.size() != size_t(flat.size()))
         return -1;
     // The widths before each character: rounded up (at least as wide as drawn), and as the font
     // gives them less its kerning (at most as wide as drawn, but for the rounding of the whole).
-    std::vector<double> above(bytes.size() + 1, 0), below(bytes.size() + 1, 0);
+    // Kept from cell to cell of this thread: a long printout measures many.
+    thread_local std::vector<double> above, below;
+    thread_local std::vector<std::pair<qsizetype, qsizetype>> words;
+    above.assign(bytes.size() + 1, 0);
+    below.assign(bytes.size() + 1, 0);
     for (size_t i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (byte < 0x20)
@@ -276,18 +354,9 @@ int DruckSpalten::LinesAtMost(const QString& text, int cellWidth) const
         const double closer = i > 0 ? Closer(bytes[i - 1], bytes[i]) : 0;
         below[i + 1] = below[i] + qMax(0.0, m_nominal[byte] - closer);
     }
-    // The words between blanks, as [start, end) of the bytes; two blanks make an empty word.
-    std::vector<std::pair<size_t, size_t>> words;
-    for (size_t start = 0;;) {
-        const size_t blank = bytes.find(' ', start);
-        words.emplace_back(start, blank == std::string::npos ? bytes.size() : blank);
-        if (blank == std::string::npos)
-            break;
-        start = blank + 1;
-    }
-    // A short abbreviation is kept on one line: such a text is measured.
-    if (BreakableWords(flat).size() != qsizetype(words.size()))
-        return -1;
+    // The words between blanks, as [start, end) of the bytes (two blanks make an empty word), a
+    // short abbreviation's parts kept together with their blanks.
+    BreakableWordSpans(flat, words);
     const double width = cellWidth - m_cellSpare + 8;
     // The lines as the printed cell breaks them, each part of a line measured by its characters.
     const auto count = [&](const std::vector<double>& before, double spare) {
@@ -299,24 +368,28 @@ int DruckSpalten::LinesAtMost(const QString& text, int cellWidth) const
         int lines = 0;
         for (size_t next = 0; next < words.size();) {
             // The line's words, each followed by a blank while another is added.
-            const size_t first = words[next].first;
-            size_t end = words[next++].second;
+            const auto first = size_t(words[next].first);
+            auto end = size_t(words[next++].second);
             const size_t alone = next;
             while (next < words.size() &&
-                   extent(first, end + 1) + extent(words[next].first, words[next].second) + 8 <=
+                   extent(first, end + 1) +
+                           extent(size_t(words[next].first), size_t(words[next].second)) + 8 <=
                        width)
-                end = words[next++].second;
+                end = size_t(words[next++].second);
             size_t start = first;
             while (end > start && bytes[end - 1] == ' ')
                 --end;
-            // A word too wide goes on over the next lines, a character at least each; a line of
-            // words is never too wide, as its words were measured apart.
+            // A word too wide goes on over the next lines, a character at least each, and the
+            // blank inside an abbreviation kept together never begins one; a line of words is
+            // never too wide, as its words were measured apart.
             while (next == alone && end - start > 1 && extent(start, end) + 4 > width) {
                 size_t fits = 1;
                 while (fits < end - start - 1 && extent(start, start + fits + 1) + 4 <= width)
                     ++fits;
                 ++lines;
                 start += fits;
+                if (bytes[start] == ' ')
+                    ++start;
             }
             ++lines;
         }

@@ -11,10 +11,12 @@
 #include "foundation/printing/PageLayout.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QStringList>
 
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class DruckSpalten
@@ -62,6 +64,11 @@ public:
     // (Ellipsis::Wrap) or cut as mode says.
     QStringList Lines(const QFontMetrics& metrics, const QString& text, int cellWidth,
                       Ellipsis mode) const;
+    // The lines of a cell's text in the cells' font (metrics), as Lines breaks them between
+    // words, a word too wide going on over the next lines: by LinesAtMost where it can tell,
+    // else measured; found once for each text and width, as a long printout has many cells of
+    // the same text.
+    int CellLines(const QFontMetrics& metrics, const QString& text, int cellWidth) const;
     int Inset() const { return m_inset; }
     // A copy for a thread of its own that measures with cells, metrics of the same font of that
     // thread's own: it shares nothing that measuring changes.
@@ -88,8 +95,9 @@ private:
         return true;
     }
     // At least the width of the column's text for the record; -1 when not known without
-    // measuring (a line break in the text).
-    int Bound(const AnsichtsSpalte& column, std::string_view record) const;
+    // measuring (a line break in the text). Coarse takes each character of a text as wide as
+    // the widest: quicker, and never less.
+    int Bound(const AnsichtsSpalte& column, std::string_view record, bool coarse) const;
     // How much closer the two characters are drawn together than each alone.
     double Closer(char first, char second) const;
     // At least the width of the number as it is shown.
@@ -100,6 +108,7 @@ private:
     std::vector<int> m_screen;
     CharacterWidths m_shown, m_upper, m_lower;
     std::array<double, 256> m_nominal{}; // each character's width as the font gives it
+    int m_widestByte = 0;                // the widest character in any case
     int m_digit = 0;                     // the widest digit
     int m_sign = 0;                      // the widest of the signs in a number or a date
     int m_blank = 0;                     // between the fields of a column
@@ -108,10 +117,11 @@ private:
     int m_spare = 0;                     // for letters drawn further apart than alone
     QFontMetricsF m_cells;
     mutable std::vector<float> m_closer; // each pair of characters drawn closer than alone
-    int m_inset = 0;                     // between a cell's edges and its text
-    int m_cellSpare = 0;                 // beside the text of a cell of one line
-    std::vector<int> m_titles;           // each heading's width
-    std::vector<int> m_titleWords;       // the widest word of each heading
-    Noted m_noted;                       // the records printed
+    mutable QHash<std::pair<int, QString>, int> m_measured; // CellLines by width and text
+    int m_inset = 0;                                        // between a cell's edges and its text
+    int m_cellSpare = 0;                                    // beside the text of a cell of one line
+    std::vector<int> m_titles;                              // each heading's width
+    std::vector<int> m_titleWords;                          // the widest word of each heading
+    Noted m_noted;                                          // the records printed
     std::vector<int> m_widths;
 };

@@ -150,10 +150,7 @@ int FensterTabelle::PrintRowHeight(const QFontMetrics& metrics, int line, int ro
         const QString text = m_model->Text(*record, row, c, true);
         if (text.isEmpty())
             continue;
-        int lines = columns->LinesAtMost(text, width);
-        if (lines < 0)
-            lines = int(columns->Lines(metrics, text, width, Ellipsis::Wrap).size());
-        height = qMax(height, lines * line + 4);
+        height = qMax(height, columns->CellLines(metrics, text, width) * line + 4);
     }
     return height;
 }

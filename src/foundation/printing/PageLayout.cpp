@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <optional>
 
 int AverageCharWidth(const QFontMetrics& metrics)
 {
@@ -195,30 +194,33 @@ RowPages LayOutRows(const PrintInfo&, size_t count, const FindHeights& find, int
 {
     RowPages rows;
     rows.run = LayingOut(count, leastHeight, firstY, bottom, gap, parent);
-    // A height not found yet is 0. The pages of the first rows are counted as soon as all their
-    // heights are known (in the file's order, that is while they are found), so the counter
-    // shows them; rows found in another order are counted once the rows before them are.
+    // A height not found yet is 0. The counter shows the pages that the rows found so far fill,
+    // in their order, as though the others were not there: never more than all the rows fill (a
+    // row left out never adds a page), and rising to that as the rows are found, in whatever order
+    // (the file's, on several threads). Counted again after each so many rows found.
     rows.heights.assign(count, 0);
     std::vector<size_t> known;
-    std::optional<PagePlacer> placer;
-    size_t placed = 0;
+    const size_t every = qMax<size_t>(1, count / 32);
+    size_t counted = 0, shown = 0;
     const auto step = [&](size_t done) {
         if (!rows.run)
             return true;
-        // Heights found on other threads are still being written.
-        const auto found = [&](size_t row) {
-            return std::atomic_ref<int>(rows.heights[row]).load(std::memory_order_relaxed);
-        };
-        if (placed < count && found(placed) > 0) {
-            if (!placer)
-                placer = PagePlacer{firstY, bottom, gap};
-            const size_t before = known.size();
-            for (int height; placed < count && (height = found(placed)) > 0; ++placed)
-                placer->Place(known, placed, height);
+        if (done >= counted + every) {
+            counted = done;
+            known.clear();
+            PagePlacer placer{firstY, bottom, gap};
+            for (size_t row = 0; row < count; ++row)
+                // Heights found on other threads are still being written.
+                if (const int height =
+                        std::atomic_ref<int>(rows.heights[row]).load(std::memory_order_relaxed);
+                    height > 0)
+                    placer.Place(known, row, height);
             // The last page begun may take more rows: the pages before it are whole.
-            if (known.size() != before && known.size() > 1)
-                rows.run->SetCounter(LString::Format(text::PagesLaidOutSoFar,
-                                                     FormatNumber(double(known.size() - 1), 0)));
+            if (known.size() > shown + 1) {
+                shown = known.size() - 1;
+                rows.run->SetCounter(
+                    LString::Format(text::PagesLaidOutSoFar, FormatNumber(double(shown), 0)));
+            }
         }
         return rows.run->Step(qint64(done));
     };

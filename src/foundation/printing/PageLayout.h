@@ -81,7 +81,8 @@ RowPages LayOutRows(const PrintInfo& info, size_t count, const std::function<int
 // order of the file): find fills in the heights, and may move where the rows start (below
 // headings laid out with the rows), calling step with the share of the rows done, counted in
 // rows, and stops when step returns false (Cancel), then returning false. The counter shows the
-// pages of the first rows as soon as all their heights are found; find may fill the heights in on
+// whole pages that the rows found so far fill, as though the others were not there (never more
+// than all the rows fill), in whatever order they are found; find may fill the heights in on
 // other threads while it calls step, each written whole (as by std::atomic_ref).
 using FindHeights = std::function<bool(std::vector<int>& heights, int& firstY,
                                        const std::function<bool(size_t)>& step)>;
