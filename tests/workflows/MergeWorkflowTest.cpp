@@ -9,6 +9,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "communication/fax/FaxnummernDialog.h"
+#include "foundation/DialogPlacement.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/LProgressDialog.h"
@@ -1086,7 +1087,7 @@ TEST_F(Merge, TheStartDialogsOpenWithAReadablePreviewThatFitsTheScreen)
             QApplication::processEvents();
             frame = dialog.frameGeometry();
             // The room under the window it was opened from, less a title bar.
-            below = screen.bottom() + 1 - dialog.parentWidget()->mapToGlobal(QPoint(0, 0)).y() -
+            below = screen.bottom() + 1 - TopBelow(*dialog.parentWidget()) -
                     (dialog.frameGeometry().height() - dialog.geometry().height()) - 48;
             const auto* editor = dialog.findChild<TextEditor*>();
             zoom = editor->isVisible() ? editor->Zoom() : 0;

@@ -3,6 +3,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/MarkedRecords.h"
+#include "foundation/DialogPlacement.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/filedialogs/LTextFileDialog.h"
@@ -249,7 +250,7 @@ void MehrfachbriefDialog::showEvent(QShowEvent* event)
             const QRect frei = bildschirm->availableGeometry();
             int oben = frei.top();
             if (const QWidget* fenster = parentWidget(); fenster && fenster->isVisible())
-                oben = std::max(oben, fenster->mapToGlobal(QPoint(0, 0)).y());
+                oben = std::max(oben, TopBelow(*fenster));
             const int unter = frei.bottom() + 1 - oben - rahmen;
             const int ganz = frei.height() - rahmen;
             height = std::min(height, unter >= minimumHeight() ? unter : ganz);
