@@ -22,7 +22,7 @@ constexpr off_t kLockOffset = 0x7FFFFFF0;
 constexpr auto kLockWait = std::chrono::milliseconds(1500);
 // The longest pause between two tries: a long run of another user (a delete of many records)
 // gives the file free between its groups for a few hundredths of a second only.
-constexpr auto kLongestPause = std::chrono::milliseconds(4);
+constexpr auto kLongestPause = std::chrono::milliseconds(2);
 // A replaced file from this length on is closed on a thread of its own.
 constexpr off_t kCloseAsideFrom = 16 << 20;
 

@@ -88,8 +88,10 @@ public:
         for (auto* list : {&m_holds, &m_gaps}) {
             std::sort(list->begin(), list->end());
             const double median = list->empty() ? 0.0 : (*list)[list->size() / 2];
-            std::printf("second-user %-8s %7zu times, median %.4f s, longest %.4f s\n",
-                        list == &m_holds ? "holds" : "gaps", list->size(), median,
+            std::printf("second-user %-8s %7zu times, shortest %.4f s, median %.4f s, "
+                        "longest %.4f s\n",
+                        list == &m_holds ? "holds" : "gaps", list->size(),
+                        list->empty() ? 0.0 : list->front(), median,
                         list->empty() ? 0.0 : list->back());
         }
     }
