@@ -20,6 +20,9 @@ namespace {
 // The lock lies far beyond any data, so that it never collides with what others lock on purpose.
 constexpr off_t kLockOffset = 0x7FFFFFF0;
 constexpr auto kLockWait = std::chrono::milliseconds(1500);
+// The longest pause between two tries: a long run of another user (a delete of many records)
+// gives the file free between its groups for a few hundredths of a second only.
+constexpr auto kLongestPause = std::chrono::milliseconds(2);
 // A replaced file from this length on is closed on a thread of its own.
 constexpr off_t kCloseAsideFrom = 16 << 20;
 
@@ -235,7 +238,7 @@ Error IndexFile::Lock(IndexLock kind, bool wait)
         if (!wait || std::chrono::steady_clock::now() >= deadline)
             return {ErrorKind::Locked, m_path, "index in use by another writer"};
         std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+        pause = std::min(pause * 2, kLongestPause);
     }
 }
 

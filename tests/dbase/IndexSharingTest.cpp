@@ -5,8 +5,10 @@
 
 #include <QFile>
 
+#include <chrono>
 #include <fcntl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace dbase;
@@ -154,6 +156,30 @@ TEST_F(IndexSharing, AHoldKeepsWritersOutUntilReleased)
     hold.reset();
     EXPECT_FALSE(writer->Appending(401, r));
     EXPECT_FALSE(writer->Flush());
+}
+
+// Between two groups of another user's long run (a delete of many records) the index is free
+// for a moment only: a reader waiting for it gets in then, instead of looking too seldom to see
+// it and giving up while the run goes on.
+TEST_F(IndexSharing, AWaitingReaderGetsInBetweenTwoHoldsOfAWriter)
+{
+    using namespace std::chrono_literals;
+    IndexFile holder, waiter;
+    ASSERT_FALSE(holder.Open(Path(), true));
+    ASSERT_FALSE(waiter.Open(Path(), false));
+    ASSERT_FALSE(holder.Lock(IndexLock::Write, false));
+    std::thread writer([&] {
+        // Free for 10 ms a third of a second in, then held for longer than a reader waits.
+        std::this_thread::sleep_for(333ms);
+        holder.Unlock();
+        std::this_thread::sleep_for(10ms);
+        EXPECT_FALSE(holder.Lock(IndexLock::Write));
+        std::this_thread::sleep_for(1600ms);
+        holder.Unlock();
+    });
+    EXPECT_FALSE(waiter.Lock(IndexLock::Read));
+    waiter.Unlock();
+    writer.join();
 }
 
 // A change cycle whose flush the disk refuses, or whose table was not synced while the disk

@@ -1310,30 +1310,35 @@ TEST_F(TableIndex, GroupsOfChangesAmongEqualKeysLeaveTagsThatAgreeWithTheTable)
 TEST_F(TableIndex, DeletingMostRecordsGroupByGroupLeavesTagsThatAgreeWithTheTable)
 {
     // Trees three levels deep, most keys equal, and the removals of each group far apart in them,
-    // as when a user deletes most of a large file.
-    const std::string path = Filled("viele.tvn", 20000, true);
-    std::unique_ptr<Table> table;
-    ASSERT_TRUE(Reopened(table, path));
-    std::mt19937 random(5);
-    int inGroup = 0;
-    for (std::uint32_t recNo = 1; recNo <= 20000; ++recNo) {
-        if (random() % 4 == 0)
-            continue;
-        if (!table->InBatch()) {
-            ASSERT_FALSE(table->BeginBatch());
-        }
-        ASSERT_FALSE(table->Go(recNo));
-        ASSERT_FALSE(table->Delete());
-        if (++inGroup == 2000) {
-            inGroup = 0;
-            ASSERT_FALSE(table->EndBatch());
-            if (recNo < 3000) {
-                ExpectTagsAgree(*table);
+    // as when a user deletes most of a large file (a quarter kept) or all of it (the lowest
+    // record left of each key is then the one to go).
+    for (const unsigned keepOneIn : {4u, 0u}) {
+        SCOPED_TRACE(keepOneIn);
+        const std::string name = "viele" + std::to_string(keepOneIn) + ".tvn";
+        const std::string path = Filled(name.c_str(), 20000, true);
+        std::unique_ptr<Table> table;
+        ASSERT_TRUE(Reopened(table, path));
+        std::mt19937 random(5);
+        int inGroup = 0;
+        for (std::uint32_t recNo = 1; recNo <= 20000; ++recNo) {
+            if (keepOneIn > 0 && random() % keepOneIn == 0)
+                continue;
+            if (!table->InBatch()) {
+                ASSERT_FALSE(table->BeginBatch());
+            }
+            ASSERT_FALSE(table->Go(recNo));
+            ASSERT_FALSE(table->Delete());
+            if (++inGroup == 2000) {
+                inGroup = 0;
+                ASSERT_FALSE(table->EndBatch());
+                if (recNo < 3000 || recNo > 17000) {
+                    ExpectTagsAgree(*table);
+                }
             }
         }
+        ASSERT_FALSE(table->EndBatch());
+        ExpectTagsAgree(*table);
+        ASSERT_TRUE(Reopened(table, path));
+        ExpectTagsAgree(*table);
     }
-    ASSERT_FALSE(table->EndBatch());
-    ExpectTagsAgree(*table);
-    ASSERT_TRUE(Reopened(table, path));
-    ExpectTagsAgree(*table);
 }

@@ -301,7 +301,7 @@ bool RunWindowActions(const std::string& folder, const QString& path)
     return true;
 }
 
-bool RunDeleteMarked(const std::string& folder, const QString& path, int every)
+bool RunDeleteMarked(const std::string& folder, const QString& path, int every, bool second)
 {
     SetMessageHook([](const Message& message) {
         std::fprintf(stderr, "benchmark: %s\n", qPrintable(message.text));
@@ -326,11 +326,27 @@ bool RunDeleteMarked(const std::string& folder, const QString& path, int every)
         grid->MarkRecords(KeptMarks(recNos));
     }
     Paint(*doc);
+    // A second user on the same file, in a process of its own, for as long as the delete runs.
+    QProcess other;
+    if (second) {
+        other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        other.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("1"), QStringLiteral("second-user"), path});
+        if (!other.waitForReadyRead(-1))
+            return false;
+        other.readLine(); // ready
+    }
     Timed(every <= 1 ? "delete-marked" : "delete-tenth", [&] {
         CommandRouter::Instance().UpdateStates();
         doc->OnDeleteRecord();
         Paint(*doc);
     });
+    if (second) {
+        other.closeWriteChannel();
+        if (!other.waitForFinished(-1) || other.exitCode() != 0)
+            return false;
+        std::fputs(other.readAllStandardOutput().constData(), stdout);
+    }
     return true;
 }
 

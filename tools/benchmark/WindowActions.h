@@ -20,7 +20,7 @@ bool RunWindowActions(const std::string& folder, const QString& path);
 // In the child process: the table view on a copy of an address file, every row (every = 1) or
 // every tenth record marked, and the marked rows deleted, timed as one "action" line. False when
 // the file did not open as an address file.
-bool RunDeleteMarked(const std::string& folder, const QString& path, int every);
+bool RunDeleteMarked(const std::string& folder, const QString& path, int every, bool second);
 
 // In the parent: the two files' runs side by side.
 void CompareWindowActions(const QString& large, const QString& small, int repeats,

@@ -12,6 +12,7 @@
 #include "ImportJob.h"
 #include "MergeJob.h"
 #include "SampleFile.h"
+#include "SecondUser.h"
 #include "SqlitePeer.h"
 #include "TableJobs.h"
 #include "WindowActions.h"
@@ -229,10 +230,17 @@ int main(int argc, char** argv)
         return RunWindowActions(folder, QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     }
     // "benchmark N delete-child FILE EVERY": the marked rows deleted in the table view of FILE (a
-    // copy: it is changed), all rows (EVERY 1) or every tenth record (EVERY 10).
+    // copy: it is changed), all rows (EVERY 1) or every tenth record (EVERY 10); with "second"
+    // after them, a second user reads, searches and saves in the file meanwhile and tells its
+    // waits (second-user FILE, below).
     if (argc > 4 && std::string(argv[2]) == "delete-child") {
-        return RunDeleteMarked(folder, QString::fromLocal8Bit(argv[3]), std::atoi(argv[4])) ? 0 : 1;
+        const bool second = argc > 5 && std::string(argv[5]) == "second";
+        return RunDeleteMarked(folder, QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]), second)
+                   ? 0
+                   : 1;
     }
+    if (argc > 3 && std::string(argv[2]) == "second-user")
+        return RunSecondUser(QString::fromLocal8Bit(argv[3]));
     // "benchmark N actions [LARGE SMALL]": the address window's actions on a sample of N records
     // (or the address file LARGE) against one of 1,000 (or SMALL), medians of three runs.
     if (argc > 2 && std::string(argv[2]) == "actions") {
