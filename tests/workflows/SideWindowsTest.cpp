@@ -891,6 +891,19 @@ TEST_F(SideWindows, TypingIntoAHyperlinkPageReplacesTheLinkItShowed)
     }
 }
 
+TEST_F(SideWindows, TheHyperlinkLauncherMarksThePageShown)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    HyperlinkDialog dialog(HyperlinkDialog::Mode::Full, nullptr);
+    auto* bar = dialog.findChild<LOutBarCtrl*>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->SelItem(), int(HyperlinkSeite::Verlauf)) << "the page it opens on";
+    dialog.ShowPage(HyperlinkSeite::Internet);
+    EXPECT_EQ(bar->SelItem(), int(HyperlinkSeite::Internet));
+    ASSERT_TRUE(dialog.TakeDroppedText(QStringLiteral("mailto:info@example.de")));
+    EXPECT_EQ(bar->SelItem(), int(dialog.Page())) << "the page a drop chose";
+}
+
 TEST_F(SideWindows, TheHyperlinkLauncherShowsItsIconsAtOneSize)
 {
     // The theme's history icon comes in smaller sizes than the others: it must not stand at
