@@ -38,12 +38,21 @@ QLabel* Count(qint64 count, QWidget* parent)
     return label;
 }
 
+// Names and their values with a clear gap between them: the style's few pixels let the longest
+// name run into its value.
+QFormLayout* ValueForm(QWidget* page, QWidget* parent = nullptr)
+{
+    auto* form = new QFormLayout(parent);
+    form->setHorizontalSpacing(2 * page->fontMetrics().averageCharWidth());
+    return form;
+}
+
 QWidget* RecordPage(AdressTabelle& table)
 {
     const LWaitCursor wait;
     const DatensatzInfo info = ReadRecordInfo(table);
     auto* page = new QWidget;
-    auto* stamps = new QFormLayout;
+    auto* stamps = ValueForm(page);
     stamps->addRow(text::InfoCreated.Str(), Value(info.created, page));
     stamps->addRow(text::InfoChanged.Str(), Value(info.changed, page));
 
@@ -53,7 +62,7 @@ QWidget* RecordPage(AdressTabelle& table)
         ShowMessageText(
             LString::Format(text::DeletedNotCounted, ReadFailureText(info.deletedUnread)),
             Buttons::Ok, Icon::Warning);
-    auto* counts = new QFormLayout;
+    auto* counts = ValueForm(page);
     counts->addRow(text::InfoDeleted.Str(),
                    counted ? Count(info.deleted, page) : Value(QString(), page));
     counts->addRow(text::InfoNotDeleted.Str(),
@@ -85,7 +94,7 @@ QWidget* FilePage(const QString& path, bool withSecondary)
 {
     const DateiInfo info = ReadFileInfo(path, withSecondary);
     auto* page = new QWidget;
-    auto* form = new QFormLayout(page);
+    auto* form = ValueForm(page, page);
     auto* name = new LEllipsisLabel(true, page);
     name->SetText(QDir::toNativeSeparators(info.path));
     form->addRow(text::InfoFileName.Str(), name);

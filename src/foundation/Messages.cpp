@@ -4,11 +4,13 @@
 #include "resources/texts/Common.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -164,6 +166,11 @@ Answer ShowMessage(const Message& shown)
     std::vector<std::pair<QAbstractButton*, Answer>> answers;
     for (const auto& entry : Row(message.buttons)) {
         QAbstractButton* button = box.addButton(entry.button);
+        // The style gives "Nein" the icon of "Abbrechen": beside it, the two would read alike.
+        if (entry.answer == Answer::No && !button->icon().isNull())
+            button->setIcon(QIcon::fromTheme(
+                QStringLiteral("dialog-close"),
+                box.style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, &box)));
         answers.emplace_back(button, entry.answer);
         if (entry.answer == message.preferred)
             box.setDefaultButton(static_cast<QPushButton*>(button));

@@ -29,7 +29,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -296,7 +298,7 @@ TEST_F(FileWorkWindow, ClipboardKeysOfTheGridActOnTheMarkedRecords)
 TEST_F(FileWorkWindow, TheInformationSheetShowsItsPagesWhole)
 {
     ASSERT_TRUE(Start({WriteSample(5)}));
-    QStringList cut;
+    QStringList cut, cramped;
     WhenShown<DateiEigenschaftenDialog>([&](DateiEigenschaftenDialog& sheet) {
         for (int page = 0; page < sheet.Pages()->count(); ++page) {
             sheet.Pages()->setCurrentIndex(page);
@@ -306,9 +308,27 @@ TEST_F(FileWorkWindow, TheInformationSheetShowsItsPagesWhole)
             if (scroller->viewport()->width() < scroller->widget()->sizeHint().width() ||
                 scroller->horizontalScrollBar()->isVisible())
                 cut << sheet.Pages()->tabText(page);
+            // Every name stands clear of its value, the longest too.
+            for (auto* form : sheet.Pages()->widget(page)->findChildren<QFormLayout*>()) {
+                for (int row = 0; row < form->rowCount(); ++row) {
+                    auto* name = qobject_cast<QLabel*>(
+                        form->itemAt(row, QFormLayout::LabelRole)
+                            ? form->itemAt(row, QFormLayout::LabelRole)->widget()
+                            : nullptr);
+                    QLayoutItem* value = form->itemAt(row, QFormLayout::FieldRole);
+                    if (!name || !value || !value->widget())
+                        continue;
+                    const int textEnd =
+                        name->x() + name->fontMetrics().horizontalAdvance(name->text());
+                    if (value->widget()->x() - textEnd <
+                        3 * name->fontMetrics().averageCharWidth() / 2)
+                        cramped << name->text();
+                }
+            }
         }
         sheet.reject();
     });
     ASSERT_TRUE(Trigger(command::Properties));
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u", "_qs).toStdString();
+    EXPECT_TRUE(cramped.isEmpty()) << cramped.join(u", "_qs).toStdString();
 }

@@ -1,14 +1,17 @@
 #include "foundation/Messages.h"
 
 #include "resources/texts/Common.h"
+#include "support/DesktopThemes.h"
 #include "support/MessageScript.h"
 #include "support/TextCases.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTimer>
 
@@ -89,6 +92,54 @@ TEST(ShowMessage, EveryBoxHasAnIconAndOnlyACloseButton)
         EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     }
+}
+
+namespace {
+
+// A style that puts icons on the buttons of dialogs, as the desktop's does.
+class IconButtonsStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+} // namespace
+
+// "Nein" and "Abbrechen" side by side never carry the same icon.
+TEST(ShowMessage, NoAndCancelLookDifferent)
+{
+    // The theme the program runs with, where the style takes both icons from "dialog-cancel".
+    const QString theme = QIcon::themeName();
+    FindTheDesktopsThemes();
+    QIcon::setThemeName(QStringLiteral("breeze"));
+    if (!QIcon::hasThemeIcon(QStringLiteral("dialog-cancel"))) {
+        QIcon::setThemeName(theme);
+        GTEST_SKIP() << "no breeze icons";
+    }
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(new IconButtonsStyle(QStringLiteral("Fusion")));
+    QImage no, cancel;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        no = box->button(QMessageBox::No)->icon().pixmap(16, 16).toImage();
+        cancel = box->button(QMessageBox::Cancel)->icon().pixmap(16, 16).toImage();
+        box->reject();
+    });
+    ShowMessageText(QStringLiteral("Sollen die Änderungen gespeichert werden?"),
+                    Buttons::YesNoCancel, Icon::Question);
+    QApplication::setStyle(styleName);
+    QIcon::setThemeName(theme);
+    ASSERT_FALSE(no.isNull());
+    ASSERT_FALSE(cancel.isNull());
+    EXPECT_NE(no, cancel);
 }
 
 // The rows of a closing message (a label, tabs, a figure) are shown whole on a screen as narrow

@@ -550,6 +550,25 @@ TEST_F(SideWindows, TheSecondaryCriteriaOfAProtectedMaskShowNoHiddenLabel)
     }
 }
 
+// The criteria window has no buttons, and no empty strip where they would stand.
+TEST_F(SideWindows, TheSecondaryCriteriaWindowEndsUnderItsLowestField)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    std::unique_ptr<NebenadresseDialog> criteria(bar->CreateCriteriaDialog(nullptr));
+    ASSERT_TRUE(criteria);
+    int bottom = 0;
+    for (const QWidget* child : criteria->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden())
+            bottom = std::max(bottom, child->geometry().bottom() + 1);
+    }
+    ASSERT_GT(bottom, 0);
+    EXPECT_LE(criteria->height() - bottom, 12) << criteria->height() << " " << bottom;
+    for (const auto* button : criteria->findChildren<QPushButton*>())
+        EXPECT_TRUE(button->isHidden()) << button->text().toStdString();
+}
+
 // Enter presses the focused button and OK from a field; Esc cancels from anywhere.
 TEST_F(SideWindows, EnterInTheSecondaryAddressDialogPressesTheFocusedButton)
 {
@@ -889,6 +908,19 @@ TEST_F(SideWindows, TypingIntoAHyperlinkPageReplacesTheLinkItShowed)
         QTest::keyClicks(link->lineEdit(), QStringLiteral("https://www.example.de"));
         EXPECT_EQ(link->currentText(), QStringLiteral("https://www.example.de"));
     }
+}
+
+TEST_F(SideWindows, TheHyperlinkLauncherMarksThePageShown)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    HyperlinkDialog dialog(HyperlinkDialog::Mode::Full, nullptr);
+    auto* bar = dialog.findChild<LOutBarCtrl*>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->SelItem(), int(HyperlinkSeite::Verlauf)) << "the page it opens on";
+    dialog.ShowPage(HyperlinkSeite::Internet);
+    EXPECT_EQ(bar->SelItem(), int(HyperlinkSeite::Internet));
+    ASSERT_TRUE(dialog.TakeDroppedText(QStringLiteral("mailto:info@example.de")));
+    EXPECT_EQ(bar->SelItem(), int(dialog.Page())) << "the page a drop chose";
 }
 
 TEST_F(SideWindows, TheHyperlinkLauncherShowsItsIconsAtOneSize)

@@ -32,7 +32,7 @@ void LEllipsisLabel::UpdateToolTip()
 
 QString LEllipsisLabel::ShownText() const
 {
-    const int width = contentsRect().width() - 2;
+    const int width = contentsRect().width();
     const QFontMetrics metrics = fontMetrics();
     if (metrics.horizontalAdvance(m_text) <= width)
         return m_text;
@@ -53,12 +53,12 @@ QString LEllipsisLabel::ShownText() const
 QSize LEllipsisLabel::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
-    return QSize(metrics.horizontalAdvance(m_text) + 6, metrics.height() + 4);
+    return QSize(metrics.horizontalAdvance(m_text) + 2 * frameWidth(), metrics.height() + 4);
 }
 
 QSize LEllipsisLabel::minimumSizeHint() const
 {
-    return QSize(fontMetrics().horizontalAdvance(QStringLiteral("...")) + 6,
+    return QSize(fontMetrics().horizontalAdvance(QStringLiteral("...")) + 2 * frameWidth(),
                  fontMetrics().height() + 4);
 }
 
@@ -67,6 +67,7 @@ void LEllipsisLabel::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(contentsRect().adjusted(2, 0, 0, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ShownText());
+    // The text starts where a label's does, in line with the values of the labels around it.
+    painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     ShownText());
 }

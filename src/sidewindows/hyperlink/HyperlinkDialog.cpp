@@ -171,6 +171,8 @@ void HyperlinkDialog::ShowPage(HyperlinkSeite page)
     m_page = page;
     m_stack->setCurrentIndex(int(page));
     m_header->SetText(m_bar->GetItemText(int(page)));
+    // The bar marks the page shown, also the one the dialog opens on and one a drop chose.
+    m_bar->SetSelItem(int(page));
     // The box shows the last link given; what the user types takes its place instead of being
     // added to it.
     if (LHistoryCombo* link = LinkBox(page); link && link->lineEdit()) {

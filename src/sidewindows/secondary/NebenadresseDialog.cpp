@@ -365,6 +365,17 @@ void NebenadresseDialog::SetCriteriaMode(bool unlocked)
     m_ok->hide();
     m_cancel->hide();
     setWindowFlag(Qt::WindowCloseButtonHint, false);
+    // Without its buttons the dialog ends under its lowest field or element, the margin that the
+    // buttons keep from the edge below it, and leaves no empty strip at its foot.
+    int bottom = 0;
+    for (const Entry& entry : m_entries) {
+        if (const QWidget* control = ShownControl(entry); control && !control->isHidden())
+            bottom = std::max(bottom, control->geometry().bottom() + 1);
+    }
+    for (const MaskenElement& element : m_elements)
+        bottom = std::max(bottom, element.Rect().bottom() + 1);
+    if (bottom > 0 && bottom + 9 < height())
+        setFixedHeight(bottom + 9);
     for (const Entry& entry : m_entries) {
         if (!entry.field)
             continue;

@@ -165,6 +165,11 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     m_fehlt->setTextFormat(Qt::PlainText);
     m_fehlt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_fehlt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // Framed like the preview, so that without a template the room reads as the empty preview
+    // under its check box, not as a strip left over.
+    m_fehlt->setFrameShape(QFrame::StyledPanel);
+    m_fehlt->setFrameShadow(QFrame::Sunken);
+    m_fehlt->setMargin(4);
     m_platz->addWidget(m_fehlt);
     preview->addWidget(room, 0, Qt::AlignHCenter);
     // The room below the preview that every dialog keeps above its buttons.

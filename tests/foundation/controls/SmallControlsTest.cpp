@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -123,6 +124,38 @@ TEST(LEllipsisLabel, APathKeepsItsStartAndFileName)
     end.SetText(QStringLiteral("Eine sehr lange Beschreibung der Datei"));
     end.resize(80, 20);
     EXPECT_TRUE(end.ShownText().endsWith(QStringLiteral("...")));
+}
+
+namespace {
+
+// The first column of the widget's picture that holds a pixel of the text's colour.
+int FirstInkColumn(QWidget& widget)
+{
+    const QImage image = widget.grab().toImage();
+    const QColor ink = widget.palette().color(QPalette::WindowText);
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) <= qGray(ink.rgb()) + 60)
+                return x;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+// In a column of values the path starts where the labels' values do.
+TEST(LEllipsisLabel, ItsTextStartsWhereALabelsDoes)
+{
+    const QString text = QStringLiteral("/home/anna/kunden.tvn");
+    QLabel plain(text);
+    LEllipsisLabel path(true);
+    path.SetText(text);
+    for (QWidget* widget : {static_cast<QWidget*>(&plain), static_cast<QWidget*>(&path)})
+        widget->resize(300, 24);
+    const int expected = FirstInkColumn(plain);
+    ASSERT_GE(expected, 0);
+    EXPECT_EQ(FirstInkColumn(path), expected);
 }
 
 namespace {

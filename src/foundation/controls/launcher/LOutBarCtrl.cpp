@@ -125,6 +125,19 @@ void LOutBarCtrl::SetSelFolder(int folder)
     }
 }
 
+void LOutBarCtrl::SetSelItem(int item)
+{
+    if (QListWidget* list = FolderList(SelFolder()); list && item >= 0 && item < list->count())
+        list->setCurrentRow(item);
+}
+
+int LOutBarCtrl::SelItem() const
+{
+    const QListWidget* list = FolderList(SelFolder());
+    return list && list->currentItem() && list->currentItem()->isSelected() ? list->currentRow()
+                                                                            : -1;
+}
+
 int LOutBarCtrl::SelFolder() const
 {
     return m_folders->currentIndex();

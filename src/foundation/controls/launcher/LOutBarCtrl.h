@@ -28,6 +28,9 @@ public:
                    int userData = 0);
     void SetSelFolder(int folder);
     int SelFolder() const;
+    // Marks the item of the open folder whose page is shown, as a click would; reports nothing.
+    void SetSelItem(int item);
+    int SelItem() const;
     // The text of an item of the open folder; empty for an index outside it.
     QString GetItemText(int item) const;
     int ItemData(int item) const;
