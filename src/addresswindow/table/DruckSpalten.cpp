@@ -89,9 +89,6 @@ DruckSpalten::DruckSpalten(const AnsichtsBlatt& sheet, const std::vector<dbase::
     m_rowNumber = int(QString::number(qMax(1, rows)).size()) * m_digit + m_shown.Of('.');
     // Letters laid out together may stand a little further apart than each alone.
     m_spare = qMax(2, m_shown.Widest() / 4);
-    // And a pair of letters kerned closer than each alone, by as much as the font says: found
-    // when first met.
-    m_closer.assign(256 * 256, -1);
     m_inset = qMax(0, inset);
     // A line of a cell, inset from both edges, with the room the wrapping keeps spare itself.
     m_cellSpare = 2 * m_inset + 4;
@@ -105,12 +102,12 @@ DruckSpalten::DruckSpalten(const AnsichtsBlatt& sheet, const std::vector<dbase::
     }
 }
 
-DruckSpalten DruckSpalten::MeasuringWith(const QFontMetricsF& cells) const
+DruckSpalten DruckSpalten::MeasuringWith(const QFontMetricsF& cells,
+                                         std::shared_ptr<Learnt> learnt) const
 {
     DruckSpalten copy(*this);
     copy.m_cells = cells;
-    copy.m_closer.assign(m_closer.size(), -1);
-    copy.m_measured.clear();
+    copy.m_learnt = learnt ? std::move(learnt) : std::make_shared<Learnt>();
     return copy;
 }
 
@@ -305,22 +302,25 @@ int DruckSpalten::CellLines(const QFontMetrics& metrics, const QString& text, in
 {
     // Bounded: a printout of texts all different measures each again once this is full.
     constexpr qsizetype kMostKept = 1 << 16;
+    QHash<std::pair<int, QString>, int>& measured = m_learnt->lines;
     const std::pair<int, QString> key(cellWidth, text);
-    if (const auto kept = m_measured.constFind(key); kept != m_measured.cend())
+    if (const auto kept = measured.constFind(key); kept != measured.cend())
         return *kept;
-    if (m_measured.size() >= kMostKept)
-        m_measured.clear();
+    if (measured.size() >= kMostKept)
+        measured.clear();
     int lines = LinesAtMost(text, cellWidth);
     if (lines < 0)
         lines = int(Lines(metrics, text, cellWidth, Ellipsis::Wrap).size());
-    m_measured.insert(key, lines);
+    measured.insert(key, lines);
     return lines;
 }
 
 double DruckSpalten::Closer(char first, char second) const
 {
-    float& closer = m_closer[size_t(static_cast<unsigned char>(first)) * 256 +
-                             static_cast<unsigned char>(second)];
+    // A pair of letters kerned closer than each alone, by as much as the font says: found when
+    // first met.
+    float& closer = m_learnt->closer[size_t(static_cast<unsigned char>(first)) * 256 +
+                                     static_cast<unsigned char>(second)];
     if (closer < 0) {
         const char pair[2] = {first, second};
         closer = float(

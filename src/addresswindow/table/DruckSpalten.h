@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -70,9 +71,18 @@ public:
     // the same text.
     int CellLines(const QFontMetrics& metrics, const QString& text, int cellWidth) const;
     int Inset() const { return m_inset; }
+    // What measuring in one font learns: how much closer each pair of characters is drawn than
+    // each alone, and the lines of each text measured, by width and text.
+    struct Learnt
+    {
+        std::vector<float> closer = std::vector<float>(256 * 256, -1);
+        QHash<std::pair<int, QString>, int> lines;
+    };
     // A copy for a thread of its own that measures with cells, metrics of the same font of that
-    // thread's own: it shares nothing that measuring changes.
-    DruckSpalten MeasuringWith(const QFontMetricsF& cells) const;
+    // thread's own, and learns into learnt, which only that thread uses: it shares nothing that
+    // measuring changes with another thread, and what one piece of a long printout learnt serves
+    // the next piece on the same thread.
+    DruckSpalten MeasuringWith(const QFontMetricsF& cells, std::shared_ptr<Learnt> learnt) const;
 
 private:
     // The widths of the characters as the column shows them.
@@ -116,12 +126,11 @@ private:
     int m_rowNumber = 0;                 // the widest running number with its point
     int m_spare = 0;                     // for letters drawn further apart than alone
     QFontMetricsF m_cells;
-    mutable std::vector<float> m_closer; // each pair of characters drawn closer than alone
-    mutable QHash<std::pair<int, QString>, int> m_measured; // CellLines by width and text
-    int m_inset = 0;                                        // between a cell's edges and its text
-    int m_cellSpare = 0;                                    // beside the text of a cell of one line
-    std::vector<int> m_titles;                              // each heading's width
-    std::vector<int> m_titleWords;                          // the widest word of each heading
-    Noted m_noted;                                          // the records printed
+    std::shared_ptr<Learnt> m_learnt = std::make_shared<Learnt>();
+    int m_inset = 0;               // between a cell's edges and its text
+    int m_cellSpare = 0;           // beside the text of a cell of one line
+    std::vector<int> m_titles;     // each heading's width
+    std::vector<int> m_titleWords; // the widest word of each heading
+    Noted m_noted;                 // the records printed
     std::vector<int> m_widths;
 };

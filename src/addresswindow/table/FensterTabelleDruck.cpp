@@ -27,7 +27,10 @@
 #include <QPrinter>
 
 #include <atomic>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -238,14 +241,27 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
         firstY = l.firstY = l.top + 4 * l.charHeight + l.headingHeight;
         const int dpi = painter.device()->logicalDpiY();
         const QFont shown = painter.font();
+        // What a thread learns measuring the cells of one piece serves its next pieces: most
+        // texts of a long printout come again and again.
+        std::mutex learning;
+        std::map<std::thread::id, std::shared_ptr<DruckSpalten::Learnt>> learnt;
         return m_model->ReadRowsSideBySide(
             l.rows,
             [&](const std::function<void(const TabellenModell::RowVisit&)>& read) {
+                std::shared_ptr<DruckSpalten::Learnt> thisThread;
+                {
+                    const std::lock_guard lock(learning);
+                    std::shared_ptr<DruckSpalten::Learnt>& kept =
+                        learnt[std::this_thread::get_id()];
+                    if (!kept)
+                        kept = std::make_shared<DruckSpalten::Learnt>();
+                    thisThread = kept;
+                }
                 // This thread's own fonts, measuring as the painter's.
                 const QImage device = Measuring(dpi);
                 const QFontMetrics mine(OfItsOwn(shown, dpi), &device);
-                const DruckSpalten cells =
-                    l.columns->MeasuringWith(QFontMetricsF(OfItsOwn(l.font, dpi), &device));
+                const DruckSpalten cells = l.columns->MeasuringWith(
+                    QFontMetricsF(OfItsOwn(l.font, dpi), &device), std::move(thisThread));
                 read([&](size_t i, std::string_view record) {
                     // The heights found so far are counted into pages while the others are found.
                     std::atomic_ref<int>(heights[i])
