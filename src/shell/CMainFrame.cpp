@@ -725,6 +725,13 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (m_closing || QueryClose(false)) {
         m_closing = true;
         event->accept();
+        // Nothing of the program stays on the screen, or keeps it running, once its main window
+        // has gone: a window of its own that no document closed (a message left open beside
+        // it) goes with it.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != this && window->isVisible())
+                window->close();
+        }
     } else {
         event->ignore();
     }
