@@ -6,6 +6,7 @@
 #include "lookup/AuskunftDienst.h"
 #include "lookup/AuskunftSuche.h"
 #include "lookup/RoutingEinstellungenDialog.h"
+#include "shell/OwnWindowDocument.h"
 
 #include <QWidget>
 
@@ -66,4 +67,5 @@ private:
     std::vector<Teilnehmer> m_hits;
     std::vector<Teilnehmer> m_collected;
     RoutenEinstellung m_route;
+    OwnWindowDocument m_document{*this, DocumentKind::Lookup};
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lookup/AuskunftDienst.h"
+#include "shell/OwnWindowDocument.h"
 
 #include <QWidget>
 
@@ -35,6 +36,7 @@ private:
     KartenAnsicht* m_map;
     QLabel* m_leg;
     std::optional<Teilnehmer> m_destination;
+    OwnWindowDocument m_document{*this, DocumentKind::Lookup};
 };
 
 // The lookup's services for the other windows, installed when the place-name database loaded.

@@ -11,6 +11,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 #include "shell/Documents.h"
+#include "shell/KeptPlacement.h"
 #include "shell/RecentFiles.h"
 #include "shell/ReminderTimer.h"
 #include "shell/Session.h"
@@ -503,12 +504,8 @@ QRect OnScreen(QRect normal, const QRect& free, const QMargins& frame)
 void CMainFrame::ShowWithStoredPlacement()
 {
     const QString stored = Settings().String(Session::Current().UserName(), u"HauptFenster");
-    const QStringList numbers = stored.split(u',');
-    bool ok = numbers.size() == 10;
-    std::array<int, 10> values{};
-    for (int i = 0; ok && i < 10; ++i)
-        values[size_t(i)] = numbers[i].trimmed().toInt(&ok);
-    if (!ok) {
+    const std::optional<KeptPlacement> kept = ReadPlacement(stored, screen()->devicePixelRatio());
+    if (!kept) {
         const QRect free = screen()->availableGeometry();
         QRect normal = OnScreen(QRect(0, 0, 1200, 780), free, FrameRoom(*this));
         normal.moveCenter(free.marginsRemoved(FrameRoom(*this)).center());
@@ -517,19 +514,18 @@ void CMainFrame::ShowWithStoredPlacement()
         WatchFirstPaint();
         return;
     }
-    const bool maximised = values[0] & 2 || values[1] == 3;
-    const QRect normal(QPoint(values[6], values[7]), QPoint(values[8] - 1, values[9] - 1));
+    const QRect& normal = kept->normal;
     // A window not maximised keeps its place where the screen holds it whole, title bar
-    // included; one that reaches past the screen (stored at another scale, or on a larger
-    // screen) or lies on no screen at all is fitted as a maximised one is.
+    // included; one that reaches past the screen (on a larger screen) or lies on no screen at
+    // all is fitted as a maximised one is.
     const QScreen* screen = QGuiApplication::screenAt(normal.center());
     const QRect free = (screen ? screen : this->screen())->availableGeometry();
     const QMargins frame = FrameRoom(*this);
     if (normal.isValid())
-        setGeometry(maximised || !free.contains(normal.marginsAdded(frame))
+        setGeometry(kept->maximised || !free.contains(normal.marginsAdded(frame))
                         ? OnScreen(normal, free, frame)
                         : normal);
-    if (maximised)
+    if (kept->maximised)
         showMaximized();
     else
         show();
@@ -582,20 +578,13 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 
 void CMainFrame::StorePlacement()
 {
-    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-    const QString value = QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9,%10")
-                              .arg(isMaximized() ? 2 : 0)
-                              .arg(isMaximized() ? 3 : 1)
-                              .arg(-1)
-                              .arg(-1)
-                              .arg(-1)
-                              .arg(-1)
-                              .arg(normal.left())
-                              .arg(normal.top())
-                              .arg(normal.right() + 1)
-                              .arg(normal.bottom() + 1);
+    const KeptPlacement placement{
+        .maximised = isMaximized(),
+        .normal = normalGeometry().isValid() ? normalGeometry() : geometry(),
+    };
     Settings settings;
-    settings.SetValue(Session::Current().UserName(), u"HauptFenster", value);
+    settings.SetValue(Session::Current().UserName(), u"HauptFenster",
+                      WritePlacement(placement, devicePixelRatio()));
     settings.Sync();
 }
 
@@ -725,6 +714,13 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (m_closing || QueryClose(false)) {
         m_closing = true;
         event->accept();
+        // Nothing of the program stays on the screen, or keeps it running, once its main window
+        // has gone: a window of its own that no document closed (a message left open beside
+        // it) goes with it.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != this && window->isVisible())
+                window->close();
+        }
     } else {
         event->ignore();
     }

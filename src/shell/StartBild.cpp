@@ -4,6 +4,8 @@
 #include "platform/ProgramFolder.h"
 #include "resources/texts/Application.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -77,6 +79,9 @@ void StartBild::Show()
                                                    : QRect();
     if (area.isValid())
         move(area.center() - rect().center());
+    m_cameFrom = QApplication::activeWindow();
+    if (!m_cameFrom && owner && owner->isVisible())
+        m_cameFrom = owner->window();
     show();
     raise();
 }
@@ -129,6 +134,15 @@ void StartBild::paintEvent(QPaintEvent*)
     const QStringList contributors = text::ContributionLines.Str().split(u'\n');
     for (int n = 0; n < contributors.size() && n < 6; ++n)
         line(18, y1 + 54 + 13 * n, contributors[n]);
+}
+
+void StartBild::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // Closed by a click the window manager may leave the keyboard with no window at all, and the
+    // menus' keys would do nothing until the user clicks into the program.
+    if (event->isAccepted() && m_cameFrom && m_cameFrom != this && m_cameFrom->isVisible())
+        m_cameFrom->activateWindow();
 }
 
 bool StartBild::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 class StartBild : public QWidget
@@ -31,9 +32,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Mode m_mode;
     QPixmap m_picture;
+    // The window that had the keyboard when it was shown, which gets it back.
+    QPointer<QWidget> m_cameFrom;
 };

@@ -8,6 +8,7 @@
 #include "resources/commands/Application.h"
 #include "resources/texts/Desktop.h"
 #include "shell/CMainFrame.h"
+#include "shell/Cascade.h"
 #include "shell/Documents.h"
 #include "shell/FensterWahlDialog.h"
 #include "shell/commands/CommandRouter.h"
@@ -104,8 +105,7 @@ void InstallWindowCommands(CommandTable& commands, CMainFrame& frame)
 {
     QMdiArea& area = frame.WindowArea();
     const auto hasWindows = [&area] { return !area.subWindowList().isEmpty(); };
-    commands.Add(command::Cascade,
-                 {.run = [&area] { area.cascadeSubWindows(); }, .enabled = hasWindows});
+    commands.Add(command::Cascade, {.run = [&area] { Cascade(area); }, .enabled = hasWindows});
     commands.Add(command::TileHorizontally,
                  {.run = [&area] { Tile(area, true); }, .enabled = hasWindows});
     commands.Add(command::TileVertically,

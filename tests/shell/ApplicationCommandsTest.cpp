@@ -373,3 +373,24 @@ TEST(ApplicationPrinterTest, ThePageSetupShowsTheMarginsInCentimetresAndKeepsThe
     EXPECT_EQ(s.marginRight, 1500);
     EXPECT_EQ(s.marginBottom, 999);
 }
+
+// Closed by a click, as by a key, the about window hands the keyboard back to the window it was
+// opened from, so that the menus' keys work at once.
+TEST(StartBildTest, TheWindowTheAboutWindowCameFromGetsTheKeyboardBack)
+{
+    QWidget owner;
+    owner.resize(600, 400);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    StartBild::ShowAbout(&owner);
+    StartBild* about = owner.findChild<StartBild*>();
+    ASSERT_TRUE(about && about->isVisible());
+    // A window manager that gives the window the keyboard on the click.
+    about->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }));
+    QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &owner; }, 1000))
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
+                                         : "none");
+}

@@ -2,6 +2,7 @@
 // zoom limits.
 #include "wordprocessing/editor/TextEditor.h"
 
+#include "wordprocessing/dialogs/SuchenDialog.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/document/TextFeld.h"
 
@@ -361,4 +362,24 @@ TEST(TextEditorTabTest, TabBelongsToTheTextInAWindowWithOtherControls)
     }
     EXPECT_EQ(dokument.Text().toPlainText(), typed);
     EXPECT_EQ(table->rows(), 1);
+}
+
+// Replacing every place of a word that the text does not hold touches nothing: the text is not
+// marked as changed and undo has nothing to take back. One that it holds is replaced at every
+// place, and one undo takes all of them back.
+TEST_F(Editor, ReplacingEveryPlaceTouchesTheTextOnlyWhereTheWordIs)
+{
+    Type(QStringLiteral("Frau Bauer und Herr Bauer"));
+    dokument.SetModified(false);
+    const int steps = dokument.Text().availableUndoSteps();
+    EXPECT_EQ(SuchenDialog::ReplaceAll(editor, QStringLiteral("Meier"), QStringLiteral("X"), 0), 0);
+    EXPECT_FALSE(dokument.IsModified());
+    EXPECT_EQ(dokument.Text().availableUndoSteps(), steps);
+
+    EXPECT_EQ(
+        SuchenDialog::ReplaceAll(editor, QStringLiteral("Bauer"), QStringLiteral("Schulze"), 0), 2);
+    EXPECT_EQ(Text(), QStringLiteral("Frau Schulze und Herr Schulze"));
+    EXPECT_TRUE(dokument.IsModified());
+    dokument.Text().undo();
+    EXPECT_EQ(Text(), QStringLiteral("Frau Bauer und Herr Bauer"));
 }

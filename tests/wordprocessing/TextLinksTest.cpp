@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -113,6 +114,16 @@ TEST(TextLinks, DroppedFilesBecomePicturesInTheirOrder)
             widths.push_back(it.fragment().charFormat().toImageFormat().width());
     EXPECT_EQ(widths, (std::vector<double>{10, 20, 30}));
     EXPECT_EQ(document.toPlainText().count(u' '), 3);
+    // One undo takes them all back.
+    document.undo();
+    EXPECT_TRUE(document.isEmpty());
+
+    // Files without a picture leave the text untouched: the letter is not marked as changed.
+    QTextDocument untouched;
+    QSignalSpy changed(&untouched, &QTextDocument::contentsChanged);
+    QTextCursor none(&untouched);
+    EXPECT_EQ(textlinks::InsertPictures(none, {files[1]}, &refused), 0);
+    EXPECT_EQ(changed.count(), 0);
 
     // A picture wider than the text keeps its proportions at the text's width.
     QTextDocument narrow;

@@ -19,6 +19,8 @@
 #include "shell/Session.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
+#include "wordprocessing/dialogs/NummerierungDialog.h"
+#include "wordprocessing/dialogs/SuchenDialog.h"
 #include "wordprocessing/dialogs/TabelleEinfuegenDialog.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
@@ -27,10 +29,12 @@
 #include "wordprocessing/merge/Einzelbrief.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -112,6 +116,66 @@ TEST_F(Letters, StrgFWritesTheLetterToTheShownAddressFromTheRememberedTemplate)
     EXPECT_FALSE(Trigger(command::SingleLetter));
     EXPECT_FALSE(Trigger(command::MaskDesigner));
     // An open letter is work in progress: leaving the program asks first.
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
+// What changes nothing leaves the letter unchanged, without the "*" in its title and without
+// the question to save it: replacing a word that the letter does not hold, no numbering for
+// paragraphs in no list, a dropped file that holds no picture.
+TEST_F(Letters, WorkThatChangesNothingLeavesTheLetterUnchanged)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QString problem;
+    const QString vorlage = WriteSampleLetter(Folder(), &problem);
+    ASSERT_FALSE(vorlage.isEmpty()) << problem.toStdString();
+    briefvorlage::Merken(Doc().Path(), vorlage);
+    Press(Qt::Key_F, Qt::ControlModifier);
+    TextverarbeitungDoc* letter = Letter();
+    ASSERT_TRUE(letter);
+    auto* editor = letter->Frame()->findChild<TextEditor*>();
+    ASSERT_TRUE(editor);
+    const auto unchanged = [&](const char* what) {
+        EXPECT_FALSE(letter->Text().IsModified()) << what;
+        EXPECT_FALSE(letter->Frame()->isWindowModified()) << what;
+    };
+    unchanged("opened");
+
+    ASSERT_TRUE(Trigger(command::TextReplace));
+    auto* replace = letter->Frame()->findChild<SuchenDialog*>();
+    ASSERT_TRUE(replace);
+    const auto lines = replace->findChildren<QLineEdit*>();
+    ASSERT_EQ(lines.size(), 2);
+    lines[0]->setText(QStringLiteral("Nirgendwo im Brief"));
+    lines[1]->setText(QStringLiteral("Anderswo"));
+    for (QPushButton* button : replace->findChildren<QPushButton*>()) {
+        if (button->text() == text::ReplaceAll.Str() || button->text() == text::ReplaceOne.Str()) {
+            Messages().Expect(text::NotFound);
+            button->click();
+            unchanged(qPrintable(button->text()));
+        }
+    }
+    EXPECT_TRUE(Messages().Done());
+    replace->close();
+
+    WhenShown<NummerierungDialog>([](NummerierungDialog& dialog) {
+        dialog.findChild<QComboBox*>()->setCurrentIndex(0); // none
+        dialog.accept();
+    });
+    CMainFrame::Instance()->Activate(*letter);
+    ASSERT_TRUE(Trigger(command::NumberingDialog));
+    unchanged("no numbering");
+
+    const QString notAPicture = Folder() + QStringLiteral("/kein-bild.png");
+    QFile file(notAPicture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("kein Bild") > 0);
+    file.close();
+    Messages().ExpectContaining(text::UnknownFileType.Str());
+    emit editor->FilesDropped({notAPicture});
+    EXPECT_TRUE(Messages().Done());
+    unchanged("dropped");
+
+    // Nothing to save: leaving asks only whether to end the program.
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
 }

@@ -1,4 +1,6 @@
 #include "foundation/Messages.h"
+#include "lookup/AuskunftFenster.h"
+#include "lookup/KartenFenster.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
@@ -6,8 +8,10 @@
 #include "support/DiskRoom.h"
 #include "support/app/AppFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -112,4 +116,35 @@ TEST_F(ProgramEnd, SettingsThatCannotBeWrittenAreSaidAndWrittenWhenTriedAgain)
                       QStringLiteral("321"));
         }
     }
+}
+
+// The lookup and its map are windows of their own beside the main window. Ending the program
+// with one open asks first, as with any window other than an address window; Cancel keeps all
+// of it, OK closes them with the main window, and the program ends. So does any other window
+// of the program left on the screen.
+TEST_F(ProgramEnd, TheWindowsBesideTheMainWindowEndWithIt)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(Trigger(command::Lookup));
+    const QPointer<AuskunftFenster> lookup = AuskunftFenster::Current();
+    const QPointer<KartenFenster> map = KartenFenster::Show();
+    ASSERT_TRUE(lookup && map);
+    QWidget stray;
+    stray.show();
+
+    Messages().Expect(text::QuitProgram, Answer::Cancel);
+    Trigger(command::Exit);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(CMainFrame::Instance()->isVisible());
+    ASSERT_TRUE(lookup && map);
+    EXPECT_TRUE(lookup->isVisible() && map->isVisible());
+
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Trigger(command::Exit);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(lookup) << "the lookup closed";
+    EXPECT_FALSE(map) << "the map closed";
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->metaObject()->className() << " stays";
 }

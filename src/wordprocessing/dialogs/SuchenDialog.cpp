@@ -122,11 +122,14 @@ int SuchenDialog::ReplaceAll(TextEditor& editor, const QString& what, const QStr
     QTextDocument& document = editor.Aktiv();
     const QTextDocument::FindFlags find =
         QTextDocument::FindFlags(flags) & ~QTextDocument::FindBackward;
+    QTextCursor found = document.find(what, QTextCursor(&document), find);
+    // Even an empty edit block tells the letter that it changed.
+    if (found.isNull())
+        return 0;
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     int count = 0;
-    for (QTextCursor found = document.find(what, cursor, find); !found.isNull();
-         found = document.find(what, found, find)) {
+    for (; !found.isNull(); found = document.find(what, found, find)) {
         found.insertText(with);
         ++count;
     }

@@ -75,9 +75,7 @@ void TakePictures(TextEditor& editor, const QStringList& files)
 {
     QTextCursor cursor = editor.TextCursor();
     QStringList refused;
-    cursor.beginEditBlock();
     textlinks::InsertPictures(cursor, files, &refused, editor.TextArea().width());
-    cursor.endEditBlock();
     editor.SetTextCursor(cursor);
     for (const QString& file : refused)
         ShowMessageText(text::UnknownFileType.Str() + QStringLiteral("\n\n") +

@@ -635,13 +635,14 @@ void InstallFormatCommands(TextverarbeitungDoc& doc)
         if (dialog.exec() != QDialog::Accepted)
             return;
         const QTextListFormat format = dialog.Result();
+        // No numbering for paragraphs outside any list leaves the letter as it was.
+        if (format.style() == QTextListFormat::ListStyleUndefined && !list)
+            return;
         cursor.beginEditBlock();
         if (format.style() == QTextListFormat::ListStyleUndefined) {
-            if (list)
-                for (QTextBlock block = e.Aktiv().findBlock(cursor.selectionStart());
-                     block.isValid() && block.position() <= cursor.selectionEnd();
-                     block = block.next())
-                    list->remove(block);
+            for (QTextBlock block = e.Aktiv().findBlock(cursor.selectionStart());
+                 block.isValid() && block.position() <= cursor.selectionEnd(); block = block.next())
+                list->remove(block);
         } else if (list) {
             list->setFormat(format);
         } else {

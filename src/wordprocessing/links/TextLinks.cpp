@@ -151,6 +151,9 @@ int InsertPictures(QTextCursor& cursor, const QStringList& files, QStringList* r
                 refused->push_back(file);
             continue;
         }
+        // One undo takes them all back; files without a picture leave the text untouched.
+        if (inserted == 0)
+            cursor.beginEditBlock();
         const QString name =
             QStringLiteral("bild-%1.png").arg(QUuid::createUuid().toString(QUuid::Id128));
         cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
@@ -164,6 +167,8 @@ int InsertPictures(QTextCursor& cursor, const QStringList& files, QStringList* r
         cursor.insertText(QStringLiteral(" "));
         ++inserted;
     }
+    if (inserted > 0)
+        cursor.endEditBlock();
     return inserted;
 }
 

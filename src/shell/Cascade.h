@@ -1,0 +1,17 @@
+// "Überlappend": the normal windows of the window area overlap from its top left corner, each a
+// title bar lower and further right than the one before, all of one size, so that every one
+// stays inside the area with the title bars of those below in sight; the active window lies on
+// top. Where the area holds too few steps for all of them, the run starts again at the corner.
+#pragma once
+
+#include <QRect>
+
+#include <vector>
+
+class QMdiArea;
+
+// The places of `count` windows in an area of that size, the first at the corner; `step` is
+// the offset from one to the next.
+std::vector<QRect> CascadePlaces(int count, const QSize& area, int step);
+
+void Cascade(QMdiArea& area);
