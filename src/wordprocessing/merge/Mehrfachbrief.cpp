@@ -48,13 +48,13 @@ using Pruefung = std::function<bool(std::size_t teil, std::uint32_t recNo, std::
 // part. A run of records that cannot be read whole is read record by record afterwards, keeping
 // those that can. The count shown is that of the records that take part, or what anzahl gives;
 // teilGelesen is told of each piece read (on the thread that read it). nebenher runs once on the
-// calling thread while the other threads read (after the first piece where none helps); its
-// false ends the reading. False when the user cancelled or nebenher failed.
+// calling thread while the other threads read (after the first piece where none helps). False
+// when the user cancelled.
 bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records, LongRun& run,
                       const std::vector<char>& gefragt, std::vector<char>& dabei,
                       const Pruefung& pruefe, const std::function<qint64()>& anzahl = {},
                       const std::function<void(std::size_t)>& teilGelesen = {},
-                      const std::function<bool()>& nebenher = {})
+                      const std::function<void()>& nebenher = {})
 {
     const auto stored = std::uint32_t(gefragt.size() - 1);
     const std::size_t teile = Teile(stored);
@@ -64,8 +64,8 @@ bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records,
     std::atomic<bool> stop{false};
     bool nebenherGelaufen = !nebenher;
     const auto lassNebenherLaufen = [&] {
-        if (!std::exchange(nebenherGelaufen, true) && !nebenher())
-            stop = true;
+        if (!std::exchange(nebenherGelaufen, true))
+            nebenher();
     };
     const auto zeige = [&](qint64 done) {
         run.SetCounter(FormatNumber(double(anzahl ? anzahl() : gefunden.load()), 0));
@@ -372,9 +372,10 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
 Mehrfachbrief::Lesung Mehrfachbrief::SetAlle(const Mitlesen& mitlesen)
 {
     AdressTabelle* table = m_adressen.Table();
-    const auto alle = [table]() -> std::optional<RecordRange> {
+    const auto alle = [table](bool sayWhy) -> std::optional<RecordRange> {
         RecordRange range;
-        if (!RecordRange::AllOrSayWhy(table->Table(), table->SortTag(), range))
+        if (sayWhy ? !RecordRange::AllOrSayWhy(table->Table(), table->SortTag(), range)
+                   : bool(RecordRange::All(table->Table(), table->SortTag(), range)))
             return std::nullopt;
         return range;
     };
@@ -382,17 +383,19 @@ Mehrfachbrief::Lesung Mehrfachbrief::SetAlle(const Mitlesen& mitlesen)
     if (!table || table->Table().RecCount() <= kStueck ||
         !RecordRange::AllIsEveryLiveRecord(table->Table(), table->SortTag())) {
         const std::optional<RecordRange> range =
-            table ? alle() : RecordRange(Datenbereich::Alle, {});
+            table ? alle(true) : RecordRange(Datenbereich::Alle, {});
         return !range ? Lesung::Unlesbar : Lies(&*range, {}, mitlesen);
     }
     // Without a sort order the file's order is that of the reading itself.
-    return Lies(nullptr, table->SortTag() ? alle : std::function<std::optional<RecordRange>()>(),
+    return Lies(nullptr,
+                table->SortTag() ? alle : std::function<std::optional<RecordRange>(bool)>(),
                 mitlesen);
 }
 
-Mehrfachbrief::Lesung Mehrfachbrief::Lies(const RecordRange* bereich,
-                                          const std::function<std::optional<RecordRange>()>& ordne,
-                                          const Mitlesen& mitlesen)
+Mehrfachbrief::Lesung
+Mehrfachbrief::Lies(const RecordRange* bereich,
+                    const std::function<std::optional<RecordRange>(bool sayWhy)>& ordne,
+                    const Mitlesen& mitlesen)
 {
     // The letters are gathered apart: a cancelled reading leaves those of before as they were.
     std::vector<Empfaenger> liste;
@@ -488,16 +491,15 @@ Mehrfachbrief::Lesung Mehrfachbrief::Lies(const RecordRange* bereich,
         for (const std::uint32_t recNo : *bereich)
             if (recNo > 0 && recNo <= stored)
                 gefragt[recNo] = 1;
-    // The order walked beside the reading; the file's where none is walked.
+    // The order walked beside the reading; the file's where none is walked. A walk that fails
+    // there (another user's change holding the index while the reading slows it down, say) is
+    // made once more after the reading, which then says why it fails.
     std::optional<RecordRange> geordnet;
-    bool unlesbar = false;
     const auto nebenher = [&] {
-        if (!ordne)
-            return true;
-        geordnet = ordne();
-        unlesbar = !geordnet;
-        return !unlesbar;
+        if (ordne)
+            geordnet = ordne(false);
     };
+    const auto nachgeordnet = [&] { return !ordne || geordnet || (geordnet = ordne(true)); };
     const auto reihenfolge = [&]() -> const std::vector<std::uint32_t>& {
         if (bereich)
             return bereich->RecNos();
@@ -510,13 +512,14 @@ Mehrfachbrief::Lesung Mehrfachbrief::Lies(const RecordRange* bereich,
         }
         return geordnet->RecNos();
     };
-    const auto abgebrochen = [&] { return unlesbar ? Lesung::Unlesbar : Lesung::Abgebrochen; };
     if (mitlesen.beginn)
         mitlesen.beginn(Teile(stored));
     if (!serial) {
         if (!LiesSeiteAnSeite(tabelle, table->Records(), run, gefragt, dabei, mitDem, {}, {},
                               nebenher))
-            return abgebrochen();
+            return Lesung::Abgebrochen;
+        if (!nachgeordnet())
+            return Lesung::Unlesbar;
         const std::vector<std::uint32_t>& range = reihenfolge();
         liste.reserve(range.size());
         for (const std::uint32_t recNo : range)
@@ -539,7 +542,9 @@ Mehrfachbrief::Lesung Mehrfachbrief::Lies(const RecordRange* bereich,
             tabelle, table->Records(), run, gefragt, dabei, mitAdresse,
             [&] { return einmal.Anzahl(); }, [&](std::size_t teil) { einmal.Gelesen(teil); },
             nebenher))
-        return abgebrochen();
+        return Lesung::Abgebrochen;
+    if (!nachgeordnet())
+        return Lesung::Unlesbar;
     // The records of the letters, and only those, go to mitlesen: read once more, in the file's
     // order, where a repeated address left them few.
     const std::vector<std::uint32_t>& range = reihenfolge();

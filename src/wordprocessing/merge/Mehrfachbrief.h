@@ -114,9 +114,11 @@ public:
 
 private:
     // The records of bereich, or without it every record not marked deleted in the order ordne
-    // gives (the file's without ordne), walked while they are read.
+    // gives (the file's without ordne), walked while they are read; ordne tells why it fails
+    // when asked to.
     Lesung Lies(const RecordRange* bereich,
-                const std::function<std::optional<RecordRange>()>& ordne, const Mitlesen& mitlesen);
+                const std::function<std::optional<RecordRange>(bool sayWhy)>& ordne,
+                const Mitlesen& mitlesen);
     bool Lese(std::uint32_t recNo, QString* fehler) const;
     // The record's address in the first e-mail field (of those given) that holds one: its stored
     // bytes without the blanks around them, the characters QString::trimmed takes off.
