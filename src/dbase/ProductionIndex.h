@@ -87,6 +87,9 @@ public:
     const TagDefinition& Definition(int tag) const { return m_tags[tag].definition; }
     std::vector<TagDefinition> Definitions() const;
     const KeyFormat& Format(int tag) const { return m_tags[tag].format; }
+    // Whether the tag holds every record not marked deleted and no other (its filter is
+    // .NOT.DELETED()), so that a read of every record learns its records without it.
+    bool HoldsEveryLiveRecord(int tag) const { return m_tags[tag].deletionFilter == false; }
 
     // The key of a record for a tag, stored or not yet stored, by the tag's own expression; none
     // when the tag's filter leaves the record out.

@@ -9,6 +9,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "communication/fax/FaxnummernDialog.h"
+#include "dbase/Table.h"
 #include "foundation/DialogPlacement.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/lists/LListCtrl.h"
@@ -85,8 +86,11 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -341,6 +345,7 @@ TEST_F(Merge, TheSerialEMailsListFitsItsColumnsToTheRowsItShows)
     CloseMerge();
 }
 
+// "Alle" gives the same letters when its sort order is walked while the records are read.
 TEST_F(Merge, ALargeRangeIsReadInOneGoWithEachAddressOnceInTheRangesOrder)
 {
     // Pieces of the file are read side by side.
@@ -356,32 +361,52 @@ TEST_F(Merge, ALargeRangeIsReadInOneGoWithEachAddressOnceInTheRangesOrder)
         {&command::NextRecord, QStringLiteral("Doppelt@example.org")}};
     AdressTabelle& table = *Doc().Table();
     std::uint32_t padded = 0;
+    std::set<std::uint32_t> changed;
     for (const auto& [move, adresse] : changes) {
         ASSERT_TRUE(Trigger(*move));
         ASSERT_TRUE(Trigger(command::ChangeRecord));
         Type(QStringLiteral("EMAIL"), adresse);
         ASSERT_TRUE(Trigger(command::SaveRecord));
+        changed.insert(table.RecNo());
         if (adresse.startsWith(u' '))
             padded = table.RecNo();
     }
     const std::uint32_t shown = table.RecNo();
+    // Deleted records are in no range, the file's last one either.
+    std::uint32_t deleted = 40000;
+    for (int count = 0; count < 3; --deleted) {
+        if (changed.count(deleted))
+            continue;
+        ++count;
+        ASSERT_FALSE(table.Table().Go(deleted));
+        ASSERT_FALSE(table.Table().Delete());
+    }
+    ASSERT_FALSE(table.Table().Flush());
     ASSERT_FALSE(table.Table().Go(padded));
     ASSERT_TRUE(table.Record().Text(*table.FieldIndex(QStringLiteral("EMAIL"))).starts_with(' '))
         << "the blanks are stored";
     RecordRange all;
     ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), all));
-    for (const auto art : {Mehrfachbrief::Art::Briefe, Mehrfachbrief::Art::SerienEMail}) {
+    ASSERT_EQ(all.Count(), 39997U);
+    for (const auto& [art, walked] : {std::pair{Mehrfachbrief::Art::Briefe, false},
+                                      {Mehrfachbrief::Art::Briefe, true},
+                                      {Mehrfachbrief::Art::SerienEMail, false},
+                                      {Mehrfachbrief::Art::SerienEMail, true}}) {
         const bool serial = art == Mehrfachbrief::Art::SerienEMail;
         Mehrfachbrief merge(Doc(), art);
         // The records read along are those of the letters, each once (the list's widths are
         // those of its rows).
         std::mutex lock;
         std::vector<std::uint32_t> readAlong;
-        ASSERT_TRUE(merge.SetBereich(
-            all, {.gelesen = [&](std::size_t, std::uint32_t recNo, std::string_view) {
+        const Mehrfachbrief::Mitlesen along{
+            .gelesen = [&](std::size_t, std::uint32_t recNo, std::string_view) {
                 const std::lock_guard<std::mutex> hold(lock);
                 readAlong.push_back(recNo);
-            }}));
+            }};
+        if (walked)
+            ASSERT_EQ(merge.SetAlle(along), Mehrfachbrief::Lesung::Gelesen);
+        else
+            ASSERT_TRUE(merge.SetBereich(all, along));
         EXPECT_EQ(table.RecNo(), shown) << "the address window stays on its record";
         // What reading the records one by one in the range's order gives.
         std::vector<std::pair<std::uint32_t, QString>> expected;
@@ -404,13 +429,15 @@ TEST_F(Merge, ALargeRangeIsReadInOneGoWithEachAddressOnceInTheRangesOrder)
         std::vector<std::pair<std::uint32_t, QString>> listed;
         for (const auto& empfaenger : merge.Liste())
             listed.emplace_back(empfaenger.recNo, empfaenger.adresse);
-        EXPECT_EQ(listed, expected) << (serial ? "serial e-mail" : "letters");
+        const std::string which =
+            std::string(serial ? "serial e-mail" : "letters") + (walked ? ", walked" : "");
+        EXPECT_EQ(listed, expected) << which;
         std::vector<std::uint32_t> letters;
         for (const auto& letter : listed)
             letters.push_back(letter.first);
         std::sort(letters.begin(), letters.end());
         std::sort(readAlong.begin(), readAlong.end());
-        EXPECT_EQ(readAlong, letters) << (serial ? "serial e-mail" : "letters");
+        EXPECT_EQ(readAlong, letters) << which;
         if (serial) {
             EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
                                     [](const auto& letter) {
@@ -420,7 +447,7 @@ TEST_F(Merge, ALargeRangeIsReadInOneGoWithEachAddressOnceInTheRangesOrder)
                                     }),
                       2);
         }
-        EXPECT_GT(listed.size(), serial ? 100U : 39999U);
+        EXPECT_GT(listed.size(), serial ? 100U : 39996U);
         EXPECT_EQ(merge.Liste()[std::size_t(merge.Aktuell())].recNo, shown);
     }
 }
@@ -432,7 +459,8 @@ TEST_F(Merge, ACancelledReadingLeavesTheLettersAsTheyWere)
     RecordRange all;
     ASSERT_FALSE(RecordRange::All(table.Table(), table.SortTag(), all));
     const std::vector<std::uint32_t> recNos(all.begin(), all.end());
-    // The whole file, read in large pieces, and a few records, read one by one.
+    // The whole file, read in large pieces (its sort order walked meanwhile, without a range),
+    // and a few records, read one by one.
     const RecordRange few(Datenbereich::Alle, {recNos.begin(), recNos.begin() + 200});
     // Cancel in the progress window, answered with Yes.
     QTimer press;
@@ -459,10 +487,14 @@ TEST_F(Merge, ACancelledReadingLeavesTheLettersAsTheyWere)
         }
         ASSERT_GT(before.size(), 7U);
         merge.SetAktuell(7);
-        for (const RecordRange* range : std::initializer_list<const RecordRange*>{&all, &few}) {
+        for (const RecordRange* range :
+             std::initializer_list<const RecordRange*>{&all, &few, nullptr}) {
             Messages().Expect(text::CancelAction, Answer::Yes);
             press.start(5);
-            EXPECT_FALSE(merge.SetBereich(*range, slowly));
+            if (range)
+                EXPECT_FALSE(merge.SetBereich(*range, slowly));
+            else
+                EXPECT_EQ(merge.SetAlle(slowly), Mehrfachbrief::Lesung::Abgebrochen);
             press.stop();
             EXPECT_TRUE(Messages().Done());
             EXPECT_EQ(listed(merge), before)
@@ -470,6 +502,51 @@ TEST_F(Merge, ACancelledReadingLeavesTheLettersAsTheyWere)
             EXPECT_EQ(merge.Aktuell(), 7);
         }
     }
+}
+
+// Another user changes names, and so the sort order, while "Alle" is read and walked: each
+// reading ends with every record once, and the other user's changes go through meanwhile.
+TEST_F(Merge, AnotherUserWritingWhileAlleIsReadAndWalkedLeavesEveryRecordOnce)
+{
+    const QString path = WriteSample(40000);
+    ASSERT_TRUE(Start({path}));
+    AdressTabelle::Problem problem{};
+    const auto other = AdressTabelle::Open(path, {}, problem);
+    ASSERT_TRUE(other);
+    const auto name = other->FieldIndex(QStringLiteral("NACHNAME"));
+    ASSERT_TRUE(name);
+    std::atomic<bool> done{false};
+    std::atomic<int> saved{0};
+    std::thread writer([&] {
+        dbase::Table& table = other->Table();
+        for (std::uint32_t recNo = 1; !done; recNo = recNo % 40000 + 7) {
+            if (table.LockRecord(recNo))
+                continue;
+            if (!table.Go(recNo) && !table.Record().SetText(*name, saved % 2 ? "Aal" : "Zander") &&
+                !table.Change() && !table.Flush())
+                ++saved;
+            table.UnlockRecord(recNo);
+        }
+    });
+    for (const auto art : {Mehrfachbrief::Art::Briefe, Mehrfachbrief::Art::SerienEMail}) {
+        for (int run = 0; run < 3; ++run) {
+            Mehrfachbrief merge(Doc(), art);
+            ASSERT_EQ(merge.SetAlle(), Mehrfachbrief::Lesung::Gelesen);
+            std::vector<std::uint32_t> letters;
+            for (const auto& empfaenger : merge.Liste())
+                letters.push_back(empfaenger.recNo);
+            std::sort(letters.begin(), letters.end());
+            EXPECT_EQ(std::adjacent_find(letters.begin(), letters.end()), letters.end());
+            if (art == Mehrfachbrief::Art::Briefe) {
+                EXPECT_EQ(letters.size(), 40000U);
+            } else {
+                EXPECT_GT(letters.size(), 100U);
+            }
+        }
+    }
+    done = true;
+    writer.join();
+    EXPECT_GT(saved.load(), 0);
 }
 
 TEST_F(Merge, SerialEMailCountsEachAddressOnceWhileReading)

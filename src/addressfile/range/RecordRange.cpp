@@ -61,6 +61,12 @@ dbase::Error RecordRange::All(dbase::Table& table, std::optional<int> tag, Recor
     return {};
 }
 
+bool RecordRange::AllIsEveryLiveRecord(dbase::Table& table, std::optional<int> tag)
+{
+    const dbase::ProductionIndex* index = dbase::ProductionIndexOf(table);
+    return !tag || !index || index->HoldsEveryLiveRecord(*tag);
+}
+
 bool RecordRange::AllOrSayWhy(dbase::Table& table, std::optional<int> tag, RecordRange& range)
 {
     const dbase::Error error = All(table, tag, range);

@@ -34,6 +34,10 @@ public:
     // order that waits for the index's room, another user's change, or a failed read) and gives
     // false.
     static bool AllOrSayWhy(dbase::Table& table, std::optional<int> tag, RecordRange& range);
+    // Whether All gives every record not marked deleted, whatever their order (the file's, or a
+    // tag's that holds no other): a run that reads every record learns the range's records
+    // from its own reading and needs All only for their order.
+    static bool AllIsEveryLiveRecord(dbase::Table& table, std::optional<int> tag);
     static RecordRange Current(std::uint32_t recNo) { return {Datenbereich::Aktueller, {recNo}}; }
 
     Datenbereich Choice() const { return m_choice; }

@@ -47,12 +47,14 @@ using Pruefung = std::function<bool(std::size_t teil, std::uint32_t recNo, std::
 // Reads the pieces of the file side by side and marks in dabei each record asked for that takes
 // part. A run of records that cannot be read whole is read record by record afterwards, keeping
 // those that can. The count shown is that of the records that take part, or what anzahl gives;
-// teilGelesen is told of each piece read (on the thread that read it). False when the user
-// cancelled.
+// teilGelesen is told of each piece read (on the thread that read it). nebenher runs once on the
+// calling thread while the other threads read (after the first piece where none helps). False
+// when the user cancelled.
 bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records, LongRun& run,
                       const std::vector<char>& gefragt, std::vector<char>& dabei,
                       const Pruefung& pruefe, const std::function<qint64()>& anzahl = {},
-                      const std::function<void(std::size_t)>& teilGelesen = {})
+                      const std::function<void(std::size_t)>& teilGelesen = {},
+                      const std::function<void()>& nebenher = {})
 {
     const auto stored = std::uint32_t(gefragt.size() - 1);
     const std::size_t teile = Teile(stored);
@@ -60,6 +62,11 @@ bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records,
     std::vector<std::uint32_t> bis(teile);
     std::atomic<qint64> gelesen{0}, gefunden{0};
     std::atomic<bool> stop{false};
+    bool nebenherGelaufen = !nebenher;
+    const auto lassNebenherLaufen = [&] {
+        if (!std::exchange(nebenherGelaufen, true))
+            nebenher();
+    };
     const auto zeige = [&](qint64 done) {
         run.SetCounter(FormatNumber(double(anzahl ? anzahl() : gefunden.load()), 0));
         if (!run.Step(done))
@@ -93,7 +100,14 @@ bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records,
     };
     const unsigned helfer = records.ConcurrentScans() && teile > 1 ? dbase::UsableCores(8) : 0;
     dbase::SideBySide().ShareAndReport(
-        helfer, teile, lies, [&] { zeige(gelesen.load()); }, [&] { return stop.load(); });
+        helfer, teile, lies,
+        [&] {
+            lassNebenherLaufen();
+            zeige(gelesen.load());
+        },
+        [&] { return stop.load(); });
+    if (!stop)
+        lassNebenherLaufen();
     if (stop)
         return false;
     zeige(stored);
@@ -352,6 +366,37 @@ bool Mehrfachbrief::Zuordnen(int i, const QString& path) const
 
 bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlesen)
 {
+    return Lies(&range, {}, mitlesen) == Lesung::Gelesen;
+}
+
+Mehrfachbrief::Lesung Mehrfachbrief::SetAlle(const Mitlesen& mitlesen)
+{
+    AdressTabelle* table = m_adressen.Table();
+    const auto alle = [table](bool sayWhy) -> std::optional<RecordRange> {
+        RecordRange range;
+        if (sayWhy ? !RecordRange::AllOrSayWhy(table->Table(), table->SortTag(), range)
+                   : bool(RecordRange::All(table->Table(), table->SortTag(), range)))
+            return std::nullopt;
+        return range;
+    };
+    // A small file, or a sort order that leaves out records of its own, is listed first.
+    if (!table || table->Table().RecCount() <= kStueck ||
+        !RecordRange::AllIsEveryLiveRecord(table->Table(), table->SortTag())) {
+        const std::optional<RecordRange> range =
+            table ? alle(true) : RecordRange(Datenbereich::Alle, {});
+        return !range ? Lesung::Unlesbar : Lies(&*range, {}, mitlesen);
+    }
+    // Without a sort order the file's order is that of the reading itself.
+    return Lies(nullptr,
+                table->SortTag() ? alle : std::function<std::optional<RecordRange>(bool)>(),
+                mitlesen);
+}
+
+Mehrfachbrief::Lesung
+Mehrfachbrief::Lies(const RecordRange* bereich,
+                    const std::function<std::optional<RecordRange>(bool sayWhy)>& ordne,
+                    const Mitlesen& mitlesen)
+{
     // The letters are gathered apart: a cancelled reading leaves those of before as they were.
     std::vector<Empfaenger> liste;
     int aktuell = 0;
@@ -359,7 +404,7 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
     if (!table) {
         m_liste.clear();
         m_aktuell = 0;
-        return true;
+        return Lesung::Gelesen;
     }
     // The records are read beside the table's current one, which stays the address window's.
     dbase::Table& tabelle = table->Table();
@@ -370,13 +415,14 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
     const std::vector<int> emailFelder = serial ? EMailFeldIndexe() : std::vector<int>();
     // A large part of the file is read from start to end in large pieces, at the speed of a
     // plain read, and its letters are then taken in the range's order; a few records one by one.
-    const bool whole = range.Count() > stored / 8 && range.Count() > kStueck;
+    // Every record not marked deleted is read whole, its order walked beside the reading.
+    const bool whole = !bereich || (bereich->Count() > stored / 8 && bereich->Count() > kStueck);
     LongRun run(
         {.kind = ProgressKind::Search,
          .title = serial ? text::MergeSearchAddresses.Str() : text::MergeLettersCaption.Str(),
          .label = serial ? text::FoundSoFar.Str() : text::ReadSoFar.Str(),
          .barText = text::StatusReading,
-         .total = qint64(whole ? stored : range.Count()),
+         .total = qint64(whole ? stored : bereich->Count()),
          .windowFrom = 100});
     // Whether the record takes part, with its address in serial e-mail mode.
     const auto pruefe = [&](std::string_view bytes, std::string_view& adresse) {
@@ -406,10 +452,11 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
     const auto fertig = [&] {
         m_liste = std::move(liste);
         m_aktuell = aktuell;
-        return true;
+        return Lesung::Gelesen;
     };
     std::string bytes;
     if (!whole) {
+        const RecordRange& range = *bereich;
         if (mitlesen.beginn)
             mitlesen.beginn(1);
         // In serial e-mail mode each address gives one letter, to the first record that has it.
@@ -417,7 +464,7 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
         qint64 done = 0;
         for (const std::uint32_t recNo : range) {
             if (!run.Step(done++))
-                return false;
+                return Lesung::Abgebrochen;
             std::string_view adresse;
             if (recNo > 0 && recNo <= stored && !tabelle.ReadRecords(recNo, 1, bytes) &&
                 pruefe(bytes, adresse)) {
@@ -435,17 +482,46 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
         }
         return fertig();
     }
-    std::vector<char> gefragt(std::size_t(stored) + 1, 0), dabei(std::size_t(stored) + 1, 0);
-    if (!serial)
-        for (const std::uint32_t recNo : range)
+    // Every record not marked deleted is asked for: the check of each record read leaves out
+    // the deleted ones.
+    std::vector<char> gefragt(std::size_t(stored) + 1, bereich ? 0 : 1),
+        dabei(std::size_t(stored) + 1, 0);
+    gefragt[0] = 0;
+    if (bereich)
+        for (const std::uint32_t recNo : *bereich)
             if (recNo > 0 && recNo <= stored)
                 gefragt[recNo] = 1;
+    // The order walked beside the reading; the file's where none is walked. A walk that fails
+    // there (another user's change holding the index while the reading slows it down, say) is
+    // made once more after the reading, which then says why it fails.
+    std::optional<RecordRange> geordnet;
+    const auto nebenher = [&] {
+        if (ordne)
+            geordnet = ordne(false);
+    };
+    const auto nachgeordnet = [&] { return !ordne || geordnet || (geordnet = ordne(true)); };
+    const auto reihenfolge = [&]() -> const std::vector<std::uint32_t>& {
+        if (bereich)
+            return bereich->RecNos();
+        if (!geordnet) {
+            std::vector<std::uint32_t> recNos;
+            for (std::uint32_t recNo = 1; recNo <= stored; ++recNo)
+                if (dabei[recNo])
+                    recNos.push_back(recNo);
+            geordnet = RecordRange(Datenbereich::Alle, std::move(recNos));
+        }
+        return geordnet->RecNos();
+    };
     if (mitlesen.beginn)
         mitlesen.beginn(Teile(stored));
     if (!serial) {
-        if (!LiesSeiteAnSeite(tabelle, table->Records(), run, gefragt, dabei, mitDem))
-            return false;
-        liste.reserve(range.Count());
+        if (!LiesSeiteAnSeite(tabelle, table->Records(), run, gefragt, dabei, mitDem, {}, {},
+                              nebenher))
+            return Lesung::Abgebrochen;
+        if (!nachgeordnet())
+            return Lesung::Unlesbar;
+        const std::vector<std::uint32_t>& range = reihenfolge();
+        liste.reserve(range.size());
         for (const std::uint32_t recNo : range)
             if (recNo > 0 && recNo <= stored && dabei[recNo])
                 nimm({recNo, QString()});
@@ -454,9 +530,6 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
     // Each address gives one letter, to the first record of the range with it, whichever piece
     // of the file met it first. The records are read in the file's order, not the range's: what a
     // cancelled reading has read is no beginning of the range.
-    for (const std::uint32_t recNo : range)
-        if (recNo > 0 && recNo <= stored)
-            gefragt[recNo] = 1;
     EinmalJeAdresse einmal(stored, kTeil);
     const auto mitAdresse = [&](std::size_t teil, std::uint32_t recNo, std::string_view bytes,
                                 std::string_view& adresse) {
@@ -467,20 +540,24 @@ bool Mehrfachbrief::SetBereich(const RecordRange& range, const Mitlesen& mitlese
     };
     if (!LiesSeiteAnSeite(
             tabelle, table->Records(), run, gefragt, dabei, mitAdresse,
-            [&] { return einmal.Anzahl(); }, [&](std::size_t teil) { einmal.Gelesen(teil); }))
-        return false;
+            [&] { return einmal.Anzahl(); }, [&](std::size_t teil) { einmal.Gelesen(teil); },
+            nebenher))
+        return Lesung::Abgebrochen;
+    if (!nachgeordnet())
+        return Lesung::Unlesbar;
     // The records of the letters, and only those, go to mitlesen: read once more, in the file's
     // order, where a repeated address left them few.
+    const std::vector<std::uint32_t>& range = reihenfolge();
     std::vector<char>& brief = dabei;
     std::fill(brief.begin(), brief.end(), 0);
-    einmal.Erste(range.RecNos(), [&](std::uint32_t recNo, std::string_view adresse) {
+    einmal.Erste(range, [&](std::uint32_t recNo, std::string_view adresse) {
         brief[recNo] = 1;
         nimm({recNo, cp1252::Decode(adresse)});
     });
     if (mitlesen.gelesen) {
         run.SetTotal(qint64(liste.size()));
         if (!LiesNach(table->Records(), run, brief, mitlesen.gelesen))
-            return false;
+            return Lesung::Abgebrochen;
     }
     return fertig();
 }

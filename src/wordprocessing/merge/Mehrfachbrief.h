@@ -60,6 +60,16 @@ public:
     // letter becomes the one of the record the window shows, else the first. False when the
     // user cancelled the reading: the letters stay those of before.
     bool SetBereich(const RecordRange& range, const Mitlesen& mitlesen = {});
+    enum class Lesung
+    {
+        Gelesen,
+        Abgebrochen, // by the user
+        Unlesbar,    // the records could not be listed, and the user was told why
+    };
+    // The same for "Alle": every record not marked deleted, in the address window's sort order.
+    // Where that order holds every such record, the records of a large file are read on other
+    // threads while it is walked on this one. The letters stay those of before unless Gelesen.
+    Lesung SetAlle(const Mitlesen& mitlesen = {});
     const std::vector<Empfaenger>& Liste() const { return m_liste; }
     int Count() const { return static_cast<int>(m_liste.size()); }
     int Aktuell() const { return m_aktuell; }
@@ -103,6 +113,12 @@ public:
     void ZurueckZumAktuellen() const;
 
 private:
+    // The records of bereich, or without it every record not marked deleted in the order ordne
+    // gives (the file's without ordne), walked while they are read; ordne tells why it fails
+    // when asked to.
+    Lesung Lies(const RecordRange* bereich,
+                const std::function<std::optional<RecordRange>(bool sayWhy)>& ordne,
+                const Mitlesen& mitlesen);
     bool Lese(std::uint32_t recNo, QString* fehler) const;
     // The record's address in the first e-mail field (of those given) that holds one: its stored
     // bytes without the blanks around them, the characters QString::trimmed takes off.

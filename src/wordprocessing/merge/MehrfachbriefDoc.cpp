@@ -1,7 +1,6 @@
 #include "wordprocessing/merge/MehrfachbriefDoc.h"
 
 #include "addresswindow/FensterDoc.h"
-#include "addresswindow/MarkedRecords.h"
 #include "addresswindow/fields/FieldRoles.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
@@ -88,9 +87,6 @@ MehrfachbriefDoc* MehrfachbriefDoc::Open(FensterDoc& doc, Mehrfachbrief::Art art
                 return nullptr;
             }
         }
-        const auto range = RangeOf(doc, dialog.Choice());
-        if (!range)
-            continue;
         std::unique_ptr<MehrfachbriefDoc> merge(new MehrfachbriefDoc(doc, art));
         MehrfachbriefFenster& view = *merge->m_view;
         QString fehler;
@@ -100,7 +96,7 @@ MehrfachbriefDoc* MehrfachbriefDoc::Open(FensterDoc& doc, Mehrfachbrief::Art art
         }
         view.SetRange(dialog.Choice());
         // A cancelled reading brings the dialog back, as a reading that found no letter does.
-        if (!view.ReadRange(*range))
+        if (view.ReadRange() != Mehrfachbrief::Lesung::Gelesen)
             continue;
         if (view.Merge().Count() == 0) {
             ShowMessageById(serial ? text::MergeNoAddresses : text::MergeNoLetters);

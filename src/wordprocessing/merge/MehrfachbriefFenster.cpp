@@ -407,8 +407,14 @@ void MehrfachbriefFenster::UpdateStatusTexts()
                                                       FormatNumber(m_merge.Count(), 0)));
 }
 
-bool MehrfachbriefFenster::ReadRange(const RecordRange& range)
+Mehrfachbrief::Lesung MehrfachbriefFenster::ReadRange()
 {
+    std::optional<RecordRange> range;
+    if (m_bereich != Datenbereich::Alle) {
+        range = RangeOf(*m_doc, m_bereich);
+        if (!range)
+            return Mehrfachbrief::Lesung::Unlesbar;
+    }
     std::vector<std::pair<std::size_t, std::size_t>> spalten; // each column's offset and length
     if (m_doc && m_doc->Table())
         for (const int feld : m_spaltenFelder) {
@@ -417,12 +423,16 @@ bool MehrfachbriefFenster::ReadRange(const RecordRange& range)
         }
     // Each stored character's width in the list's font.
     BreitesteTexte breiteste(CharacterWidths{QFontMetricsF(m_liste->font())}, std::move(spalten));
-    const bool read = m_merge.SetBereich(
-        range,
-        {.beginn = [&](std::size_t teile) { breiteste.Beginn(teile); },
-         .gelesen = [&](std::size_t teil, std::uint32_t recNo,
-                        std::string_view stored) { breiteste.Gelesen(teil, recNo, stored); }});
-    if (read)
+    const Mehrfachbrief::Mitlesen mitlesen{
+        .beginn = [&](std::size_t teile) { breiteste.Beginn(teile); },
+        .gelesen = [&](std::size_t teil, std::uint32_t recNo,
+                       std::string_view stored) { breiteste.Gelesen(teil, recNo, stored); }};
+    // "Alle" walks the sort order while the records are read.
+    const Mehrfachbrief::Lesung read =
+        range ? (m_merge.SetBereich(*range, mitlesen) ? Mehrfachbrief::Lesung::Gelesen
+                                                      : Mehrfachbrief::Lesung::Abgebrochen)
+              : m_merge.SetAlle(mitlesen);
+    if (read == Mehrfachbrief::Lesung::Gelesen)
         m_laengste = breiteste.Ergebnis();
     return read;
 }
@@ -613,12 +623,10 @@ bool MehrfachbriefFenster::Refresh()
 {
     if (!m_doc || BusyState::Instance().IsBusy())
         return true;
-    const auto range = RangeOf(*m_doc, m_bereich);
-    if (!range)
-        return false;
     // A cancelled reading leaves the letters as they were.
-    if (!ReadRange(*range))
-        return true;
+    const Mehrfachbrief::Lesung read = ReadRange();
+    if (read != Mehrfachbrief::Lesung::Gelesen)
+        return read == Mehrfachbrief::Lesung::Abgebrochen;
     DropCombined();
     FillList();
     GoTo(m_merge.Aktuell());

@@ -60,9 +60,9 @@ public:
     // First, previous, next or last letter, telling which in the status bar; nothing when the
     // letter shown is that one already.
     void Navigate(int step);
-    // Takes the records of the range as the letters, noting the widest texts of the list's
-    // columns as it reads them. False when the user cancelled: the letters stay as they were.
-    bool ReadRange(const RecordRange& range);
+    // Takes the records of the range chosen as the letters, noting the widest texts of the
+    // list's columns as it reads them. Unless read, the letters stay as they were.
+    Mehrfachbrief::Lesung ReadRange();
     void FillList();
     // The letter indexes of the rows selected in the address list, in the list's order.
     std::vector<int> SelectedLetters() const;
