@@ -357,9 +357,7 @@ TEST(OptionsSheetTest, EveryControlsLetterLeadsToIt)
                 continue;
             EXPECT_FALSE(tabLetters.contains(key))
                 << words.toStdString() << " on " << tabs->tabText(i).toStdString();
-            const auto same = [&](const QString& other) {
-                return AccessKey(other) == key;
-            };
+            const auto same = [&](const QString& other) { return AccessKey(other) == key; };
             EXPECT_EQ(std::count_if(texts.begin(), texts.end(), same), 1)
                 << words.toStdString() << " on " << tabs->tabText(i).toStdString();
         }

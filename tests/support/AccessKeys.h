@@ -160,7 +160,8 @@ inline QStringList KeyLetterFaults(const QWidget& window, const QString& where)
         claim(*button, words);
         if (claims.size() == before || !word || !qobject_cast<const QPushButton*>(button))
             continue;
-        if (AccessKey(words).isNull() && !(wizard && wizard->button(QWizard::CancelButton) == button))
+        if (AccessKey(words).isNull() &&
+            !(wizard && wizard->button(QWizard::CancelButton) == button))
             faults << where + QStringLiteral("no key letter: ") + words;
     }
     // An assistant's "Abbrechen" takes its A where the page shown leaves it free.

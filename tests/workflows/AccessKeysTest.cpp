@@ -3,9 +3,9 @@
 // "Auskunft:" and "Auslandsvorwahlen..." shared the A.
 #include "support/AccessKeys.h"
 
+#include "app/options/Einstellungen.h"
 #include "appointments/Termin.h"
 #include "appointments/TerminDialog.h"
-#include "app/options/Einstellungen.h"
 #include "communication/addressbook/KontaktDialog.h"
 #include "designer/HintergrundDialog.h"
 #include "designer/RahmenDialog.h"
@@ -87,11 +87,14 @@ TEST_F(AccessKeys, EachKeyOfAWindowLeadsToOneControl)
 TEST(NestedDialogKeys, EachControlOfADialogOpenedFromAnotherHasALetterOfItsOwn)
 {
     const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> dialogs[] = {
-        {"Raster, mask", [] { return std::make_unique<RasterDialog>(nullptr, DesignerArt::Maske); }},
+        {"Raster, mask",
+         [] { return std::make_unique<RasterDialog>(nullptr, DesignerArt::Maske); }},
         {"Raster, format",
          [] { return std::make_unique<RasterDialog>(nullptr, DesignerArt::Format); }},
         {"Hintergrund",
-         [] { return std::make_unique<HintergrundDialog>(nullptr, MaskenHintergrund{}, QString()); }},
+         [] {
+             return std::make_unique<HintergrundDialog>(nullptr, MaskenHintergrund{}, QString());
+         }},
         {"Rahmen",
          [] {
              return std::make_unique<RahmenDialog>(nullptr, RahmenWerte{}, Qt::white, Qt::black,
@@ -99,9 +102,8 @@ TEST(NestedDialogKeys, EachControlOfADialogOpenedFromAnotherHasALetterOfItsOwn)
          }},
         {"Neuer Kontakt",
          [] {
-             return std::make_unique<KontaktDialog>(KontaktDialog::Art::Neu,
-                                                    std::array<QString, vcard::kSlotCount>{},
-                                                    nullptr);
+             return std::make_unique<KontaktDialog>(
+                 KontaktDialog::Art::Neu, std::array<QString, vcard::kSlotCount>{}, nullptr);
          }},
         {"Hyperlink einfügen",
          [] { return std::make_unique<HyperlinkDialog>(HyperlinkDialog::Mode::Full, nullptr); }},

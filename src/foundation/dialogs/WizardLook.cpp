@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <QWizard>
 
-
 void ApplyWizardLook(QWizard& wizard)
 {
     wizard.setWizardStyle(QWizard::ClassicStyle);

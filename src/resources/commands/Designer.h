@@ -7,7 +7,8 @@
 namespace command {
 
 inline constexpr Command ToggleUndo{18624, u"Rückgängig &aktiv\nRückgängig-Modus aktivieren"};
-inline constexpr Command DesignerDelete{18645, u"Lö&schen\nObjekt(e) löschen", "Del", "edit-delete"};
+inline constexpr Command DesignerDelete{18645, u"Lö&schen\nObjekt(e) löschen", "Del",
+                                        "edit-delete"};
 inline constexpr Command DesignerSelectAll{18634, u"Alles &markieren", "Ctrl+A", "edit-select-all"};
 inline constexpr Command DesignerCut{57635, u"&Ausschneiden", "Ctrl+X", "edit-cut"};
 inline constexpr Command DesignerCopy{57634, u"&Kopieren", "Ctrl+C", "edit-copy"};
