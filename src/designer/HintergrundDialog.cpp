@@ -54,7 +54,9 @@ HintergrundDialog::HintergrundDialog(QWidget* parent, const MaskenHintergrund& v
     m_color->setToolTip(text::ColourChoice);
     m_color->SetColor(values.fillColor.isValid() ? values.fillColor : face);
     fillLayout->addWidget(m_noFill, 0, 0, 1, 2);
-    fillLayout->addWidget(new QLabel(text::ColourLabel, fillBox), 1, 0);
+    auto* colourLabel = new QLabel(text::ColourLabel, fillBox);
+    colourLabel->setBuddy(m_color);
+    fillLayout->addWidget(colourLabel, 1, 0);
     fillLayout->addWidget(m_color, 1, 1, Qt::AlignLeft);
 
     auto* previewBox = new QGroupBox(text::PreviewGroup, this);

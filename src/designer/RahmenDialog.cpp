@@ -67,7 +67,9 @@ RahmenDialog::RahmenDialog(QWidget* parent, const RahmenWerte& frame, const QCol
                                linesBox);
     m_color->setToolTip(text::ColourChoice);
     m_color->SetColor(GetStandardColor(frame.colorIndex));
-    lines->addWidget(new QLabel(text::ColourLabel, linesBox), 3, 0);
+    auto* colourLabel = new QLabel(text::ColourLabel, linesBox);
+    colourLabel->setBuddy(m_color);
+    lines->addWidget(colourLabel, 3, 0);
     lines->addWidget(m_color, 3, 1, Qt::AlignLeft);
 
     auto* previewBox = new QGroupBox(text::PreviewGroup, this);

@@ -15,8 +15,10 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -181,8 +183,8 @@ void FitDialog(QWidget& dialog)
         dialog.resize(size);
 }
 
-// A wizard's "Abbrechen", which has no access key: Escape cancels, and the letter stays free for
-// the pages' labels ("&Anrede:", "&Alle Felder:").
+// A wizard's "Abbrechen", which goes without its access key on a page whose labels claim the A
+// ("&Anrede:", "&Alle Felder:"): Escape cancels there.
 bool IsWizardCancel(const QAbstractButton& button)
 {
     const auto* wizard = qobject_cast<const QWizard*>(button.window());
@@ -225,12 +227,48 @@ void GiveButtonsIcons(QWidget& dialog)
     }
 }
 
+// Qt's German "Abbrechen" has no key letter, unlike the program's own: it takes the A wherever
+// nothing else of the dialog claims it.
+void GiveCancelItsLetter(QWidget& dialog)
+{
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+        QPushButton* cancel = box->button(QDialogButtonBox::Cancel);
+        if (cancel && !cancel->text().contains(u'&') &&
+            cancel->text() == QString(text::ButtonCancel).remove(u'&') &&
+            !LApplication::ClaimsKeyLetter(dialog, u'a'))
+            cancel->setText(text::ButtonCancel);
+    }
+}
+
 } // namespace
+
+bool LApplication::ClaimsKeyLetter(const QWidget& widget, QChar letter)
+{
+    QStringList texts;
+    for (const QLabel* label : widget.findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : widget.findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QGroupBox* box : widget.findChildren<QGroupBox*>())
+        texts << box->title();
+    for (const QString& words : texts) {
+        for (qsizetype at = words.indexOf(u'&'); at >= 0 && at + 1 < words.size();
+             at = words.indexOf(u'&', at + 2)) {
+            if (words.at(at + 1) != u'&') {
+                if (words.at(at + 1).toLower() == letter.toLower())
+                    return true;
+                break;
+            }
+        }
+    }
+    return false;
+}
 
 bool LApplication::notify(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::Show && qobject_cast<QDialog*>(receiver) &&
         static_cast<QWidget*>(receiver)->isWindow()) {
+        GiveCancelItsLetter(*static_cast<QWidget*>(receiver));
         GiveButtonsIcons(*static_cast<QWidget*>(receiver));
         // Every font dialog, on its own or inside one of ours, names its styles in German.
         if (auto* fonts = qobject_cast<QFontDialog*>(receiver))

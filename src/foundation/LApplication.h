@@ -6,6 +6,7 @@
 // "Einstellungen"); " ..." after a blank marks a shortened value and stays. A dialog opens wide
 // enough for its whole title and no larger than the screen, and a font dialog names the styles
 // in German. Alt with a letter that no control claims types nothing into the box with the focus.
+// Qt's own "Abbrechen" (message boxes, printer, colours) gets the A that the program's has.
 #pragma once
 
 #include <QApplication>
@@ -27,6 +28,8 @@ public:
     static QString ShownTitle(const QWidget& window);
     // The width a window needs to show the whole title in its title bar.
     static int TitleWidth(const QString& title);
+    // Whether a label, button or box title below the widget marks the letter with "&".
+    static bool ClaimsKeyLetter(const QWidget& widget, QChar letter);
 
 private:
     QTranslator m_qtTexts;

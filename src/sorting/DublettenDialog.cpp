@@ -24,7 +24,7 @@ namespace {
 
 const Text kMenuDuplicate{0, u"&Dublette"};
 const Text kMenuFields{0, u"&Felder"};
-const Text kDuplicateFields{0, u"&Dublettenfelder:"};
+const Text kDuplicateFields{0, u"D&ublettenfelder:"};
 const Text kCompareCount{0, u"Anzahl der &Vergleichszeichen:"};
 
 } // namespace

@@ -32,11 +32,11 @@ const Text kMenuCriteria{0, u"&Sortierkriterien"};
 const Text kMenuEdit{0, u"&Bearbeiten"};
 const Text kMenuFields{0, u"&Felder"};
 const Text kCriterion{0, u"Sortier&kriterium:"};
-const Text kSortExpression{0, u"&Sortierausdruck:"};
+const Text kSortExpression{0, u"Sor&tierausdruck:"};
 const Text kSortCount{0, u"Anzahl der &Zeichen zum Sortieren:"};
 const Text kDirection{0, u"Sortieren"};
 const Text kAscending{0, u"A&ufsteigend"};
-const Text kDescending{0, u"A&bsteigend"};
+const Text kDescending{0, u"Abst&eigend"};
 
 } // namespace
 

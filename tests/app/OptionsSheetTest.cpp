@@ -289,8 +289,7 @@ TEST(OptionsSheetTest, TheLocationsNarrowBoxesShowTenCharactersWhole)
 }
 
 // Alt and a tab's letter switch to that tab at one press from every page, also where a control of
-// the page shown claims the letter as well ("&Bedingung   UND" the B of "Bearbeiten" on the filter
-// page): the tab comes first, whichever control has the focus.
+// the page shown claimed the letter as well: the tab comes first, whichever control has the focus.
 TEST(OptionsSheetTest, AltAndATabsLetterReachTheTabFromEveryPage)
 {
     Einstellungen sheet(QStringLiteral("Einstellungen"), nullptr, Einstellungen::Standort);
@@ -330,8 +329,8 @@ TEST(OptionsSheetTest, AltAndATabsLetterReachTheTabFromEveryPage)
 
 // Alt and a tab's letter always go to the tab, so a control of a page that claims a tab's letter
 // can never be reached by its own: on every page each control's letter is neither a tab's nor
-// another control's of the page or of the sheet's buttons. The filter page's ten radio buttons
-// and the secondary addresses' check box have no letter of their caption left to them.
+// another control's of the page or of the sheet's buttons. The filter page's radio buttons once
+// took the tabs' B, G, R and U, and "Nebenadre&ssen duplizieren" the S of "&Standort".
 TEST(OptionsSheetTest, EveryControlsLetterLeadsToIt)
 {
     Einstellungen sheet(QStringLiteral("Einstellungen"), nullptr, Einstellungen::Standort);
@@ -339,11 +338,6 @@ TEST(OptionsSheetTest, EveryControlsLetterLeadsToIt)
     QString tabLetters;
     for (int i = 0; i < tabs->count(); ++i)
         tabLetters += AccessKey(tabs->tabText(i));
-    const QStringList left = {
-        u"Nebenadre&ssen duplizieren"_qs, u"Bedingung   &UND"_qs, u"Bedingung   &ODER"_qs,
-        u"Bedingung   ODE&R"_qs,          u"&Bedingung   UND"_qs, u"Bedin&gung   UND"_qs,
-        u"Bedingun&g   ODER"_qs,
-    };
     QStringList buttons;
     for (const QAbstractButton* button :
          sheet.findChild<QDialogButtonBox*>()->findChildren<QAbstractButton*>())
@@ -359,13 +353,11 @@ TEST(OptionsSheetTest, EveryControlsLetterLeadsToIt)
             texts << group->title();
         for (const QString& words : texts) {
             const QChar key = AccessKey(words);
-            if (key.isNull() || left.contains(words))
+            if (key.isNull())
                 continue;
             EXPECT_FALSE(tabLetters.contains(key))
                 << words.toStdString() << " on " << tabs->tabText(i).toStdString();
-            const auto same = [&](const QString& other) {
-                return AccessKey(other) == key && !left.contains(other);
-            };
+            const auto same = [&](const QString& other) { return AccessKey(other) == key; };
             EXPECT_EQ(std::count_if(texts.begin(), texts.end(), same), 1)
                 << words.toStdString() << " on " << tabs->tabText(i).toStdString();
         }

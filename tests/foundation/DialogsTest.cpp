@@ -318,16 +318,21 @@ TEST(DialogButtons, TheProgramsOkAndCancelCarryTheIconsOfQtsOwn)
     EXPECT_FALSE(looseCancel->icon().isNull());
     EXPECT_TRUE(preview->icon().isNull());
 
-    // A wizard's "Abbrechen" carries the dialogs' icon, without the access key its pages' labels
-    // claim.
+    // A wizard's "Abbrechen" carries the dialogs' icon, with its A where the page leaves it
+    // free, without on a page whose label claims it.
     QWizard wizard;
     ApplyWizardLook(wizard);
     wizard.addPage(new QWizardPage(&wizard));
+    auto* claiming = new QWizardPage(&wizard);
+    new QLabel(u"&Anrede:"_qs, claiming);
+    wizard.addPage(claiming);
     QAbstractButton* wizardCancel = wizard.button(QWizard::CancelButton);
     wizardCancel->setStyle(&style);
     wizard.show();
-    EXPECT_EQ(wizardCancel->text(), QString(text::ButtonCancel).remove(u'&'));
+    EXPECT_EQ(wizardCancel->text(), text::ButtonCancel.Str());
     EXPECT_FALSE(wizardCancel->icon().isNull());
+    wizard.next();
+    EXPECT_EQ(wizardCancel->text(), QString(text::ButtonCancel).remove(u'&'));
 }
 
 // The menus name the keys in German, the Return key as German programs do.

@@ -1,6 +1,7 @@
 #include "foundation/Messages.h"
 
 #include "resources/texts/Common.h"
+#include "support/AccessKeys.h"
 #include "support/DesktopThemes.h"
 #include "support/MessageScript.h"
 #include "support/TextCases.h"
@@ -140,6 +141,26 @@ TEST(ShowMessage, NoAndCancelLookDifferent)
     ASSERT_FALSE(no.isNull());
     ASSERT_FALSE(cancel.isNull());
     EXPECT_NE(no, cancel);
+}
+
+// "Abbrechen" of a question is reached by Alt and its letter, as in the program's own dialogs, and
+// no two buttons of a box share one: the letter window's "Sollen die Änderungen gespeichert
+// werden?" offered Qt's "Abbrechen" without a letter.
+TEST(ShowMessage, CancelHasAKeyLetterOfItsOwn)
+{
+    for (const Buttons buttons : {Buttons::OkCancel, Buttons::YesNoCancel, Buttons::RetryCancel}) {
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (const QAbstractButton* button : box->buttons())
+                texts << button->text();
+            box->reject();
+        });
+        ShowMessageText(QStringLiteral("Sollen die Änderungen gespeichert werden?"), buttons);
+        EXPECT_TRUE(texts.contains(u"&Abbrechen"_qs)) << texts.join(u", ").toStdString();
+        EXPECT_EQ(SharedAccessKeys(texts), QStringList()) << int(buttons);
+    }
 }
 
 // The rows of a closing message (a label, tabs, a figure) are shown whole on a screen as narrow

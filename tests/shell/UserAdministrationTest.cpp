@@ -2,6 +2,7 @@
 #include "resources/texts/Users.h"
 #include "shell/users/BenutzerBogen.h"
 #include "shell/users/BenutzerListe.h"
+#include "support/AccessKeys.h"
 #include "support/DesktopThemes.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
@@ -89,6 +90,19 @@ TEST_F(UserAdministrationTest, TheFirstUserIsAnAdministratorWithNumberOne)
     EXPECT_TRUE(users[0].administrator);
     EXPECT_EQ(users[0].id, QStringLiteral("EVA"));
     EXPECT_EQ(Session::Current().UserName(), QStringLiteral("Eva Roth"));
+}
+
+// On both pages Alt and a letter reach each control, and "&Abbrechen" keeps its A where the page
+// leaves it free: the assistant's "Abbrechen" had no letter on any page.
+TEST_F(UserAdministrationTest, EachPageGivesEveryButtonALetterOfItsOwn)
+{
+    BenutzerBogen sheet(BenutzerBogen::Mode::New, *m_table, Benutzer{}, false);
+    sheet.show();
+    FillGeneral(sheet, QStringLiteral("Roth"), QStringLiteral("eva"), QStringLiteral("geheim"));
+    EXPECT_EQ(KeyLetterFaults(sheet, u"Allgemein: "_qs), QStringList());
+    sheet.next();
+    EXPECT_EQ(KeyLetterFaults(sheet, u"Rechte: "_qs), QStringList());
+    EXPECT_EQ(sheet.button(QWizard::CancelButton)->text(), u"&Abbrechen");
 }
 
 TEST_F(UserAdministrationTest, TheGeneralPageNeedsSurnameIdAndPassword)

@@ -2,13 +2,56 @@
 
 #include "foundation/LApplication.h"
 #include "foundation/LLocale.h"
+#include "support/AccessKeys.h"
 #include "support/TestHome.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+// Every dialog of the program that a test shows, however deep it lies below the command that
+// opened it, is looked at as it shows: what a user cannot reach by Alt and a letter fails the
+// test process. Qt's own dialogs (files, printer, colours) and message boxes keep Qt's buttons.
+class KeyLetterCheck : public QObject, public testing::Environment
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || !dialog->isWindow() || qobject_cast<QMessageBox*>(dialog) ||
+            dialog->metaObject()->className()[0] == 'Q')
+            return false;
+        const QString where =
+            QStringLiteral("%1 \"%2\": ")
+                .arg(QString::fromLatin1(dialog->metaObject()->className()), dialog->windowTitle());
+        for (const QString& fault : KeyLetterFaults(*dialog, where))
+            m_faults.insert(fault);
+        return false;
+    }
+
+    void TearDown() override
+    {
+        qApp->removeEventFilter(this);
+        const QStringList faults(m_faults.begin(), m_faults.end());
+        EXPECT_TRUE(faults.isEmpty()) << "without a key letter of their own:\n"
+                                      << faults.join(u'\n').toStdString();
+    }
+
+private:
+    std::set<QString> m_faults;
+};
+
+} // namespace
 
 // The leak checker of the sanitizer builds passes over what libraries keep without a way to free
 // it: the Excel reading library what it allocated for a workbook it then refuses as damaged, the
@@ -48,5 +91,8 @@ int main(int argc, char** argv)
     LApplication app(argc, argv);
     LLocale::Install();
     testing::InitGoogleTest(&argc, argv);
+    auto* keys = new KeyLetterCheck; // the test framework deletes it
+    app.installEventFilter(keys);
+    testing::AddGlobalTestEnvironment(keys);
     return RUN_ALL_TESTS();
 }

@@ -337,7 +337,7 @@ TEST_F(TableDesigner, ThePopUpSaysWhichColourItSets)
     QApplication::sendEvent(grid->viewport(), &click);
     QApplication::processEvents();
     EXPECT_EQ(words.join(u'|').toStdString(),
-              "&Ausschneiden|&Kopieren|&Einfügen|Löschen|&Zeichen...|&Rahmen...|"
+              "&Ausschneiden|&Kopieren|&Einfügen|&Löschen|&Zeichen...|&Rahmen...|"
               "&Hintergrundfarbe...");
     EXPECT_EQ(D().CurrentColumn(), 1);
     EXPECT_EQ(D().Layout().columns[1].background, QColor(255, 255, 0));

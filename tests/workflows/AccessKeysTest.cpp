@@ -3,8 +3,13 @@
 // "Auskunft:" and "Auslandsvorwahlen..." shared the A.
 #include "support/AccessKeys.h"
 
+#include "app/options/Einstellungen.h"
 #include "appointments/Termin.h"
 #include "appointments/TerminDialog.h"
+#include "communication/addressbook/KontaktDialog.h"
+#include "designer/HintergrundDialog.h"
+#include "designer/RahmenDialog.h"
+#include "designer/RasterDialog.h"
 #include "lookup/AuskunftFenster.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
@@ -16,6 +21,9 @@
 #include <QDialogButtonBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+
+#include <functional>
+#include <memory>
 
 using AccessKeys = AppFixture;
 
@@ -37,21 +45,8 @@ TEST_F(AccessKeys, EachKeyOfAWindowLeadsToOneControl)
         QStringList shared{u"no dialog"_qs};
         WhenShown<QDialog>([&](QDialog& dialog) {
             shared.clear();
-            // Every page of a sheet or an assistant counts by itself. The options' page of the
-            // filter is left out: its ten buttons "Bedingung UND" and "Bedingung ODER" have nine
-            // letters.
-            const auto* tabs = dialog.findChild<QTabWidget*>();
-            const auto stacks = dialog.findChildren<QStackedWidget*>();
-            for (const QStackedWidget* stack : stacks) {
-                for (int page = 0; page < stack->count(); ++page) {
-                    QWidget& shown = *stack->widget(page);
-                    if (!tabs ||
-                        tabs->tabText(tabs->indexOf(&shown)).remove(u'&') != u"Filteraufbau")
-                        shared << SharedAccessKeys(shown);
-                }
-            }
-            if (stacks.isEmpty())
-                shared << SharedAccessKeys(dialog);
+            // Every page of a sheet counts with its tabs and the buttons around it.
+            shared = KeyLetterFaults(dialog, QString());
             dialog.reject();
         });
         ASSERT_TRUE(Trigger(*opening)) << opening->MenuText().toStdString();
@@ -81,5 +76,46 @@ TEST_F(AccessKeys, EachKeyOfAWindowLeadsToOneControl)
         const QStringList shared = SharedAccessKeys(*pages->widget(page), buttons);
         EXPECT_TRUE(shared.isEmpty())
             << "hyperlink page " << page << ": " << shared.join(u" | ").toStdString();
+    }
+}
+
+// The dialogs that other dialogs open, each page with the tabs and buttons around it: the grid's
+// "Horizontal:" and "Vertikal:" of "Fang", "Farbe:" of the background and the frame, the tabs of
+// a new contact had no letter; the options sheet's filter page, opened from the filter's "Extras",
+// gave its radio buttons the letters of the tabs "Allgemein", "Bearbeiten", "Auskunft-Farben" and
+// "Auskunft-Allgemein".
+TEST(NestedDialogKeys, EachControlOfADialogOpenedFromAnotherHasALetterOfItsOwn)
+{
+    const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> dialogs[] = {
+        {"Raster, mask",
+         [] { return std::make_unique<RasterDialog>(nullptr, DesignerArt::Maske); }},
+        {"Raster, format",
+         [] { return std::make_unique<RasterDialog>(nullptr, DesignerArt::Format); }},
+        {"Hintergrund",
+         [] {
+             return std::make_unique<HintergrundDialog>(nullptr, MaskenHintergrund{}, QString());
+         }},
+        {"Rahmen",
+         [] {
+             return std::make_unique<RahmenDialog>(nullptr, RahmenWerte{}, Qt::white, Qt::black,
+                                                   RahmenModus::Maske);
+         }},
+        {"Neuer Kontakt",
+         [] {
+             return std::make_unique<KontaktDialog>(
+                 KontaktDialog::Art::Neu, std::array<QString, vcard::kSlotCount>{}, nullptr);
+         }},
+        {"Hyperlink einfügen",
+         [] { return std::make_unique<HyperlinkDialog>(HyperlinkDialog::Mode::Full, nullptr); }},
+        {"Einstellungen, Filteraufbau",
+         [] {
+             return std::make_unique<Einstellungen>(QStringLiteral("Einstellungen"), nullptr,
+                                                    Einstellungen::Filteraufbau);
+         }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        const std::unique_ptr<QDialog> dialog = make();
+        dialog->show();
+        EXPECT_EQ(KeyLetterFaults(*dialog, QString()), QStringList()) << name;
     }
 }

@@ -27,7 +27,6 @@
 #include "shell/Openers.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/Menus.h"
-#include "support/AccessKeys.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedModem.h"
 #include "support/app/AppFixture.h"
@@ -51,12 +50,10 @@
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <QWizard>
 
 #include <algorithm>
 #include <cstdio>
@@ -439,52 +436,6 @@ public:
     }
 };
 
-// Notes, for every dialog of the program as it is shown, each button that a user cannot reach by
-// Alt and a letter: one without a key letter, or one whose letter another label or button of the
-// dialog claims too. Qt's own dialogs (files, printer, colours) and message boxes keep Qt's
-// buttons; an assistant's "Abbrechen" leaves its letter to the pages, and Escape cancels.
-class ButtonKeyWatcher : public QObject
-{
-public:
-    ButtonKeyWatcher() { qApp->installEventFilter(this); }
-    ~ButtonKeyWatcher() override { qApp->removeEventFilter(this); }
-
-    std::set<QString> faults; // the dialog's class and title, and what is wrong
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Show)
-            return false;
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (!dialog || !dialog->isWindow() || qobject_cast<QMessageBox*>(dialog) ||
-            dialog->metaObject()->className()[0] == 'Q')
-            return false;
-        const QString where =
-            QStringLiteral("%1 \"%2\": ")
-                .arg(QString::fromLatin1(dialog->metaObject()->className()), dialog->windowTitle());
-        const auto* wizard = qobject_cast<QWizard*>(dialog);
-        QStringList texts;
-        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-            if (label->isVisibleTo(dialog))
-                texts << label->text();
-        }
-        for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-            if (!button->isVisibleTo(dialog) || button->text().isEmpty())
-                continue;
-            texts << button->text();
-            // The keys of a dial pad are typed, not reached by Alt.
-            const bool word = button->text().contains(QRegularExpression(QStringLiteral("\\p{L}")));
-            if (qobject_cast<const QPushButton*>(button) && word &&
-                AccessKey(button->text()).isNull() &&
-                !(wizard && wizard->button(QWizard::CancelButton) == button))
-                faults.insert(where + QStringLiteral("no key letter: ") + button->text());
-        }
-        for (const QString& shared : SharedAccessKeys(texts))
-            faults.insert(where + QStringLiteral("one key letter: ") + shared);
-        return false;
-    }
-};
-
 // Answers what a command opens as a user who cancels: every dialog is rejected and every
 // pop-up closed, but for the dialog under test. The test's message script takes the messages
 // again afterwards.
@@ -738,15 +689,12 @@ TEST_F(CommandCoverage, EveryEntryOfEveryWindowHasAHandler)
     EXPECT_TRUE(listed.isEmpty()) << listed.join(u'\n').toStdString();
 }
 
-// Each command runs once, and every dialog it opens reaches each of its buttons by a letter of
-// its own.
+// Each command runs once; every dialog it opens is looked at for its key letters as every test's
+// are.
 TEST_F(CommandCoverage, EveryCommandRunsOnceInItsWindow)
 {
     m_runPopups = true;
-    ButtonKeyWatcher keys;
     VisitEveryWindow([this](const QString& window) { TriggerAll(window); });
-    QStringList faults(keys.faults.begin(), keys.faults.end());
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 // Every tool of every window shows on a screen of 800 pixels: a bar too wide for it goes on in

@@ -327,17 +327,23 @@ void WalkMenus(const QMenuBar& bar,
     }
 }
 
-// Each letter that two visible entries of one menu claim, over every menu and sub-menu of the
-// active window's menu bar, as "menu: letter: entries".
-QStringList SharedKeysOfEveryMenu()
+// Each visible entry without a letter and each letter that two visible entries of one menu claim,
+// over every menu and sub-menu of the active window's menu bar, as "menu: entry" and "menu:
+// letter: entries".
+QStringList KeyFaultsOfEveryMenu()
 {
-    QStringList shared;
+    QStringList faults;
     WalkMenus(*CMainFrame::Instance()->menuBar(),
               [&](const QMenu& menu, const QList<QAction*>& visible) {
+                  const QString title = QString(menu.title()).remove(u'&') + u": "_qs;
+                  for (const QAction* action : visible) {
+                      if (!action->text().isEmpty() && !HasAccessKey(action->text()))
+                          faults << title + action->text();
+                  }
                   for (const QString& letter : SharedAccessKeys(visible))
-                      shared << QString(menu.title()).remove(u'&') + u": "_qs + letter;
+                      faults << title + letter;
               });
-    return shared;
+    return faults;
 }
 
 // The entries of a menu bar that mark a letter, by the command's number and its words, as
@@ -399,15 +405,16 @@ void CommandWords::ForEachEditorWindow(const std::function<void(const std::strin
 }
 
 // In the letter and mail-merge windows, the mask and table designers and the three print-format
-// designers, Alt and a letter open one entry of a menu; with two entries on one letter Qt only
-// moves between them. "Format" of the letter window had the sub-menu "Zeichen" and the entry
-// "Zeichen...", its "Ansicht" "Statuszeile" and "Zoom", the table designer's "Bearbeiten"
-// "Abbrechen" and "Ausschneiden".
+// designers, Alt and a letter open each entry of a menu, and only one; with two entries on one
+// letter Qt only moves between them. "Format" of the letter window had the sub-menu "Zeichen" and
+// the entry "Zeichen...", its "Ansicht" "Statuszeile" and "Zoom", the table designer's
+// "Bearbeiten" "Abbrechen" and "Ausschneiden"; the designers' "Objekt" and the letter window's
+// "Bearbeiten" had a "Löschen" without a letter.
 TEST_F(CommandWords, TheEditorsAndDesignersMenusGiveEachEntryItsOwnKey)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     ForEachEditorWindow([](const std::string& name) {
-        const QStringList shared = SharedKeysOfEveryMenu();
+        const QStringList shared = KeyFaultsOfEveryMenu();
         EXPECT_TRUE(shared.isEmpty()) << name << ": " << shared.join(u" | ").toStdString();
     });
 }
@@ -508,7 +515,7 @@ TEST_F(CommandWords, TheAddressWindowsMenusGiveEachEntryItsOwnKey)
         SCOPED_TRACE(mode.mode);
         mode.enter();
         CommandRouter::Instance().UpdateStates();
-        EXPECT_EQ(SharedKeysOfEveryMenu(), QStringList());
+        EXPECT_EQ(KeyFaultsOfEveryMenu(), QStringList());
         WalkMenus(*CMainFrame::Instance()->menuBar(), [](const QMenu& menu,
                                                          const QList<QAction*>& visible) {
             for (const QAction* action : visible) {

@@ -35,7 +35,9 @@ QStringList SharedOnEachPage(QWizard& wizard)
             texts << wizard.buttonText(QWizard::NextButton);
         if (page->isFinalPage())
             texts << wizard.buttonText(QWizard::FinishButton);
-        texts << wizard.buttonText(QWizard::CancelButton);
+        // "Abbrechen" takes its A where the page leaves it free, as the page shown tells.
+        if (page == wizard.currentPage())
+            texts << wizard.buttonText(QWizard::CancelButton);
         for (const QString& words : texts) {
             const qsizetype at = words.indexOf(u'&');
             if (at >= 0 && at + 1 < words.size() && words.at(at + 1) != u'&')

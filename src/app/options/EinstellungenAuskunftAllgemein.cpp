@@ -44,7 +44,7 @@ EinstellungenAuskunftAllgemein::EinstellungenAuskunftAllgemein(QWidget* parent)
     m_path->setFrameShape(QFrame::StyledPanel);
     m_path->setMinimumHeight(m_path->sizeHint().height() + 8);
     auto* choose = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open")),
-                                   text::LookupChooseFile.Str() + QStringLiteral("..."), this);
+                                   text::LookupChooseFileButton, this);
     choose->setToolTip(text::LookupChooseFile);
     connect(choose, &QPushButton::clicked, this, &EinstellungenAuskunftAllgemein::ChooseFile);
     auto* hint = new QLabel(text::LookupTakeOverHint, this);

@@ -34,17 +34,19 @@ EinstellungenFilteraufbau::EinstellungenFilteraufbau(QWidget* parent)
     : EinstellungenSeite(parent)
 {
     const ProgramSettings& s = ProgramSettings::Current();
-    // Each pair has its own access letters.
-    m_fields = MakePair(text::FilterFields, QStringLiteral("Bedingung   &UND"),
-                        QStringLiteral("Bedingung   &ODER"), s.filterMask);
+    // Each pair has its own access letter, on one of its two buttons: the arrow keys lead to the
+    // other. The pairs' words leave no more letters than that beside the tabs' and the sheet's
+    // buttons', and the documents' pair takes the letter of its box.
+    m_fields = MakePair(text::FilterFields, QStringLiteral("B&edingung   UND"),
+                        QStringLiteral("Bedingung   ODER"), s.filterMask);
     m_join = MakePair(QString(), QStringLiteral("Bedingung   U&ND"),
-                      QStringLiteral("Bedingung   ODE&R"), s.filterJoin);
-    m_documents = MakePair(text::FilterDocuments, QStringLiteral("&Bedingung   UND"),
-                           QStringLiteral("Bedingung   O&DER"), s.filterDocument);
-    m_keywords = MakePair(text::FilterKeywords, QStringLiteral("B&edingung   UND"),
-                          QStringLiteral("Bed&ingung   ODER"), s.filterKeyword);
-    m_secondary = MakePair(text::FilterSecondary, QStringLiteral("Bedin&gung   UND"),
-                           QStringLiteral("Bedingun&g   ODER"), s.filterSecondary);
+                      QStringLiteral("Bedingung   ODER"), s.filterJoin);
+    m_documents = MakePair(text::FilterDocuments, QStringLiteral("Bedingung   UND"),
+                           QStringLiteral("Bedingung   ODER"), s.filterDocument);
+    m_keywords = MakePair(text::FilterKeywords, QStringLiteral("Bed&ingung   UND"),
+                          QStringLiteral("Bedingung   ODER"), s.filterKeyword);
+    m_secondary = MakePair(text::FilterSecondary, QStringLiteral("Bedingung   UN&D"),
+                           QStringLiteral("Bedingung   ODER"), s.filterSecondary);
     m_note = new QGroupBox(text::FilterNote, this);
     auto* noteLayout = new QVBoxLayout(m_note);
     noteLayout->addStretch(1);

@@ -3,6 +3,7 @@
 #include "foundation/LApplication.h"
 #include "resources/texts/Common.h"
 
+#include <QTimer>
 #include <QWizard>
 
 void ApplyWizardLook(QWizard& wizard)
@@ -12,12 +13,27 @@ void ApplyWizardLook(QWizard& wizard)
     wizard.setButtonText(QWizard::BackButton, text::WizardBack);
     wizard.setButtonText(QWizard::NextButton, text::WizardNext);
     wizard.setButtonText(QWizard::FinishButton, text::WizardFinish);
-    // "Abbrechen" without an access key, whose letter the pages' labels claim ("&Anrede:"); the
-    // application gives it the dialogs' icon as it shows.
-    wizard.setButtonText(QWizard::CancelButton, QString(text::ButtonCancel).remove(u'&'));
+    // "&Abbrechen" keeps its A on every page that leaves the letter free; on one whose label
+    // claims it ("&Anrede:") it goes without, and Escape cancels. The application gives it the
+    // dialogs' icon as it shows.
+    wizard.setButtonText(QWizard::CancelButton, text::ButtonCancel);
     // A page's heading is a title like the window's: it drops the "..." of the page's name.
     QObject::connect(&wizard, &QWizard::currentIdChanged, &wizard, [&wizard](int id) {
-        if (QWizardPage* page = wizard.page(id))
-            page->setTitle(LApplication::WindowTitle(page->title()));
+        QWizardPage* page = wizard.page(id);
+        if (!page)
+            return;
+        page->setTitle(LApplication::WindowTitle(page->title()));
+        // Once the page is filled: an assistant fills some of its pages as they are reached.
+        const auto letter = [&wizard, id] {
+            if (wizard.currentId() != id)
+                return;
+            const QString cancel = text::ButtonCancel;
+            wizard.setButtonText(QWizard::CancelButton,
+                                 LApplication::ClaimsKeyLetter(*wizard.currentPage(), u'a')
+                                     ? QString(cancel).remove(u'&')
+                                     : cancel);
+        };
+        letter();
+        QTimer::singleShot(0, &wizard, letter);
     });
 }

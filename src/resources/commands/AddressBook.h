@@ -13,7 +13,7 @@ inline constexpr Command AddressBookClose{18774, u"&Schließen\nSchließen", nul
 inline constexpr Command AddressBookNew{18093, u"&Neu...\nNeuer Kontakt", "F2", "contact-new"};
 inline constexpr Command AddressBookProperties{18938, u"&Eigenschaften...\nKontakt bearbeiten",
                                                nullptr, "document-properties"};
-inline constexpr Command AddressBookDelete{18089, u"Löschen\nKontakt löschen", "Del",
+inline constexpr Command AddressBookDelete{18089, u"Lö&schen\nKontakt löschen", "Del",
                                            "edit-delete"};
 
 } // namespace command

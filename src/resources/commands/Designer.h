@@ -7,7 +7,8 @@
 namespace command {
 
 inline constexpr Command ToggleUndo{18624, u"Rückgängig &aktiv\nRückgängig-Modus aktivieren"};
-inline constexpr Command DesignerDelete{18645, u"Löschen\nObjekt(e) löschen", "Del", "edit-delete"};
+inline constexpr Command DesignerDelete{18645, u"Lö&schen\nObjekt(e) löschen", "Del",
+                                        "edit-delete"};
 inline constexpr Command DesignerSelectAll{18634, u"Alles &markieren", "Ctrl+A", "edit-select-all"};
 inline constexpr Command DesignerCut{57635, u"&Ausschneiden", "Ctrl+X", "edit-cut"};
 inline constexpr Command DesignerCopy{57634, u"&Kopieren", "Ctrl+C", "edit-copy"};
@@ -84,11 +85,11 @@ inline constexpr Command InsertEdit{18636, u"&Editfeld", nullptr, "insert-text"}
 inline constexpr Command InsertMultiLine{18637, u"&Mehrzeiliges Editfeld", nullptr,
                                          "format-justify-left"};
 inline constexpr Command InsertComboBox{18638, u"&ComboBox", nullptr, "view-list-details"};
-inline constexpr Command InsertListBox{18639, u"&ListBox", nullptr, "view-list-text"};
+inline constexpr Command InsertListBox{18639, u"Lis&tBox", nullptr, "view-list-text"};
 inline constexpr Command InsertCheckBox{18640, u"CheckBo&x", nullptr, "checkbox"};
 inline constexpr Command InsertPictureField{18641, u"B&ildfeld", nullptr, "insert-image"};
 inline constexpr Command InsertLabel{18642, u"&Beschreibung", nullptr, "draw-text"};
 inline constexpr Command InsertGroup{18643, u"&Gruppe", nullptr, "object-group"};
-inline constexpr Command InsertPicture{18644, u"Bild...", nullptr, "image-x-generic"};
+inline constexpr Command InsertPicture{18644, u"Bi&ld...", nullptr, "image-x-generic"};
 
 } // namespace command

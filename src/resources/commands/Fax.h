@@ -17,7 +17,7 @@ inline constexpr Command FaxPageSetup{57605, u"Seite e&inrichten..."};
 inline constexpr Command FaxPrintSetup{57606, u"Druckereinrich&tung..."};
 inline constexpr Command FaxClose{18757, u"&Schließen", nullptr, "window-close"};
 inline constexpr Command FaxSelectAll{57642, u"Alles &markieren", "Ctrl+A"};
-inline constexpr Command FaxDelete{18759, u"Löschen", "Del", "edit-delete"};
+inline constexpr Command FaxDelete{18759, u"Lö&schen", "Del", "edit-delete"};
 inline constexpr Command FaxGoToTemplate{18901, u"&Vorlage"};
 inline constexpr Command FaxGoToNumbers{18902, u"&Telefax-Nr."};
 inline constexpr Command FaxNegative{18472, u"&Negativdarstellung", nullptr,

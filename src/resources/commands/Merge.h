@@ -16,7 +16,7 @@ inline constexpr Command NextLetter{18834, u"&Nächster\tStrg+Bild abwärts\nNä
                                     "go-next"};
 inline constexpr Command LastLetter{18835, u"&Letzter\tStrg+Ende\nLetzter Brief", nullptr,
                                     "go-last"};
-inline constexpr Command DeleteLetter{18836, u"Löschen\nBrief aus der Liste nehmen", nullptr,
+inline constexpr Command DeleteLetter{18836, u"&Löschen\nBrief aus der Liste nehmen", nullptr,
                                       "list-remove"};
 inline constexpr Command PrintAllLetters{23201, u"D&rucken aller Briefe\nAlle Briefe drucken",
                                          nullptr, "document-print"};
@@ -27,7 +27,7 @@ inline constexpr Command SaveAllLetters{
     "document-save-all"};
 inline constexpr Command SendAllLetters{
     18839, u"Senden aller &Briefe\nAlle Briefe als E-Mail senden", nullptr, "mail-send"};
-inline constexpr Command SendAllLettersZip{18841, u"Senden aller Briefe als ZIP-Datei", nullptr,
+inline constexpr Command SendAllLettersZip{18841, u"Senden aller Briefe als ZIP-&Datei", nullptr,
                                            "package-x-generic"};
 inline constexpr Command OpenLetterTemplate{57601, u"Briefvorlage ö&ffnen...\nAndere Vorlage",
                                             "Ctrl+O", "document-open"};
@@ -55,7 +55,7 @@ inline constexpr Command SaveAllAndAssign{
     nullptr, "document-save"};
 inline constexpr Command SaveAllEMailsAndAssign{
     18849,
-    u"Speichern aller E-Mails und in Adressdatei zuordnen...\nJede E-Mail einzeln speichern "
+    u"Speichern aller E-Mails &und in Adressdatei zuordnen...\nJede E-Mail einzeln speichern "
     u"und ihrer Adresse zuordnen",
     nullptr, "document-save"};
 inline constexpr Command PrintAllEMails{23201, u"D&rucken aller E-Mails\nAlle E-Mails drucken",

@@ -13,7 +13,7 @@ inline constexpr Command LabelCatalogue{19157, u"&Katalog...\nEtiketten aus dem 
 
 inline constexpr Command InsertDataField{18937, u"&Dateifeld\nDateifeld einfügen", nullptr,
                                          "insert-text"};
-inline constexpr Command InsertPageCounter{18667, u"&Seitenzähler\nSeitenzähler einfügen", nullptr,
+inline constexpr Command InsertPageCounter{18667, u"Seiten&zähler\nSeitenzähler einfügen", nullptr,
                                            "format-list-ordered"};
 inline constexpr Command InsertDateField{18668, u"D&atum\nDatum einfügen", nullptr,
                                          "view-calendar"};
@@ -25,7 +25,7 @@ inline constexpr Command TextCase{18612, u"&Groß-/Kleinschreibung...\nGroß-/Kl
 // A picture behind the objects, never stored, to draw a form over.
 inline constexpr Command BackgroundLoad{18662, u"&Laden...\nHintergrundbild laden", nullptr,
                                         "insert-image"};
-inline constexpr Command BackgroundDelete{18694, u"Löschen\nHintergrundbild löschen"};
+inline constexpr Command BackgroundDelete{18694, u"Lösch&en\nHintergrundbild löschen"};
 inline constexpr Command BackgroundScan{
     18732, u"&Scannen oder von Kamera...\nHintergrundbild scannen oder von Kamera", nullptr,
     "scanner"};

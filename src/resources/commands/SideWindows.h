@@ -51,8 +51,8 @@ inline constexpr Command ListPaste{57637, u"&Einfügen\nEinfügen", "Ctrl+V", "e
 inline constexpr Command ListSelectAll{57642, u"Alles &markieren", "Ctrl+A"};
 inline constexpr Command ListNew{18544, u"&Neu...\nNeu", "F2", "list-add"};
 inline constexpr Command ListDuplicate{18545, u"&Duplizieren\nDuplizieren", "F4", "edit-copy"};
-inline constexpr Command ListChange{18546, u"Ä&ndern...\nÄndern", nullptr, "document-edit"};
-inline constexpr Command ListDelete{18547, u"Löschen\nLöschen", "Del", "edit-delete"};
+inline constexpr Command ListChange{18546, u"&Ändern...\nÄndern", nullptr, "document-edit"};
+inline constexpr Command ListDelete{18547, u"Lö&schen\nLöschen", "Del", "edit-delete"};
 inline constexpr Command TextModuleAssign{18945, u"Zu&ordnen\nZuordnen", nullptr, "go-jump"};
 
 } // namespace command

@@ -12,8 +12,8 @@ inline constexpr int kSortEntries = 10;
 // The sort-criteria editor
 inline constexpr Command CriterionNew{18449, u"&Neu\nNeu", "F2", "document-new"};
 inline constexpr Command CriterionDuplicate{18450, u"&Duplizieren\nDuplizieren", "F4", "edit-copy"};
-inline constexpr Command CriterionChange{18451, u"Ä&ndern\nÄndern", nullptr, "document-edit"};
-inline constexpr Command CriterionDelete{18452, u"Löschen\nLöschen", nullptr, "edit-delete"};
+inline constexpr Command CriterionChange{18451, u"&Ändern\nÄndern", nullptr, "document-edit"};
+inline constexpr Command CriterionDelete{18452, u"&Löschen\nLöschen", nullptr, "edit-delete"};
 inline constexpr Command CriteriaClose{18446, u"&Schließen\nSchließen", nullptr, "window-close"};
 inline constexpr Command CriterionRestore{18448, u"&Wiederherstellen\nRückgängig", nullptr,
                                           "edit-undo"};

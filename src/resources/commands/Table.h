@@ -27,7 +27,7 @@ inline constexpr Command FavouriteRestore{19127, u"&Wiederherstellen\nWiederhers
                                           "document-revert"};
 inline constexpr Command FavouriteClose{19128, u"&Schließen\nSchließen", nullptr, "window-close"};
 inline constexpr Command FavouriteRename{19129, u"Ä&ndern...\nÄndern", nullptr, "edit-rename"};
-inline constexpr Command FavouriteDelete{19130, u"Löschen\nLöschen", "Del", "edit-delete"};
+inline constexpr Command FavouriteDelete{19130, u"Lö&schen\nLöschen", "Del", "edit-delete"};
 inline constexpr Command FavouritePrint{57607, u"&Drucken\nDrucken", nullptr, "document-print"};
 inline constexpr Command FavouritePrintDirect{57608, u"Drucken\nDrucken ohne Dialog", nullptr,
                                               "document-print-direct"};

@@ -31,7 +31,7 @@ inline constexpr Command LayoutPreview{57609, u"&Vorschau\nSeitenansicht", nullp
                                        "document-print-preview"};
 
 inline constexpr Command NewColumn{18602, u"&Textfelder\nNeue Spalte", nullptr, "insert-table"};
-inline constexpr Command DeleteColumn{18605, u"Löschen\nSpalte löschen", "Del", "edit-delete"};
+inline constexpr Command DeleteColumn{18605, u"&Löschen\nSpalte löschen", "Del", "edit-delete"};
 inline constexpr Command ColumnCase{18612, u"&Groß-/Kleinschreibung...\nGroß- und Kleinschreibung",
                                     nullptr, "format-text-uppercase"};
 inline constexpr Command MoveColumnFirst{18617, u"An &Anfang\nSpalte an den Anfang", nullptr,

@@ -31,7 +31,7 @@ inline constexpr Command SendTextZip{18840, u"Senden als &ZIP-Datei\nAls ZIP-Dat
 inline constexpr Command TextCut{57635, u"&Ausschneiden\nAusschneiden", "Ctrl+X", "edit-cut"};
 inline constexpr Command TextCopy{57634, u"&Kopieren\nKopieren", "Ctrl+C", "edit-copy"};
 inline constexpr Command TextPaste{57637, u"Ein&fügen\nEinfügen", "Ctrl+V", "edit-paste"};
-inline constexpr Command TextDelete{57632, u"Löschen\nMarkierung löschen", nullptr, "edit-delete"};
+inline constexpr Command TextDelete{57632, u"&Löschen\nMarkierung löschen", nullptr, "edit-delete"};
 inline constexpr Command TextSelectAll{57642, u"Alles &markieren", "Ctrl+A", "edit-select-all"};
 inline constexpr Command TextFind{57636, u"&Suchen...\nSuchen", nullptr, "edit-find"};
 inline constexpr Command TextReplace{57641, u"Erse&tzen...\nErsetzen", nullptr,
@@ -89,12 +89,12 @@ inline constexpr Command AlignJustify{18631, u"&Blocksatz\nBlocksatz", nullptr,
                                       "format-justify-fill"};
 inline constexpr Command ParagraphDialog{18818, u"A&bsatz...\nAbsatz"};
 inline constexpr Command NumberingDialog{19132, u"&Attribute...\nNummerierung"};
-inline constexpr Command NumberDecimal{32775, u"1, 2, 3\nNummerierung", nullptr,
+inline constexpr Command NumberDecimal{32775, u"&1, 2, 3\nNummerierung", nullptr,
                                        "format-list-ordered"};
-inline constexpr Command NumberUpper{32773, u"A, B, C"};
-inline constexpr Command NumberRomanUpper{32779, u"I, II, III, IV"};
-inline constexpr Command NumberRomanLower{32781, u"i, ii, iii, iv"};
-inline constexpr Command NumberLower{32780, u"a, b, c"};
+inline constexpr Command NumberUpper{32773, u"A, &B, C"};
+inline constexpr Command NumberRomanUpper{32779, u"&I, II, III, IV"};
+inline constexpr Command NumberRomanLower{32781, u"i, ii, iii, i&v"};
+inline constexpr Command NumberLower{32780, u"a, b, &c"};
 inline constexpr Command Bullets{32778, u"Auf&zählungszeichen\nAufzählungszeichen", nullptr,
                                  "format-list-unordered"};
 inline constexpr Command IndentLess{32783, u"Einzug ver&kleinern\nEinzug verkleinern", nullptr,

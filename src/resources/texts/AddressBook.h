@@ -39,9 +39,9 @@ inline constexpr Text OneDuplicateIgnored{
 // The contact dialog.
 inline constexpr Text ContactTitle{0, u"Eigenschaften des Kontakts"};
 inline constexpr Text NewContactTitle{0, u"Neuer Kontakt"};
-inline constexpr Text ContactPageName{0, u"Name und E-Mail"};
-inline constexpr Text ContactPageHome{0, u"Privat"};
-inline constexpr Text ContactPageBusiness{0, u"Geschäftlich"};
+inline constexpr Text ContactPageName{0, u"Na&me und E-Mail"};
+inline constexpr Text ContactPageHome{0, u"Pr&ivat"};
+inline constexpr Text ContactPageBusiness{0, u"Ges&chäftlich"};
 inline constexpr Text ContactNeedsName{
     0, u"Bitte geben Sie einen Anzeigenamen, einen Nachnamen oder eine Firma ein."};
 inline constexpr Text ContactNameTaken{
@@ -54,7 +54,7 @@ inline constexpr std::array<Text, 21> ContactLabels{{
     {0, u"&Titel:"},
     {0, u"&E-Mail-Adresse:"},
     {0, u"&Straße:"},
-    {0, u"&Ort:"},
+    {0, u"O&rt:"},
     {0, u"&PLZ:"},
     {0, u"&Land:"},
     {0, u"&Telefon:"},
@@ -63,7 +63,7 @@ inline constexpr std::array<Text, 21> ContactLabels{{
     {0, u"&Webseite:"},
     {0, u"&Firma:"},
     {0, u"&Straße:"},
-    {0, u"&Ort:"},
+    {0, u"O&rt:"},
     {0, u"&PLZ:"},
     {0, u"&Land:"},
     {0, u"&Telefon:"},

@@ -178,7 +178,7 @@ inline constexpr Text ColumnTimeDifference{0, u"Zeitverschiebung"};
 inline constexpr Text ColumnCountryDialCode{0, u"Landesvorwahl"};
 inline constexpr Text ColumnPlaceDialCode{0, u"Ortsvorwahl"};
 inline constexpr Text RouteTime{0, u"Uhr&zeit:"};
-inline constexpr Text RouteOptimisation{0, u"&Optimierung:"};
+inline constexpr Text RouteOptimisation{0, u"Optimie&rung:"};
 inline constexpr Text RouteVehicle{0, u"&Fahrzeug:"};
 inline constexpr Text RouteTimeKind{0, u"als:"};
 inline constexpr Text RouteDeparture{0, u"A&bfahrt"};

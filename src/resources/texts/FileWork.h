@@ -79,7 +79,7 @@ inline constexpr Text MergeFrom{0, u"Von Datei:"};
 inline constexpr Text MergeInto{0, u"In Datei:"};
 inline constexpr Text MergeDuplicateCheck{0, u"&Dublettenkontrolle"};
 inline constexpr Text MergeNumberGroup{0, u"Adressen-Nummer"};
-inline constexpr Text MergeNumberCount{0, u"Automatisch hoch&zählen"};
+inline constexpr Text MergeNumberCount{0, u"Automatisch &hochzählen"};
 inline constexpr Text MergeNumberTake{0, u"Über&nehmen"};
 inline constexpr Text MergeNumberEmpty{0, u"Bleibt &leer"};
 

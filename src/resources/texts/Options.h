@@ -30,6 +30,7 @@ inline constexpr Text LookupTakeOverHint{
     0, u"Datei, die beim Starten der Übergabe der Teilnehmer nach Tolvarin automatisch geladen "
        u"wird."};
 inline constexpr Text LookupChooseFile{12504, u"Datei festlegen"};
+inline constexpr Text LookupChooseFileButton{0, u"Datei f&estlegen..."};
 inline constexpr Text LookupFirstTaken{0, u"Auf ersten eingefügten &Datensatz positionieren"};
 
 // Location
@@ -49,9 +50,9 @@ inline constexpr Text PersonSalutation{0, u"An &Person:"};
 inline constexpr Text PersonSalutations{0, u"Firma;Frau;Herrn"};
 inline constexpr Text CountryCode{0, u"&LKZ/Land:"};
 inline constexpr Text ConfirmSave{0, u"Sp&eichern bestätigen"};
-inline constexpr Text DuplicateNotes{0, u"&Notizen und Stichwörter duplizieren"};
+inline constexpr Text DuplicateNotes{0, u"Notizen und Stich&wörter duplizieren"};
 inline constexpr Text DuplicateDocuments{0, u"Doku&mente duplizieren"};
-inline constexpr Text DuplicateSecondary{0, u"Nebenadre&ssen duplizieren"};
+inline constexpr Text DuplicateSecondary{0, u"&Nebenadressen duplizieren"};
 inline constexpr Text OptimiseAccess{0, u"Daten&zugriffe beim nächsten Start optimieren"};
 inline constexpr Text DuplicateCheckOption{0, u"&Dublettenkontrolle"};
 inline constexpr Text LeadingZeros{0, u"Adressen-Nummer mit fü&hrenden Nullen"};
@@ -59,7 +60,7 @@ inline constexpr Text LeadingZeros{0, u"Adressen-Nummer mit fü&hrenden Nullen"}
 // Filter
 inline constexpr Text FilterFields{0, u"Dateifelder"};
 inline constexpr Text FilterNote{0, u"Notiz"};
-inline constexpr Text FilterDocuments{0, u"Dokumente"};
+inline constexpr Text FilterDocuments{0, u"Doku&mente"};
 inline constexpr Text FilterKeywords{0, u"Stichwörter"};
 inline constexpr Text FilterSecondary{0, u"Nebenadressen"};
 inline constexpr Text FilterPrefill{0, u"&Letzte Suchkriterien vorbelegen"};
@@ -94,7 +95,7 @@ inline constexpr Text PrintFontGroup{0, u"Zusatzschriftart"};
 inline constexpr Text PrintFontHint{0,
                                     u" Schriftart für Ausdruck der Notizen, Auskunftslisten ..."};
 inline constexpr Text PrintFontMore{0, u"..."};
-inline constexpr Text PrintFontColour{0, u"Farbe..."};
+inline constexpr Text PrintFontColour{0, u"Farb&e..."};
 inline constexpr Text FlatButtons{0, u"Sc&haltflächen anzeigen beim nächsten Start „flach“ "};
 inline constexpr Text AssistantActive{0, u"Ass&istent aktiv"};
 inline constexpr Text SpeechActive{0, u"S&prachausgabe aktiv"};

@@ -57,8 +57,8 @@ inline constexpr Text KeywordsHint{
     0, u"Wählen Sie Stichwörter aus. Ausschließen mit Verbindung >NICHT<"};
 inline constexpr Text DocumentsHint{
     0, u"Wählen Sie die Dokumente aus. Ausschließen mit Verbindung >NICHT<"};
-inline constexpr Text FieldsLabel{0, u"&Felder:"};
-inline constexpr Text ConditionsLabel{0, u"&Vergleichen/Bedingungen:"};
+inline constexpr Text FieldsLabel{0, u"Fe&lder:"};
+inline constexpr Text ConditionsLabel{0, u"Verglei&chen/Bedingungen:"};
 inline constexpr Text ValueLabel{0, u"&Text-/Vergleichswert:"};
 inline constexpr Text ExpressionLabel{0, u"&Suchausdruck:"};
 inline constexpr Text ConditionNone{10709, u"Keine Bedingung"};
