@@ -1156,6 +1156,24 @@ TEST_F(TableView, RefreshingTheDuplicatesKeepsTheMarkedRows)
     EXPECT_EQ(Grid().GetSelectedRowCount(), 1);
 }
 
+// The duplicates' grid has one tab of its own: leaving it keeps the width the user gave the
+// table's sheet tabs, which it stored as its own and showed the table's sheets cut ever after.
+TEST_F(TableView, TheDuplicateSearchKeepsTheWidthOfTheTablesSheetTabs)
+{
+    const QString path = WriteSample(12);
+    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100", "00000101"}));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::Table));
+    const int width = Grid().TabWidth();
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_TRUE(Trigger(command::FindDuplicates));
+    ASSERT_TRUE(Doc().InDuplicatesMode());
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_FALSE(Doc().InDuplicatesMode());
+    ASSERT_TRUE(Trigger(command::Table));
+    EXPECT_EQ(Grid().TabWidth(), width);
+}
+
 // "Alle Dubletten selektieren" marks exactly the later members of each group, in place of what
 // was marked, and goes to the first of them.
 TEST_F(TableView, SelectingAllDuplicatesMarksTheLaterMembersOnly)

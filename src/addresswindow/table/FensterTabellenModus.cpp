@@ -100,13 +100,15 @@ bool FensterDoc::SetTableMode(bool on, bool reposition)
             SetLastFormat(KatalogArt::Tabelle, m_path,
                           m_grid->Sheet(m_grid->CurrentSheet()).format.name);
         SaveTableLayout();
+        // The duplicates' grid has one tab of its own: its width is not the table's.
+        Settings().SetValue(Session::Current().UserName(), TabWidthName(m_path),
+                            m_grid->TabWidth());
     }
     if (m_duplicatesMode)
         m_status[4] = m_table->CurrentSort().isEmpty()
                           ? QString()
                           : QStringLiteral(" S: ") + QString(m_table->CurrentSort()).remove(u'_');
     m_tableMode = m_duplicatesMode = false;
-    Settings().SetValue(Session::Current().UserName(), TabWidthName(m_path), m_grid->TabWidth());
     m_flags.refresh = false;
     m_flags.save = true;
     const int number = int(m_grid->RowNumber(m_grid->CurrentRowIndex()));
