@@ -927,6 +927,11 @@ bool FensterDoc::QuerySaveRecord()
         return true;
     if (!Session::Current().Has(Right::Change) && m_mode != Mode::New && m_mode != Mode::Duplicate)
         return true;
+    if (NewRecordUntouched()) {
+        // Nothing was entered: there is nothing to keep, and no empty record goes into the file.
+        OnRevertRecord();
+        return true;
+    }
     Answer answer = Answer::Yes;
     if (ProgramSettings::Current().confirmSave) {
         answer =
@@ -1044,6 +1049,38 @@ void FensterDoc::OnNewRecord()
     m_status[3] = text::PaneNew;
     EnterEditState();
     m_view->FocusFirstField();
+    m_newRecordBegun = NewRecordAsStored();
+}
+
+std::optional<dbase::RecordBuffer> FensterDoc::NewRecordAsStored()
+{
+    dbase::RecordBuffer& record = m_table->Record();
+    const dbase::RecordBuffer shown = record;
+    record.Blank();
+    std::optional<dbase::RecordBuffer> stored;
+    if (StoreFormInRecord())
+        stored = record;
+    record = shown;
+    return stored;
+}
+
+bool FensterDoc::NewRecordUntouched()
+{
+    if (m_mode != Mode::New || !m_newRecordBegun)
+        return false;
+    for (const FensterView::Field& field : m_view->Fields()) {
+        if (field.edit->IsChanged())
+            return false;
+    }
+    // Side bars, pictures, check boxes and lists are seen in what the record would store.
+    const std::optional<dbase::RecordBuffer> now = NewRecordAsStored();
+    if (!now || now->Raw() != m_newRecordBegun->Raw())
+        return false;
+    for (int field = 0; field < int(now->Fields().size()); ++field) {
+        if (now->PendingMemo(field) != m_newRecordBegun->PendingMemo(field))
+            return false;
+    }
+    return true;
 }
 
 void FensterDoc::OnDuplicateRecord()

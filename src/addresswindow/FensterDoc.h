@@ -324,6 +324,10 @@ private:
     // The record buffer of a duplicate loses the notes, keywords and documents of its source
     // that the user's settings do not copy.
     void LeaveWhatADuplicateDoesNotTake();
+    // What a new record would store as the form stands; nothing when the form cannot be stored.
+    std::optional<dbase::RecordBuffer> NewRecordAsStored();
+    // A new record that holds nothing but the form's defaults and presets.
+    bool NewRecordUntouched();
     // A saved duplicate takes over the secondary addresses of its source, when the user wants.
     void CopySecondaryAddresses(int from, int to);
     void FormatField(int index);
@@ -351,6 +355,8 @@ private:
     CommandFlags m_flags;
     int m_currentNumber = 0;
     int m_duplicateSource = 0;
+    // A new record as it was begun, to tell whether the user gave it anything.
+    std::optional<dbase::RecordBuffer> m_newRecordBegun;
     bool m_fillingForm = false;
     bool m_memoDamageTold = false; // a memo that could not be read was named to the user
     bool m_saving = false;

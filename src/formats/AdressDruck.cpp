@@ -67,6 +67,9 @@ void AdressDruck::KeepColumnsOnPaper(const PrintInfo& info)
     const Zehntelmm upright = tenths(qMax(paper.width(), paper.height()));
     const Zehntelmm unprintable = tenths(page.minimumMargins().bottom());
     const Zehntelmm margin = qMax(unprintable, tenths(page.margins().bottom()));
+    // How far the lowest cut area was shortened, and where it ended before.
+    Zehntelmm shortened = 0;
+    Zehntelmm endedAt = kAnyDepth;
     for (DruckElement& element : m_auftrag.format.elements) {
         Druckobjekt& o = element.object;
         const Zehntelmm bottom = o.y + o.height;
@@ -76,6 +79,15 @@ void AdressDruck::KeepColumnsOnPaper(const PrintInfo& info)
         // upright sheet, and never less than the printer's strip and the page setup's margin.
         const Zehntelmm room = qMax(margin, upright - bottom);
         o.height = qMax(0, height - room - o.y);
+        shortened = qMax(shortened, bottom - (o.y + o.height));
+        endedAt = qMin(endedAt, bottom);
+    }
+    // What stands below the columns (a page number, a foot line) moves up with their end, so
+    // that it keeps its place under them instead of falling off the sheet.
+    for (DruckElement& element : m_auftrag.format.elements) {
+        Druckobjekt& o = element.object;
+        if (!IsDataField(element) && o.y >= endedAt)
+            o.y = qMax(0, o.y - shortened);
     }
 }
 

@@ -223,6 +223,39 @@ TEST_F(AdressDruckTest, AColumnAreaBeyondThePaperEndsInsideTheBottomMarginUprigh
     }
 }
 
+// The sample list, laid out upright, on a sheet turned across: the page number below the
+// columns moves up with their end and stays the lowest ink on the page, as it is upright, where
+// it keeps the place it was designed at.
+TEST_F(AdressDruckTest, ThePageNumberBelowTheColumnsStaysOnASheetTurnedAcross)
+{
+    OpenSample(120);
+    const DruckFormat format = SampleFormat(KatalogArt::Liste);
+    double designed = 0;
+    for (const QPageLayout::Orientation orientation :
+         {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const bool upright = orientation == QPageLayout::Portrait;
+        SCOPED_TRACE(upright ? "upright" : "across");
+        AdressDruck druck(*m_table, m_mask, Job(VorlageArt::Liste, format), AllRecords());
+        ASSERT_TRUE(PrintPdfOn(druck, QStringLiteral("liste.pdf"), orientation, 0));
+        const std::vector<PdfWord> words = Words();
+        const auto page = std::find_if(words.begin(), words.end(), [](const PdfWord& word) {
+            return word.page == 0 && word.text == u"Seite";
+        });
+        ASSERT_NE(page, words.end());
+        EXPECT_LE(page->yMax, upright ? 2970 : 2100);
+        EXPECT_GE(page->yMax, LowestInk() - 3);
+        for (const PdfWord& word : words) {
+            if (word.page == 0 && word.text != u"Seite" && word.text != u"1") {
+                EXPECT_LT(word.yMax, page->yMin) << word.text.toStdString();
+            }
+        }
+        if (upright)
+            designed = page->yMin;
+        else
+            EXPECT_LT(page->yMin, designed);
+    }
+}
+
 TEST_F(AdressDruckTest, ARowTooDeepForItsColumnPrintsWhatFitsOnceAndTheListGoesOn)
 {
     OpenSample(5);

@@ -25,6 +25,7 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/CMainFrame.h"
+#include "shell/FileCommands.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
@@ -586,4 +587,56 @@ TEST_F(KeptWork, EveryWayOutOfAnEditedRecordKeepsADateThatDoesNotRead)
     EXPECT_TRUE(CMainFrame::Instance()->WindowArea().subWindowList().isEmpty());
     EXPECT_EQ(StoredText(*other, number, "GEBURTSTAG"), u"19900201");
     EXPECT_EQ(StoredText(*other, number, "VORNAME"), u"Ida");
+}
+
+// A new record left as it was begun holds nothing of the user's: no way out of it stores an
+// empty record, and none asks. Whatever was entered, in a field or in the notes alone, is kept.
+TEST_F(KeptWork, ANewRecordLeftUntouchedIsNotStoredWhateverWayOut)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    const auto stored = [&] { return int(OtherUser(path)->RecordCount()); };
+    const int records = stored();
+    const auto window = [&] {
+        return qobject_cast<QMdiSubWindow*>(Doc().Window()->parentWidget());
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> waysOut = {
+        {"next record", [&] { Trigger(command::NextRecord); }},
+        {"file menu", [&] { Trigger(command::Close); }},
+        {"window menu", [&] { Trigger(command::CloseWindow); }},
+        {"close all", [&] { Trigger(command::CloseAll); }},
+        {"window's own button", [&] { window()->close(); }},
+        {"Ctrl+F4",
+         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier); }},
+    };
+    for (const bool typed : {false, true}) {
+        int expected = records;
+        for (const auto& [way, leave] : waysOut) {
+            if (CMainFrame::Instance()->WindowArea().subWindowList().isEmpty()) {
+                OpenFile(path);
+                QApplication::processEvents();
+            }
+            ASSERT_TRUE(Trigger(command::NewRecord)) << way;
+            if (typed) {
+                // Half the ways with a field typed into, half with only a note.
+                if (expected % 2)
+                    Type(QStringLiteral("NACHNAME"), QStringLiteral("Neu"));
+                else
+                    Doc().Frame().findChild<NotizEdit*>()->setPlainText(QStringLiteral("Notiz"));
+                ++expected;
+            }
+            leave();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(Messages().Done()) << way << typed;
+            EXPECT_EQ(stored(), expected) << way << typed;
+        }
+    }
+    OpenFile(path);
+    QApplication::processEvents();
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    CMainFrame::Instance()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(stored(), records + int(waysOut.size()));
 }
