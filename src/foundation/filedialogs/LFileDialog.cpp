@@ -184,7 +184,8 @@ void LFileDialog::BuildPlacesBar()
                                         QIcon::fromTheme(QString::fromLatin1(row.icon),
                                                          style()->standardIcon(QStyle::SP_DirIcon)),
                                         kFirstPlaceCommand + int(row.place), bar);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // Short of room, the places give up the room around their captions before they scroll.
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
         button->setToolTip(row.place == Place::StartFolder ? QDir::toNativeSeparators(m_startFolder)
                                                            : QString());
         button->SetActive(true);
