@@ -5,11 +5,13 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/LProgramStyle.h"
 #include "foundation/controls/fonts/FontStyleNames.h"
+#include "foundation/dialogs/PageScroller.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -25,6 +27,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QWidget>
 #include <QWizard>
@@ -160,11 +163,40 @@ void KeepGrownDialogInView(QWidget& dialog, const QResizeEvent& resize, const QR
 
 // A dialog opens wide enough for the window manager to show its whole title, and no larger
 // than the screen, with room for its frame and title bar, as far as its controls allow.
+// A dialog taller than the screen's room whose pages are not made to scroll (Qt's printer
+// properties at a large scale) gets its tabbed content in a scroll area, below the window it was
+// opened from, so that its buttons stay in view.
+void ScrollTallPages(QWidget& dialog, QSize& room)
+{
+    auto* box = qobject_cast<QBoxLayout*>(dialog.layout());
+    if (!box || dialog.minimumSizeHint().height() <= room.height())
+        return;
+    for (int index = 0; index < box->count(); ++index) {
+        QWidget* content = box->itemAt(index)->widget();
+        if (!content || qobject_cast<QAbstractScrollArea*>(content) ||
+            (!qobject_cast<QTabWidget*>(content) && !content->findChild<QTabWidget*>()))
+            continue;
+        const int stretch = box->stretch(index);
+        // Taken into the scroll area, the content leaves the layout by itself.
+        box->insertWidget(index, new PageScroller(content, &dialog), stretch);
+        if (const QWidget* owner = dialog.parentWidget();
+            owner && owner->isVisible() && dialog.screen()) {
+            const QRect area = dialog.screen()->availableGeometry();
+            const int title =
+                dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+            room.setHeight(std::min(room.height(),
+                                    area.bottom() + 1 - TopBelow(*owner->window()) - title - 8));
+        }
+        return;
+    }
+}
+
 void FitDialog(QWidget& dialog)
 {
     const QScreen* screen = dialog.screen();
-    const QSize room = screen ? screen->availableGeometry().size() - QSize(16, 48)
-                              : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize room = screen ? screen->availableGeometry().size() - QSize(16, 48)
+                        : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ScrollTallPages(dialog, room);
     const int title = std::min(LApplication::TitleWidth(dialog.windowTitle()), room.width());
     QSize size = dialog.size();
     // A layout that holds the dialog at its own size would undo the widening.
