@@ -179,6 +179,8 @@ void ScrollTallPages(QWidget& dialog, QSize& room)
         const int stretch = box->stretch(index);
         // Taken into the scroll area, the content leaves the layout by itself.
         box->insertWidget(index, new PageScroller(content, &dialog), stretch);
+        // The layout gave the dialog the content's minimum as it was laid out before.
+        box->activate();
         if (const QWidget* owner = dialog.parentWidget();
             owner && owner->isVisible() && dialog.screen()) {
             const QRect area = dialog.screen()->availableGeometry();
