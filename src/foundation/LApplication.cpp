@@ -163,13 +163,23 @@ void KeepGrownDialogInView(QWidget& dialog, const QResizeEvent& resize, const QR
 
 // A dialog opens wide enough for the window manager to show its whole title, and no larger
 // than the screen, with room for its frame and title bar, as far as its controls allow.
-// A dialog taller than the screen's room whose pages are not made to scroll (Qt's printer
-// properties at a large scale) gets its tabbed content in a scroll area, below the window it was
-// opened from, so that its buttons stay in view.
+// A dialog of Qt's with pages (the printer's properties) gets its tabbed content in a scroll area
+// where it is taller than the room below the window it was opened from, so that it stands below
+// that window's menu as the program's own dialogs do, its buttons in view.
 void ScrollTallPages(QWidget& dialog, QSize& room)
 {
     auto* box = qobject_cast<QBoxLayout*>(dialog.layout());
-    if (!box || dialog.minimumSizeHint().height() <= room.height())
+    const QWidget* owner = dialog.parentWidget();
+    if (!box || !dialog.screen() || !QByteArray(dialog.metaObject()->className()).startsWith('Q'))
+        return;
+    QSize below = room;
+    if (owner && owner->isVisible()) {
+        const QRect area = dialog.screen()->availableGeometry();
+        const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+        below.setHeight(
+            std::min(room.height(), area.bottom() + 1 - TopBelow(*owner->window()) - title - 8));
+    }
+    if (dialog.minimumSizeHint().height() <= below.height())
         return;
     for (int index = 0; index < box->count(); ++index) {
         QWidget* content = box->itemAt(index)->widget();
@@ -181,14 +191,7 @@ void ScrollTallPages(QWidget& dialog, QSize& room)
         box->insertWidget(index, new PageScroller(content, &dialog), stretch);
         // The layout gave the dialog the content's minimum as it was laid out before.
         box->activate();
-        if (const QWidget* owner = dialog.parentWidget();
-            owner && owner->isVisible() && dialog.screen()) {
-            const QRect area = dialog.screen()->availableGeometry();
-            const int title =
-                dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
-            room.setHeight(std::min(room.height(),
-                                    area.bottom() + 1 - TopBelow(*owner->window()) - title - 8));
-        }
+        room = below;
         return;
     }
 }

@@ -389,7 +389,7 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
     ASSERT_FALSE(properties.isNull());
     // Below the top of the setup it was opened from, as every dialog stands below its window's.
     EXPECT_TRUE(area.contains(properties)) << properties.height() << " " << area.height();
-    EXPECT_GE(properties.top(), setupTop);
+    EXPECT_GE(properties.top(), setupTop) << properties.height();
     EXPECT_TRUE(area.contains(ok));
 }
 
