@@ -188,7 +188,13 @@ void ScrollTallPages(QWidget& dialog, QSize& room)
             continue;
         const int stretch = box->stretch(index);
         // Taken into the scroll area, the content leaves the layout by itself.
-        box->insertWidget(index, new PageScroller(content, &dialog), stretch);
+        const int width = content->minimumSizeHint().width();
+        auto* scroller = new PageScroller(content, &dialog);
+        // Only the height is short: the pages keep their width beside the scroll bar.
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setMinimumWidth(
+            width + scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller));
+        box->insertWidget(index, scroller, stretch);
         // The layout gave the dialog the content's minimum as it was laid out before.
         box->activate();
         room = below;
