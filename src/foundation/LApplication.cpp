@@ -5,11 +5,13 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/LProgramStyle.h"
 #include "foundation/controls/fonts/FontStyleNames.h"
+#include "foundation/dialogs/PageScroller.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -27,6 +29,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QWidget>
 #include <QWizard>
@@ -162,11 +165,51 @@ void KeepGrownDialogInView(QWidget& dialog, const QResizeEvent& resize, const QR
 
 // A dialog opens wide enough for the window manager to show its whole title, and no larger
 // than the screen, with room for its frame and title bar, as far as its controls allow.
+// A dialog of Qt's with pages (the printer's properties) gets its tabbed content in a scroll area
+// where it is taller than the room below the window it was opened from, so that it stands below
+// that window's menu as the program's own dialogs do, its buttons in view.
+void ScrollTallPages(QWidget& dialog, QSize& room)
+{
+    auto* box = qobject_cast<QBoxLayout*>(dialog.layout());
+    const QWidget* owner = dialog.parentWidget();
+    if (!box || !dialog.screen() || !QByteArray(dialog.metaObject()->className()).startsWith('Q'))
+        return;
+    QSize below = room;
+    if (owner && owner->isVisible()) {
+        const QRect area = dialog.screen()->availableGeometry();
+        const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+        below.setHeight(
+            std::min(room.height(), area.bottom() + 1 - TopBelow(*owner->window()) - title - 8));
+    }
+    if (dialog.minimumSizeHint().height() <= below.height())
+        return;
+    for (int index = 0; index < box->count(); ++index) {
+        QWidget* content = box->itemAt(index)->widget();
+        if (!content || qobject_cast<QAbstractScrollArea*>(content) ||
+            (!qobject_cast<QTabWidget*>(content) && !content->findChild<QTabWidget*>()))
+            continue;
+        const int stretch = box->stretch(index);
+        // Taken into the scroll area, the content leaves the layout by itself.
+        const int width = content->minimumSizeHint().width();
+        auto* scroller = new PageScroller(content, &dialog);
+        // Only the height is short: the pages keep their width beside the scroll bar.
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setMinimumWidth(
+            width + scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller));
+        box->insertWidget(index, scroller, stretch);
+        // The layout gave the dialog the content's minimum as it was laid out before.
+        box->activate();
+        room = below;
+        return;
+    }
+}
+
 void FitDialog(QWidget& dialog)
 {
     const QScreen* screen = dialog.screen();
-    const QSize room = screen ? screen->availableGeometry().size() - QSize(16, 48)
-                              : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize room = screen ? screen->availableGeometry().size() - QSize(16, 48)
+                        : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ScrollTallPages(dialog, room);
     const int title = std::min(LApplication::TitleWidth(dialog.windowTitle()), room.width());
     QSize size = dialog.size();
     // A layout that holds the dialog at its own size would undo the widening.

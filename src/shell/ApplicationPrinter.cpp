@@ -92,6 +92,7 @@ void OnFilePrintSetup(QWidget* parent)
 {
     QPrinter& printer = Printer();
     QPrintDialog dialog(&printer, parent);
+    PrinterChoice::Adopt(dialog);
     dialog.setWindowTitle(command::PrintSetup.ToolTip());
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

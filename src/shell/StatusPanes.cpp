@@ -6,13 +6,45 @@
 #include <QProgressBar>
 #include <QStatusBar>
 
+#include <algorithm>
+
+namespace {
+
+// A pane that asks for the room of its longest usual text but gives it up in a narrow window,
+// its text cut at its edge: a minimum width of its own would make the bar lay the panes out
+// narrower than they are drawn, each over the next.
+class Pane : public QLabel
+{
+public:
+    Pane(const QString& text, int room, QWidget* parent)
+        : QLabel(text, parent)
+        , m_room(room)
+    {}
+
+    QSize sizeHint() const override
+    {
+        const QSize own = QLabel::sizeHint();
+        return {std::max(own.width(), m_room), own.height()};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {2 * frameWidth() + fontMetrics().averageCharWidth(),
+                QLabel::minimumSizeHint().height()};
+    }
+
+private:
+    int m_room;
+};
+
+} // namespace
+
 StatusPanes::StatusPanes(QStatusBar& bar)
     : QObject(&bar)
     , m_bar(bar)
     , m_progressMessage(new QLabel(&bar))
     , m_progress(new QProgressBar(&bar))
 {
-    m_panes[0] = new QLabel(text::IdleStatus, &bar);
+    m_panes[0] = new Pane(text::IdleStatus, 0, &bar);
     m_bar.addWidget(m_panes[0], 1);
     m_bar.addWidget(m_progressMessage);
     m_bar.addWidget(m_progress, 1);
@@ -25,8 +57,7 @@ StatusPanes::StatusPanes(QStatusBar& bar)
                           metrics.horizontalAdvance(QStringLiteral(" Datensatz 99.999 ")) + 12,
                           metrics.horizontalAdvance(QStringLiteral(" S: Nachname, Vorname ")) + 12};
     for (int pane = 1; pane < 5; ++pane) {
-        m_panes[pane] = new QLabel(&bar);
-        m_panes[pane]->setMinimumWidth(widths[pane]);
+        m_panes[pane] = new Pane(QString(), widths[pane], &bar);
         m_panes[pane]->setFrameShape(QFrame::StyledPanel);
         m_bar.addPermanentWidget(m_panes[pane]);
     }

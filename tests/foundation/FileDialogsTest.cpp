@@ -41,6 +41,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -458,6 +459,20 @@ TEST(LFileDialog, OpensBelowTheMenuOfItsWindow)
                 EXPECT_TRUE(places->viewport()->rect().contains(shown)) << windowTop;
             }
         }
+        // The thumb stands where the list is, and both move the usual way.
+        QScrollBar& thumb = *places->verticalScrollBar();
+        const auto listTop = [&] { return -places->widget()->y(); };
+        EXPECT_EQ(listTop(), thumb.value()) << windowTop;
+        thumb.setValue(thumb.minimum());
+        EXPECT_EQ(listTop(), 0) << windowTop;
+        if (windowTop > 0) {
+            QWheelEvent down(QPointF(5, 5), places->viewport()->mapToGlobal(QPointF(5, 5)),
+                             QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+            QApplication::sendEvent(places->viewport(), &down);
+            EXPECT_GT(thumb.value(), thumb.minimum()) << windowTop;
+            EXPECT_EQ(listTop(), thumb.value()) << windowTop;
+        }
         dialog.reject();
     }
 }
@@ -728,4 +743,27 @@ TEST(LDirDialog, EmptyFieldTakesTheShownFolder)
     dialog.FolderField()->clear();
     dialog.accept();
     EXPECT_EQ(dialog.GetFolderPath(), QDir(dir.path()).absolutePath() + u'/');
+}
+
+// Short of room by less than the places' padding, the places give that up instead of scrolling:
+// a bar that scrolls by a few pixels has a thumb almost as long as its track, and the thin strip
+// of track beside it reads as a thumb at the wrong end.
+TEST(LFileDialog, PlacesGiveUpTheirPaddingBeforeTheyScroll)
+{
+    QTemporaryDir dir;
+    LFileDialog dialog(true, PreviewKind::None, dir.path());
+    dialog.show();
+    QTest::qWait(20);
+    auto* places = dialog.findChild<QScrollArea*>(QStringLiteral("placesScroller"));
+    ASSERT_NE(places, nullptr);
+    ASSERT_FALSE(places->verticalScrollBar()->isVisible());
+    places->setMinimumHeight(0);
+    dialog.setMinimumHeight(0);
+    dialog.resize(dialog.width(), dialog.height() - 30);
+    QTest::qWait(20);
+    EXPECT_FALSE(places->verticalScrollBar()->isVisible());
+    for (auto* button : places->findChildren<LPlaceButton*>()) {
+        const QRect shown(button->mapTo(places->viewport(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(places->viewport()->rect().contains(shown)) << button->text().toStdString();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "dbase/Table.h"
 #include "foundation/Messages.h"
+#include "foundation/filedialogs/LFileDialog.h"
 #include "foundation/printing/PageSetupDialog.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -24,13 +25,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -333,6 +338,59 @@ TEST(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesTh
     EXPECT_GT(buttonTexts.size(), 2);
     EXPECT_TRUE(SharedAccessKeys(buttonTexts).isEmpty())
         << SharedAccessKeys(buttonTexts).join(u"; ").toStdString();
+}
+
+// The printer setup's "..." asks for the file in the program's own file dialog, titled without
+// the menu's dots, and its "Eigenschaften" fit on the screen below the setup with their buttons
+// in view.
+TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesFit)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("ausdruck.pdf"));
+    QString fileTitle, chosen;
+    bool ownDialog = false;
+    QRect properties, area, ok;
+    int setupTop = 0;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        setupTop = dialog.mapToGlobal(QPoint(0, 0)).y();
+        WhenShown<QFileDialog>([&](QFileDialog& files) {
+            ownDialog = qobject_cast<LFileDialog*>(&files) != nullptr;
+            fileTitle = files.windowTitle();
+            ChooseFile(files, target);
+            QMetaObject::invokeMethod(&files, "accept");
+        });
+        if (auto* browse = dialog.findChild<QToolButton*>(QStringLiteral("fileBrowser"))) {
+            browse->setEnabled(true);
+            browse->click();
+        }
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+            chosen = name->text();
+        QTimer::singleShot(0, [&] {
+            (void)QTest::qWaitFor([&] { return QApplication::activeModalWidget() != &dialog; },
+                                  2000);
+            QWidget* shown = QApplication::activeModalWidget();
+            if (!shown || shown == &dialog)
+                return;
+            properties = shown->frameGeometry();
+            area = shown->screen()->availableGeometry();
+            if (auto* buttons = shown->findChild<QDialogButtonBox*>())
+                if (QPushButton* button = buttons->button(QDialogButtonBox::Ok))
+                    ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+            shown->close();
+        });
+        if (auto* button = dialog.findChild<QPushButton*>(QStringLiteral("properties")))
+            button->click();
+        dialog.reject();
+    });
+    ApplicationPrinter::OnFilePrintSetup(nullptr);
+    EXPECT_TRUE(ownDialog);
+    EXPECT_EQ(fileTitle, QStringLiteral("In PDF-Datei drucken"));
+    EXPECT_EQ(chosen, target);
+    ASSERT_FALSE(properties.isNull());
+    // Below the top of the setup it was opened from, as every dialog stands below its window's.
+    EXPECT_TRUE(area.contains(properties)) << properties.height() << " " << area.height();
+    EXPECT_GE(properties.top(), setupTop) << properties.height();
+    EXPECT_TRUE(area.contains(ok));
 }
 
 // The page setup is the program's own, as the letters': labelled margins in centimetres, small

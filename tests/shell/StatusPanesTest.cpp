@@ -2,10 +2,13 @@
 
 #include "resources/texts/Common.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 // A long run that ends while a tool button's tip stands in the status bar leaves the tip alone:
 // the first pane comes back only once the tip goes.
@@ -28,4 +31,40 @@ TEST(StatusPanesTest, AFinishedRunWaitsForTheTipShownMeanwhile)
     bar.clearMessage();
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->text(), text::IdleStatus.Str());
+}
+
+// In a narrow window the panes keep their room or give it up side by side: no pane's text is
+// drawn over the next one's, in the program's font at any scale.
+TEST(StatusPanesTest, NarrowWindowCutsThePanesInsteadOfOverlappingThem)
+{
+    for (const int width : {1200, 650, 325}) {
+        QMainWindow window;
+        window.setCentralWidget(new QWidget(&window));
+        StatusPanes panes(*window.statusBar());
+        panes.SetText(0, QStringLiteral("Ausgewählter Datensatz."));
+        panes.SetText(1, QStringLiteral("Filter"));
+        panes.SetText(2, QStringLiteral("Anzeigen"));
+        panes.SetText(3, QStringLiteral("E: 01.12.2026"));
+        panes.SetText(4, QStringLiteral("S: Name"));
+        window.resize(width, 300);
+        window.show();
+        QApplication::processEvents();
+        std::vector<QRect> shown;
+        for (auto* label : window.statusBar()->findChildren<QLabel*>()) {
+            if (label->isVisible())
+                shown.push_back(label->geometry());
+        }
+        ASSERT_EQ(shown.size(), 5u) << width;
+        for (size_t one = 0; one < shown.size(); ++one) {
+            EXPECT_LE(shown[one].right(), window.statusBar()->rect().right()) << width;
+            for (size_t other = one + 1; other < shown.size(); ++other)
+                EXPECT_FALSE(shown[one].intersects(shown[other])) << width;
+        }
+        if (width == 1200) {
+            // With room enough every pane shows its whole text.
+            for (auto* label : window.statusBar()->findChildren<QLabel*>())
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                    << label->text().toStdString();
+        }
+    }
 }

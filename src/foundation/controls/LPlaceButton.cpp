@@ -37,6 +37,11 @@ QSize LPlaceButton::sizeHint() const
     return QSize(qMax(base.width() + 12, 84), base.height() + 14);
 }
 
+QSize LPlaceButton::minimumSizeHint() const
+{
+    return QSize(sizeHint().width(), QToolButton::sizeHint().height());
+}
+
 QColor LPlaceButton::Ground(const QPalette& palette)
 {
     return palette.color(QPalette::Dark).darker(150);

@@ -20,6 +20,8 @@ public:
     void SetActive(bool active) { setEnabled(active); }
 
     QSize sizeHint() const override;
+    // Image and caption without the room around them, for a bar short of room.
+    QSize minimumSizeHint() const override;
 
     // The dark ground of a places bar, for the bar around the buttons.
     static QColor Ground(const QPalette& palette);

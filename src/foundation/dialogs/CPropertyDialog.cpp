@@ -1,5 +1,6 @@
 #include "foundation/dialogs/CPropertyDialog.h"
 
+#include "foundation/dialogs/PageScroller.h"
 #include "resources/texts/Common.h"
 
 #include <QApplication>
@@ -14,27 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// A page on its tab: as large as the page wants where the screen has room, and scrolling where
-// it has not, so that the sheet and its buttons always fit.
-class PageScroller : public QScrollArea
-{
-public:
-    explicit PageScroller(QWidget* page)
-    {
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setWidget(page);
-        viewport()->setAutoFillBackground(false);
-        page->setAutoFillBackground(false);
-    }
-
-    QSize sizeHint() const override
-    {
-        const QSize page = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
-        return page + QSize(2 * frameWidth(), 2 * frameWidth());
-    }
-};
 
 // The letter that a text marks with "&" ("&&" is a plain ampersand), upper-case; none when it
 // marks none.

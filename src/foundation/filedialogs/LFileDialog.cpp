@@ -184,7 +184,8 @@ void LFileDialog::BuildPlacesBar()
                                         QIcon::fromTheme(QString::fromLatin1(row.icon),
                                                          style()->standardIcon(QStyle::SP_DirIcon)),
                                         kFirstPlaceCommand + int(row.place), bar);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // Short of room, the places give up the room around their captions before they scroll.
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
         button->setToolTip(row.place == Place::StartFolder ? QDir::toNativeSeparators(m_startFolder)
                                                            : QString());
         button->SetActive(true);
@@ -201,8 +202,18 @@ void LFileDialog::BuildPlacesBar()
     m_placesScroller->setWidget(bar);
     m_placesScroller->setMinimumWidth(bar->sizeHint().width());
     m_placesScroller->setMinimumHeight(bar->sizeHint().height());
-    // The bar keeps its buttons' width beside its scroll bar.
-    m_placesScroller->verticalScrollBar()->installEventFilter(this);
+    // The bar keeps its buttons' width beside its scroll bar, whose track takes the bar's dark
+    // ground and its thumb a lighter shade of it: in the light colour of a button the thumb would
+    // pass for track, and the strip of track beside a long thumb for a thumb at the other end.
+    QScrollBar* scroll = m_placesScroller->verticalScrollBar();
+    scroll->installEventFilter(this);
+    QPalette thumb = scroll->palette();
+    const QColor dark = ground.color(QPalette::Window);
+    thumb.setColor(QPalette::Button, dark.lighter(160));
+    thumb.setColor(QPalette::ButtonText, Qt::white);
+    thumb.setColor(QPalette::Light, dark);
+    thumb.setColor(QPalette::Midlight, dark);
+    scroll->setPalette(thumb);
     if (splitter) {
         if (QWidget* sidebar = findChild<QWidget*>(QStringLiteral("sidebar")))
             sidebar->hide();

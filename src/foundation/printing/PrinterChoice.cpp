@@ -3,13 +3,16 @@
 #include "foundation/filedialogs/LFileDialog.h"
 #include "resources/texts/Common.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QToolButton>
 
 namespace PrinterChoice {
 
@@ -41,34 +44,62 @@ bool HasPrinter()
     return !QPrinterInfo::availablePrinters().isEmpty();
 }
 
+QString AskPdfFile(const QString& suggested, QWidget* parent, bool confirmOverwrite)
+{
+    // The program's own save dialog, as every other file of the program is named, in the folder
+    // of the name given, else of the last PDF, else the documents folder or, where there is none,
+    // the home folder; never wherever the program was started from.
+    const QFileInfo given(suggested);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = given.isAbsolute() && given.dir().exists() ? given.absolutePath()
+                           : QFileInfo(LastPdfFolder()).isDir()       ? LastPdfFolder()
+                           : QFileInfo(documents).isDir()             ? documents
+                                                                      : QDir::homePath();
+    LFileDialog dialog(false, PreviewKind::None, folder, QStringLiteral("pdf"), given.fileName(),
+                       {text::PdfFiles}, parent);
+    dialog.setWindowTitle(text::PrintAsPdf);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
+    QString file = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    if (file.isEmpty())
+        return {};
+    LastPdfFolder() = QFileInfo(file).absolutePath();
+    if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        file += QStringLiteral(".pdf");
+    return file;
+}
+
+void Adopt(QPrintDialog& dialog)
+{
+    // Qt's "..." of printing to a file would open a file dialog of another kind.
+    auto* browse = dialog.findChild<QToolButton*>(QStringLiteral("fileBrowser"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!browse || !name)
+        return;
+    QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(browse, &QAbstractButton::clicked, &dialog, [&dialog, name] {
+        const QString file = AskPdfFile(name->text(), &dialog, false);
+        if (file.isEmpty())
+            return;
+        name->setText(file);
+        // The file is printed to, whichever printer was chosen before.
+        if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+            printers->setCurrentIndex(printers->count() - 1);
+    });
+}
+
 bool Choose(QPrinter& printer, QWidget* parent, int lastPage)
 {
     if (!HasPrinter()) {
-        // The program's own save dialog, as every other file of the program is named, in the
-        // folder of the last PDF, else the documents folder or, where there is none, the home
-        // folder; never wherever the program was started from. The file is named after the
-        // document.
-        const QString documents =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        LFileDialog dialog(false, PreviewKind::None,
-                           QFileInfo(LastPdfFolder()).isDir() ? LastPdfFolder()
-                           : QFileInfo(documents).isDir()     ? documents
-                                                              : QDir::homePath(),
-                           QStringLiteral("pdf"), PdfName(printer.docName()), {text::PdfFiles},
-                           parent);
-        dialog.setWindowTitle(text::PrintAsPdf);
-        const QString file =
-            dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        // The file is named after the document.
+        const QString file = AskPdfFile(PdfName(printer.docName()), parent, true);
         if (file.isEmpty())
             return false;
-        LastPdfFolder() = QFileInfo(file).absolutePath();
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
-                                      ? file
-                                      : file + QStringLiteral(".pdf"));
+        printer.setOutputFileName(file);
         return true;
     }
     QPrintDialog dialog(&printer, parent);
+    Adopt(dialog);
     if (lastPage > 0)
         dialog.setMinMax(1, lastPage);
     return dialog.exec() == QDialog::Accepted;

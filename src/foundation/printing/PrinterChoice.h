@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -15,5 +16,13 @@ bool HasPrinter();
 // instead, named after the printer's document name and in the folder of the last one. False
 // when the user cancelled.
 bool Choose(QPrinter& printer, QWidget* parent, int lastPage = 0);
+
+// Asks for the PDF file to print to in the program's own save dialog, starting from the name
+// given (with or without its folder); the chosen name ends in ".pdf", empty when the user
+// cancelled. The print dialog asks itself before it writes over a file, so its "..." passes false.
+QString AskPdfFile(const QString& suggested, QWidget* parent, bool confirmOverwrite);
+
+// Makes Qt's print dialog ask for the file to print to in the program's own file dialog.
+void Adopt(QPrintDialog& dialog);
 
 } // namespace PrinterChoice
