@@ -211,8 +211,7 @@ void NebenadresseDialog::showEvent(QShowEvent* event)
     LDialog::showEvent(event);
     WidenButtons();
     // A place kept at another scale or on a larger screen stands inside the screen's free area,
-    // at the size the dialog shows with.
-    // Once more after the sizes the showing settles on.
+    // at the size the dialog shows with: now and once the showing has settled its size.
     if (testAttribute(Qt::WA_Moved)) {
         KeepInsideScreen();
         QTimer::singleShot(0, this, [this] {
