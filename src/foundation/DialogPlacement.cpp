@@ -44,6 +44,18 @@ QRect GuessedFrame(const QWidget& window)
     return frame;
 }
 
+QRect MovedInside(QRect frame, const QRect& area)
+{
+    frame.moveLeft(std::max(std::min(frame.left(), area.right() + 1 - frame.width()), area.left()));
+    frame.moveTop(std::max(std::min(frame.top(), area.bottom() + 1 - frame.height()), area.top()));
+    return frame;
+}
+
+void MoveFrameTo(QWidget& window, const QRect& frame, const QPoint& place)
+{
+    window.move(window.pos() + (place - frame.topLeft()));
+}
+
 // Qt centres a dialog over its parent's window before it shows, at the size it had then; a dialog
 // that takes another size as it shows (to hold its title, to fit the screen, to show its pages) is
 // centred anew at the size it shows with. A dialog almost as tall as the screen stands as near to

@@ -17,6 +17,13 @@ int TopBelow(const QWidget& parent);
 // window, its inside with a title bar above it.
 QRect GuessedFrame(const QWidget& window);
 
+// The frame moved, as little as it takes, to stand inside the area; a frame larger than the area
+// stands at its top left.
+QRect MovedInside(QRect frame, const QRect& area);
+
+// Moves a window, whose frame is the one given, so that its frame stands at the place given.
+void MoveFrameTo(QWidget& window, const QRect& frame, const QPoint& place);
+
 // Places a dialog that is being shown, whose frame is the one given, over its parent, inside the
 // area. A place the program chose is kept, inside the area as far as the dialog's size allows.
 void PlaceShownDialog(QWidget& dialog, const QRect& frame, const QRect& area);

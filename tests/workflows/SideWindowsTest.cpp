@@ -21,6 +21,7 @@
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
+#include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressFile.h"
@@ -28,6 +29,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Exchange.h"
+#include "search/NebenKriterien.h"
 #include "shell/CMainFrame.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
@@ -567,6 +569,81 @@ TEST_F(SideWindows, TheSecondaryCriteriaWindowEndsUnderItsLowestField)
     EXPECT_LE(criteria->height() - bottom, 12) << criteria->height() << " " << bottom;
     for (const auto* button : criteria->findChildren<QPushButton*>())
         EXPECT_TRUE(button->isHidden()) << button->text().toStdString();
+}
+
+// The criteria window first stands in the lower right corner of the form in view, inside the
+// main window's work area: not over the status bar, not past the window's edge, also where the
+// form is larger than the window and scrolls.
+TEST_F(SideWindows, TheSecondaryCriteriaWindowFirstStandsInsideTheWorkArea)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    CMainFrame& main = *CMainFrame::Instance();
+    const QRect screen = main.screen()->availableGeometry();
+    main.showNormal();
+    main.setGeometry(QRect(screen.topLeft() + QPoint(40, 40), QSize(560, 400)));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    if (!bar->isVisible())
+        Doc().Frame().ToggleSideBar(bar);
+    QApplication::processEvents();
+    const QWidget& view = Doc().View();
+    ASSERT_GT(view.width() + view.height(),
+              view.parentWidget()->width() + view.parentWidget()->height())
+        << "the form scrolls";
+
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    QApplication::processEvents();
+    NebenadresseDialog* criteria = NebenKriterien::Of(Doc());
+    ASSERT_TRUE(criteria);
+    const QWidget& work = *main.centralWidget();
+    const QRect area(work.mapToGlobal(QPoint(0, 0)), work.size());
+    const QRect frame = criteria->frameGeometry();
+    EXPECT_TRUE(area.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " in "
+        << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+    EXPECT_GT(frame.left(), area.center().x() - frame.width()) << "in the right part";
+}
+
+// A place kept at another scale or on a larger screen is brought inside the screen's free area,
+// by the record dialog and by the criteria window.
+TEST_F(SideWindows, AKeptPlaceOffTheScreenIsBroughtInside)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    if (!bar->isVisible())
+        Doc().Frame().ToggleSideBar(bar);
+    const QRect screen = CMainFrame::Instance()->screen()->availableGeometry();
+    const auto keep = [&](const QPoint& place) {
+        Settings settings;
+        settings.SetValue(u"Nebenadresse"_qs, Doc().Path() + u":X"_qs, place.x());
+        settings.SetValue(u"Nebenadresse"_qs, Doc().Path() + u":Y"_qs, place.y());
+    };
+    for (const QPoint& kept : {QPoint(screen.right() + 400, 20), QPoint(30, screen.bottom() + 300),
+                               screen.bottomRight() * 2}) {
+        keep(kept);
+        QRect frame;
+        WhenShown<NebenadresseDialog>([&](NebenadresseDialog& dialog) {
+            QApplication::processEvents();
+            frame = dialog.frameGeometry();
+            dialog.reject();
+        });
+        ASSERT_TRUE(Trigger(command::NewSecondary));
+        EXPECT_TRUE(screen.contains(frame))
+            << kept.x() << "," << kept.y() << " " << frame.x() << "," << frame.y() << " "
+            << frame.width() << "x" << frame.height() << " " << screen.width() << "x"
+            << screen.height();
+
+        keep(kept);
+        ASSERT_TRUE(Trigger(command::SearchFilter));
+        QApplication::processEvents();
+        NebenadresseDialog* criteria = NebenKriterien::Of(Doc());
+        ASSERT_TRUE(criteria);
+        EXPECT_TRUE(screen.contains(criteria->frameGeometry())) << kept.x() << "," << kept.y();
+        ASSERT_TRUE(Trigger(command::RevertRecord));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(NebenKriterien::Of(Doc()), nullptr);
+    }
 }
 
 // Enter presses the focused button and OK from a field; Esc cancels from anywhere.

@@ -9,6 +9,7 @@
 #include "addresswindow/fields/FieldStyle.h"
 #include "addresswindow/fields/KontrollFeld.h"
 #include "addresswindow/form/FormBuilder.h"
+#include "foundation/DialogPlacement.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
@@ -20,13 +21,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 
 namespace {
 
@@ -107,6 +111,19 @@ NebenadresseDialog::NebenadresseDialog(NebenadressTabelle& table,
         settings.Int(QStringLiteral("Nebenadresse"), addressFile + QStringLiteral(":Y"), -1);
     if (x >= 0 && y >= 0)
         move(x, y);
+}
+
+void NebenadresseDialog::KeepInsideScreen()
+{
+    const QScreen* screen = QGuiApplication::screenAt(pos());
+    if (!screen)
+        screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect frame = GuessedFrame(*this);
+    const QRect inside = MovedInside(frame, screen->availableGeometry());
+    if (inside != frame)
+        MoveFrameTo(*this, frame, inside.topLeft());
 }
 
 bool NebenadresseDialog::Build(const std::vector<MaskObject>& mask, int columns, bool unlocked)
@@ -193,6 +210,15 @@ void NebenadresseDialog::showEvent(QShowEvent* event)
     // then is the room they need known.
     LDialog::showEvent(event);
     WidenButtons();
+    // A place kept at another scale or on a larger screen stands inside the screen's free area,
+    // at the size the dialog shows with: now and once the showing has settled its size.
+    if (testAttribute(Qt::WA_Moved)) {
+        KeepInsideScreen();
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                KeepInsideScreen();
+        });
+    }
 }
 
 void NebenadresseDialog::AddEntry(const MaskObject& object, int position, bool unlocked)

@@ -75,6 +75,8 @@ private:
     bool Build(const std::vector<MaskObject>& mask, int columns, bool unlocked);
     void AddEntry(const MaskObject& object, int position, bool unlocked);
     void PlaceButton(QPushButton* button, const MaskObject& object);
+    // Moves the dialog, as little as it takes, into the free area of the screen it stands on.
+    void KeepInsideScreen();
     void WidenButtons();
     void Fill();
     // Leaving a field: a readable date or number is shown in its form.
