@@ -91,12 +91,23 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
 class Merge : public AppFixture
 {
 protected:
+    // Changes the current record: each field named gets its text, then the record is saved.
+    void StoreRecord(const std::vector<std::pair<QString, QString>>& fields)
+    {
+        ASSERT_TRUE(Trigger(command::ChangeRecord));
+        for (const auto& [field, text] : fields)
+            Type(field, text);
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+    }
+
     // Opens the mail merge over all records with the sample's template.
     MehrfachbriefFenster* OpenMerge(const Command& command)
     {
@@ -236,17 +247,14 @@ TEST_F(Merge, TheAddressListShowsEveryRowWholeAndCountsAsTheProgramDoes)
 {
     ASSERT_TRUE(Start({WriteSample(10000)}));
     ASSERT_TRUE(Trigger(command::LastRecord));
-    ASSERT_TRUE(Trigger(command::ChangeRecord));
     const QString longName = QStringLiteral("Hohenzollern-Sigmaringen-Ost");
-    Type(QStringLiteral("NACHNAME"), longName);
-    ASSERT_TRUE(Trigger(command::SaveRecord));
+    ASSERT_NO_FATAL_FAILURE(StoreRecord({{QStringLiteral("NACHNAME"), longName}}));
     // More names longer than the widest one, which is wide in its letters, not in their count.
     const QString wideName = QString(22, u'W');
     ASSERT_TRUE(Trigger(command::FirstRecord));
     for (int i = 0; i < 10; ++i) {
-        ASSERT_TRUE(Trigger(command::ChangeRecord));
-        Type(QStringLiteral("NACHNAME"), i == 9 ? wideName : QString(26, u'i'));
-        ASSERT_TRUE(Trigger(command::SaveRecord));
+        ASSERT_NO_FATAL_FAILURE(
+            StoreRecord({{QStringLiteral("NACHNAME"), i == 9 ? wideName : QString(26, u'i')}}));
         ASSERT_TRUE(Trigger(command::NextRecord));
     }
     QString counted;
@@ -312,20 +320,18 @@ TEST_F(Merge, TheSerialEMailsListFitsItsColumnsToTheRowsItShows)
 {
     ASSERT_TRUE(Start({WriteSample(40000)}));
     ASSERT_TRUE(Trigger(command::LastRecord));
-    ASSERT_TRUE(Trigger(command::ChangeRecord));
     const QString longName = QStringLiteral("Hohenzollern-Sigmaringen-Ost");
-    Type(QStringLiteral("NACHNAME"), longName);
-    Type(QStringLiteral("EMAIL"), QStringLiteral("lang@example.org"));
-    ASSERT_TRUE(Trigger(command::SaveRecord));
+    ASSERT_NO_FATAL_FAILURE(
+        StoreRecord({{QStringLiteral("NACHNAME"), longName},
+                     {QStringLiteral("EMAIL"), QStringLiteral("lang@example.org")}}));
     ASSERT_TRUE(Trigger(command::FirstRecord));
     const QString doppelt = QStringLiteral("doppelt@example.org");
     const QString wideName = QString(29, u'W');
     for (int i = 0; i < 11; ++i) {
-        ASSERT_TRUE(Trigger(command::ChangeRecord));
+        std::vector<std::pair<QString, QString>> fields{{QStringLiteral("EMAIL"), doppelt}};
         if (i > 0)
-            Type(QStringLiteral("NACHNAME"), wideName);
-        Type(QStringLiteral("EMAIL"), doppelt);
-        ASSERT_TRUE(Trigger(command::SaveRecord));
+            fields.insert(fields.begin(), {QStringLiteral("NACHNAME"), wideName});
+        ASSERT_NO_FATAL_FAILURE(StoreRecord(fields));
         ASSERT_TRUE(Trigger(command::NextRecord));
     }
     MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
