@@ -68,9 +68,10 @@ TerminplanerDoc::TerminplanerDoc()
     m_list->InsertColumn(3, text::ColumnSubject);
     m_list->InsertColumn(4, text::ColumnPlace);
     // The times take what they need at the font's size; "Termin mit", "Betreff" and "Ort" share
-    // the rest by what they show, so that an empty place leaves its room to the subject, and no
-    // column leaves the list however large the program is drawn.
-    m_list->FitColumnsToWidth({0, 1}, 3);
+    // the rest by what they show, so that no column leaves the list however large the program
+    // is drawn; room beyond that gives each of them its part, the subject twice the others', so
+    // that the place never stands squeezed against the list's edge.
+    m_list->FitColumnsToWidth({0, 1}, 3, {{2, 1}, {3, 2}, {4, 1}});
     m_list->SetGridLines(true, false);
     m_note->setObjectName(QStringLiteral("Planernotiz"));
     m_note->setEnabled(false);
