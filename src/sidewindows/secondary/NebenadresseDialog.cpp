@@ -49,7 +49,9 @@ bool IsDialogField(const MaskObject& object)
            object.kind <= MaskKind::CheckBox && !object.field.trimmed().isEmpty();
 }
 
-// What a button needs for its caption and icon beside its own margins.
+// What a button needs for its caption and icon: the style's margins around its contents and,
+// inside them, an average character's room on either side, so that no caption touches its
+// button's edges (the style's own margins alone leave "Abbrechen" a few pixels at 100 %).
 int CaptionWidth(const QPushButton& button)
 {
     QStyleOptionButton option;
@@ -58,7 +60,9 @@ int CaptionWidth(const QPushButton& button)
     const int margins =
         1000 -
         button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
-    int need = button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() + margins;
+    const QFontMetrics metrics = button.fontMetrics();
+    int need = metrics.size(Qt::TextShowMnemonic, button.text()).width() + margins +
+               2 * metrics.averageCharWidth();
     if (!button.icon().isNull())
         need += button.iconSize().width() + 4;
     return need;
@@ -190,7 +194,8 @@ bool NebenadresseDialog::Build(const std::vector<MaskObject>& mask, int columns,
 
 void NebenadresseDialog::WidenButtons()
 {
-    // A caption wider than the mask's button, as at a larger scale, widens it, within the dialog.
+    // A caption that needs more than the mask's button with the style's usual room around it,
+    // as "Abbrechen" does even at 100 %, widens the button, within the dialog.
     const QPoint corner(width() - 9, height() - 9);
     for (QPushButton* button : {m_ok, m_cancel}) {
         QRect place = button->geometry();
