@@ -86,6 +86,18 @@ AbsatzDialog::AbsatzDialog(const QTextBlockFormat& format, QWidget* parent)
     layout->addWidget(m_pageBreak);
     layout->addWidget(OkCancel(this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_opened = Result();
+}
+
+QTextBlockFormat AbsatzDialog::Changes() const
+{
+    QTextBlockFormat changes;
+    const QMap<int, QVariant> now = Result().properties();
+    for (auto property = now.cbegin(); property != now.cend(); ++property) {
+        if (m_opened.property(property.key()) != property.value())
+            changes.setProperty(property.key(), property.value());
+    }
+    return changes;
 }
 
 QTextBlockFormat AbsatzDialog::Result() const
