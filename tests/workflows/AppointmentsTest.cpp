@@ -213,10 +213,10 @@ TEST_F(Appointments, AnAppointmentOfAnAddressShowsInItsBarAndInThePlannerAndLead
 }
 
 // At 200 % a screen of 1600 × 1000 pixels holds a planner of at most 800 × 500: its list shows
-// every column within its width, the times whole; a column is cut only while no other holds
-// more than it needs. Where the list has room for every text, "Termin mit", "Betreff" and "Ort"
-// share what is over, the subject taking two parts: the place shows whole with room beside it
-// instead of standing squeezed at the list's edge.
+// every column within its width, the times whole (a time of the day shown without its date); a
+// column is cut only while no other holds more than it needs. Where the list has room for every
+// text, "Termin mit", "Betreff" and "Ort" share what is over, the subject taking two parts: the
+// place shows whole with room beside it instead of standing squeezed at the list's edge.
 TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -233,6 +233,9 @@ TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
     planner->ShowDay(kToday);
     ASSERT_EQ(planner->Shown().size(), 1u);
     LListCtrl& list = planner->List();
+    // The day shown needs no date; the end on the next day does.
+    EXPECT_EQ(list.GetItemText(0, 0), QStringLiteral("10:30"));
+    EXPECT_EQ(list.GetItemText(0, 1), t.EndText());
     auto* frame = qobject_cast<QMdiSubWindow*>(planner->parentWidget());
     const auto need = [&](int column) { return list.ColumnNeed(column); };
     for (const QSize size : {QSize(780, 440), QSize(1200, 700)}) {
@@ -245,9 +248,10 @@ TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
         for (int column = 0; column < list.ColumnCount(); ++column)
             right += list.columnWidth(column);
         EXPECT_LE(right, room) << size.width() << " wide";
-        for (const QString& time : {t.StartText(), t.EndText()})
-            EXPECT_GE(list.columnWidth(0), list.fontMetrics().horizontalAdvance(time))
-                << time.toStdString();
+        for (const int time : {0, 1})
+            EXPECT_GE(list.columnWidth(time),
+                      list.fontMetrics().horizontalAdvance(list.GetItemText(0, time)))
+                << time;
         bool cut = false, spare = false;
         for (const int column : {2, 3, 4}) {
             cut = cut || list.columnWidth(column) < need(column);
