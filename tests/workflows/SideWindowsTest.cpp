@@ -254,6 +254,12 @@ TEST_F(SideWindows, TheSecondaryAddressDialogShowsItsButtonsWhole)
                     cut << button->text();
                 icons = icons || !button->icon().isNull();
             }
+            // Widened, neither covers the other: they keep room between them.
+            if (dialog.OkButton()
+                    ->geometry()
+                    .adjusted(-6, 0, 6, 0)
+                    .intersects(dialog.CancelButton()->geometry()))
+                cut << u"OK und Abbrechen übereinander"_qs;
             dialog.reject();
         });
         ASSERT_TRUE(Trigger(command::NewSecondary));
