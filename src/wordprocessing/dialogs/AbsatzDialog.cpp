@@ -1,5 +1,6 @@
 #include "wordprocessing/dialogs/AbsatzDialog.h"
 
+#include "wordprocessing/dialogs/FormatAenderung.h"
 #include "wordprocessing/dialogs/MassFeld.h"
 #include "wordprocessing/editor/SeitenMass.h"
 
@@ -91,13 +92,7 @@ AbsatzDialog::AbsatzDialog(const QTextBlockFormat& format, QWidget* parent)
 
 QTextBlockFormat AbsatzDialog::Changes() const
 {
-    QTextBlockFormat changes;
-    const QMap<int, QVariant> now = Result().properties();
-    for (auto property = now.cbegin(); property != now.cend(); ++property) {
-        if (m_opened.property(property.key()) != property.value())
-            changes.setProperty(property.key(), property.value());
-    }
-    return changes;
+    return FormatAenderung(m_opened, Result());
 }
 
 QTextBlockFormat AbsatzDialog::Result() const
