@@ -304,3 +304,40 @@ TEST(DruckSpalten, ARowIsAsTallAsTheLinesItsCellsDraw)
                 EXPECT_LE(exact.horizontalAdvance(line.trimmed()) + 2 * columns.Inset(), width)
                     << line.toStdString() << ' ' << width;
 }
+
+// A cell's lines found again by the stored bytes of its fields are those its text draws: the
+// same bytes in another column (in capitals, or beside other fields), at another width, and in
+// a column with the running number, whose text the bytes alone do not give.
+TEST(DruckSpalten, ACellKnownByItsBytesTakesTheLinesItsTextDraws)
+{
+    Sheet s;
+    const QFontMetrics exact(s.font, &s.page);
+    const std::vector<int> screen(s.sheet.columns.size(), 100);
+    DruckSpalten columns(s.sheet, s.fields, screen, QFontMetricsF(s.font, &s.page),
+                         QFontMetricsF(s.font, &s.page), 120000, Sheet::kInset);
+    const std::vector<std::string> records = {
+        Record(u"Weinhaus Vogt e. K."_qs, u"Garmisch-Partenkirchen"_qs, "82467", "19870228",
+               "-12345678.90", 'T', "00001234"),
+        Record(u"Weinhaus Vogt e. K."_qs, u"Garmisch Partenkirchen"_qs, "82467", "", "", 'F', "1"),
+        Record(u"iiiiiiii WWWWWWWWWWW"_qs, u"Straße ßßß ÄÖÜ"_qs, "WWWWW", "", "0.00", ' ', ""),
+        Record(u"Zeile\r\nzwei"_qs, u""_qs, "", "", "", ' ', ""),
+        Record(u""_qs, u""_qs, "", "", "", ' ', ""),
+    };
+    int lines = 0;
+    for (int again = 0; again < 2; ++again)
+        for (int width = 60; width < 1400; width += 7)
+            for (int c = 0; c < int(s.sheet.columns.size()); ++c)
+                for (size_t r = 0; r < records.size(); ++r) {
+                    const QString text = CellText(s.sheet.columns[size_t(c)], s.fields, records[r],
+                                                  int(r), true, false);
+                    const int drawn =
+                        text.isEmpty()
+                            ? 0
+                            : int(columns.Lines(exact, text, width, Ellipsis::Wrap).size());
+                    EXPECT_EQ(columns.CellLines(exact, c, records[r], width, [&] { return text; }),
+                              drawn)
+                        << c << ' ' << text.toStdString() << ' ' << width;
+                    lines = qMax(lines, drawn);
+                }
+    EXPECT_GT(lines, 2);
+}

@@ -300,19 +300,39 @@ QStringList DruckSpalten::Lines(const QFontMetrics& metrics, const QString& text
 
 int DruckSpalten::CellLines(const QFontMetrics& metrics, const QString& text, int cellWidth) const
 {
-    // Bounded: a printout of texts all different measures each again once this is full.
-    constexpr qsizetype kMostKept = 1 << 16;
     QHash<std::pair<int, QString>, int>& measured = m_learnt->lines;
     const std::pair<int, QString> key(cellWidth, text);
     if (const auto kept = measured.constFind(key); kept != measured.cend())
         return *kept;
-    if (measured.size() >= kMostKept)
+    if (size_t(measured.size()) >= kMostKept)
         measured.clear();
-    int lines = LinesAtMost(text, cellWidth);
-    if (lines < 0)
-        lines = int(Lines(metrics, text, cellWidth, Ellipsis::Wrap).size());
+    const int lines = Measure(metrics, text, cellWidth);
     measured.insert(key, lines);
     return lines;
+}
+
+int DruckSpalten::Measure(const QFontMetrics& metrics, const QString& text, int cellWidth) const
+{
+    const int lines = LinesAtMost(text, cellWidth);
+    return lines >= 0 ? lines : int(Lines(metrics, text, cellWidth, Ellipsis::Wrap).size());
+}
+
+bool DruckSpalten::CellKey(int column, std::string_view record, int cellWidth) const
+{
+    if (column < 0 || size_t(column) >= m_columns.size())
+        return false;
+    // The column and the width, then each field's bytes whole: the fields' lengths are the
+    // column's, so no two cells of other bytes have one key.
+    std::string& key = m_learnt->key;
+    key.assign(reinterpret_cast<const char*>(&column), sizeof column);
+    key.append(reinterpret_cast<const char*>(&cellWidth), sizeof cellWidth);
+    return ForEachPart(m_columns[size_t(column)], record,
+                       [&](const dbase::Field* field, std::string_view stored) {
+                           if (!field)
+                               return false;
+                           key.append(stored);
+                           return true;
+                       });
 }
 
 double DruckSpalten::Closer(char first, char second) const

@@ -16,7 +16,9 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -70,13 +72,46 @@ public:
     // else measured; found once for each text and width, as a long printout has many cells of
     // the same text.
     int CellLines(const QFontMetrics& metrics, const QString& text, int cellWidth) const;
+    // The same for the column's cell of a record, whose text (text() makes it) is known by the
+    // stored bytes of the column's fields: a cell of bytes met before is neither made into text
+    // nor measured again. 0 lines for an empty text.
+    template <typename Text>
+    int CellLines(const QFontMetrics& metrics, int column, std::string_view record, int cellWidth,
+                  Text&& text) const
+    {
+        if (!CellKey(column, record, cellWidth)) {
+            const QString shown = text();
+            return shown.isEmpty() ? 0 : CellLines(metrics, shown, cellWidth);
+        }
+        const auto kept = m_learnt->cells.find(std::string_view(m_learnt->key));
+        if (kept != m_learnt->cells.end())
+            return kept->second;
+        const QString shown = text();
+        const int lines = shown.isEmpty() ? 0 : Measure(metrics, shown, cellWidth);
+        if (m_learnt->cells.size() >= kMostKept)
+            m_learnt->cells.clear();
+        m_learnt->cells.emplace(m_learnt->key, lines);
+        return lines;
+    }
     int Inset() const { return m_inset; }
     // What measuring in one font learns: how much closer each pair of characters is drawn than
-    // each alone, and the lines of each text measured, by width and text.
+    // each alone, and the lines of each text measured, by width and text or, for the cells of
+    // records, by the stored bytes the text is made of.
     struct Learnt
     {
+        struct BytesHash
+        {
+            using is_transparent = void;
+            size_t operator()(std::string_view bytes) const
+            {
+                return std::hash<std::string_view>()(bytes);
+            }
+        };
         std::vector<float> closer = std::vector<float>(256 * 256, -1);
         QHash<std::pair<int, QString>, int> lines;
+        // The lines of the cells by their column, width and the stored bytes of its fields.
+        std::unordered_map<std::string, int, BytesHash, std::equal_to<>> cells;
+        std::string key; // the cell looked up
     };
     // A copy for a thread of its own that measures with cells, metrics of the same font of that
     // thread's own, and learns into learnt, which only that thread uses: it shares nothing that
@@ -108,6 +143,13 @@ private:
     // measuring (a line break in the text). Coarse takes each character of a text as wide as
     // the widest: quicker, and never less.
     int Bound(const AnsichtsSpalte& column, std::string_view record, bool coarse) const;
+    // Bounded: a printout of texts all different measures each again once this is full.
+    static constexpr size_t kMostKept = 1 << 16;
+    // Makes the learnt key of the column's cell of the record; false when its text is not known
+    // by the bytes alone (a running number).
+    bool CellKey(int column, std::string_view record, int cellWidth) const;
+    // The lines of a text by LinesAtMost, else measured.
+    int Measure(const QFontMetrics& metrics, const QString& text, int cellWidth) const;
     // How much closer the two characters are drawn together than each alone.
     double Closer(char first, char second) const;
     // At least the width of the number as it is shown.

@@ -150,10 +150,10 @@ int FensterTabelle::PrintRowHeight(const QFontMetrics& metrics, int line, int ro
         const int width = widths[size_t(c)];
         if (width == PrintLayout::kNotPrinted || columns->OneLine(c, *record, width))
             continue;
-        const QString text = m_model->Text(*record, row, c, true);
-        if (text.isEmpty())
-            continue;
-        height = qMax(height, columns->CellLines(metrics, text, width) * line + 4);
+        const int lines = columns->CellLines(metrics, c, *record, width,
+                                             [&] { return m_model->Text(*record, row, c, true); });
+        if (lines > 0)
+            height = qMax(height, lines * line + 4);
     }
     return height;
 }
