@@ -15,7 +15,9 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,8 +45,12 @@ public:
     void Note(std::string_view record) { Note(record, m_noted); }
     // The same into noted, which starts as Unnoted: records noted on several threads, each into
     // its own, then taken together, give the widths that noting them here one by one gives.
+    // Where kept is given it gets, for each column printed, the least width of the column's text
+    // for the record that OneLine asks for, so that the record need not be looked at again for
+    // that (kUnknown where not known without measuring, or wider).
     Noted Unnoted() const;
-    void Note(std::string_view record, Noted& noted) const;
+    void Note(std::string_view record, Noted& noted, std::uint16_t* kept = nullptr) const;
+    static constexpr std::uint16_t kUnknown = 0xFFFF;
     void Take(const Noted& noted);
     // The widths on a page across pixels wide, once every record printed was noted: no word is
     // broken and every heading has its line where the page has the room, else no word, else no
@@ -58,6 +64,13 @@ public:
     // True when the column's text for the record fits one line of a cell this wide for sure;
     // false when it has to be measured.
     bool OneLine(int column, std::string_view record, int cellWidth) const;
+    // The same by the width Note kept for the cell; none when it has to be asked of the record.
+    std::optional<bool> OneLine(int column, std::uint16_t kept, int cellWidth) const
+    {
+        if (kept == kUnknown || column < 0 || size_t(column) >= m_columns.size())
+            return std::nullopt;
+        return kept <= cellWidth - m_cellSpare - m_spare;
+    }
     // The lines the cell's text takes in a cell this wide, wrapped between its words and a word
     // too wide within it: as many as Lines draws, found by the characters' widths; -1 when too
     // close to tell, so they have to be measured.
