@@ -1600,6 +1600,78 @@ TEST_F(TableView, PrintedGridLinesKeepTheirWidthUnderTheNextCells)
         EXPECT_GE(run, 4);
 }
 
+// A cell's text keeps its room from the rules above and below it on paper of any resolution:
+// four pixels of the printer are nothing at 600 dots per inch.
+TEST_F(TableView, PrintedTextKeepsItsRoomFromTheRulesAboveAndBelow)
+{
+    ASSERT_TRUE(Start({WriteSample(20)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    // Two columns, the first with streets, whose names have umlauts and descenders.
+    const int first = ColumnTitled(QStringLiteral("Straße"));
+    ASSERT_GE(first, 0);
+    for (int c = 0; c < Grid().model()->columnCount(); ++c)
+        Grid().setColumnHidden(c, c != first && c != ColumnTitled(QStringLiteral("Ort")));
+    QImage page(2480, 3508, QImage::Format_RGB32);
+    page.setDotsPerMeterX(23622);
+    page.setDotsPerMeterY(23622);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    PrintInfo info;
+    info.pageRect = page.rect();
+    Grid().BeginPrinting(painter, info);
+    info.page = 1;
+    Grid().PrintPage(painter, info);
+    Grid().EndPrinting(painter, info);
+    painter.end();
+
+    // The first column, between its left and right lines.
+    const QRgb line = qRgb(128, 128, 128);
+    const int middle = page.height() / 2;
+    int left = 0;
+    while (left < page.width() && page.pixel(left, middle) != line)
+        ++left;
+    while (left < page.width() && page.pixel(left, middle) == line)
+        ++left;
+    int right = left;
+    while (right < page.width() && page.pixel(right, middle) != line)
+        ++right;
+    ASSERT_LT(right, page.width());
+    ASSERT_GT(right - left, 100);
+    // The rows' bands between the rules across, and the ink of the text in each.
+    const auto isRule = [&](int y) { return page.pixel(left + 2, y) == line; };
+    const auto inkIn = [&](int y) {
+        for (int x = left + 2; x < right - 2; ++x)
+            if (qGray(page.pixel(x, y)) < 100)
+                return true;
+        return false;
+    };
+    // A third of a millimetre at 600 dots per inch, above an umlaut and below a descender.
+    const int room = 8;
+    int bands = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        if (!isRule(y) || y + 1 >= page.height() || isRule(y + 1))
+            continue;
+        int next = y + 1;
+        while (next < page.height() && !isRule(next))
+            ++next;
+        if (next >= page.height())
+            break;
+        int top = -1, bottom = -1;
+        for (int row = y + 1; row < next; ++row)
+            if (inkIn(row)) {
+                top = top < 0 ? row : top;
+                bottom = row;
+            }
+        if (top >= 0) {
+            ++bands;
+            EXPECT_GE(top - y - 1, room) << "band at " << y;
+            EXPECT_GE(next - 1 - bottom, room) << "band at " << y;
+        }
+        y = next - 1;
+    }
+    EXPECT_GT(bands, 5);
+}
+
 TEST_F(TableView, ADoubleClickOnARowsHeaderShowsItsRecordInTheForm)
 {
     ASSERT_TRUE(Start({WriteSample(20)}));

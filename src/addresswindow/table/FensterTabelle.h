@@ -200,6 +200,9 @@ private:
         std::vector<int> cellWidths;
         int lead = 0; // the first column printed
         int lineHeight = 0;
+        // The room above and below a cell's lines of text: half a millimetre, as the printer's own
+        // four pixels leave an umlaut or a descender touching the rule.
+        int pad = 4;
         int firstY = 0, usableBottom = 0, headingHeight = 0;
         bool markedOnly = false;
         std::vector<int> rows;

@@ -134,14 +134,16 @@ int FensterTabelle::GetPrintRowHeight(QPainter& painter, int row)
                              ->Lines(headings, columns[size_t(c)].layout.title, PrintCellWidth(c),
                                      ModeOf(columns[size_t(c)].layout.alignment))
                              .size());
-    return int(lines) * headings.boundingRect(QStringLiteral("Üg")).height() + 12;
+    return int(lines) * headings.boundingRect(QStringLiteral("Üg")).height() + 3 * m_print.pad;
 }
 
 int FensterTabelle::PrintRowHeight(const QFontMetrics& metrics, int line, int row,
                                    const std::string_view* record, const DruckSpalten* columns,
                                    const std::uint16_t* kept) const
 {
-    int height = line + 8;
+    // A line of text with its room above and below; a cell of several lines keeps the same room.
+    const int room = 2 * m_print.pad;
+    int height = line + room;
     if (!record || !columns)
         return height;
     // Most cells surely fit their column by the widths of their stored characters; only the
@@ -158,7 +160,7 @@ int FensterTabelle::PrintRowHeight(const QFontMetrics& metrics, int line, int ro
         const int lines = columns->CellLines(metrics, c, *record, width,
                                              [&] { return m_model->Text(*record, row, c, true); });
         if (lines > 0)
-            height = qMax(height, lines * line + 4);
+            height = qMax(height, lines * line + room);
     }
     return height;
 }
@@ -199,8 +201,9 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
                                                QFontMetricsF(l.font, painter.device()),
                                                QFontMetricsF(italic, painter.device()), RowCount(),
                                                4 * painter.device()->logicalDpiX() / 96);
+    l.pad = qMax(4, painter.device()->logicalDpiY() / 48);
     // Until the widths are known, headings of one line.
-    l.headingHeight = l.lineHeight + 12;
+    l.headingHeight = l.lineHeight + 3 * l.pad;
     l.firstY = l.top + 4 * l.charHeight + l.headingHeight;
     l.usableBottom = l.page.height() - 2 * l.charHeight - l.bottom;
 
@@ -301,7 +304,7 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
     };
     // A row taller than a page gets a page of its own and is cut at its bottom.
     RowPages laidOut =
-        LayOutRows(info, count, find, l.lineHeight + 8, l.firstY, l.usableBottom, 0, this);
+        LayOutRows(info, count, find, l.lineHeight + 2 * l.pad, l.firstY, l.usableBottom, 0, this);
     info.firstPage = 1;
     if (laidOut.cancelled) {
         info.lastPage = 0;
@@ -342,7 +345,7 @@ void FensterTabelle::PrintCell(QPainter& painter, int row, int column, const QRe
         const int x = shown.layout.alignment == 1   ? cell.left() + (cell.width() - width) / 2
                       : shown.layout.alignment == 2 ? cell.left() + cell.width() - width - inset
                                                     : cell.left() + inset;
-        painter.drawText(QRect(x, cell.top() + 4 + int(i) * line, width + 1, line),
+        painter.drawText(QRect(x, cell.top() + m_print.pad + int(i) * line, width + 1, line),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, part);
     }
     painter.restore();
