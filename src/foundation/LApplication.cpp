@@ -6,6 +6,7 @@
 #include "foundation/controls/LProgramStyle.h"
 #include "foundation/controls/fonts/FontStyleNames.h"
 #include "foundation/dialogs/PageScroller.h"
+#include "foundation/dialogs/QtDialogKeyLetters.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -24,6 +26,7 @@
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -283,6 +286,14 @@ void GiveCancelItsLetter(QWidget& dialog)
     }
 }
 
+// A dialog that Qt builds itself (colours, fonts, the printer); message boxes have their own
+// answers and the program chooses its files in its own dialog.
+bool IsQtsOwnDialog(const QObject& dialog)
+{
+    return dialog.metaObject()->className()[0] == 'Q' &&
+           !qobject_cast<const QMessageBox*>(&dialog) && !qobject_cast<const QFileDialog*>(&dialog);
+}
+
 } // namespace
 
 bool LApplication::ClaimsKeyLetter(const QWidget& widget, QChar letter)
@@ -312,6 +323,8 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
     if (event->type() == QEvent::Show && qobject_cast<QDialog*>(receiver) &&
         static_cast<QWidget*>(receiver)->isWindow()) {
         GiveCancelItsLetter(*static_cast<QWidget*>(receiver));
+        if (IsQtsOwnDialog(*receiver))
+            key_letters::GiveQtDialogLetters(*static_cast<QWidget*>(receiver));
         GiveButtonsIcons(*static_cast<QWidget*>(receiver));
         // Every font dialog, on its own or inside one of ours, names its styles in German.
         if (auto* fonts = qobject_cast<QFontDialog*>(receiver))

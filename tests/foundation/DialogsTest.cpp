@@ -8,10 +8,13 @@
 #include "foundation/dialogs/WizardLook.h"
 #include "platform/Settings.h"
 #include "resources/texts/Common.h"
+#include "support/AccessKeys.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -21,11 +24,14 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QWizard>
@@ -392,6 +398,57 @@ TEST(AccessKeys, AnUnclaimedAltLetterTypesNothing)
     // A button's access key clicks it a moment later, as a click shows.
     EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == 1; }));
     EXPECT_EQ(line->text(), QStringLiteral("@"));
+}
+
+// Qt's own dialogs give every button a key letter of its own, as the program's do, and no letter
+// twice where Qt's German texts would (colours: "Grundfar&ben"/"&Benutzerdefinierte Farben",
+// "&Helligkeit"/"&HTML"/"&hinzufügen"; OK without one): the colour and font dialogs, the printer
+// with its settings shown and hidden again, and its properties.
+TEST(AccessKeys, QtsOwnDialogsGiveEachButtonALetterOfItsOwn)
+{
+    QStringList faults;
+    const auto look = [&](QDialog& dialog) {
+        faults << KeyLetterFaults(dialog, QString::fromLatin1(dialog.metaObject()->className()) +
+                                              QStringLiteral(": "));
+    };
+    QColorDialog colours;
+    colours.show();
+    look(colours);
+    QFontDialog fonts;
+    fonts.show();
+    look(fonts);
+
+    QPrinter printer;
+    QPrintDialog setup(&printer);
+    setup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&setup));
+    look(setup);
+    QPushButton* more = nullptr;
+    for (QPushButton* button : setup.findChildren<QPushButton*>()) {
+        if (button->text().endsWith(QStringLiteral(">>")))
+            more = button;
+    }
+    ASSERT_NE(more, nullptr);
+    for (int shown = 0; shown < 2; ++shown) {
+        more->click();
+        look(setup);
+    }
+    bool properties = false;
+    QTimer::singleShot(0, [&] {
+        (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000);
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            properties = true;
+            look(*dialog);
+            dialog->reject();
+        }
+    });
+    auto* open = setup.findChild<QPushButton*>(QStringLiteral("properties"));
+    ASSERT_NE(open, nullptr);
+    open->setEnabled(true);
+    open->click();
+    EXPECT_TRUE(properties);
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 // Qt on X11 appends a display name set of its own to every window title that does not end with
