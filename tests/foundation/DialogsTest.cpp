@@ -558,7 +558,9 @@ private:
 // A dialog opens centred over its parent at the size it shows with, inside the screen's free
 // area with its title bar, and below its parent's top (a view under the menu and the tool bars)
 // where the screen has room for it there; a taller one stands as near to that top as it can. A
-// dialog that grows once shown keeps below its parent's top as long as it fits there.
+// dialog that grows once shown keeps below its parent's top as long as it fits there. A window
+// manager frames and moves a window at its own pace: each place is looked at once it holds, or
+// after two seconds.
 TEST(WindowTitle, ADialogOpensOverItsParentBelowItsTop)
 {
     QWidget window;
@@ -567,7 +569,7 @@ TEST(WindowTitle, ADialogOpensOverItsParentBelowItsTop)
     auto* view = new QWidget(&window);
     view->setGeometry(0, area.height() / 4, area.width(), area.height() * 3 / 4);
     window.show();
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const int viewTop = view->mapToGlobal(QPoint(0, 0)).y();
     SizedOnShow probe(view, 100);
     const int title = probe.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &probe);
@@ -575,13 +577,22 @@ TEST(WindowTitle, ADialogOpensOverItsParentBelowItsTop)
         SizedOnShow dialog(view, height);
         dialog.resize(300, 100);
         dialog.show();
-        QApplication::processEvents();
+        const auto fits = [&] {
+            return viewTop + dialog.frameGeometry().height() <= area.bottom() + 1;
+        };
+        (void)QTest::qWaitFor(
+            [&] {
+                const QRect frame = dialog.frameGeometry();
+                return dialog.height() == height && area.contains(frame) &&
+                       (fits() ? frame.top() >= viewTop : frame.bottom() == area.bottom());
+            },
+            2000);
         ASSERT_EQ(dialog.height(), height);
         const QRect frame = dialog.frameGeometry();
         EXPECT_GE(frame.top(), area.top()) << height;
         EXPECT_LE(frame.bottom(), area.bottom()) << height;
         EXPECT_NEAR(frame.center().x(), window.frameGeometry().center().x(), 1) << height;
-        if (viewTop + frame.height() <= area.bottom() + 1)
+        if (fits())
             EXPECT_GE(frame.top(), viewTop) << height;
         else
             EXPECT_EQ(frame.bottom(), area.bottom()) << height;
@@ -592,7 +603,11 @@ TEST(WindowTitle, ADialogOpensOverItsParentBelowItsTop)
     dialog.show();
     QApplication::processEvents();
     more->setFixedHeight(area.bottom() - viewTop - 3 * title);
-    QApplication::processEvents();
+    const auto placed = [&] {
+        const QRect frame = dialog.frameGeometry();
+        return frame.top() >= viewTop && frame.bottom() <= area.bottom();
+    };
+    (void)QTest::qWaitFor(placed, 2000);
     EXPECT_GE(dialog.frameGeometry().top(), viewTop);
     EXPECT_LE(dialog.frameGeometry().bottom(), area.bottom());
 }
