@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -26,7 +25,6 @@
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -286,12 +284,18 @@ void GiveCancelItsLetter(QWidget& dialog)
     }
 }
 
-// A dialog that Qt builds itself (colours, fonts, the printer); message boxes have their own
-// answers and the program chooses its files in its own dialog.
+// A dialog that Qt builds itself: colours, fonts, the printer, its properties and page setup, a
+// print preview. Qt's message boxes, file dialogs and assistants the program fills itself.
 bool IsQtsOwnDialog(const QObject& dialog)
 {
-    return dialog.metaObject()->className()[0] == 'Q' &&
-           !qobject_cast<const QMessageBox*>(&dialog) && !qobject_cast<const QFileDialog*>(&dialog);
+    if (dialog.metaObject()->className()[0] != 'Q')
+        return false;
+    for (const char* kind : {"QColorDialog", "QFontDialog", "QAbstractPrintDialog",
+                             "QPageSetupDialog", "QPrintPropertiesDialog", "QPrintPreviewDialog"}) {
+        if (dialog.inherits(kind))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
