@@ -530,6 +530,13 @@ TEST(WindowTitle, ADialogThatGrowsStaysOnTheScreen)
     more->setFixedHeight(area.height() / 2);
     QApplication::processEvents();
     const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    // A window manager moves it at its own pace.
+    (void)QTest::qWaitFor(
+        [&] {
+            return dialog.geometry().bottom() <= area.bottom() &&
+                   dialog.geometry().top() >= area.top() + title;
+        },
+        2000);
     EXPECT_GT(dialog.height(), area.height() / 2);
     EXPECT_LE(dialog.geometry().bottom(), area.bottom());
     EXPECT_GE(dialog.geometry().top(), area.top() + title);
