@@ -6,6 +6,7 @@
 #include "foundation/controls/LProgramStyle.h"
 #include "foundation/controls/fonts/FontStyleNames.h"
 #include "foundation/dialogs/PageScroller.h"
+#include "foundation/dialogs/QtDialogKeyLetters.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 
@@ -283,6 +284,20 @@ void GiveCancelItsLetter(QWidget& dialog)
     }
 }
 
+// A dialog that Qt builds itself: colours, fonts, the printer, its properties and page setup, a
+// print preview. Qt's message boxes, file dialogs and assistants the program fills itself.
+bool IsQtsOwnDialog(const QObject& dialog)
+{
+    if (dialog.metaObject()->className()[0] != 'Q')
+        return false;
+    for (const char* kind : {"QColorDialog", "QFontDialog", "QAbstractPrintDialog",
+                             "QPageSetupDialog", "QPrintPropertiesDialog", "QPrintPreviewDialog"}) {
+        if (dialog.inherits(kind))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool LApplication::ClaimsKeyLetter(const QWidget& widget, QChar letter)
@@ -312,6 +327,8 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
     if (event->type() == QEvent::Show && qobject_cast<QDialog*>(receiver) &&
         static_cast<QWidget*>(receiver)->isWindow()) {
         GiveCancelItsLetter(*static_cast<QWidget*>(receiver));
+        if (IsQtsOwnDialog(*receiver))
+            key_letters::GiveQtDialogLetters(*static_cast<QWidget*>(receiver));
         GiveButtonsIcons(*static_cast<QWidget*>(receiver));
         // Every font dialog, on its own or inside one of ours, names its styles in German.
         if (auto* fonts = qobject_cast<QFontDialog*>(receiver))

@@ -6,7 +6,8 @@
 // "Einstellungen"); " ..." after a blank marks a shortened value and stays. A dialog opens wide
 // enough for its whole title and no larger than the screen, and a font dialog names the styles
 // in German. Alt with a letter that no control claims types nothing into the box with the focus.
-// Qt's own "Abbrechen" (message boxes, printer, colours) gets the A that the program's has.
+// Qt's own "Abbrechen" (message boxes, printer, colours) gets the A that the program's has, and
+// Qt's own dialogs get a key letter on every button and no letter twice.
 #pragma once
 
 #include <QApplication>

@@ -8,10 +8,13 @@
 #include "foundation/dialogs/WizardLook.h"
 #include "platform/Settings.h"
 #include "resources/texts/Common.h"
+#include "support/AccessKeys.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -21,11 +24,14 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QWizard>
@@ -394,6 +400,57 @@ TEST(AccessKeys, AnUnclaimedAltLetterTypesNothing)
     EXPECT_EQ(line->text(), QStringLiteral("@"));
 }
 
+// Qt's own dialogs give every button a key letter of its own, as the program's do, and no letter
+// twice where Qt's German texts would (colours: "Grundfar&ben"/"&Benutzerdefinierte Farben",
+// "&Helligkeit"/"&HTML"/"&hinzufügen"; OK without one): the colour and font dialogs, the printer
+// with its settings shown and hidden again, and its properties.
+TEST(AccessKeys, QtsOwnDialogsGiveEachButtonALetterOfItsOwn)
+{
+    QStringList faults;
+    const auto look = [&](QDialog& dialog) {
+        faults << KeyLetterFaults(dialog, QString::fromLatin1(dialog.metaObject()->className()) +
+                                              QStringLiteral(": "));
+    };
+    QColorDialog colours;
+    colours.show();
+    look(colours);
+    QFontDialog fonts;
+    fonts.show();
+    look(fonts);
+
+    QPrinter printer;
+    QPrintDialog setup(&printer);
+    setup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&setup));
+    look(setup);
+    QPushButton* more = nullptr;
+    for (QPushButton* button : setup.findChildren<QPushButton*>()) {
+        if (button->text().endsWith(QStringLiteral(">>")))
+            more = button;
+    }
+    ASSERT_NE(more, nullptr);
+    for (int shown = 0; shown < 2; ++shown) {
+        more->click();
+        look(setup);
+    }
+    bool properties = false;
+    QTimer::singleShot(0, [&] {
+        (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000);
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            properties = true;
+            look(*dialog);
+            dialog->reject();
+        }
+    });
+    auto* open = setup.findChild<QPushButton*>(QStringLiteral("properties"));
+    ASSERT_NE(open, nullptr);
+    open->setEnabled(true);
+    open->click();
+    EXPECT_TRUE(properties);
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
 // Qt on X11 appends a display name set of its own to every window title that does not end with
 // it ("Benutzerliste \u2014 Tolvarin"); the program's name serves as the display name instead.
 TEST(WindowTitle, NoProgramNameIsAppendedToATitle)
@@ -473,6 +530,13 @@ TEST(WindowTitle, ADialogThatGrowsStaysOnTheScreen)
     more->setFixedHeight(area.height() / 2);
     QApplication::processEvents();
     const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    // A window manager moves it at its own pace.
+    (void)QTest::qWaitFor(
+        [&] {
+            return dialog.geometry().bottom() <= area.bottom() &&
+                   dialog.geometry().top() >= area.top() + title;
+        },
+        2000);
     EXPECT_GT(dialog.height(), area.height() / 2);
     EXPECT_LE(dialog.geometry().bottom(), area.bottom());
     EXPECT_GE(dialog.geometry().top(), area.top() + title);
@@ -501,7 +565,9 @@ private:
 // A dialog opens centred over its parent at the size it shows with, inside the screen's free
 // area with its title bar, and below its parent's top (a view under the menu and the tool bars)
 // where the screen has room for it there; a taller one stands as near to that top as it can. A
-// dialog that grows once shown keeps below its parent's top as long as it fits there.
+// dialog that grows once shown keeps below its parent's top as long as it fits there. A window
+// manager frames and moves a window at its own pace: each place is looked at once it holds, or
+// after two seconds.
 TEST(WindowTitle, ADialogOpensOverItsParentBelowItsTop)
 {
     QWidget window;
@@ -510,7 +576,7 @@ TEST(WindowTitle, ADialogOpensOverItsParentBelowItsTop)
     auto* view = new QWidget(&window);
     view->setGeometry(0, area.height() / 4, area.width(), area.height() * 3 / 4);
     window.show();
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const int viewTop = view->mapToGlobal(QPoint(0, 0)).y();
     SizedOnShow probe(view, 100);
     const int title = probe.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &probe);
@@ -518,13 +584,22 @@ TEST(WindowTitle, ADialogOpensOverItsParentBelowItsTop)
         SizedOnShow dialog(view, height);
         dialog.resize(300, 100);
         dialog.show();
-        QApplication::processEvents();
+        const auto fits = [&] {
+            return viewTop + dialog.frameGeometry().height() <= area.bottom() + 1;
+        };
+        (void)QTest::qWaitFor(
+            [&] {
+                const QRect frame = dialog.frameGeometry();
+                return dialog.height() == height && area.contains(frame) &&
+                       (fits() ? frame.top() >= viewTop : frame.bottom() == area.bottom());
+            },
+            2000);
         ASSERT_EQ(dialog.height(), height);
         const QRect frame = dialog.frameGeometry();
         EXPECT_GE(frame.top(), area.top()) << height;
         EXPECT_LE(frame.bottom(), area.bottom()) << height;
         EXPECT_NEAR(frame.center().x(), window.frameGeometry().center().x(), 1) << height;
-        if (viewTop + frame.height() <= area.bottom() + 1)
+        if (fits())
             EXPECT_GE(frame.top(), viewTop) << height;
         else
             EXPECT_EQ(frame.bottom(), area.bottom()) << height;
@@ -535,7 +610,11 @@ TEST(WindowTitle, ADialogOpensOverItsParentBelowItsTop)
     dialog.show();
     QApplication::processEvents();
     more->setFixedHeight(area.bottom() - viewTop - 3 * title);
-    QApplication::processEvents();
+    const auto placed = [&] {
+        const QRect frame = dialog.frameGeometry();
+        return frame.top() >= viewTop && frame.bottom() <= area.bottom();
+    };
+    (void)QTest::qWaitFor(placed, 2000);
     EXPECT_GE(dialog.frameGeometry().top(), viewTop);
     EXPECT_LE(dialog.frameGeometry().bottom(), area.bottom());
 }

@@ -427,7 +427,9 @@ TEST(LDirDialog, OpensWideEnoughForItsColumns)
 // A file dialog opened from a main window low on the screen (or at a large scale, where the screen
 // has room for little more than the dialog) is shortened to stand below the window's menu, and
 // its places scroll, each place still as wide as its caption and the chosen one in view; with room
-// enough every place shows.
+// enough every place shows. The window stands first at the top of the screen, then so low that
+// the room below its menu is an eighth short of what the dialog needs to show every place, on a
+// screen of any size.
 TEST(LFileDialog, OpensBelowTheMenuOfItsWindow)
 {
     QMainWindow window;
@@ -435,43 +437,61 @@ TEST(LFileDialog, OpensBelowTheMenuOfItsWindow)
     window.setMenuBar(new QMenuBar(&window));
     window.menuBar()->addMenu(QStringLiteral("&Datei"));
     QTemporaryDir dir;
-    for (const int windowTop : {area.height() / 2, 0}) {
+    int lowTop = 0, need = 0;
+    for (const bool low : {false, true}) {
+        const int windowTop = low ? lowTop : 0;
         window.setGeometry(area.adjusted(0, windowTop, 0, 0));
         window.show();
         QApplication::processEvents();
-        const int menuBottom =
-            window.menuBar()->mapToGlobal(QPoint(0, window.menuBar()->height())).y();
+        // A window manager moves a window at its own pace.
+        const auto menuBottom = [&] {
+            return window.menuBar()->mapToGlobal(QPoint(0, window.menuBar()->height())).y();
+        };
+        (void)QTest::qWaitFor([&] { return menuBottom() >= area.top() + windowTop; }, 2000);
         LFileDialog dialog(true, PreviewKind::None, dir.path(), {}, {}, {}, &window);
+        const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+        // The room the dialog finds below the menu (what it needs there with every place is
+        // measured as it shows at the top).
+        const auto room = [&] { return area.bottom() + 1 - menuBottom() - title - 8; };
+        if (low) {
+            ASSERT_LT(room(), need);
+        }
         dialog.show();
         QTest::qWait(50);
-        const QRect frame = dialog.frameGeometry();
-        const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
-        EXPECT_GE(frame.top() - (frame == dialog.geometry() ? title : 0), menuBottom) << windowTop;
-        EXPECT_LE(frame.bottom(), area.bottom()) << windowTop;
         auto* places = dialog.findChild<QScrollArea*>(QStringLiteral("placesScroller"));
         ASSERT_NE(places, nullptr);
-        EXPECT_EQ(places->verticalScrollBar()->isVisible(), windowTop > 0) << windowTop;
+        if (!low) {
+            // What the dialog needs to show every place, each at its least height.
+            need = dialog.height() - places->viewport()->height() +
+                   places->widget()->minimumSizeHint().height();
+            ASSERT_GE(room(), need) << "a screen too small to have room for every place";
+            lowTop = room() - (need - need / 8);
+        }
+        const QRect frame = dialog.frameGeometry();
+        EXPECT_GE(frame.top() - (frame == dialog.geometry() ? title : 0), menuBottom()) << low;
+        EXPECT_LE(frame.bottom(), area.bottom()) << low;
+        EXPECT_EQ(places->verticalScrollBar()->isVisible(), low) << low;
         for (auto* button : places->findChildren<LPlaceButton*>()) {
             EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
             // The chosen place, "Mein Ordner" at the foot of the bar, is in view.
             if (button->isChecked()) {
                 const QRect shown(button->mapTo(places->viewport(), QPoint(0, 0)), button->size());
-                EXPECT_TRUE(places->viewport()->rect().contains(shown)) << windowTop;
+                EXPECT_TRUE(places->viewport()->rect().contains(shown)) << low;
             }
         }
         // The thumb stands where the list is, and both move the usual way.
         QScrollBar& thumb = *places->verticalScrollBar();
         const auto listTop = [&] { return -places->widget()->y(); };
-        EXPECT_EQ(listTop(), thumb.value()) << windowTop;
+        EXPECT_EQ(listTop(), thumb.value()) << low;
         thumb.setValue(thumb.minimum());
-        EXPECT_EQ(listTop(), 0) << windowTop;
-        if (windowTop > 0) {
+        EXPECT_EQ(listTop(), 0) << low;
+        if (low) {
             QWheelEvent down(QPointF(5, 5), places->viewport()->mapToGlobal(QPointF(5, 5)),
                              QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                              Qt::NoScrollPhase, false);
             QApplication::sendEvent(places->viewport(), &down);
-            EXPECT_GT(thumb.value(), thumb.minimum()) << windowTop;
-            EXPECT_EQ(listTop(), thumb.value()) << windowTop;
+            EXPECT_GT(thumb.value(), thumb.minimum()) << low;
+            EXPECT_EQ(listTop(), thumb.value()) << low;
         }
         dialog.reject();
     }

@@ -19,7 +19,8 @@ namespace {
 
 // Every dialog of the program that a test shows, however deep it lies below the command that
 // opened it, is looked at as it shows: what a user cannot reach by Alt and a letter fails the
-// test process. Qt's own dialogs (files, printer, colours) and message boxes keep Qt's buttons.
+// test process. Qt's own dialogs (files, printer, colours) and message boxes are Qt's: the
+// letters the program gives those of them that it opens have a test of their own.
 class KeyLetterCheck : public QObject, public testing::Environment
 {
 public:

@@ -14,6 +14,7 @@
 #include "shell/FileDelete.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ReminderTimer.h"
+#include "shell/Session.h"
 #include "shell/TippDialog.h"
 #include "shell/users/AnmeldungDialog.h"
 #include "shell/users/UserTable.h"
@@ -291,6 +292,47 @@ TEST_F(StartUp, OpenAndDeleteAskInTheProgramsFileDialog)
         EXPECT_TRUE(places) << c.title.toStdString();
         EXPECT_TRUE(title.startsWith(c.title)) << title.toStdString();
     }
+}
+
+// Datei > Öffnen... starts in the folder of the last file chosen in it (or made new), on a fixed
+// drive: first in the sample files, and in the program folder when the remembered one is gone. A
+// file opened from the command line, as a double-click in the desktop hands it over, is no
+// choice of that dialog and leaves its folder as it was.
+TEST_F(StartUp, OpenStartsInTheFolderLastChosenInIt)
+{
+    const QString file = WriteSample(3);
+    ASSERT_TRUE(Start({file}));
+    const QString program = QDir(Session::Current().ProgramFolder()).canonicalPath();
+    const QString samples = program + QStringLiteral("/Beispieldateien");
+    ASSERT_TRUE(QDir().mkpath(samples));
+    const auto startFolder = [](const std::function<void(LFileDialog&)>& then) {
+        QString shown;
+        WhenShown<LFileDialog>([&](LFileDialog& dialog) {
+            shown = QDir(dialog.directory().absolutePath()).canonicalPath();
+            then(dialog);
+        });
+        OnFileOpen();
+        return shown;
+    };
+    const auto cancel = [](LFileDialog& dialog) { dialog.reject(); };
+    EXPECT_EQ(startFolder(cancel), samples) << "after a file of the command line";
+
+    // Chosen in the dialog (the file is open already: its window comes to the front).
+    const QString chosen = QDir(QFileInfo(file).absolutePath()).canonicalPath();
+    ASSERT_NE(chosen, samples);
+    const std::size_t open = Documents::OfKind(DocumentKind::Address).size();
+    EXPECT_EQ(startFolder([&](LFileDialog& dialog) {
+                  ChooseFile(dialog, file);
+                  QMetaObject::invokeMethod(&dialog, "accept");
+              }),
+              samples);
+    EXPECT_EQ(Documents::OfKind(DocumentKind::Address).size(), open);
+    EXPECT_EQ(startFolder(cancel), chosen);
+
+    // A remembered folder that is gone.
+    Settings().SetValue(Session::Current().UserName(), u"LastFilesDirOpen",
+                        program + QStringLiteral("/weg/"));
+    EXPECT_EQ(startFolder(cancel), program);
 }
 
 // An ending that does not close the windows first (the exit question answered with Cancel, then

@@ -1,0 +1,162 @@
+#include "foundation/dialogs/QtDialogKeyLetters.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace key_letters {
+
+namespace {
+
+// One text of the dialog that claims a letter or, for a button, should: the pages of the sheets
+// it lies on, and how it is changed.
+struct Claim
+{
+    QString words;
+    int rank; // 0 the dialog's own buttons, 1 shown from the start, 2 shown later
+    bool button;
+    std::vector<std::pair<const QStackedWidget*, int>> pages;
+    std::function<void(const QString&)> set;
+};
+
+// Where the marked letter stands in the words (after the first single "&"), or -1.
+qsizetype MarkAt(const QString& words)
+{
+    const qsizetype at = words.indexOf(u'&');
+    return at >= 0 && at + 1 < words.size() && words.at(at + 1) != u'&' ? at + 1 : -1;
+}
+
+QChar Key(const QString& words)
+{
+    const qsizetype at = MarkAt(words);
+    return at < 0 ? QChar() : words.at(at).toLower();
+}
+
+// Whether the two texts are shown at once: on the same page of every sheet they both lie in.
+bool ShownTogether(const Claim& one, const Claim& other)
+{
+    for (const auto& [stack, page] : one.pages) {
+        for (const auto& [otherStack, otherPage] : other.pages) {
+            if (stack == otherStack && page != otherPage)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The words with the mark moved to a letter not taken: a word's first letter before any other.
+// Empty when every letter is taken.
+QString Remarked(const QString& words, const std::vector<QChar>& taken)
+{
+    QString plain = words;
+    if (const qsizetype at = MarkAt(words); at > 0)
+        plain.remove(at - 1, 1);
+    const auto free = [&](qsizetype at) {
+        const QChar c = plain.at(at);
+        return c.isLetter() && c != u'ß' &&
+               std::find(taken.begin(), taken.end(), c.toLower()) == taken.end();
+    };
+    for (const bool wordStart : {true, false}) {
+        for (qsizetype at = 0; at < plain.size(); ++at) {
+            const bool starts = at == 0 || !plain.at(at - 1).isLetterOrNumber();
+            if (starts == wordStart && free(at))
+                return plain.left(at) + u'&' + plain.mid(at);
+        }
+    }
+    return {};
+}
+
+void Collect(QWidget& dialog, std::vector<Claim>& claims)
+{
+    const auto add = [&](QWidget& widget, const QString& words, bool button,
+                         std::function<void(const QString&)> set) {
+        // A plain "&" of Qt's texts ("&&") is left as Qt wrote it.
+        if (words.isEmpty() || words.contains(QStringLiteral("&&")))
+            return;
+        Claim claim{words, widget.isVisibleTo(&dialog) ? 1 : 2, button, {}, std::move(set)};
+        for (QWidget* at = &widget; at && at != &dialog; at = at->parentWidget()) {
+            if (const auto* stack = qobject_cast<const QStackedWidget*>(at->parentWidget()))
+                claim.pages.emplace_back(stack, stack->indexOf(at));
+        }
+        if (button) {
+            QWidget* parent = widget.parentWidget();
+            if (parent == &dialog ||
+                (qobject_cast<QDialogButtonBox*>(parent) && parent->parentWidget() == &dialog))
+                claim.rank = 0;
+        }
+        claims.push_back(std::move(claim));
+    };
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        // Tool buttons ("...", arrows) carry no words to mark.
+        if (qobject_cast<QToolButton*>(button) ||
+            !button->text().contains(QRegularExpression(QStringLiteral("\\p{L}"))))
+            continue;
+        add(*button, button->text(), true,
+            [button](const QString& words) { button->setText(words); });
+    }
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+            continue;
+        add(*label, label->text(), false, [label](const QString& words) { label->setText(words); });
+    }
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>())
+        add(*box, box->title(), false, [box](const QString& words) { box->setTitle(words); });
+    for (QTabBar* tabs : dialog.findChildren<QTabBar*>()) {
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            add(*tabs, tabs->tabText(tab), false,
+                [tabs, tab](const QString& words) { tabs->setTabText(tab, words); });
+    }
+    std::stable_sort(claims.begin(), claims.end(),
+                     [](const Claim& one, const Claim& other) { return one.rank < other.rank; });
+}
+
+} // namespace
+
+void GiveQtDialogLetters(QWidget& dialog)
+{
+    std::vector<Claim> claims;
+    Collect(dialog, claims);
+    std::vector<const Claim*> kept;
+    for (Claim& claim : claims) {
+        std::vector<QChar> taken;
+        for (const Claim* other : kept) {
+            if (ShownTogether(claim, *other))
+                taken.push_back(Key(other->words));
+        }
+        const QChar key = Key(claim.words);
+        const bool clash =
+            !key.isNull() && std::find(taken.begin(), taken.end(), key) != taken.end();
+        if (!key.isNull() && !clash) {
+            kept.push_back(&claim);
+            continue;
+        }
+        if (key.isNull() && !claim.button)
+            continue;
+        QString words = Remarked(claim.words, taken);
+        if (words.isEmpty()) {
+            // No letter of its own left: a label or title gives up its mark, a button keeps its.
+            if (claim.button || key.isNull())
+                continue;
+            words = claim.words;
+            words.remove(MarkAt(words) - 1, 1);
+            claim.set(words);
+            continue;
+        }
+        claim.words = words;
+        claim.set(words);
+        kept.push_back(&claim);
+    }
+}
+
+} // namespace key_letters

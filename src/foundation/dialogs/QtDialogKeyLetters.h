@@ -1,0 +1,16 @@
+// Key letters for the dialogs Qt builds itself (colours, fonts, the printer, its properties and
+// the page setup), as the program's own have them: every button gets a letter of its own, and
+// where Qt's German texts give two labels, buttons, box titles or tabs shown at once the same
+// letter, the later one takes another of its letters. The dialog's own buttons (OK, Abbrechen,
+// "Einstellungen >>", whose text Qt sets again as it opens and closes) keep theirs first, then
+// what the dialog shows from the start, then what it shows later; pages of a sheet that are never
+// shown together may share a letter.
+#pragma once
+
+class QWidget;
+
+namespace key_letters {
+
+void GiveQtDialogLetters(QWidget& dialog);
+
+} // namespace key_letters
