@@ -631,7 +631,7 @@ TEST_F(Exchange, TheTableViewExportsItsMarkedRows)
     Messages().ExpectContaining(text::RecordsExported.Str().replace(u"%d"_qs, u"3"_qs));
     ASSERT_TRUE(Trigger(command::ExportRecords));
     // No current record in the table view; the fourth button counts the marked rows.
-    EXPECT_EQ(shown, (QStringList{u"&Alle Datensätze"_qs, u"&Gefundene Datensätze"_qs,
+    EXPECT_EQ(shown, (QStringList{u"Alle &Datensätze"_qs, u"&Gefundene Datensätze"_qs,
                                   u"&Markierte Datensätze (3)"_qs}));
     EXPECT_EQ(checked, u"&Markierte Datensätze (3)"_qs);
     QFile file(target);
