@@ -7,15 +7,15 @@
 
 namespace {
 
-// Lines standing for text: in the text's colour softened towards the fill, so that they read as
-// lines of a page and not as a block of bars.
+// Lines standing for text, one in each line's place: thin and in the text's colour softened
+// towards the fill, so that they read as lines of a page and not as a block of bars.
 void DummyText(QPainter& painter, const QRect& content, const QColor& text, const QColor& fill,
                bool table)
 {
     const int height = content.height(), width = content.width();
     if (height < 10)
         return;
-    const auto mix = [](int a, int b) { return (2 * a + 3 * b) / 5; };
+    const auto mix = [](int a, int b) { return (a + b) / 2; };
     const QColor color(mix(text.red(), fill.red()), mix(text.green(), fill.green()),
                        mix(text.blue(), fill.blue()));
     for (int i = 0; 6 * i + 10 <= height; ++i) {
@@ -27,7 +27,7 @@ void DummyText(QPainter& painter, const QRect& content, const QColor& text, cons
             length = width * 2 / 3 - 8;
         }
         if (length > 0)
-            painter.fillRect(content.left() + x, content.top() + 4 + 6 * i, length, 2, color);
+            painter.fillRect(content.left() + x, content.top() + 4 + 6 * i, length, 1, color);
     }
 }
 

@@ -153,7 +153,7 @@ TEST(RahmenVorschau, DrawsDummyTextOnlyWhenThereIsRoomAndTableLinesThin)
         return image;
     };
     // The text stands in as lines softened towards the fill, never as bars of the text colour.
-    const QColor line((2 * 200 + 3 * 255) / 5, 3 * 255 / 5, 3 * 255 / 5);
+    const QColor line((200 + 255) / 2, 255 / 2, 255 / 2);
     const RahmenWerte box{RahmenTyp::Kasten, true, true, true, true, 5, 1};
     const QImage roomy = Draw({100, 60}, box, 5, RahmenModus::Maske);
     EXPECT_GT(CountPixels(roomy, line), 0);
