@@ -18,8 +18,7 @@ LinealeDialog::LinealeDialog(QWidget* parent, const LinealWerte& values)
     m_vertical = new QCheckBox(text::VerticalRuler, this);
     m_vertical->setChecked(values.vertical);
     m_unit = new QComboBox(this);
-    m_unit->addItems(
-        {QStringLiteral("Inch"), QStringLiteral("Centimeter"), QStringLiteral("Millimeter")});
+    m_unit->addItems({text::RulerInches, text::RulerCentimetres, text::RulerMillimetres});
     m_unit->setCurrentIndex(values.unit >= 0 && values.unit <= 2 ? values.unit : 1);
 
     auto* form = new QFormLayout;

@@ -48,7 +48,7 @@ PasswortDialog::PasswortDialog(QWidget* parent, const MaskenPasswoerter& values,
     form->addRow(text::MaskPasswordLabel, m_password);
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-password")).pixmap(32, 32));
+    icon->setPixmap(QIcon::fromTheme(QStringLiteral("object-locked")).pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop);
     auto* note = new QLabel(text::PasswordNote, this);
     note->setStyleSheet(

@@ -7,11 +7,17 @@
 
 namespace {
 
-void DummyText(QPainter& painter, const QRect& content, const QColor& color, bool table)
+// Lines standing for text, one in each line's place: thin and in the text's colour softened
+// towards the fill, so that they read as lines of a page and not as a block of bars.
+void DummyText(QPainter& painter, const QRect& content, const QColor& text, const QColor& fill,
+               bool table)
 {
     const int height = content.height(), width = content.width();
     if (height < 10)
         return;
+    const auto mix = [](int a, int b) { return (a + b) / 2; };
+    const QColor color(mix(text.red(), fill.red()), mix(text.green(), fill.green()),
+                       mix(text.blue(), fill.blue()));
     for (int i = 0; 6 * i + 10 <= height; ++i) {
         int x = 4, length = width - 8;
         if (!table && i == 0) {
@@ -21,7 +27,7 @@ void DummyText(QPainter& painter, const QRect& content, const QColor& color, boo
             length = width * 2 / 3 - 8;
         }
         if (length > 0)
-            painter.fillRect(content.left() + x, content.top() + 4 + 6 * i, length, 2, color);
+            painter.fillRect(content.left() + x, content.top() + 4 + 6 * i, length, 1, color);
     }
 }
 
@@ -49,7 +55,7 @@ void DrawFramePreview(QPainter& painter, const QRect& rect, const RahmenWerte& f
         }
     }
     painter.fillRect(content, fill);
-    DummyText(painter, content, text, table);
+    DummyText(painter, content, text, fill, table);
 
     const QPalette palette;
     const QColor color = GetStandardColor(frame.colorIndex);

@@ -164,23 +164,37 @@ struct ImportAssistent::Zustand
         }
         return gone;
     }
+    // Whether the source field names the address row, by its shown name or its field's.
+    bool SameName(std::size_t row, int source) const
+    {
+        const QString name = sources[std::size_t(source)].name.trimmed();
+        return !name.isEmpty() &&
+               (name.compare(rows[row].name, Qt::CaseInsensitive) == 0 ||
+                (!rows[row].notes && name.compare(QString::fromStdString(rows[row].source.name),
+                                                  Qt::CaseInsensitive) == 0));
+    }
     void BindSameNames()
     {
         for (std::size_t row = 0; row < rows.size(); ++row) {
             if (partner[row] >= 0)
                 continue;
             for (int i = 0; i < int(sources.size()); ++i) {
-                const QString name = sources[std::size_t(i)].name.trimmed();
-                if (Bound(i) || name.isEmpty())
-                    continue;
-                if (name.compare(rows[row].name, Qt::CaseInsensitive) == 0 ||
-                    (!rows[row].notes && name.compare(QString::fromStdString(rows[row].source.name),
-                                                      Qt::CaseInsensitive) == 0)) {
+                if (!Bound(i) && SameName(row, i)) {
                     partner[row] = i;
                     break;
                 }
             }
         }
+    }
+    // A first line of a text that names an address field it is bound to holds titles, not an
+    // address.
+    bool TitlesBound() const
+    {
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            if (partner[row] >= 0 && partner[row] < int(sources.size()) &&
+                SameName(row, partner[row]))
+                return true;
+        return false;
     }
 };
 
@@ -731,6 +745,8 @@ bool ImportAssistent::Finish()
         ShowMessageText(ImportMessage({}), Buttons::Ok, Icon::Warning);
         return true;
     }
+    if (s.TitlesBound())
+        reader->SkipNamingRecord();
     std::vector<ImportBindung> bindings;
     for (std::size_t row = 0; row < s.rows.size(); ++row)
         if (s.partner[row] >= 0)

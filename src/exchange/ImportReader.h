@@ -34,6 +34,9 @@ public:
     // The table that Open reads.
     virtual void ChooseTable(const QString&) {}
     virtual const std::vector<Quellfeld>& Fields() const = 0;
+    // A reader that also reads the record that named the fields as its first record (plain
+    // text) reads it no longer: it was a line of titles. Called before the first Next.
+    virtual void SkipNamingRecord() {}
     // Reads the next record. Texts are values as the source holds them: dates as "yyyyMMdd" or
     // as shown ("03.08.2001"), numbers as stored ("12.50") or shown ("12,50").
     virtual Step Next(QStringList& values) = 0;

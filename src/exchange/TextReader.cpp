@@ -72,8 +72,10 @@ bool TextReader::Open(const QString& path)
     if (ReadRecord(names)) {
         for (qsizetype i = 0; i < names.size(); ++i)
             m_fields.push_back({names[i], 'C', -1, 0});
-        if (!Austauschformate::IsMerge(m_code))
+        if (!Austauschformate::IsMerge(m_code)) {
             m_first = names;
+            m_firstNames = true;
+        }
     }
     return !m_readError;
 }
@@ -90,6 +92,7 @@ bool TextReader::Rewind()
     m_at = 0;
     m_done = 0;
     m_first.reset();
+    m_firstNames = false;
     m_unclosed = false;
     if (m_charset == Charset::Utf8 && m_file.peek(3).startsWith("\xEF\xBB\xBF")) {
         m_file.read(3);
@@ -107,6 +110,13 @@ bool TextReader::HasRecords()
     if (found)
         m_first = record;
     return found;
+}
+
+void TextReader::SkipNamingRecord()
+{
+    if (m_firstNames)
+        m_first.reset();
+    m_firstNames = false;
 }
 
 bool TextReader::Refill()
@@ -216,6 +226,7 @@ ImportReader::Step TextReader::Next(QStringList& values)
     if (m_first) {
         values = *m_first;
         m_first.reset();
+        m_firstNames = false;
         return Step::Record;
     }
     if (ReadRecord(values))

@@ -3,7 +3,7 @@
 // it belong to the value; lines end in LF or CR LF; blank lines are skipped. A file that is valid
 // UTF-8 with letters beyond ASCII, or starts with a byte-order mark, is read as UTF-8 whatever
 // the character set chosen. The first record names the fields; the mail-merge formats do not
-// import it.
+// import it, plain text only when it holds no titles of the fields it is bound to.
 #pragma once
 
 #include "exchange/ImportReader.h"
@@ -21,6 +21,7 @@ public:
 
     bool Open(const QString& path) override;
     const std::vector<Quellfeld>& Fields() const override { return m_fields; }
+    void SkipNamingRecord() override;
     Step Next(QStringList& values) override;
     qint64 Done() const override { return m_done; }
     qint64 Total() const override { return m_total; }
@@ -57,4 +58,5 @@ private:
     bool m_unclosed = false; // the last value ended without its closing delimiter
     std::vector<Quellfeld> m_fields;
     std::optional<QStringList> m_first; // a plain text file imports the record that names fields
+    bool m_firstNames = false;          // m_first is that record
 };

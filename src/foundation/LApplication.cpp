@@ -228,7 +228,7 @@ void FitDialog(QWidget& dialog)
 }
 
 // A wizard's "Abbrechen", which goes without its access key on a page whose labels claim the A
-// ("&Anrede:", "&Alle Felder:"): Escape cancels there.
+// (our pages leave it free): Escape cancels there.
 bool IsWizardCancel(const QAbstractButton& button)
 {
     const auto* wizard = qobject_cast<const QWizard*>(button.window());

@@ -4,6 +4,7 @@
 #include "designer/HintergrundDialog.h"
 #include "designer/HintergrundVorschau.h"
 #include "designer/KachelVorlagenView.h"
+#include "designer/LinealeDialog.h"
 #include "designer/PasswortDialog.h"
 #include "designer/RahmenAuswahl.h"
 #include "designer/RahmenDialog.h"
@@ -15,6 +16,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
@@ -59,6 +61,21 @@ TEST(RasterDialog, ShowsTheSnappingTheDesignerUsesWhileNothingIsStored)
     EXPECT_EQ(stored.snapVertical, 5);
     const RasterEinstellungen format = RasterEinstellungen::Load(DesignerArt::Format);
     EXPECT_EQ(format.horizontal, 3);
+}
+
+// The units are named in German; the index stored for each stays what it was.
+TEST(LinealeDialog, NamesTheUnitsInGermanAndKeepsTheirIndex)
+{
+    LinealeDialog dialog(nullptr, {true, false, 0});
+    auto* unit = dialog.findChild<QComboBox*>();
+    ASSERT_NE(unit, nullptr);
+    QStringList shown;
+    for (int i = 0; i < unit->count(); ++i)
+        shown << unit->itemText(i);
+    EXPECT_EQ(shown, (QStringList{u"Zoll"_qs, u"Zentimeter"_qs, u"Millimeter"_qs}));
+    EXPECT_EQ(unit->currentText(), u"Zoll"_qs);
+    unit->setCurrentIndex(2);
+    EXPECT_EQ(dialog.Values(), (LinealWerte{true, false, 2}));
 }
 
 TEST(PasswortDialog, OwnerStandsInForAMissingPasswordAndBothStayHidden)
@@ -135,9 +152,13 @@ TEST(RahmenVorschau, DrawsDummyTextOnlyWhenThereIsRoomAndTableLinesThin)
         DrawFramePreview(painter, image.rect(), frame, width, Qt::white, text, mode);
         return image;
     };
+    // The text stands in as lines softened towards the fill, never as bars of the text colour.
+    const QColor line((200 + 255) / 2, 255 / 2, 255 / 2);
     const RahmenWerte box{RahmenTyp::Kasten, true, true, true, true, 5, 1};
-    EXPECT_GT(CountPixels(Draw({100, 60}, box, 5, RahmenModus::Maske), text), 0);
-    EXPECT_EQ(CountPixels(Draw({100, 28}, box, 5, RahmenModus::Maske), text), 0);
+    const QImage roomy = Draw({100, 60}, box, 5, RahmenModus::Maske);
+    EXPECT_GT(CountPixels(roomy, line), 0);
+    EXPECT_EQ(CountPixels(roomy, text), 0);
+    EXPECT_EQ(CountPixels(Draw({100, 28}, box, 5, RahmenModus::Maske), line), 0);
     // Table lines are one pixel whatever the width: 4 sides of a 90 x 50 content.
     const QImage table = Draw({100, 60}, box, 8, RahmenModus::Tabelle);
     EXPECT_EQ(CountPixels(table, frameColor), 2 * 90 + 2 * 50 - 4);

@@ -2,6 +2,7 @@
 #include "foundation/printing/LPrintPreview.h"
 #include "foundation/printing/LPrintable.h"
 #include "foundation/printing/PageLayout.h"
+#include "foundation/printing/PreviewPages.h"
 #include "foundation/printing/PrintSettings.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
@@ -32,6 +33,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/resource.h>
 
 namespace {
@@ -223,12 +225,16 @@ TEST(LPrintPreview, WalksThePagesAndPrintsOnlyOnceItIsClosed)
         EXPECT_EQ(PageText(preview), u"Seite 2");
         // The page button says what it shows next.
         EXPECT_EQ(Button(preview, text::PreviewPages)->text(), text::PreviewTwoPages.Str());
+        // Side by side, pages 1 and 2 share the first row; the buttons page by two.
         Button(preview, text::PreviewPages)->trigger();
-        EXPECT_EQ(PageText(preview), u"Seiten 2–3");
+        EXPECT_EQ(PageText(preview), u"Seiten 1–2");
         EXPECT_EQ(Button(preview, text::PreviewPages)->text(), text::PreviewOnePage.Str());
+        EXPECT_FALSE(Button(preview, text::PreviewPrevious)->isEnabled());
+        Button(preview, text::PreviewNext)->trigger();
+        EXPECT_EQ(PageText(preview), u"Seite 3");
         EXPECT_FALSE(Button(preview, text::PreviewNext)->isEnabled());
         Button(preview, text::PreviewPrevious)->trigger();
-        EXPECT_EQ(PageText(preview), u"Seite 1");
+        EXPECT_EQ(PageText(preview), u"Seiten 1–2");
         Button(preview, text::PreviewPrint)->trigger();
     });
     pages.ShowPrintPreview(nullptr, [&] {
@@ -260,10 +266,11 @@ TEST(LPrintPreview, PosEinsAndEndeGoToTheFirstAndTheLastPage)
         {Qt::Key_Home, Qt::ControlModifier, false, u"Seite 1"},
         {Qt::Key_PageDown, Qt::NoModifier, false, u"Seite 2"},
         {Qt::Key_Down, Qt::NoModifier, false, u"Seite 2"},
-        {Qt::Key_End, Qt::NoModifier, true, u"Seiten 6–7"},
-        {Qt::Key_Home, Qt::ControlModifier, true, u"Seite 1"},
-        {Qt::Key_End, Qt::ControlModifier, true, u"Seiten 6–7"},
-        {Qt::Key_PageUp, Qt::NoModifier, true, u"Seiten 4–5"},
+        {Qt::Key_End, Qt::NoModifier, true, u"Seite 7"},
+        {Qt::Key_Home, Qt::ControlModifier, true, u"Seiten 1–2"},
+        {Qt::Key_PageDown, Qt::NoModifier, true, u"Seiten 3–4"},
+        {Qt::Key_End, Qt::ControlModifier, true, u"Seite 7"},
+        {Qt::Key_PageUp, Qt::NoModifier, true, u"Seiten 5–6"},
     };
     bool checked = false;
     QTimer::singleShot(0, [&] {
@@ -353,7 +360,7 @@ TEST(LPrintPreview, DrawsOnlyThePagesItShows)
         Button(preview, text::PreviewZoomIn)->trigger();
         Button(preview, text::PreviewZoomOut)->trigger();
         preview->repaint();
-        EXPECT_EQ(PageText(preview), u"Seiten 6–7");
+        EXPECT_EQ(PageText(preview), u"Seiten 5–6");
         EXPECT_LE(pages.drawn, 40) << "pages drawn of 400";
         EXPECT_EQ(pages.begun, 1);
         preview->reject();
@@ -361,6 +368,27 @@ TEST(LPrintPreview, DrawsOnlyThePagesItShows)
     pages.ShowPrintPreview(nullptr, [] {});
     EXPECT_EQ(pages.ended, 1);
     EXPECT_LT(pages.drawn, 40);
+}
+
+// Side by side, pages 1 and 2 fill the view together, page 1 on the left; then 3 and 4.
+TEST(PreviewPages, TwoPagesSideBySideBeginWithTheFirstTwo)
+{
+    std::set<int> drawn;
+    PreviewPages view(
+        QSize(2100, 2970), QRect(100, 100, 1900, 2770), 254, 5,
+        [&](QPainter&, int page) { drawn.insert(page); }, nullptr);
+    view.resize(800, 500);
+    view.setFacingPages(true);
+    const auto paperAt = [&view](qreal x) {
+        const QImage shot = view.viewport()->grab().toImage();
+        return shot.pixelColor(int(shot.width() * x), shot.height() / 2) == QColor(Qt::white);
+    };
+    EXPECT_TRUE(paperAt(0.25));
+    EXPECT_TRUE(paperAt(0.75));
+    EXPECT_TRUE(drawn.count(1) && drawn.count(2));
+    view.setCurrentPage(3);
+    EXPECT_TRUE(paperAt(0.25) && paperAt(0.75));
+    EXPECT_TRUE(drawn.count(3) && drawn.count(4));
 }
 
 // Cancel while the pages are laid out: no preview opens, and the user is told nothing is lost.

@@ -92,14 +92,14 @@ TEST_F(UserAdministrationTest, TheFirstUserIsAnAdministratorWithNumberOne)
     EXPECT_EQ(Session::Current().UserName(), QStringLiteral("Eva Roth"));
 }
 
-// On both pages Alt and a letter reach each control, and "&Abbrechen" keeps its A where the page
-// leaves it free: the assistant's "Abbrechen" had no letter on any page.
+// On both pages Alt and a letter reach each control, and both leave "&Abbrechen" its A.
 TEST_F(UserAdministrationTest, EachPageGivesEveryButtonALetterOfItsOwn)
 {
     BenutzerBogen sheet(BenutzerBogen::Mode::New, *m_table, Benutzer{}, false);
     sheet.show();
     FillGeneral(sheet, QStringLiteral("Roth"), QStringLiteral("eva"), QStringLiteral("geheim"));
     EXPECT_EQ(KeyLetterFaults(sheet, u"Allgemein: "_qs), QStringList());
+    EXPECT_EQ(sheet.button(QWizard::CancelButton)->text(), u"&Abbrechen");
     sheet.next();
     EXPECT_EQ(KeyLetterFaults(sheet, u"Rechte: "_qs), QStringList());
     EXPECT_EQ(sheet.button(QWizard::CancelButton)->text(), u"&Abbrechen");

@@ -631,7 +631,7 @@ TEST_F(Exchange, TheTableViewExportsItsMarkedRows)
     Messages().ExpectContaining(text::RecordsExported.Str().replace(u"%d"_qs, u"3"_qs));
     ASSERT_TRUE(Trigger(command::ExportRecords));
     // No current record in the table view; the fourth button counts the marked rows.
-    EXPECT_EQ(shown, (QStringList{u"&Alle Datensätze"_qs, u"&Gefundene Datensätze"_qs,
+    EXPECT_EQ(shown, (QStringList{u"Alle &Datensätze"_qs, u"&Gefundene Datensätze"_qs,
                                   u"&Markierte Datensätze (3)"_qs}));
     EXPECT_EQ(checked, u"&Markierte Datensätze (3)"_qs);
     QFile file(target);
@@ -1096,10 +1096,61 @@ TEST_F(Exchange, AProfilesBindingsWhoseFieldsAreGoneAreNamed)
     });
     Messages().ExpectContaining(
         text::ProfileFieldsGone.Str().arg(u"Nachname=(Name), Gehalt=(Betrag)"_qs));
-    Messages().ExpectContaining(text::RecordsImported.Str().replace(u"%d"_qs, u"2"_qs));
+    // "Ort" was bound by its title: the first line holds titles and is no address.
+    Messages().ExpectContaining(text::OneRecordImported.Str().trimmed());
     ASSERT_TRUE(Trigger(command::ImportRecords));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(bound, QStringList{u"Ort=(Ort)"_qs});
+}
+
+// A plain text's first line names the source fields. Where it names the address fields it is
+// bound to, it holds titles and is not imported as an address; a line of values, bound by hand,
+// is the first record.
+TEST_F(Exchange, AFirstLineOfTitlesIsNoAddress)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    FensterDoc& doc = Doc();
+    const QString source = Folder() + u"/kopf.csv"_qs;
+    const struct
+    {
+        const char* text;
+        QStringList pairs;
+        int imported;
+        const char16_t* firstName; // of the first record imported
+    } cases[] = {
+        {"Firma;Vorname;Nachname;Stra\xdf"
+         "e;PLZ;Ort\r\nAlpha GmbH;Anna;Ahrens;Weg 1;10115;Berlin\r\n"
+         "Beta KG;Bernd;Brandt;Weg 2;20095;Hamburg\r\nGamma AG;Carla;Conrad;Weg 3;80331;Jena\r\n",
+         {},
+         3,
+         u"Ahrens"},
+        {"Dahl;Dora\r\nEngel;Emil\r\n", {u"NACHNAME=Dahl"_qs, u"VORNAME=Dora"_qs}, 2, u"Dahl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        {
+            QFile text(source);
+            ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            text.write(c.text);
+        }
+        StoreProfile(u"Import\\"_qs + QFileInfo(doc.Path()).fileName(),
+                     Position(Austauschformate::ForImport(), 21), source, 21, c.pairs);
+        const int before = int(doc.Table()->RecordCount());
+        DriveWizard<ImportAssistent>([](QWizard& wizard) {
+            wizard.currentPage()->findChild<QCheckBox*>()->setChecked(false);
+        });
+        Messages().ExpectContaining(
+            text::RecordsImported.Str().replace(u"%d"_qs, QString::number(c.imported)));
+        ASSERT_TRUE(Trigger(command::ImportRecords));
+        ASSERT_TRUE(Messages().Done());
+        AdressTabelle& table = *doc.Table();
+        ASSERT_EQ(int(table.RecordCount()), before + c.imported);
+        ASSERT_FALSE(table.Table().Go(std::uint32_t(before + 1)));
+        EXPECT_EQ(
+            QString::fromStdString(table.Table().Record().Text(*table.FieldIndex(u"NACHNAME"_qs)))
+                .trimmed(),
+            QString::fromUtf16(c.firstName));
+    }
 }
 
 // A data source is chosen anew for every run: when it no longer holds the profile's table, the

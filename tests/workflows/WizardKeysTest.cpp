@@ -2,6 +2,7 @@
 // counted with the page's labels and buttons.
 #include "maskdesigner/MaskeAufbau.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/texts/Common.h"
 #include "support/AccessKeys.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -35,9 +36,8 @@ QStringList SharedOnEachPage(QWizard& wizard)
             texts << wizard.buttonText(QWizard::NextButton);
         if (page->isFinalPage())
             texts << wizard.buttonText(QWizard::FinishButton);
-        // "Abbrechen" takes its A where the page leaves it free, as the page shown tells.
-        if (page == wizard.currentPage())
-            texts << wizard.buttonText(QWizard::CancelButton);
+        // Every page leaves "&Abbrechen" its A.
+        texts << text::ButtonCancel.Str();
         for (const QString& words : texts) {
             const qsizetype at = words.indexOf(u'&');
             if (at >= 0 && at + 1 < words.size() && words.at(at + 1) != u'&')

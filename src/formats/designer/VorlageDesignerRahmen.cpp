@@ -48,7 +48,7 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
     m_corner = new QWidget(page);
-    m_corner->setFixedSize(VorlageLineal::kSize, VorlageLineal::kSize);
+    m_corner->setFixedSize(VorlageLineal::Thickness(font()), VorlageLineal::kSize);
     m_horizontal = new VorlageLineal(Qt::Horizontal, *view, page);
     m_vertical = new VorlageLineal(Qt::Vertical, *view, page);
     grid->addWidget(m_corner, 0, 0);

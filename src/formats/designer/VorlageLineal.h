@@ -12,6 +12,8 @@ class VorlageLineal : public QWidget
 
 public:
     static constexpr int kSize = 18;
+    // How wide the vertical ruler is, its numbers beside its ticks.
+    static int Thickness(const QFont& font);
 
     VorlageLineal(Qt::Orientation orientation, VorlageDesignerView& view, QWidget* parent);
 
@@ -23,6 +25,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int kTick = 6; // the length of a major tick
+    static QFont RulerFont(QFont font);
+
     Qt::Orientation m_orientation;
     VorlageDesignerView& m_view;
     int m_unit = 1;

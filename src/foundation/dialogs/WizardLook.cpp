@@ -13,8 +13,8 @@ void ApplyWizardLook(QWizard& wizard)
     wizard.setButtonText(QWizard::BackButton, text::WizardBack);
     wizard.setButtonText(QWizard::NextButton, text::WizardNext);
     wizard.setButtonText(QWizard::FinishButton, text::WizardFinish);
-    // "&Abbrechen" keeps its A on every page that leaves the letter free; on one whose label
-    // claims it ("&Anrede:") it goes without, and Escape cancels. The application gives it the
+    // "&Abbrechen" keeps its A on every page that leaves the letter free, as ours all do; on one
+    // whose label claims it, it goes without, and Escape cancels. The application gives it the
     // dialogs' icon as it shows.
     wizard.setButtonText(QWizard::CancelButton, text::ButtonCancel);
     // A page's heading is a title like the window's: it drops the "..." of the page's name.

@@ -130,16 +130,14 @@ void LPrintPreview::resizeEvent(QResizeEvent* event)
 
 int LPrintPreview::RowStart(int page) const
 {
-    // Side by side, the first page stands alone and then 2 and 3, 4 and 5 and so on share a row.
+    // Side by side, pages 1 and 2, 3 and 4 and so on share a row.
     page = qBound(1, page, qMax(1, m_view->pageCount()));
-    if (!m_twoPages || page == 1)
-        return page;
-    return page % 2 == 0 ? page : page - 1;
+    return m_twoPages && page % 2 == 0 ? page - 1 : page;
 }
 
 int LPrintPreview::RowEnd(int start) const
 {
-    if (!m_twoPages || start == 1)
+    if (!m_twoPages)
         return start;
     return qMin(m_view->pageCount(), start + 1);
 }

@@ -38,7 +38,7 @@ PreviewPages::PreviewPages(QSize paper, QRect printable, int dpi, int pages, Dra
 
 QRectF PreviewPages::ItemRect(int page) const
 {
-    const int slot = page - 1 + (m_facing ? 1 : 0);
+    const int slot = page - 1;
     const int columns = m_facing ? 2 : 1;
     const qreal width = m_paper.width() + 2 * m_border, height = m_paper.height() + 2 * m_border;
     return QRectF((slot % columns) * width - m_border, (slot / columns) * height - m_border, width,
@@ -113,8 +113,8 @@ void PreviewPages::FitCurrent()
     // The current page, or its row side by side, fills the view but for a narrow margin.
     QRectF target = ItemRect(m_current);
     if (m_facing) {
-        const int partner = m_current == 1 ? 1 : m_current % 2 == 0 ? m_current + 1 : m_current - 1;
-        if (partner >= 1 && partner <= m_pages)
+        const int partner = m_current % 2 == 1 ? m_current + 1 : m_current - 1;
+        if (partner <= m_pages)
             target |= ItemRect(partner);
     }
     const QSize view = viewport()->size() - QSize(4, 4);
@@ -194,12 +194,11 @@ std::vector<int> PreviewPages::ShownPages() const
     const QRectF view(Origin(), QSizeF(viewport()->size()) / m_zoom);
     const qreal rowHeight = m_paper.height() + 2 * m_border;
     const int columns = m_facing ? 2 : 1;
-    const int offset = m_facing ? 1 : 0;
     const int firstRow = qMax(0, int(std::floor((view.top() + m_border) / rowHeight)));
     const int lastRow = int(std::floor((view.bottom() + m_border) / rowHeight));
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const int page = row * columns + column + 1 - offset;
+            const int page = row * columns + column + 1;
             if (page >= 1 && page <= m_pages)
                 shown.push_back(page);
         }

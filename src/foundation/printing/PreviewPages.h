@@ -25,7 +25,7 @@ public:
     int pageCount() const { return m_pages; }
     int currentPage() const { return m_current; }
     void setCurrentPage(int page);
-    // Side by side, the first page stands alone on the right and then 2 and 3 share a row.
+    // Side by side, pages 1 and 2 share the first row, 3 and 4 the next and so on.
     void setFacingPages(bool facing);
     void zoomIn();
     void zoomOut();

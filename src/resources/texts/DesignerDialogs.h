@@ -85,6 +85,10 @@ inline constexpr Text RulersTitle{0, u"Lineale..."};
 inline constexpr Text HorizontalRuler{0, u"&Horizontales Lineal anzeigen"};
 inline constexpr Text VerticalRuler{0, u"&Vertikales Lineal anzeigen"};
 inline constexpr Text RulerUnit{0, u"Maß&einheit:"};
+// The units in the order of their stored index.
+inline constexpr Text RulerInches{0, u"Zoll"};
+inline constexpr Text RulerCentimetres{0, u"Zentimeter"};
+inline constexpr Text RulerMillimetres{0, u"Millimeter"};
 
 // Border styles of the pickers, by style number
 inline constexpr Text StyleNone{0, u"Keine Rahmen"};

@@ -74,8 +74,9 @@ inline constexpr Text ExportTableHint{
 inline constexpr Text ExportRecordsHint{0,
                                         u"Wählen Sie, welche Datensätze exportiert werden sollen."};
 inline constexpr Text ExportRange{0, u"Exportbereich"};
-// "Alle Datensät&ze" of the other dialogs, whose Z is the assistant's "< &Zurück" here.
-inline constexpr Text ExportRangeAll{0, u"&Alle Datensätze"};
+// "Alle Datensät&ze" of the other dialogs, whose Z is the assistant's "< &Zurück" here and whose
+// A is its "&Abbrechen".
+inline constexpr Text ExportRangeAll{0, u"Alle &Datensätze"};
 inline constexpr Text ExportSecondary{1312, u"&Nebenadressen exportieren"};
 inline constexpr Text ExportFieldsHint{0, u"Bestimmen Sie die Exportfelder und Reihenfolge:"};
 inline constexpr Text ExportFieldList{0, u"E&xport-Felder:"};
@@ -154,7 +155,8 @@ inline constexpr Text DisconnectAll{5131, u"All&es lösen"};
 inline constexpr Text UnnamedColumn{0, u"(Spalte %1)"};
 inline constexpr Text ProfileLabel{0, u"&Einstellung:"};
 inline constexpr Text FormatLabel{0, u"&Format:"};
-inline constexpr Text AllFieldsLabel{0, u"&Alle Felder:"};
+// Its A is the assistant's "&Abbrechen".
+inline constexpr Text AllFieldsLabel{0, u"Alle Felde&r:"};
 inline constexpr Text FieldSeparatorLabel{0, u"Feld-T&rennzeichen:"};
 inline constexpr Text DelimiterLabel{0, u"Text-&Begrenzungszeichen:"};
 inline constexpr Text RecordSeparatorLabel{0, u"&Satz-Trennzeichen:"};

@@ -19,8 +19,9 @@ inline constexpr Text TemplateIntroduction{
     0, u"Um die neue Datei aufzubauen, können Sie die Maskenobjekte (Karten, Felder, "
        u"Beschreibungen, ...) direkt von einer bereits existierenden Datei übernehmen.\n\nWenn "
        u"Sie das tun wollen, wählen Sie eine Vorlage aus."};
-inline constexpr Text ChooseNewFile{0, u"Datei &anlegen..."};
-inline constexpr Text ChooseTemplate{0, u"Vorlage &auswählen..."};
+// The A of both is the assistant's "&Abbrechen".
+inline constexpr Text ChooseNewFile{0, u"Datei an&legen..."};
+inline constexpr Text ChooseTemplate{0, u"Vorlage a&uswählen..."};
 inline constexpr Text UseTemplate{1311, u"&Vorlage verwenden"};
 inline constexpr Text NewFileDialogTitle{12439, u"Neue Datei anlegen..."};
 // "Datei&name:" and "&Abbrechen" of the file dialogs hold N and A.

@@ -44,7 +44,8 @@ inline constexpr Text UserPageGeneral{0, u" Allgemein "};
 inline constexpr Text UserPageRights{0, u" Berechtigungen "};
 inline constexpr Text UserFirstName{0, u"&Vorname:"};
 inline constexpr Text UserSurname{0, u"&Name:"};
-inline constexpr Text UserSalutation{0, u"&Anrede:"};
+// Its A is the sheet's "&Abbrechen".
+inline constexpr Text UserSalutation{0, u"An&rede:"};
 inline constexpr Text UserId{0, u"Benutzer-&ID:"};
 inline constexpr Text UserPassword{0, u"&Passwort:"};
 inline constexpr Text UserAdministrator{0, u"&Systemverwalter"};
