@@ -3,6 +3,7 @@
 #include "exchange/ExportAssistent.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
+#include "foundation/controls/lists/ColumnShare.h"
 #include "foundation/dialogs/WindowPlacement.h"
 #include "lookup/AuskunftDaten.h"
 #include "lookup/AuslandsvorwahlenDialog.h"
@@ -20,6 +21,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,6 +31,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <numeric>
 
 namespace {
 
@@ -93,6 +97,9 @@ AuskunftFenster::AuskunftFenster(QWidget* parent)
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_search->setDefault(true);
+    // The columns share the width themselves (ShareColumns).
+    m_list->header()->setStretchLastSection(false);
+    m_list->viewport()->installEventFilter(this);
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setMargin(3);
 
@@ -197,6 +204,7 @@ void AuskunftFenster::SetMode(AuskunftModus mode)
     const QStringList columns = Columns(mode);
     m_list->setColumnCount(int(columns.size()));
     m_list->setHeaderLabels(columns);
+    MeasureColumns();
     // The count of the other mode's hits does not describe the empty list; without the mode's
     // lookup files the window says so before anything is typed.
     m_status->setText(DataUsable(mode) ? QString() : text::LookupNoData.Str());
@@ -222,13 +230,9 @@ void AuskunftFenster::Search(const QString& typed)
     m_list->clear();
     for (const Teilnehmer& hit : m_hits)
         m_list->addTopLevelItem(new QTreeWidgetItem(Row(m_current, hit)));
-    // Some room between the columns, so that a place does not run into its street. An empty
-    // list keeps the widths it had, not those of its titles alone.
-    for (int c = 0; !m_hits.empty() && c < m_list->columnCount(); ++c) {
-        m_list->resizeColumnToContents(c);
-        if (c + 1 < m_list->columnCount())
-            m_list->setColumnWidth(c, m_list->columnWidth(c) + 16);
-    }
+    // An empty list keeps the widths it had, not those of its titles alone.
+    if (!m_hits.empty())
+        MeasureColumns();
     if (!m_hits.empty())
         m_list->setCurrentItem(m_list->topLevelItem(0));
     m_status->setText(!DataUsable(m_current) ? text::LookupNoData.Str()
@@ -236,6 +240,39 @@ void AuskunftFenster::Search(const QString& typed)
                           ? text::LookupOneHit.Str()
                           : text::LookupHits.Str().arg(FormatNumber(double(m_hits.size()), 0)));
     UpdateButtons();
+}
+
+void AuskunftFenster::MeasureColumns()
+{
+    m_needed.clear();
+    for (int c = 0; c < m_list->columnCount(); ++c) {
+        m_list->resizeColumnToContents(c);
+        // Some room between the columns, so that a place does not run into its street.
+        m_needed.push_back(m_list->columnWidth(c) + 16);
+    }
+    ShareColumns();
+}
+
+void AuskunftFenster::ShareColumns()
+{
+    if (m_needed.empty() || int(m_needed.size()) != m_list->columnCount())
+        return;
+    // What the list has beyond its columns' needs goes to them in proportion, not all to the
+    // last; a list too narrow for them scrolls.
+    const int room = m_list->viewport()->width();
+    const std::vector<int> widths = std::accumulate(m_needed.begin(), m_needed.end(), 0) < room
+                                        ? ShareColumnsInProportion(m_needed, m_needed, room)
+                                        : m_needed;
+    for (int c = 0; c < int(widths.size()); ++c)
+        m_list->setColumnWidth(c, widths[size_t(c)]);
+}
+
+bool AuskunftFenster::eventFilter(QObject* watched, QEvent* event)
+{
+    // Also when the list's scroll bar comes or goes.
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
+        ShareColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 void AuskunftFenster::CollectSelected()

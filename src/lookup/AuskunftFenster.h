@@ -48,8 +48,14 @@ public:
     void SetMode(AuskunftModus mode);
     RoutenEinstellung& Route() { return m_route; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ModeChosen(int index);
+    // The widths the columns need for what they show, then their share of the list's width.
+    void MeasureColumns();
+    void ShareColumns();
     void TakeDisplay();
     void UpdateButtons();
 
@@ -66,6 +72,7 @@ private:
     AuskunftModus m_current = AuskunftModus::Postal;
     std::vector<Teilnehmer> m_hits;
     std::vector<Teilnehmer> m_collected;
+    std::vector<int> m_needed; // per column
     RoutenEinstellung m_route;
     OwnWindowDocument m_document{*this, DocumentKind::Lookup};
 };

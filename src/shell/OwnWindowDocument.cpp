@@ -1,7 +1,9 @@
 #include "shell/OwnWindowDocument.h"
 
+#include "resources/commands/Application.h"
 #include "shell/Documents.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QWidget>
 
@@ -10,6 +12,12 @@ OwnWindowDocument::OwnWindowDocument(QWidget& window, DocumentKind kind)
     , m_kind(kind)
 {
     m_window.installEventFilter(this);
+    // Closed by the key that closes every window of the program, as the program's own windows are.
+    auto* close = new QAction(&m_window);
+    close->setShortcut(QKeySequence(QString::fromLatin1(command::Close.keys)));
+    close->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(close, &QAction::triggered, &m_window, &QWidget::close);
+    m_window.addAction(close);
 }
 
 OwnWindowDocument::~OwnWindowDocument()

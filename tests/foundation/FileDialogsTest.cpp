@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -119,7 +120,7 @@ TEST(FileTypeFilters, RowsBecomeNameFiltersWithTheirExtension)
     EXPECT_EQ(filefilter::DefaultExtension(u"*.htm;*.html"), "htm");
     EXPECT_EQ(filefilter::DefaultExtension(u"*.*"), "");
     EXPECT_EQ(filefilter::QtFilter(filetypes::PicturesToOpen[0]),
-              "Windows Bitmap (*.bmp *.dib *.rle)");
+              "Windows-Bitmap (*.bmp *.dib *.rle)");
 }
 
 TEST(LFileDialog, StartFolderFallsBackToTheProgramFolder)
@@ -497,6 +498,35 @@ TEST(LFileDialog, OpensBelowTheMenuOfItsWindow)
     }
 }
 
+// Opened from a side bar at the foot of the main window, a file dialog still has the room below
+// the window's menu and shows every place.
+TEST(LFileDialog, FromASideBarTheDialogHasTheRoomBelowTheMainMenu)
+{
+    QMainWindow window;
+    const QRect area = window.screen()->availableGeometry();
+    window.setMenuBar(new QMenuBar(&window));
+    window.menuBar()->addMenu(QStringLiteral("&Datei"));
+    window.setCentralWidget(new QWidget);
+    auto* dock = new QDockWidget(QStringLiteral("Dokumente"), &window);
+    auto* bar = new QWidget;
+    bar->setMinimumHeight(120);
+    dock->setWidget(bar);
+    window.addDockWidget(Qt::BottomDockWidgetArea, dock);
+    window.setGeometry(area.adjusted(0, 40, 0, 0));
+    window.show();
+    QApplication::processEvents();
+    ASSERT_GT(bar->mapToGlobal(QPoint()).y(), area.center().y());
+    QTemporaryDir dir;
+    LFileDialog dialog(true, PreviewKind::Picture, dir.path(), {}, {}, {}, bar);
+    dialog.show();
+    QTest::qWait(50);
+    auto* places = dialog.findChild<QScrollArea*>(QStringLiteral("placesScroller"));
+    ASSERT_NE(places, nullptr);
+    EXPECT_FALSE(places->verticalScrollBar()->isVisible()) << dialog.height();
+    EXPECT_LE(dialog.frameGeometry().bottom(), area.bottom());
+    dialog.reject();
+}
+
 TEST(LFileDialog, PlaceInSaveDialogKeepsTheTypedName)
 {
     QTemporaryDir dir;
@@ -632,7 +662,7 @@ TEST(LPictureFileDialog, SaveRemembersTypeAndFolder)
     WhenShown<LFileDialog>([&](LFileDialog& shown) {
         preselected = shown.selectedNameFilter();
         shown.setDirectory(dir.path());
-        shown.selectNameFilter(QStringLiteral("Portable Network Graphics (*.png)"));
+        shown.selectNameFilter(QStringLiteral("PNG-Bild (*.png)"));
         shown.selectFile(dir.filePath(QStringLiteral("bild.png")));
         QMetaObject::invokeMethod(&shown, "accept");
     });
@@ -645,7 +675,8 @@ TEST(LPictureFileDialog, SaveRemembersTypeAndFolder)
 }
 
 // Opening keeps the place of the chosen type as the type of the row at that place, "Alle
-// Dateien" counting as the first: "Alle Dateien" keeps 2, "Windows Bitmap" 21, and back.
+// Dateien" counting as the first: "Alle Dateien" keeps 2, "Windows-Bitmap" 21, and back; inserting
+// a picture remembers alike.
 TEST(LPictureFileDialog, OpenRemembersThePlaceOfTheChosenType)
 {
     const TypeList open = LPictureFileDialog::OpenTypes();
@@ -667,23 +698,25 @@ TEST(LPictureFileDialog, OpenRemembersThePlaceOfTheChosenType)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bild.jpg"));
     WriteFile(file, "x");
-    for (const Case& c : cases) {
-        Settings().RemoveSection(u"Picture");
-        if (c.stored)
-            Settings().SetValue(u"Picture", u"OpenType", *c.stored);
-        QString preselected;
-        WhenShown<LFileDialog>([&](LFileDialog& shown) {
-            preselected = shown.selectedNameFilter();
-            shown.setDirectory(dir.path());
-            shown.selectNameFilter(c.chosen);
-            shown.selectFile(file);
-            QMetaObject::invokeMethod(&shown, "accept");
-        });
-        LPictureFileDialog dialog(nullptr, true);
-        ASSERT_TRUE(dialog.DoModal());
-        EXPECT_EQ(preselected, c.preselected) << c.stored.value_or(-1);
-        EXPECT_EQ(Settings().Int(u"Picture", u"OpenType"), c.remembered) << c.chosen.toStdString();
-    }
+    for (const bool insert : {false, true})
+        for (const Case& c : cases) {
+            Settings().RemoveSection(u"Picture");
+            if (c.stored)
+                Settings().SetValue(u"Picture", u"OpenType", *c.stored);
+            QString preselected;
+            WhenShown<LFileDialog>([&](LFileDialog& shown) {
+                preselected = shown.selectedNameFilter();
+                shown.setDirectory(dir.path());
+                shown.selectNameFilter(c.chosen);
+                shown.selectFile(file);
+                QMetaObject::invokeMethod(&shown, "accept");
+            });
+            LPictureFileDialog dialog(nullptr, true, 0, insert);
+            ASSERT_TRUE(dialog.DoModal());
+            EXPECT_EQ(preselected, c.preselected) << c.stored.value_or(-1) << " insert " << insert;
+            EXPECT_EQ(Settings().Int(u"Picture", u"OpenType"), c.remembered)
+                << c.chosen.toStdString();
+        }
 }
 
 TEST(LTextFileDialog, LettersOnlyListsTemplatesAndAllFiles)

@@ -2,6 +2,7 @@
 
 #include "wordprocessing/merge/Platzhalter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,38 @@ TEST(TextLinks, DroppedFilesBecomePicturesInTheirOrder)
     const QTextImageFormat image = narrow.begin().begin().fragment().charFormat().toImageFormat();
     EXPECT_EQ(image.width(), 15);
     EXPECT_DOUBLE_EQ(image.height(), 2.5);
+}
+
+TEST(TextLinks, APictureInATableCellIsNoWiderThanTheCell)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("breit.png"));
+    QImage picture(360, 240, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(file));
+    QTextDocument document;
+    document.setPageSize(QSizeF(600, 800));
+    QTextTableFormat format;
+    format.setCellPadding(4);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setColumnWidthConstraints(
+        QList<QTextLength>(2, QTextLength(QTextLength::PercentageLength, 50)));
+    QTextCursor cursor(&document);
+    QTextTable* table = cursor.insertTable(2, 2, format);
+    QTextCursor cell = table->cellAt(0, 0).firstCursorPosition();
+    ASSERT_EQ(textlinks::InsertPictures(cell, {file}, nullptr, 600), 1);
+    QTextImageFormat image;
+    for (auto it = table->cellAt(0, 0).begin(); !it.atEnd(); ++it)
+        for (auto fragment = it.currentBlock().begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().isImageFormat())
+                image = fragment.fragment().charFormat().toImageFormat();
+    EXPECT_GT(image.width(), 250);
+    EXPECT_LT(image.width(), 300);
+    EXPECT_DOUBLE_EQ(image.height() / image.width(), 240.0 / 360.0);
+    // The column keeps its share: the picture does not push the line between the cells.
+    const QRectF second = document.documentLayout()->blockBoundingRect(
+        table->cellAt(0, 1).firstCursorPosition().block());
+    EXPECT_GE(second.left(), 295);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QTextCharFormat>
@@ -49,6 +51,25 @@ TEST(ZeichenDialog, ThePreviewShowsTheSampleWholeOrFromItsStart)
         EXPECT_LE(dialog.frameGeometry().width(), 800 - 16) << row.family;
         dialog.reject();
     }
+}
+
+// The colour button shows its swatch whole, with a gap before its text.
+TEST(ZeichenDialog, TheColourSwatchKeepsItsDistanceFromTheText)
+{
+    QTextCharFormat format;
+    format.setForeground(QColor(Qt::red));
+    ZeichenDialog dialog(format);
+    QAbstractButton* button = nullptr;
+    for (QAbstractButton* candidate : dialog.findChildren<QAbstractButton*>())
+        if (candidate->text() == text::ChooseColour.Str())
+            button = candidate;
+    ASSERT_TRUE(button);
+    const QImage icon = button->icon().pixmap(button->iconSize()).toImage();
+    ASSERT_GT(icon.width(), 8);
+    EXPECT_EQ(icon.pixelColor(icon.width() / 4, icon.height() / 2), QColor(Qt::red))
+        << "drawn at its own size, not squeezed";
+    EXPECT_EQ(icon.pixelColor(icon.width() - 1, icon.height() / 2).alpha(), 0)
+        << "the text does not start at the swatch's edge";
 }
 
 // A letter from elsewhere names faces that are not installed here: OK without a change keeps the

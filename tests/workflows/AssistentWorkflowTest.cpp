@@ -33,9 +33,12 @@
 #include "support/ModalDriver.h"
 #include "support/app/DirectoryFixture.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 class Assistent : public DirectoryFixture
@@ -291,6 +294,37 @@ TEST_F(Assistent, AnEntryFoundInTheLookupBecomesARecord)
     window->Search(QStringLiteral("2007"));
     EXPECT_EQ(window->Hits().size(), 2u);
     window->close();
+}
+
+// The lookup's columns share the list's width by what they show, and Strg+F4 closes the window
+// as it closes the program's others.
+TEST_F(Assistent, TheLookupsColumnsShareTheListAndStrgF4ClosesIt)
+{
+    ASSERT_TRUE(StartIndexed(WriteSample(3)));
+    ASSERT_TRUE(Trigger(command::Lookup));
+    const QPointer<AuskunftFenster> window = AuskunftFenster::Current();
+    ASSERT_TRUE(window);
+    window->resize(1000, 460);
+    window->Search(QStringLiteral("200"));
+    QApplication::processEvents();
+    ASSERT_EQ(window->Hits().size(), 2u);
+    QTreeWidget& list = *window->HitList();
+    int total = 0;
+    for (int c = 0; c < list.columnCount(); ++c) {
+        total += list.columnWidth(c);
+        EXPECT_LT(list.columnWidth(c), list.viewport()->width() / 2) << c;
+        for (int row = 0; row < list.topLevelItemCount(); ++row)
+            EXPECT_GT(list.columnWidth(c),
+                      list.fontMetrics().horizontalAdvance(list.topLevelItem(row)->text(c)))
+                << c;
+    }
+    EXPECT_GE(total, list.viewport()->width() - list.columnCount());
+    EXPECT_LE(total, list.viewport()->width());
+
+    window->activateWindow();
+    QTest::keyClick(window->HitList(), Qt::Key_F4, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(!window || !window->isVisible());
 }
 
 TEST_F(Assistent, AnAddressShowsOnTheMap)

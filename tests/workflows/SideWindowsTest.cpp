@@ -1019,6 +1019,24 @@ TEST_F(SideWindows, TheHyperlinkLauncherMarksThePageShown)
     EXPECT_EQ(bar->SelItem(), int(dialog.Page())) << "the page a drop chose";
 }
 
+TEST_F(SideWindows, EveryHyperlinkPageShowsItsLinkBoxUnderItsLabelAtOneWidth)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    HyperlinkDialog dialog(HyperlinkDialog::Mode::Full, nullptr);
+    dialog.show();
+    const auto placeOf = [&](HyperlinkSeite page) {
+        dialog.ShowPage(page);
+        QApplication::processEvents();
+        LHistoryCombo* link = dialog.LinkBox(page);
+        const QRect box(link->mapTo(&dialog, QPoint()), link->size());
+        return std::pair{box.top() - dialog.NameBox(page)->mapTo(&dialog, QPoint()).y(),
+                         box.width()};
+    };
+    const auto internet = placeOf(HyperlinkSeite::Internet);
+    EXPECT_EQ(placeOf(HyperlinkSeite::Datei), internet)
+        << "the file page's box stands as far under its name box, and as wide";
+}
+
 TEST_F(SideWindows, TheHyperlinkLauncherShowsItsIconsAtOneSize)
 {
     // The theme's history icon comes in smaller sizes than the others: it must not stand at

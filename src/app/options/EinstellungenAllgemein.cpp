@@ -2,6 +2,7 @@
 
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
+#include "foundation/controls/colours/LColorButton.h"
 #include "foundation/controls/fonts/LFontCombo.h"
 #include "foundation/controls/fonts/LFontDialog.h"
 #include "foundation/controls/fonts/StoredFont.h"
@@ -102,9 +103,7 @@ EinstellungenAllgemein::EinstellungenAllgemein(bool lookupSupport, QWidget* pare
 
 void EinstellungenAllgemein::ShowColour()
 {
-    QPixmap swatch(16, 16);
-    swatch.fill(m_colour);
-    m_colourButton->setIcon(QIcon(swatch));
+    LColorButton::ShowSwatchOn(*m_colourButton, m_colour, QSize(16, 16));
 }
 
 void EinstellungenAllgemein::Store()

@@ -16,7 +16,7 @@ constexpr int kOpenRows = int(std::size(filetypes::PicturesToOpen));
 
 // Opening remembers the place of the chosen entry in the type box, as the type of the table row
 // at that place counting "Alle Dateien" as the first: "Alle Dateien" keeps the first row's type
-// (so 2 opens with "Alle Dateien"), "Windows Bitmap" the second row's, the last row 0. Stored
+// (so 2 opens with "Alle Dateien"), "Windows-Bitmap" the second row's, the last row 0. Stored
 // values written that way by earlier installations open with the entry they chose.
 int TableRow(int type)
 {
@@ -85,11 +85,9 @@ bool LPictureFileDialog::DoModal()
     setWindowTitle(open ? (m_insert ? text::InsertPicture : text::LoadPicture)
                         : text::SavePictureAs);
     StartIn(RememberedFolder(open));
-    TypeList types;
-    if (!open || !m_insert) {
-        types = open ? OpenTypes() : SaveTypes();
-        OfferTypes(types, open ? types.types[OpenEntry(types, m_type)] : m_type);
-    }
+    // Inserting offers the same types as loading, and remembers the one chosen alike.
+    const TypeList types = open ? OpenTypes() : SaveTypes();
+    OfferTypes(types, open ? types.types[OpenEntry(types, m_type)] : m_type);
     if (exec() != QDialog::Accepted)
         return false;
 

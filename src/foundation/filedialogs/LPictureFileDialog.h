@@ -9,7 +9,7 @@
 class LPictureFileDialog : public LFileDialog
 {
 public:
-    // In insert mode the caller sets the name filters before DoModal.
+    // Insert mode differs from loading only in its title.
     LPictureFileDialog(QWidget* parent, bool openMode, int pictureType = 0,
                        bool insertMode = false);
 

@@ -29,6 +29,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kHistory = 20;
@@ -85,6 +87,7 @@ HyperlinkDialog::HyperlinkDialog(Mode mode, QWidget* parent)
     m_stack->addWidget(MakePage(HyperlinkSeite::Internet, text::HyperlinkPageLabel,
                                 QStringLiteral("Hyperlink.Internet-Name"),
                                 QStringLiteral("Hyperlink.Internet-Link"), browser));
+    QWidget* fileButtons = nullptr;
     if (mode == Mode::Full) {
         auto* buttons = new QWidget;
         auto* column = new QVBoxLayout(buttons);
@@ -95,10 +98,19 @@ HyperlinkDialog::HyperlinkDialog(Mode mode, QWidget* parent)
         connect(showFolder, &QPushButton::clicked, this, &HyperlinkDialog::OnShowFolder);
         column->addWidget(choose);
         column->addWidget(showFolder);
+        fileButtons = buttons;
         m_stack->addWidget(MakePage(HyperlinkSeite::Datei, text::HyperlinkFileLabel,
                                     QStringLiteral("Hyperlink.File-Name"),
                                     QStringLiteral("Hyperlink.File-Link"), buttons));
     }
+    // The buttons beside the link boxes share one width, so that every page's box is as wide.
+    const std::array<QWidget*, 3> sides{addressBook, browser, fileButtons};
+    int widest = 0;
+    for (QWidget* side : sides)
+        widest = side ? std::max(widest, side->sizeHint().width()) : widest;
+    for (QWidget* side : sides)
+        if (side)
+            side->setFixedWidth(widest);
     // The notes take the link alone.
     if (mode == Mode::LinkOnly) {
         for (PageBoxes& boxes : m_pages) {
@@ -156,7 +168,8 @@ QWidget* HyperlinkDialog::MakePage(HyperlinkSeite page, const QString& linkLabel
     layout->addSpacing(6);
     layout->addWidget(label);
     auto* row = new QHBoxLayout;
-    row->addWidget(boxes.link, 1);
+    // The box stands right under its label, also beside a column of buttons.
+    row->addWidget(boxes.link, 1, Qt::AlignTop);
     if (button)
         row->addWidget(button, 0, Qt::AlignTop);
     layout->addLayout(row);

@@ -1,5 +1,6 @@
 #include "wordprocessing/dialogs/ZeichenDialog.h"
 
+#include "foundation/controls/colours/LColorButton.h"
 #include "foundation/controls/fonts/LFontCombo.h"
 #include "wordprocessing/dialogs/FormatAenderung.h"
 #include "wordprocessing/dialogs/MassFeld.h"
@@ -44,13 +45,6 @@ protected:
     }
 };
 
-QIcon Swatch(const QColor& colour)
-{
-    QPixmap pixmap(28, 14);
-    pixmap.fill(colour);
-    return QIcon(pixmap);
-}
-
 } // namespace
 
 ZeichenDialog::ZeichenDialog(const QTextCharFormat& format, QWidget* parent)
@@ -80,7 +74,7 @@ ZeichenDialog::ZeichenDialog(const QTextCharFormat& format, QWidget* parent)
     m_strike->setChecked(font.strikeOut());
     m_colour = format.foreground().style() == Qt::NoBrush ? QColor(Qt::black)
                                                           : format.foreground().color();
-    m_colourButton->setIcon(Swatch(m_colour));
+    LColorButton::ShowSwatchOn(*m_colourButton, m_colour);
     m_position->addItems({text::CharNormalPos, text::CharSuperscript, text::CharSubscript});
     if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
         m_position->setCurrentIndex(1);
@@ -121,7 +115,7 @@ ZeichenDialog::ZeichenDialog(const QTextCharFormat& format, QWidget* parent)
         if (!chosen.isValid())
             return;
         m_colour = chosen;
-        m_colourButton->setIcon(Swatch(m_colour));
+        LColorButton::ShowSwatchOn(*m_colourButton, m_colour);
         UpdatePreview();
     });
     UpdatePreview();

@@ -89,7 +89,6 @@ void InsertGraphic(TextverarbeitungDoc& doc)
     if (!editor)
         return;
     LPictureFileDialog dialog(doc.Frame(), true, 0, true);
-    dialog.setNameFilters(LPictureFileDialog::OpenTypes().filters);
     if (!dialog.DoModal() || dialog.SelectedPath().isEmpty())
         return;
     TakePictures(*editor, {dialog.SelectedPath()});

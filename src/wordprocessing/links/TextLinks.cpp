@@ -5,6 +5,7 @@
 #include "resources/texts/Letters.h"
 #include "wordprocessing/document/TextFeld.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QUrl>
 #include <QUuid>
 
@@ -138,9 +140,24 @@ void MarkLinks(QTextDocument& document, bool on)
     cursor.endEditBlock();
 }
 
+namespace {
+
+// The width a picture may take at the cursor: a table cell's own, else the text's.
+double RoomAt(const QTextCursor& cursor, double widest)
+{
+    if (!cursor.currentTable())
+        return widest;
+    const double cell =
+        cursor.document()->documentLayout()->blockBoundingRect(cursor.block()).width();
+    return cell > 0 && (widest <= 0 || cell < widest) ? cell : widest;
+}
+
+} // namespace
+
 int InsertPictures(QTextCursor& cursor, const QStringList& files, QStringList* refused,
                    double widest)
 {
+    widest = RoomAt(cursor, widest);
     int inserted = 0;
     for (const QString& file : files) {
         QImageReader reader(file);
@@ -159,7 +176,7 @@ int InsertPictures(QTextCursor& cursor, const QStringList& files, QStringList* r
         cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
         QTextImageFormat format;
         format.setName(name);
-        // A photograph keeps its proportions and stays within the text's width.
+        // A photograph keeps its proportions and stays within the text's (or its cell's) width.
         const double scale = widest > 0 && image.width() > widest ? widest / image.width() : 1.0;
         format.setWidth(image.width() * scale);
         format.setHeight(image.height() * scale);

@@ -42,8 +42,8 @@ void MarkLinks(QTextDocument& document, bool on);
 
 // Inserts the pictures of the files at the cursor, each followed by a blank; the files that are
 // no pictures are named in `refused`. A picture wider than `widest` (layout pixels, 0 for no
-// limit) is shown that wide; one undo takes them all back, and without a picture the text is
-// not touched. Returns the number inserted.
+// limit), or than the table cell the cursor stands in, is shown that wide; one undo takes them all
+// back, and without a picture the text is not touched. Returns the number inserted.
 int InsertPictures(QTextCursor& cursor, const QStringList& files, QStringList* refused = nullptr,
                    double widest = 0);
 

@@ -18,15 +18,26 @@
 
 namespace {
 
-QIcon Swatch(const QColor& colour, int size)
+// A framed square or bar of the colour; `gap` transparent pixels after it keep a button's text
+// from touching it.
+QIcon Swatch(const QColor& colour, QSize size, int gap = 0)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(colour);
+    QPixmap pixmap(size.width() + gap, size.height());
+    pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
+    painter.fillRect(QRect(QPoint(), size), colour);
     painter.setPen(QColor(128, 128, 128));
-    painter.drawRect(0, 0, size - 1, size - 1);
+    painter.drawRect(QRect(QPoint(), size).adjusted(0, 0, -1, -1));
     return QIcon(pixmap);
 }
+
+QIcon Swatch(const QColor& colour, int size)
+{
+    return Swatch(colour, QSize(size, size));
+}
+
+// Between a swatch and a button's text, as between an icon and its text in a menu.
+constexpr int kSwatchGap = 6;
 
 // The pop-up's keys: the arrows and Tab walk its buttons ("Automatisch", two rows of eight
 // colours, "Weitere Farben..."), Space and Return pick the one with the focus; Escape closes the
@@ -104,6 +115,12 @@ LColorButton::LColorButton(const QIcon& icon, const QColor& automatic, QWidget* 
     connect(this, &QToolButton::clicked, this, [this] { emit ColorPicked(m_colour); });
 }
 
+void LColorButton::ShowSwatchOn(QAbstractButton& button, const QColor& colour, QSize size)
+{
+    button.setIcon(Swatch(colour, size, button.text().isEmpty() ? 0 : kSwatchGap));
+    button.setIconSize(button.icon().availableSizes().value(0, size));
+}
+
 void LColorButton::BuildPopup()
 {
     auto* popupMenu = new QMenu(this);
@@ -112,7 +129,8 @@ void LColorButton::BuildPopup()
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
-    auto* automatic = new QPushButton(Swatch(m_automatic, 12), text::ColorAutomatic, panel);
+    auto* automatic = new QPushButton(text::ColorAutomatic, panel);
+    ShowSwatchOn(*automatic, m_automatic, QSize(12, 12));
     automatic->setFlat(true);
     connect(automatic, &QPushButton::clicked, this, [this] { Pick(m_automatic); });
     layout->addWidget(automatic);

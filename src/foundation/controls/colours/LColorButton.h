@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QAbstractButton;
 class QWidgetAction;
 
 class LColorButton : public QToolButton
@@ -29,6 +30,10 @@ public:
     // the colour picked, or none when it was closed without one.
     static std::optional<QColor> PickBelow(const QRect& button, const QColor& automatic,
                                            const QColor& current, QWidget* parent);
+
+    // Shows the colour as a framed swatch of that size on a button, with a gap before its text.
+    static void ShowSwatchOn(QAbstractButton& button, const QColor& colour,
+                             QSize size = QSize(24, 12));
 
 signals:
     // A colour was picked in the pop-up, or the button was pressed to apply the current one.
