@@ -138,8 +138,9 @@ void TextDokument::SetModified(bool modified)
 void TextDokument::Clear()
 {
     m_text->clear();
-    m_text->clearUndoRedoStacks();
     SetSeite(TextSeite{});
+    // Laying out the new page is no step of the new text.
+    m_text->clearUndoRedoStacks();
     m_format = textformat::Vorlage;
     SetModified(false);
 }
