@@ -211,6 +211,14 @@ bool FensterDoc::OnOpenDocument()
         install(*this);
     Documents::Add(this);
     CMainFrame::Instance()->AddWindow(*this);
+    // A result shown in pane 0 is news until the next prompt; written again with the other
+    // panes later, it would tell of a search or a save long over. The prompts of criteria entry
+    // and of a typed search stand for as long as they go on.
+    connect(&CMainFrame::Instance()->Status(), &StatusPanes::PromptEnded, this, [this] {
+        if (CMainFrame::Instance()->ActiveDocument() == this && m_mode != Mode::Criteria &&
+            !m_typedSearch)
+            m_status[0] = text::IdleStatus;
+    });
     m_frame->AttachToWindowArea();
     RecentFiles::Add(m_path);
 

@@ -68,9 +68,10 @@ TerminplanerDoc::TerminplanerDoc()
     m_list->InsertColumn(3, text::ColumnSubject);
     m_list->InsertColumn(4, text::ColumnPlace);
     // The times take what they need at the font's size; "Termin mit", "Betreff" and "Ort" share
-    // the rest by what they show, so that an empty place leaves its room to the subject, and no
-    // column leaves the list however large the program is drawn.
-    m_list->FitColumnsToWidth({0, 1}, 3);
+    // the rest by what they show, so that no column leaves the list however large the program
+    // is drawn; room beyond that gives each of them its part, the subject twice the others', so
+    // that the place never stands squeezed against the list's edge.
+    m_list->FitColumnsToWidth({0, 1}, 3, {{2, 1}, {3, 2}, {4, 1}});
     m_list->SetGridLines(true, false);
     m_note->setObjectName(QStringLiteral("Planernotiz"));
     m_note->setEnabled(false);
@@ -149,12 +150,24 @@ void TerminplanerDoc::Refresh()
         const bool all = m_allUsers->isChecked() && MaySeeOthers();
         m_shown = table->OfDay(day, all ? -1 : Session::Current().UserNumber());
     }
+    // On the day shown its time says enough; another day's date stands before it. That leaves
+    // the person, the subject and the place room to be read, at 200 % too.
+    const auto when = [&](const QDate& date, const QTime& time, const QString& full) {
+        return date == day && time.isValid() ? time.toString(QStringLiteral("hh:mm")) : full;
+    };
+    const auto key = [](const QDate& date, const QTime& time) {
+        return date.toString(QStringLiteral("yyyyMMdd")) +
+               (time.isValid() ? time.toString(QStringLiteral("hhmm")) : QStringLiteral("0000"));
+    };
     for (std::size_t i = 0; i < m_shown.size(); ++i) {
         const Termin& t = m_shown[i];
-        const int row =
-            m_list->AddItem({t.allDay ? text::AllDayMark.Str() : t.StartText(),
-                             t.allDay ? QString() : t.EndText(), t.person, t.subject, t.place});
+        const int row = m_list->AddItem(
+            {t.allDay ? text::AllDayMark.Str() : when(t.startDate, t.startTime, t.StartText()),
+             t.allDay ? QString() : when(t.endDate, t.endTime, t.EndText()), t.person, t.subject,
+             t.place});
         m_list->SetItemData(row, qint64(i));
+        m_list->SetItemSortKey(row, 0, key(t.startDate, t.startTime));
+        m_list->SetItemSortKey(row, 1, key(t.endDate, t.endTime));
     }
     m_list->EnableRedraw(true);
     m_noteOf = -1;

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 namespace dbase {
 namespace {
 
 constexpr std::uint32_t kRun = 2048;
+// The most a thread keeps of the bytes of a run between its scans (the runs of wider records are
+// made anew each time).
+constexpr std::size_t kMostKept = std::size_t(4) << 20;
 
 } // namespace
 
@@ -90,7 +94,21 @@ void TableRecords::EndRun(std::uint32_t first, std::uint32_t last) const
 Error TableRecords::Scan(std::uint32_t first, std::uint32_t last,
                          const std::function<bool(const RecordAccess&)>& visit) const
 {
-    std::string bytes;
+    // The bytes of a run, kept on the thread from scan to scan: a buffer of a megabyte made anew
+    // for each scan is mapped, cleared and given back each time, which costs more than reading
+    // into it. A scan begun while visiting another one on the same thread takes a buffer of its
+    // own.
+    thread_local std::string kept;
+    struct Keeping
+    {
+        std::string bytes;
+        ~Keeping()
+        {
+            if (bytes.capacity() <= kMostKept && bytes.capacity() >= kept.capacity())
+                kept = std::move(bytes);
+        }
+    } run{std::exchange(kept, {})};
+    std::string& bytes = run.bytes;
     StoredRecord record(*this, m_mutex);
     const std::size_t length = static_cast<std::size_t>(m_table->RecordLength());
     for (std::uint32_t at = std::max(first, 1u); at <= last;) {

@@ -331,7 +331,8 @@ void MaskeDesignerDoc::OnFont()
     // The dialog offers the text colour too; one outside the sixteen gives black.
     QFont chosen = initial;
     QColor colour = font.textColor;
-    if (!LFontDialog::GetFont(Window(), chosen, colour, FontWeights::NormalAndBold))
+    if (!LFontDialog::GetFont(Window(), chosen, colour, FontWeights::NormalAndBold) ||
+        LFontDialog::SameChoice(chosen, colour, initial, font.textColor))
         return;
     font.textColor = IsStandardColour(colour) ? colour : QColor(Qt::black);
     font.fontName = chosen.family();

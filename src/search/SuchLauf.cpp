@@ -22,23 +22,30 @@ SuchErgebnis RunSearch(FensterDoc& doc, const QString& query, const Suchbeschrei
         search.relation = secondary->relation;
         search.keepOpen = secondary->table;
     }
+    // Shown while the search runs; one that finds nothing gives the pane its text back before
+    // it says so.
+    const QString before = doc.StatusText(0);
     doc.SetStatusText(0, text::SearchRunning);
+    const auto giveBack = [&] {
+        doc.SetStatusText(0, before, false);
+        doc.RefreshStatusAndSortMenu();
+    };
     const bool criteria = doc.OperationMode() == FensterDoc::Mode::Criteria;
     doc.SetOperationMode(FensterDoc::Mode::LongRun);
     const dbase::Error error = doc.Relation().Run(search);
     doc.SetOperationMode(criteria ? FensterDoc::Mode::Criteria : FensterDoc::Mode::Browse);
     if (error.kind == dbase::ErrorKind::Cancelled) {
-        doc.RefreshStatusAndSortMenu();
+        giveBack();
         return SuchErgebnis::Cancelled;
     }
     if (error) {
+        giveBack();
         ShowMessageById(text::FilterFileInvalid, Buttons::Ok, Icon::Error);
-        doc.RefreshStatusAndSortMenu();
         return SuchErgebnis::Failed;
     }
     if (doc.Relation().Found().empty()) {
+        giveBack();
         ShowMessageById(text::NothingMatches, Buttons::Ok, Icon::Information);
-        doc.RefreshStatusAndSortMenu();
         return SuchErgebnis::Nothing;
     }
     doc.ApplyFilter(search, doc.Relation().Found(), description);

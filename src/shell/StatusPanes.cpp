@@ -62,6 +62,14 @@ StatusPanes::StatusPanes(QStatusBar& bar)
         m_bar.addPermanentWidget(m_panes[pane]);
     }
     StatusProgress::SetCurrent(this);
+    // As in any program with a status bar, a prompt that has gone leaves the idle text, not
+    // the result that stood there before it.
+    connect(&m_bar, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (!message.isEmpty() || m_progress->isVisible())
+            return;
+        m_panes[0]->setText(text::IdleStatus);
+        emit PromptEnded();
+    });
 }
 
 StatusPanes::~StatusPanes()

@@ -21,7 +21,7 @@ public:
     explicit StatusPanes(QStatusBar& bar);
     ~StatusPanes() override;
 
-    // Sets the text of a pane; pane 0 keeps it until the next prompt.
+    // Sets the text of a pane; pane 0 keeps it until the next prompt has come and gone.
     void SetText(int pane, const QString& text);
     QString Text(int pane) const;
     // Empties panes 1 to 4 and gives pane 0 the idle text.
@@ -30,6 +30,11 @@ public:
     void Begin(int pane, const QString& message, int sizePercent, int maximum) override;
     void SetPosition(int position) override;
     void End() override;
+
+signals:
+    // The tip of a menu entry or tool button has gone and pane 0 shows the idle text: what it
+    // told before is no news any more.
+    void PromptEnded();
 
 private:
     QStatusBar& m_bar;

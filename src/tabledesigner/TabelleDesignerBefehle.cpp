@@ -323,9 +323,12 @@ void TabelleDesignerDoc::OnFontDialog()
     TabellenSpalte* column = Current();
     if (!column)
         return;
-    QFont font = ToQFont(column->font);
-    QColor colour = GetStandardColor(column->textColor);
-    if (!LFontDialog::GetFont(Window(), font, colour, FontWeights::NormalAndBold))
+    const QFont before = ToQFont(column->font);
+    const QColor beforeColour = GetStandardColor(column->textColor);
+    QFont font = before;
+    QColor colour = beforeColour;
+    if (!LFontDialog::GetFont(Window(), font, colour, FontWeights::NormalAndBold) ||
+        LFontDialog::SameChoice(font, colour, before, beforeColour))
         return;
     column = Current();
     column->font = FromQFont(font, column->font);
@@ -337,9 +340,12 @@ void TabelleDesignerDoc::OnFontDialog()
 
 void TabelleDesignerDoc::OnTitleFontDialog()
 {
-    QFont font = ToQFont(m_format.titleFont);
-    QColor colour = GetStandardColor(m_format.titleColor);
-    if (!LFontDialog::GetFont(Window(), font, colour, FontWeights::NormalAndBold))
+    const QFont before = ToQFont(m_format.titleFont);
+    const QColor beforeColour = GetStandardColor(m_format.titleColor);
+    QFont font = before;
+    QColor colour = beforeColour;
+    if (!LFontDialog::GetFont(Window(), font, colour, FontWeights::NormalAndBold) ||
+        LFontDialog::SameChoice(font, colour, before, beforeColour))
         return;
     SetTitleFont(FromQFont(font, m_format.titleFont), FindStandardColor(colour));
 }

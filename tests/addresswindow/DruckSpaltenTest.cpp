@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -257,12 +258,47 @@ TEST(DruckSpalten, ACellSaidToFitOneLineNeverTakesMore)
                     << text.toStdString() << ' ' << width;
             }
     EXPECT_GT(counted, 4 * measured);
+    // Found again by the stored bytes of its fields, a cell takes the lines its text draws: the
+    // same bytes in another column (in capitals, or beside other fields) and at another width;
+    // in a column with the running number, whose text the bytes alone do not give, too.
+    for (int again = 0; again < 2; ++again)
+        for (int width = 40; width < 1600; width += 13)
+            for (int c = 0; c < int(s.sheet.columns.size()); ++c)
+                for (const std::string& record : records) {
+                    const QString text =
+                        CellText(s.sheet.columns[size_t(c)], s.fields, record, 119999, true, false);
+                    const auto drawn =
+                        text.isEmpty() ? 0
+                                       : columns.Lines(exact, text, width, Ellipsis::Wrap).size();
+                    EXPECT_EQ(columns.CellLines(exact, c, record, width, [&] { return text; }),
+                              drawn)
+                        << c << ' ' << text.toStdString() << ' ' << width;
+                }
     EXPECT_EQ(columns.LinesAtMost(u"Zeile\neins"_qs, 2000), -1);
     for (int c = 0; c < int(s.sheet.columns.size()); ++c)
         EXPECT_TRUE(columns.OneLine(c, records[0], 2000)) << c;
     EXPECT_FALSE(columns.OneLine(0, records[3], 2000));
     EXPECT_FALSE(columns.OneLine(2, records[3], 2000));
     EXPECT_GT(checked, 0);
+
+    // The width noted of a cell tells what its record tells, wherever it tells at all: the
+    // heights of a long printout look again at few cells.
+    DruckSpalten::Noted noted = columns.Unnoted();
+    int told = 0, asked = 0;
+    for (const std::string& record : records) {
+        std::vector<std::uint16_t> kept(s.sheet.columns.size(), 0);
+        columns.Note(record, noted, kept.data());
+        for (int c = 0; c < int(s.sheet.columns.size()); ++c)
+            for (int width = 8; width < 1600; width += 3) {
+                const std::optional<bool> fits = columns.OneLine(c, kept[size_t(c)], width);
+                ++(fits ? told : asked);
+                if (fits)
+                    EXPECT_EQ(*fits, columns.OneLine(c, record, width)) << c << ' ' << width;
+                else
+                    EXPECT_FALSE(columns.OneLine(c, record, width)) << c << ' ' << width;
+            }
+    }
+    EXPECT_GT(told, 8 * asked);
 }
 
 TEST(DruckSpalten, ARowIsAsTallAsTheLinesItsCellsDraw)

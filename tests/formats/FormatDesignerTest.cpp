@@ -705,6 +705,11 @@ TEST_F(FormatDesigner, TheFontDialogKeepsAStoredFaceThatASubstituteDraws)
     EXPECT_EQ(title, text::FontDialogTitle.Str());
     EXPECT_EQ(colour, GetStandardColor(4));
     EXPECT_EQ(designer.Objects().front().object.textColor, 9);
+    // OK without a change leaves nothing to undo.
+    const int steps = designer.UndoCount();
+    WhenShown<LFontDialog>([](LFontDialog& dialog) { dialog.accept(); });
+    ASSERT_TRUE(Trigger(command::FontFace));
+    EXPECT_EQ(designer.UndoCount(), steps);
     // The window names the catalogue it works on.
     EXPECT_EQ(designer.Window()->windowTitle(), text::CardDesignerTitle.Str() + designer.Path());
 }

@@ -15,6 +15,7 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Common.h"
 #include "search/FilterBefehle.h"
 #include "search/Filterdatei.h"
 #include "search/NebenSuche.h"
@@ -40,6 +41,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QStatusTipEvent>
 #include <QTableView>
 #include <QTest>
 
@@ -857,4 +859,43 @@ TEST_F(SearchWorkflow, ACriteriaCheckBoxReturnsToNoCriterionAlsoWhenPreset)
     Messages().Expect(text::NoCriteria);
     ASSERT_TRUE(Trigger(command::StartSearch));
     EXPECT_EQ(doc.OperationMode(), FensterDoc::Mode::Criteria);
+}
+
+// Pane 0 tells of a search only until the next prompt: once the tip of a menu entry or tool
+// button has come and gone, it shows the idle text, also when the window's panes are written
+// again (no "Suchen abgebrochen." under a dialog opened afterwards). A search that finds
+// nothing, by a filter file, the filter assistant or the full-text search, leaves no
+// "Suchvorgang läuft. Bitte warten." behind, and neither does one cancelled. In criteria
+// entry its prompt comes back with the window's panes.
+TEST_F(SearchWorkflow, PaneZeroGoesBackToItsIdleTextOnceTheSearchIsOver)
+{
+    ASSERT_TRUE(Start({WriteSample(30)}));
+    const auto prompt = [] {
+        QStatusTipEvent tip(QStringLiteral("Datei öffnen"));
+        QApplication::sendEvent(CMainFrame::Instance(), &tip);
+        QStatusTipEvent gone{QString()};
+        QApplication::sendEvent(CMainFrame::Instance(), &gone);
+    };
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    EXPECT_EQ(Pane(0), text::EnterCriteria.Str());
+    prompt();
+    EXPECT_EQ(Pane(0).toStdString(), text::IdleStatus.Str().toStdString());
+    Doc().RefreshStatusAndSortMenu();
+    EXPECT_EQ(Pane(0).toStdString(), text::EnterCriteria.Str().toStdString())
+        << "criteria entry goes on";
+    ASSERT_TRUE(Trigger(command::RevertRecord));
+    EXPECT_EQ(Pane(0), text::SearchCancelled.Str());
+    prompt();
+    EXPECT_EQ(Pane(0).toStdString(), text::IdleStatus.Str().toStdString());
+    Doc().RefreshStatusAndSortMenu();
+    EXPECT_EQ(Pane(0).toStdString(), text::IdleStatus.Str().toStdString());
+
+    Suchbeschreibung description;
+    description.felder = QStringLiteral("'ZZQQXX'$UPPER(NACHNAME)");
+    Messages().Expect(text::NothingMatches);
+    EXPECT_EQ(RunDescription(Doc(), description, true), SuchErgebnis::Nothing);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Pane(0).toStdString(), text::IdleStatus.Str().toStdString());
+    Doc().RefreshStatusAndSortMenu();
+    EXPECT_EQ(Pane(0).toStdString(), text::IdleStatus.Str().toStdString());
 }

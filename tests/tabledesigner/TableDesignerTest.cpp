@@ -5,6 +5,7 @@
 
 #include "addressfile/formats/Formatkatalog.h"
 #include "designer/EigenschaftLeiste.h"
+#include "foundation/controls/fonts/LFontDialog.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
@@ -131,6 +132,24 @@ TEST_F(TableDesigner, EachUndoTakesBackOneChangeAndRedoBringsItBack)
         ASSERT_TRUE(Trigger(command::Undo));
     EXPECT_EQ(Title(0), first);
     EXPECT_FALSE(D().Catalogue().Editing());
+}
+
+// OK in the font dialogs without a change leaves the layout unchanged, with nothing to undo; a
+// font chosen is one step.
+TEST_F(TableDesigner, AFontDialogLeftWithoutAChangeChangesNothing)
+{
+    for (const Command& command : {command::FontFace, command::TitleFont}) {
+        WhenShown<LFontDialog>([](LFontDialog& dialog) { dialog.accept(); });
+        ASSERT_TRUE(Trigger(command)) << command.ToolTip().toStdString();
+        EXPECT_FALSE(D().CanUndo()) << command.ToolTip().toStdString();
+        EXPECT_FALSE(D().Catalogue().Editing()) << command.ToolTip().toStdString();
+    }
+    WhenShown<LFontDialog>([](LFontDialog& dialog) {
+        dialog.SetColor(dialog.SelectedColor() == QColor(Qt::red) ? Qt::blue : Qt::red);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::FontFace));
+    EXPECT_TRUE(D().CanUndo());
 }
 
 // Shift+Enter saves the layout.

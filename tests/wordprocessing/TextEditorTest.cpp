@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextTable>
@@ -382,4 +383,96 @@ TEST_F(Editor, ReplacingEveryPlaceTouchesTheTextOnlyWhereTheWordIs)
     EXPECT_TRUE(dokument.IsModified());
     dokument.Text().undo();
     EXPECT_EQ(Text(), QStringLiteral("Frau Bauer und Herr Bauer"));
+}
+
+// Undo counts from the unchanged state: undoing every step since the text was opened or saved
+// leaves it unchanged, body and header alike, and a redo changes it again. Undoing past a save
+// is a change against the saved file; a change undo cannot take back (the page's margins) keeps
+// the text changed whatever is undone.
+TEST_F(Editor, UndoingBackToTheUnchangedStateLeavesTheTextUnchanged)
+{
+    QSignalSpy told(&dokument, &TextDokument::ModifiedChanged);
+    ASSERT_FALSE(dokument.IsModified());
+    ASSERT_FALSE(editor.CanUndo()) << "laying out the page is no step to undo";
+    Type(QStringLiteral("Hallo"));
+    Key(Qt::Key_Return);
+    Type(QStringLiteral("Welt"));
+    EXPECT_TRUE(dokument.IsModified());
+    while (editor.CanUndo())
+        editor.Undo();
+    EXPECT_EQ(Text(), QString());
+    EXPECT_FALSE(dokument.IsModified());
+    editor.Redo();
+    EXPECT_TRUE(dokument.IsModified());
+    editor.Undo();
+    EXPECT_FALSE(dokument.IsModified());
+    ASSERT_GE(told.size(), 4);
+    EXPECT_FALSE(told.back().front().toBool());
+
+    // A header begun and undone again: its text is gone and nothing is changed.
+    editor.EditKopfFuss(int(KopfFussArt::Kopf));
+    Type(QStringLiteral("Kopf"));
+    EXPECT_TRUE(dokument.IsModified());
+    while (editor.CanUndo())
+        editor.Undo();
+    EXPECT_FALSE(dokument.IsModified());
+    editor.EditKopfFuss(0);
+
+    Type(QStringLiteral("Gespeichert"));
+    dokument.SetModified(false); // saved
+    Type(QStringLiteral(" danach"));
+    editor.Undo();
+    EXPECT_EQ(Text(), QStringLiteral("Gespeichert"));
+    EXPECT_FALSE(dokument.IsModified());
+    editor.Undo();
+    EXPECT_NE(Text(), QStringLiteral("Gespeichert"));
+    EXPECT_TRUE(dokument.IsModified()) << "the saved file holds what was undone";
+    editor.Redo();
+    EXPECT_FALSE(dokument.IsModified());
+
+    TextSeite masse = dokument.Seite();
+    masse.links += 567;
+    dokument.SetSeitenMasse(masse);
+    dokument.SetModified(true);
+    Type(QStringLiteral("!"));
+    editor.Undo();
+    EXPECT_TRUE(dokument.IsModified()) << "the margins are still changed";
+}
+
+// Formatting that gives the text what it has already changes nothing and leaves nothing to
+// undo, with a selection and at the caret; one that changes it marks the text and is one step.
+TEST_F(Editor, FormattingThatChangesNothingLeavesTheTextUnchanged)
+{
+    Type(QStringLiteral("Erste Zeile"));
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Return);
+    Type(QStringLiteral("Dritte"));
+    QTextCursor all(&dokument.Text());
+    all.select(QTextCursor::Document);
+    QTextCharFormat normal;
+    normal.setFontWeight(QFont::Normal);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeCharFormat(normal);
+    all.mergeBlockFormat(centred);
+    dokument.SetModified(false);
+    const int steps = dokument.Text().availableUndoSteps();
+    QTextCursor caret(&dokument.Text());
+    for (const QTextCursor& cursor : {all, caret}) {
+        editor.SetTextCursor(cursor);
+        editor.MergeCharFormat(normal);
+        editor.MergeCharFormat(QTextCharFormat());
+        editor.MergeBlockFormat(centred);
+        editor.MergeBlockFormat(QTextBlockFormat());
+        EXPECT_FALSE(dokument.IsModified()) << cursor.hasSelection();
+        EXPECT_EQ(dokument.Text().availableUndoSteps(), steps) << cursor.hasSelection();
+    }
+    editor.SetTextCursor(all);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    editor.MergeCharFormat(bold);
+    EXPECT_TRUE(dokument.IsModified());
+    editor.Undo();
+    EXPECT_FALSE(dokument.IsModified());
+    EXPECT_EQ(dokument.Text().availableUndoSteps(), steps);
 }

@@ -213,9 +213,10 @@ TEST_F(Appointments, AnAppointmentOfAnAddressShowsInItsBarAndInThePlannerAndLead
 }
 
 // At 200 % a screen of 1600 × 1000 pixels holds a planner of at most 800 × 500: its list shows
-// every column within its width, the times whole. "Ort" left empty gives its room to "Betreff":
-// the subject shows whole where the list has room for it, and a column is cut only while no
-// other holds more than it needs.
+// every column within its width, the times whole (a time of the day shown without its date); a
+// column is cut only while no other holds more than it needs. Where the list has room for every
+// text, "Termin mit", "Betreff" and "Ort" share what is over, the subject taking two parts: the
+// place shows whole with room beside it instead of standing squeezed at the list's edge.
 TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -224,14 +225,17 @@ TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
     Termin t = Appointment(0, kToday, QTime(10, 30), false, false);
     t.endDate = kToday.addDays(1);
     t.subject = QStringLiteral("Jahresgespräch über die Verträge der Niederlassung");
+    t.place = QStringLiteral("Hamburg");
     ASSERT_TRUE(table->Store(t));
     ASSERT_TRUE(Trigger(command::Planner));
     auto* planner = TerminplanerDoc::Open();
     ASSERT_TRUE(planner);
     planner->ShowDay(kToday);
     ASSERT_EQ(planner->Shown().size(), 1u);
-    ASSERT_TRUE(planner->Shown().front().place.isEmpty());
     LListCtrl& list = planner->List();
+    // The day shown needs no date; the end on the next day does.
+    EXPECT_EQ(list.GetItemText(0, 0), QStringLiteral("10:30"));
+    EXPECT_EQ(list.GetItemText(0, 1), t.EndText());
     auto* frame = qobject_cast<QMdiSubWindow*>(planner->parentWidget());
     const auto need = [&](int column) { return list.ColumnNeed(column); };
     for (const QSize size : {QSize(780, 440), QSize(1200, 700)}) {
@@ -244,19 +248,24 @@ TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
         for (int column = 0; column < list.ColumnCount(); ++column)
             right += list.columnWidth(column);
         EXPECT_LE(right, room) << size.width() << " wide";
-        for (const QString& time : {t.StartText(), t.EndText()})
-            EXPECT_GE(list.columnWidth(0), list.fontMetrics().horizontalAdvance(time))
-                << time.toStdString();
+        for (const int time : {0, 1})
+            EXPECT_GE(list.columnWidth(time),
+                      list.fontMetrics().horizontalAdvance(list.GetItemText(0, time)))
+                << time;
         bool cut = false, spare = false;
         for (const int column : {2, 3, 4}) {
             cut = cut || list.columnWidth(column) < need(column);
             spare = spare || list.columnWidth(column) > need(column);
         }
         EXPECT_FALSE(cut && spare) << size.width() << " wide";
-        if (room - list.columnWidth(0) - list.columnWidth(1) >= need(2) + need(3) + need(4)) {
+        const int shared = room - list.columnWidth(0) - list.columnWidth(1);
+        if (shared >= need(2) + need(3) + need(4)) {
             EXPECT_GE(list.columnWidth(3), need(3)) << size.width() << " wide: the subject whole";
+            // A quarter each, or half of what a longer subject leaves.
+            const int part = need(3) <= shared / 2 ? shared / 4 : (shared - need(3)) / 2;
+            EXPECT_GE(list.columnWidth(4), part - 1) << size.width() << " wide: the place";
+            EXPECT_GE(list.columnWidth(2), part - 1) << size.width() << " wide: the person";
         }
-        EXPECT_LE(list.columnWidth(4), need(4)) << size.width() << " wide: the empty place";
     }
     EXPECT_GE(list.columnWidth(3), need(3)) << "the subject whole at the large size";
     EXPECT_TRUE(planner->CloseFile(true));

@@ -20,6 +20,7 @@
 #include "shell/Session.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
+#include "wordprocessing/dialogs/AbsatzDialog.h"
 #include "wordprocessing/dialogs/NummerierungDialog.h"
 #include "wordprocessing/dialogs/SuchenDialog.h"
 #include "wordprocessing/dialogs/TabelleEinfuegenDialog.h"
@@ -123,9 +124,11 @@ TEST_F(Letters, StrgFWritesTheLetterToTheShownAddressFromTheRememberedTemplate)
     Stop();
 }
 
-// What changes nothing leaves the letter unchanged, without the "*" in its title and without
-// the question to save it: replacing a word that the letter does not hold, no numbering for
-// paragraphs in no list, a dropped file that holds no picture.
+// What changes nothing leaves the letter unchanged, without the "*" in its title, without the
+// question to save it and without a step to undo: replacing a word that the letter does not
+// hold, no numbering for paragraphs in no list, a dropped file that holds no picture, OK in the
+// format dialogs without a change (an OK with one changes it, and one undo takes it back), and
+// undoing every step typed since the letter was filled (a redo changes it again).
 TEST_F(Letters, WorkThatChangesNothingLeavesTheLetterUnchanged)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -177,6 +180,46 @@ TEST_F(Letters, WorkThatChangesNothingLeavesTheLetterUnchanged)
     emit editor->FilesDropped({notAPicture});
     EXPECT_TRUE(Messages().Done());
     unchanged("dropped");
+
+    QTextCursor table(&letter->Text().Text());
+    table.movePosition(QTextCursor::End);
+    editor->SetTextCursor(table);
+    WhenShown<TabelleEinfuegenDialog>([](TabelleEinfuegenDialog& dialog) { dialog.accept(); });
+    ASSERT_TRUE(Trigger(command::InsertTable));
+    ASSERT_TRUE(editor->TextCursor().currentTable());
+    letter->Text().SetModified(false); // as if the letter had been filled with the table
+    const int steps = letter->Text().Text().availableUndoSteps();
+    const auto okWithoutChange = [&](const Command& command) {
+        CMainFrame::Instance()->Activate(*letter);
+        WhenShown<QDialog>([](QDialog& dialog) { dialog.accept(); });
+        ASSERT_TRUE(Trigger(command)) << command.ToolTip().toStdString();
+        unchanged(qPrintable(command.ToolTip()));
+        EXPECT_EQ(letter->Text().Text().availableUndoSteps(), steps)
+            << command.ToolTip().toStdString();
+    };
+    for (const Command& command :
+         {command::CharDialog, command::ParagraphDialog, command::NumberingDialog,
+          command::TableProperties, command::TextPageSetup})
+        okWithoutChange(command);
+    WhenShown<AbsatzDialog>([](AbsatzDialog& dialog) {
+        dialog.findChild<QComboBox*>()->setCurrentIndex(1);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::ParagraphDialog));
+    EXPECT_TRUE(letter->Frame()->isWindowModified()) << "an OK with a change";
+    editor->Undo();
+    unchanged("the change undone");
+
+    editor->SetTextCursor(table);
+    QTest::keyClicks(editor, QStringLiteral("Nachtrag"));
+    EXPECT_TRUE(letter->Frame()->isWindowModified());
+    while (letter->Text().Text().availableUndoSteps() > steps)
+        editor->Undo();
+    unchanged("typing undone");
+    editor->Redo();
+    EXPECT_TRUE(letter->Frame()->isWindowModified()) << "redone";
+    editor->Undo();
+    unchanged("undone again");
 
     // Nothing to save: leaving asks only whether to end the program.
     Messages().Expect(text::QuitProgram, Answer::Ok);

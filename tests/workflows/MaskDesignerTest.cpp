@@ -850,6 +850,8 @@ TEST_F(MaskDesigner, ANewFileIsDrawnFilledAndChangedWithoutLosingAnything)
     EXPECT_EQ(secondary->List().GetItemText(0, 0), QStringLiteral("Frau Meier"));
 }
 
+// The font dialog is the program's own and gives the text its colour; OK without a change
+// leaves the mask unchanged, with nothing to undo.
 TEST_F(MaskDesigner, TheFontDialogIsTheProgramsOneAndGivesTheTextItsColour)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -857,6 +859,9 @@ TEST_F(MaskDesigner, TheFontDialogIsTheProgramsOneAndGivesTheTextItsColour)
     MaskeDesignerDoc& designer = *Designer();
     const int surname = IndexOf(designer, QStringLiteral("NACHNAME"));
     designer.SelectObject(surname);
+    WhenShown<LFontDialog>([](LFontDialog& dialog) { dialog.accept(); });
+    ASSERT_TRUE(Trigger(command::FontFace));
+    EXPECT_FALSE(designer.CanUndo());
     QString title;
     WhenShown<LFontDialog>([&title](LFontDialog& dialog) {
         title = dialog.windowTitle();

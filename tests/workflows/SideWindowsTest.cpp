@@ -206,9 +206,11 @@ TEST_F(SideWindows, ATextModuleAndASecondaryAddressEnteredThroughTheMenusAreTher
     EXPECT_EQ(bar->List().GetItemText(before, 0), QStringLiteral("Ida Kern"));
 }
 
-// The mask's OK and Abbrechen show their captions and icons whole, inside the dialog, also in a
-// font that draws wider than the mask's, as text does at 200 %, and where the style gives them
-// icons as they are shown, as on the desktop ("Abbrecher").
+// The mask's OK and Abbrechen show their captions and icons whole with an average character's
+// room on either side (a mask's 75 pixels left "Abbrechen" nearly touching its edges), inside
+// the dialog, in the usual font and in one that draws wider than the mask's, as text does at
+// 200 %, and where the style gives them icons as they are shown, as on the desktop
+// ("Abbrecher").
 TEST_F(SideWindows, TheSecondaryAddressDialogShowsItsButtonsWhole)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -233,27 +235,38 @@ TEST_F(SideWindows, TheSecondaryAddressDialogShowsItsButtonsWhole)
     });
     QFont wider = usual;
     wider.setPointSizeF(usual.pointSizeF() * 1.25);
-    QApplication::setFont(wider);
-    bool icons = false;
-    QStringList cut;
-    WhenShown<NebenadresseDialog>([&](NebenadresseDialog& dialog) {
-        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-            QStyleOptionButton option;
-            option.initFrom(button);
-            const QRect inside =
-                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            const int caption =
-                button->fontMetrics().horizontalAdvance(button->text().remove(u'&')) +
-                (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
-            if (inside.width() < caption || !dialog.rect().contains(button->geometry()))
-                cut << button->text();
-            icons = icons || !button->icon().isNull();
-        }
-        dialog.reject();
-    });
-    ASSERT_TRUE(Trigger(command::NewSecondary));
-    EXPECT_TRUE(cut.isEmpty()) << cut.join(u", "_qs).toStdString();
-    EXPECT_TRUE(icons);
+    for (const QFont& font : {usual, wider}) {
+        QApplication::setFont(font);
+        bool icons = false;
+        QStringList cut;
+        WhenShown<NebenadresseDialog>([&](NebenadresseDialog& dialog) {
+            for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                const QRect inside =
+                    button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+                const int caption =
+                    button->fontMetrics().horizontalAdvance(button->text().remove(u'&')) +
+                    (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+                const int padding = button->fontMetrics().averageCharWidth();
+                if (inside.width() < caption + 2 * padding ||
+                    !dialog.rect().contains(button->geometry()))
+                    cut << button->text();
+                icons = icons || !button->icon().isNull();
+            }
+            // Widened, neither covers the other: they keep room between them.
+            if (dialog.OkButton()
+                    ->geometry()
+                    .adjusted(-6, 0, 6, 0)
+                    .intersects(dialog.CancelButton()->geometry()))
+                cut << u"OK und Abbrechen übereinander"_qs;
+            dialog.reject();
+        });
+        ASSERT_TRUE(Trigger(command::NewSecondary));
+        EXPECT_TRUE(cut.isEmpty())
+            << cut.join(u", "_qs).toStdString() << " at " << font.pointSizeF() << " pt";
+        EXPECT_TRUE(icons);
+    }
 }
 
 // A program that is ended (by the desktop, say) never closes its windows: the width the user
@@ -487,9 +500,15 @@ TEST_F(SideWindows, TheSecondaryAddressDialogStandsAsItsMaskRecordsDrawIt)
         EXPECT_TRUE(control->isVisibleTo(&dialog)) << field;
     }
     EXPECT_EQ(dialog.OkButton()->text(), QStringLiteral("&Speichern"));
-    EXPECT_EQ(dialog.OkButton()->geometry(), QRect(QPoint(20, 40) - origin, QSize(75, 23)));
+    // At the mask's place and height; as wide as the mask says or as the caption needs.
+    const auto placed = [](const QPushButton* button, QPoint at) {
+        const QRect place = button->geometry();
+        return place.topLeft() == at && place.height() == 23 && place.width() >= 75 &&
+               place.width() <= 100;
+    };
+    EXPECT_TRUE(placed(dialog.OkButton(), QPoint(20, 40) - origin));
     EXPECT_EQ(dialog.CancelButton()->text(), QStringLiteral("&Verwerfen"));
-    EXPECT_EQ(dialog.CancelButton()->geometry(), QRect(QPoint(110, 40) - origin, QSize(75, 23)));
+    EXPECT_TRUE(placed(dialog.CancelButton(), QPoint(110, 40) - origin));
     EXPECT_TRUE(dialog.OkButton()->isDefault());
 
     // Tab walks the fields in mask order; Enter in a field stores, and the address is listed.

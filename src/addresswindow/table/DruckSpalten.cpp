@@ -129,7 +129,7 @@ void DruckSpalten::Take(const Noted& noted)
     }
 }
 
-void DruckSpalten::Note(std::string_view record, Noted& noted) const
+void DruckSpalten::Note(std::string_view record, Noted& noted, std::uint16_t* kept) const
 {
     for (size_t c = 0; c < m_columns.size(); ++c) {
         if (m_screen[c] <= 0)
@@ -137,38 +137,57 @@ void DruckSpalten::Note(std::string_view record, Noted& noted) const
         const AnsichtsSpalte& column = m_columns[c];
         const CharacterWidths& widths = WidthsOf(column);
         int word = 0, value = 0;
+        // The text's least width as Bound finds it, from the same look at the characters.
+        qint64 least = 0;
+        bool known = true, first = true;
         ForEachPart(column, record, [&](const dbase::Field* field, std::string_view stored) {
+            least += std::exchange(first, false) ? 0 : m_blank;
             if (!field) {
                 value = qMax(value, m_rowNumber);
+                least += m_rowNumber + m_blank;
                 return true;
             }
             switch (field->type) {
             case dbase::FieldType::Character: {
                 int longest = 0, run = 0;
+                qint64 all = 0;
+                bool control = false;
                 // Blanks at the end end a word, and make none wider.
                 for (const char c : WithoutTrailingBlanks(stored)) {
+                    const auto byte = static_cast<unsigned char>(c);
                     // Lines break at blanks and line breaks only.
-                    run = static_cast<unsigned char>(c) <= 0x20
-                              ? 0
-                              : run + widths.Of(static_cast<unsigned char>(c));
+                    run = byte <= 0x20 ? 0 : run + widths.Of(byte);
                     longest = qMax(longest, run);
+                    all += widths.Of(byte);
+                    control |= byte < 0x20;
                 }
                 word = qMax(word, longest);
                 if (column.addressNumber || field->length <= kShortField)
                     value = qMax(value, longest);
+                if (column.addressNumber)
+                    least += qMax(9, field->length) * m_digit;
+                else if (control)
+                    known = false;
+                else
+                    least += all;
                 break;
             }
             case dbase::FieldType::Date:
                 if (!Blank(stored))
                     value = qMax(value, 8 * m_digit + 2 * m_sign);
+                least += 8 * m_digit + 2 * m_sign;
                 break;
             case dbase::FieldType::Logical:
                 value = qMax(value, m_logical);
+                least += m_logical;
                 break;
             case dbase::FieldType::Numeric:
             case dbase::FieldType::Float:
-                if (!Blank(stored))
-                    value = qMax(value, NumberBound(*field, stored));
+                if (!Blank(stored)) {
+                    const int number = NumberBound(*field, stored);
+                    value = qMax(value, number);
+                    least += number;
+                }
                 break;
             case dbase::FieldType::Memo:
                 break;
@@ -177,6 +196,8 @@ void DruckSpalten::Note(std::string_view record, Noted& noted) const
         });
         noted.words[c] = qMax(noted.words[c], qMax(word, value));
         noted.values[c] = qMax(noted.values[c], value);
+        if (kept)
+            kept[c] = known && least < kUnknown ? std::uint16_t(least) : kUnknown;
     }
 }
 
@@ -300,19 +321,39 @@ QStringList DruckSpalten::Lines(const QFontMetrics& metrics, const QString& text
 
 int DruckSpalten::CellLines(const QFontMetrics& metrics, const QString& text, int cellWidth) const
 {
-    // Bounded: a printout of texts all different measures each again once this is full.
-    constexpr qsizetype kMostKept = 1 << 16;
     QHash<std::pair<int, QString>, int>& measured = m_learnt->lines;
     const std::pair<int, QString> key(cellWidth, text);
     if (const auto kept = measured.constFind(key); kept != measured.cend())
         return *kept;
-    if (measured.size() >= kMostKept)
+    if (size_t(measured.size()) >= kMostKept)
         measured.clear();
-    int lines = LinesAtMost(text, cellWidth);
-    if (lines < 0)
-        lines = int(Lines(metrics, text, cellWidth, Ellipsis::Wrap).size());
+    const int lines = Measure(metrics, text, cellWidth);
     measured.insert(key, lines);
     return lines;
+}
+
+int DruckSpalten::Measure(const QFontMetrics& metrics, const QString& text, int cellWidth) const
+{
+    const int lines = LinesAtMost(text, cellWidth);
+    return lines >= 0 ? lines : int(Lines(metrics, text, cellWidth, Ellipsis::Wrap).size());
+}
+
+bool DruckSpalten::CellKey(int column, std::string_view record, int cellWidth) const
+{
+    if (column < 0 || size_t(column) >= m_columns.size())
+        return false;
+    // The column and the width, then each field's bytes whole: the fields' lengths are the
+    // column's, so no two cells of other bytes have one key.
+    std::string& key = m_learnt->key;
+    key.assign(reinterpret_cast<const char*>(&column), sizeof column);
+    key.append(reinterpret_cast<const char*>(&cellWidth), sizeof cellWidth);
+    return ForEachPart(m_columns[size_t(column)], record,
+                       [&](const dbase::Field* field, std::string_view stored) {
+                           if (!field)
+                               return false;
+                           key.append(stored);
+                           return true;
+                       });
 }
 
 double DruckSpalten::Closer(char first, char second) const

@@ -15,8 +15,12 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,8 +45,12 @@ public:
     void Note(std::string_view record) { Note(record, m_noted); }
     // The same into noted, which starts as Unnoted: records noted on several threads, each into
     // its own, then taken together, give the widths that noting them here one by one gives.
+    // Where kept is given it gets, for each column printed, the least width of the column's text
+    // for the record that OneLine asks for, so that the record need not be looked at again for
+    // that (kUnknown where not known without measuring, or wider).
     Noted Unnoted() const;
-    void Note(std::string_view record, Noted& noted) const;
+    void Note(std::string_view record, Noted& noted, std::uint16_t* kept = nullptr) const;
+    static constexpr std::uint16_t kUnknown = 0xFFFF;
     void Take(const Noted& noted);
     // The widths on a page across pixels wide, once every record printed was noted: no word is
     // broken and every heading has its line where the page has the room, else no word, else no
@@ -56,6 +64,13 @@ public:
     // True when the column's text for the record fits one line of a cell this wide for sure;
     // false when it has to be measured.
     bool OneLine(int column, std::string_view record, int cellWidth) const;
+    // The same by the width Note kept for the cell; none when it has to be asked of the record.
+    std::optional<bool> OneLine(int column, std::uint16_t kept, int cellWidth) const
+    {
+        if (kept == kUnknown || column < 0 || size_t(column) >= m_columns.size())
+            return std::nullopt;
+        return kept <= cellWidth - m_cellSpare - m_spare;
+    }
     // The lines the cell's text takes in a cell this wide, wrapped between its words and a word
     // too wide within it: as many as Lines draws, found by the characters' widths; -1 when too
     // close to tell, so they have to be measured.
@@ -70,13 +85,46 @@ public:
     // else measured; found once for each text and width, as a long printout has many cells of
     // the same text.
     int CellLines(const QFontMetrics& metrics, const QString& text, int cellWidth) const;
+    // The same for the column's cell of a record, whose text (text() makes it) is known by the
+    // stored bytes of the column's fields: a cell of bytes met before is neither made into text
+    // nor measured again. 0 lines for an empty text.
+    template <typename Text>
+    int CellLines(const QFontMetrics& metrics, int column, std::string_view record, int cellWidth,
+                  Text&& text) const
+    {
+        if (!CellKey(column, record, cellWidth)) {
+            const QString shown = text();
+            return shown.isEmpty() ? 0 : CellLines(metrics, shown, cellWidth);
+        }
+        const auto kept = m_learnt->cells.find(std::string_view(m_learnt->key));
+        if (kept != m_learnt->cells.end())
+            return kept->second;
+        const QString shown = text();
+        const int lines = shown.isEmpty() ? 0 : Measure(metrics, shown, cellWidth);
+        if (m_learnt->cells.size() >= kMostKept)
+            m_learnt->cells.clear();
+        m_learnt->cells.emplace(m_learnt->key, lines);
+        return lines;
+    }
     int Inset() const { return m_inset; }
     // What measuring in one font learns: how much closer each pair of characters is drawn than
-    // each alone, and the lines of each text measured, by width and text.
+    // each alone, and the lines of each text measured, by width and text or, for the cells of
+    // records, by the stored bytes the text is made of.
     struct Learnt
     {
+        struct BytesHash
+        {
+            using is_transparent = void;
+            size_t operator()(std::string_view bytes) const
+            {
+                return std::hash<std::string_view>()(bytes);
+            }
+        };
         std::vector<float> closer = std::vector<float>(256 * 256, -1);
         QHash<std::pair<int, QString>, int> lines;
+        // The lines of the cells by their column, width and the stored bytes of its fields.
+        std::unordered_map<std::string, int, BytesHash, std::equal_to<>> cells;
+        std::string key; // the cell looked up
     };
     // A copy for a thread of its own that measures with cells, metrics of the same font of that
     // thread's own, and learns into learnt, which only that thread uses: it shares nothing that
@@ -108,6 +156,13 @@ private:
     // measuring (a line break in the text). Coarse takes each character of a text as wide as
     // the widest: quicker, and never less.
     int Bound(const AnsichtsSpalte& column, std::string_view record, bool coarse) const;
+    // Bounded: a printout of texts all different measures each again once this is full.
+    static constexpr size_t kMostKept = 1 << 16;
+    // Makes the learnt key of the column's cell of the record; false when its text is not known
+    // by the bytes alone (a running number).
+    bool CellKey(int column, std::string_view record, int cellWidth) const;
+    // The lines of a text by LinesAtMost, else measured.
+    int Measure(const QFontMetrics& metrics, const QString& text, int cellWidth) const;
     // How much closer the two characters are drawn together than each alone.
     double Closer(char first, char second) const;
     // At least the width of the number as it is shown.

@@ -158,9 +158,11 @@ private:
     int PaperWidth(int column) const;
     int PrintCellWidth(int column) const;
     // A row's printed height with lines of the given height, its cells measured by metrics and
-    // columns (on a thread of their own, or this one's).
+    // columns (on a thread of their own, or this one's); kept, where given, holds the widths
+    // columns noted for the record's cells.
     int PrintRowHeight(const QFontMetrics& metrics, int line, int row,
-                       const std::string_view* record, const DruckSpalten* columns) const;
+                       const std::string_view* record, const DruckSpalten* columns,
+                       const std::uint16_t* kept = nullptr) const;
     void PrintCell(QPainter& painter, int row, int column, const QRect& cell, bool heading);
 
     FensterDoc& m_doc;

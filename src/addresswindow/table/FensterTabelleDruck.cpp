@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -137,8 +138,8 @@ int FensterTabelle::GetPrintRowHeight(QPainter& painter, int row)
 }
 
 int FensterTabelle::PrintRowHeight(const QFontMetrics& metrics, int line, int row,
-                                   const std::string_view* record,
-                                   const DruckSpalten* columns) const
+                                   const std::string_view* record, const DruckSpalten* columns,
+                                   const std::uint16_t* kept) const
 {
     int height = line + 8;
     if (!record || !columns)
@@ -148,12 +149,16 @@ int FensterTabelle::PrintRowHeight(const QFontMetrics& metrics, int line, int ro
     const std::vector<int>& widths = m_print.cellWidths;
     for (int c = 0; c < int(widths.size()); ++c) {
         const int width = widths[size_t(c)];
-        if (width == PrintLayout::kNotPrinted || columns->OneLine(c, *record, width))
+        if (width == PrintLayout::kNotPrinted)
             continue;
-        const QString text = m_model->Text(*record, row, c, true);
-        if (text.isEmpty())
+        const std::optional<bool> known =
+            kept ? columns->OneLine(c, kept[c], width) : std::optional<bool>();
+        if (known ? *known : columns->OneLine(c, *record, width))
             continue;
-        height = qMax(height, columns->CellLines(metrics, text, width) * line + 4);
+        const int lines = columns->CellLines(metrics, c, *record, width,
+                                             [&] { return m_model->Text(*record, row, c, true); });
+        if (lines > 0)
+            height = qMax(height, lines * line + 4);
     }
     return height;
 }
@@ -204,6 +209,14 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
     // words of each column, which give the widths, then for the rows' heights, side by side where
     // the system gives threads for it.
     const size_t count = l.rows.size();
+    // What noting the widest words learns of each cell's width, kept for the heights where the
+    // rows are read side by side and the memory is worth it (two bytes a cell): most cells are
+    // then known to fit their line without looking at them again.
+    constexpr size_t kMostKept = size_t(1) << 24;
+    const size_t across = columns.size();
+    std::vector<std::uint16_t> kept;
+    std::once_flag keeping;
+    const auto keptOf = [&](size_t i) { return kept.empty() ? nullptr : &kept[i * across]; };
     const FindHeights find = [&](std::vector<int>& heights, int& firstY,
                                  const std::function<bool(size_t)>& step) {
         size_t done = 0;
@@ -217,8 +230,14 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
         if (!m_model->ReadRowsSideBySide(
                 l.rows,
                 [&](const std::function<void(const TabellenModell::RowVisit&)>& read) {
+                    std::call_once(keeping, [&] {
+                        if (count * across <= kMostKept)
+                            kept.assign(count * across, DruckSpalten::kUnknown);
+                    });
                     DruckSpalten::Noted noted = l.columns->Unnoted();
-                    read([&](size_t, std::string_view record) { l.columns->Note(record, noted); });
+                    read([&](size_t i, std::string_view record) {
+                        l.columns->Note(record, noted, keptOf(i));
+                    });
                     const std::lock_guard lock(noting);
                     l.columns->Take(noted);
                 },
@@ -265,7 +284,8 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
                 read([&](size_t i, std::string_view record) {
                     // The heights found so far are counted into pages while the others are found.
                     std::atomic_ref<int>(heights[i])
-                        .store(PrintRowHeight(mine, l.lineHeight, l.rows[i], &record, &cells),
+                        .store(PrintRowHeight(mine, l.lineHeight, l.rows[i], &record, &cells,
+                                              keptOf(i)),
                                std::memory_order_relaxed);
                 });
             },

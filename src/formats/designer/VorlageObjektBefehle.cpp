@@ -286,7 +286,8 @@ void VorlageDesignerDoc::OnFont()
     // The dialog offers the text colour too; one outside the sixteen gives black.
     QFont chosen = initial;
     QColor colour = GetStandardColor(current->textColor);
-    if (!LFontDialog::GetFont(Window(), chosen, colour, FontWeights::NormalAndBold))
+    if (!LFontDialog::GetFont(Window(), chosen, colour, FontWeights::NormalAndBold) ||
+        LFontDialog::SameChoice(chosen, colour, initial, GetStandardColor(current->textColor)))
         return;
     const int colourIndex = FindStandardColor(colour);
     ChangeTextObjects(text::StepFont, [&chosen, colourIndex](Druckobjekt& o) {

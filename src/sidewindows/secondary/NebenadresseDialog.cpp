@@ -32,6 +32,8 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxFieldNumber = 100;
@@ -49,7 +51,9 @@ bool IsDialogField(const MaskObject& object)
            object.kind <= MaskKind::CheckBox && !object.field.trimmed().isEmpty();
 }
 
-// What a button needs for its caption and icon beside its own margins.
+// What a button needs for its caption and icon: the style's margins around its contents and,
+// inside them, an average character's room on either side, so that no caption touches its
+// button's edges (the style's own margins alone leave "Abbrechen" a few pixels at 100 %).
 int CaptionWidth(const QPushButton& button)
 {
     QStyleOptionButton option;
@@ -58,7 +62,9 @@ int CaptionWidth(const QPushButton& button)
     const int margins =
         1000 -
         button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
-    int need = button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() + margins;
+    const QFontMetrics metrics = button.fontMetrics();
+    int need = metrics.size(Qt::TextShowMnemonic, button.text()).width() + margins +
+               2 * metrics.averageCharWidth();
     if (!button.icon().isNull())
         need += button.iconSize().width() + 4;
     return need;
@@ -190,8 +196,11 @@ bool NebenadresseDialog::Build(const std::vector<MaskObject>& mask, int columns,
 
 void NebenadresseDialog::WidenButtons()
 {
-    // A caption wider than the mask's button, as at a larger scale, widens it, within the dialog.
+    // A caption that needs more than the mask's button with an average character's room beside
+    // it, as "Abbrechen" does even at 100 %, widens the button, within the dialog; a button
+    // beside it in the same row moves aside and keeps the room between them.
     const QPoint corner(width() - 9, height() - 9);
+    const QRect okBefore = m_ok->geometry(), cancelBefore = m_cancel->geometry();
     for (QPushButton* button : {m_ok, m_cancel}) {
         QRect place = button->geometry();
         const int need = CaptionWidth(*button);
@@ -201,6 +210,23 @@ void NebenadresseDialog::WidenButtons()
         if (place.right() > corner.x())
             place.moveRight(corner.x());
         button->setGeometry(place);
+    }
+    const bool oneRow =
+        okBefore.top() <= cancelBefore.bottom() && cancelBefore.top() <= okBefore.bottom();
+    if (!oneRow || (m_ok->geometry() == okBefore && m_cancel->geometry() == cancelBefore))
+        return;
+    const bool okLeft = okBefore.center().x() <= cancelBefore.center().x();
+    QPushButton* left = okLeft ? m_ok : m_cancel;
+    QPushButton* right = okLeft ? m_cancel : m_ok;
+    const QRect leftBefore = okLeft ? okBefore : cancelBefore;
+    const QRect rightBefore = okLeft ? cancelBefore : okBefore;
+    const int gap = std::max(rightBefore.left() - leftBefore.right() - 1, 6);
+    QRect place = left->geometry();
+    if (place.right() + gap >= right->geometry().left()) {
+        place.moveRight(right->geometry().left() - gap - 1);
+        if (place.left() < 9)
+            place.moveLeft(9);
+        left->setGeometry(place);
     }
 }
 

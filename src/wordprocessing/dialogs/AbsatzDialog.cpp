@@ -1,5 +1,6 @@
 #include "wordprocessing/dialogs/AbsatzDialog.h"
 
+#include "wordprocessing/dialogs/FormatAenderung.h"
 #include "wordprocessing/dialogs/MassFeld.h"
 #include "wordprocessing/editor/SeitenMass.h"
 
@@ -86,6 +87,12 @@ AbsatzDialog::AbsatzDialog(const QTextBlockFormat& format, QWidget* parent)
     layout->addWidget(m_pageBreak);
     layout->addWidget(OkCancel(this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_opened = Result();
+}
+
+QTextBlockFormat AbsatzDialog::Changes() const
+{
+    return FormatAenderung(m_opened, Result());
 }
 
 QTextBlockFormat AbsatzDialog::Result() const

@@ -19,6 +19,9 @@ public:
 
     // The format to merge into the selected paragraphs.
     QTextBlockFormat Result() const;
+    // What the user changed of the format shown: empty for an OK without a change. The
+    // dialog shows the caret's paragraph; others selected keep what was not changed.
+    QTextBlockFormat Changes() const;
 
 private:
     QComboBox* m_alignment;
@@ -29,4 +32,5 @@ private:
     QSpinBox* m_after;
     QComboBox* m_lines;
     QCheckBox* m_pageBreak;
+    QTextBlockFormat m_opened;
 };

@@ -64,6 +64,7 @@ NummerierungDialog::NummerierungDialog(const QTextListFormat& format, QWidget* p
     layout->addWidget(OkCancel(this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     UpdateControls();
+    m_opened = Result();
 }
 
 void NummerierungDialog::UpdateControls()

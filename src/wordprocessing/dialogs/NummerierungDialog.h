@@ -18,6 +18,8 @@ public:
 
     // The list format chosen; one without a style means no list.
     QTextListFormat Result() const;
+    // Whether the user chose anything else than what the dialog showed.
+    bool Changed() const { return Result() != m_opened; }
 
 private:
     void UpdateControls();
@@ -25,4 +27,5 @@ private:
     QComboBox* m_style;
     QLineEdit* m_prefix;
     QLineEdit* m_suffix;
+    QTextListFormat m_opened;
 };

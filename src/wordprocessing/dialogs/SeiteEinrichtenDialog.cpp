@@ -9,7 +9,13 @@ SeiteEinrichtenDialog::SeiteEinrichtenDialog(const TextSeite& seite, QWidget* pa
                        .bottom = seite.unten},
                       parent)
     , m_seite(seite)
+    , m_opened(Measures())
 {}
+
+bool SeiteEinrichtenDialog::Changed() const
+{
+    return !(Measures() == m_opened);
+}
 
 TextSeite SeiteEinrichtenDialog::Result() const
 {

@@ -13,7 +13,10 @@ public:
 
     // The page with the chosen size and margins; headers and footers as they were.
     TextSeite Result() const;
+    // Whether the user chose another size or margin than the dialog showed.
+    bool Changed() const;
 
 private:
     TextSeite m_seite;
+    PageMeasures m_opened;
 };

@@ -55,6 +55,7 @@ TabellenEigenschaftenDialog::TabellenEigenschaftenDialog(const QTextTableFormat&
     layout->addLayout(form);
     layout->addWidget(OkCancel(this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_opened = Result();
 }
 
 QTextTableFormat TabellenEigenschaftenDialog::Result() const

@@ -16,9 +16,12 @@ public:
     explicit TabellenEigenschaftenDialog(const QTextTableFormat& format, QWidget* parent = nullptr);
 
     QTextTableFormat Result() const;
+    // Whether the user chose anything else than what the dialog showed.
+    bool Changed() const { return Result() != m_opened; }
 
 private:
     QTextTableFormat m_format;
+    QTextTableFormat m_opened;
     QDoubleSpinBox* m_border;
     QDoubleSpinBox* m_padding;
     QSpinBox* m_width;

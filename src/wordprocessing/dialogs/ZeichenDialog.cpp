@@ -1,6 +1,7 @@
 #include "wordprocessing/dialogs/ZeichenDialog.h"
 
 #include "foundation/controls/fonts/LFontCombo.h"
+#include "wordprocessing/dialogs/FormatAenderung.h"
 #include "wordprocessing/dialogs/MassFeld.h"
 
 #include <QCheckBox>
@@ -154,14 +155,7 @@ QTextCharFormat ZeichenDialog::Result() const
 
 QTextCharFormat ZeichenDialog::Changes() const
 {
-    // The dialog shows the format of the selection's start; the rest of it may differ.
-    QTextCharFormat changes;
-    const QMap<int, QVariant> now = Result().properties();
-    for (auto property = now.cbegin(); property != now.cend(); ++property) {
-        if (m_opened.property(property.key()) != property.value())
-            changes.setProperty(property.key(), property.value());
-    }
-    return changes;
+    return FormatAenderung(m_opened, Result());
 }
 
 void ZeichenDialog::UpdatePreview()

@@ -21,6 +21,17 @@ int Index(KopfFussArt art)
     return 0;
 }
 
+// Makes the document's present undo state its unchanged one, also where its stacks were just
+// cleared: the document keeps the step it was unchanged at until its flag changes. Quietly:
+// its owner tells of the letter's state once for all its documents.
+void MarkUnchanged(QTextDocument& document)
+{
+    const bool blocked = document.blockSignals(true);
+    document.setModified(true);
+    document.setModified(false);
+    document.blockSignals(blocked);
+}
+
 void Fill(QTextDocument& document, const QTextDocumentFragment& fragment)
 {
     document.clear();
@@ -59,7 +70,15 @@ TextDokument::~TextDokument() = default;
 void TextDokument::Watch(QTextDocument& document)
 {
     document.setUndoRedoEnabled(true);
-    connect(&document, &QTextDocument::contentsChanged, this, [this] { SetModified(true); });
+    // The document tells whether its undo stands where it was unchanged.
+    connect(&document, &QTextDocument::modificationChanged, this, &TextDokument::ShowModified);
+}
+
+void TextDokument::Documents(const std::function<void(QTextDocument&)>& each) const
+{
+    each(*m_text);
+    for (const auto& document : m_kopfFuss)
+        each(*document);
 }
 
 QTextDocument& TextDokument::KopfFuss(KopfFussArt art)
@@ -83,10 +102,13 @@ void TextDokument::SetSeite(const TextSeite& seite)
     SetSeitenMasse(seite);
     for (KopfFussArt art : kArten) {
         QTextDocument& document = *m_kopfFuss[Index(art)];
+        const bool unchanged = !document.isModified();
         const bool blocked = document.blockSignals(true);
         Fill(document, seite.Text(art));
-        document.blockSignals(blocked);
         document.clearUndoRedoStacks();
+        if (unchanged)
+            MarkUnchanged(document);
+        document.blockSignals(blocked);
     }
     m_seite.vorhanden = seite.vorhanden;
     emit PageChanged();
@@ -127,8 +149,51 @@ void TextDokument::SetVorhanden(int arten)
     emit PageChanged();
 }
 
+bool TextDokument::IsModified() const
+{
+    bool modified = m_changedBeyondUndo;
+    Documents([&](QTextDocument& document) { modified = modified || document.isModified(); });
+    return modified;
+}
+
 void TextDokument::SetModified(bool modified)
 {
+    m_changedBeyondUndo = modified;
+    if (!modified)
+        Documents(MarkUnchanged);
+    ShowModified();
+}
+
+void TextDokument::KeepUnchanged(const std::function<void()>& layout)
+{
+    struct Before
+    {
+        bool unchanged;
+        bool nothingToUndo;
+    };
+    std::array<Before, 5> before{};
+    int n = 0;
+    Documents([&](QTextDocument& document) {
+        before[size_t(n++)] = {!document.isModified(), document.availableUndoSteps() == 0};
+    });
+    layout();
+    n = 0;
+    Documents([&](QTextDocument& document) {
+        const Before was = before[size_t(n++)];
+        // A step of the layout alone is nothing the user did: where nothing could be undone
+        // before, undo does not begin with it (it would undo the margins and leave the text
+        // changed against its file).
+        if (was.nothingToUndo && document.availableUndoSteps() > 0)
+            document.clearUndoRedoStacks(QTextDocument::UndoStack);
+        if (was.unchanged)
+            MarkUnchanged(document);
+    });
+    ShowModified();
+}
+
+void TextDokument::ShowModified()
+{
+    const bool modified = IsModified();
     if (modified == m_modified)
         return;
     m_modified = modified;

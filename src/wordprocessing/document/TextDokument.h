@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class TextDokument : public QObject
@@ -37,8 +38,14 @@ public:
     int Format() const { return m_format; }
     void SetFormat(int format) { m_format = format; }
 
-    bool IsModified() const { return m_modified; }
+    // Changed against the file or the letter as it was filled: a text whose undo stands at its
+    // unchanged state, or a change that undo cannot take back (the page's measures, say).
+    bool IsModified() const;
+    // True marks a change that undo cannot take back; false makes the present state the
+    // unchanged one, from which undo and redo count again.
     void SetModified(bool modified);
+    // Runs a change of the layout only (margins, widths): what was unchanged stays unchanged.
+    void KeepUnchanged(const std::function<void()>& layout);
 
     // Empties body, headers and footers and sets the A4 page; the format becomes the template's.
     void Clear();
@@ -53,10 +60,13 @@ signals:
 
 private:
     void Watch(QTextDocument& document);
+    void Documents(const std::function<void(QTextDocument&)>& each) const;
+    void ShowModified();
 
     std::unique_ptr<QTextDocument> m_text;
     std::array<std::unique_ptr<QTextDocument>, 4> m_kopfFuss;
     TextSeite m_seite; // its texts are not kept here but in m_kopfFuss
     int m_format = 5;
-    bool m_modified = false;
+    bool m_changedBeyondUndo = false;
+    bool m_modified = false; // as last told by ModifiedChanged
 };

@@ -142,27 +142,30 @@ QTextDocument& TextEditor::Aktiv() const
 
 void TextEditor::ApplyPage()
 {
-    // Laying the page out is no change of the text.
-    const bool modified = m_dokument.IsModified();
     const TextSeite seite = m_dokument.Seite();
-    const double width = seitenmass::Pixel(seite.breite);
-    const double height = seitenmass::Pixel(seite.hoehe);
-    QTextDocument& text = m_dokument.Text();
-    // Without the page layout the text runs on without pages.
-    text.setPageSize(QSizeF(width, m_seitenlayout ? height + kGap : -1));
-    QTextFrameFormat root = text.rootFrame()->frameFormat();
-    root.setLeftMargin(seitenmass::Pixel(seite.links));
-    root.setRightMargin(seitenmass::Pixel(seite.rechts));
-    root.setTopMargin(kGap + (m_seitenlayout ? seitenmass::Pixel(seite.oben) : kGap));
-    root.setBottomMargin(m_seitenlayout ? seitenmass::Pixel(seite.unten) : kGap);
-    text.rootFrame()->setFrameFormat(root);
-    for (KopfFussArt art :
-         {KopfFussArt::Kopf, KopfFussArt::ErsteKopf, KopfFussArt::Fuss, KopfFussArt::ErsteFuss}) {
-        QTextDocument& document = m_dokument.KopfFuss(art);
-        document.setDocumentMargin(0);
-        document.setTextWidth(seitenmass::Pixel(seite.TextBreite()));
-    }
-    m_dokument.SetModified(modified);
+    // Laying the page out is no change of the text.
+    m_dokument.KeepUnchanged([&] {
+        const double width = seitenmass::Pixel(seite.breite);
+        const double height = seitenmass::Pixel(seite.hoehe);
+        QTextDocument& text = m_dokument.Text();
+        // Without the page layout the text runs on without pages.
+        text.setPageSize(QSizeF(width, m_seitenlayout ? height + kGap : -1));
+        QTextFrameFormat root = text.rootFrame()->frameFormat();
+        root.setLeftMargin(seitenmass::Pixel(seite.links));
+        root.setRightMargin(seitenmass::Pixel(seite.rechts));
+        root.setTopMargin(kGap + (m_seitenlayout ? seitenmass::Pixel(seite.oben) : kGap));
+        root.setBottomMargin(m_seitenlayout ? seitenmass::Pixel(seite.unten) : kGap);
+        // Setting the same margins again would still leave a step to undo.
+        if (root != text.rootFrame()->frameFormat())
+            text.rootFrame()->setFrameFormat(root);
+        for (KopfFussArt art : {KopfFussArt::Kopf, KopfFussArt::ErsteKopf, KopfFussArt::Fuss,
+                                KopfFussArt::ErsteFuss}) {
+            QTextDocument& document = m_dokument.KopfFuss(art);
+            if (document.documentMargin() != 0)
+                document.setDocumentMargin(0);
+            document.setTextWidth(seitenmass::Pixel(seite.TextBreite()));
+        }
+    });
     if (m_art != 0 && !seite.Hat(KopfFussArt(m_art)))
         EditKopfFuss(0);
     UpdateScrollBars();
@@ -874,8 +877,62 @@ void TextEditor::InsertPageNumber()
     Moved(true);
 }
 
+namespace {
+
+template <typename Format>
+bool Changes(const Format& current, const Format& format)
+{
+    Format merged = current;
+    merged.merge(format);
+    return merged != current;
+}
+
+// Whether merging the format changes any character of the selection, or the format that the
+// caret types with; merging what is there already would still leave a step to undo.
+bool ChangesCharacters(const QTextCursor& cursor, const QTextCharFormat& format)
+{
+    if (format.properties().isEmpty())
+        return false;
+    if (!cursor.hasSelection())
+        return Changes(cursor.charFormat(), format) ||
+               (cursor.block().length() == 1 && Changes(cursor.block().charFormat(), format));
+    const int start = cursor.selectionStart(), end = cursor.selectionEnd();
+    for (QTextBlock block = cursor.document()->findBlock(start);
+         block.isValid() && block.position() < end; block = block.next()) {
+        if (block.length() == 1 && Changes(block.charFormat(), format))
+            return true;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() + fragment.length() > start && fragment.position() < end &&
+                Changes(fragment.charFormat(), format))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool ChangesParagraphs(const QTextCursor& cursor, const QTextBlockFormat& format)
+{
+    if (format.properties().isEmpty())
+        return false;
+    const QTextDocument& document = *cursor.document();
+    const QTextBlock last = document.findBlock(cursor.selectionEnd());
+    for (QTextBlock block = document.findBlock(cursor.selectionStart()); block.isValid();
+         block = block.next()) {
+        if (Changes(block.blockFormat(), format))
+            return true;
+        if (block == last)
+            break;
+    }
+    return false;
+}
+
+} // namespace
+
 void TextEditor::MergeCharFormat(const QTextCharFormat& format)
 {
+    if (!ChangesCharacters(m_cursor, format))
+        return;
     m_cursor.mergeCharFormat(format);
     viewport()->update();
     emit CursorMoved();
@@ -883,6 +940,8 @@ void TextEditor::MergeCharFormat(const QTextCharFormat& format)
 
 void TextEditor::MergeBlockFormat(const QTextBlockFormat& format)
 {
+    if (!ChangesParagraphs(m_cursor, format))
+        return;
     m_cursor.mergeBlockFormat(format);
     viewport()->update();
     emit CursorMoved();

@@ -626,13 +626,14 @@ void InstallFormatCommands(TextverarbeitungDoc& doc)
     Add(doc, c::ParagraphDialog, [&doc](TextEditor& e) {
         AbsatzDialog dialog(e.TextCursor().blockFormat(), doc.Frame());
         if (dialog.exec() == QDialog::Accepted)
-            e.MergeBlockFormat(dialog.Result());
+            e.MergeBlockFormat(dialog.Changes());
     });
     Add(doc, c::NumberingDialog, [&doc](TextEditor& e) {
         QTextCursor cursor = e.TextCursor();
         QTextList* list = cursor.currentList();
         NummerierungDialog dialog(list ? list->format() : QTextListFormat(), doc.Frame());
-        if (dialog.exec() != QDialog::Accepted)
+        // An OK without a change leaves the letter unchanged and nothing to undo.
+        if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
             return;
         const QTextListFormat format = dialog.Result();
         // No numbering for paragraphs outside any list leaves the letter as it was.
@@ -770,7 +771,7 @@ void InstallTableCommands(TextverarbeitungDoc& doc)
         [&doc](TextEditor& e) {
             QTextTable* t = TableAt(e);
             TabellenEigenschaftenDialog dialog(t->format(), doc.Frame());
-            if (dialog.exec() == QDialog::Accepted)
+            if (dialog.exec() == QDialog::Accepted && dialog.Changed())
                 t->setFormat(dialog.Result());
         },
         inTable);
@@ -780,7 +781,7 @@ void InstallPageCommands(TextverarbeitungDoc& doc)
 {
     Add(doc, c::TextPageSetup, [&doc](TextEditor&) {
         SeiteEinrichtenDialog dialog(doc.Text().Seite(), doc.Frame());
-        if (dialog.exec() != QDialog::Accepted)
+        if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
             return;
         doc.Text().SetSeitenMasse(dialog.Result());
         doc.Text().SetModified(true);

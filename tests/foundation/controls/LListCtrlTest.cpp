@@ -292,6 +292,16 @@ TEST(LListCtrl, ColumnsShareTheRoomByWhatTheyNeed)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShareColumnWidths(c.needs, c.room, 1), c.widths) << c.room;
+    // With weights 1, 2, 1 the room beyond every need gives each column at least its part of
+    // the whole; a need above its part is kept, the others share what it leaves.
+    const Case weighted[] = {
+        {{80, 300, 40}, 800, {200, 400, 200}}, // every need within its part
+        {{80, 500, 40}, 800, {150, 500, 150}}, // the long one keeps its need
+        {{80, 300, 40}, 801, {200, 401, 200}}, // rounding goes to the second
+        {{80, 300, 40}, 300, {80, 180, 40}},   // less than every need: as without weights
+    };
+    for (const Case& c : weighted)
+        EXPECT_EQ(ShareColumnWidths(c.needs, c.room, 1, {1, 2, 1}), c.widths) << c.room;
 }
 
 // Widths nobody kept share the room in their proportions; a column whose least (its heading)

@@ -90,6 +90,14 @@ void LFontDialog::SetColor(const QColor& colour)
     m_colour->SetColor(colour);
 }
 
+bool LFontDialog::SameChoice(const QFont& a, const QColor& aColour, const QFont& b,
+                             const QColor& bColour)
+{
+    return a.family() == b.family() && a.pointSize() == b.pointSize() && a.bold() == b.bold() &&
+           a.italic() == b.italic() && a.underline() == b.underline() &&
+           a.strikeOut() == b.strikeOut() && aColour == bColour;
+}
+
 bool LFontDialog::GetFont(QWidget* parent, QFont& font, QColor& colour, FontWeights weights)
 {
     LFontDialog dialog(FontForDialog(font), colour, parent);

@@ -28,6 +28,10 @@ public:
     // weight.
     static bool GetFont(QWidget* parent, QFont& font, QColor& colour,
                         FontWeights weights = FontWeights::Any);
+    // Whether two choices show alike: face, size, weight, the four effects and the colour. An
+    // OK that leaves the font and colour the dialog opened with changes nothing.
+    static bool SameChoice(const QFont& a, const QColor& aColour, const QFont& b,
+                           const QColor& bColour);
 
 private:
     QFontDialog* m_fonts;

@@ -3,7 +3,52 @@
 #include <algorithm>
 #include <numeric>
 
-std::vector<int> ShareColumnWidths(const std::vector<int>& needs, int room, std::size_t spare)
+namespace {
+
+// Room beyond every need: each column gets at least its weight's part of the whole room, the
+// columns whose need is more than that keep their need, and what rounding leaves goes to spare.
+std::vector<int> ShareByWeight(const std::vector<int>& needs, const std::vector<int>& weights,
+                               int room, std::size_t spare)
+{
+    const auto weight = [&](std::size_t i) {
+        return i < weights.size() ? std::max(weights[i], 1) : 1;
+    };
+    // The columns from the one whose need is largest for its weight down: while a column needs
+    // more than its part of what the others leave, it keeps its need and leaves the part.
+    std::vector<std::size_t> order(needs.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return (long long)needs[a] * weight(b) > (long long)needs[b] * weight(a);
+    });
+    std::vector<int> widths(needs.size(), 0);
+    long long left = room, total = 0;
+    for (std::size_t i = 0; i < needs.size(); ++i)
+        total += weight(i);
+    std::size_t placed = 0;
+    for (; placed < order.size(); ++placed) {
+        const std::size_t column = order[placed];
+        if ((long long)needs[column] * total <= left * weight(column))
+            break;
+        widths[column] = needs[column];
+        left -= needs[column];
+        total -= weight(column);
+    }
+    int given = 0;
+    for (std::size_t i = 0; i < needs.size(); ++i)
+        given += widths[i];
+    for (std::size_t i = placed; i < order.size(); ++i) {
+        const std::size_t column = order[i];
+        widths[column] = int(left * weight(column) / std::max(total, 1LL));
+        given += widths[column];
+    }
+    widths[std::min(spare, needs.size() - 1)] += room - given;
+    return widths;
+}
+
+} // namespace
+
+std::vector<int> ShareColumnWidths(const std::vector<int>& needs, int room, std::size_t spare,
+                                   const std::vector<int>& weights)
 {
     std::vector<int> widths(needs.size(), 0);
     if (needs.empty())
@@ -11,6 +56,8 @@ std::vector<int> ShareColumnWidths(const std::vector<int>& needs, int room, std:
     room = std::max(room, 0);
     const int wanted = std::accumulate(needs.begin(), needs.end(), 0);
     if (wanted <= room) {
+        if (!weights.empty())
+            return ShareByWeight(needs, weights, room, spare);
         widths = needs;
         widths[std::min(spare, needs.size() - 1)] += room - wanted;
         return widths;

@@ -1,12 +1,14 @@
 // How columns that each need a width share the room of a list: a column that needs less than an
 // even share keeps its need, so a short or empty column never takes room from a long one; the
-// others split what is left evenly; room beyond every need goes to one chosen column.
+// others split what is left evenly; room beyond every need goes to one chosen column, or, with
+// weights, to every column, each getting at least its weight's part of the whole room.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
-std::vector<int> ShareColumnWidths(const std::vector<int>& needs, int room, std::size_t spare);
+std::vector<int> ShareColumnWidths(const std::vector<int>& needs, int room, std::size_t spare,
+                                   const std::vector<int>& weights = {});
 
 // Columns of these widths sharing the room in their proportions, none below its least: what the
 // least take beyond their share comes out of the others, and least that together take more than

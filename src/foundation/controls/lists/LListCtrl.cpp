@@ -75,7 +75,7 @@ int LListCtrl::ColumnNeed(int column) const
     return qMax(QTableView::sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
 }
 
-void LListCtrl::FitColumnsToWidth(std::vector<int> whole, int spare)
+void LListCtrl::FitColumnsToWidth(std::vector<int> whole, int spare, std::map<int, int> weights)
 {
     if (m_fitSpare < 0) {
         for (const auto change :
@@ -92,6 +92,7 @@ void LListCtrl::FitColumnsToWidth(std::vector<int> whole, int spare)
     }
     m_fitWhole = std::move(whole);
     m_fitSpare = spare;
+    m_fitWeights = std::move(weights);
     m_header->setSectionResizeMode(QHeaderView::Interactive);
     FitColumns();
 }
@@ -102,7 +103,7 @@ void LListCtrl::FitColumns()
         return;
     m_fitting = true;
     int room = viewport()->width();
-    std::vector<int> sharing, needs;
+    std::vector<int> sharing, needs, weights;
     std::size_t spare = 0;
     for (int column = 0; column < ColumnCount(); ++column) {
         const auto held = m_fitHeld.find(column);
@@ -118,8 +119,12 @@ void LListCtrl::FitColumns()
             spare = sharing.size();
         sharing.push_back(column);
         needs.push_back(ColumnNeed(column));
+        if (!m_fitWeights.empty()) {
+            const auto weight = m_fitWeights.find(column);
+            weights.push_back(weight != m_fitWeights.end() ? weight->second : 1);
+        }
     }
-    const std::vector<int> widths = ShareColumnWidths(needs, room, spare);
+    const std::vector<int> widths = ShareColumnWidths(needs, room, spare, weights);
     for (std::size_t i = 0; i < sharing.size(); ++i)
         setColumnWidth(sharing[i], qMax(widths[i], m_header->minimumSectionSize()));
     m_fitting = false;

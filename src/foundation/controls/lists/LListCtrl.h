@@ -43,7 +43,8 @@ public:
     // those in whole take what they need, the others share the rest by what they show
     // (ShareColumnWidths), what is over going to the column spare. A width the user drags a
     // column to holds from then on while the list lives; the spare column goes on filling.
-    void FitColumnsToWidth(std::vector<int> whole, int spare);
+    // With weights (by column), the room beyond every need is shared by them instead.
+    void FitColumnsToWidth(std::vector<int> whole, int spare, std::map<int, int> weights = {});
     // The owner's column widths, as "ListeSpalte" plus the column number from 1 in its section,
     // and the list's width beside them: the columns keep their share of the list's width.
     // A second list of the owner names itself after both names (ColumnProportions).
@@ -162,7 +163,8 @@ private:
     QString m_emptyText;
     int m_redrawLocks = 0;
     std::vector<int> m_fitWhole;
-    int m_fitSpare = -1;          // no fitting while below 0
+    int m_fitSpare = -1; // no fitting while below 0
+    std::map<int, int> m_fitWeights;
     std::map<int, int> m_fitHeld; // the widths the user dragged columns to
     bool m_fitting = false;
 
