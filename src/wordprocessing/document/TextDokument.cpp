@@ -203,9 +203,8 @@ void TextDokument::ShowModified()
 void TextDokument::Clear()
 {
     m_text->clear();
-    SetSeite(TextSeite{});
-    // Laying out the new page is no step of the new text.
     m_text->clearUndoRedoStacks();
+    SetSeite(TextSeite{});
     m_format = textformat::Vorlage;
     SetModified(false);
 }

@@ -106,9 +106,6 @@ TextverarbeitungDoc* TextverarbeitungDoc::OpenInWindow(const QString& path, Modu
             document->m_path = QFileInfo(path).absoluteFilePath();
     }
     document->m_frame = new TextverarbeitungRahmen(*document);
-    // The window laying out its page is no step the user can take back.
-    document->m_text.Text().clearUndoRedoStacks();
-    document->m_text.SetModified(false);
     ConnectEditor(*document, document->m_frame->Editor());
     document->UpdateTitle();
     Documents::Add(document);
