@@ -33,6 +33,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/commands/CommandRouter.h"
 #include "support/AccessKeys.h"
+#include "support/DesktopThemes.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
 #include "support/ProgressWindows.h"
@@ -1511,9 +1512,12 @@ TEST_F(Merge, TheKeysLeadOutOfTheSerialEMailsLetterAndBack)
     CloseMerge();
 }
 
-TEST_F(Merge, BothWindowsTakeTheKeysAsTheyOpenWithALetterForEachMenuAndEntry)
+TEST_F(Merge,
+       BothWindowsTakeTheKeysAsTheyOpenWithALetterForEachMenuAndEntryAndAnIconForEachWayOfSending)
 {
+    FindTheDesktopsThemes();
     ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_FALSE(CommandIcon(command::Internet).pixmap(16).isNull());
     for (const Command* opening : {&command::MultipleLetter, &command::SerialEMail}) {
         SCOPED_TRACE(QString::fromUtf16(opening->text).toStdString());
         MehrfachbriefFenster* window = OpenMerge(*opening);
@@ -1533,6 +1537,14 @@ TEST_F(Merge, BothWindowsTakeTheKeysAsTheyOpenWithALetterForEachMenuAndEntry)
             titles << entry->text();
             emit entry->menu()->aboutToShow();
             key_letters::MenuFaults(*entry->menu(), QString(), faults);
+            for (const QAction* action : entry->menu()->actions()) {
+                if (action->isSeparator() || !action->isVisible())
+                    continue;
+                // Each way of sending has a picture.
+                if (action->text().contains(QStringLiteral("Senden")) &&
+                    action->icon().pixmap(16).isNull())
+                    faults << QStringLiteral("no icon: ") + action->text();
+            }
         }
         faults << SharedAccessKeys(titles);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
