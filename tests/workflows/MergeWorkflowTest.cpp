@@ -63,7 +63,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QImage>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -1513,7 +1512,7 @@ TEST_F(Merge, TheKeysLeadOutOfTheSerialEMailsLetterAndBack)
 }
 
 TEST_F(Merge,
-       BothWindowsTakeTheKeysAsTheyOpenWithALetterForEachMenuAndEntryAndAnIconForEachWayOfSending)
+       BothWindowsTakeTheKeysAsTheyOpenAndTheirMenusHaveLettersAndIcons)
 {
     FindTheDesktopsThemes();
     ASSERT_TRUE(Start({WriteSample(3)}));
