@@ -1511,8 +1511,7 @@ TEST_F(Merge, TheKeysLeadOutOfTheSerialEMailsLetterAndBack)
     CloseMerge();
 }
 
-TEST_F(Merge,
-       BothWindowsTakeTheKeysAsTheyOpenAndTheirMenusHaveLettersAndIcons)
+TEST_F(Merge, BothWindowsTakeTheKeysAsTheyOpenAndTheirMenusHaveLettersAndIcons)
 {
     FindTheDesktopsThemes();
     ASSERT_TRUE(Start({WriteSample(3)}));
