@@ -9,6 +9,7 @@
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/Editing.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/AddressWindow.h"
@@ -30,6 +31,7 @@
 #include "wordprocessing/merge/Einzelbrief.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -39,6 +41,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -491,6 +494,41 @@ TEST_F(Letters, EveryTextWindowIsTitledByWhatItShows)
         TextverarbeitungDoc* text = TextverarbeitungDoc::OpenInWindow(c.path, c.modus, &Doc());
         ASSERT_TRUE(text) << c.title.toStdString();
         EXPECT_EQ(text->Frame()->windowTitle().remove(QStringLiteral("[*]")), c.title);
+        EXPECT_TRUE(text->CloseFile(false));
+    }
+}
+
+// "Neu" after a letter starts an untitled text at its top, unchanged and with nothing to undo, as
+// a new text from the start dialog does.
+TEST_F(Letters, ANewTextStartsAtItsTopUnchangedWithNothingToUndo)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString vorlage = WriteSampleLetter(Folder());
+    using Modus = TextverarbeitungDoc::Modus;
+    const QString untitled = text::TemplateTitle.Str() + text::Untitled.Str();
+    for (const Modus modus : {Modus::Brief, Modus::Neu}) {
+        SCOPED_TRACE(int(modus));
+        TextverarbeitungDoc* text = TextverarbeitungDoc::OpenInWindow(
+            modus == Modus::Neu ? QString() : vorlage, modus, &Doc());
+        ASSERT_TRUE(text);
+        TextEditor& editor = text->Frame()->Editor();
+        editor.setFocus();
+        Press(Qt::Key_End, Qt::ControlModifier);
+        QApplication::processEvents();
+        Trigger(command::NewText);
+        QApplication::processEvents();
+        EXPECT_EQ(text->Frame()->windowTitle().remove(QStringLiteral("[*]")), untitled);
+        EXPECT_EQ(editor.verticalScrollBar()->value(), 0);
+        EXPECT_FALSE(editor.CanUndo());
+        EXPECT_FALSE(text->Text().IsModified());
+        Trigger(command::Undo);
+        EXPECT_FALSE(text->Text().IsModified());
+        // Ctrl+Pos1 brings the top back after typing below it.
+        for (int line = 0; line < 80; ++line)
+            Press(Qt::Key_Return);
+        Press(Qt::Key_Home, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(editor.verticalScrollBar()->value(), 0);
         EXPECT_TRUE(text->CloseFile(false));
     }
 }

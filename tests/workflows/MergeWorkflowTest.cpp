@@ -10,6 +10,7 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "communication/fax/FaxnummernDialog.h"
 #include "dbase/Table.h"
+#include "foundation/CommandAction.h"
 #include "foundation/DialogPlacement.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/lists/LListCtrl.h"
@@ -31,6 +32,8 @@
 #include "resources/texts/Merge.h"
 #include "shell/CMainFrame.h"
 #include "shell/commands/CommandRouter.h"
+#include "support/AccessKeys.h"
+#include "support/DesktopThemes.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
 #include "support/ProgressWindows.h"
@@ -1506,4 +1509,43 @@ TEST_F(Merge, TheKeysLeadOutOfTheSerialEMailsLetterAndBack)
         EXPECT_TRUE(inLetter()) << modifiers;
     }
     CloseMerge();
+}
+
+TEST_F(Merge, BothWindowsTakeTheKeysAsTheyOpenAndTheirMenusHaveLettersAndIcons)
+{
+    FindTheDesktopsThemes();
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_FALSE(CommandIcon(command::Internet).pixmap(16).isNull());
+    for (const Command* opening : {&command::MultipleLetter, &command::SerialEMail}) {
+        SCOPED_TRACE(QString::fromUtf16(opening->text).toStdString());
+        MehrfachbriefFenster* window = OpenMerge(*opening);
+        ASSERT_NE(window, nullptr);
+        // Alt and a menu's letter reach the bar without a click into the page first.
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && window->isAncestorOf(focus))
+            << (focus ? focus->metaObject()->className() : "no focus");
+
+        QMenuBar& bar = *CMainFrame::Instance()->menuBar();
+        QStringList titles;
+        QStringList faults;
+        for (QAction* entry : bar.actions()) {
+            if (!entry->menu() || !entry->isVisible())
+                continue;
+            titles << entry->text();
+            emit entry->menu()->aboutToShow();
+            key_letters::MenuFaults(*entry->menu(), QString(), faults);
+            for (const QAction* action : entry->menu()->actions()) {
+                if (action->isSeparator() || !action->isVisible())
+                    continue;
+                // Each way of sending has a picture.
+                if (action->text().contains(QStringLiteral("Senden")) &&
+                    action->icon().pixmap(16).isNull())
+                    faults << QStringLiteral("no icon: ") + action->text();
+            }
+        }
+        faults << SharedAccessKeys(titles);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        CloseMerge();
+    }
 }

@@ -41,7 +41,7 @@ inline constexpr Command NewAttachment{18028, u"&Neu...\nAnlage hinzufügen", nu
 inline constexpr Command AttachmentsAsZip{19154, u"Senden als &ZIP-Datei\nAnlagen als ZIP-Datei",
                                           nullptr, "package-x-generic"};
 inline constexpr Command OutboxSettings{19153, u"&Postausgang-Einstellungen...\nPostausgang",
-                                        nullptr, "preferences-system-network"};
+                                        nullptr, "mail-folder-outbox"};
 
 inline constexpr Command OpenSerialTemplate{57601, u"E-Mail-Vorlage ö&ffnen...\nAndere Vorlage",
                                             "Ctrl+O", "document-open"};

@@ -25,7 +25,8 @@ inline constexpr int kRecentTexts = 4;
 // Communication: sending the text as an attachment; the mail program adds them to the menu at
 // "Kommunikation.Senden" with their handlers.
 inline constexpr Command SendText{18838, u"Se&nden\nAls E-Mail senden", nullptr, "mail-send"};
-inline constexpr Command SendTextZip{18840, u"Senden als &ZIP-Datei\nAls ZIP-Datei senden"};
+inline constexpr Command SendTextZip{18840, u"Senden als &ZIP-Datei\nAls ZIP-Datei senden", nullptr,
+                                     "package-x-generic"};
 
 // Edit
 inline constexpr Command TextCut{57635, u"&Ausschneiden\nAusschneiden", "Ctrl+X", "edit-cut"};

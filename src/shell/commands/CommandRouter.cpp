@@ -5,11 +5,16 @@
 #include "foundation/progress/BusyState.h"
 #include "shell/Session.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSet>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -68,6 +73,39 @@ QString WithAccessKey(const QString& name, const QAction& action)
             text += u'&';
     }
     return text;
+}
+
+// A Ctrl letter that a text control takes as a move or deletion of its own where the desktop's
+// key scheme says so (Ctrl+E for the line's end, Ctrl+U for its start), and never the
+// clipboard's, undo's or selection's keys, which stay the control's.
+bool IsTextMoveLetter(const QObject* watched, const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if ((modifiers & ~Qt::ShiftModifier) != Qt::ControlModifier || key.key() < Qt::Key_A ||
+        key.key() > Qt::Key_Z)
+        return false;
+    if (!qobject_cast<const QLineEdit*>(watched) &&
+        !qobject_cast<const QAbstractSpinBox*>(watched) &&
+        !qobject_cast<const QTextEdit*>(watched) && !qobject_cast<const QPlainTextEdit*>(watched))
+        return false;
+    for (const QKeySequence::StandardKey own :
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo,
+          QKeySequence::Redo, QKeySequence::SelectAll}) {
+        if (key.matches(own))
+            return false;
+    }
+    return true;
+}
+
+// Whether the action is an entry or a button of the window.
+bool ShownIn(const QAction& action, const QWidget& window)
+{
+    for (QObject* object : action.associatedObjects()) {
+        if (const auto* widget = qobject_cast<const QWidget*>(object);
+            widget && widget->window() == &window)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -250,8 +288,31 @@ void CommandRouter::ScheduleUpdate()
     QTimer::singleShot(0, this, &CommandRouter::UpdateStates);
 }
 
+bool CommandRouter::ClaimsKey(const QWidget& window, const QKeySequence& key) const
+{
+    for (const auto& [id, actions] : m_actions) {
+        for (const QAction* action : actions) {
+            if (action->isEnabled() && action->shortcuts().contains(key) &&
+                ShownIn(*action, window))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool CommandRouter::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window's command on such a key wins over the text control's own move, as it does on
+    // every other desktop: Ctrl+E writes an e-mail from the address window's fields too.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (widget && IsTextMoveLetter(watched, *key) &&
+            ClaimsKey(*widget->window(), QKeySequence(key->keyCombination()))) {
+            event->ignore();
+            return true;
+        }
+    }
     switch (event->type()) {
     case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:

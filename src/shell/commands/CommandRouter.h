@@ -16,6 +16,8 @@
 #include <vector>
 
 class QAction;
+class QKeySequence;
+class QWidget;
 
 class CommandRouter : public QObject
 {
@@ -62,6 +64,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether an enabled command shown in the window has the key.
+    bool ClaimsKey(const QWidget& window, const QKeySequence& key) const;
     const CommandHandler* Resolve(int id) const;
     QAction* Adopt(int id, QAction* action);
 

@@ -518,7 +518,10 @@ void TextEditor::EnsureCaretVisible()
     const QRectF screen((caret.x() + OffsetX()) * Scale(), caret.y() * Scale(), 2,
                         caret.height() * Scale());
     QScrollBar* v = verticalScrollBar();
-    if (screen.top() < v->value())
+    // The text's start shows with the top of its page.
+    if (m_art == 0 && m_cursor.atStart())
+        v->setValue(0);
+    else if (screen.top() < v->value())
         v->setValue(int(screen.top()) - 10);
     else if (screen.bottom() > v->value() + viewport()->height())
         v->setValue(int(screen.bottom()) - viewport()->height() + 10);

@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -147,7 +148,8 @@ QWidget* TextverarbeitungDoc::Window()
 
 QString TextverarbeitungDoc::Title() const
 {
-    return m_modus == Modus::Brief
+    // A letter emptied by "Neu" has no template left and is named as a new template is.
+    return m_modus == Modus::Brief && !m_templatePath.isEmpty()
                ? text::LetterTitle.Str() + QFileInfo(m_templatePath).completeBaseName()
                : text::TemplateTitle.Str() + (m_path.isEmpty() ? text::Untitled.Str() : m_path);
 }
@@ -252,8 +254,13 @@ void TextverarbeitungDoc::OnNew()
     m_text.Clear();
     m_path.clear();
     m_templatePath.clear();
-    if (m_frame)
-        m_frame->Editor().SetTextCursor(QTextCursor(&m_text.Text()));
+    if (m_frame) {
+        TextEditor& editor = m_frame->Editor();
+        editor.SetTextCursor(QTextCursor(&m_text.Text()));
+        // The new text starts at the top of its first page.
+        editor.verticalScrollBar()->setValue(0);
+        editor.horizontalScrollBar()->setValue(0);
+    }
     UpdateTitle();
 }
 

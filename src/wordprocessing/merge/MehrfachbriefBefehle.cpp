@@ -39,7 +39,7 @@ namespace {
 using E = MenuEntry;
 namespace c = command;
 
-const Text kMenuAttachments{0, u"&Anlagen"};
+const Text kMenuAttachments{0, u"A&nlagen"};
 const Text kMenuGoTo{0, u"G&ehe zu"};
 // The recent texts' anchor of the word processor, whose filler lists them here too.
 const QString kRecentAnchor = QStringLiteral("Datei.ZuletztText");

@@ -126,6 +126,9 @@ MehrfachbriefDoc* MehrfachbriefDoc::Open(FensterDoc& doc, Mehrfachbrief::Art art
         QTimer::singleShot(0, opened, &MehrfachbriefDoc::ShowStatusTexts);
         // The address window's letter commands wait for this window.
         main->RefreshMenus();
+        // The keys go to the new window at once, whatever the reading's progress left active.
+        main->activateWindow();
+        view.FocusPage();
         return opened;
     }
 }

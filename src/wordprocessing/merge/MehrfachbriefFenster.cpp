@@ -366,15 +366,20 @@ void MehrfachbriefFenster::SwitchPage(int page)
     const QSignalBlocker quiet(m_bar);
     m_bar->setCurrentRow(page);
     m_caption->setText(m_bar->item(page)->text());
-    if (page == BriefSeite && Serial() && isVisible())
-        m_betreff->setFocus();
-    else if (page == BriefSeite)
-        m_editor->setFocus();
-    else
-        m_liste->setFocus();
+    FocusPage();
     if (CMainFrame* main = CMainFrame::Instance())
         main->RefreshMenus();
     MehrfachbriefZoomBox::ShowZoomOf(*this);
+}
+
+void MehrfachbriefFenster::FocusPage()
+{
+    if (m_page == BriefSeite && Serial() && isVisible())
+        m_betreff->setFocus();
+    else if (m_page == BriefSeite)
+        m_editor->setFocus();
+    else
+        m_liste->setFocus();
 }
 
 void MehrfachbriefFenster::UpdateTitle()

@@ -54,6 +54,9 @@ public:
     int Page() const { return m_page; }
     // Shows the letter page or the address list; nothing when it is shown already.
     void SwitchPage(int page);
+    // Gives the keyboard to the page shown: the subject of a serial e-mail, the letter, or the
+    // address list.
+    void FocusPage();
 
     // Shows letter i of the list.
     void GoTo(int i);
