@@ -180,6 +180,7 @@ void FensterRahmen::ToggleSideBar(QDockWidget* bar)
         if (side.bar == bar) {
             side.shown = !bar->isVisible();
             bar->setVisible(side.shown);
+            FitBarsToHeight();
         }
     }
 }
@@ -203,6 +204,8 @@ bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
                 side.shown = !closed;
         }
     }
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        QTimer::singleShot(0, this, &FensterRahmen::FitBarsToHeight);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -407,9 +410,36 @@ bool FensterRahmen::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+void FensterRahmen::FitBarsToHeight()
+{
+    // The bars stacked at the right border share the window's height. Where two lines of each
+    // do not fit under the titles, every list and text gives up lines alike, down to a sliver,
+    // rather than reach under the title of the bar below it.
+    std::vector<QDockWidget*> stacked;
+    for (QDockWidget* bar : DockedBars()) {
+        if (!bar->isHidden() && bar->widget())
+            stacked.push_back(bar);
+    }
+    if (stacked.empty() || height() <= 0)
+        return;
+    const int count = int(stacked.size());
+    int room = height() -
+               style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this) * count;
+    for (QDockWidget* bar : stacked)
+        room -= bar->minimumSizeHint().height() - bar->widget()->minimumHeight();
+    const int each = std::max(1, room / count);
+    for (QDockWidget* bar : stacked) {
+        QWidget* content = bar->widget();
+        const int least = std::min(2 * content->fontMetrics().height(), each);
+        if (content->minimumHeight() != least)
+            content->setMinimumHeight(least);
+    }
+}
+
 void FensterRahmen::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    FitBarsToHeight();
     // A window tiled, restored or maximised keeps the bars' share of its width, rather than
     // the form giving up all it has (or taking all that comes) while the bars stay as wide.
     const std::vector<QDockWidget*> docked = DockedBars();

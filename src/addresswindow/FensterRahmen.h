@@ -71,6 +71,7 @@ private:
     int ScalePercent() const;
     void ApplyFirstWidth();
     void TakeBarsShare();
+    void FitBarsToHeight();
     void FocusFirstChild();
     void ShowFocusedField();
 

@@ -58,6 +58,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -1128,5 +1129,38 @@ TEST_F(SideWindows, WithoutTheRightToChangeAKeywordOpensNoInPlaceEditor)
         EXPECT_EQ(catalogue.List().IsEditing(), change);
         if (bar.IsEditing())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+}
+
+// In a small window (900 × 600 at 200 %) the five bars share little height: each keeps its title
+// in sight and its list or text inside it, none under the title of the bar below; they lay over
+// each other.
+TEST_F(SideWindows, TheBarsOfASmallWindowNeverOverlap)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterRahmen& frame = Doc().Frame();
+    for (QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
+        if (bar->isHidden())
+            frame.ToggleSideBar(bar);
+    }
+    auto* sub = qobject_cast<QMdiSubWindow*>(frame.parentWidget());
+    ASSERT_TRUE(sub);
+    sub->showNormal();
+    for (const int height : {600, 260, 200}) {
+        sub->resize(450, height);
+        QTest::qWait(30);
+        std::vector<QRect> places;
+        for (const QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
+            if (!bar->isVisible())
+                continue;
+            const QRect place = bar->geometry();
+            SCOPED_TRACE(bar->objectName().toStdString() + " at " + std::to_string(height));
+            EXPECT_TRUE(frame.rect().contains(place));
+            EXPECT_TRUE(bar->rect().contains(bar->widget()->geometry()));
+            for (const QRect& other : places)
+                EXPECT_FALSE(other.intersects(place));
+            places.push_back(place);
+        }
+        EXPECT_EQ(places.size(), 5u);
     }
 }
