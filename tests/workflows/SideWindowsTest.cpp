@@ -1164,3 +1164,26 @@ TEST_F(SideWindows, TheBarsOfASmallWindowNeverOverlap)
         EXPECT_EQ(places.size(), 5u);
     }
 }
+
+// Until the user sizes them the bars share the height by what they hold: the contacts show two
+// rows whole under their headings, where empty keywords and notes took as much as they did.
+TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
+{
+    // Opened in a main window of 800 × 500, as at 200 % on a screen of 1600 × 1000.
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({}));
+    CMainFrame::Instance()->showNormal();
+    CMainFrame::Instance()->resize(800, 500);
+    QTest::qWait(20);
+    ASSERT_TRUE(FensterDoc::OpenInWindow(path));
+    QTest::qWait(20);
+    FensterRahmen& frame = Doc().Frame();
+    const auto* contacts = frame.findChild<NebenadresseFenster*>();
+    const auto* keywords = frame.findChild<StichwortFenster*>();
+    ASSERT_TRUE(contacts && keywords);
+    ASSERT_TRUE(contacts->isVisible() && keywords->isVisible());
+    const LListCtrl& list = contacts->List();
+    SCOPED_TRACE(std::to_string(frame.height()));
+    EXPECT_GT(contacts->height(), keywords->height());
+    EXPECT_GE(list.viewport()->height(), 2 * list.verticalHeader()->defaultSectionSize());
+}
