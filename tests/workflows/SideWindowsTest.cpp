@@ -605,6 +605,43 @@ TEST_F(SideWindows, TheSecondaryCriteriaWindowFirstStandsInsideTheWorkArea)
     EXPECT_GT(frame.left(), area.center().x() - frame.width()) << "in the right part";
 }
 
+// Where fields lie in the form's lower right corner, the criteria window first stands where it
+// covers fewer of them: at 200 % it lay over Straße, PLZ/Ort, Land and Kundennummer, while the
+// side bars beside the form left room.
+TEST_F(SideWindows, TheSecondaryCriteriaWindowFirstCoversTheFewestFields)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    CMainFrame& main = *CMainFrame::Instance();
+    const QRect screen = main.screen()->availableGeometry();
+    main.showNormal();
+    main.setGeometry(QRect(screen.topLeft() + QPoint(10, 10), QSize(780, 560)));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    if (!bar->isVisible())
+        Doc().Frame().ToggleSideBar(bar);
+    QApplication::processEvents();
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    QApplication::processEvents();
+    NebenadresseDialog* criteria = NebenKriterien::Of(Doc());
+    ASSERT_TRUE(criteria);
+    const QRect frame = criteria->frameGeometry();
+    const QWidget& shown = *Doc().View().parentWidget();
+    const QRect inView(shown.mapToGlobal(QPoint(0, 0)), shown.size());
+    QRect corner = frame;
+    corner.moveBottomRight(inView.bottomRight() - QPoint(16, 16));
+    int covered = 0;
+    int coveredInCorner = 0;
+    for (const QLineEdit* field : Doc().View().findChildren<QLineEdit*>()) {
+        const QRect place(field->mapToGlobal(QPoint(0, 0)), field->size());
+        if (!field->isVisible() || !place.intersects(inView))
+            continue;
+        covered += place.intersects(frame) ? 1 : 0;
+        coveredInCorner += place.intersects(corner) ? 1 : 0;
+    }
+    ASSERT_GT(coveredInCorner, 0) << "the corner holds fields";
+    EXPECT_LT(covered, coveredInCorner);
+}
+
 // A place kept at another scale or on a larger screen is brought inside the screen's free area,
 // by the record dialog and by the criteria window.
 TEST_F(SideWindows, AKeptPlaceOffTheScreenIsBroughtInside)
