@@ -102,6 +102,19 @@ protected:
         return nullptr;
     }
 
+    // The main window at this place on the screen and this size, with the contacts' bar shown.
+    void ShowContactsIn(const QPoint& offset, const QSize& size)
+    {
+        CMainFrame& main = *CMainFrame::Instance();
+        main.showNormal();
+        main.setGeometry(QRect(main.screen()->availableGeometry().topLeft() + offset, size));
+        auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+        ASSERT_TRUE(bar);
+        if (!bar->isVisible())
+            Doc().Frame().ToggleSideBar(bar);
+        QApplication::processEvents();
+    }
+
     static QStringList StoredKeywords(AdressTabelle& table, std::uint32_t recNo)
     {
         table.GoToRecNo(recNo);
@@ -579,14 +592,7 @@ TEST_F(SideWindows, TheSecondaryCriteriaWindowFirstStandsInsideTheWorkArea)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     CMainFrame& main = *CMainFrame::Instance();
-    const QRect screen = main.screen()->availableGeometry();
-    main.showNormal();
-    main.setGeometry(QRect(screen.topLeft() + QPoint(40, 40), QSize(560, 400)));
-    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
-    ASSERT_TRUE(bar);
-    if (!bar->isVisible())
-        Doc().Frame().ToggleSideBar(bar);
-    QApplication::processEvents();
+    ShowContactsIn(QPoint(40, 40), QSize(560, 400));
     const QWidget& view = Doc().View();
     ASSERT_GT(view.width() + view.height(),
               view.parentWidget()->width() + view.parentWidget()->height())
@@ -611,15 +617,7 @@ TEST_F(SideWindows, TheSecondaryCriteriaWindowFirstStandsInsideTheWorkArea)
 TEST_F(SideWindows, TheSecondaryCriteriaWindowFirstCoversTheFewestFields)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
-    CMainFrame& main = *CMainFrame::Instance();
-    const QRect screen = main.screen()->availableGeometry();
-    main.showNormal();
-    main.setGeometry(QRect(screen.topLeft() + QPoint(10, 10), QSize(780, 560)));
-    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
-    ASSERT_TRUE(bar);
-    if (!bar->isVisible())
-        Doc().Frame().ToggleSideBar(bar);
-    QApplication::processEvents();
+    ShowContactsIn(QPoint(10, 10), QSize(780, 560));
     ASSERT_TRUE(Trigger(command::SearchFilter));
     QApplication::processEvents();
     NebenadresseDialog* criteria = NebenKriterien::Of(Doc());
