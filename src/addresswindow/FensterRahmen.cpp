@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -180,6 +181,7 @@ void FensterRahmen::ToggleSideBar(QDockWidget* bar)
         if (side.bar == bar) {
             side.shown = !bar->isVisible();
             bar->setVisible(side.shown);
+            FitBarsToHeight();
         }
     }
 }
@@ -203,6 +205,8 @@ bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
                 side.shown = !closed;
         }
     }
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        QTimer::singleShot(0, this, &FensterRahmen::FitBarsToHeight);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -352,6 +356,44 @@ void FensterRahmen::ApplyFirstWidth()
     resizeDocks({docked.front()}, {qMax(beside, least)}, Qt::Horizontal);
 }
 
+void FensterRahmen::ApplyFirstHeights()
+{
+    // Until the user sizes them, each bar first gets its title and a table three rows under its
+    // headings, a list without headings or a text two lines, and what is left is shared alike: the
+    // contacts show their rows rather than half of the second while empty keywords and notes take
+    // as much. A window too low for that shares its height in the same proportions.
+    QList<QDockWidget*> bars;
+    QList<int> wanted;
+    for (QDockWidget* bar : DockedBars()) {
+        QWidget* content = bar->widget();
+        if (!content)
+            continue;
+        int inner = 2 * content->fontMetrics().height();
+        if (const auto* list = qobject_cast<const QTableView*>(content)) {
+            const bool headed = !list->horizontalHeader()->isHidden();
+            inner = (headed ? 3 : 2) * list->verticalHeader()->defaultSectionSize();
+            if (headed)
+                inner += list->horizontalHeader()->sizeHint().height();
+        }
+        if (const auto* framed = qobject_cast<const QFrame*>(content))
+            inner += 2 * framed->frameWidth();
+        bars += bar;
+        wanted += bar->minimumSizeHint().height() - content->minimumHeight() + inner;
+    }
+    if (bars.isEmpty())
+        return;
+    const int count = int(bars.size());
+    const int room =
+        height() -
+        style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this) * (count - 1);
+    const int total = std::accumulate(wanted.begin(), wanted.end(), 0);
+    if (room <= 0 || total <= 0)
+        return;
+    for (int& each : wanted)
+        each = room < total ? each * room / total : each + (room - total) / count;
+    resizeDocks(bars, wanted, Qt::Vertical);
+}
+
 void FensterRahmen::LoadLayout()
 {
     const Settings settings;
@@ -374,9 +416,10 @@ void FensterRahmen::LoadLayout()
     const int scale = settings.Int(LayoutSection(), kScaleName, 0);
     const bool sameScale = scale <= 0 || scale == ScalePercent();
     const auto apply = [this, shares, sameScale] {
-        if (shares.isEmpty())
+        if (shares.isEmpty()) {
+            ApplyFirstHeights();
             ApplyFirstWidth();
-        else
+        } else
             ApplyBarShares(shares, sameScale);
     };
     apply();
@@ -407,9 +450,36 @@ bool FensterRahmen::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+void FensterRahmen::FitBarsToHeight()
+{
+    // The bars stacked at the right border share the window's height. Where two lines of each
+    // do not fit under the titles, every list and text gives up lines alike, down to a sliver,
+    // rather than reach under the title of the bar below it.
+    std::vector<QDockWidget*> stacked;
+    for (QDockWidget* bar : DockedBars()) {
+        if (!bar->isHidden() && bar->widget())
+            stacked.push_back(bar);
+    }
+    if (stacked.empty() || height() <= 0)
+        return;
+    const int count = int(stacked.size());
+    int room = height() -
+               style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this) * count;
+    for (QDockWidget* bar : stacked)
+        room -= bar->minimumSizeHint().height() - bar->widget()->minimumHeight();
+    const int each = std::max(1, room / count);
+    for (QDockWidget* bar : stacked) {
+        QWidget* content = bar->widget();
+        const int least = std::min(2 * content->fontMetrics().height(), each);
+        if (content->minimumHeight() != least)
+            content->setMinimumHeight(least);
+    }
+}
+
 void FensterRahmen::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    FitBarsToHeight();
     // A window tiled, restored or maximised keeps the bars' share of its width, rather than
     // the form giving up all it has (or taking all that comes) while the bars stay as wide.
     const std::vector<QDockWidget*> docked = DockedBars();

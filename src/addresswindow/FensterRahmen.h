@@ -70,7 +70,9 @@ private:
     void ApplyBarShares(const QString& stored, bool widths);
     int ScalePercent() const;
     void ApplyFirstWidth();
+    void ApplyFirstHeights();
     void TakeBarsShare();
+    void FitBarsToHeight();
     void FocusFirstChild();
     void ShowFocusedField();
 

@@ -5,12 +5,26 @@
 #include "appointments/TerminTabelle.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/dialogs/WindowPlacement.h"
 #include "resources/texts/Appointments.h"
+#include "shell/CMainFrame.h"
 #include "shell/Session.h"
+
+#include <QMdiArea>
 
 namespace {
 
 // The copied appointments, pasted as new ones; they live as long as the program runs.
+// The dialog opens over the windows, below the menu and the tool bars, whole on the screen,
+// wherever in the window the bar or the list that asked for it lies.
+void Place(TerminDialog& dialog)
+{
+    if (CMainFrame* frame = CMainFrame::Instance()) {
+        dialog.adjustSize();
+        PlaceInside(dialog, frame->WindowArea());
+    }
+}
+
 std::vector<Termin>& Copied()
 {
     static std::vector<Termin> copied;
@@ -32,6 +46,7 @@ void TerminBearbeitung::New()
     Termin fresh = preset ? preset() : Termin{};
     fresh.ownerNumber = Session::Current().UserNumber();
     TerminDialog dialog(fresh, parent);
+    Place(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     Termin entered = dialog.Result();
@@ -45,6 +60,7 @@ void TerminBearbeitung::Change()
     if (rows.empty() || !MayTouch(rows.front()))
         return;
     TerminDialog dialog(rows.front(), parent);
+    Place(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     Termin changed = dialog.Result();

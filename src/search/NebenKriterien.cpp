@@ -6,30 +6,101 @@
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 
 const QString kName = QStringLiteral("NebenKriterien");
 constexpr int kMargin = 16;
 
-// The part of the form in view, inside the main window's work area and the screen's free area.
-QRect WorkArea(FensterDoc& doc)
+// The main window's work area inside the screen's free area: the area of the windows where the
+// form lies in one, above the status bar.
+QRect WorkArea(const QWidget& shown)
 {
-    const QWidget& view = doc.View();
-    const QWidget& shown = view.parentWidget() ? *view.parentWidget() : view;
-    QRect room(shown.mapToGlobal(QPoint(0, 0)), shown.size());
     const QWidget* main = shown.window();
     if (const auto* frame = qobject_cast<const QMainWindow*>(main); frame && frame->centralWidget())
         main = frame->centralWidget();
-    const QRect work(main->mapToGlobal(QPoint(0, 0)), main->size());
-    room = room.isEmpty() ? work : room & work;
+    for (const QWidget* up = &shown; up; up = up->parentWidget()) {
+        if (const auto* sub = qobject_cast<const QMdiSubWindow*>(up); sub && sub->mdiArea()) {
+            main = sub->mdiArea()->viewport();
+            break;
+        }
+    }
+    QRect work(main->mapToGlobal(QPoint(0, 0)), main->size());
     if (const QScreen* screen = shown.screen())
-        room &= screen->availableGeometry();
-    return room;
+        work &= screen->availableGeometry();
+    return work;
+}
+
+// The part of the form in view, inside the work area.
+QRect FormInView(const QWidget& shown)
+{
+    const QRect room(shown.mapToGlobal(QPoint(0, 0)), shown.size());
+    const QRect work = WorkArea(shown);
+    return room.isEmpty() ? work : room & work;
+}
+
+// The form's controls in view, on the screen.
+std::vector<QRect> FieldsInView(const QWidget& view, const QRect& room)
+{
+    std::vector<QRect> fields;
+    for (const QWidget* child : view.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<const QLineEdit*>(child) ||
+                             qobject_cast<const QComboBox*>(child) ||
+                             qobject_cast<const QAbstractButton*>(child) ||
+                             qobject_cast<const QAbstractScrollArea*>(child);
+        if (!control || !child->isVisible())
+            continue;
+        const QRect place(child->mapToGlobal(QPoint(0, 0)), child->size());
+        if (place.intersects(room))
+            fields.push_back(place & room);
+    }
+    return fields;
+}
+
+// Where the window first stands: in the lower right corner of the form in view, unless it covers
+// fields there; then in the corner of the form or of the work area, or below or beside the
+// fields, that covers the fewest of them.
+QPoint FirstPlace(const QWidget& view, const QRect& frame)
+{
+    const QWidget& shown = view.parentWidget() ? *view.parentWidget() : view;
+    const QRect work = WorkArea(shown);
+    const std::vector<QRect> fields = FieldsInView(view, work);
+    QRect used;
+    for (const QRect& field : fields)
+        used |= field;
+    QPoint best;
+    int fewest = std::numeric_limits<int>::max();
+    for (const QRect& room : {FormInView(shown), work}) {
+        const int right = room.right() - kMargin - frame.width() + 1;
+        const int bottom = room.bottom() - kMargin - frame.height() + 1;
+        const int left = room.left() + kMargin;
+        const int top = room.top() + kMargin;
+        for (const int y : {bottom, used.bottom() + kMargin, top}) {
+            for (const int x : {right, used.right() + kMargin, left}) {
+                const QRect place = MovedInside(QRect(QPoint(x, y), frame.size()), work);
+                const int covered =
+                    int(std::count_if(fields.begin(), fields.end(),
+                                      [&](const QRect& f) { return f.intersects(place); }));
+                if (covered < fewest) {
+                    fewest = covered;
+                    best = place.topLeft();
+                }
+            }
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -62,15 +133,12 @@ void Open(FensterDoc& doc)
             dialog->deleteLater();
     });
     dialog->adjustSize();
-    // Where the user last left it (the dialog has moved itself there), else first beside the
-    // form rather than over its fields: in the lower right corner of the part of the form in
-    // view, inside the program's work area, so above its status bar and within its edges.
+    // Where the user last left it (the dialog has moved itself there), else first where it
+    // covers the fewest of the form's fields, inside the program's work area, so above its
+    // status bar and within its edges.
     if (!dialog->testAttribute(Qt::WA_Moved)) {
-        const QRect room = WorkArea(doc);
         const QRect frame = GuessedFrame(*dialog);
-        QRect place = frame;
-        place.moveBottomRight(room.bottomRight() - QPoint(kMargin, kMargin));
-        MoveFrameTo(*dialog, frame, MovedInside(place, room).topLeft());
+        MoveFrameTo(*dialog, frame, FirstPlace(doc.View(), frame));
     }
     dialog->show();
     // It comes and goes with its address window.

@@ -12,14 +12,21 @@ std::vector<QRect> CascadePlaces(int count, const QSize& area, int step)
     if (count <= 0 || area.isEmpty())
         return places;
     step = std::max(1, step);
-    // Each window keeps at least half the area; more windows than the steps that leaves start
-    // again at the corner.
-    const int steps = std::max(1, std::min(area.width(), area.height()) / 2 / step);
+    // The windows shrink as more come, down to a third of the area, each title bar a step below
+    // the one before; only windows beyond that start a new run at the top, which lies further
+    // right so that its titles do not cover the first run's.
+    const int room = std::min(area.width(), area.height());
+    const int least = std::max(step, room / 3);
+    const int steps = std::max(0, (room - least) / step);
     const int run = std::min(count, steps + 1);
-    const QSize size(area.width() - (run - 1) * step, area.height() - (run - 1) * step);
+    const int runs = (count + run - 1) / run;
+    const int spare = area.width() - least - (run - 1) * step;
+    const int shift = runs > 1 ? std::clamp(spare / (runs - 1), 0, 2 * step) : 0;
+    const QSize size(area.width() - (run - 1) * step - (runs - 1) * shift,
+                     area.height() - (run - 1) * step);
     for (int i = 0; i < count; ++i) {
         const int offset = (i % run) * step;
-        places.emplace_back(QPoint(offset, offset), size);
+        places.emplace_back(QPoint((i / run) * shift + offset, offset), size);
     }
     return places;
 }

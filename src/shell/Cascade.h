@@ -1,7 +1,8 @@
 // "Überlappend": the normal windows of the window area overlap from its top left corner, each a
 // title bar lower and further right than the one before, all of one size, so that every one
 // stays inside the area with the title bars of those below in sight; the active window lies on
-// top. Where the area holds too few steps for all of them, the run starts again at the corner.
+// top. The windows shrink to let more titles in; where the area holds too few steps for all of
+// them even so, a new run starts at the top, beside the first.
 #pragma once
 
 #include <QRect>

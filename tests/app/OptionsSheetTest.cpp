@@ -8,6 +8,7 @@
 #include "foundation/controls/fonts/LFontCombo.h"
 #include "foundation/controls/fonts/LFontDialog.h"
 #include "platform/Settings.h"
+#include "resources/texts/Options.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "support/AccessKeys.h"
@@ -144,7 +145,7 @@ TEST(OptionsSheetTest, ThePrintFontKeepsAStoredFaceThatASubstituteDraws)
     page.FontButton()->click();
     EXPECT_EQ(shown, drawn);
     EXPECT_EQ(page.FontBox()->currentText(), drawn);
-    EXPECT_EQ(page.FontButton()->text(), u"...");
+    EXPECT_EQ(page.FontButton()->text(), text::PrintFontMore.Str());
     page.Store();
     EXPECT_EQ(settings.printFontFace, u"Arial");
     EXPECT_EQ(settings.printFontHeight, 14);

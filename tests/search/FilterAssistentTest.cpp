@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolBar>
@@ -147,6 +148,24 @@ TEST_F(FilterAssistent, EveryToolButtonStaysVisibleAtTheSmallestWidth)
         }
         EXPECT_EQ(buttons, 14);
     }
+}
+
+// The menus name the keys that do their entries: Enter adds the condition, Entf excludes the
+// keyword or document the list shows selected.
+TEST_F(FilterAssistent, MenusShowTheKeysOfAddingAndExcluding)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    FilterAssistentDialog dialog(Doc(), nullptr);
+    QStringList shown;
+    for (const QMenu* menu : dialog.findChildren<QMenu*>()) {
+        for (const QAction* action : menu->actions()) {
+            if (action->data() == command::JoinNot.id || action->data() == command::AddCondition.id)
+                shown << menu->title() + u'>' + action->text().section(u'\t', 1);
+        }
+    }
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({text::MenuEditing.Str() + QStringLiteral(">Enter"),
+                                  text::MenuJoin.Str() + QStringLiteral(">Entf")}));
 }
 
 TEST_F(FilterAssistent, EscapeAndClosingAskForAChangedFilter)

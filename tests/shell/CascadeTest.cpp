@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -65,16 +66,28 @@ TEST(Cascade, EveryWindowGetsOneSizeInsideTheArea)
     EXPECT_EQ(minimised->geometry(), iconPlace);
 }
 
-TEST(Cascade, MoreWindowsThanStepsStartAgainAtTheCorner)
+TEST(Cascade, EveryTitleStaysInSight)
 {
+    // Ten windows at 200 %: the windows shrink so that all ten titles lie one under the other;
+    // they started again at the top after eight and lay over the first two.
+    const std::vector<QRect> ten = CascadePlaces(10, QSize(800, 380), 26);
+    ASSERT_EQ(ten.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(ten[size_t(i)].topLeft(), QPoint(26 * i, 26 * i));
+        EXPECT_EQ(ten[size_t(i)].size(), QSize(800 - 9 * 26, 380 - 9 * 26));
+    }
+    // Beyond a third of the area a new run starts at the top, its titles beside the first run's.
     const std::vector<QRect> places = CascadePlaces(12, QSize(400, 300), 30);
     ASSERT_EQ(places.size(), 12u);
-    // Five steps of 30 leave each window at least half the area's 300.
+    std::set<std::pair<int, int>> titles;
     for (const QRect& place : places) {
         EXPECT_TRUE(QRect(0, 0, 400, 300).contains(place));
-        EXPECT_EQ(place.size(), QSize(250, 150));
+        EXPECT_EQ(place.size(), places.front().size());
+        EXPECT_GE(place.height(), 100);
+        titles.emplace(place.x(), place.y());
     }
-    EXPECT_EQ(places[5].topLeft(), QPoint(150, 150));
-    EXPECT_EQ(places[6].topLeft(), QPoint(0, 0));
+    EXPECT_EQ(titles.size(), 12u);
+    EXPECT_EQ(places[6].topLeft(), QPoint(180, 180));
+    EXPECT_EQ(places[7].topLeft(), QPoint(60, 0));
     EXPECT_EQ(CascadePlaces(1, QSize(400, 300), 30), std::vector<QRect>{QRect(0, 0, 400, 300)});
 }

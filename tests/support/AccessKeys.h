@@ -125,7 +125,7 @@ inline void MenuFaults(const QMenu& menu, const QString& where, QStringList& fau
 // menu titles; each page of a sheet or an assistant with what lies around it), and in the menus
 // of its menu bar each entry without a letter or with another's. Buttons whose words are no
 // word (a dial pad's keys) and an assistant's "Abbrechen" while its page claims the A are left
-// out. Each fault begins with where.
+// out; one of dots alone is no dial key. Each fault begins with where.
 inline QStringList KeyLetterFaults(const QWidget& window, const QString& where)
 {
     using key_letters::Claim;
@@ -155,7 +155,8 @@ inline QStringList KeyLetterFaults(const QWidget& window, const QString& where)
     }
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         const QString& words = button->text();
-        const bool word = words.contains(QRegularExpression(QStringLiteral("\\p{L}")));
+        // A button of dots alone opens a dialog as much as a word does.
+        const bool word = words.contains(QRegularExpression(QStringLiteral("\\p{L}|^\\.+$")));
         const std::size_t before = claims.size();
         claim(*button, words);
         if (claims.size() == before || !word || !qobject_cast<const QPushButton*>(button))

@@ -25,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -174,8 +175,22 @@ TEST_F(Appointments, AnAppointmentOfAnAddressShowsInItsBarAndInThePlannerAndLead
     }
     EXPECT_EQ(bar->List().GetItemCount(), 0);
 
-    WhenShown<QDialog>([](QDialog& dialog) { dialog.accept(); });
+    // The dialog opens centred over the windows, whole on the screen: it opened low, its foot
+    // over the status bar.
+    QRect opened;
+    WhenShown<QDialog>([&opened](QDialog& dialog) {
+        opened = dialog.frameGeometry();
+        dialog.accept();
+    });
     bar->Editing().New();
+    const QWidget& area = CMainFrame::Instance()->WindowArea();
+    const QRect windows(area.mapToGlobal(QPoint(0, 0)), area.size());
+    EXPECT_TRUE(windows.contains(opened))
+        << opened.y() << "+" << opened.height() << " in " << windows.y() << "+" << windows.height();
+    // Within the height of a title bar the window system may give it.
+    const int title = area.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    EXPECT_LE(std::abs(opened.center().y() - windows.center().y()), title);
+    EXPECT_LE(std::abs(opened.center().x() - windows.center().x()), 2);
     ASSERT_EQ(bar->List().GetItemCount(), 1);
     const Termin shown = bar->Shown().front();
     EXPECT_EQ(shown.addressNumber, address);

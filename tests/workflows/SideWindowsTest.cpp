@@ -58,6 +58,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -99,6 +100,19 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // The main window at this place on the screen and this size, with the contacts' bar shown.
+    void ShowContactsIn(const QPoint& offset, const QSize& size)
+    {
+        CMainFrame& main = *CMainFrame::Instance();
+        main.showNormal();
+        main.setGeometry(QRect(main.screen()->availableGeometry().topLeft() + offset, size));
+        auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+        ASSERT_TRUE(bar);
+        if (!bar->isVisible())
+            Doc().Frame().ToggleSideBar(bar);
+        QApplication::processEvents();
     }
 
     static QStringList StoredKeywords(AdressTabelle& table, std::uint32_t recNo)
@@ -597,14 +611,7 @@ TEST_F(SideWindows, TheSecondaryCriteriaWindowFirstStandsInsideTheWorkArea)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     CMainFrame& main = *CMainFrame::Instance();
-    const QRect screen = main.screen()->availableGeometry();
-    main.showNormal();
-    main.setGeometry(QRect(screen.topLeft() + QPoint(40, 40), QSize(560, 400)));
-    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
-    ASSERT_TRUE(bar);
-    if (!bar->isVisible())
-        Doc().Frame().ToggleSideBar(bar);
-    QApplication::processEvents();
+    ShowContactsIn(QPoint(40, 40), QSize(560, 400));
     const QWidget& view = Doc().View();
     ASSERT_GT(view.width() + view.height(),
               view.parentWidget()->width() + view.parentWidget()->height())
@@ -621,6 +628,35 @@ TEST_F(SideWindows, TheSecondaryCriteriaWindowFirstStandsInsideTheWorkArea)
         << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " in "
         << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
     EXPECT_GT(frame.left(), area.center().x() - frame.width()) << "in the right part";
+}
+
+// Where fields lie in the form's lower right corner, the criteria window first stands where it
+// covers fewer of them: at 200 % it lay over Straße, PLZ/Ort, Land and Kundennummer, while the
+// side bars beside the form left room.
+TEST_F(SideWindows, TheSecondaryCriteriaWindowFirstCoversTheFewestFields)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ShowContactsIn(QPoint(10, 10), QSize(780, 560));
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    QApplication::processEvents();
+    NebenadresseDialog* criteria = NebenKriterien::Of(Doc());
+    ASSERT_TRUE(criteria);
+    const QRect frame = criteria->frameGeometry();
+    const QWidget& shown = *Doc().View().parentWidget();
+    const QRect inView(shown.mapToGlobal(QPoint(0, 0)), shown.size());
+    QRect corner = frame;
+    corner.moveBottomRight(inView.bottomRight() - QPoint(16, 16));
+    int covered = 0;
+    int coveredInCorner = 0;
+    for (const QLineEdit* field : Doc().View().findChildren<QLineEdit*>()) {
+        const QRect place(field->mapToGlobal(QPoint(0, 0)), field->size());
+        if (!field->isVisible() || !place.intersects(inView))
+            continue;
+        covered += place.intersects(frame) ? 1 : 0;
+        coveredInCorner += place.intersects(corner) ? 1 : 0;
+    }
+    ASSERT_GT(coveredInCorner, 0) << "the corner holds fields";
+    EXPECT_LT(covered, coveredInCorner);
 }
 
 // A place kept at another scale or on a larger screen is brought inside the screen's free area,
@@ -1166,4 +1202,60 @@ TEST_F(SideWindows, WithoutTheRightToChangeAKeywordOpensNoInPlaceEditor)
         if (bar.IsEditing())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }
+}
+
+// In a small window (900 × 600 at 200 %) the five bars share little height: each keeps its title
+// in sight and its list or text inside it, none under the title of the bar below; they lay over
+// each other.
+TEST_F(SideWindows, TheBarsOfASmallWindowNeverOverlap)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterRahmen& frame = Doc().Frame();
+    for (QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
+        if (bar->isHidden())
+            frame.ToggleSideBar(bar);
+    }
+    auto* sub = qobject_cast<QMdiSubWindow*>(frame.parentWidget());
+    ASSERT_TRUE(sub);
+    sub->showNormal();
+    for (const int height : {600, 260, 200}) {
+        sub->resize(450, height);
+        QTest::qWait(30);
+        std::vector<QRect> places;
+        for (const QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
+            if (!bar->isVisible())
+                continue;
+            const QRect place = bar->geometry();
+            SCOPED_TRACE(bar->objectName().toStdString() + " at " + std::to_string(height));
+            EXPECT_TRUE(frame.rect().contains(place));
+            EXPECT_TRUE(bar->rect().contains(bar->widget()->geometry()));
+            for (const QRect& other : places)
+                EXPECT_FALSE(other.intersects(place));
+            places.push_back(place);
+        }
+        EXPECT_EQ(places.size(), 5u);
+    }
+}
+
+// Until the user sizes them the bars share the height by what they hold: the contacts show two
+// rows whole under their headings, where empty keywords and notes took as much as they did.
+TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
+{
+    // Opened in a main window of 800 × 500, as at 200 % on a screen of 1600 × 1000.
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({}));
+    CMainFrame::Instance()->showNormal();
+    CMainFrame::Instance()->resize(800, 500);
+    QTest::qWait(20);
+    ASSERT_TRUE(FensterDoc::OpenInWindow(path));
+    QTest::qWait(20);
+    FensterRahmen& frame = Doc().Frame();
+    const auto* contacts = frame.findChild<NebenadresseFenster*>();
+    const auto* keywords = frame.findChild<StichwortFenster*>();
+    ASSERT_TRUE(contacts && keywords);
+    ASSERT_TRUE(contacts->isVisible() && keywords->isVisible());
+    const LListCtrl& list = contacts->List();
+    SCOPED_TRACE(std::to_string(frame.height()));
+    EXPECT_GT(contacts->height(), keywords->height());
+    EXPECT_GE(list.viewport()->height(), 2 * list.verticalHeader()->defaultSectionSize());
 }

@@ -47,7 +47,6 @@ EinstellungenAllgemein::EinstellungenAllgemein(bool lookupSupport, QWidget* pare
     m_face = new LFontCombo(group);
     m_face->SelectFont(FontForDialog(m_font).family());
     m_more = new QPushButton(text::PrintFontMore, group);
-    m_more->setFixedWidth(m_more->fontMetrics().horizontalAdvance(QStringLiteral("......")) + 24);
     m_more->setToolTip(QStringLiteral("Schriftart, Größe und Stil wählen"));
     m_colourButton = new QPushButton(text::PrintFontColour, group);
     auto* hint = new QLabel(text::PrintFontHint, group);

@@ -15,13 +15,13 @@ inline constexpr Command SaveTemplate{18784, u"Filtervorlage s&peichern\nFilterv
 inline constexpr Command SaveTemplateAs{
     18785, u"Filtervorlage speichern &als...\nFiltervorlage speichern als", nullptr,
     "document-save-as"};
-inline constexpr Command AddCondition{18789, u"Hinzu&fügen\nBedingung hinzufügen", nullptr,
+inline constexpr Command AddCondition{18789, u"Hinzu&fügen\tEnter\nBedingung hinzufügen", nullptr,
                                       "list-add"};
 inline constexpr Command JoinAnd{18786, u"&UND (.AND.)\nUND einfügen", nullptr,
                                  ":/icons/join-and.svg"};
 inline constexpr Command JoinOr{18787, u"&ODER (.OR.)\nODER einfügen", nullptr,
                                 ":/icons/join-or.svg"};
-inline constexpr Command JoinNot{18788, u"&NICHT (.NOT.)\nNICHT einfügen oder ausschließen",
+inline constexpr Command JoinNot{18788, u"&NICHT (.NOT.)\tEntf\nNICHT einfügen oder ausschließen",
                                  nullptr, ":/icons/join-not.svg"};
 inline constexpr Command GoFields{18904, u"&Dateifelder"};
 inline constexpr Command GoKeywords{18905, u"&Stichwörter"};

@@ -94,7 +94,7 @@ inline constexpr Text FaxFine{0, u"Fein"};
 inline constexpr Text PrintFontGroup{0, u"Zusatzschriftart"};
 inline constexpr Text PrintFontHint{0,
                                     u" Schriftart für Ausdruck der Notizen, Auskunftslisten ..."};
-inline constexpr Text PrintFontMore{0, u"..."};
+inline constexpr Text PrintFontMore{0, u"S&chriftart..."};
 inline constexpr Text PrintFontColour{0, u"Farb&e..."};
 inline constexpr Text FlatButtons{0, u"Sc&haltflächen anzeigen beim nächsten Start „flach“ "};
 inline constexpr Text AssistantActive{0, u"Ass&istent aktiv"};

@@ -3,6 +3,11 @@
 #include "foundation/controls/lists/ListSortPass.h"
 #include "foundation/controls/lists/ListSortState.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QStyle>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,4 +132,27 @@ TEST(LListCtrl, SortsBySeveralColumnsAndKeepsTheSelection)
     EXPECT_EQ(list.SortHeader()->SortArrow(0), 1);
     EXPECT_EQ(list.SortHeader()->SortArrow(1), 1);
     EXPECT_EQ(list.SelectedRows(), (std::vector<int>{1}));
+}
+
+// A heading wider than its column ends in "…", as a cell does: the contacts' "Funktion" showed
+// as "Funktior".
+TEST(LListCtrl, AHeadingCutByItsColumnEndsInAnEllipsis)
+{
+    const auto drawn = [](const QString& heading) {
+        LListCtrl list;
+        list.InsertColumn(0, heading);
+        list.InsertColumn(1, QStringLiteral("Telefon"));
+        list.resize(300, 120);
+        list.show();
+        list.setColumnWidth(0, 60);
+        QCoreApplication::processEvents();
+        QHeaderView* header = list.horizontalHeader();
+        return header->grab(QRect(0, 0, 60, header->height())).toImage();
+    };
+    LListCtrl probe;
+    const int margin = probe.style()->pixelMetric(QStyle::PM_HeaderMargin);
+    const QString cut = probe.horizontalHeader()->fontMetrics().elidedText(
+        QStringLiteral("Funktion und Abteilung"), Qt::ElideRight, 60 - 2 * margin);
+    ASSERT_TRUE(cut.endsWith(QChar(0x2026)));
+    EXPECT_EQ(drawn(QStringLiteral("Funktion und Abteilung")), drawn(cut));
 }

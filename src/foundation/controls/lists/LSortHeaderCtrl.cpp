@@ -1,5 +1,6 @@
 #include "foundation/controls/lists/LSortHeaderCtrl.h"
 
+#include <QStyle>
 #include <QStyleOptionHeader>
 
 LSortHeaderCtrl::LSortHeaderCtrl(QWidget* parent)
@@ -46,4 +47,10 @@ void LSortHeaderCtrl::initStyleOptionForIndex(QStyleOptionHeader* option, int lo
     default:
         option->sortIndicator = QStyleOptionHeader::None;
     }
+    // A heading its column cuts ends in "...", as the cells below it do.
+    QStyleOptionHeader section = *option;
+    section.rect = QRect(sectionViewportPosition(logicalIndex), 0, sectionSize(logicalIndex),
+                         viewport()->height());
+    const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &section, this);
+    option->text = option->fontMetrics.elidedText(option->text, Qt::ElideRight, label.width());
 }
