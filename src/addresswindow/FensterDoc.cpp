@@ -215,8 +215,13 @@ bool FensterDoc::OnOpenDocument()
     // panes later, it would tell of a search or a save long over. The prompts of criteria entry
     // and of a typed search stand for as long as they go on.
     connect(&CMainFrame::Instance()->Status(), &StatusPanes::PromptEnded, this, [this] {
-        if (CMainFrame::Instance()->ActiveDocument() == this && m_mode != Mode::Criteria &&
-            !m_typedSearch)
+        if (CMainFrame::Instance()->ActiveDocument() != this)
+            return;
+        if (m_typedSearch)
+            ShowPane(0, m_typedSearchPrompt);
+        else if (m_mode == Mode::Criteria)
+            ShowPane(0, m_status[0]);
+        else
             m_status[0] = text::IdleStatus;
     });
     m_frame->AttachToWindowArea();
@@ -345,6 +350,12 @@ void FensterDoc::RefreshStatusAndSortMenu()
 {
     if (CMainFrame* frame = CMainFrame::Instance(); frame && frame->ActiveDocument() == this)
         ShowStatusTexts();
+}
+
+void FensterDoc::StatusBarLeft()
+{
+    if (m_mode != Mode::Criteria && !m_typedSearch)
+        m_status[0] = text::IdleStatus;
 }
 
 void FensterDoc::ShowStatusTexts()

@@ -122,6 +122,7 @@ public:
     void RefreshStatusAndSortMenu();
     // The main frame calls it for the window it has just made the active one.
     void ShowStatusTexts() override;
+    void StatusBarLeft() override;
     // The file lies on a network drive while access is optimised: nothing of it may be edited.
     bool RefusedOnNetwork() const;
     // The sort menu's entry index: makes that sort order the current one (20147 when its tag is
@@ -362,6 +363,8 @@ private:
     bool m_saving = false;
     bool m_closing = false;
     bool m_typedSearch = false;
+    // Pane 0 while a typed search goes on.
+    QString m_typedSearchPrompt;
     FieldCompleter m_completer;
     bool m_completing = false;
     bool m_searching = false;

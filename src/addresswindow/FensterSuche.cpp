@@ -27,8 +27,9 @@ void FensterDoc::BeginTypedSearch(int index)
         return;
     m_typedSearch = true;
     m_view->ShowSearchHint(index);
-    ShowPane(0, text::SearchingFor.Str() + FieldNameToDisplayName(edit.FieldName()) +
-                    QStringLiteral(" ..."));
+    m_typedSearchPrompt = text::SearchingFor.Str() + FieldNameToDisplayName(edit.FieldName()) +
+                          QStringLiteral(" ...");
+    ShowPane(0, m_typedSearchPrompt);
     ShowPane(3, text::PaneTypedSearch);
     emit StateChanged();
 }

@@ -330,6 +330,10 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
         if (IsQtsOwnDialog(*receiver))
             key_letters::GiveQtDialogLetters(*static_cast<QWidget*>(receiver));
         GiveButtonsIcons(*static_cast<QWidget*>(receiver));
+        // A dialog carries the program's icon, not that of the window it was opened from: a
+        // designer's window shows a tool's picture, meaningless in a dialog's title bar.
+        if (static_cast<QWidget*>(receiver)->windowIcon().cacheKey() != windowIcon().cacheKey())
+            static_cast<QWidget*>(receiver)->setWindowIcon(windowIcon());
         // Every font dialog, on its own or inside one of ours, names its styles in German.
         if (auto* fonts = qobject_cast<QFontDialog*>(receiver))
             ShowGermanStyleNames(*fonts);

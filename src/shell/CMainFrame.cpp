@@ -283,6 +283,8 @@ void CMainFrame::OnWindowActivated(QMdiSubWindow* window)
     const DocumentKind kind = it == m_documents.end() ? DocumentKind::None : it->second->Kind();
     // Another window's texts are not left standing under this one.
     if (it != m_documents.end() && it->second != m_statusOwner) {
+        if (m_statusOwner)
+            m_statusOwner->StatusBarLeft();
         m_statusOwner = it->second;
         m_status->Clear();
         m_statusOwner->ShowStatusTexts();

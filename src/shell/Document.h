@@ -44,4 +44,7 @@ public:
     // Writes the window's own texts into the status bar when it becomes the active one; a
     // window without texts leaves the bar cleared.
     virtual void ShowStatusTexts() {}
+    // Another window has taken the status bar: a result this one showed there is no news when
+    // it becomes the active one again.
+    virtual void StatusBarLeft() {}
 };

@@ -288,6 +288,21 @@ TEST(LFontDialog, EnterAndEscapeInTheListsEndTheWholeDialog)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+// A dialog opened from a window with an icon of its own (a designer's) carries the program's
+// icon in its title bar, the font dialog as any other.
+TEST(LFontDialog, CarriesTheProgramsIconWhateverWindowOpensIt)
+{
+    QWidget designer;
+    designer.setWindowIcon(QIcon::fromTheme(QStringLiteral("draw-rectangle")));
+    LFontDialog fonts(QFont(QStringLiteral("Liberation Sans"), 11), Qt::black, &designer);
+    QDialog plain(&designer);
+    for (QDialog* dialog : {static_cast<QDialog*>(&fonts), &plain}) {
+        dialog->show();
+        EXPECT_EQ(dialog->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        dialog->hide();
+    }
+}
+
 TEST(StoredFont, TheFontDialogKeepsBoldAndItalicAndNamesTheStylesInGerman)
 {
     QFont arial(QStringLiteral("Arial"));

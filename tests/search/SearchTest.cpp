@@ -9,6 +9,7 @@
 #include "addresswindow/fields/KontrollFeld.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "addresswindow/table/FensterTabelle.h"
+#include "appointments/TerminplanerDoc.h"
 #include "foundation/GermanText.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -863,10 +864,11 @@ TEST_F(SearchWorkflow, ACriteriaCheckBoxReturnsToNoCriterionAlsoWhenPreset)
 
 // Pane 0 tells of a search only until the next prompt: once the tip of a menu entry or tool
 // button has come and gone, it shows the idle text, also when the window's panes are written
-// again (no "Suchen abgebrochen." under a dialog opened afterwards). A search that finds
-// nothing, by a filter file, the filter assistant or the full-text search, leaves no
-// "Suchvorgang läuft. Bitte warten." behind, and neither does one cancelled. In criteria
-// entry its prompt comes back with the window's panes.
+// again (no "Suchen abgebrochen." under a dialog opened afterwards, nor when the window is
+// active again after another). A search that finds nothing, by a filter file, the filter
+// assistant or the full-text search, leaves no "Suchvorgang läuft. Bitte warten." behind, and
+// neither does one cancelled. The prompts of criteria entry and of a typed search come back
+// once the tip has gone, for as long as they go on.
 TEST_F(SearchWorkflow, PaneZeroGoesBackToItsIdleTextOnceTheSearchIsOver)
 {
     ASSERT_TRUE(Start({WriteSample(30)}));
@@ -876,18 +878,39 @@ TEST_F(SearchWorkflow, PaneZeroGoesBackToItsIdleTextOnceTheSearchIsOver)
         QStatusTipEvent gone{QString()};
         QApplication::sendEvent(CMainFrame::Instance(), &gone);
     };
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Mül"));
+    ASSERT_TRUE(Doc().InTypedSearch());
+    const QString typed = Pane(0);
+    EXPECT_TRUE(typed.startsWith(text::SearchingFor.Str())) << typed.toStdString();
+    prompt();
+    EXPECT_EQ(Pane(0).toStdString(), typed.toStdString()) << "the typed search goes on";
+    Press(Qt::Key_Escape);
+    ASSERT_FALSE(Doc().InTypedSearch());
+
     ASSERT_TRUE(Trigger(command::SearchFilter));
     EXPECT_EQ(Pane(0), text::EnterCriteria.Str());
     prompt();
-    EXPECT_EQ(Pane(0).toStdString(), text::IdleStatus.Str().toStdString());
-    Doc().RefreshStatusAndSortMenu();
     EXPECT_EQ(Pane(0).toStdString(), text::EnterCriteria.Str().toStdString())
         << "criteria entry goes on";
+    Doc().RefreshStatusAndSortMenu();
+    EXPECT_EQ(Pane(0).toStdString(), text::EnterCriteria.Str().toStdString());
     ASSERT_TRUE(Trigger(command::RevertRecord));
     EXPECT_EQ(Pane(0), text::SearchCancelled.Str());
     prompt();
     EXPECT_EQ(Pane(0).toStdString(), text::IdleStatus.Str().toStdString());
     Doc().RefreshStatusAndSortMenu();
+    EXPECT_EQ(Pane(0).toStdString(), text::IdleStatus.Str().toStdString());
+
+    // A result shown once is not shown again when the window is active again after another.
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    ASSERT_TRUE(Trigger(command::RevertRecord));
+    EXPECT_EQ(Pane(0), text::SearchCancelled.Str());
+    ASSERT_TRUE(Trigger(command::Planner));
+    TerminplanerDoc* planner = TerminplanerDoc::Open();
+    ASSERT_TRUE(planner);
+    EXPECT_TRUE(planner->CloseFile(true));
+    QApplication::processEvents();
+    ASSERT_EQ(CMainFrame::Instance()->ActiveDocument(), &Doc());
     EXPECT_EQ(Pane(0).toStdString(), text::IdleStatus.Str().toStdString());
 
     Suchbeschreibung description;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -162,3 +163,21 @@ TEST_F(Dokument, UnreadableFileLeavesTheTextAlone)
 }
 
 } // namespace
+
+// New page measures are a change that undo does not take back: a text state undone before them
+// is no longer offered for redo, since it would come back on a page it was not written on.
+TEST(TextDokument, NewPageMeasuresEndWhatCouldBeRedone)
+{
+    TextDokument dokument;
+    QTextCursor cursor(&dokument.Text());
+    cursor.insertText(QStringLiteral("Sehr geehrte Frau Müller,"));
+    dokument.Text().undo();
+    ASSERT_TRUE(dokument.Text().isRedoAvailable());
+    TextSeite seite = dokument.Seite();
+    seite.breite += 567;
+    dokument.SetSeitenMasse(seite);
+    dokument.SetModified(true);
+    EXPECT_TRUE(dokument.IsModified());
+    EXPECT_FALSE(dokument.Text().isRedoAvailable());
+    EXPECT_TRUE(dokument.Text().toPlainText().isEmpty());
+}

@@ -21,12 +21,15 @@
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
+#include <QCalendarWidget>
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -232,6 +235,30 @@ TEST_F(Appointments, AnAppointmentOfAnAddressShowsInItsBarAndInThePlannerAndLead
 // column is cut only while no other holds more than it needs. Where the list has room for every
 // text, "Termin mit", "Betreff" and "Ort" share what is over, the subject taking two parts: the
 // place shows whole with room beside it instead of standing squeezed at the list's edge.
+// The arrow of the calendar's month menu keeps the gap of any button with a menu from the
+// month's name ("Dezember" and every other month).
+TEST_F(Appointments, TheMonthMenusArrowStandsApartFromTheMonthsName)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(Trigger(command::Planner));
+    auto* planner = TerminplanerDoc::Open();
+    ASSERT_TRUE(planner);
+    auto* calendar = planner->findChild<QCalendarWidget*>();
+    ASSERT_TRUE(calendar);
+    auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_TRUE(month);
+    for (const int shown : {12, 5, 9}) {
+        calendar->setCurrentPage(2026, shown);
+        QCoreApplication::processEvents();
+        QStyleOptionToolButton option;
+        option.initFrom(month);
+        const int arrow =
+            month->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, month);
+        EXPECT_GE(month->width(), month->sizeHint().width() + arrow) << shown;
+    }
+    EXPECT_TRUE(planner->CloseFile(true));
+}
+
 TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));

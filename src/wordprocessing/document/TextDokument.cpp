@@ -159,7 +159,13 @@ bool TextDokument::IsModified() const
 void TextDokument::SetModified(bool modified)
 {
     m_changedBeyondUndo = modified;
-    if (!modified)
+    // What was undone before a change that undo cannot take back would come back on a letter
+    // it no longer fits.
+    if (modified)
+        Documents([](QTextDocument& document) {
+            document.clearUndoRedoStacks(QTextDocument::RedoStack);
+        });
+    else
         Documents(MarkUnchanged);
     ShowModified();
 }

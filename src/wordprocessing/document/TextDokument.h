@@ -41,8 +41,8 @@ public:
     // Changed against the file or the letter as it was filled: a text whose undo stands at its
     // unchanged state, or a change that undo cannot take back (the page's measures, say).
     bool IsModified() const;
-    // True marks a change that undo cannot take back; false makes the present state the
-    // unchanged one, from which undo and redo count again.
+    // True marks a change that undo cannot take back, which ends what could be redone; false
+    // makes the present state the unchanged one, from which undo and redo count again.
     void SetModified(bool modified);
     // Runs a change of the layout only (margins, widths): what was unchanged stays unchanged.
     void KeepUnchanged(const std::function<void()>& layout);

@@ -2,12 +2,14 @@
 
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/ColumnShare.h"
+#include "foundation/controls/lists/LSortHeaderCtrl.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QStyleOptionHeader>
 #include <QTest>
 
 #include <algorithm>
@@ -104,6 +106,34 @@ TEST_F(ShownList, HeadingClickSortsAndIgnoresAListOfOneRow)
     single.show();
     QTest::mouseClick(single.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_TRUE(single.SortState().SortKeys().empty());
+}
+
+// A column sized to what it shows is never narrower than its heading with the sort arrow beside
+// it: "Beginn" over times stays whole when the list is sorted by it.
+TEST(LListCtrl, AFittedColumnShowsItsHeadingWholeBesideTheSortArrow)
+{
+    LListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Beginn"));
+    list.InsertColumn(1, QStringLiteral("Betreff"));
+    for (int i = 0; i < 3; ++i)
+        list.AddItem({QStringLiteral("09:00"), QStringLiteral("Besprechung")});
+    list.resize(400, 200);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    list.FitColumnsToWidth({0}, 1);
+    QTest::mouseClick(list.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_NE(list.SortHeader()->SortArrow(0), 0);
+    QHeaderView& header = *list.horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.state |= QStyle::State_Horizontal;
+    option.orientation = Qt::Horizontal;
+    option.sortIndicator = QStyleOptionHeader::SortUp;
+    option.text = QStringLiteral("Beginn");
+    option.rect = QRect(0, 0, header.sectionSize(0), header.height());
+    const QRect label = header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
+    EXPECT_GE(label.width(), header.fontMetrics().horizontalAdvance(option.text))
+        << header.sectionSize(0);
 }
 
 TEST(LListCtrl, AMillionRowsCostWhatAHundredDo)
@@ -298,7 +328,12 @@ TEST(LListCtrl, ColumnsShareTheRoomByWhatTheyNeed)
         {{80, 300, 40}, 800, {200, 400, 200}}, // every need within its part
         {{80, 500, 40}, 800, {150, 500, 150}}, // the long one keeps its need
         {{80, 300, 40}, 801, {200, 401, 200}}, // rounding goes to the second
-        {{80, 300, 40}, 300, {80, 180, 40}},   // less than every need: as without weights
+        {{80, 300, 40}, 300, {80, 180, 40}},   // a short need is kept, the long one is cut
+        // Long texts that don't fit share the room by the weights, the second twice the others.
+        {{400, 600, 300}, 800, {200, 400, 200}},
+        {{400, 600, 150}, 800, {217, 433, 150}}, // a need below its share gives the rest away
+        {{400, 300, 300}, 800, {250, 300, 250}}, // the second's need is below its share
+        {{200, 300, 40}, 90, {23, 45, 22}},      // less than every need: still by the weights
     };
     for (const Case& c : weighted)
         EXPECT_EQ(ShareColumnWidths(c.needs, c.room, 1, {1, 2, 1}), c.widths) << c.room;

@@ -5,12 +5,14 @@
 #include "foundation/controls/LPlaceButton.h"
 #include "foundation/controls/LToolBarCombo.h"
 #include "foundation/controls/dates/DateLineEdit.h"
+#include "foundation/controls/dates/WholeDateTyping.h"
 #include "platform/Settings.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDateTimeEdit>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -335,4 +337,50 @@ TEST(DateLineEdit, TheCalendarIsOpenedAndPickedByKeys)
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(date->Date(), QDate(2026, 3, 11));
+}
+
+// A date and time box takes a date typed as on paper, part by part or with the cursor keys
+// between the parts, whatever day it showed before; Tab goes on to the next field.
+TEST(WholeDateTyping, TakesADateTypedAsOnPaperAndTabGoesToTheNextField)
+{
+    struct Case
+    {
+        const char* keys;
+        QDateTime wanted;
+        bool focused = false; // the box has the focus when it is clicked
+    };
+    const QDateTime shown(QDate(2026, 12, 31), QTime(9, 0));
+    const Case cases[] = {
+        {"01.01.2027 09:00", QDateTime(QDate(2027, 1, 1), QTime(9, 0))},
+        {"30", QDateTime(QDate(2026, 12, 30), QTime(9, 0))},
+        {"30", QDateTime(QDate(2026, 12, 30), QTime(9, 0)), true},
+        {"01>01>2027", QDateTime(QDate(2027, 1, 1), QTime(9, 0))},
+        {"28.02.2027 14:30", QDateTime(QDate(2027, 2, 28), QTime(14, 30))},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* edit = new QDateTimeEdit(shown, &window);
+        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy hh:mm"));
+        TypeDatesAsAWhole(*edit);
+        auto* next = new QLineEdit(&window);
+        next->move(0, 40);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        if (c.focused)
+            edit->setFocus();
+        else
+            next->setFocus();
+        QTest::mouseClick(edit->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(4, 8));
+        QApplication::processEvents();
+        for (const char* key = c.keys; *key; ++key) {
+            if (*key == '>')
+                QTest::keyClick(edit, Qt::Key_Right);
+            else
+                QTest::keyClicks(edit, QString(QChar(*key)));
+        }
+        EXPECT_EQ(edit->dateTime(), c.wanted) << c.keys << " gave " << edit->text().toStdString();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_TRUE(next->hasFocus()) << c.keys;
+        EXPECT_EQ(edit->dateTime(), c.wanted) << c.keys;
+    }
 }

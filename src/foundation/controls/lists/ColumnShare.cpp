@@ -62,25 +62,34 @@ std::vector<int> ShareColumnWidths(const std::vector<int>& needs, int room, std:
         widths[std::min(spare, needs.size() - 1)] += room - wanted;
         return widths;
     }
-    // The columns from the narrowest need up: each keeps its need while that is within an even
-    // share of what the wider ones leave; those wider than that share split the rest evenly.
+    // The columns from the smallest need for its weight up: each keeps its need while that is
+    // within its weight's share of what the others leave; those above their share split the
+    // rest by their weights (evenly without weights).
+    const auto weight = [&](std::size_t i) {
+        return i < weights.size() ? std::max(weights[i], 1) : 1;
+    };
     std::vector<std::size_t> order(needs.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return needs[a] < needs[b]; });
-    int left = room;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return (long long)needs[a] * weight(b) < (long long)needs[b] * weight(a);
+    });
+    long long left = room, total = 0;
+    for (std::size_t i = 0; i < needs.size(); ++i)
+        total += weight(i);
     std::size_t placed = 0;
     for (; placed < order.size(); ++placed) {
-        const int share = left / int(order.size() - placed);
-        if (needs[order[placed]] > share)
+        const std::size_t column = order[placed];
+        if ((long long)needs[column] * total > left * weight(column))
             break;
-        widths[order[placed]] = needs[order[placed]];
-        left -= needs[order[placed]];
+        widths[column] = needs[column];
+        left -= needs[column];
+        total -= weight(column);
     }
     for (std::size_t i = placed; i < order.size(); ++i) {
-        const int rest = int(order.size() - i);
-        widths[order[i]] = left / rest;
-        left -= widths[order[i]];
+        const std::size_t column = order[i];
+        widths[column] = int(left * weight(column) / std::max(total, 1LL));
+        left -= widths[column];
+        total -= weight(column);
     }
     return widths;
 }

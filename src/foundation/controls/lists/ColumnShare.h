@@ -1,7 +1,8 @@
-// How columns that each need a width share the room of a list: a column that needs less than an
-// even share keeps its need, so a short or empty column never takes room from a long one; the
-// others split what is left evenly; room beyond every need goes to one chosen column, or, with
-// weights, to every column, each getting at least its weight's part of the whole room.
+// How columns that each need a width share the room of a list: a column that needs less than its
+// share (even, or by its weight) keeps its need, so a short or empty column never takes room from
+// a long one; the others split what is left in the same proportions; room beyond every need goes
+// to one chosen column, or, with weights, to every column, each getting at least its weight's
+// part of the whole room.
 #pragma once
 
 #include <cstddef>

@@ -34,6 +34,29 @@ int LSortHeaderCtrl::SortArrow(int column) const
     return found == m_arrows.constEnd() ? 0 : (*found ? 1 : -1);
 }
 
+QSize LSortHeaderCtrl::sectionSizeFromContents(int logicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    if (!model() || orientation() != Qt::Horizontal)
+        return size;
+    // The style's size may leave the heading less room than its label gives up for the arrow
+    // at that width: the least width at which the label holds the whole heading.
+    QStyleOptionHeader option;
+    initStyleOptionForIndex(&option, logicalIndex);
+    option.state |= QStyle::State_Horizontal;
+    option.sortIndicator = QStyleOptionHeader::SortUp;
+    const int text = fontMetrics().horizontalAdvance(option.text);
+    const int height = qMax(size.height(), this->height());
+    for (int width = size.width(), last = size.width() + 8 * height; width < last; ++width) {
+        option.rect = QRect(0, 0, width, height);
+        if (style()->subElementRect(QStyle::SE_HeaderLabel, &option, this).width() >= text) {
+            size.setWidth(width);
+            break;
+        }
+    }
+    return size;
+}
+
 void LSortHeaderCtrl::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const
 {
     QHeaderView::initStyleOptionForIndex(option, logicalIndex);

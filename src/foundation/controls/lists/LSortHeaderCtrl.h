@@ -19,6 +19,8 @@ public:
 
 protected:
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
+    // Wide enough for the heading whole beside a sort arrow, whether the column has one now.
+    QSize sectionSizeFromContents(int logicalIndex) const override;
 
 private:
     QHash<int, bool> m_arrows;
