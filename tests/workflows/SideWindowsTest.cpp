@@ -1120,9 +1120,9 @@ TEST_F(SideWindows, EverySideBarShowsItsColumnsWithinItsWidth)
             SCOPED_TRACE(std::string(name) + " " + std::to_string(room));
             EXPECT_LE(columns(*list), room);
             EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
-            // Four headings of the secondary addresses take more than the narrowest bar: they
-            // are cut alike there.
-            if (std::string_view(name) == "Nebenadressen" && width < 300)
+            // Four headings of the secondary addresses, each with room for its sort arrow, take
+            // more than the narrower bars: they are cut alike there.
+            if (std::string_view(name) == "Nebenadressen" && width <= 300)
                 continue;
             for (int column = 0; column < list->ColumnCount(); ++column) {
                 if (list->horizontalHeader()->isHidden())

@@ -40,12 +40,14 @@ QSize LSortHeaderCtrl::sectionSizeFromContents(int logicalIndex) const
     if (!model() || orientation() != Qt::Horizontal)
         return size;
     // The style's size may leave the heading less room than its label gives up for the arrow
-    // at that width: the least width at which the label holds the whole heading.
+    // at that width: the least width at which the label holds the whole heading (as the model
+    // gives it, not as the column's present width cuts it).
     QStyleOptionHeader option;
     initStyleOptionForIndex(&option, logicalIndex);
     option.state |= QStyle::State_Horizontal;
     option.sortIndicator = QStyleOptionHeader::SortUp;
-    const int text = fontMetrics().horizontalAdvance(option.text);
+    const int text = fontMetrics().horizontalAdvance(
+        model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString());
     const int height = qMax(size.height(), this->height());
     for (int width = size.width(), last = size.width() + 8 * height; width < last; ++width) {
         option.rect = QRect(0, 0, width, height);
