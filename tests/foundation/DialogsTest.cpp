@@ -518,28 +518,42 @@ QPlainTextEdit* GrowingPart(QDialog& dialog)
 } // namespace
 
 // A dialog that grows while it is shown, as the printer setup with "Einstellungen >>", moves up
-// to keep its bottom on the screen, its title bar still in view.
+// to keep its frame on the screen below the menu bar of the main window it came from, on the
+// frame the window manager draws (a bottom border as well) and at the place it answers with.
 TEST(WindowTitle, ADialogThatGrowsStaysOnTheScreen)
 {
-    QDialog dialog;
-    const QRect area = dialog.screen()->availableGeometry();
+    QMainWindow window;
+    const QRect area = window.screen()->availableGeometry();
+    window.setMenuBar(new QMenuBar(&window));
+    window.menuBar()->addMenu(u"&Datei"_qs);
+    window.setGeometry(area);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QDialog dialog(&window);
     QPlainTextEdit* more = GrowingPart(dialog);
     dialog.show();
-    dialog.move(dialog.x(), area.bottom() - 200);
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // The user moves it low, and once it stands there opens its settings.
+    const QPoint low(dialog.x(), area.bottom() - 200);
+    dialog.move(low);
+    (void)QTest::qWaitFor(
+        [&] { return dialog.pos() == low && dialog.frameGeometry() != dialog.geometry(); }, 2000);
     more->setFixedHeight(area.height() / 2);
     QApplication::processEvents();
-    const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
-    // A window manager moves it at its own pace.
-    (void)QTest::qWaitFor(
-        [&] {
-            return dialog.geometry().bottom() <= area.bottom() &&
-                   dialog.geometry().top() >= area.top() + title;
-        },
-        2000);
+    const auto placed = [&] {
+        const QRect frame = dialog.frameGeometry();
+        return frame != dialog.geometry() && area.contains(frame) &&
+               frame.top() >= TopBelow(window);
+    };
+    // A window manager frames and moves it at its own pace.
+    (void)QTest::qWaitFor(placed, 2000);
     EXPECT_GT(dialog.height(), area.height() / 2);
-    EXPECT_LE(dialog.geometry().bottom(), area.bottom());
-    EXPECT_GE(dialog.geometry().top(), area.top() + title);
+    EXPECT_NE(dialog.frameGeometry(), dialog.geometry());
+    EXPECT_LE(dialog.frameGeometry().bottom(), area.bottom());
+    EXPECT_GE(dialog.frameGeometry().top(), TopBelow(window));
+    // Once it stands there, it stays.
+    QTest::qWait(200);
+    EXPECT_TRUE(placed()) << dialog.frameGeometry().top() << " " << dialog.frameGeometry().bottom();
 }
 
 // A dialog that takes its size as it shows, as the options sheet does for its pages.
