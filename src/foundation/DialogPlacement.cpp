@@ -12,10 +12,10 @@ namespace {
 
 // Set while a dialog placed on a guessed frame waits for the window manager's.
 constexpr char kAwaitingFrame[] = "tolvarinAwaitingFrame";
-// Set while a dialog that grew is kept in view: the top of its inside before it grew, how far it
-// has grown since, and the top it was last moved to.
+// Set while a dialog that grew is kept in view: the top and the height of its inside before it
+// grew, and the top it was last moved to.
 constexpr char kGrownFrom[] = "tolvarinGrownFrom";
-constexpr char kGrownBy[] = "tolvarinGrownBy";
+constexpr char kGrownFromHeight[] = "tolvarinGrownFromHeight";
 constexpr char kGrownMovedTo[] = "tolvarinGrownMovedTo";
 
 bool Framed(const QWidget& dialog)
@@ -31,7 +31,7 @@ bool FrameKnown(const QWidget& window)
 
 void StopKeepingGrownInView(QWidget& dialog)
 {
-    for (const char* name : {kGrownFrom, kGrownBy, kGrownMovedTo})
+    for (const char* name : {kGrownFrom, kGrownFromHeight, kGrownMovedTo})
         dialog.setProperty(name, QVariant());
 }
 
@@ -52,7 +52,8 @@ bool MoveGrownIntoView(QWidget& dialog, const QRect& area)
     // A dialog the user placed higher stays where it is as long as it fits there.
     highest = std::min(highest, inside.top());
     const int from = dialog.property(kGrownFrom).toInt();
-    const int grown = dialog.property(kGrownBy).toInt();
+    // A window manager's late answer that still holds an earlier size adds nothing to this.
+    const int grown = std::max(0, inside.height() - dialog.property(kGrownFromHeight).toInt());
     const int top = std::max({std::min(inside.top(), lowest), highest, from - grown});
     if (top < inside.top()) {
         dialog.move(dialog.pos() + QPoint(0, top - inside.top()));
@@ -151,9 +152,10 @@ void KeepGrownInView(QWidget& dialog, int grown, const QRect& area)
 {
     if (!Framed(dialog) || !dialog.isVisible() || grown <= 0)
         return;
-    if (!dialog.property(kGrownFrom).isValid())
+    if (!dialog.property(kGrownFrom).isValid()) {
         dialog.setProperty(kGrownFrom, dialog.geometry().top());
-    dialog.setProperty(kGrownBy, dialog.property(kGrownBy).toInt() + grown);
+        dialog.setProperty(kGrownFromHeight, dialog.height() - grown);
+    }
     if (MoveGrownIntoView(dialog, area))
         StopKeepingGrownInView(dialog);
 }
