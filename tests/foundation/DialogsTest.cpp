@@ -176,9 +176,13 @@ TEST(LResizableDialog, APlacementFromALargerScreenStaysOnThisOne)
     dialog.show();
     EXPECT_LE(dialog.width(), area.width() - 16);
     EXPECT_LE(dialog.height(), area.height() - 48);
-    EXPECT_GE(dialog.x(), area.left());
-    EXPECT_LE(dialog.x() + dialog.width() + 16, area.right() + 1);
-    EXPECT_LE(dialog.y() + dialog.height() + 48, area.bottom() + 1);
+    // With the frame the window manager draws, once it has drawn it and placed the dialog.
+    const auto inside = [&] {
+        return dialog.frameGeometry() != dialog.geometry() && area.contains(dialog.frameGeometry());
+    };
+    (void)QTest::qWaitFor(inside, 2000);
+    EXPECT_TRUE(area.contains(dialog.frameGeometry()))
+        << dialog.frameGeometry().top() << " " << dialog.frameGeometry().bottom();
     dialog.reject();
 }
 
@@ -676,13 +680,16 @@ TEST(WindowTitle, AGrownDialogKeepsTheUsersPlaceAndResize)
     more->setMinimumHeight(100);
     layout->addWidget(more);
     dialog.show();
-    QApplication::processEvents();
-    dialog.move(dialog.x(), area.bottom() - dialog.height() / 2);
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // A window manager answers moves and resizes at its own pace.
+    const QPoint low(dialog.x(), area.bottom() - dialog.height() / 2);
+    dialog.move(low);
+    (void)QTest::qWaitFor([&] { return dialog.pos() == low; }, 2000);
     const int placed = dialog.y();
     const int placedHeight = dialog.height();
     more->setMinimumHeight(more->height() + 30);
-    QApplication::processEvents();
+    (void)QTest::qWaitFor([&] { return dialog.y() < placed; }, 2000);
+    QTest::qWait(50);
     ASSERT_GE(dialog.height(), placedHeight + 30);
     EXPECT_GE(dialog.y(), placed - 30);
     EXPECT_LT(dialog.y(), placed);
@@ -690,9 +697,11 @@ TEST(WindowTitle, AGrownDialogKeepsTheUsersPlaceAndResize)
     const int before = dialog.y();
     QWindow* window = dialog.windowHandle();
     ASSERT_NE(window, nullptr);
-    window->resize(window->width(), window->height() + 200);
-    QApplication::processEvents();
-    EXPECT_EQ(dialog.height(), window->height());
+    const int dragged = window->height() + 200;
+    window->resize(window->width(), dragged);
+    (void)QTest::qWaitFor([&] { return dialog.height() == dragged; }, 2000);
+    QTest::qWait(50);
+    EXPECT_EQ(dialog.height(), dragged);
     EXPECT_EQ(dialog.y(), before);
 }
 
