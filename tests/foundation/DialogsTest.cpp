@@ -519,6 +519,15 @@ QPlainTextEdit* GrowingPart(QDialog& dialog)
     return more;
 }
 
+// A main window over the screen's free area with a menu bar, as dialogs are opened from.
+void ShowWithMenu(QMainWindow& window)
+{
+    window.setMenuBar(new QMenuBar(&window));
+    window.menuBar()->addMenu(u"&Datei"_qs);
+    window.setGeometry(window.screen()->availableGeometry());
+    window.show();
+}
+
 } // namespace
 
 // A dialog that grows while it is shown, as the printer setup with "Einstellungen >>", moves up
@@ -528,10 +537,7 @@ TEST(WindowTitle, ADialogThatGrowsStaysOnTheScreen)
 {
     QMainWindow window;
     const QRect area = window.screen()->availableGeometry();
-    window.setMenuBar(new QMenuBar(&window));
-    window.menuBar()->addMenu(u"&Datei"_qs);
-    window.setGeometry(area);
-    window.show();
+    ShowWithMenu(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QDialog dialog(&window);
     QPlainTextEdit* more = GrowingPart(dialog);
@@ -644,10 +650,7 @@ TEST(WindowTitle, ADialogIsPlacedWithTheWholeFrameTheWindowManagerDraws)
 {
     QMainWindow window;
     const QRect area = window.screen()->availableGeometry();
-    window.setMenuBar(new QMenuBar(&window));
-    window.menuBar()->addMenu(u"&Datei"_qs);
-    window.setGeometry(area);
-    window.show();
+    ShowWithMenu(window);
     QApplication::processEvents();
     const int menuBottom = TopBelow(window);
     ASSERT_GT(menuBottom, window.mapToGlobal(QPoint(0, 0)).y());
