@@ -12,6 +12,11 @@ namespace {
 
 // Set while a dialog placed on a guessed frame waits for the window manager's.
 constexpr char kAwaitingFrame[] = "tolvarinAwaitingFrame";
+// Set while a dialog that grew is kept in view: the top and the height of its inside before it
+// grew, and the top it was last moved to.
+constexpr char kGrownFrom[] = "tolvarinGrownFrom";
+constexpr char kGrownFromHeight[] = "tolvarinGrownFromHeight";
+constexpr char kGrownMovedTo[] = "tolvarinGrownMovedTo";
 
 bool Framed(const QWidget& dialog)
 {
@@ -22,6 +27,43 @@ bool Framed(const QWidget& dialog)
 bool FrameKnown(const QWidget& window)
 {
     return window.frameGeometry() != window.geometry();
+}
+
+void StopKeepingGrownInView(QWidget& dialog)
+{
+    for (const char* name : {kGrownFrom, kGrownFromHeight, kGrownMovedTo})
+        dialog.setProperty(name, QVariant());
+}
+
+// Moves a dialog that grew up as far as it takes to keep its frame inside the area; true once
+// nothing is left to do on the frame the window manager gave it, at the place the dialog was
+// moved to. The place is worked out from where the dialog stood before it grew, so a late answer
+// of the window manager that still holds an earlier place leads to the same place again.
+bool MoveGrownIntoView(QWidget& dialog, const QRect& area)
+{
+    const QRect frame = GuessedFrame(dialog);
+    const QRect inside = dialog.geometry();
+    const int above = inside.top() - frame.top();
+    const int below = frame.bottom() - inside.bottom();
+    const int lowest = area.bottom() + 1 - below - inside.height();
+    int highest = area.top() + above;
+    if (const QWidget* parent = dialog.parentWidget(); parent && parent->isVisible())
+        highest = std::max(highest, std::min(TopBelow(*parent->window()) + above, lowest));
+    // A dialog the user placed higher stays where it is as long as it fits there.
+    highest = std::min(highest, inside.top());
+    const int from = dialog.property(kGrownFrom).toInt();
+    // A window manager's late answer that still holds an earlier size adds nothing to this.
+    const int grown = std::max(0, inside.height() - dialog.property(kGrownFromHeight).toInt());
+    const int top = std::max({std::min(inside.top(), lowest), highest, from - grown});
+    if (top < inside.top()) {
+        dialog.move(dialog.pos() + QPoint(0, top - inside.top()));
+        // Not a place the program chose: the next showing places the dialog afresh.
+        dialog.setAttribute(Qt::WA_Moved, false);
+        dialog.setProperty(kGrownMovedTo, top);
+        return false;
+    }
+    const QVariant movedTo = dialog.property(kGrownMovedTo);
+    return FrameKnown(dialog) && (!movedTo.isValid() || movedTo.toInt() == inside.top());
 }
 
 } // namespace
@@ -104,4 +146,24 @@ void PlaceAgainOnceFramed(QWidget& dialog, const QRect& area)
     const QRect frame = dialog.frameGeometry();
     if (!area.contains(frame))
         PlaceShownDialog(dialog, frame, area);
+}
+
+void KeepGrownInView(QWidget& dialog, int grown, const QRect& area)
+{
+    if (!Framed(dialog) || !dialog.isVisible() || grown <= 0)
+        return;
+    if (!dialog.property(kGrownFrom).isValid()) {
+        dialog.setProperty(kGrownFrom, dialog.geometry().top());
+        dialog.setProperty(kGrownFromHeight, dialog.height() - grown);
+    }
+    if (MoveGrownIntoView(dialog, area))
+        StopKeepingGrownInView(dialog);
+}
+
+void KeepGrownInViewOnceFramed(QWidget& dialog, const QRect& area)
+{
+    if (!dialog.property(kGrownFrom).isValid())
+        return;
+    if (!dialog.isVisible() || MoveGrownIntoView(dialog, area))
+        StopKeepingGrownInView(dialog);
 }

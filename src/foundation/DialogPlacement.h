@@ -32,3 +32,12 @@ void PlaceShownDialog(QWidget& dialog, const QRect& frame, const QRect& area);
 // framed a dialog that PlaceShownDialog placed on a guessed frame, the dialog is placed again on
 // its real frame if that leaves the area.
 void PlaceAgainOnceFramed(QWidget& dialog, const QRect& area);
+
+// A dialog that grew by the height given while shown ("Einstellungen >>") moves up so that its
+// frame stays inside the area, below its parent's menu bar as far as the area's height allows,
+// and never by more than it grew since its place was last its own. The window manager frames and
+// moves a window at its own pace: until it has framed the dialog and placed it where it was
+// asked, the dialog is kept in view again on each move, resize and activation
+// (KeepGrownInViewOnceFramed), on the real frame once it is known.
+void KeepGrownInView(QWidget& dialog, int grown, const QRect& area);
+void KeepGrownInViewOnceFramed(QWidget& dialog, const QRect& area);

@@ -134,17 +134,10 @@ int LApplication::TitleWidth(const QString& title)
 
 namespace {
 
-// A dialog that grows while it is shown ("Einstellungen >>" of the printer setup) moves up so that
-// its frame stays inside the screen's free area, as far as its height allows, and never by more
-// than it grew: a dialog the user placed keeps its place, and a resize by the user's own hand is
-// left to the user. The frame is the one the window manager reports once it has framed the
-// dialog; before that, or without a window manager, the title bar is taken to stand above the
-// inside.
+// A dialog that grows while it is shown ("Einstellungen >>" of the printer setup) by its own
+// layout is kept in view; a resize by the user's own hand is left to the user.
 void KeepGrownDialogInView(QWidget& dialog, const QResizeEvent& resize, const QRect& area)
 {
-    const bool framed = dialog.windowType() == Qt::Dialog || dialog.windowType() == Qt::Window;
-    if (!framed || !dialog.isVisible() || dialog.windowFlags().testFlag(Qt::FramelessWindowHint))
-        return;
     const int grown = resize.size().height() - resize.oldSize().height();
     if (resize.spontaneous() || !resize.oldSize().isValid() || grown <= 0)
         return;
@@ -153,15 +146,7 @@ void KeepGrownDialogInView(QWidget& dialog, const QResizeEvent& resize, const QR
     const int asked = std::max(dialog.sizeHint().height(), dialog.minimumHeight());
     if (resize.size().height() != asked && resize.size().height() != dialog.minimumHeight())
         return;
-    const QRect frame = GuessedFrame(dialog);
-    if (frame.bottom() <= area.bottom())
-        return;
-    const int top = std::max({area.top(), area.bottom() + 1 - frame.height(), frame.top() - grown});
-    if (top >= frame.top())
-        return;
-    // For a window, the place moved to is the one of its frame.
-    dialog.move(frame.left(), top);
-    dialog.setAttribute(Qt::WA_Moved, false);
+    KeepGrownInView(dialog, grown, area);
 }
 
 // A dialog opens wide enough for the window manager to show its whole title, and no larger
@@ -367,8 +352,11 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
         if ((event->type() == QEvent::Move || event->type() == QEvent::Resize ||
              event->type() == QEvent::WindowActivate) &&
             qobject_cast<QDialog*>(receiver) && static_cast<QWidget*>(receiver)->isWindow())
-            if (const QScreen* screen = static_cast<QWidget*>(receiver)->screen())
+            if (const QScreen* screen = static_cast<QWidget*>(receiver)->screen()) {
                 PlaceAgainOnceFramed(*static_cast<QWidget*>(receiver), screen->availableGeometry());
+                KeepGrownInViewOnceFramed(*static_cast<QWidget*>(receiver),
+                                          screen->availableGeometry());
+            }
         if (event->type() == QEvent::Resize && qobject_cast<QDialog*>(receiver) &&
             static_cast<QWidget*>(receiver)->isWindow())
             if (const QScreen* screen = static_cast<QWidget*>(receiver)->screen())

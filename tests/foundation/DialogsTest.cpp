@@ -176,9 +176,13 @@ TEST(LResizableDialog, APlacementFromALargerScreenStaysOnThisOne)
     dialog.show();
     EXPECT_LE(dialog.width(), area.width() - 16);
     EXPECT_LE(dialog.height(), area.height() - 48);
-    EXPECT_GE(dialog.x(), area.left());
-    EXPECT_LE(dialog.x() + dialog.width() + 16, area.right() + 1);
-    EXPECT_LE(dialog.y() + dialog.height() + 48, area.bottom() + 1);
+    // With the frame the window manager draws, once it has drawn it and placed the dialog.
+    const auto inside = [&] {
+        return dialog.frameGeometry() != dialog.geometry() && area.contains(dialog.frameGeometry());
+    };
+    (void)QTest::qWaitFor(inside, 2000);
+    EXPECT_TRUE(area.contains(dialog.frameGeometry()))
+        << dialog.frameGeometry().top() << " " << dialog.frameGeometry().bottom();
     dialog.reject();
 }
 
@@ -515,31 +519,51 @@ QPlainTextEdit* GrowingPart(QDialog& dialog)
     return more;
 }
 
+// A main window over the screen's free area with a menu bar, as dialogs are opened from.
+void ShowWithMenu(QMainWindow& window)
+{
+    window.setMenuBar(new QMenuBar(&window));
+    window.menuBar()->addMenu(u"&Datei"_qs);
+    window.setGeometry(window.screen()->availableGeometry());
+    window.show();
+}
+
 } // namespace
 
 // A dialog that grows while it is shown, as the printer setup with "Einstellungen >>", moves up
-// to keep its bottom on the screen, its title bar still in view.
+// to keep its frame on the screen below the menu bar of the main window it came from, on the
+// frame the window manager draws (a bottom border as well) and at the place it answers with.
 TEST(WindowTitle, ADialogThatGrowsStaysOnTheScreen)
 {
-    QDialog dialog;
-    const QRect area = dialog.screen()->availableGeometry();
+    QMainWindow window;
+    const QRect area = window.screen()->availableGeometry();
+    ShowWithMenu(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QDialog dialog(&window);
     QPlainTextEdit* more = GrowingPart(dialog);
     dialog.show();
-    dialog.move(dialog.x(), area.bottom() - 200);
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // The user moves it low, and once it stands there opens its settings.
+    const QPoint low(dialog.x(), area.bottom() - 200);
+    dialog.move(low);
+    (void)QTest::qWaitFor(
+        [&] { return dialog.pos() == low && dialog.frameGeometry() != dialog.geometry(); }, 2000);
     more->setFixedHeight(area.height() / 2);
     QApplication::processEvents();
-    const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
-    // A window manager moves it at its own pace.
-    (void)QTest::qWaitFor(
-        [&] {
-            return dialog.geometry().bottom() <= area.bottom() &&
-                   dialog.geometry().top() >= area.top() + title;
-        },
-        2000);
+    const auto placed = [&] {
+        const QRect frame = dialog.frameGeometry();
+        return frame != dialog.geometry() && area.contains(frame) &&
+               frame.top() >= TopBelow(window);
+    };
+    // A window manager frames and moves it at its own pace.
+    (void)QTest::qWaitFor(placed, 2000);
     EXPECT_GT(dialog.height(), area.height() / 2);
-    EXPECT_LE(dialog.geometry().bottom(), area.bottom());
-    EXPECT_GE(dialog.geometry().top(), area.top() + title);
+    EXPECT_NE(dialog.frameGeometry(), dialog.geometry());
+    EXPECT_LE(dialog.frameGeometry().bottom(), area.bottom());
+    EXPECT_GE(dialog.frameGeometry().top(), TopBelow(window));
+    // Once it stands there, it stays.
+    QTest::qWait(200);
+    EXPECT_TRUE(placed()) << dialog.frameGeometry().top() << " " << dialog.frameGeometry().bottom();
 }
 
 // A dialog that takes its size as it shows, as the options sheet does for its pages.
@@ -626,10 +650,7 @@ TEST(WindowTitle, ADialogIsPlacedWithTheWholeFrameTheWindowManagerDraws)
 {
     QMainWindow window;
     const QRect area = window.screen()->availableGeometry();
-    window.setMenuBar(new QMenuBar(&window));
-    window.menuBar()->addMenu(u"&Datei"_qs);
-    window.setGeometry(area);
-    window.show();
+    ShowWithMenu(window);
     QApplication::processEvents();
     const int menuBottom = TopBelow(window);
     ASSERT_GT(menuBottom, window.mapToGlobal(QPoint(0, 0)).y());
@@ -662,13 +683,16 @@ TEST(WindowTitle, AGrownDialogKeepsTheUsersPlaceAndResize)
     more->setMinimumHeight(100);
     layout->addWidget(more);
     dialog.show();
-    QApplication::processEvents();
-    dialog.move(dialog.x(), area.bottom() - dialog.height() / 2);
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // A window manager answers moves and resizes at its own pace.
+    const QPoint low(dialog.x(), area.bottom() - dialog.height() / 2);
+    dialog.move(low);
+    (void)QTest::qWaitFor([&] { return dialog.pos() == low; }, 2000);
     const int placed = dialog.y();
     const int placedHeight = dialog.height();
     more->setMinimumHeight(more->height() + 30);
-    QApplication::processEvents();
+    (void)QTest::qWaitFor([&] { return dialog.y() < placed; }, 2000);
+    QTest::qWait(50);
     ASSERT_GE(dialog.height(), placedHeight + 30);
     EXPECT_GE(dialog.y(), placed - 30);
     EXPECT_LT(dialog.y(), placed);
@@ -676,9 +700,11 @@ TEST(WindowTitle, AGrownDialogKeepsTheUsersPlaceAndResize)
     const int before = dialog.y();
     QWindow* window = dialog.windowHandle();
     ASSERT_NE(window, nullptr);
-    window->resize(window->width(), window->height() + 200);
-    QApplication::processEvents();
-    EXPECT_EQ(dialog.height(), window->height());
+    const int dragged = window->height() + 200;
+    window->resize(window->width(), dragged);
+    (void)QTest::qWaitFor([&] { return dialog.height() == dragged; }, 2000);
+    QTest::qWait(50);
+    EXPECT_EQ(dialog.height(), dragged);
     EXPECT_EQ(dialog.y(), before);
 }
 

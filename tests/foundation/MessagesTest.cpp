@@ -14,8 +14,11 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <new>
 #include <stdexcept>
@@ -165,17 +168,32 @@ TEST(ShowMessage, CancelHasAKeyLetterOfItsOwn)
 
 // The rows of a closing message (a label, tabs, a figure) are shown whole on a screen as narrow
 // as 800 points, where the box's own wrapping put "Bytes)" of the backup's result on a line of
-// its own.
+// its own. The box wraps a text wider than half the screen, at most 500 points: the desktop's
+// font is taken at the size that makes the widest row wider than that on the screen at hand,
+// and still narrower than the room the screen gives.
 TEST(ShowMessage, RowsOfFiguresAreNotBroken)
 {
-    ASSERT_LE(QApplication::primaryScreen()->availableGeometry().width(), 1024);
-    // The desktop's font, as the program gets it under X.
-    const QFont font = QApplication::font();
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
     const QString text = QStringLiteral("Dateien erfolgreich gesichert!\n\n"
                                         "Dateien:\t\t647,32 KB  (662.859 Bytes)\n"
                                         "Archiv:\t\t54,97 KB  (56.288 Bytes)\n"
                                         "Komprimierung:\t91,51 %");
+    const int screenWidth = QApplication::primaryScreen()->availableGeometry().width();
+    const int wraps = std::min(screenWidth / 2, 500);
+    const auto widestRow = [&](const QFont& font) {
+        QTextDocument document;
+        document.setDefaultFont(font);
+        document.setDocumentMargin(0);
+        document.setPlainText(text.section(u'\n', 2, 2));
+        return int(std::ceil(document.idealWidth()));
+    };
+    QFont desktop(QStringLiteral("DejaVu Sans"));
+    desktop.setPixelSize(13);
+    while (widestRow(desktop) <= wraps + 20 && desktop.pixelSize() < 128)
+        desktop.setPixelSize(desktop.pixelSize() + 1);
+    ASSERT_LT(widestRow(desktop), screenWidth * 3 / 4) << screenWidth;
+    // The desktop's font, as the program gets it under X.
+    const QFont font = QApplication::font();
+    QApplication::setFont(desktop);
     int shownHeight = 0;
     int wholeHeight = 0;
     int boxWidth = 0;

@@ -276,8 +276,10 @@ TEST(LPrintPreview, PosEinsAndEndeGoToTheFirstAndTheLastPage)
     QTimer::singleShot(0, [&] {
         ASSERT_EQ(OpenPreviews().size(), 1u);
         LPrintPreview* preview = OpenPreviews().front();
+        // The keys are the active window's, as the user's keys are: a window system activates
+        // a window at its own pace.
         preview->activateWindow();
-        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
         QAction* sideBySide = Button(preview, text::PreviewPages);
         for (const Case& c : cases) {
             if (sideBySide->isChecked() != c.twoPages)
@@ -346,6 +348,8 @@ TEST(LPrintPreview, DrawsOnlyThePagesItShows)
     QTimer::singleShot(0, [&] {
         ASSERT_EQ(OpenPreviews().size(), 1u);
         LPrintPreview* preview = OpenPreviews().front();
+        // A window system draws a window once it is on the screen.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
         QApplication::processEvents();
         preview->repaint();
         EXPECT_EQ(PageText(preview), u"Seite 1");

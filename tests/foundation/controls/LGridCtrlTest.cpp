@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -131,7 +132,9 @@ TEST(LockedColumn, StaysInPlaceForPaintingClicksKeysAndTheEditor)
     ASSERT_EQ(grid.LockedWidth(), 120);
     const QRect first = grid.visualRect(cells.index(3, 0));
     EXPECT_EQ(first.left(), 0);
-    const QImage shown = grid.viewport()->grab().toImage();
+    // Drawn at one pixel per point, whatever the screen's scale, so that a point is a pixel.
+    QImage shown(grid.viewport()->size(), QImage::Format_ARGB32);
+    grid.viewport()->render(&shown);
     EXPECT_EQ(shown.pixelColor(first.center()), QColor(200, 0, 0));
     EXPECT_NE(shown.pixelColor(first.center() + QPoint(130, 0)), QColor(200, 0, 0));
 

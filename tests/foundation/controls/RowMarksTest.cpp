@@ -4,6 +4,7 @@
 #include "foundation/controls/lists/ListRowSource.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -162,7 +163,9 @@ TEST_F(MarkedGrid, ClicksKeysAndDragsMarkAsBefore)
                       heading(6));
     EXPECT_EQ(grid.MarkedRows(), (std::vector<int>{2, 3, 4, 6}));
 
-    const QImage shown = grid.viewport()->grab().toImage();
+    // Drawn at one pixel per point, whatever the screen's scale, so that a point is a pixel.
+    QImage shown(grid.viewport()->size(), QImage::Format_ARGB32);
+    grid.viewport()->render(&shown);
     const QColor highlight = grid.palette().color(QPalette::Active, QPalette::Highlight);
     const QColor base = grid.palette().color(QPalette::Active, QPalette::Base);
     EXPECT_EQ(shown.pixelColor(Cell(3) + QPoint(40, -3)), highlight);
