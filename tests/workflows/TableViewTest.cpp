@@ -110,6 +110,24 @@ protected:
                                                 QItemSelectionModel::Rows);
     }
 
+    // The grid's first printed page on an A4 page of 600 dots per inch.
+    QImage PrintedFirstPage()
+    {
+        QImage page(2480, 3508, QImage::Format_RGB32);
+        page.setDotsPerMeterX(23622);
+        page.setDotsPerMeterY(23622);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        PrintInfo info;
+        info.pageRect = page.rect();
+        Grid().BeginPrinting(painter, info);
+        info.page = 1;
+        Grid().PrintPage(painter, info);
+        Grid().EndPrinting(painter, info);
+        painter.end();
+        return page;
+    }
+
     int ColumnTitled(const QString& title)
     {
         for (int c = 0; c < Grid().model()->columnCount(); ++c) {
@@ -1563,19 +1581,8 @@ TEST_F(TableView, PrintedGridLinesKeepTheirWidthUnderTheNextCells)
 {
     ASSERT_TRUE(Start({WriteSample(20)}));
     ASSERT_TRUE(Trigger(command::Table));
-    // A small page of 600 dots per inch, where the grid lines are four dots wide.
-    QImage page(2480, 3508, QImage::Format_RGB32);
-    page.setDotsPerMeterX(23622);
-    page.setDotsPerMeterY(23622);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    PrintInfo info;
-    info.pageRect = page.rect();
-    Grid().BeginPrinting(painter, info);
-    info.page = 1;
-    Grid().PrintPage(painter, info);
-    Grid().EndPrinting(painter, info);
-    painter.end();
+    // A page of 600 dots per inch, where the grid lines are four dots wide.
+    const QImage page = PrintedFirstPage();
 
     // Down the first column just right of its left line: every line across is whole.
     const QRgb line = qRgb(128, 128, 128);
@@ -1611,18 +1618,7 @@ TEST_F(TableView, PrintedTextKeepsItsRoomFromTheRulesAboveAndBelow)
     ASSERT_GE(first, 0);
     for (int c = 0; c < Grid().model()->columnCount(); ++c)
         Grid().setColumnHidden(c, c != first && c != ColumnTitled(QStringLiteral("Ort")));
-    QImage page(2480, 3508, QImage::Format_RGB32);
-    page.setDotsPerMeterX(23622);
-    page.setDotsPerMeterY(23622);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    PrintInfo info;
-    info.pageRect = page.rect();
-    Grid().BeginPrinting(painter, info);
-    info.page = 1;
-    Grid().PrintPage(painter, info);
-    Grid().EndPrinting(painter, info);
-    painter.end();
+    const QImage page = PrintedFirstPage();
 
     // The first column, between its left and right lines.
     const QRgb line = qRgb(128, 128, 128);
