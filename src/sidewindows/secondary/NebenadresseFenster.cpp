@@ -7,6 +7,7 @@
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/table/TabellenModell.h"
+#include "foundation/ClipboardKeys.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/ColumnProportions.h"
@@ -428,21 +429,20 @@ void NebenadresseFenster::Paste()
 
 bool NebenadresseFenster::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        const bool ctrl = mods == Qt::ControlModifier;
-        const int k = key->key();
-        if ((ctrl && (k == Qt::Key_C || k == Qt::Key_Insert))) {
-            Copy();
-            return true;
-        }
-        if (ctrl && k == Qt::Key_X) {
-            Cut();
-            return true;
-        }
-        if ((ctrl && k == Qt::Key_V) || (mods == Qt::ShiftModifier && k == Qt::Key_Insert)) {
-            Paste();
+    if (watched == m_list &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        const ClipboardKey key = ClipboardKeyOf(*static_cast<QKeyEvent*>(event));
+        if (key != ClipboardKey::None) {
+            // The secondary addresses' clipboard, not the record's the window has on these keys.
+            event->accept();
+            if (event->type() == QEvent::ShortcutOverride)
+                return true;
+            if (key == ClipboardKey::Copy)
+                Copy();
+            else if (key == ClipboardKey::Cut)
+                Cut();
+            else
+                Paste();
             return true;
         }
     }
