@@ -34,10 +34,11 @@ TEST(StatusPanesTest, AFinishedRunWaitsForTheTipShownMeanwhile)
 }
 
 // In a narrow window the panes keep their room or give it up side by side: no pane's text is
-// drawn over the next one's, in the program's font at any scale.
+// drawn over the next one's, in the program's font at any scale. The prompts' pane keeps a
+// readable start of its text (cut in "…"); the other panes give up their room first.
 TEST(StatusPanesTest, NarrowWindowCutsThePanesInsteadOfOverlappingThem)
 {
-    for (const int width : {1200, 650, 325}) {
+    for (const int width : {1200, 650, 450, 325}) {
         QMainWindow window;
         window.setCentralWidget(new QWidget(&window));
         StatusPanes panes(*window.statusBar());
@@ -60,6 +61,13 @@ TEST(StatusPanesTest, NarrowWindowCutsThePanesInsteadOfOverlappingThem)
             for (size_t other = one + 1; other < shown.size(); ++other)
                 EXPECT_FALSE(shown[one].intersects(shown[other])) << width;
         }
+        const QLabel* first = nullptr;
+        for (auto* label : window.statusBar()->findChildren<QLabel*>()) {
+            if (label->text() == u"Ausgewählter Datensatz.")
+                first = label;
+        }
+        ASSERT_TRUE(first);
+        EXPECT_GE(first->width(), 20 * first->fontMetrics().averageCharWidth()) << width;
         if (width == 1200) {
             // With room enough every pane shows its whole text.
             for (auto* label : window.statusBar()->findChildren<QLabel*>())
