@@ -16,3 +16,17 @@ ClipboardKey ClipboardKeyOf(const QKeyEvent& event)
         return ClipboardKey::Paste;
     return ClipboardKey::None;
 }
+
+bool TakeClipboardKey(QEvent& event, const std::function<void()>& cut,
+                      const std::function<void()>& copy, const std::function<void()>& paste)
+{
+    if (event.type() != QEvent::KeyPress && event.type() != QEvent::ShortcutOverride)
+        return false;
+    const ClipboardKey key = ClipboardKeyOf(static_cast<const QKeyEvent&>(event));
+    if (key == ClipboardKey::None)
+        return false;
+    event.accept();
+    if (event.type() == QEvent::KeyPress)
+        (key == ClipboardKey::Cut ? cut : key == ClipboardKey::Copy ? copy : paste)();
+    return true;
+}

@@ -2,6 +2,9 @@
 // Shift+Insert.
 #pragma once
 
+#include <functional>
+
+class QEvent;
 class QKeyEvent;
 
 enum class ClipboardKey
@@ -13,3 +16,9 @@ enum class ClipboardKey
 };
 
 ClipboardKey ClipboardKeyOf(const QKeyEvent& event);
+
+// For a control with a clipboard of its own: claims the clipboard keys from the window's entries
+// (on the key's shortcut override) and runs the control's cut, copy or paste when they come.
+// True when the event was one of them.
+bool TakeClipboardKey(QEvent& event, const std::function<void()>& cut,
+                      const std::function<void()>& copy, const std::function<void()>& paste);

@@ -425,23 +425,11 @@ void StichwortFenster::InstallCommands()
 
 bool StichwortFenster::eventFilter(QObject* watched, QEvent* event)
 {
+    // The keywords' clipboard, not the record's the window has on these keys.
     if (watched == m_list && m_doc.OperationMode() != FensterDoc::Mode::Criteria &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
-        const ClipboardKey key = ClipboardKeyOf(*static_cast<QKeyEvent*>(event));
-        if (key != ClipboardKey::None) {
-            // The keywords' clipboard, not the record's the window has on these keys.
-            event->accept();
-            if (event->type() == QEvent::ShortcutOverride)
-                return true;
-            if (key == ClipboardKey::Copy)
-                Copy();
-            else if (key == ClipboardKey::Cut)
-                Cut();
-            else
-                Paste();
-            return true;
-        }
-    }
+        TakeClipboardKey(
+            *event, [this] { Cut(); }, [this] { Copy(); }, [this] { Paste(); }))
+        return true;
     return QDockWidget::eventFilter(watched, event);
 }
 
