@@ -25,8 +25,6 @@ public:
         , m_room(room)
     {}
 
-    int Room() const { return m_room; }
-
     QSize sizeHint() const override
     {
         const QSize own = QLabel::sizeHint();
@@ -106,8 +104,9 @@ bool StatusPanes::eventFilter(QObject* watched, QEvent* event)
 
 void StatusPanes::ShareWidth()
 {
-    // The prompts' pane keeps a readable start of its text; the other panes have their room
-    // beside it, and give up theirs alike only where the window is narrower still.
+    // The prompts' pane keeps a readable start of its text; the other panes have their room (or
+    // their longer text's) beside it, and give up theirs alike only where the window is narrower
+    // still.
     const int spacing = m_bar.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
     int grip = 0;
     for (const QWidget* child : m_bar.findChildren<QSizeGrip*>(Qt::FindDirectChildrenOnly)) {
@@ -118,9 +117,9 @@ void StatusPanes::ShareWidth()
     const int others = m_bar.width() - grip - 8 * std::max(spacing, 6) - readable;
     int wanted = 0;
     for (int pane = 1; pane < 5; ++pane)
-        wanted += static_cast<Pane*>(m_panes[size_t(pane)])->Room();
+        wanted += m_panes[size_t(pane)]->sizeHint().width();
     for (int pane = 1; pane < 5; ++pane) {
-        const int room = static_cast<Pane*>(m_panes[size_t(pane)])->Room();
+        const int room = m_panes[size_t(pane)]->sizeHint().width();
         const int width =
             others >= wanted ? room : std::max(8, room * std::max(others, 0) / wanted);
         m_panes[size_t(pane)]->setFixedWidth(width);
@@ -135,8 +134,11 @@ StatusPanes::~StatusPanes()
 
 void StatusPanes::SetText(int pane, const QString& text)
 {
-    if (pane >= 0 && pane < 5)
-        m_panes[size_t(pane)]->setText(text);
+    if (pane < 0 || pane >= 5 || m_panes[size_t(pane)]->text() == text)
+        return;
+    m_panes[size_t(pane)]->setText(text);
+    if (pane > 0)
+        ShareWidth();
 }
 
 QString StatusPanes::Text(int pane) const

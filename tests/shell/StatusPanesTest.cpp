@@ -46,7 +46,7 @@ TEST(StatusPanesTest, NarrowWindowCutsThePanesInsteadOfOverlappingThem)
         panes.SetText(1, QStringLiteral("Filter"));
         panes.SetText(2, QStringLiteral("Anzeigen"));
         panes.SetText(3, QStringLiteral("E: 01.12.2026"));
-        panes.SetText(4, QStringLiteral("S: Name"));
+        panes.SetText(4, QStringLiteral("S: Firma, Nachname, Vorname, Ort"));
         window.resize(width, 300);
         window.show();
         QApplication::processEvents();
