@@ -22,6 +22,6 @@ QAction* MakeAction(const Command& command, QObject* parent)
     if (const QString text = command.MenuText(); text.contains(u'\t'))
         action->setIconText(text.section(u'\t', 0, 0).remove(u'&'));
     if (command.keys)
-        action->setShortcut(QKeySequence(QString::fromLatin1(command.keys)));
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(command.keys)));
     return action;
 }

@@ -95,6 +95,12 @@ QRect MovedInside(QRect frame, const QRect& area)
 
 void MoveFrameTo(QWidget& window, const QRect& frame, const QPoint& place)
 {
+    // A window that is not on the screen yet is placed by its frame's corner, once the window
+    // manager has given it one: the guessed title must not be added to it a second time.
+    if (window.isWindow() && !window.testAttribute(Qt::WA_WState_Created)) {
+        window.move(place);
+        return;
+    }
     window.move(window.pos() + (place - frame.topLeft()));
 }
 

@@ -8,7 +8,8 @@ struct Command
 {
     int id;
     const char16_t* text;       // menu text with its mnemonic; a line feed starts the tool tip
-    const char* keys = nullptr; // QKeySequence's portable text, such as "Ctrl+S"
+    const char* keys = nullptr; // QKeySequence's portable text, such as "Ctrl+S"; further
+                                // keys follow after "; ", the first is the one shown
     const char* icon = nullptr; // name in the icon theme, or ":/icons/NAME.svg" of our own
 
     // The menu text without the tool tip.

@@ -2,9 +2,13 @@
 
 #include "resources/texts/Common.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
+#include <QSizeGrip>
 #include <QStatusBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -12,7 +16,7 @@ namespace {
 
 // A pane that asks for the room of its longest usual text but gives it up in a narrow window,
 // its text cut at its edge: a minimum width of its own would make the bar lay the panes out
-// narrower than they are drawn, each over the next.
+// narrower than they are drawn, each over the next. The prompts' pane ends a cut text in "…".
 class Pane : public QLabel
 {
 public:
@@ -32,9 +36,27 @@ public:
                 QLabel::minimumSizeHint().height()};
     }
 
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const QRect room = contentsRect().adjusted(margin(), 0, -margin(), 0);
+        if (m_room > 0 || fontMetrics().horizontalAdvance(text()) <= room.width()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(room, int(alignment()) | Qt::TextSingleLine,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    }
+
 private:
     int m_room;
 };
+
+// The prompts' pane keeps room for this many characters before the other panes give up theirs.
+constexpr int kReadableCharacters = 20;
 
 } // namespace
 
@@ -61,6 +83,7 @@ StatusPanes::StatusPanes(QStatusBar& bar)
         m_panes[pane]->setFrameShape(QFrame::StyledPanel);
         m_bar.addPermanentWidget(m_panes[pane]);
     }
+    m_bar.installEventFilter(this);
     StatusProgress::SetCurrent(this);
     // As in any program with a status bar, a prompt that has gone leaves the idle text, not
     // the result that stood there before it.
@@ -72,6 +95,37 @@ StatusPanes::StatusPanes(QStatusBar& bar)
     });
 }
 
+bool StatusPanes::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_bar && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        ShareWidth();
+    return QObject::eventFilter(watched, event);
+}
+
+void StatusPanes::ShareWidth()
+{
+    // The prompts' pane keeps a readable start of its text; the other panes have their room (or
+    // their longer text's) beside it, and give up theirs alike only where the window is narrower
+    // still.
+    const int spacing = m_bar.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    int grip = 0;
+    for (const QWidget* child : m_bar.findChildren<QSizeGrip*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisibleTo(&m_bar))
+            grip = child->sizeHint().width();
+    }
+    const int readable = m_panes[0]->fontMetrics().averageCharWidth() * kReadableCharacters;
+    const int others = m_bar.width() - grip - 8 * std::max(spacing, 6) - readable;
+    int wanted = 0;
+    for (int pane = 1; pane < 5; ++pane)
+        wanted += m_panes[size_t(pane)]->sizeHint().width();
+    for (int pane = 1; pane < 5; ++pane) {
+        const int room = m_panes[size_t(pane)]->sizeHint().width();
+        const int width =
+            others >= wanted ? room : std::max(8, room * std::max(others, 0) / wanted);
+        m_panes[size_t(pane)]->setFixedWidth(width);
+    }
+}
+
 StatusPanes::~StatusPanes()
 {
     if (StatusProgress::Current() == this)
@@ -80,8 +134,11 @@ StatusPanes::~StatusPanes()
 
 void StatusPanes::SetText(int pane, const QString& text)
 {
-    if (pane >= 0 && pane < 5)
-        m_panes[size_t(pane)]->setText(text);
+    if (pane < 0 || pane >= 5 || m_panes[size_t(pane)]->text() == text)
+        return;
+    m_panes[size_t(pane)]->setText(text);
+    if (pane > 0)
+        ShareWidth();
 }
 
 QString StatusPanes::Text(int pane) const

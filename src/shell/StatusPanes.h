@@ -31,12 +31,18 @@ public:
     void SetPosition(int position) override;
     void End() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The tip of a menu entry or tool button has gone and pane 0 shows the idle text: what it
     // told before is no news any more.
     void PromptEnded();
 
 private:
+    // Gives the other panes their room beside a readable start of pane 0's text.
+    void ShareWidth();
+
     QStatusBar& m_bar;
     std::array<QLabel*, 5> m_panes{};
     QLabel* m_progressMessage;

@@ -5,6 +5,9 @@
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "addresswindow/FensterView.h"
+#include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "filework/DateiEigenschaftenDialog.h"
 #include "filework/DatensatzWiederherstellenDialog.h"
@@ -19,13 +22,18 @@
 #include "resources/texts/FileWork.h"
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
+#include "shell/commands/CommandRouter.h"
+#include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/secondary/NebenadressTransfer.h"
 #include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/ProtectedMask.h"
 #include "support/app/AppFixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -258,6 +266,64 @@ TEST_F(FileWorkWindow, PasswordProtectedTargetAsksAsOnOpening)
     Messages().ExpectContaining(text::MergeSucceeded.Str());
     ASSERT_TRUE(Trigger(command::MergeFiles));
     EXPECT_EQ(AdressTabelle::Open(target, {}, problem)->RecordCount(), 6u);
+}
+
+// The Bearbeiten menu names the record clipboard's keys, and they act on the record where no
+// text control or bar of its own takes them: a field copies its text, the keywords their own.
+TEST_F(FileWorkWindow, EditMenuKeysActOnTheRecordOutsideFieldsAndBars)
+{
+    ProgramSettings::Current().duplicateCheck = false;
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    CommandRouter& router = CommandRouter::Instance();
+    const auto keys = [&](const Command& command) {
+        QAction* entry = router.Find(command);
+        return entry ? entry->shortcuts() : QList<QKeySequence>();
+    };
+    EXPECT_EQ(keys(command::CutRecord), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_X)});
+    EXPECT_EQ(keys(command::CopyRecord),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_C),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Insert)}));
+    EXPECT_EQ(keys(command::PasteRecord),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_V),
+                                   QKeySequence(Qt::SHIFT | Qt::Key_Insert)}));
+
+    QFile::remove(TransferFilePath());
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    Press(Qt::Key_Insert, Qt::ControlModifier);
+    const auto copied = ReadTransferFile(TransferFilePath());
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->size(), 1u);
+    Press(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(Doc().Table()->RecordCount(), 6u);
+
+    // In a field the keys are the field's own.
+    QFile::remove(TransferFilePath());
+    QLineEdit* name = nullptr;
+    for (const FensterView::Field& field : Doc().View().Fields()) {
+        if (field.edit->FieldName() == u"NACHNAME")
+            name = qobject_cast<QLineEdit*>(field.edit->Editor());
+    }
+    ASSERT_TRUE(name);
+    name->setFocus();
+    name->selectAll();
+    // As a keyboard sends it: Ctrl+C types the control character, no letter.
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), name->text());
+    EXPECT_FALSE(QFile::exists(TransferFilePath()));
+
+    // The keyword bar copies its keywords, in its own form.
+    auto* keywords = Doc().Frame().findChild<StichwortFenster*>();
+    ASSERT_TRUE(keywords);
+    ASSERT_TRUE(keywords->Apply({.keywords = {QStringLiteral("Kunde")}}, false));
+    keywords->show();
+    keywords->List().SelectRow(0);
+    keywords->List().setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&keywords->List()));
+    Press(Qt::Key_C, Qt::ControlModifier);
+    const QString keywordsCopied = QApplication::clipboard()->text();
+    EXPECT_TRUE(keywordsCopied.startsWith(QStringLiteral("S\x1e"))) << keywordsCopied.toStdString();
+    EXPECT_FALSE(QFile::exists(TransferFilePath()));
 }
 
 // In the table view the clipboard keys copy, cut and paste the marked records.

@@ -725,3 +725,16 @@ TEST(PlaceInside, TheWindowWithItsTitleBarStaysInsideTheArea)
     EXPECT_TRUE(room.contains(window.frameGeometry()));
     EXPECT_EQ(window.width(), 600);
 }
+
+// A window not yet shown is moved by its frame's corner: the title guessed above it is not added
+// once more, else the window manager puts the frame that much lower than the place chosen.
+TEST(DialogPlacementTest, AWindowNotYetShownHasItsFrameWhereItWasPut)
+{
+    QDialog dialog;
+    dialog.resize(200, 100);
+    ASSERT_FALSE(dialog.testAttribute(Qt::WA_WState_Created));
+    const QRect frame = GuessedFrame(dialog);
+    ASSERT_LT(frame.top(), dialog.geometry().top());
+    MoveFrameTo(dialog, frame, QPoint(300, 200));
+    EXPECT_EQ(dialog.pos(), QPoint(300, 200));
+}

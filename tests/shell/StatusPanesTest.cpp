@@ -34,10 +34,11 @@ TEST(StatusPanesTest, AFinishedRunWaitsForTheTipShownMeanwhile)
 }
 
 // In a narrow window the panes keep their room or give it up side by side: no pane's text is
-// drawn over the next one's, in the program's font at any scale.
+// drawn over the next one's, in the program's font at any scale. The prompts' pane keeps a
+// readable start of its text (cut in "…"); the other panes give up their room first.
 TEST(StatusPanesTest, NarrowWindowCutsThePanesInsteadOfOverlappingThem)
 {
-    for (const int width : {1200, 650, 325}) {
+    for (const int width : {1200, 650, 450, 325}) {
         QMainWindow window;
         window.setCentralWidget(new QWidget(&window));
         StatusPanes panes(*window.statusBar());
@@ -45,7 +46,7 @@ TEST(StatusPanesTest, NarrowWindowCutsThePanesInsteadOfOverlappingThem)
         panes.SetText(1, QStringLiteral("Filter"));
         panes.SetText(2, QStringLiteral("Anzeigen"));
         panes.SetText(3, QStringLiteral("E: 01.12.2026"));
-        panes.SetText(4, QStringLiteral("S: Name"));
+        panes.SetText(4, QStringLiteral("S: Firma, Nachname, Vorname, Ort"));
         window.resize(width, 300);
         window.show();
         QApplication::processEvents();
@@ -60,6 +61,13 @@ TEST(StatusPanesTest, NarrowWindowCutsThePanesInsteadOfOverlappingThem)
             for (size_t other = one + 1; other < shown.size(); ++other)
                 EXPECT_FALSE(shown[one].intersects(shown[other])) << width;
         }
+        const QLabel* first = nullptr;
+        for (auto* label : window.statusBar()->findChildren<QLabel*>()) {
+            if (label->text() == u"Ausgewählter Datensatz.")
+                first = label;
+        }
+        ASSERT_TRUE(first);
+        EXPECT_GE(first->width(), 20 * first->fontMetrics().averageCharWidth()) << width;
         if (width == 1200) {
             // With room enough every pane shows its whole text.
             for (auto* label : window.statusBar()->findChildren<QLabel*>())

@@ -7,6 +7,7 @@
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QIcon>
@@ -326,4 +327,21 @@ TEST_F(UserAdministrationTest, TheListShowsLongNamesWhole)
     QCoreApplication::processEvents();
     EXPECT_EQ(list.List()->visualItemRect(list.List()->item(0)).top(),
               list.List()->visualItemRect(list.List()->item(1)).top());
+}
+
+// Weiter and Zurück leave the sheet as tall as it opened: its pages, heading and buttons keep
+// their places.
+TEST_F(UserAdministrationTest, TheSheetKeepsItsHeightFromPageToPage)
+{
+    BenutzerBogen sheet(BenutzerBogen::Mode::New, *m_table, Benutzer{}, false);
+    sheet.show();
+    QApplication::processEvents();
+    const int first = sheet.height();
+    FillGeneral(sheet, QStringLiteral("Roth"), QStringLiteral("eva"), QStringLiteral("geheim"));
+    sheet.next();
+    QApplication::processEvents();
+    EXPECT_EQ(sheet.height(), first);
+    sheet.back();
+    QApplication::processEvents();
+    EXPECT_EQ(sheet.height(), first);
 }

@@ -87,7 +87,9 @@ TEST_F(CommandWords, EachWindowShowsItsOwnWordsForOneNumber)
     ASSERT_NE(inAddresses, nullptr);
     EXPECT_NE(inAddresses, inText);
     EXPECT_EQ(inAddresses->toolTip(), QStringLiteral("Datensatz kopieren"));
-    EXPECT_TRUE(inAddresses->shortcut().isEmpty());
+    EXPECT_EQ(inAddresses->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+C")),
+                                   QKeySequence(QStringLiteral("Ctrl+Ins"))}));
 
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();

@@ -225,9 +225,11 @@ TEST_F(RightsWorkflow, WithoutOneRightItsCommandsAreGreyedRefusedAndTheirKeysDoN
                 continue;
             QApplication::clipboard()->setText(QStringLiteral("vorher"));
             const Unchanged before = Take(doc);
-            const QKeySequence keys(QString::fromLatin1(command->keys));
-            Press(keys[0].key(), keys[0].keyboardModifiers());
-            ExpectSame(before, Take(doc));
+            for (const QKeySequence& keys :
+                 QKeySequence::listFromString(QString::fromLatin1(command->keys))) {
+                Press(keys[0].key(), keys[0].keyboardModifiers());
+                ExpectSame(before, Take(doc));
+            }
         }
         // In a field of the form Ctrl+C and Ctrl+X are the record's clipboard keys.
         if (rightCase.right == Right::Export) {

@@ -11,6 +11,7 @@
 #include "addresswindow/fields/FieldKeys.h"
 #include "addresswindow/fields/FieldRoles.h"
 #include "addresswindow/table/TabellenModell.h"
+#include "foundation/ClipboardKeys.h"
 #include "foundation/LLocale.h"
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
@@ -56,19 +57,19 @@
 
 namespace {
 
-// The record clipboard's command of a key: Ctrl+X, Ctrl+C or Ctrl+Insert, Ctrl+V or Shift+Insert.
+// The record clipboard's command of a key.
 int RecordClipboardCommand(const QKeyEvent& event)
 {
-    const Qt::KeyboardModifiers keys =
-        event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    const int key = event.key();
-    if (keys == Qt::ControlModifier && key == Qt::Key_X)
+    switch (ClipboardKeyOf(event)) {
+    case ClipboardKey::Cut:
         return command::CutRecord.id;
-    if (keys == Qt::ControlModifier && (key == Qt::Key_C || key == Qt::Key_Insert))
+    case ClipboardKey::Copy:
         return command::CopyRecord.id;
-    if ((keys == Qt::ControlModifier && key == Qt::Key_V) ||
-        (keys == Qt::ShiftModifier && key == Qt::Key_Insert))
+    case ClipboardKey::Paste:
         return command::PasteRecord.id;
+    case ClipboardKey::None:
+        break;
+    }
     return 0;
 }
 
@@ -954,6 +955,18 @@ void FensterTabelle::mouseDoubleClickEvent(QMouseEvent* event)
     m_lastClick = {};
     GoToRow(cell.row());
     m_doc.SetTableMode(false, true);
+}
+
+bool FensterTabelle::event(QEvent* event)
+{
+    // The clipboard keys come here before the window's entries take them: the grid writes its
+    // notes away first.
+    if (event->type() == QEvent::ShortcutOverride &&
+        RecordClipboardCommand(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return LGridCtrl::event(event);
 }
 
 void FensterTabelle::keyPressEvent(QKeyEvent* event)

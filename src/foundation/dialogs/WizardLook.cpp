@@ -3,13 +3,56 @@
 #include "foundation/LApplication.h"
 #include "resources/texts/Common.h"
 
+#include <QEvent>
+#include <QLayout>
 #include <QTimer>
 #include <QWizard>
+
+#include <algorithm>
+
+namespace {
+
+// Gives every page the height of the tallest as the assistant shows: the layout keeps the
+// current page alone, and Weiter and Zurück would make the window grow and shrink.
+class EvenPages : public QObject
+{
+public:
+    explicit EvenPages(QWizard& wizard)
+        : QObject(&wizard)
+        , m_wizard(wizard)
+    {
+        wizard.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_wizard && event->type() == QEvent::Show) {
+            int tallest = 0;
+            for (const int id : m_wizard.pageIds())
+                tallest = std::max(tallest, m_wizard.page(id)->sizeHint().height());
+            for (const int id : m_wizard.pageIds())
+                m_wizard.page(id)->setMinimumHeight(tallest);
+            // The window was sized before: it takes the height its pages now ask for.
+            if (QLayout* layout = m_wizard.layout())
+                layout->activate();
+            const int height = std::max(m_wizard.height(), m_wizard.sizeHint().height());
+            if (height != m_wizard.height())
+                m_wizard.resize(m_wizard.width(), height);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWizard& m_wizard;
+};
+
+} // namespace
 
 void ApplyWizardLook(QWizard& wizard)
 {
     wizard.setWizardStyle(QWizard::ClassicStyle);
     wizard.setOption(QWizard::NoBackButtonOnStartPage);
+    new EvenPages(wizard);
     wizard.setButtonText(QWizard::BackButton, text::WizardBack);
     wizard.setButtonText(QWizard::NextButton, text::WizardNext);
     wizard.setButtonText(QWizard::FinishButton, text::WizardFinish);

@@ -23,10 +23,11 @@ inline constexpr Command PrintLabels{18085, u"&Etiketten\nEtiketten drucken..."}
 inline constexpr Command PrintIndexCard{18087, u"&Karteikarte\nKarteikarte drucken..."};
 
 // The record clipboard
-inline constexpr Command CutRecord{57635, u"&Ausschneiden\nDatensatz ausschneiden", nullptr,
+inline constexpr Command CutRecord{57635, u"&Ausschneiden\nDatensatz ausschneiden", "Ctrl+X",
                                    "edit-cut"};
-inline constexpr Command CopyRecord{57634, u"&Kopieren\nDatensatz kopieren", nullptr, "edit-copy"};
-inline constexpr Command PasteRecord{57637, u"&Einfügen\nDatensatz einfügen", nullptr,
+inline constexpr Command CopyRecord{57634, u"&Kopieren\nDatensatz kopieren", "Ctrl+C; Ctrl+Ins",
+                                    "edit-copy"};
+inline constexpr Command PasteRecord{57637, u"&Einfügen\nDatensatz einfügen", "Ctrl+V; Shift+Ins",
                                      "edit-paste"};
 
 // Letters

@@ -7,6 +7,7 @@
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/MarkedRecords.h"
+#include "foundation/ClipboardKeys.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
@@ -424,25 +425,11 @@ void StichwortFenster::InstallCommands()
 
 bool StichwortFenster::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list && event->type() == QEvent::KeyPress &&
-        m_doc.OperationMode() != FensterDoc::Mode::Criteria) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        const bool ctrl = mods == Qt::ControlModifier;
-        if ((ctrl && key->key() == Qt::Key_C) || (ctrl && key->key() == Qt::Key_Insert)) {
-            Copy();
-            return true;
-        }
-        if (ctrl && key->key() == Qt::Key_X) {
-            Cut();
-            return true;
-        }
-        if ((ctrl && key->key() == Qt::Key_V) ||
-            (mods == Qt::ShiftModifier && key->key() == Qt::Key_Insert)) {
-            Paste();
-            return true;
-        }
-    }
+    // The keywords' clipboard, not the record's the window has on these keys.
+    if (watched == m_list && m_doc.OperationMode() != FensterDoc::Mode::Criteria &&
+        TakeClipboardKey(
+            *event, [this] { Cut(); }, [this] { Copy(); }, [this] { Paste(); }))
+        return true;
     return QDockWidget::eventFilter(watched, event);
 }
 

@@ -7,6 +7,7 @@
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/table/TabellenModell.h"
+#include "foundation/ClipboardKeys.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/ColumnProportions.h"
@@ -428,24 +429,11 @@ void NebenadresseFenster::Paste()
 
 bool NebenadresseFenster::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        const bool ctrl = mods == Qt::ControlModifier;
-        const int k = key->key();
-        if ((ctrl && (k == Qt::Key_C || k == Qt::Key_Insert))) {
-            Copy();
-            return true;
-        }
-        if (ctrl && k == Qt::Key_X) {
-            Cut();
-            return true;
-        }
-        if ((ctrl && k == Qt::Key_V) || (mods == Qt::ShiftModifier && k == Qt::Key_Insert)) {
-            Paste();
-            return true;
-        }
-    }
+    // The secondary addresses' clipboard, not the record's the window has on these keys.
+    if (watched == m_list &&
+        TakeClipboardKey(
+            *event, [this] { Cut(); }, [this] { Copy(); }, [this] { Paste(); }))
+        return true;
     return QDockWidget::eventFilter(watched, event);
 }
 
