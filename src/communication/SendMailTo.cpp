@@ -23,9 +23,15 @@ void SendMailTo(FensterDoc& doc)
     // An edited record is saved or dropped first, as the user decides.
     if (!doc.QuerySaveRecord())
         return;
-    std::optional<QString> address = Secondary() ? Secondary()(doc) : std::nullopt;
+    // In criteria entry or without a record the form holds no address: a new, empty mail.
+    std::optional<QString> address;
+    if (doc.OperationMode() != FensterDoc::Mode::Criteria && doc.CurrentNumber() != 0) {
+        address = Secondary() ? Secondary()(doc) : std::nullopt;
+        if (!address)
+            address = doc.View().GetRoleFieldText(role::EMail);
+    }
     if (!address)
-        address = doc.View().GetRoleFieldText(role::EMail);
+        address = QString();
     // The address is the record's, so it goes into the link encoded: a "?bcc=" in it stays
     // part of the address.
     const std::optional<QUrl> link = FeldLink::MailTo(*address);
@@ -47,12 +53,8 @@ void InstallSendMailTo()
     installed = true;
     FensterDoc::AddFeature([](FensterDoc& doc) {
         FensterDoc* d = &doc;
-        doc.Commands().Add(command::EMail, {.run = [d] { SendMailTo(*d); },
-                                            .enabled =
-                                                [d] {
-                                                    return d->OperationMode() !=
-                                                               FensterDoc::Mode::Criteria &&
-                                                           d->Flags().recordPresent;
-                                                }});
+        // Enabled whenever the program is not busy: while a record is edited too (it is saved
+        // first) and without a record (an empty mail).
+        doc.Commands().Add(command::EMail, {.run = [d] { SendMailTo(*d); }});
     });
 }

@@ -68,6 +68,24 @@ TEST_F(MailTo, TheRecordsAddressGoesIntoTheLinkEncoded)
     EXPECT_EQ(catcher.opened[1].path(), u"a@example.de?bcc=b@example.org");
 }
 
+TEST_F(MailTo, WhileARecordIsEditedItIsSavedFirstAndItsNewAddressUsed)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    LinkCatcher catcher;
+    Type(QStringLiteral("EMAIL"), QStringLiteral("neu@example.de"));
+    ASSERT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    ASSERT_TRUE(Trigger(command::EMail));
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened[0].toString(), QStringLiteral("mailto:neu@example.de"));
+    EXPECT_NE(Doc().EditState(), FensterDoc::State::Edit);
+
+    // In criteria entry the form holds no address: an empty mail.
+    ASSERT_TRUE(Doc().BeginCriteriaEntry());
+    ASSERT_TRUE(Trigger(command::EMail));
+    ASSERT_EQ(catcher.opened.size(), 2);
+    EXPECT_EQ(catcher.opened[1].toString(), QStringLiteral("mailto:"));
+}
+
 TEST_F(MailTo, CtrlEWritesTheMailFromAFieldThatTakesTheKeyForItsLine)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
