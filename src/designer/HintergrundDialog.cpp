@@ -8,6 +8,7 @@
 #include "foundation/filedialogs/LPictureFileDialog.h"
 #include "foundation/picture/LPicture.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Controls.h"
 #include "resources/texts/DesignerDialogs.h"
 
 #include <QButtonGroup>

@@ -5,6 +5,7 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/colours/LColorButton.h"
 #include "foundation/dialogs/LButtonBox.h"
+#include "resources/texts/Controls.h"
 #include "resources/texts/DesignerDialogs.h"
 
 #include <QButtonGroup>

@@ -18,8 +18,6 @@
 #include "resources/texts/Designer.h"
 #include "shell/menus/Menus.h"
 
-#include <QColorDialog>
-
 std::vector<MenuEntry> MaskeDesignerDoc::FormatMenus()
 {
     using E = MenuEntry;
@@ -296,7 +294,7 @@ void MaskeDesignerDoc::OnTextColour()
     QColor old;
     if (!TextColourTarget(old))
         return;
-    const QColor picked = QColorDialog::getColor(old, Window());
+    const QColor picked = LColorButton::ChooseColour(old, Window());
     if (picked.isValid())
         ApplyTextColour(picked);
 }
@@ -391,8 +389,8 @@ void MaskeDesignerDoc::OnFillColour()
     const int current = CurrentObject();
     if (current < 0)
         return;
-    ApplyFillColour(
-        QColorDialog::getColor(m_content.objects[std::size_t(current)].record.fillColor, Window()));
+    ApplyFillColour(LColorButton::ChooseColour(
+        m_content.objects[std::size_t(current)].record.fillColor, Window()));
 }
 
 void MaskeDesignerDoc::OnFillColourPicker(const QRect& button)

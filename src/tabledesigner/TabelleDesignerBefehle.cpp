@@ -21,8 +21,6 @@
 #include "tabledesigner/TabelleDesignerDoc.h"
 #include "tabledesigner/TabelleDesignerGrid.h"
 
-#include <QColorDialog>
-
 namespace {
 
 void BuildDesignerMenu()
@@ -277,7 +275,7 @@ void TabelleDesignerDoc::OnColourDialog(bool background)
     if (!column)
         return;
     const QColor old = background ? column->background : GetStandardColor(column->textColor);
-    const QColor picked = QColorDialog::getColor(old, Window());
+    const QColor picked = LColorButton::ChooseColour(old, Window());
     if (!picked.isValid())
         return;
     if (background) {

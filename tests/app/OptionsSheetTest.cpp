@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontInfo>
@@ -191,6 +192,34 @@ TEST(OptionsSheetTest, LookupColoursTakeEffectAtOnceAndDefaultsResetTheWholeDisp
     EXPECT_EQ(display.listBackA, 0xFFFFFF);
     EXPECT_EQ(display.showLine, 1);
     EXPECT_EQ(display.viewMode, 0);
+}
+
+// The print font's colour and the lookup's colours open the colour dialog under one title.
+TEST(OptionsSheetTest, EveryColourButtonOpensTheColourDialogUnderOneTitle)
+{
+    const auto titleFrom = [](Einstellungen::Page page, const QString& caption) {
+        Einstellungen sheet(QStringLiteral("Einstellungen..."), nullptr, page);
+        sheet.show();
+        QApplication::processEvents();
+        QPushButton* button = nullptr;
+        for (QPushButton* candidate : sheet.PageAt(page)->findChildren<QPushButton*>()) {
+            if (!button &&
+                (caption.isEmpty() ? candidate->text().isEmpty() : candidate->text() == caption))
+                button = candidate;
+        }
+        if (!button)
+            return QStringLiteral("(no button)");
+        QString title;
+        WhenShown<QColorDialog>([&title](QColorDialog& dialog) {
+            title = dialog.windowTitle();
+            dialog.reject();
+        });
+        button->click();
+        DropPendingDialogActions();
+        return title;
+    };
+    EXPECT_EQ(titleFrom(Einstellungen::Allgemein, text::PrintFontColour), u"Farbenauswahl");
+    EXPECT_EQ(titleFrom(Einstellungen::AuskunftFarben, QString()), u"Farbenauswahl");
 }
 
 // "Standardfarben" stands as high as the colour buttons above it.

@@ -12,7 +12,6 @@
 #include "shell/ProgramSettings.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,7 +75,7 @@ EinstellungenAllgemein::EinstellungenAllgemein(bool lookupSupport, QWidget* pare
         m_face->SelectFont(FontForDialog(m_font).family());
     });
     connect(m_colourButton, &QPushButton::clicked, this, [this] {
-        const QColor chosen = QColorDialog::getColor(m_colour, this);
+        const QColor chosen = LColorButton::ChooseColour(m_colour, this);
         if (!chosen.isValid())
             return;
         m_colour = chosen;

@@ -1,11 +1,12 @@
 #include "app/options/EinstellungenAuskunftFarben.h"
 
+#include "foundation/controls/colours/LColorButton.h"
 #include "lookup/AuskunftFenster.h"
+#include "resources/texts/Controls.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Options.h"
 #include "shell/ProgramSettings.h"
 
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -53,9 +54,8 @@ EinstellungenAuskunftFarben::EinstellungenAuskunftFarben(QWidget* parent)
             button->setToolTip(text::ColourChoice);
             button->setFixedSize(56, height);
             connect(button, &QPushButton::clicked, this, [this, i] {
-                const QColor chosen = QColorDialog::getColor(
-                    FromColorRef(ProgramSettings::Current().lookup.*kColours[i]), this,
-                    text::ColourChoice);
+                const QColor chosen = LColorButton::ChooseColour(
+                    FromColorRef(ProgramSettings::Current().lookup.*kColours[i]), this);
                 if (chosen.isValid())
                     Choose(i, chosen);
             });

@@ -21,8 +21,6 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Designer.h"
 
-#include <QColorDialog>
-
 void VorlageDesignerDoc::InstallObjectCommands()
 {
     namespace c = command;
@@ -131,7 +129,8 @@ void VorlageDesignerDoc::OnTextColour()
     const Druckobjekt* current = CurrentText();
     if (!current)
         return;
-    const QColor picked = QColorDialog::getColor(GetStandardColor(current->textColor), Window());
+    const QColor picked =
+        LColorButton::ChooseColour(GetStandardColor(current->textColor), Window());
     if (!picked.isValid())
         return;
     // Text colours are one of the sixteen standard colours.
@@ -148,7 +147,7 @@ void VorlageDesignerDoc::OnFillColour()
     if (index < 0)
         return;
     const Druckobjekt& o = m_objects[std::size_t(index)].object;
-    const QColor picked = QColorDialog::getColor(o.fill, Window());
+    const QColor picked = LColorButton::ChooseColour(o.fill, Window());
     if (picked.isValid())
         SetMarkedFill(picked);
 }

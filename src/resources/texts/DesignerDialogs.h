@@ -31,7 +31,6 @@ inline constexpr Text TileGallery{0, u"Kachel-Vorlagen"};
 inline constexpr Text PreviewGroup{0, u"Vorschau"};
 inline constexpr Text PictureGroup{0, u"Bild"};
 inline constexpr Text FillGroup{0, u"Füllung"};
-inline constexpr Text ColourChoice{12181, u"Farbenauswahl"};
 inline constexpr Text ChangeBackgroundStep{10150, u"Maskenhintergrund ändern "};
 
 // Owner and password

@@ -6,7 +6,6 @@
 #include "wordprocessing/dialogs/MassFeld.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -111,7 +110,7 @@ ZeichenDialog::ZeichenDialog(const QTextCharFormat& format, QWidget* parent)
     connect(m_font, &QComboBox::currentTextChanged, this, &ZeichenDialog::UpdatePreview);
     connect(m_size, &QComboBox::currentTextChanged, this, &ZeichenDialog::UpdatePreview);
     connect(m_colourButton, &QPushButton::clicked, this, [this] {
-        const QColor chosen = QColorDialog::getColor(m_colour, this, text::ChooseColour);
+        const QColor chosen = LColorButton::ChooseColour(m_colour, this);
         if (!chosen.isValid())
             return;
         m_colour = chosen;

@@ -1,6 +1,7 @@
 #include "wordprocessing/frame/TextverarbeitungBefehle.h"
 
 #include "foundation/Messages.h"
+#include "foundation/controls/colours/LColorButton.h"
 #include "foundation/filedialogs/LTextFileDialog.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "resources/commands/Application.h"
@@ -32,7 +33,6 @@
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/frame/TextverarbeitungRahmen.h"
 
-#include <QColorDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -275,7 +275,7 @@ void PickColour(TextverarbeitungDoc& doc, TextEditor& editor, bool foreground)
     const QColor start = brush.style() != Qt::NoBrush ? brush.color()
                          : foreground                 ? QColor(Qt::black)
                                                       : QColor(Qt::white);
-    const QColor colour = QColorDialog::getColor(start, doc.Frame());
+    const QColor colour = LColorButton::ChooseColour(start, doc.Frame());
     if (!colour.isValid())
         return;
     QTextCharFormat format;

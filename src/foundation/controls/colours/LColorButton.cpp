@@ -115,6 +115,11 @@ LColorButton::LColorButton(const QIcon& icon, const QColor& automatic, QWidget* 
     connect(this, &QToolButton::clicked, this, [this] { emit ColorPicked(m_colour); });
 }
 
+QColor LColorButton::ChooseColour(const QColor& initial, QWidget* parent)
+{
+    return QColorDialog::getColor(initial, parent, text::ColourChoice);
+}
+
 void LColorButton::ShowSwatchOn(QAbstractButton& button, const QColor& colour, QSize size)
 {
     button.setIcon(Swatch(colour, size, button.text().isEmpty() ? 0 : kSwatchGap));
@@ -155,7 +160,7 @@ void LColorButton::BuildPopup()
     connect(more, &QPushButton::clicked, this, [this] {
         if (QMenu* open = menu())
             open->close();
-        const QColor chosen = QColorDialog::getColor(m_colour, window());
+        const QColor chosen = ChooseColour(m_colour, window());
         if (chosen.isValid())
             Pick(chosen);
     });

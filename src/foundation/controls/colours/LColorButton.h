@@ -31,6 +31,10 @@ public:
     static std::optional<QColor> PickBelow(const QRect& button, const QColor& automatic,
                                            const QColor& current, QWidget* parent);
 
+    // The colour dialog, with the program's one title: the colour chosen, or an invalid colour
+    // when it was cancelled.
+    static QColor ChooseColour(const QColor& initial, QWidget* parent);
+
     // Shows the colour as a framed swatch of that size on a button, with a gap before its text.
     static void ShowSwatchOn(QAbstractButton& button, const QColor& colour,
                              QSize size = QSize(24, 12));
