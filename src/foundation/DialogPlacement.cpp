@@ -66,6 +66,18 @@ bool MoveGrownIntoView(QWidget& dialog, const QRect& area)
     return FrameKnown(dialog) && (!movedTo.isValid() || movedTo.toInt() == inside.top());
 }
 
+// The main window that the window lies in or was opened from, through its owners; none when it
+// has none.
+const QWidget* MainWindowOf(const QWidget* widget)
+{
+    for (const QWidget* window = widget ? widget->window() : nullptr; window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (qobject_cast<const QMainWindow*>(window))
+            return window;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int TopBelow(const QWidget& parent)
@@ -106,8 +118,8 @@ void MoveFrameTo(QWidget& window, const QRect& frame, const QPoint& place)
 
 // Qt centres a dialog over its parent's window before it shows, at the size it had then; a dialog
 // that takes another size as it shows (to hold its title, to fit the screen, to show its pages) is
-// centred anew at the size it shows with. A dialog almost as tall as the screen stands as near to
-// its parent's top as it can.
+// centred anew at the size it shows with, over the window its parent lies in (a side bar's or a
+// dialog's parent, too), and below the main window's menu where the screen has room for it.
 void PlaceShownDialog(QWidget& dialog, const QRect& frame, const QRect& area)
 {
     if (!Framed(dialog))
@@ -125,8 +137,10 @@ void PlaceShownDialog(QWidget& dialog, const QRect& frame, const QRect& area)
         left = std::clamp(over.center().x() - frame.width() / 2, area.left(),
                           std::max(area.left(), area.right() + 1 - frame.width()));
         top = over.center().y() - frame.height() / 2;
-        if (parent)
-            highest = std::max(highest, std::min(TopBelow(*parent), lowest));
+        // Whatever window of the program it was opened from, the dialog leaves the main
+        // window's menu in view where the screen has room for it below.
+        if (const QWidget* main = MainWindowOf(parent))
+            highest = std::max(highest, std::min(TopBelow(*main), lowest));
     }
     top = std::max(std::min(top, lowest), highest);
     if (!FrameKnown(dialog))

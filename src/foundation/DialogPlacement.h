@@ -1,6 +1,7 @@
 // Where a dialog stands on the screen: centred at the size it shows with over the window it was
-// opened from, inside the screen's free area with its frame, and below that window's top, where
-// the screen has room for it there, so that the menu it was chosen from stays in view. The frame
+// opened from (the one its parent lies in), inside the screen's free area with its frame, and
+// below the main window's menu bar, where the screen has room for it there, so that the menu
+// stays in view. The frame
 // is the one the window manager gives it; until it has framed the dialog, a title bar is taken
 // to stand above the inside, and the dialog is placed again once the real frame is known.
 #pragma once

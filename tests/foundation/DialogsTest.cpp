@@ -36,6 +36,8 @@
 #include <QWindow>
 #include <QWizard>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -586,36 +588,42 @@ private:
     int m_height;
 };
 
-// A dialog opens centred over its parent at the size it shows with, inside the screen's free
-// area with its title bar, and below its parent's top (a view under the menu and the tool bars)
-// where the screen has room for it there; a taller one stands as near to that top as it can. A
-// dialog that grows once shown keeps below its parent's top as long as it fits there. A window
-// manager frames and moves a window at its own pace: each place is looked at once it holds, or
-// after two seconds.
-TEST(WindowTitle, ADialogOpensOverItsParentBelowItsTop)
+// A dialog opens at the size it shows with centred over the window its parent lies in (here a
+// side bar low in the main window), inside the screen's free area with its title bar, and below
+// the main window's menu where the screen has room for it there; a taller one stands as near to
+// that menu as it can. A dialog that grows once shown keeps below the menu as long as it fits
+// there. A window manager frames and moves a window at its own pace: each place is looked at once
+// it holds, or after two seconds.
+TEST(WindowTitle, ADialogOpensOverItsParentsWindowBelowItsMenu)
 {
-    QWidget window;
+    QMainWindow window;
     const QRect area = window.screen()->availableGeometry();
+    window.setMenuBar(new QMenuBar(&window));
+    window.menuBar()->addMenu(QStringLiteral("Datei"));
+    window.setCentralWidget(new QWidget(&window));
     window.setGeometry(area);
-    auto* view = new QWidget(&window);
-    view->setGeometry(0, area.height() / 4, area.width(), area.height() * 3 / 4);
+    auto* view = new QWidget(window.centralWidget());
+    view->setGeometry(0, area.height() * 3 / 4, area.width(), area.height() / 5);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const int viewTop = view->mapToGlobal(QPoint(0, 0)).y();
+    const int menu = TopBelow(window);
     SizedOnShow probe(view, 100);
     const int title = probe.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &probe);
     for (const int height : {area.height() / 3, area.height() * 3 / 5, area.height() - 3 * title}) {
         SizedOnShow dialog(view, height);
         dialog.resize(300, 100);
         dialog.show();
-        const auto fits = [&] {
-            return viewTop + dialog.frameGeometry().height() <= area.bottom() + 1;
+        const auto expectedTop = [&] {
+            const QRect frame = dialog.frameGeometry();
+            const int lowest = area.bottom() + 1 - frame.height();
+            const int centred = window.frameGeometry().center().y() - frame.height() / 2;
+            return std::clamp(centred, std::max(area.top(), std::min(menu, lowest)), lowest);
         };
         (void)QTest::qWaitFor(
             [&] {
                 const QRect frame = dialog.frameGeometry();
                 return dialog.height() == height && area.contains(frame) &&
-                       (fits() ? frame.top() >= viewTop : frame.bottom() == area.bottom());
+                       std::abs(frame.top() - expectedTop()) <= 1;
             },
             2000);
         ASSERT_EQ(dialog.height(), height);
@@ -623,23 +631,21 @@ TEST(WindowTitle, ADialogOpensOverItsParentBelowItsTop)
         EXPECT_GE(frame.top(), area.top()) << height;
         EXPECT_LE(frame.bottom(), area.bottom()) << height;
         EXPECT_NEAR(frame.center().x(), window.frameGeometry().center().x(), 1) << height;
-        if (fits())
-            EXPECT_GE(frame.top(), viewTop) << height;
-        else
-            EXPECT_EQ(frame.bottom(), area.bottom()) << height;
+        EXPECT_NEAR(frame.top(), expectedTop(), 1) << height;
+        EXPECT_LT(frame.top(), view->mapToGlobal(QPoint(0, 0)).y()) << height;
     }
 
     QDialog dialog(view);
     QPlainTextEdit* more = GrowingPart(dialog);
     dialog.show();
     QApplication::processEvents();
-    more->setFixedHeight(area.bottom() - viewTop - 3 * title);
+    more->setFixedHeight(area.bottom() - menu - 3 * title);
     const auto placed = [&] {
         const QRect frame = dialog.frameGeometry();
-        return frame.top() >= viewTop && frame.bottom() <= area.bottom();
+        return frame.top() >= menu && frame.bottom() <= area.bottom();
     };
     (void)QTest::qWaitFor(placed, 2000);
-    EXPECT_GE(dialog.frameGeometry().top(), viewTop);
+    EXPECT_GE(dialog.frameGeometry().top(), menu);
     EXPECT_LE(dialog.frameGeometry().bottom(), area.bottom());
 }
 
