@@ -315,6 +315,9 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
         if (IsQtsOwnDialog(*receiver))
             key_letters::GiveQtDialogLetters(*static_cast<QWidget*>(receiver));
         GiveButtonsIcons(*static_cast<QWidget*>(receiver));
+        // After the icons, which take their own room beside the caption.
+        if (IsQtsOwnDialog(*receiver))
+            key_letters::GiveQtDialogButtonsRoom(*static_cast<QWidget*>(receiver));
         // A dialog carries the program's icon, not that of the window it was opened from: a
         // designer's window shows a tool's picture, meaningless in a dialog's title bar.
         if (static_cast<QWidget*>(receiver)->windowIcon().cacheKey() != windowIcon().cacheKey())

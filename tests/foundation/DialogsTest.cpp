@@ -28,8 +28,10 @@
 #include <QPrinter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -406,16 +408,45 @@ TEST(AccessKeys, AnUnclaimedAltLetterTypesNothing)
     EXPECT_EQ(line->text(), QStringLiteral("@"));
 }
 
-// Qt's own dialogs give every button a key letter of its own, as the program's do, and no letter
-// twice where Qt's German texts would (colours: "Grundfar&ben"/"&Benutzerdefinierte Farben",
+// Qt's own dialogs give every button, tab and label that leads to a control a key letter of its
+// own, as the program's do, room beside each button's caption, and no letter twice where Qt's
+// German texts would (colours: "Grundfar&ben"/"&Benutzerdefinierte Farben",
 // "&Helligkeit"/"&HTML"/"&hinzufügen"; OK without one): the colour and font dialogs, the printer
 // with its settings shown and hidden again, and its properties.
-TEST(AccessKeys, QtsOwnDialogsGiveEachButtonALetterOfItsOwn)
+TEST(AccessKeys, QtsOwnDialogsGiveEachButtonTabAndLabelALetterOfItsOwn)
 {
     QStringList faults;
     const auto look = [&](QDialog& dialog) {
-        faults << KeyLetterFaults(dialog, QString::fromLatin1(dialog.metaObject()->className()) +
-                                              QStringLiteral(": "));
+        const QString where =
+            QString::fromLatin1(dialog.metaObject()->className()) + QStringLiteral(": ");
+        faults << KeyLetterFaults(dialog, where);
+        // Tabs and the labels that lead to a control have a letter too, as the program's do.
+        const auto marked = [](const QString& words) {
+            return words.contains(QRegularExpression(QStringLiteral("&[^&]")));
+        };
+        for (const QTabBar* tabs : dialog.findChildren<QTabBar*>()) {
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                if (tabs->isVisible() && !marked(tabs->tabText(tab)))
+                    faults << where + QStringLiteral("tab without key letter: ") +
+                                  tabs->tabText(tab);
+            }
+        }
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->buddy() && !label->text().isEmpty() &&
+                !marked(label->text()))
+                faults << where + QStringLiteral("label without key letter: ") + label->text();
+        }
+        // A caption keeps an average character's room on either side.
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            QString caption = button->text();
+            caption.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+            const QFontMetrics metrics = button->fontMetrics();
+            int room = metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth();
+            if (!button->icon().isNull())
+                room += button->iconSize().width();
+            if (button->isVisible() && !caption.isEmpty() && button->width() < room)
+                faults << where + QStringLiteral("cramped: ") + caption;
+        }
     };
     QColorDialog colours;
     colours.show();

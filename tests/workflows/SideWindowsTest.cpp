@@ -1028,6 +1028,26 @@ TEST_F(SideWindows, TheHyperlinkFileChoiceStartsWhereTheUserLastOpenedAFile)
     EXPECT_TRUE(ours) << "the program's own open dialog, with its places";
 }
 
+// Every caption beside the link boxes keeps an average character's room on either side.
+TEST_F(SideWindows, TheHyperlinkButtonsLeaveRoomBesideTheirCaptions)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    HyperlinkDialog dialog(HyperlinkDialog::Mode::Full, nullptr);
+    dialog.ShowPage(HyperlinkSeite::Datei);
+    dialog.show();
+    QApplication::processEvents();
+    for (auto* button : dialog.findChildren<QPushButton*>()) {
+        QString caption = button->text();
+        caption.remove(u'&');
+        const QFontMetrics metrics = button->fontMetrics();
+        if (button->isVisible() && !caption.isEmpty()) {
+            EXPECT_GE(button->width(),
+                      metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth())
+                << caption.toStdString();
+        }
+    }
+}
+
 TEST_F(SideWindows, TypingIntoAHyperlinkPageReplacesTheLinkItShowed)
 {
     ASSERT_TRUE(Start({WriteSample(2)}));

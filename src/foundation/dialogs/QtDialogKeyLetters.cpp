@@ -4,10 +4,14 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QToolButton>
+#include <QVariant>
 
 #include <algorithm>
 #include <functional>
@@ -25,6 +29,8 @@ struct Claim
     QString words;
     int rank; // 0 the dialog's own buttons, 1 shown from the start, 2 shown later
     bool button;
+    bool wanted; // a button, a tab or a label that leads to a control gets a letter where it has
+                 // none
     std::vector<std::pair<const QStackedWidget*, int>> pages;
     std::function<void(const QString&)> set;
 };
@@ -78,12 +84,12 @@ QString Remarked(const QString& words, const std::vector<QChar>& taken)
 
 void Collect(QWidget& dialog, std::vector<Claim>& claims)
 {
-    const auto add = [&](QWidget& widget, const QString& words, bool button,
+    const auto add = [&](QWidget& widget, const QString& words, bool button, bool wanted,
                          std::function<void(const QString&)> set) {
         // A plain "&" of Qt's texts ("&&") is left as Qt wrote it.
         if (words.isEmpty() || words.contains(QStringLiteral("&&")))
             return;
-        Claim claim{words, widget.isVisibleTo(&dialog) ? 1 : 2, button, {}, std::move(set)};
+        Claim claim{words, widget.isVisibleTo(&dialog) ? 1 : 2, button, wanted, {}, std::move(set)};
         for (QWidget* at = &widget; at && at != &dialog; at = at->parentWidget()) {
             if (const auto* stack = qobject_cast<const QStackedWidget*>(at->parentWidget()))
                 claim.pages.emplace_back(stack, stack->indexOf(at));
@@ -101,20 +107,22 @@ void Collect(QWidget& dialog, std::vector<Claim>& claims)
         if (qobject_cast<QToolButton*>(button) ||
             !button->text().contains(QRegularExpression(QStringLiteral("\\p{L}"))))
             continue;
-        add(*button, button->text(), true,
+        add(*button, button->text(), true, true,
             [button](const QString& words) { button->setText(words); });
     }
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         if (label->textFormat() == Qt::RichText ||
             (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
             continue;
-        add(*label, label->text(), false, [label](const QString& words) { label->setText(words); });
+        add(*label, label->text(), false, label->buddy() != nullptr,
+            [label](const QString& words) { label->setText(words); });
     }
     for (QGroupBox* box : dialog.findChildren<QGroupBox*>())
-        add(*box, box->title(), false, [box](const QString& words) { box->setTitle(words); });
+        add(*box, box->title(), false, false,
+            [box](const QString& words) { box->setTitle(words); });
     for (QTabBar* tabs : dialog.findChildren<QTabBar*>()) {
         for (int tab = 0; tab < tabs->count(); ++tab)
-            add(*tabs, tabs->tabText(tab), false,
+            add(*tabs, tabs->tabText(tab), false, true,
                 [tabs, tab](const QString& words) { tabs->setTabText(tab, words); });
     }
     std::stable_sort(claims.begin(), claims.end(),
@@ -141,7 +149,7 @@ void GiveQtDialogLetters(QWidget& dialog)
             kept.push_back(&claim);
             continue;
         }
-        if (key.isNull() && !claim.button)
+        if (key.isNull() && !claim.wanted)
             continue;
         QString words = Remarked(claim.words, taken);
         if (words.isEmpty()) {
@@ -156,6 +164,41 @@ void GiveQtDialogLetters(QWidget& dialog)
         claim.words = words;
         claim.set(words);
         kept.push_back(&claim);
+    }
+}
+
+namespace {
+
+void GiveRoom(QPushButton& button)
+{
+    QString caption = button.text();
+    if (const qsizetype at = MarkAt(caption); at > 0)
+        caption.remove(at - 1, 1);
+    if (caption.isEmpty())
+        return;
+    const QFontMetrics metrics = button.fontMetrics();
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    int width = metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth() +
+                2 * button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
+    if (!button.icon().isNull())
+        width += button.iconSize().width() + 4;
+    if (button.minimumWidth() < width)
+        button.setMinimumWidth(width);
+}
+
+} // namespace
+
+void GiveQtDialogButtonsRoom(QWidget& dialog)
+{
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        GiveRoom(*button);
+        // A caption Qt changes on a click ("Einstellungen >>" to "<<") keeps its room too.
+        if (!button->property("tolvarinRoomy").toBool()) {
+            button->setProperty("tolvarinRoomy", true);
+            QObject::connect(button, &QAbstractButton::clicked, button,
+                             [button] { GiveRoom(*button); });
+        }
     }
 }
 

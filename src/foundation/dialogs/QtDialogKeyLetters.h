@@ -13,4 +13,8 @@ namespace key_letters {
 
 void GiveQtDialogLetters(QWidget& dialog);
 
+// Widens the dialog's push buttons where Qt's German captions would touch their edges: each keeps
+// an average character's room on either side of its caption.
+void GiveQtDialogButtonsRoom(QWidget& dialog);
+
 } // namespace key_letters

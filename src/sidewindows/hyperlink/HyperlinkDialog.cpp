@@ -103,11 +103,14 @@ HyperlinkDialog::HyperlinkDialog(Mode mode, QWidget* parent)
                                     QStringLiteral("Hyperlink.File-Name"),
                                     QStringLiteral("Hyperlink.File-Link"), buttons));
     }
-    // The buttons beside the link boxes share one width, so that every page's box is as wide.
+    // The buttons beside the link boxes share one width, so that every page's box is as wide, and
+    // each caption keeps an average character's room on either side.
     const std::array<QWidget*, 3> sides{addressBook, browser, fileButtons};
     int widest = 0;
     for (QWidget* side : sides)
-        widest = side ? std::max(widest, side->sizeHint().width()) : widest;
+        widest = side ? std::max(widest, side->sizeHint().width() +
+                                             2 * side->fontMetrics().averageCharWidth())
+                      : widest;
     for (QWidget* side : sides)
         if (side)
             side->setFixedWidth(widest);
