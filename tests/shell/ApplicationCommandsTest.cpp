@@ -341,8 +341,8 @@ TEST(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesTh
 }
 
 // The printer setup's "..." asks for the file in the program's own file dialog, titled without
-// the menu's dots, and its "Eigenschaften" fit on the screen below the setup with their buttons
-// in view.
+// the menu's dots, and its "Eigenschaften" fit on the screen centred over the setup with their
+// buttons in view.
 TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesFit)
 {
     QTemporaryDir dir;
@@ -350,9 +350,9 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
     QString fileTitle, chosen;
     bool ownDialog = false;
     QRect properties, area, ok;
-    int setupTop = 0;
+    int setupCentre = 0;
     WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
-        setupTop = dialog.mapToGlobal(QPoint(0, 0)).y();
+        setupCentre = dialog.frameGeometry().center().y();
         WhenShown<QFileDialog>([&](QFileDialog& files) {
             ownDialog = qobject_cast<LFileDialog*>(&files) != nullptr;
             fileTitle = files.windowTitle();
@@ -387,9 +387,12 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
     EXPECT_EQ(fileTitle, QStringLiteral("In PDF-Datei drucken"));
     EXPECT_EQ(chosen, target);
     ASSERT_FALSE(properties.isNull());
-    // Below the top of the setup it was opened from, as every dialog stands below its window's.
+    // Centred over the setup it was opened from, as far as the screen allows: not pushed down
+    // below the setup's top to the screen's foot.
     EXPECT_TRUE(area.contains(properties)) << properties.height() << " " << area.height();
-    EXPECT_GE(properties.top(), setupTop) << properties.height();
+    const int centred = std::clamp(setupCentre - properties.height() / 2, area.top(),
+                                   area.bottom() + 1 - properties.height());
+    EXPECT_NEAR(properties.top(), centred, 2) << properties.height();
     EXPECT_TRUE(area.contains(ok));
 }
 
