@@ -5,40 +5,63 @@
 
 namespace {
 
+int WeightOf(const std::vector<int>& weights, std::size_t column)
+{
+    return column < weights.size() ? std::max(weights[column], 1) : 1;
+}
+
+// The columns that keep their need, taken in the order of their need for their weight: from the
+// largest down while a column needs more than its weight's part of what the others leave, or from
+// the smallest up while it needs no more than that part. The others are left to share what is
+// left by their weights.
+struct KeptNeeds
+{
+    std::vector<int> widths;         // each kept column's need, 0 for the others
+    std::vector<std::size_t> others; // the columns left to share, in the order they were taken
+    long long left = 0;              // the room the kept columns leave
+    long long total = 0;             // the others' weights together
+};
+
+KeptNeeds KeepNeeds(const std::vector<int>& needs, const std::vector<int>& weights, int room,
+                    bool fromLargest)
+{
+    std::vector<std::size_t> order(needs.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const long long first = (long long)needs[a] * WeightOf(weights, b);
+        const long long second = (long long)needs[b] * WeightOf(weights, a);
+        return fromLargest ? first > second : first < second;
+    });
+    KeptNeeds kept;
+    kept.widths.assign(needs.size(), 0);
+    kept.left = room;
+    for (std::size_t i = 0; i < needs.size(); ++i)
+        kept.total += WeightOf(weights, i);
+    std::size_t placed = 0;
+    for (; placed < order.size(); ++placed) {
+        const std::size_t column = order[placed];
+        const bool abovePart =
+            (long long)needs[column] * kept.total > kept.left * WeightOf(weights, column);
+        if (abovePart != fromLargest)
+            break;
+        kept.widths[column] = needs[column];
+        kept.left -= needs[column];
+        kept.total -= WeightOf(weights, column);
+    }
+    kept.others.assign(order.begin() + std::ptrdiff_t(placed), order.end());
+    return kept;
+}
+
 // Room beyond every need: each column gets at least its weight's part of the whole room, the
 // columns whose need is more than that keep their need, and what rounding leaves goes to spare.
 std::vector<int> ShareByWeight(const std::vector<int>& needs, const std::vector<int>& weights,
                                int room, std::size_t spare)
 {
-    const auto weight = [&](std::size_t i) {
-        return i < weights.size() ? std::max(weights[i], 1) : 1;
-    };
-    // The columns from the one whose need is largest for its weight down: while a column needs
-    // more than its part of what the others leave, it keeps its need and leaves the part.
-    std::vector<std::size_t> order(needs.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return (long long)needs[a] * weight(b) > (long long)needs[b] * weight(a);
-    });
-    std::vector<int> widths(needs.size(), 0);
-    long long left = room, total = 0;
-    for (std::size_t i = 0; i < needs.size(); ++i)
-        total += weight(i);
-    std::size_t placed = 0;
-    for (; placed < order.size(); ++placed) {
-        const std::size_t column = order[placed];
-        if ((long long)needs[column] * total <= left * weight(column))
-            break;
-        widths[column] = needs[column];
-        left -= needs[column];
-        total -= weight(column);
-    }
-    int given = 0;
-    for (std::size_t i = 0; i < needs.size(); ++i)
-        given += widths[i];
-    for (std::size_t i = placed; i < order.size(); ++i) {
-        const std::size_t column = order[i];
-        widths[column] = int(left * weight(column) / std::max(total, 1LL));
+    KeptNeeds kept = KeepNeeds(needs, weights, room, true);
+    std::vector<int>& widths = kept.widths;
+    int given = std::accumulate(widths.begin(), widths.end(), 0);
+    for (const std::size_t column : kept.others) {
+        widths[column] = int(kept.left * WeightOf(weights, column) / std::max(kept.total, 1LL));
         given += widths[column];
     }
     widths[std::min(spare, needs.size() - 1)] += room - given;
@@ -62,36 +85,17 @@ std::vector<int> ShareColumnWidths(const std::vector<int>& needs, int room, std:
         widths[std::min(spare, needs.size() - 1)] += room - wanted;
         return widths;
     }
-    // The columns from the smallest need for its weight up: each keeps its need while that is
-    // within its weight's share of what the others leave; those above their share split the
-    // rest by their weights (evenly without weights).
-    const auto weight = [&](std::size_t i) {
-        return i < weights.size() ? std::max(weights[i], 1) : 1;
-    };
-    std::vector<std::size_t> order(needs.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return (long long)needs[a] * weight(b) < (long long)needs[b] * weight(a);
-    });
-    long long left = room, total = 0;
-    for (std::size_t i = 0; i < needs.size(); ++i)
-        total += weight(i);
-    std::size_t placed = 0;
-    for (; placed < order.size(); ++placed) {
-        const std::size_t column = order[placed];
-        if ((long long)needs[column] * total > left * weight(column))
-            break;
-        widths[column] = needs[column];
-        left -= needs[column];
-        total -= weight(column);
+    // Too little room: the columns whose need is within their weight's share of what the others
+    // leave keep it; those above their share split the rest by their weights (evenly without
+    // weights).
+    KeptNeeds kept = KeepNeeds(needs, weights, room, false);
+    for (const std::size_t column : kept.others) {
+        const int weight = WeightOf(weights, column);
+        kept.widths[column] = int(kept.left * weight / std::max(kept.total, 1LL));
+        kept.left -= kept.widths[column];
+        kept.total -= weight;
     }
-    for (std::size_t i = placed; i < order.size(); ++i) {
-        const std::size_t column = order[i];
-        widths[column] = int(left * weight(column) / std::max(total, 1LL));
-        left -= widths[column];
-        total -= weight(column);
-    }
-    return widths;
+    return kept.widths;
 }
 
 std::vector<int> ShareColumnsInProportion(const std::vector<int>& widths,
