@@ -340,7 +340,8 @@ TEST(DateLineEdit, TheCalendarIsOpenedAndPickedByKeys)
 }
 
 // A date and time box takes a date typed as on paper, part by part or with the cursor keys
-// between the parts, whatever day it showed before; Tab goes on to the next field.
+// between the parts, whatever day it showed before, also a day the month shown lacks; Tab goes
+// on to the next field.
 TEST(WholeDateTyping, TakesADateTypedAsOnPaperAndTabGoesToTheNextField)
 {
     struct Case
@@ -348,18 +349,25 @@ TEST(WholeDateTyping, TakesADateTypedAsOnPaperAndTabGoesToTheNextField)
         const char* keys;
         QDateTime wanted;
         bool focused = false; // the box has the focus when it is clicked
+        QDateTime shown = QDateTime(QDate(2026, 12, 31), QTime(9, 0));
     };
-    const QDateTime shown(QDate(2026, 12, 31), QTime(9, 0));
+    const QDateTime february(QDate(2027, 2, 10), QTime(9, 0));
     const Case cases[] = {
         {"01.01.2027 09:00", QDateTime(QDate(2027, 1, 1), QTime(9, 0))},
         {"30", QDateTime(QDate(2026, 12, 30), QTime(9, 0))},
         {"30", QDateTime(QDate(2026, 12, 30), QTime(9, 0)), true},
         {"01>01>2027", QDateTime(QDate(2027, 1, 1), QTime(9, 0))},
         {"28.02.2027 14:30", QDateTime(QDate(2027, 2, 28), QTime(14, 30))},
+        {"31.03.2027 10:00", QDateTime(QDate(2027, 3, 31), QTime(10, 0)), false, february},
+        {"31>03>2027", QDateTime(QDate(2027, 3, 31), QTime(9, 0)), false, february},
+        {"30.04", QDateTime(QDate(2027, 4, 30), QTime(9, 0)), true, february},
+        {"29.02.2028", QDateTime(QDate(2028, 2, 29), QTime(9, 0)), false, february},
+        // A day the month typed lacks either stays the month's last.
+        {"31.04", QDateTime(QDate(2027, 4, 30), QTime(9, 0)), false, february},
     };
     for (const Case& c : cases) {
         QWidget window;
-        auto* edit = new QDateTimeEdit(shown, &window);
+        auto* edit = new QDateTimeEdit(c.shown, &window);
         edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy hh:mm"));
         TypeDatesAsAWhole(*edit);
         auto* next = new QLineEdit(&window);

@@ -1,11 +1,14 @@
 #include "foundation/controls/dates/WholeDateTyping.h"
 
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,12 +52,57 @@ protected:
                 m_afterDigit = false;
                 return true;
             }
+            const bool continued = m_afterDigit && m_sectionBefore == m_edit.currentSectionIndex();
             m_afterDigit = digit;
             m_sectionBefore = m_edit.currentSectionIndex();
-            return skip;
+            if (skip || m_passing)
+                return skip;
+            if (!digit) {
+                if (!separator)
+                    m_dayTyped.clear();
+                return false;
+            }
+            const bool inDay = m_edit.currentSection() == QDateTimeEdit::DaySection;
+            if (inDay && continued && m_dayTyped.size() == 1) {
+                // The day's second digit. The box would refuse a day the month shown lacks (30 or
+                // 31 in February) and put the digit into the month: the day is kept, shown as
+                // the month's last until the month is typed, and the month comes next.
+                m_dayTyped += typed;
+                const int wanted = m_dayTyped.toInt();
+                const QDate shown = m_edit.date();
+                if (wanted >= 1 && wanted <= 31 && shown.isValid()) {
+                    m_edit.setDate(
+                        QDate(shown.year(), shown.month(), std::min(wanted, shown.daysInMonth())));
+                    const int next = m_edit.currentSectionIndex() + 1;
+                    if (next < m_edit.sectionCount()) {
+                        m_edit.setCurrentSectionIndex(next);
+                        m_edit.setSelectedSection(m_edit.sectionAt(next));
+                    }
+                    return true;
+                }
+            } else if (inDay) {
+                m_dayTyped = typed;
+            }
+            // The box takes the digit first; the day typed is kept once the month is known.
+            const int section = m_edit.currentSectionIndex();
+            m_passing = true;
+            QCoreApplication::sendEvent(&m_edit, event);
+            m_passing = false;
+            // A first digit that can start a longer day ("3") waits for the second, even where
+            // the month shown has no day 30 to go on to.
+            if (inDay && typed[0] <= u'3' && m_edit.currentSectionIndex() != section) {
+                m_edit.setCurrentSectionIndex(section);
+                m_edit.setSelectedSection(m_edit.sectionAt(section));
+            }
+            KeepTypedDay();
+            return true;
         }
+        if (event->type() == QEvent::FocusOut)
+            m_dayTyped.clear();
         // A press into a box without the focus is a click into it, whether the focus arrives
         // before the press is seen or, while the window is still being activated, after it.
+        if (event->type() == QEvent::MouseButtonPress)
+            m_dayTyped.clear();
         if (event->type() == QEvent::MouseButtonPress && !m_edit.hasFocus()) {
             m_clickedIn = true;
         } else if (event->type() == QEvent::FocusIn) {
@@ -82,7 +130,23 @@ protected:
     }
 
 private:
+    // A day typed before its month: the box cuts 31 to the 28 of the February shown, and the
+    // March typed next would keep the 28. Once the month and year are typed the day typed
+    // stands, or the month's last day where the month lacks it.
+    void KeepTypedDay()
+    {
+        const int wanted = m_dayTyped.toInt();
+        if (wanted <= 0 || m_edit.currentSection() == QDateTimeEdit::DaySection)
+            return;
+        const QDate shown = m_edit.date();
+        const int day = std::min(wanted, shown.daysInMonth());
+        if (shown.isValid() && day != shown.day())
+            m_edit.setDate(QDate(shown.year(), shown.month(), day));
+    }
+
     QDateTimeEdit& m_edit;
+    QString m_dayTyped;
+    bool m_passing = false;
     bool m_clickedIn = false;
     bool m_afterDigit = false;
     int m_sectionBefore = -1;
