@@ -13,19 +13,20 @@
 #include <gtest/gtest.h>
 #include <map>
 
-// The preview shows the sample with room to spare in the letter's usual font; a font too wide for
-// it shows the sample from its start. Either way the dialog stays on a screen of 800 pixels, the
-// width of 1600 at 200 %.
-TEST(ZeichenDialog, ThePreviewShowsTheSampleWholeOrFromItsStart)
+// The preview shows the sample whole: at the size chosen where it fits, else at the largest
+// size that fits the box, up to the largest the list offers. The dialog stays on a screen of 800
+// pixels, the width of 1600 at 200 %.
+TEST(ZeichenDialog, ThePreviewShowsTheSampleWholeAtEverySize)
 {
     const struct
     {
         const char* family;
         double size;
-        bool whole;
+        bool asChosen;
     } cases[] = {
         {"Liberation Sans", 16, true},
         {"Liberation Mono", 28, false},
+        {"Liberation Serif", 72, false},
     };
     for (const auto& row : cases) {
         QTextCharFormat format;
@@ -40,14 +41,13 @@ TEST(ZeichenDialog, ThePreviewShowsTheSampleWholeOrFromItsStart)
             if (label->text() == text::CharSample.Str())
                 preview = label;
         ASSERT_TRUE(preview) << row.family;
-        const int sample = preview->fontMetrics().horizontalAdvance(preview->text());
-        if (row.whole) {
-            EXPECT_LE(sample + 16, preview->contentsRect().width()) << row.family;
-        } else {
-            EXPECT_GT(sample, preview->contentsRect().width()) << row.family;
-            EXPECT_TRUE(preview->alignment() & Qt::AlignLeft) << row.family;
-            EXPECT_GT(preview->indent(), 0) << row.family;
-        }
+        const QFontMetrics metrics = preview->fontMetrics();
+        EXPECT_LE(metrics.horizontalAdvance(preview->text()) + 16, preview->contentsRect().width())
+            << row.family << " " << row.size;
+        EXPECT_LE(metrics.height(), preview->contentsRect().height()) << row.size;
+        EXPECT_EQ(preview->font().pointSizeF() == row.size, row.asChosen)
+            << row.size << " shown at " << preview->font().pointSizeF();
+        EXPECT_TRUE(preview->alignment() & Qt::AlignHCenter) << row.family;
         EXPECT_LE(dialog.frameGeometry().width(), 800 - 16) << row.family;
         dialog.reject();
     }

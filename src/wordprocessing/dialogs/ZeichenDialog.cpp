@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -22,19 +23,39 @@ constexpr int kSampleMargin = 12;
 // The widest preview, so that the dialog stays on a screen of 800 pixels (1600 at 200 %).
 constexpr int kWidestPreview = 600;
 
-// The sample, centred while it fits, else from its start, as a reader expects to see it.
+// The sample in the font chosen, centred; a size too large for the box (the list offers up to
+// 72 pt) shows it whole at the largest size that fits, never cut.
 class SamplePreview : public QLabel
 {
 public:
     using QLabel::QLabel;
 
+    void ShowIn(const QFont& font)
+    {
+        m_chosen = font;
+        Realign();
+    }
+
     void Realign()
     {
-        const int room = contentsRect().width() - 2 * kSampleMargin;
-        const bool fits = fontMetrics().horizontalAdvance(text()) <= room;
-        setAlignment(Qt::AlignVCenter | (fits ? Qt::AlignHCenter : Qt::AlignLeft));
-        setIndent(fits ? 0 : kSampleMargin);
+        const QRect room = contentsRect().adjusted(kSampleMargin, 2, -kSampleMargin, -2);
+        QFont shown = m_chosen;
+        for (int step = 0; step < 4 && room.width() > 0 && room.height() > 0; ++step) {
+            const QFontMetricsF metrics(shown);
+            const double scale =
+                std::min({1.0, room.width() / std::max(1.0, metrics.horizontalAdvance(text())),
+                          room.height() / std::max(1.0, metrics.height())});
+            if (scale >= 1.0)
+                break;
+            shown.setPointSizeF(std::max(1.0, shown.pointSizeF() * scale * 0.98));
+        }
+        setFont(shown);
+        setAlignment(Qt::AlignCenter);
     }
+
+    // The box keeps its size whatever the font: the font follows the box, not the other way.
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSizeHint() const override { return minimumSize(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override
@@ -42,6 +63,9 @@ protected:
         QLabel::resizeEvent(event);
         Realign();
     }
+
+private:
+    QFont m_chosen;
 };
 
 } // namespace
@@ -119,7 +143,8 @@ ZeichenDialog::ZeichenDialog(const QTextCharFormat& format, QWidget* parent)
     });
     UpdatePreview();
     // Room for the sample in the font the dialog opens with, as far as the screen allows.
-    const int sample = m_preview->fontMetrics().horizontalAdvance(m_preview->text());
+    const int sample =
+        qCeil(QFontMetricsF(Result().font()).horizontalAdvance(m_preview->text())) + 2;
     m_preview->setMinimumWidth(std::clamp(sample + 2 * kSampleMargin, 380, kWidestPreview));
     static_cast<SamplePreview*>(m_preview)->Realign();
     m_opened = Result();
@@ -154,10 +179,10 @@ QTextCharFormat ZeichenDialog::Changes() const
 void ZeichenDialog::UpdatePreview()
 {
     QFont font = Result().font();
-    font.setPointSizeF(std::min(font.pointSizeF() > 0 ? font.pointSizeF() : 12.0, 28.0));
-    m_preview->setFont(font);
+    if (font.pointSizeF() <= 0)
+        font.setPointSizeF(12.0);
     QPalette palette = m_preview->palette();
     palette.setColor(QPalette::WindowText, m_colour);
     m_preview->setPalette(palette);
-    static_cast<SamplePreview*>(m_preview)->Realign();
+    static_cast<SamplePreview*>(m_preview)->ShowIn(font);
 }
