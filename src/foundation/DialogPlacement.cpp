@@ -17,6 +17,11 @@ constexpr char kAwaitingFrame[] = "tolvarinAwaitingFrame";
 constexpr char kGrownFrom[] = "tolvarinGrownFrom";
 constexpr char kGrownFromHeight[] = "tolvarinGrownFromHeight";
 constexpr char kGrownMovedTo[] = "tolvarinGrownMovedTo";
+// Set while a dialog that grew where the program had placed it is kept centred over its window,
+// with the number of moves asked of the window manager so far.
+constexpr char kGrownCentred[] = "tolvarinGrownCentred";
+// A window manager that will not take the place asked for is not asked again without end.
+constexpr int kMostGrownMoves = 6;
 
 bool Framed(const QWidget& dialog)
 {
@@ -31,8 +36,45 @@ bool FrameKnown(const QWidget& window)
 
 void StopKeepingGrownInView(QWidget& dialog)
 {
-    for (const char* name : {kGrownFrom, kGrownFromHeight, kGrownMovedTo})
+    for (const char* name : {kGrownFrom, kGrownFromHeight, kGrownMovedTo, kGrownCentred})
         dialog.setProperty(name, QVariant());
+}
+
+// Where the frame of the size given stands centred over the window the dialog's parent lies in
+// (the screen's middle without a parent in view), inside the area and below the main window's
+// menu where the area has room for it there.
+QPoint CentredPlace(const QWidget& dialog, const QSize& frame, const QRect& area)
+{
+    const QWidget* parent = dialog.parentWidget();
+    if (parent && !parent->isVisible())
+        parent = nullptr;
+    const QRect over = parent ? parent->window()->frameGeometry() : area;
+    const int left = std::clamp(over.center().x() - frame.width() / 2, area.left(),
+                                std::max(area.left(), area.right() + 1 - frame.width()));
+    const int lowest = area.bottom() + 1 - frame.height();
+    int highest = area.top();
+    // Whatever window of the program it was opened from, the dialog leaves the main window's
+    // menu in view where the screen has room for it below.
+    if (const QWidget* main = MainWindowOf(parent))
+        highest = std::max(highest, std::min(TopBelow(*main), lowest));
+    return {left, std::max(std::min(over.center().y() - frame.height() / 2, lowest), highest)};
+}
+
+// Moves a dialog that grew where the program had placed it to the place centred over its window
+// at the size it grew to; true once it stands there on the frame the window manager gave it.
+bool CentreGrown(QWidget& dialog, const QRect& area)
+{
+    const QRect frame = GuessedFrame(dialog);
+    const QPoint place = CentredPlace(dialog, frame.size(), area);
+    const int moves = dialog.property(kGrownCentred).toInt();
+    if (place != frame.topLeft() && moves < kMostGrownMoves) {
+        dialog.setProperty(kGrownCentred, moves + 1);
+        dialog.move(dialog.pos() + (place - frame.topLeft()));
+        // Not a place the program chose: the next showing places the dialog afresh.
+        dialog.setAttribute(Qt::WA_Moved, false);
+        return false;
+    }
+    return FrameKnown(dialog) || moves >= kMostGrownMoves;
 }
 
 // Moves a dialog that grew up as far as it takes to keep its frame inside the area; true once
@@ -41,6 +83,8 @@ void StopKeepingGrownInView(QWidget& dialog)
 // of the window manager that still holds an earlier place leads to the same place again.
 bool MoveGrownIntoView(QWidget& dialog, const QRect& area)
 {
+    if (dialog.property(kGrownCentred).isValid())
+        return CentreGrown(dialog, area);
     const QRect frame = GuessedFrame(dialog);
     const QRect inside = dialog.geometry();
     const int above = inside.top() - frame.top();
@@ -66,8 +110,8 @@ bool MoveGrownIntoView(QWidget& dialog, const QRect& area)
     return FrameKnown(dialog) && (!movedTo.isValid() || movedTo.toInt() == inside.top());
 }
 
-// The main window that the window lies in or was opened from, through its owners; none when it
-// has none.
+} // namespace
+
 const QWidget* MainWindowOf(const QWidget* widget)
 {
     for (const QWidget* window = widget ? widget->window() : nullptr; window;
@@ -77,8 +121,6 @@ const QWidget* MainWindowOf(const QWidget* widget)
     }
     return nullptr;
 }
-
-} // namespace
 
 int TopBelow(const QWidget& parent)
 {
@@ -124,25 +166,13 @@ void PlaceShownDialog(QWidget& dialog, const QRect& frame, const QRect& area)
 {
     if (!Framed(dialog))
         return;
-    const QWidget* parent = dialog.parentWidget();
-    if (parent && !parent->isVisible())
-        parent = nullptr;
     int left = frame.left();
-    int top = frame.top();
-    int highest = area.top();
-    const int lowest = area.bottom() + 1 - frame.height();
+    int top = std::max(std::min(frame.top(), area.bottom() + 1 - frame.height()), area.top());
     if (!dialog.testAttribute(Qt::WA_Moved)) {
-        // A dialog without a parent in view stands in the middle of the screen.
-        const QRect over = parent ? parent->window()->frameGeometry() : area;
-        left = std::clamp(over.center().x() - frame.width() / 2, area.left(),
-                          std::max(area.left(), area.right() + 1 - frame.width()));
-        top = over.center().y() - frame.height() / 2;
-        // Whatever window of the program it was opened from, the dialog leaves the main
-        // window's menu in view where the screen has room for it below.
-        if (const QWidget* main = MainWindowOf(parent))
-            highest = std::max(highest, std::min(TopBelow(*main), lowest));
+        const QPoint centred = CentredPlace(dialog, frame.size(), area);
+        left = centred.x();
+        top = centred.y();
     }
-    top = std::max(std::min(top, lowest), highest);
     if (!FrameKnown(dialog))
         dialog.setProperty(kAwaitingFrame, true);
     if (QPoint(left, top) == frame.topLeft())
@@ -168,13 +198,27 @@ void PlaceAgainOnceFramed(QWidget& dialog, const QRect& area)
         PlaceShownDialog(dialog, frame, area);
 }
 
-void KeepGrownInView(QWidget& dialog, int grown, const QRect& area)
+void KeepGrownInView(QWidget& dialog, const QSize& before, const QRect& area)
 {
-    if (!Framed(dialog) || !dialog.isVisible() || grown <= 0)
+    const int grown = dialog.height() - before.height();
+    if (!Framed(dialog) || !dialog.isVisible() || dialog.size() == before)
         return;
-    if (!dialog.property(kGrownFrom).isValid()) {
-        dialog.setProperty(kGrownFrom, dialog.geometry().top());
-        dialog.setProperty(kGrownFromHeight, dialog.height() - grown);
+    if (!dialog.property(kGrownFrom).isValid() && !dialog.property(kGrownCentred).isValid()) {
+        // Where it stood as the program placed it, it stays centred over its window as it grows
+        // or shrinks; a place of the user's own is kept as far as the screen allows.
+        const QRect frame = GuessedFrame(dialog);
+        const QSize was = frame.size() - (dialog.size() - before);
+        // The program placed it on a frame it guessed before the window manager drew one.
+        const QPoint off = CentredPlace(dialog, was, area) - frame.topLeft();
+        const int slack = 2 + frame.height() - dialog.height();
+        if (std::abs(off.x()) <= slack && std::abs(off.y()) <= slack) {
+            dialog.setProperty(kGrownCentred, 0);
+        } else if (grown > 0) {
+            dialog.setProperty(kGrownFrom, dialog.geometry().top());
+            dialog.setProperty(kGrownFromHeight, before.height());
+        } else {
+            return;
+        }
     }
     if (MoveGrownIntoView(dialog, area))
         StopKeepingGrownInView(dialog);
@@ -182,7 +226,7 @@ void KeepGrownInView(QWidget& dialog, int grown, const QRect& area)
 
 void KeepGrownInViewOnceFramed(QWidget& dialog, const QRect& area)
 {
-    if (!dialog.property(kGrownFrom).isValid())
+    if (!dialog.property(kGrownFrom).isValid() && !dialog.property(kGrownCentred).isValid())
         return;
     if (!dialog.isVisible() || MoveGrownIntoView(dialog, area))
         StopKeepingGrownInView(dialog);

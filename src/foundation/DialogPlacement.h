@@ -7,8 +7,13 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 class QWidget;
+
+// The main window that the window lies in or was opened from, through its owners; none when it
+// has none.
+const QWidget* MainWindowOf(const QWidget* widget);
 
 // The highest the frame of a dialog opened from the window should stand: below the menu bar of
 // a main window, else below the top of the window's inside.
@@ -34,11 +39,13 @@ void PlaceShownDialog(QWidget& dialog, const QRect& frame, const QRect& area);
 // its real frame if that leaves the area.
 void PlaceAgainOnceFramed(QWidget& dialog, const QRect& area);
 
-// A dialog that grew by the height given while shown ("Einstellungen >>") moves up so that its
-// frame stays inside the area, below its parent's menu bar as far as the area's height allows,
-// and never by more than it grew since its place was last its own. The window manager frames and
+// A dialog that grew from the size given while shown ("Einstellungen >>") and stood where the
+// program had placed it stays centred over its window, inside the area and below the main
+// window's menu bar. One the user had moved moves up so that its frame stays inside the area,
+// below its parent's menu bar as far as the area's height allows, and never by more than it grew
+// since its place was last its own. The window manager frames and
 // moves a window at its own pace: until it has framed the dialog and placed it where it was
 // asked, the dialog is kept in view again on each move, resize and activation
 // (KeepGrownInViewOnceFramed), on the real frame once it is known.
-void KeepGrownInView(QWidget& dialog, int grown, const QRect& area);
+void KeepGrownInView(QWidget& dialog, const QSize& before, const QRect& area);
 void KeepGrownInViewOnceFramed(QWidget& dialog, const QRect& area);

@@ -7,6 +7,7 @@
 #include "foundation/controls/fonts/FontStyleNames.h"
 #include "foundation/dialogs/PageScroller.h"
 #include "foundation/dialogs/QtDialogKeyLetters.h"
+#include "foundation/printing/QtPageSetupLabels.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 
@@ -134,19 +135,18 @@ int LApplication::TitleWidth(const QString& title)
 
 namespace {
 
-// A dialog that grows while it is shown ("Einstellungen >>" of the printer setup) by its own
-// layout is kept in view; a resize by the user's own hand is left to the user.
+// A dialog that grows or shrinks while it is shown ("Einstellungen >>" of the printer setup) by
+// its own layout is kept in view; a resize by the user's own hand is left to the user.
 void KeepGrownDialogInView(QWidget& dialog, const QResizeEvent& resize, const QRect& area)
 {
-    const int grown = resize.size().height() - resize.oldSize().height();
-    if (resize.spontaneous() || !resize.oldSize().isValid() || grown <= 0)
+    if (resize.spontaneous() || !resize.oldSize().isValid() || resize.size() == resize.oldSize())
         return;
     // The dialog's own growth takes the height its layout asks for; a height dragged by hand
     // is the user's.
     const int asked = std::max(dialog.sizeHint().height(), dialog.minimumHeight());
     if (resize.size().height() != asked && resize.size().height() != dialog.minimumHeight())
         return;
-    KeepGrownInView(dialog, grown, area);
+    KeepGrownInView(dialog, resize.oldSize(), area);
 }
 
 // A dialog opens wide enough for the window manager to show its whole title, and no larger
@@ -162,10 +162,13 @@ void ScrollTallPages(QWidget& dialog, QSize& room)
         return;
     QSize below = room;
     if (owner && owner->isVisible()) {
+        // Opened from another dialog (the printer setup), it need only leave the main window's
+        // menu in view.
+        const QWidget* main = MainWindowOf(owner);
+        const QWidget* menuOf = main ? main : owner->window();
         const QRect area = dialog.screen()->availableGeometry();
         const int title = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
-        below.setHeight(
-            std::min(room.height(), area.bottom() + 1 - TopBelow(*owner->window()) - title - 8));
+        below.setHeight(std::min(room.height(), area.bottom() + 1 - TopBelow(*menuOf) - title - 8));
     }
     if (dialog.minimumSizeHint().height() <= below.height())
         return;
@@ -311,6 +314,8 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::Show && qobject_cast<QDialog*>(receiver) &&
         static_cast<QWidget*>(receiver)->isWindow()) {
+        if (IsQtsOwnDialog(*receiver))
+            LabelQtPageSetup(*static_cast<QWidget*>(receiver));
         GiveCancelItsLetter(*static_cast<QWidget*>(receiver));
         if (IsQtsOwnDialog(*receiver))
             key_letters::GiveQtDialogLetters(*static_cast<QWidget*>(receiver));

@@ -599,6 +599,39 @@ TEST(WindowTitle, ADialogThatGrowsStaysOnTheScreen)
     EXPECT_TRUE(placed()) << dialog.frameGeometry().top() << " " << dialog.frameGeometry().bottom();
 }
 
+// A dialog that grows and shrinks again where the program placed it, as the printer setup with
+// "Einstellungen >>" and "<<", stays centred over the main window it came from, below its menu
+// bar and on the screen.
+TEST(WindowTitle, ADialogThatGrowsWhereItWasPlacedStaysCentred)
+{
+    QMainWindow window;
+    const QRect area = window.screen()->availableGeometry();
+    ShowWithMenu(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QDialog dialog(&window);
+    QPlainTextEdit* more = GrowingPart(dialog);
+    more->setFixedWidth(200);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint centre = window.frameGeometry().center();
+    const auto centred = [&] {
+        const QRect frame = dialog.frameGeometry();
+        return std::abs(frame.center().x() - centre.x()) <= 1 &&
+               (std::abs(frame.center().y() - centre.y()) <= 1 || frame.top() == TopBelow(window) ||
+                frame.bottom() == area.bottom()) &&
+               area.contains(frame) && frame.top() >= TopBelow(window);
+    };
+    (void)QTest::qWaitFor(centred, 2000);
+    ASSERT_TRUE(centred());
+    for (const QSize size : {QSize(500, 300), QSize(200, 40), QSize(400, area.height() - 150)}) {
+        more->setFixedSize(size);
+        QApplication::processEvents();
+        (void)QTest::qWaitFor([&] { return more->size() == size && centred(); }, 2000);
+        EXPECT_TRUE(centred()) << size.width() << "x" << size.height() << ": "
+                               << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
+    }
+}
+
 // A dialog that takes its size as it shows, as the options sheet does for its pages.
 class SizedOnShow : public QDialog
 {
