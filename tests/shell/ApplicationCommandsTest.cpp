@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPointer>
@@ -338,6 +340,88 @@ TEST(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesTh
     EXPECT_GT(buttonTexts.size(), 2);
     EXPECT_TRUE(SharedAccessKeys(buttonTexts).isEmpty())
         << SharedAccessKeys(buttonTexts).join(u"; ").toStdString();
+}
+
+// The printer setup gives each control a key letter of its own, with its settings shown and hidden
+// again ("Einstellungen <<" and the greyed "Seiten" each with their own, "Seiten-Satz:" and the
+// output file's browse button with one), and its properties label the unit box and the margins,
+// with a space before each unit.
+TEST(ApplicationPrinterTest, ThePrinterSetUpAndItsPropertiesReachEveryControlByALetter)
+{
+    QStringList faults;
+    QStringList properties;
+    const auto look = [&faults](const QWidget& dialog, const QString& where) {
+        faults << KeyLetterFaults(dialog, where);
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->isVisibleTo(&dialog) && label->buddy() && AccessKey(label->text()).isNull())
+                faults << where + QStringLiteral("label without letter: ") + label->text();
+        }
+    };
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        look(dialog, QStringLiteral("setup: "));
+        QPushButton* more = nullptr;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text().contains(QStringLiteral(">>")))
+                more = button;
+        if (!more) {
+            faults << QStringLiteral("no Einstellungen >>");
+            dialog.reject();
+            return;
+        }
+        for (const char* shown : {"settings shown: ", "settings hidden: "}) {
+            more->click();
+            QApplication::processEvents();
+            look(dialog, QString::fromLatin1(shown));
+        }
+        if (auto* set = dialog.findChild<QLabel*>(QStringLiteral("pageSetLabel")))
+            if (AccessKey(set->text()).isNull())
+                faults << QStringLiteral("label without letter: ") + set->text();
+        if (auto* browse = dialog.findChild<QToolButton*>(QStringLiteral("fileBrowser")))
+            if (AccessKey(browse->text()).isNull())
+                faults << QStringLiteral("browse button without letter: ") + browse->text();
+        QTimer::singleShot(0, [&] {
+            (void)QTest::qWaitFor([&] { return QApplication::activeModalWidget() != &dialog; },
+                                  2000);
+            QWidget* shown = QApplication::activeModalWidget();
+            if (!shown || shown == &dialog)
+                return;
+            look(*shown, QStringLiteral("properties: "));
+            for (const QDoubleSpinBox* box : shown->findChildren<QDoubleSpinBox*>()) {
+                properties << box->objectName() + u'=' + box->text();
+                if (!box->text().contains(QStringLiteral(" mm")))
+                    faults << QStringLiteral("unit without room: ") + box->text();
+            }
+            // Qt writes the units anew for another unit.
+            if (auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"))) {
+                unit->setCurrentIndex(1);
+                for (const QDoubleSpinBox* box : shown->findChildren<QDoubleSpinBox*>())
+                    if (!box->suffix().startsWith(u' '))
+                        faults << QStringLiteral("unit without room: ") + box->text();
+            }
+            // Each margin and the unit box are led to by a label.
+            for (const char* name :
+                 {"unitCombo", "topMargin", "leftMargin", "rightMargin", "bottomMargin"}) {
+                bool labelled = false;
+                for (const QLabel* label : shown->findChildren<QLabel*>())
+                    labelled = labelled || (label->buddy() && label->buddy()->objectName() ==
+                                                                  QString::fromLatin1(name));
+                if (!labelled)
+                    faults << QStringLiteral("no label: ") + QString::fromLatin1(name);
+            }
+            shown->close();
+        });
+        if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+            printers->setCurrentIndex(printers->count() - 1);
+        if (auto* button = dialog.findChild<QPushButton*>(QStringLiteral("properties"))) {
+            button->setEnabled(true);
+            button->click();
+        }
+        dialog.reject();
+    });
+    ApplicationPrinter::OnFilePrintSetup(nullptr);
+    EXPECT_GE(properties.size(), 4);
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 // The printer setup's "..." asks for the file in the program's own file dialog, titled without

@@ -1,9 +1,15 @@
 #include "foundation/dialogs/QtDialogKeyLetters.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QBoxLayout>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -19,6 +25,23 @@
 #include <vector>
 
 namespace key_letters {
+
+// The layout that holds the widget, searched from the layout given, with the widget's index.
+QLayout* HoldingLayout(QLayout* layout, const QWidget* widget, int& index)
+{
+    if (!layout)
+        return nullptr;
+    for (int item = 0; item < layout->count(); ++item) {
+        QLayoutItem* at = layout->itemAt(item);
+        if (at->widget() == widget) {
+            index = item;
+            return layout;
+        }
+        if (QLayout* inner = HoldingLayout(at->layout(), widget, index))
+            return inner;
+    }
+    return nullptr;
+}
 
 namespace {
 
@@ -82,6 +105,45 @@ QString Remarked(const QString& words, const std::vector<QChar>& taken)
     return {};
 }
 
+// The widget that stands after the label in its layout: to its right in a grid or a form, next
+// in a row.
+QWidget* NextTo(const QLabel& label)
+{
+    int index = -1;
+    QLayout* holding = label.parentWidget()
+                           ? HoldingLayout(label.parentWidget()->layout(), &label, index)
+                           : nullptr;
+    QLayoutItem* next = nullptr;
+    if (auto* grid = qobject_cast<QGridLayout*>(holding)) {
+        int line = 0, column = 0, lines = 0, columns = 0;
+        grid->getItemPosition(index, &line, &column, &lines, &columns);
+        next = grid->itemAtPosition(line, column + columns);
+    } else if (auto* form = qobject_cast<QFormLayout*>(holding)) {
+        int line = 0;
+        QFormLayout::ItemRole role{};
+        form->getItemPosition(index, &line, &role);
+        next =
+            role == QFormLayout::LabelRole ? form->itemAt(line, QFormLayout::FieldRole) : nullptr;
+    } else if (qobject_cast<QBoxLayout*>(holding) && index + 1 < holding->count()) {
+        next = holding->itemAt(index + 1);
+    }
+    return next ? next->widget() : nullptr;
+}
+
+// A label of Qt's that names the box beside it without leading to it ("Seiten-Satz:") leads to
+// it, and so gets a key letter.
+void LeadLabelsToTheirBoxes(QWidget& dialog)
+{
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->buddy() || label->text().isEmpty() || !label->text().endsWith(u':'))
+            continue;
+        QWidget* next = NextTo(*label);
+        if (qobject_cast<QComboBox*>(next) || qobject_cast<QAbstractSpinBox*>(next) ||
+            qobject_cast<QLineEdit*>(next))
+            label->setBuddy(next);
+    }
+}
+
 void Collect(QWidget& dialog, std::vector<Claim>& claims)
 {
     const auto add = [&](QWidget& widget, const QString& words, bool button, bool wanted,
@@ -103,8 +165,9 @@ void Collect(QWidget& dialog, std::vector<Claim>& claims)
         claims.push_back(std::move(claim));
     };
     for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-        // Tool buttons ("...", arrows) carry no words to mark.
-        if (qobject_cast<QToolButton*>(button) ||
+        // Tool buttons ("...", arrows) carry no words to mark, unless they show words alone.
+        const auto* tool = qobject_cast<QToolButton*>(button);
+        if ((tool && tool->toolButtonStyle() != Qt::ToolButtonTextOnly) ||
             !button->text().contains(QRegularExpression(QStringLiteral("\\p{L}"))))
             continue;
         add(*button, button->text(), true, true,
@@ -133,6 +196,7 @@ void Collect(QWidget& dialog, std::vector<Claim>& claims)
 
 void GiveQtDialogLetters(QWidget& dialog)
 {
+    LeadLabelsToTheirBoxes(dialog);
     std::vector<Claim> claims;
     Collect(dialog, claims);
     std::vector<const Claim*> kept;

@@ -7,6 +7,7 @@
 // shown together may share a letter.
 #pragma once
 
+class QLayout;
 class QWidget;
 
 namespace key_letters {
@@ -16,5 +17,9 @@ void GiveQtDialogLetters(QWidget& dialog);
 // Widens the dialog's push buttons where Qt's German captions would touch their edges: each keeps
 // an average character's room on either side of its caption.
 void GiveQtDialogButtonsRoom(QWidget& dialog);
+
+// The layout that holds the widget, searched from the layout given, with the widget's index in
+// it; none when the widget stands in no layout under it.
+QLayout* HoldingLayout(QLayout* layout, const QWidget* widget, int& index);
 
 } // namespace key_letters

@@ -75,6 +75,9 @@ void Adopt(QPrintDialog& dialog)
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
     if (!browse || !name)
         return;
+    // Its dots alone give no key letter: it is named in words, as the program's own are.
+    browse->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    browse->setText(text::PrintFileBrowse);
     QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
     QObject::connect(browse, &QAbstractButton::clicked, &dialog, [&dialog, name] {
         const QString file = AskPdfFile(name->text(), &dialog, false);

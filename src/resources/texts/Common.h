@@ -67,6 +67,7 @@ inline constexpr Text PreviewCancelled{
     u"Die Vorschau wurde abgebrochen. Es ist nichts verloren: gedruckt und geändert wurde nichts."};
 inline constexpr Text PrintAsPdf{0, u"In PDF-Datei drucken"};
 inline constexpr Text PdfFiles{0, u"PDF-Dateien (*.pdf)"};
+inline constexpr Text PrintFileBrowse{0, u"D&urchsuchen..."};
 inline constexpr Text PrintFailed{0, u"Der Druck ist fehlgeschlagen."};
 inline constexpr Text PrintCancelledOf{
     0, u"Der Druck wurde abgebrochen: nur %s von %s Seiten sind gedruckt."};

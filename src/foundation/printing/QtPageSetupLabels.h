@@ -1,0 +1,8 @@
+// Qt's page setup inside its printer properties shows the unit box and the four margins without
+// a word, and its units without room ("10,00mm"): each gets its label, as the program's own page
+// setup has, and a space stands before the unit.
+#pragma once
+
+class QWidget;
+
+void LabelQtPageSetup(QWidget& dialog);
