@@ -4,6 +4,7 @@
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/LProgramStyle.h"
+#include "foundation/controls/buttons/CaptionRoom.h"
 #include "foundation/controls/fonts/FontStyleNames.h"
 #include "foundation/dialogs/PageScroller.h"
 #include "foundation/dialogs/QtDialogKeyLetters.h"
@@ -321,8 +322,7 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
             key_letters::GiveQtDialogLetters(*static_cast<QWidget*>(receiver));
         GiveButtonsIcons(*static_cast<QWidget*>(receiver));
         // After the icons, which take their own room beside the caption.
-        if (IsQtsOwnDialog(*receiver))
-            key_letters::GiveQtDialogButtonsRoom(*static_cast<QWidget*>(receiver));
+        GiveButtonsRoom(*static_cast<QWidget*>(receiver));
         // A dialog carries the program's icon, not that of the window it was opened from: a
         // designer's window shows a tool's picture, meaningless in a dialog's title bar.
         if (static_cast<QWidget*>(receiver)->windowIcon().cacheKey() != windowIcon().cacheKey())

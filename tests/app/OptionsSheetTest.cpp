@@ -12,6 +12,7 @@
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "support/AccessKeys.h"
+#include "support/ButtonRoom.h"
 #include "support/ModalDriver.h"
 
 #include <QApplication>
@@ -220,6 +221,40 @@ TEST(OptionsSheetTest, EveryColourButtonOpensTheColourDialogUnderOneTitle)
     };
     EXPECT_EQ(titleFrom(Einstellungen::Allgemein, text::PrintFontColour), u"Farbenauswahl");
     EXPECT_EQ(titleFrom(Einstellungen::AuskunftFarben, QString()), u"Farbenauswahl");
+}
+
+// Every button of the sheet's pages and of the colour dialog its colour buttons open keeps an
+// average character's room on either side of its caption ("Standardfarben", "Schriftart...",
+// "Zu benutzerdefinierten Farben hinzufügen").
+TEST(OptionsSheetTest, EveryButtonKeepsRoomBesideItsCaption)
+{
+    QStringList cramped;
+    Einstellungen sheet(QStringLiteral("Einstellungen..."), nullptr, Einstellungen::Allgemein);
+    sheet.show();
+    QApplication::processEvents();
+    for (int page = 0; page < sheet.Pages()->count(); ++page) {
+        sheet.Pages()->setCurrentIndex(page);
+        QApplication::processEvents();
+        cramped << CrampedButtons(sheet);
+    }
+    sheet.Pages()->setCurrentIndex(Einstellungen::Allgemein);
+    QPushButton* colour = nullptr;
+    for (QPushButton* button : sheet.PageAt(Einstellungen::Allgemein)->findChildren<QPushButton*>())
+        if (button->text() == text::PrintFontColour.Str())
+            colour = button;
+    ASSERT_NE(colour, nullptr);
+    bool shown = false;
+    WhenShown<QColorDialog>([&](QColorDialog& dialog) {
+        shown = true;
+        QApplication::processEvents();
+        cramped << CrampedButtons(dialog);
+        dialog.reject();
+    });
+    colour->click();
+    DropPendingDialogActions();
+    EXPECT_TRUE(shown);
+    cramped.removeDuplicates();
+    EXPECT_TRUE(cramped.isEmpty()) << cramped.join(u", ").toStdString();
 }
 
 // "Standardfarben" stands as high as the colour buttons above it.

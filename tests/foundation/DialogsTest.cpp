@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "resources/texts/Common.h"
 #include "support/AccessKeys.h"
+#include "support/ButtonRoom.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -437,16 +438,8 @@ TEST(AccessKeys, QtsOwnDialogsGiveEachButtonTabAndLabelALetterOfItsOwn)
                 faults << where + QStringLiteral("label without key letter: ") + label->text();
         }
         // A caption keeps an average character's room on either side.
-        for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
-            QString caption = button->text();
-            caption.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
-            const QFontMetrics metrics = button->fontMetrics();
-            int room = metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth();
-            if (!button->icon().isNull())
-                room += button->iconSize().width();
-            if (button->isVisible() && !caption.isEmpty() && button->width() < room)
-                faults << where + QStringLiteral("cramped: ") + caption;
-        }
+        for (const QString& cramped : CrampedButtons(dialog))
+            faults << where + QStringLiteral("cramped: ") + cramped;
     };
     QColorDialog colours;
     colours.show();

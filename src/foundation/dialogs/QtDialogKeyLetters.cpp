@@ -13,11 +13,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QToolButton>
-#include <QVariant>
 
 #include <algorithm>
 #include <functional>
@@ -228,41 +225,6 @@ void GiveQtDialogLetters(QWidget& dialog)
         claim.words = words;
         claim.set(words);
         kept.push_back(&claim);
-    }
-}
-
-namespace {
-
-void GiveRoom(QPushButton& button)
-{
-    QString caption = button.text();
-    if (const qsizetype at = MarkAt(caption); at > 0)
-        caption.remove(at - 1, 1);
-    if (caption.isEmpty())
-        return;
-    const QFontMetrics metrics = button.fontMetrics();
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    int width = metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth() +
-                2 * button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
-    if (!button.icon().isNull())
-        width += button.iconSize().width() + 4;
-    if (button.minimumWidth() < width)
-        button.setMinimumWidth(width);
-}
-
-} // namespace
-
-void GiveQtDialogButtonsRoom(QWidget& dialog)
-{
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        GiveRoom(*button);
-        // A caption Qt changes on a click ("Einstellungen >>" to "<<") keeps its room too.
-        if (!button->property("tolvarinRoomy").toBool()) {
-            button->setProperty("tolvarinRoomy", true);
-            QObject::connect(button, &QAbstractButton::clicked, button,
-                             [button] { GiveRoom(*button); });
-        }
     }
 }
 

@@ -14,10 +14,6 @@ namespace key_letters {
 
 void GiveQtDialogLetters(QWidget& dialog);
 
-// Widens the dialog's push buttons where Qt's German captions would touch their edges: each keeps
-// an average character's room on either side of its caption.
-void GiveQtDialogButtonsRoom(QWidget& dialog);
-
 // The layout that holds the widget, searched from the layout given, with the widget's index in
 // it; none when the widget stands in no layout under it.
 QLayout* HoldingLayout(QLayout* layout, const QWidget* widget, int& index);

@@ -12,6 +12,7 @@
 #include "foundation/DialogPlacement.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/buttons/CaptionRoom.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressWindow.h"
@@ -49,25 +50,6 @@ bool IsDialogField(const MaskObject& object)
 {
     return object.InSecondaryDialog() && object.kind >= MaskKind::Edit &&
            object.kind <= MaskKind::CheckBox && !object.field.trimmed().isEmpty();
-}
-
-// What a button needs for its caption and icon: the style's margins around its contents and,
-// inside them, an average character's room on either side, so that no caption touches its
-// button's edges (the style's own margins alone leave "Abbrechen" a few pixels at 100 %).
-int CaptionWidth(const QPushButton& button)
-{
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.rect = QRect(0, 0, 1000, button.height());
-    const int margins =
-        1000 -
-        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
-    const QFontMetrics metrics = button.fontMetrics();
-    int need = metrics.size(Qt::TextShowMnemonic, button.text()).width() + margins +
-               2 * metrics.averageCharWidth();
-    if (!button.icon().isNull())
-        need += button.iconSize().width() + 4;
-    return need;
 }
 
 } // namespace
