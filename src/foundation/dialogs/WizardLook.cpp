@@ -32,7 +32,11 @@ public:
                 tallest = std::max(tallest, m_wizard.page(id)->sizeHint().height());
             for (const int id : m_wizard.pageIds())
                 m_wizard.page(id)->setMinimumHeight(tallest);
-            // The window was sized before: it takes the height its pages now ask for.
+            // The window was sized before: it takes the height its pages now ask for, and its
+            // buttons, which the icon given to "Abbrechen" as it shows makes taller, though the
+            // row of buttons keeps the height it measured before until a page changes.
+            for (QLayout* inner : m_wizard.findChildren<QLayout*>())
+                inner->invalidate();
             if (QLayout* layout = m_wizard.layout())
                 layout->activate();
             const int height = std::max(m_wizard.height(), m_wizard.sizeHint().height());
