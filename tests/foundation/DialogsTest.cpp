@@ -556,19 +556,30 @@ void ShowWithMenu(QMainWindow& window)
 
 } // namespace
 
+// A dialog shown over a main window with a menu bar, whose growing part makes it grow.
+class GrowingDialog : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ShowWithMenu(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        more->setFixedWidth(200);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    QMainWindow window;
+    const QRect area = window.screen()->availableGeometry();
+    QDialog dialog{&window};
+    QPlainTextEdit* more = GrowingPart(dialog);
+};
+
 // A dialog that grows while it is shown, as the printer setup with "Einstellungen >>", moves up
 // to keep its frame on the screen below the menu bar of the main window it came from, on the
 // frame the window manager draws (a bottom border as well) and at the place it answers with.
-TEST(WindowTitle, ADialogThatGrowsStaysOnTheScreen)
+TEST_F(GrowingDialog, ADialogThatGrowsStaysOnTheScreen)
 {
-    QMainWindow window;
-    const QRect area = window.screen()->availableGeometry();
-    ShowWithMenu(window);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QDialog dialog(&window);
-    QPlainTextEdit* more = GrowingPart(dialog);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     // The user moves it low, and once it stands there opens its settings.
     const QPoint low(dialog.x(), area.bottom() - 200);
     dialog.move(low);
@@ -595,17 +606,8 @@ TEST(WindowTitle, ADialogThatGrowsStaysOnTheScreen)
 // A dialog that grows and shrinks again where the program placed it, as the printer setup with
 // "Einstellungen >>" and "<<", stays centred over the main window it came from, below its menu
 // bar and on the screen.
-TEST(WindowTitle, ADialogThatGrowsWhereItWasPlacedStaysCentred)
+TEST_F(GrowingDialog, ADialogThatGrowsWhereItWasPlacedStaysCentred)
 {
-    QMainWindow window;
-    const QRect area = window.screen()->availableGeometry();
-    ShowWithMenu(window);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QDialog dialog(&window);
-    QPlainTextEdit* more = GrowingPart(dialog);
-    more->setFixedWidth(200);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QPoint centre = window.frameGeometry().center();
     const auto centred = [&] {
         const QRect frame = dialog.frameGeometry();

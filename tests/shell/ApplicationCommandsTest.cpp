@@ -43,6 +43,14 @@
 
 namespace {
 
+// The modal dialog opened over the one given, once it shows; none after two seconds.
+QWidget* ShownOver(const QWidget& dialog)
+{
+    (void)QTest::qWaitFor([&] { return QApplication::activeModalWidget() != &dialog; }, 2000);
+    QWidget* shown = QApplication::activeModalWidget();
+    return shown == &dialog ? nullptr : shown;
+}
+
 void Write(const QString& path, const QByteArray& content)
 {
     QFile file(path);
@@ -380,10 +388,8 @@ TEST(ApplicationPrinterTest, ThePrinterSetUpAndItsPropertiesReachEveryControlByA
             if (AccessKey(browse->text()).isNull())
                 faults << QStringLiteral("browse button without letter: ") + browse->text();
         QTimer::singleShot(0, [&] {
-            (void)QTest::qWaitFor([&] { return QApplication::activeModalWidget() != &dialog; },
-                                  2000);
-            QWidget* shown = QApplication::activeModalWidget();
-            if (!shown || shown == &dialog)
+            QWidget* shown = ShownOver(dialog);
+            if (!shown)
                 return;
             look(*shown, QStringLiteral("properties: "));
             for (const QDoubleSpinBox* box : shown->findChildren<QDoubleSpinBox*>()) {
@@ -450,10 +456,8 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
         if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
             chosen = name->text();
         QTimer::singleShot(0, [&] {
-            (void)QTest::qWaitFor([&] { return QApplication::activeModalWidget() != &dialog; },
-                                  2000);
-            QWidget* shown = QApplication::activeModalWidget();
-            if (!shown || shown == &dialog)
+            QWidget* shown = ShownOver(dialog);
+            if (!shown)
                 return;
             properties = shown->frameGeometry();
             area = shown->screen()->availableGeometry();

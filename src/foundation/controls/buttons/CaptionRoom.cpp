@@ -1,5 +1,8 @@
 #include "foundation/controls/buttons/CaptionRoom.h"
 
+#include "foundation/dialogs/QtDialogKeyLetters.h"
+
+#include <QLayout>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -11,7 +14,12 @@ constexpr char kRoomy[] = "tolvarinRoomy";
 
 void GiveRoom(QPushButton& button)
 {
-    if (button.text().isEmpty() || button.minimumWidth() == button.maximumWidth())
+    // A button placed by hand (a mask's) is widened where it is placed; only a layout can make
+    // room for a wider one beside the others.
+    QWidget* parent = button.parentWidget();
+    int index = -1;
+    if (button.text().isEmpty() || button.minimumWidth() == button.maximumWidth() || !parent ||
+        !key_letters::HoldingLayout(parent->layout(), &button, index))
         return;
     const int width = CaptionWidth(button);
     if (button.minimumWidth() < width)

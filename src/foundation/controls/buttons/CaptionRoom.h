@@ -10,5 +10,5 @@ int CaptionWidth(const QPushButton& button);
 
 // Widens every push button of the window whose caption would have less room, and keeps it wide
 // enough when its caption changes on a click ("Einstellungen >>" to "<<"). A button of a width
-// fixed on purpose (a colour swatch) keeps it.
+// fixed on purpose (a colour swatch) keeps it, and one outside a layout its place.
 void GiveButtonsRoom(QWidget& window);
