@@ -608,22 +608,27 @@ TEST_F(GrowingDialog, ADialogThatGrowsStaysOnTheScreen)
 // bar and on the screen.
 TEST_F(GrowingDialog, ADialogThatGrowsWhereItWasPlacedStaysCentred)
 {
-    const QPoint centre = window.frameGeometry().center();
-    const auto centred = [&] {
+    // Placed as it opened on a frame guessed before the window manager drew one, it may stand off
+    // by as much as that frame; once grown, it stands centred on the real one.
+    const auto centred = [&](int off) {
         const QRect frame = dialog.frameGeometry();
-        return std::abs(frame.center().x() - centre.x()) <= 1 &&
-               (std::abs(frame.center().y() - centre.y()) <= 1 || frame.top() == TopBelow(window) ||
-                frame.bottom() == area.bottom()) &&
+        const QPoint centre = window.frameGeometry().center();
+        return std::abs(frame.center().x() - centre.x()) <= off &&
+               (std::abs(frame.center().y() - centre.y()) <= off ||
+                frame.top() == TopBelow(window) || frame.bottom() == area.bottom()) &&
                area.contains(frame) && frame.top() >= TopBelow(window);
     };
-    (void)QTest::qWaitFor(centred, 2000);
-    ASSERT_TRUE(centred());
+    const auto guessed = [&] {
+        return centred(2 + dialog.frameGeometry().height() - dialog.height());
+    };
+    (void)QTest::qWaitFor(guessed, 2000);
+    ASSERT_TRUE(guessed());
     for (const QSize size : {QSize(500, 300), QSize(200, 40), QSize(400, area.height() - 150)}) {
         more->setFixedSize(size);
         QApplication::processEvents();
-        (void)QTest::qWaitFor([&] { return more->size() == size && centred(); }, 2000);
-        EXPECT_TRUE(centred()) << size.width() << "x" << size.height() << ": "
-                               << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
+        (void)QTest::qWaitFor([&] { return more->size() == size && centred(1); }, 2000);
+        EXPECT_TRUE(centred(1)) << size.width() << "x" << size.height() << ": "
+                                << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
     }
 }
 
