@@ -657,6 +657,14 @@ TEST_F(SideWindows, TheSecondaryCriteriaWindowFirstCoversTheFewestFields)
     }
     ASSERT_GT(coveredInCorner, 0) << "the corner holds fields";
     EXPECT_LT(covered, coveredInCorner);
+    // Beside the fields too it keeps its margin from the edges of the window area and the
+    // screen, as in the corner (placed by a frame guessed a few pixels apart from the real one).
+    const QWidget& area = *Doc().Frame().parentWidget()->parentWidget();
+    const QRect work = QRect(area.mapToGlobal(QPoint(0, 0)), area.size()) &
+                       CMainFrame::Instance()->screen()->availableGeometry();
+    EXPECT_TRUE(work.adjusted(10, 10, -10, -10).contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " in "
+        << work.x() << "," << work.y() << " " << work.width() << "x" << work.height();
 }
 
 // A place kept at another scale or on a larger screen is brought inside the screen's free area,
