@@ -612,6 +612,7 @@ TEST_F(WordProcessor, TheZoomBoxTakesOnlyAZoom)
     auto* zoom = frame.findChild<LZoomComboBox*>();
     ASSERT_NE(zoom, nullptr);
     const auto type = [&](const QString& typed) {
+        ShowTool(*zoom);
         zoom->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         zoom->lineEdit()->clear();
