@@ -43,6 +43,18 @@ constexpr int kLayoutTolerance = 100;
 // The characters of a short entry of a bar's list, which its column shows whole where it can.
 constexpr int kShortEntry = 16;
 
+// The least height of a bar's content that is still of use: a list's headings and one row, or
+// two lines of a list without headings or of a text.
+int UsableLeast(const QWidget& content)
+{
+    const auto* list = qobject_cast<const QTableView*>(&content);
+    if (!list || list->horizontalHeader()->isHidden())
+        return 2 * content.fontMetrics().height();
+    return std::max(2 * content.fontMetrics().height(),
+                    list->horizontalHeader()->sizeHint().height() +
+                        list->verticalHeader()->defaultSectionSize() + 2 * list->frameWidth());
+}
+
 int TitlesWidth(const std::vector<QDockWidget*>& bars)
 {
     // Each bar's title with its buttons beside it, as wide as the widest of them.
@@ -169,7 +181,7 @@ void FensterRahmen::AddSideBar(QDockWidget* bar)
     // On a small screen the bars share little height: a bar's list or text may shrink to two
     // lines rather than reach under the title of the bar below it.
     if (QWidget* content = bar->widget())
-        content->setMinimumHeight(2 * content->fontMetrics().height());
+        content->setMinimumHeight(UsableLeast(*content));
     m_bars.push_back({bar, !bar->isHidden()});
     // A bar the user closes stays closed, also when the window comes back to the front.
     bar->installEventFilter(this);
@@ -450,11 +462,40 @@ bool FensterRahmen::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+int FensterRahmen::BarsLeastHeight() const
+{
+    int least = 0;
+    int count = 0;
+    for (QDockWidget* bar : DockedBars()) {
+        if (const QWidget* content = bar->widget()) {
+            least +=
+                bar->minimumSizeHint().height() - content->minimumHeight() + UsableLeast(*content);
+            ++count;
+        }
+    }
+    return count == 0
+               ? 0
+               : least + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this) *
+                             count;
+}
+
+QSize FensterRahmen::minimumSizeHint() const
+{
+    const QSize own = QMainWindow::minimumSizeHint();
+    return {own.width(), std::max(own.height(), m_barsLeast)};
+}
+
 void FensterRahmen::FitBarsToHeight()
 {
-    // The bars stacked at the right border share the window's height. Where two lines of each
-    // do not fit under the titles, every list and text gives up lines alike, down to a sliver,
-    // rather than reach under the title of the bar below it.
+    // The window area learns how low the window may be made.
+    if (const int least = BarsLeastHeight(); least != m_barsLeast) {
+        m_barsLeast = least;
+        updateGeometry();
+    }
+    // The bars stacked at the right border share the window's height. Where the least use of
+    // each does not fit under the titles (a maximised window in a low main window), every list
+    // and text gives up lines alike, down to a sliver, rather than reach under the title of the
+    // bar below it.
     std::vector<QDockWidget*> stacked;
     for (QDockWidget* bar : DockedBars()) {
         if (!bar->isHidden() && bar->widget())
@@ -470,7 +511,7 @@ void FensterRahmen::FitBarsToHeight()
     const int each = std::max(1, room / count);
     for (QDockWidget* bar : stacked) {
         QWidget* content = bar->widget();
-        const int least = std::min(2 * content->fontMetrics().height(), each);
+        const int least = std::min(UsableLeast(*content), each);
         if (content->minimumHeight() != least)
             content->setMinimumHeight(least);
     }

@@ -48,6 +48,12 @@ public:
     // The settings section of the layout: the user's name followed by the file's path.
     QString LayoutSection() const;
 
+    // As low as the window may be made: the bars at the right border keep each its title and
+    // the least of its content that is of use (a list's headings and a row, two lines of a
+    // text), so that a window made lower, or cascaded, leaves the window area
+    // to scroll rather than the bars to shrink to their titles.
+    QSize minimumSizeHint() const override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -73,6 +79,8 @@ private:
     void ApplyFirstHeights();
     void TakeBarsShare();
     void FitBarsToHeight();
+    // The height the stacked bars need for their titles and the least use of each content.
+    int BarsLeastHeight() const;
     void FocusFirstChild();
     void ShowFocusedField();
 
@@ -91,4 +99,5 @@ private:
     int m_barsShare = 0;
     int m_shareWidth = 0;
     bool m_shareHeld = false;
+    int m_barsLeast = 0; // the bars' least height last told to the window area
 };

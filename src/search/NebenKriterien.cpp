@@ -80,6 +80,12 @@ QPoint FirstPlace(const QWidget& view, const QRect& frame)
     QRect used;
     for (const QRect& field : fields)
         used |= field;
+    // Every place keeps the margin from the work area's edges where the window fits inside it.
+    QRect within = work;
+    if (frame.width() <= work.width() - 2 * kMargin)
+        within.adjust(kMargin, 0, -kMargin, 0);
+    if (frame.height() <= work.height() - 2 * kMargin)
+        within.adjust(0, kMargin, 0, -kMargin);
     QPoint best;
     int fewest = std::numeric_limits<int>::max();
     for (const QRect& room : {FormInView(shown), work}) {
@@ -89,7 +95,7 @@ QPoint FirstPlace(const QWidget& view, const QRect& frame)
         const int top = room.top() + kMargin;
         for (const int y : {bottom, used.bottom() + kMargin, top}) {
             for (const int x : {right, used.right() + kMargin, left}) {
-                const QRect place = MovedInside(QRect(QPoint(x, y), frame.size()), work);
+                const QRect place = MovedInside(QRect(QPoint(x, y), frame.size()), within);
                 const int covered =
                     int(std::count_if(fields.begin(), fields.end(),
                                       [&](const QRect& f) { return f.intersects(place); }));

@@ -3,7 +3,6 @@
 #include "foundation/LApplication.h"
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
-#include "foundation/controls/ToolBarRows.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/DiskSpace.h"
 #include "platform/Settings.h"
@@ -319,7 +318,7 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
 {
     const DocumentKind barKind = Menus::ToolBarOf(kind);
     if (const auto it = m_toolBars.find(barKind); it != m_toolBars.end())
-        return it->second.front();
+        return it->second;
     const std::vector<Command>& buttons = Menus::ToolBar(barKind);
     if (buttons.empty())
         return nullptr;
@@ -346,14 +345,15 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
     const Settings settings;
     const int side =
         settings.Int(kToolBars, QStringLiteral("Ausrichtung%1").arg(SettingsId(barKind)), 0x402834);
-    m_toolBars[barKind] = toolbarrows::Place(*this, *bar, SideArea(side), toolbarrows::Room(*this));
+    addToolBar(SideArea(side), bar);
+    m_toolBars[barKind] = bar;
     return bar;
 }
 
-std::vector<QToolBar*> CMainFrame::ToolBarRows(DocumentKind kind) const
+QToolBar* CMainFrame::ToolBarOf(DocumentKind kind) const
 {
     const auto it = m_toolBars.find(Menus::ToolBarOf(kind));
-    return it == m_toolBars.end() ? std::vector<QToolBar*>{} : it->second;
+    return it == m_toolBars.end() ? nullptr : it->second;
 }
 
 void CMainFrame::ShowToolBarOf(DocumentKind kind)
@@ -366,14 +366,12 @@ void CMainFrame::ShowToolBarOf(DocumentKind kind)
     // where it began.
     const QSize before = m_area->contentsRect().size();
     m_changingBars = true;
-    for (const auto& [barKind, rows] : m_toolBars) {
-        for (QToolBar* row : rows) {
-            if (barKind != wanted)
-                row->hide();
-        }
+    for (const auto& [barKind, bar] : m_toolBars) {
+        if (barKind != wanted)
+            bar->hide();
     }
-    for (QToolBar* row : ToolBarRows(wanted))
-        row->setVisible(shown);
+    if (QToolBar* bar = ToolBarOf(wanted))
+        bar->setVisible(shown);
     if (layout())
         layout()->activate();
     m_changingBars = false;
@@ -609,10 +607,10 @@ void CMainFrame::StoreOpenFiles()
 void CMainFrame::StoreToolBars()
 {
     Settings settings;
-    for (const auto& [kind, rows] : m_toolBars) {
-        if (!rows.front()->isFloating())
+    for (const auto& [kind, bar] : m_toolBars) {
+        if (!bar->isFloating())
             settings.SetValue(kToolBars, QStringLiteral("Ausrichtung%1").arg(SettingsId(kind)),
-                              SideValue(toolBarArea(rows.front())));
+                              SideValue(toolBarArea(bar)));
     }
     settings.SetValue(kToolBars, u"Statusbar", statusBar()->isVisible() ? 1 : 0);
 }

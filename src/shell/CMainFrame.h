@@ -60,9 +60,9 @@ public:
 
     // The settings name of the shown flag of a kind's tool bar ("Haupt" for the standard bar).
     static QString ToolBarShownName(DocumentKind kind);
-    // The rows of a kind's tool bar made so far: one, or more where one row would hide tools
-    // behind its extension button on this screen. Empty for a kind without tools or not shown yet.
-    std::vector<QToolBar*> ToolBarRows(DocumentKind kind) const;
+    // A kind's tool bar, on one row: the tools that find no room wait behind its extension
+    // arrow. Null for a kind without tools or whose bar was not shown yet.
+    QToolBar* ToolBarOf(DocumentKind kind) const;
 
     // A numbered entry of the window list or of the last files: "&1 " and the name, an "&" in it
     // shown as itself, a name wider than the given width shortened in its middle so that its
@@ -106,7 +106,7 @@ private:
     StatusPanes* m_status;
     ReminderTimer* m_reminder;
     std::map<QMdiSubWindow*, Document*> m_documents;
-    std::map<DocumentKind, std::vector<QToolBar*>> m_toolBars;
+    std::map<DocumentKind, QToolBar*> m_toolBars;
     DocumentKind m_menuKind = DocumentKind::Address;
     Document* m_statusOwner = nullptr; // the window whose texts the status bar shows
     bool m_closing = false;

@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -46,13 +47,26 @@ void Cascade(QMdiArea& area)
     const int step =
         style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()) +
         style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, windows.front());
-    const std::vector<QRect> places =
-        CascadePlaces(int(windows.size()), area.viewport()->size(), step);
+    QSize room = area.viewport()->size();
+    std::vector<QRect> places = CascadePlaces(int(windows.size()), room, step);
+    // Windows that need more height than their places reach below the area, which then scrolls:
+    // they leave its scroll bar room beside them.
+    for (int i = 0; i < int(windows.size()); ++i) {
+        if (windows[i]->minimumSizeHint().height() > places[size_t(i)].height() &&
+            !area.verticalScrollBar()->isVisible()) {
+            room.rwidth() -= style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
+            places = CascadePlaces(int(windows.size()), room, step);
+            break;
+        }
+    }
     for (int i = 0; i < int(windows.size()); ++i) {
         QMdiSubWindow* sub = windows[i];
         if (sub->isMaximized())
             sub->showNormal();
-        sub->setGeometry(places[size_t(i)]);
+        // A window that needs more height than its place keeps it, and the area scrolls.
+        QRect place = places[size_t(i)];
+        place.setHeight(std::max(place.height(), sub->minimumSizeHint().height()));
+        sub->setGeometry(place);
         sub->raise();
     }
     if (active)

@@ -14,9 +14,13 @@
 
 namespace {
 
-// A pane that asks for the room of its longest usual text but gives it up in a narrow window,
-// its text cut at its edge: a minimum width of its own would make the bar lay the panes out
-// narrower than they are drawn, each over the next. The prompts' pane ends a cut text in "…".
+// The characters a pane keeps of its text, before "…", where the window is too narrow for more.
+constexpr int kLeastCharacters = 3;
+
+// A pane that asks for the room of its longest usual text but gives it up in a narrow window:
+// a text it cannot show whole ends in "…", and no pane becomes narrower than a start of its
+// text and the "…" (a minimum width of its own would make the bar lay the panes out narrower
+// than they are drawn, each over the next, so the bar's width is shared by StatusPanes).
 class Pane : public QLabel
 {
 public:
@@ -25,22 +29,32 @@ public:
         , m_room(room)
     {}
 
-    QSize sizeHint() const override
+    QSize sizeHint() const override { return {Room(), QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {Least(), QLabel::minimumSizeHint().height()}; }
+
+    // The least width: a start of its text and "…", or its whole room where that is narrower.
+    int Least() const
     {
-        const QSize own = QLabel::sizeHint();
-        return {std::max(own.width(), m_room), own.height()};
+        const QFontMetrics metrics = fontMetrics();
+        const int least = Frame() + kLeastCharacters * metrics.averageCharWidth() +
+                          metrics.horizontalAdvance(QStringLiteral("…"));
+        return m_room > 0 ? std::min(least, m_room) : least;
     }
-    QSize minimumSizeHint() const override
+    // The width that shows the whole text, with the room of its indent after it too, at least
+    // the least width. (The label's own size hint grows with the width the pane was given.)
+    int Whole() const
     {
-        return {2 * frameWidth() + fontMetrics().averageCharWidth(),
-                QLabel::minimumSizeHint().height()};
+        const int after = frameWidth() > 0 ? fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+        return std::max(Frame() + fontMetrics().horizontalAdvance(text()) + after, Least());
     }
+    // The width it asks for: its usual room, or its whole text where that is longer.
+    int Room() const { return std::max(Whole(), m_room); }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        const QRect room = contentsRect().adjusted(margin(), 0, -margin(), 0);
-        if (m_room > 0 || fontMetrics().horizontalAdvance(text()) <= room.width()) {
+        const QRect room = TextRoom();
+        if (fontMetrics().horizontalAdvance(text()) <= room.width()) {
             QLabel::paintEvent(event);
             return;
         }
@@ -52,11 +66,22 @@ protected:
     }
 
 private:
+    // The width around the text: the frame, the margins and the indent a framed label keeps.
+    int Frame() const { return width() - TextRoom().width(); }
+    // Where the label draws its text (a framed label indents it by half an "x").
+    QRect TextRoom() const
+    {
+        QRect room = contentsRect().adjusted(margin(), 0, -margin(), 0);
+        int indent = this->indent();
+        if (indent < 0 && frameWidth() > 0)
+            indent = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+        if (indent > 0)
+            room.setLeft(room.left() + indent);
+        return room;
+    }
+
     int m_room;
 };
-
-// The prompts' pane keeps room for this many characters before the other panes give up theirs.
-constexpr int kReadableCharacters = 20;
 
 } // namespace
 
@@ -84,6 +109,9 @@ StatusPanes::StatusPanes(QStatusBar& bar)
         m_bar.addPermanentWidget(m_panes[pane]);
     }
     m_bar.installEventFilter(this);
+    // The grip shows once the window does, and hides while it is maximised.
+    for (QSizeGrip* grip : m_bar.findChildren<QSizeGrip*>(Qt::FindDirectChildrenOnly))
+        grip->installEventFilter(this);
     StatusProgress::SetCurrent(this);
     // As in any program with a status bar, a prompt that has gone leaves the idle text, not
     // the result that stood there before it.
@@ -91,6 +119,7 @@ StatusPanes::StatusPanes(QStatusBar& bar)
         if (!message.isEmpty() || m_progress->isVisible())
             return;
         m_panes[0]->setText(text::IdleStatus);
+        ShareWidth();
         emit PromptEnded();
     });
 }
@@ -99,31 +128,67 @@ bool StatusPanes::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_bar && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         ShareWidth();
+    else if (watched != &m_bar &&
+             (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        ShareWidth();
     return QObject::eventFilter(watched, event);
 }
 
 void StatusPanes::ShareWidth()
 {
-    // The prompts' pane keeps a readable start of its text; the other panes have their room (or
-    // their longer text's) beside it, and give up theirs alike only where the window is narrower
-    // still.
-    const int spacing = m_bar.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
-    int grip = 0;
-    for (const QWidget* child : m_bar.findChildren<QSizeGrip*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isVisibleTo(&m_bar))
-            grip = child->sizeHint().width();
+    // Where the bar is too narrow for every pane's room, the other panes first give up what
+    // they keep beyond their text, then the prompts' pane is cut in "…" down to a start of its
+    // text, and only then are the other panes cut alike, in "…" too, each down to a start of
+    // its text; the bar is never narrower than that.
+    int gaps = 0;
+    int shown = 0;
+    const QLayout* row = nullptr;
+    for (QWidget* child : m_bar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QSizeGrip*>(child)) {
+            // The grip stands beside the panes' row, one pixel and a spacing apart.
+            if (child->isVisibleTo(&m_bar))
+                gaps += child->sizeHint().width() + 1 + std::max(m_bar.layout()->spacing(), 0);
+        } else if (child->isVisibleTo(&m_bar) && !child->isWindow()) {
+            ++shown;
+        }
     }
-    const int readable = m_panes[0]->fontMetrics().averageCharWidth() * kReadableCharacters;
-    const int others = m_bar.width() - grip - 8 * std::max(spacing, 6) - readable;
-    int wanted = 0;
-    for (int pane = 1; pane < 5; ++pane)
-        wanted += m_panes[size_t(pane)]->sizeHint().width();
-    for (int pane = 1; pane < 5; ++pane) {
-        const int room = m_panes[size_t(pane)]->sizeHint().width();
-        const int width =
-            others >= wanted ? room : std::max(8, room * std::max(others, 0) / wanted);
-        m_panes[size_t(pane)]->setFixedWidth(width);
+    for (QLayout* layout : m_bar.findChildren<QLayout*>()) {
+        if (layout->indexOf(m_panes[1]) >= 0)
+            row = layout;
     }
+    // The row begins with two pixels of its own.
+    gaps += 2 + std::max(row ? row->spacing() : 6, 0) * std::max(shown - 1, 0);
+    const auto* first = static_cast<const Pane*>(m_panes[0]);
+    const int width = m_bar.contentsRect().width() - gaps;
+    const int firstWhole = first->Whole();
+    struct Widths
+    {
+        int room = 0, whole = 0, least = 0;
+    };
+    std::array<Widths, 5> panes;
+    Widths all;
+    for (size_t pane = 1; pane < 5; ++pane) {
+        const auto* each = static_cast<const Pane*>(m_panes[pane]);
+        panes[pane] = {each->Room(), each->Whole(), each->Least()};
+        all.room += panes[pane].room;
+        all.whole += panes[pane].whole;
+        all.least += panes[pane].least;
+    }
+    // Each pane's share of what the others have left between two of its widths.
+    const auto between = [](int from, int to, int sumFrom, int sumTo, int left) {
+        return from + (to - from) * std::clamp(left - sumFrom, 0, sumTo - sumFrom) /
+                          std::max(sumTo - sumFrom, 1);
+    };
+    for (size_t pane = 1; pane < 5; ++pane) {
+        const Widths& each = panes[pane];
+        int shared = each.room;
+        if (width - firstWhole < all.room && width - firstWhole >= all.whole)
+            shared = between(each.whole, each.room, all.whole, all.room, width - firstWhole);
+        else if (width - firstWhole < all.whole)
+            shared = between(each.least, each.whole, all.least, all.whole, width - first->Least());
+        m_panes[pane]->setFixedWidth(shared);
+    }
+    m_bar.setMinimumWidth(gaps + first->Least() + all.least);
 }
 
 StatusPanes::~StatusPanes()
@@ -137,8 +202,7 @@ void StatusPanes::SetText(int pane, const QString& text)
     if (pane < 0 || pane >= 5 || m_panes[size_t(pane)]->text() == text)
         return;
     m_panes[size_t(pane)]->setText(text);
-    if (pane > 0)
-        ShareWidth();
+    ShareWidth();
 }
 
 QString StatusPanes::Text(int pane) const
@@ -174,6 +238,7 @@ void StatusPanes::End()
     m_progress->hide();
     m_progressMessage->hide();
     m_panes[0]->setText(text::IdleStatus);
+    ShareWidth();
     if (m_bar.currentMessage().isEmpty()) {
         m_panes[0]->show();
     } else {

@@ -148,8 +148,7 @@ void InstallWindowCommands(CommandTable& commands, CMainFrame& frame)
                           const DocumentKind kind = ActiveBarKind(frame);
                           if (QToolBar* bar = BarOf(frame, kind)) {
                               const bool shown = !bar->isVisible();
-                              for (QToolBar* row : frame.ToolBarRows(kind))
-                                  row->setVisible(shown);
+                              bar->setVisible(shown);
                               Settings().SetValue(u"ToolBars", frame.ToolBarShownName(kind),
                                                   shown ? 1 : 0);
                           }

@@ -33,46 +33,70 @@ TEST(StatusPanesTest, AFinishedRunWaitsForTheTipShownMeanwhile)
     EXPECT_EQ(first->text(), text::IdleStatus.Str());
 }
 
-// In a narrow window the panes keep their room or give it up side by side: no pane's text is
-// drawn over the next one's, in the program's font at any scale. The prompts' pane keeps a
-// readable start of its text (cut in "…"); the other panes give up their room first.
-TEST(StatusPanesTest, NarrowWindowCutsThePanesInsteadOfOverlappingThem)
+// In a narrow window the panes give up room side by side, never drawn over one another, in the
+// program's font at any scale: the other panes first give up what they keep beyond their texts,
+// then the prompts' pane is cut, and only then the other panes, each down to a start of its text
+// and "…", never to a sliver; the window cannot be made narrower than that.
+TEST(StatusPanesTest, NarrowWindowCutsThePromptsFirstAndNoPaneToASliver)
 {
-    for (const int width : {1200, 650, 450, 325}) {
-        QMainWindow window;
-        window.setCentralWidget(new QWidget(&window));
-        StatusPanes panes(*window.statusBar());
-        panes.SetText(0, QStringLiteral("Ausgewählter Datensatz."));
-        panes.SetText(1, QStringLiteral("Filter"));
-        panes.SetText(2, QStringLiteral("Anzeigen"));
-        panes.SetText(3, QStringLiteral("E: 01.12.2026"));
-        panes.SetText(4, QStringLiteral("S: Firma, Nachname, Vorname, Ort"));
+    const QStringList texts{QStringLiteral("Suchen abgebrochen."), QStringLiteral(" Filter"),
+                            QStringLiteral(" Anzeigen"), QStringLiteral(" E: 01.12.2026"),
+                            QStringLiteral(" S: Name")};
+    // One window made narrower step by step, as a user drags its edge.
+    QMainWindow window;
+    window.setCentralWidget(new QWidget(&window));
+    StatusPanes panes(*window.statusBar());
+    for (int pane = 0; pane < 5; ++pane)
+        panes.SetText(pane, texts[pane]);
+    window.show();
+    for (const int width : {1200, 500, 420, 300, 60}) {
         window.resize(width, 300);
-        window.show();
         QApplication::processEvents();
-        std::vector<QRect> shown;
-        for (auto* label : window.statusBar()->findChildren<QLabel*>()) {
-            if (label->isVisible())
-                shown.push_back(label->geometry());
+        const QStatusBar& bar = *window.statusBar();
+        std::vector<const QLabel*> shown(5);
+        for (auto* label : bar.findChildren<QLabel*>()) {
+            if (label->isVisible() && texts.contains(label->text()))
+                shown[size_t(texts.indexOf(label->text()))] = label;
         }
-        ASSERT_EQ(shown.size(), 5u) << width;
         for (size_t one = 0; one < shown.size(); ++one) {
-            EXPECT_LE(shown[one].right(), window.statusBar()->rect().right()) << width;
+            ASSERT_TRUE(shown[one]) << width << " " << one;
+            EXPECT_LE(shown[one]->geometry().right(), bar.rect().right()) << width;
             for (size_t other = one + 1; other < shown.size(); ++other)
-                EXPECT_FALSE(shown[one].intersects(shown[other])) << width;
+                EXPECT_FALSE(shown[one]->geometry().intersects(shown[other]->geometry())) << width;
         }
-        const QLabel* first = nullptr;
-        for (auto* label : window.statusBar()->findChildren<QLabel*>()) {
-            if (label->text() == u"Ausgewählter Datensatz.")
-                first = label;
+        const auto whole = [](const QLabel* pane) {
+            return pane->width() >=
+                   pane->fontMetrics().horizontalAdvance(pane->text()) + 2 * pane->frameWidth();
+        };
+        // A start of three characters and "…" at least.
+        const auto readable = [](const QLabel* pane) {
+            const QFontMetrics metrics = pane->fontMetrics();
+            return pane->width() >=
+                   3 * metrics.averageCharWidth() + metrics.horizontalAdvance(QStringLiteral("…"));
+        };
+        bool othersWhole = true;
+        for (size_t pane = 1; pane < 5; ++pane) {
+            othersWhole = othersWhole && whole(shown[pane]);
+            EXPECT_TRUE(readable(shown[pane])) << width << " " << pane;
         }
-        ASSERT_TRUE(first);
-        EXPECT_GE(first->width(), 20 * first->fontMetrics().averageCharWidth()) << width;
-        if (width == 1200) {
-            // With room enough every pane shows its whole text.
-            for (auto* label : window.statusBar()->findChildren<QLabel*>())
-                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
-                    << label->text().toStdString();
+        EXPECT_TRUE(readable(shown[0])) << width;
+        // The prompts' pane is cut before any other is.
+        if (!othersWhole) {
+            EXPECT_LT(shown[0]->width(), 6 * shown[0]->fontMetrics().averageCharWidth()) << width;
+        }
+        if (width >= 420) {
+            EXPECT_TRUE(othersWhole) << width;
+        }
+        if (width >= 1200) {
+            EXPECT_TRUE(whole(shown[0]));
+        }
+        // Room the other panes keep beyond their texts goes before the prompts are cut.
+        if (!whole(shown[0])) {
+            const QLabel* sort = shown[4];
+            EXPECT_LE(sort->width(), sort->fontMetrics().horizontalAdvance(sort->text()) +
+                                         sort->fontMetrics().horizontalAdvance(u'x') +
+                                         2 * sort->frameWidth() + 2 * sort->margin() + 2)
+                << width;
         }
     }
 }

@@ -43,6 +43,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -54,6 +55,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -697,10 +699,11 @@ TEST_F(CommandCoverage, EveryCommandRunsOnceInItsWindow)
     VisitEveryWindow([this](const QString& window) { TriggerAll(window); });
 }
 
-// Every tool of every window shows on a screen of 800 pixels: a bar too wide for it goes on in
-// another row instead of hiding its last tools behind the extension button ("»"), and the
-// windows shrink with the window area that the second row makes lower.
-TEST_F(CommandCoverage, EveryToolOfEveryWindowShowsWithoutTheExtensionButton)
+// Every tool of every window stays within reach on a screen of 800 pixels while each bar keeps
+// one row, so that the windows keep their room: a tool its bar has no room for waits behind the
+// extension arrow ("»"), which then shows and, pressed, shows every tool; the windows that
+// filled the window area fill it still.
+TEST_F(CommandCoverage, EveryToolOfEveryWindowIsInItsRowOrBehindTheArrow)
 {
     VisitEveryWindow([](const QString& window) {
         CMainFrame& frame = *CMainFrame::Instance();
@@ -708,19 +711,44 @@ TEST_F(CommandCoverage, EveryToolOfEveryWindowShowsWithoutTheExtensionButton)
         for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
             if (!bar->isVisible())
                 continue;
+            const std::string name = window.toStdString() + ": " + bar->windowTitle().toStdString();
             bar->layout()->activate();
-            const auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
-            EXPECT_FALSE(more && more->isVisible())
-                << window.toStdString() << ": " << bar->windowTitle().toStdString();
+            int tallest = 0;
+            bool hidden = false;
+            for (QAction* action : bar->actions()) {
+                const QWidget* tool = bar->widgetForAction(action);
+                if (!tool || !action->isVisible() || action->isSeparator())
+                    continue;
+                tallest = std::max(tallest, tool->sizeHint().height());
+                hidden = hidden || tool->isHidden();
+            }
+            EXPECT_LT(bar->height(), 2 * tallest) << name;
+            auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            EXPECT_EQ(hidden, more && more->isVisible()) << name;
+            if (!hidden || !more)
+                continue;
+            // Opened at once, as the keyboard's walk opens it.
+            auto* owner = qobject_cast<QMainWindow*>(bar->parentWidget());
+            ASSERT_TRUE(owner) << name;
+            const bool animated = owner->isAnimated();
+            owner->setAnimated(false);
+            more->click();
+            for (QAction* action : bar->actions()) {
+                if (const QWidget* tool = bar->widgetForAction(action);
+                    tool && action->isVisible() && !action->isSeparator()) {
+                    EXPECT_TRUE(tool->isVisible()) << name << " " << action->data().toInt();
+                }
+            }
+            more->click();
+            owner->setAnimated(animated);
         }
-        // The windows that filled the window area fill it still, with no scroll bars around.
         EXPECT_FALSE(frame.WindowArea().verticalScrollBar()->isVisible()) << window.toStdString();
         EXPECT_FALSE(frame.WindowArea().horizontalScrollBar()->isVisible()) << window.toStdString();
         const Document* active = frame.ActiveDocument();
         const DocumentKind kind = Menus::ToolBarOf(active ? active->Kind() : DocumentKind::None);
         std::set<QAction*> tools;
-        for (QToolBar* row : frame.ToolBarRows(kind)) {
-            for (QAction* action : row->actions()) {
+        if (const QToolBar* bar = frame.ToolBarOf(kind)) {
+            for (QAction* action : bar->actions()) {
                 if (!action->isSeparator())
                     tools.insert(action);
             }
@@ -749,8 +777,8 @@ TEST_F(CommandCoverage, TheToolBarEnablesWhatTheMenuEnables)
         }
         int disabled = 0;
         const Document* active = frame.ActiveDocument();
-        for (QToolBar* row : frame.ToolBarRows(active ? active->Kind() : DocumentKind::None)) {
-            for (QAction* tool : row->actions()) {
+        if (const QToolBar* bar = frame.ToolBarOf(active ? active->Kind() : DocumentKind::None)) {
+            for (QAction* tool : bar->actions()) {
                 if (tool->isSeparator() || !tool->data().isValid())
                     continue;
                 const int id = tool->data().toInt();

@@ -1495,6 +1495,7 @@ TEST_F(Merge, TheKeysLeadOutOfTheSerialEMailsLetterAndBack)
     ASSERT_EQ(boxes.size(), 1);
     MehrfachbriefZoomBox* box = boxes.front();
     const QString shown = box->currentText();
+    ShowTool(*box);
     box->setFocus();
     box->lineEdit()->clear();
     TypeHere(QStringLiteral("x8"));
@@ -1504,6 +1505,7 @@ TEST_F(Merge, TheKeysLeadOutOfTheSerialEMailsLetterAndBack)
     EXPECT_EQ(box->currentText(), shown);
     // Tab and Shift+Tab lead back to the letter too, where they went on into the address window.
     for (const auto modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+        ShowTool(*box);
         box->setFocus();
         Press(Qt::Key_Tab, modifiers);
         EXPECT_TRUE(inLetter()) << modifiers;

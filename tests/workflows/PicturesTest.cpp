@@ -212,6 +212,7 @@ TEST_F(Pictures, TheZoomBoxOfThePictureBarShowsAndSetsTheActiveWindowsZoom)
     }
     // Tab and Shift+Tab lead from the box back to the picture, not into another window.
     for (const auto modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+        ShowTool(*box);
         box->setFocus();
         Press(Qt::Key_Tab, modifiers);
         EXPECT_TRUE(QApplication::focusWidget() == &window->View()) << modifiers;

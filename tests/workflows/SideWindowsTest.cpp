@@ -657,6 +657,14 @@ TEST_F(SideWindows, TheSecondaryCriteriaWindowFirstCoversTheFewestFields)
     }
     ASSERT_GT(coveredInCorner, 0) << "the corner holds fields";
     EXPECT_LT(covered, coveredInCorner);
+    // Beside the fields too it keeps its margin from the edges of the window area and the
+    // screen, as in the corner (placed by a frame guessed a few pixels apart from the real one).
+    const QWidget& area = *Doc().Frame().parentWidget()->parentWidget();
+    const QRect work = QRect(area.mapToGlobal(QPoint(0, 0)), area.size()) &
+                       CMainFrame::Instance()->screen()->availableGeometry();
+    EXPECT_TRUE(work.adjusted(10, 10, -10, -10).contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " in "
+        << work.x() << "," << work.y() << " " << work.width() << "x" << work.height();
 }
 
 // A place kept at another scale or on a larger screen is brought inside the screen's free area,
@@ -1278,4 +1286,55 @@ TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
     SCOPED_TRACE(std::to_string(frame.height()));
     EXPECT_GT(contacts->height(), keywords->height());
     EXPECT_GE(list.viewport()->height(), 2 * list.verticalHeader()->defaultSectionSize());
+}
+
+// Cascaded in a main window of 800 × 500, as at 200 % on a screen of 1600 × 1000, ten windows
+// are too low for their bars: each bar keeps its title and two lines of its content, no title
+// under the bar above, and the window area scrolls to the windows' feet instead.
+TEST_F(SideWindows, CascadedWindowsKeepTheirBarsAndTheWindowAreaScrolls)
+{
+    const QString first = WriteSample(3);
+    QStringList files{first};
+    const QFileInfo sample(first);
+    for (int n = 2; n <= 10; ++n) {
+        const QString folder = Folder() + QStringLiteral("/kopie%1").arg(n);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const QFileInfo& file : sample.dir().entryInfoList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(file.filePath(), folder + u'/' + file.fileName()));
+        files << folder + u'/' + sample.fileName();
+    }
+    ASSERT_TRUE(Start({}));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.showNormal();
+    main.resize(800, 500);
+    QTest::qWait(20);
+    for (const QString& file : files)
+        ASSERT_TRUE(FensterDoc::OpenInWindow(file));
+    QTest::qWait(20);
+    ASSERT_TRUE(Trigger(command::Cascade));
+    QTest::qWait(20);
+    int checked = 0;
+    for (const FensterRahmen* frame : main.findChildren<FensterRahmen*>()) {
+        std::vector<const QDockWidget*> bars;
+        for (const QDockWidget* bar : frame->findChildren<QDockWidget*>()) {
+            if (bar->isVisible() && !bar->isFloating())
+                bars.push_back(bar);
+        }
+        std::sort(bars.begin(), bars.end(), [](const QDockWidget* one, const QDockWidget* other) {
+            return one->y() < other->y();
+        });
+        for (size_t at = 0; at < bars.size(); ++at) {
+            const QWidget* content = bars[at]->widget();
+            ASSERT_TRUE(content);
+            EXPECT_GE(content->height(), 2 * content->fontMetrics().height())
+                << bars[at]->windowTitle().toStdString() << " " << frame->height();
+            if (at > 0) {
+                EXPECT_GE(bars[at]->y(), bars[at - 1]->geometry().bottom())
+                    << bars[at]->windowTitle().toStdString();
+            }
+        }
+        checked += bars.empty() ? 0 : 1;
+    }
+    EXPECT_GE(checked, 10);
+    EXPECT_TRUE(main.WindowArea().verticalScrollBar()->isVisible());
 }

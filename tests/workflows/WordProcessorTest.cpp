@@ -34,12 +34,14 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -468,7 +470,9 @@ TEST_F(WordProcessor, ASizeTypedIntoTheFormatBarIsTakenOrRefused)
 // A keyboard user reaches every tool of the format bar from the text and comes back from any of
 // them: F6 and Shift+F6 both ways, Escape back, Tab through the tools in the order shown and on
 // into the text; Space or Return on a tool acts on the marked word and the focus is back in the
-// text. Shift+Tab in the text stays there, where it went to the zoom box.
+// text. Shift+Tab in the text stays there, where it went to the zoom box. The bar keeps one row
+// in a narrow window: the walk opens its extension arrow to reach the tools behind it, and the
+// arrow closes again once the walk has left the bar.
 TEST_F(WordProcessor, TheKeysLeadBetweenTheTextAndEveryToolOfTheFormatBar)
 {
     auto* font = StartWithAnArialWord();
@@ -477,6 +481,30 @@ TEST_F(WordProcessor, TheKeysLeadBetweenTheTextAndEveryToolOfTheFormatBar)
     TextEditor& editor = frame.Editor();
     auto* zoom = frame.findChild<LZoomComboBox*>();
     ASSERT_NE(zoom, nullptr);
+    // As narrow as a letter at 200 %: the alignment and the zoom wait behind the arrow.
+    auto* window = qobject_cast<QMdiSubWindow*>(frame.parentWidget());
+    ASSERT_NE(window, nullptr);
+    window->showNormal();
+    window->resize(420, 400);
+    QApplication::processEvents();
+    QToolBar* bar = nullptr;
+    for (QToolBar* each : frame.findChildren<QToolBar*>()) {
+        if (each->isAncestorOf(font))
+            bar = each;
+    }
+    ASSERT_NE(bar, nullptr);
+    auto* arrow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_TRUE(arrow && arrow->isVisible());
+    EXPECT_TRUE(zoom->isHidden());
+    EXPECT_LT(bar->height(), 2 * font->sizeHint().height());
+    // Each tool, reached as a keyboard user does: Tab from the text.
+    const auto reach = [&](QWidget* tool) {
+        editor.setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_F6);
+        for (int i = 0; i < 40 && !Holds(tool); ++i)
+            Press(Qt::Key_Tab);
+        return Holds(tool);
+    };
     QTextCursor word(&editor.Dokument().Text());
     word.setPosition(0);
     word.setPosition(5, QTextCursor::KeepAnchor);
@@ -515,6 +543,17 @@ TEST_F(WordProcessor, TheKeysLeadBetweenTheTextAndEveryToolOfTheFormatBar)
         before = place(tool);
     }
     EXPECT_LT(place(zoom), place(ToolOf(command::ZoomPageHeight)));
+    // Back in the text, the tools behind the arrow wait there again; Shift+F6 leads to the
+    // last of them.
+    QApplication::processEvents();
+    EXPECT_FALSE(arrow->isChecked());
+    EXPECT_TRUE(zoom->isHidden());
+    Press(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_TRUE(Holds(ToolOf(command::ZoomPageHeight)));
+    Press(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(Holds(&editor));
+    EXPECT_TRUE(zoom->isHidden());
 
     // The ways back to the text, from the boxes and the tools; and F6 or Shift+F6 into the bar.
     const struct
@@ -533,7 +572,10 @@ TEST_F(WordProcessor, TheKeysLeadBetweenTheTextAndEveryToolOfTheFormatBar)
         {&editor, Qt::Key_F6, Qt::ShiftModifier, false},
     };
     for (const auto& way : ways) {
-        way.from->setFocus(Qt::TabFocusReason);
+        if (way.from == &editor)
+            editor.setFocus(Qt::TabFocusReason);
+        else
+            ASSERT_TRUE(reach(way.from));
         Press(way.key, way.modifiers);
         const auto bars = frame.findChildren<QToolBar*>();
         const bool inBar = std::any_of(bars.begin(), bars.end(), [](QToolBar* bar) {
@@ -546,7 +588,7 @@ TEST_F(WordProcessor, TheKeysLeadBetweenTheTextAndEveryToolOfTheFormatBar)
     // Space and Return press the tool on the marked word.
     for (const auto& [command, key] :
          {std::pair{command::CharBold, Qt::Key_Space}, {command::CharItalic, Qt::Key_Return}}) {
-        ToolOf(command)->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(reach(ToolOf(command)));
         Press(key);
         EXPECT_TRUE(Holds(&editor)) << command.id;
     }
@@ -570,6 +612,7 @@ TEST_F(WordProcessor, TheZoomBoxTakesOnlyAZoom)
     auto* zoom = frame.findChild<LZoomComboBox*>();
     ASSERT_NE(zoom, nullptr);
     const auto type = [&](const QString& typed) {
+        ShowTool(*zoom);
         zoom->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         zoom->lineEdit()->clear();

@@ -3,32 +3,103 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace toolbarkeys {
 
 namespace {
 
-// Keys that reach a row of the bar: what its tools and boxes leave unanswered.
-class RowKeys : public QObject
+// The button Qt's tool bar shows for the tools it has no room for.
+QToolButton* ExtensionOf(const QToolBar& bar)
+{
+    return bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"),
+                                       Qt::FindDirectChildrenOnly);
+}
+
+// Opens or closes the tools behind the bar's extension arrow, at once: the focus goes to them
+// in the same step.
+void Extend(QToolBar& bar, bool open)
+{
+    QToolButton* extension = ExtensionOf(bar);
+    if (!extension || extension->menu() || extension->isChecked() == open)
+        return;
+    auto* window = qobject_cast<QMainWindow*>(bar.parentWidget());
+    const bool animated = window && window->isAnimated();
+    if (window)
+        window->setAnimated(false);
+    extension->click();
+    if (window)
+        window->setAnimated(animated);
+}
+
+// The tools of the bars in the order of the walk, and the keys that lead through them.
+class Walk : public QObject
 {
 public:
-    RowKeys(QToolBar& row, QWidget& control)
-        : QObject(&row)
+    Walk(const std::vector<QToolBar*>& bars, QWidget& control)
+        : QObject(&control)
         , m_control(&control)
     {
-        row.installEventFilter(this);
+        control.installEventFilter(this);
+        for (QToolBar* bar : bars) {
+            bar->installEventFilter(this);
+            for (QAction* action : bar->actions()) {
+                QWidget* tool = bar->widgetForAction(action);
+                if (!tool)
+                    continue;
+                if (auto* button = qobject_cast<QAbstractButton*>(tool)) {
+                    // Qt's tool buttons take no focus at all.
+                    button->setFocusPolicy(Qt::TabFocus);
+                    connect(button, &QAbstractButton::clicked, &control,
+                            [&control] { control.setFocus(Qt::OtherFocusReason); });
+                }
+                if (!(tool->focusPolicy() & Qt::TabFocus))
+                    continue;
+                tool->installEventFilter(this);
+                m_tools.push_back({bar, action, tool});
+            }
+        }
+        QWidget* previous = &control;
+        for (const Tool& tool : m_tools) {
+            QWidget::setTabOrder(previous, tool.widget);
+            previous = tool.widget;
+        }
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || !m_control)
+        if (!m_control)
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::FocusOut) {
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                QTimer::singleShot(0, this, &Walk::CloseLeftBars);
+            return QObject::eventFilter(watched, event);
+        }
+        if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (watched == m_control) {
+            // Shift+F6 leads from the control to the last tool, also one behind the arrow.
+            if (key->key() == Qt::Key_F6 && mods == Qt::ShiftModifier)
+                return Reach(qsizetype(m_tools.size()), -1);
+            return QObject::eventFilter(watched, event);
+        }
+        if (const qsizetype at = IndexOf(watched); at >= 0) {
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                !(mods & (Qt::ControlModifier | Qt::AltModifier)))
+                return Reach(at,
+                             key->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier) ? -1 : 1);
+            return QObject::eventFilter(watched, event);
+        }
+        // What the bar's tools and boxes leave unanswered.
         switch (key->key()) {
         case Qt::Key_F6:
             if (mods & ~Qt::ShiftModifier)
@@ -53,32 +124,64 @@ protected:
     }
 
 private:
+    struct Tool
+    {
+        QPointer<QToolBar> bar;
+        QPointer<QAction> action;
+        QPointer<QWidget> widget;
+    };
+
+    qsizetype IndexOf(const QObject* widget) const
+    {
+        for (size_t at = 0; at < m_tools.size(); ++at) {
+            if (m_tools[at].widget == widget)
+                return qsizetype(at);
+        }
+        return -1;
+    }
+
+    // Gives the focus to the next tool the walk can reach from `from` in the direction given,
+    // opening its bar's extension when it waits behind the arrow; past the last or the first
+    // tool the walk comes back to the control.
+    bool Reach(qsizetype from, int step)
+    {
+        for (qsizetype at = from + step; at >= 0 && at < qsizetype(m_tools.size()); at += step) {
+            const Tool& tool = m_tools[size_t(at)];
+            if (!tool.bar || !tool.action || !tool.widget || !tool.bar->isVisible() ||
+                !tool.action->isVisible() || !tool.widget->isEnabled())
+                continue;
+            if (tool.widget->isHidden())
+                Extend(*tool.bar, true);
+            if (!tool.widget->isVisible())
+                continue;
+            tool.widget->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+        if (from == qsizetype(m_tools.size()))
+            return false; // no tool to reach: the control's own key
+        m_control->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
+    // A bar opened for the walk closes once the focus has left it.
+    void CloseLeftBars()
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        for (const Tool& tool : m_tools) {
+            if (tool.bar && !(focus && tool.bar->isAncestorOf(focus)))
+                Extend(*tool.bar, false);
+        }
+    }
+
     QPointer<QWidget> m_control;
+    std::vector<Tool> m_tools;
 };
 
 } // namespace
 
-void Serve(const std::vector<QToolBar*>& rows, QWidget& control)
+void Serve(const std::vector<QToolBar*>& bars, QWidget& control)
 {
-    QWidget* previous = &control;
-    for (QToolBar* row : rows) {
-        new RowKeys(*row, control);
-        for (QAction* action : row->actions()) {
-            QWidget* tool = row->widgetForAction(action);
-            if (!tool)
-                continue;
-            if (auto* button = qobject_cast<QAbstractButton*>(tool)) {
-                // Qt's tool buttons take no focus at all.
-                button->setFocusPolicy(Qt::TabFocus);
-                QObject::connect(button, &QAbstractButton::clicked, &control,
-                                 [&control] { control.setFocus(Qt::OtherFocusReason); });
-            }
-            if (!(tool->focusPolicy() & Qt::TabFocus))
-                continue;
-            QWidget::setTabOrder(previous, tool);
-            previous = tool;
-        }
-    }
+    new Walk(bars, control);
 }
 
 } // namespace toolbarkeys

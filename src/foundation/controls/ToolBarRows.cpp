@@ -1,7 +1,6 @@
 #include "foundation/controls/ToolBarRows.h"
 
 #include <QAction>
-#include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
 #include <QToolBar>
@@ -79,19 +78,6 @@ std::vector<QToolBar*> Spread(QToolBar& bar, int width)
                 next->addAction(action);
         }
         rows.push_back(next);
-    }
-    return rows;
-}
-
-std::vector<QToolBar*> Place(QMainWindow& window, QToolBar& bar, Qt::ToolBarArea area, int width)
-{
-    const std::vector<QToolBar*> rows = area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea
-                                            ? Spread(bar, width)
-                                            : std::vector{&bar};
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0)
-            window.addToolBarBreak(area);
-        window.addToolBar(area, rows[i]);
     }
     return rows;
 }

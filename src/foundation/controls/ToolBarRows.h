@@ -1,13 +1,11 @@
-// Tool bars that show every tool: a bar wider than the room it gets goes on in further rows
-// below it, broken between groups of tools where it can, instead of hiding its last tools
-// behind the extension button. Most of all at 200 %, where a screen holds half the tools.
+// A dialog's tool bar that shows every tool: a bar wider than the room it gets goes on in further
+// rows below it, broken between groups of tools where it can, instead of hiding its last tools
+// behind the extension button, which outside a main window offers them only as a menu. Most of
+// all at 200 %, where a screen holds half the tools.
 #pragma once
-
-#include <Qt>
 
 #include <vector>
 
-class QMainWindow;
 class QToolBar;
 class QWidget;
 
@@ -21,9 +19,5 @@ int Room(const QWidget& window, int frames = 16);
 // first. The rows after the first are new bars beside it, with its title, its look and its
 // object name with ".2", ".3" and so on.
 std::vector<QToolBar*> Spread(QToolBar& bar, int width);
-
-// Adds the bar to the window's area, spread over as many rows as that width needs; returns the
-// rows, the given bar first. Bars on a side of the window stay whole.
-std::vector<QToolBar*> Place(QMainWindow& window, QToolBar& bar, Qt::ToolBarArea area, int width);
 
 } // namespace toolbarrows

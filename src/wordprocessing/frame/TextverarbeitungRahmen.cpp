@@ -2,7 +2,6 @@
 
 #include "foundation/Messages.h"
 #include "foundation/controls/ToolBarKeys.h"
-#include "foundation/controls/ToolBarRows.h"
 #include "foundation/controls/colours/LColorButton.h"
 #include "foundation/controls/combos/LZoomComboBox.h"
 #include "foundation/controls/fonts/LFontCombo.h"
@@ -73,9 +72,7 @@ TextverarbeitungRahmen::TextverarbeitungRahmen(TextverarbeitungDoc& document)
     BuildFormatBar();
     BuildHeaderFooterBar();
     // F6 leads from the text to the bars and back; Tab walks their tools.
-    std::vector<QToolBar*> bars = m_formatRows;
-    bars.insert(bars.end(), m_headerRows.begin(), m_headerRows.end());
-    toolbarkeys::Serve(bars, *m_editor);
+    toolbarkeys::Serve({m_formatBar, m_headerBar}, *m_editor);
     connect(m_editor, &TextEditor::CursorMoved, this, [this] {
         ShowCaretFormat();
         m_document.ShowStatusTexts();
@@ -83,8 +80,7 @@ TextverarbeitungRahmen::TextverarbeitungRahmen(TextverarbeitungDoc& document)
     });
     connect(m_editor, &TextEditor::ZoomChanged, this, &TextverarbeitungRahmen::ShowZoom);
     connect(m_editor, &TextEditor::KopfFussChanged, this, [this](int art) {
-        for (QToolBar* row : m_headerRows)
-            row->setVisible(art != 0);
+        m_headerBar->setVisible(art != 0);
         m_document.ShowStatusTexts();
         CommandRouter::Instance().ScheduleUpdate();
     });
@@ -153,9 +149,9 @@ void TextverarbeitungRahmen::BuildFormatBar()
     m_formatBar->addWidget(m_zoom);
     m_formatBar->addAction(router.Action(command::ZoomPageWidth));
     m_formatBar->addAction(router.Action(command::ZoomPageHeight));
-    // The letter's window stands in the program's window area, inside two frames.
-    m_formatRows =
-        toolbarrows::Place(*this, *m_formatBar, Qt::TopToolBarArea, toolbarrows::Room(*this, 32));
+    // One row, so that the text keeps its room at any scale; tools that do not fit wait behind
+    // the bar's arrow.
+    addToolBar(Qt::TopToolBarArea, m_formatBar);
 
     // A face picked from the list, or typed and confirmed with Enter or by leaving the box: a
     // name typed but never listed gives nothing when Enter is pressed, so the box's own line
@@ -204,8 +200,7 @@ void TextverarbeitungRahmen::BuildHeaderFooterBar()
         m_headerBar->addAction(action);
     }
     m_headerBar->hide();
-    m_headerRows =
-        toolbarrows::Place(*this, *m_headerBar, Qt::TopToolBarArea, toolbarrows::Room(*this, 32));
+    addToolBar(Qt::TopToolBarArea, m_headerBar);
 }
 
 void TextverarbeitungRahmen::ShowContextMenu(const QPoint& point)

@@ -5,8 +5,6 @@
 
 #include <QMainWindow>
 
-#include <vector>
-
 class Lineal;
 class QComboBox;
 class LFontCombo;
@@ -50,8 +48,6 @@ private:
     Lineal* m_ruler;
     QToolBar* m_formatBar = nullptr;
     QToolBar* m_headerBar = nullptr;
-    std::vector<QToolBar*> m_formatRows; // the format bar and the rows it goes on in
-    std::vector<QToolBar*> m_headerRows; // the header bar and the rows it goes on in
 
     LFontCombo* m_font = nullptr;
     QString m_shownFace; // the face the box shows, as the text stores it

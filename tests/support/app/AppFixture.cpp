@@ -22,8 +22,11 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -224,6 +227,22 @@ void AppFixture::Press(int key, Qt::KeyboardModifiers modifiers)
         target = CMainFrame::Instance();
     QTest::keyClick(target, Qt::Key(key), modifiers);
     QApplication::processEvents();
+}
+
+void AppFixture::ShowTool(QWidget& tool)
+{
+    auto* bar = qobject_cast<QToolBar*>(tool.parentWidget());
+    if (!bar || !tool.isHidden())
+        return;
+    auto* arrow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    auto* window = qobject_cast<QMainWindow*>(bar->parentWidget());
+    ASSERT_TRUE(arrow && window);
+    const bool animated = window->isAnimated();
+    window->setAnimated(false);
+    if (!arrow->isChecked())
+        arrow->click();
+    window->setAnimated(animated);
+    ASSERT_TRUE(tool.isVisible());
 }
 
 QString AppFixture::Focused()

@@ -44,6 +44,9 @@ protected:
     void TypeHere(const QString& text);
     // Presses a key where the focus is (shortcuts of the menu included).
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A tool of a bar, shown: when it waits behind the bar's extension arrow the arrow is
+    // pressed, as a mouse user would, and the bar shows every tool at once.
+    static void ShowTool(QWidget& tool);
     // The table field whose control has the focus; empty when the focus is elsewhere.
     QString Focused();
     // The text that the field bound to the table field shows.
