@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -39,10 +40,27 @@ struct Lesen
     }
 };
 
-// The key of an entry as the walk keeps it for the check against its record: its hash.
+// The key of an entry as the walk keeps it for the check against its record: a hash of it,
+// eight bytes at a time, since a walk over a whole tag takes one for every entry.
 std::uint64_t Fingerprint(std::string_view key)
 {
-    return std::hash<std::string_view>{}(key);
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ key.size();
+    const auto mix = [&](std::uint64_t word) {
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= key.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, key.data() + at, sizeof word);
+        mix(word);
+    }
+    if (at < key.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, key.data() + at, key.size() - at);
+        mix(word);
+    }
+    return hash * 0xC4CEB9FE1A85EC53ull;
 }
 
 // An entry the walk passed: its record, and its key's fingerprint for the check against the
@@ -170,7 +188,12 @@ dbase::Error Collect(Lesen& lesen, const std::string& prefix, std::vector<std::u
     const dbase::KeyFormat& format = lesen.index.Format(lesen.tag);
     const bool ascending = !lesen.index.Definition(lesen.tag).descending;
     const std::uint32_t count = lesen.records.RecordCount();
+    // Room for every record at once (up to a bound): a list of all of them is not copied as it
+    // grows, and room never used costs nothing.
+    const std::size_t room = std::min<std::size_t>(count, std::size_t(1) << 24) + 2;
     std::vector<Treffer> treffer;
+    treffer.reserve(room);
+    recNos.reserve(recNos.size() + room);
     std::optional<dbase::IndexEntry> first;
     // The first entry after the prefix's entries.
     std::optional<dbase::IndexEntry> after;
@@ -211,6 +234,8 @@ dbase::Error Collect(Lesen& lesen, const std::string& prefix, std::vector<std::u
     for (const std::optional<dbase::IndexEntry>& beside : {before, after})
         if (beside)
             treffer.push_back({beside->recNo, Fingerprint(beside->key)});
+    if (recNos.size() < recNos.capacity() / 2)
+        recNos.shrink_to_fit();
     return CheckAll(lesen, std::move(treffer), count);
 }
 

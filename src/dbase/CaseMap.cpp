@@ -1,6 +1,7 @@
 #include "dbase/CaseMap.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace dbase {
@@ -24,6 +25,38 @@ constexpr std::array<unsigned char, 256> BuildUpperTable()
     table[0xFF] = 0x9F; // ÿ
     return table;
 }
+
+// For each byte the map keeps, the other byte it takes there (its small letter), or the byte
+// itself when there is none.
+constexpr std::array<unsigned char, 256> BuildSmallTable()
+{
+    const std::array<unsigned char, 256> upper = BuildUpperTable();
+    std::array<unsigned char, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = static_cast<unsigned char>(c);
+    for (int c = 0; c < 256; ++c) {
+        if (upper[c] != c)
+            table[upper[c]] = static_cast<unsigned char>(c);
+    }
+    return table;
+}
+
+// No capital has two small letters: the search looks for two bytes in place of each one.
+constexpr bool OneSmallLetterEach()
+{
+    const std::array<unsigned char, 256> upper = BuildUpperTable();
+    for (int capital = 0; capital < 256; ++capital) {
+        int others = 0;
+        for (int c = 0; c < 256; ++c)
+            others += c != capital && upper[c] == capital;
+        if (others > 1)
+            return false;
+    }
+    return true;
+}
+static_assert(OneSmallLetterEach());
+
+constexpr std::array<unsigned char, 256> kSmallOf = BuildSmallTable();
 
 } // namespace
 
@@ -75,6 +108,51 @@ void FoldUpperGerman(const char* in, char* out, std::size_t n)
         if (at + sizeof block == n)
             break;
     }
+}
+
+std::size_t FindFolded(const char* in, std::size_t n, std::string_view needle)
+{
+    constexpr std::size_t npos = std::string_view::npos;
+    const std::size_t k = needle.size();
+    if (k == 0)
+        return 0;
+    if (k > n)
+        return npos;
+    const auto front = static_cast<unsigned char>(needle.front());
+    const auto back = static_cast<unsigned char>(needle.back());
+    // A byte the map changes is never met in folded text.
+    if (kUpperGermanMap[front] != front || kUpperGermanMap[back] != back)
+        return npos;
+    const auto inner = [&](std::size_t at) {
+        for (std::size_t i = 1; i + 1 < k; ++i)
+            if (UpperGermanByte(in[at + i]) != needle[i])
+                return false;
+        return true;
+    };
+    // Sixteen places at a time: those whose first byte folds to the needle's first and whose
+    // last folds to its last; the rare place that passes is compared in full.
+    using Mask = Block;
+    const unsigned char front2 = kSmallOf[front], back2 = kSmallOf[back];
+    std::size_t at = 0;
+    for (; at + (k - 1) + sizeof(Block) <= n; at += sizeof(Block)) {
+        Block first, last;
+        std::memcpy(&first, in + at, sizeof first);
+        std::memcpy(&last, in + at + k - 1, sizeof last);
+        const Mask hit = (Mask(first == front) | Mask(first == front2)) &
+                         (Mask(last == back) | Mask(last == back2));
+        std::uint64_t words[2];
+        std::memcpy(words, &hit, sizeof words);
+        if ((words[0] | words[1]) == 0)
+            continue;
+        for (std::size_t i = 0; i < sizeof(Block); ++i)
+            if (hit[i] && inner(at + i))
+                return at + i;
+    }
+    for (; at + k <= n; ++at)
+        if (static_cast<unsigned char>(UpperGermanByte(in[at])) == front &&
+            static_cast<unsigned char>(UpperGermanByte(in[at + k - 1])) == back && inner(at))
+            return at;
+    return npos;
 }
 
 } // namespace dbase

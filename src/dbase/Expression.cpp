@@ -1064,43 +1064,59 @@ private:
             if (record && field.field >= 0 &&
                 field.field < static_cast<int>(record->Fields().size())) {
                 const std::string_view bytes = record->Bytes(field.field);
-                if (needle.empty())
-                    return true;
-                if (needle.size() > bytes.size())
-                    return false;
-                char near[256];
-                char* folded = Scratch(near, bytes.size());
-                FoldUpperGerman(bytes.data(), folded, bytes.size());
-                return std::string_view(folded, bytes.size()).find(needle) !=
-                       std::string_view::npos;
+                return FindFolded(bytes.data(), bytes.size(), needle) != std::string_view::npos;
             }
         }
         return Eval(n.b).text.find(needle) != std::string::npos;
     }
 
-    // A text in upper-cased fields joined by +: their bytes gathered one after another, folded
-    // and searched, without building the joined text; nothing for a record of other fields.
+    // A text in upper-cased fields joined by +: their bytes gathered one after another and
+    // searched as folded, without building the joined text; nothing for a record of other
+    // fields. From a record kept in one piece, fields that follow each other in it are taken
+    // together, and when all of them do, the record's own bytes are searched.
     std::optional<bool> InJoinedFields(const Node& n, const std::string& needle) const
     {
         const std::vector<Field>& fields = m_record.Fields();
+        const std::string_view stored = m_record.Stored();
         std::size_t length = 0;
+        bool inStored = !stored.empty();
         for (const int f : n.anyField) {
             if (std::size_t(f) >= fields.size() || fields[f].type != FieldType::Character)
                 return std::nullopt;
             length += std::size_t(fields[f].length);
-        }
-        char near[1024];
-        char* joined = Scratch(near, length);
-        std::size_t at = 0;
-        for (const int f : n.anyField) {
-            const std::string_view bytes = m_record.Bytes(f).substr(0, length - at);
-            std::memcpy(joined + at, bytes.data(), bytes.size());
-            at += bytes.size();
+            inStored = inStored && std::size_t(fields[f].offset) + std::size_t(fields[f].length) <=
+                                       stored.size();
         }
         if (needle.empty())
             return true;
-        FoldUpperGerman(joined, joined, at);
-        return ::memmem(joined, at, needle.data(), needle.size()) != nullptr;
+        char near[1024];
+        char* joined = nullptr;
+        std::size_t at = 0;
+        const auto gather = [&](std::string_view bytes) {
+            if (!joined)
+                joined = Scratch(near, length);
+            bytes = bytes.substr(0, length - at);
+            std::memcpy(joined + at, bytes.data(), bytes.size());
+            at += bytes.size();
+        };
+        if (!inStored) {
+            for (const int f : n.anyField)
+                gather(m_record.Bytes(f));
+            return FindFolded(joined, at, needle) != std::string_view::npos;
+        }
+        std::size_t begin = std::size_t(fields[n.anyField.front()].offset), end = begin;
+        for (const int f : n.anyField) {
+            const std::size_t offset = std::size_t(fields[f].offset);
+            if (offset != end) {
+                gather(stored.substr(begin, end - begin));
+                begin = offset;
+            }
+            end = offset + std::size_t(fields[f].length);
+        }
+        if (!joined)
+            return FindFolded(stored.data() + begin, end - begin, needle) != std::string_view::npos;
+        gather(stored.substr(begin, end - begin));
+        return FindFolded(joined, at, needle) != std::string_view::npos;
     }
 
     // A literal in any of the upper-cased fields of an .OR. chain: the part of the record that
@@ -1121,14 +1137,11 @@ private:
             return std::nullopt;
         const std::string& needle = n.literal.text;
         const std::size_t length = to - from;
-        char near[1024];
-        char* folded = Scratch(near, length);
-        FoldUpperGerman(stored.data() + from, folded, length);
         for (std::size_t at = 0; at + needle.size() <= length;) {
-            const void* hit = ::memmem(folded + at, length - at, needle.data(), needle.size());
-            if (!hit)
+            const std::size_t hit = FindFolded(stored.data() + from + at, length - at, needle);
+            if (hit == std::string_view::npos)
                 return false;
-            const std::size_t start = from + std::size_t(static_cast<const char*>(hit) - folded);
+            const std::size_t start = from + at + hit;
             for (const int f : n.anyField) {
                 const std::size_t begin = std::size_t(fields[f].offset);
                 if (begin <= start &&

@@ -20,6 +20,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint32_t kChunk = 8192;
 // Records examined by one thread between two additions to the shared count.
 constexpr std::uint64_t kCounted = 256;
+constexpr std::size_t kCacheLine = 64;
 
 class Run
 {
@@ -289,12 +290,15 @@ private:
     // dropped and the tag is walked instead.
     std::optional<IndexTag> m_sortTag;
     std::uint64_t m_keyLimit = 0;
-    std::atomic<bool> m_keysDropped{false};
     std::uint32_t m_total = 0;
-    std::atomic<std::uint64_t> m_examined{0};
-    std::atomic<std::uint64_t> m_found{0};
+    // Read at every record by every thread and written once at most, these keep a cache line
+    // apart from the counts that the threads add to: an addition would otherwise take the line
+    // away from all the others, and each of them would wait for it again at its next record.
+    alignas(kCacheLine) std::atomic<bool> m_keysDropped{false};
     std::atomic<bool> m_stop{false};
-    std::thread::id m_caller = std::this_thread::get_id();
+    alignas(kCacheLine) std::atomic<std::uint64_t> m_examined{0};
+    std::atomic<std::uint64_t> m_found{0};
+    alignas(kCacheLine) std::thread::id m_caller = std::this_thread::get_id();
     int m_shownPercent = -1;
     std::uint64_t m_shownFound = 0;
     Clock::time_point m_shownAt = Clock::now();

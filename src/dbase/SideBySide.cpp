@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <thread>
 
 namespace dbase {
@@ -45,23 +47,37 @@ void SideBySide::ShareAndReport(unsigned workers, std::size_t pieces,
                                 const std::function<bool()>& stopped)
 {
     std::atomic<std::size_t> next{0};
-    std::atomic<unsigned> running{0};
+    // The count of workers still running, and the signal of the last one's end: this thread
+    // hears of it at once instead of at its next report.
+    std::mutex mutex;
+    std::condition_variable ended;
+    unsigned running = 0;
     unsigned started = 0;
     for (unsigned w = 0; workers > 1 && w < workers; ++w) {
-        ++running;
+        {
+            std::lock_guard lock(mutex);
+            ++running;
+        }
         if (!Start([&] {
                 for (std::size_t piece; !stopped() && (piece = next++) < pieces;)
                     work(piece, false);
-                --running;
+                std::lock_guard lock(mutex);
+                if (--running == 0)
+                    ended.notify_one();
             })) {
+            std::lock_guard lock(mutex);
             --running;
             break;
         }
         ++started;
     }
     if (started > 0) {
-        while (running.load() > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (bool done = false; !done;) {
+            {
+                std::unique_lock lock(mutex);
+                done = ended.wait_for(lock, std::chrono::milliseconds(10),
+                                      [&] { return running == 0; });
+            }
             report();
         }
         Join();

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace dbase;
 using dbase::test::MemoryRecord;
@@ -214,6 +215,33 @@ TEST(CaseMap, BlockFoldAgreesWithTheByteMap)
         EXPECT_EQ(folded[std::size_t(c)], UpperGermanByte(static_cast<char>(c))) << c;
 }
 
+// A search over bytes as folded finds the first place that folding and then searching finds,
+// at every length around the sixteen places it looks at together; a needle with a small letter
+// is found nowhere.
+TEST(CaseMap, FindFoldedFindsWhereFoldingThenSearchingFinds)
+{
+    const std::string letters = "aAbBsSyY\xdf\xe4\xc4\xf6\xd6\xfc\xdc\xff\x9f\x9a\x8a\xf7\xd7 -";
+    std::mt19937 random(31);
+    for (int round = 0; round < 30000; ++round) {
+        std::string hay(random() % 70, ' ');
+        for (char& c : hay)
+            c = letters[random() % letters.size()];
+        std::string folded(hay.size(), '\0');
+        FoldUpperGerman(hay.data(), folded.data(), hay.size());
+        std::string needle;
+        if (round % 4 != 0 && !folded.empty()) {
+            const std::size_t from = random() % folded.size();
+            needle = folded.substr(from, 1 + random() % 20);
+        } else {
+            needle.resize(random() % 4);
+            for (char& c : needle)
+                c = letters[random() % letters.size()];
+        }
+        EXPECT_EQ(FindFolded(hay.data(), hay.size(), needle), folded.find(needle))
+            << hay << " / " << needle;
+    }
+}
+
 // The same record, but not kept in one piece: searches go field by field.
 class FieldByField final : public RecordAccess
 {
@@ -277,6 +305,20 @@ TEST(Expression, SearchInManyFieldsFindsWhatEachFieldHolds)
         {"", "", "treffer", "'R   AB'$UPPER(C+D)", true},
         {"", "", "treffer", "'TREFFER'$UPPER(A+B+D)", false},
         {"m\xfcller", "", "", "'M\xdcLLER'$UPPER(B+A)", true},
+        {"    abcd", "efgh", "", "'CDEF'$UPPER(A+B+C+D)", true},
+        {"", "", "treffer", "'R   AB'$UPPER(A+C+D)", true},
+        {"abcdefgh", "ijklmnop", "", "'PABC'$UPPER(B+A)", true},
+        {"abcdefgh", "ijklmnop", "", "'HIJK'$UPPER(B+A)", false},
+        {"abcdefgh", "ijklmnop", "", "'HIJK'$UPPER(B+B+A+B)", true},
+        {"abcdefgh", "ijklmnop", "", "'PIJK'$UPPER(B+B+A+B)", true},
+        {"abcdefgh", "ijklmnop", "", "'HABC'$UPPER(B+B+A+B)", false},
+        {"\xff\x9a", "", "", "'\x9f\x8a'$UPPER(A+B+C+D)", true},
+        {"stra\xdf"
+         "e",
+         "", "", "'STRASSE'$UPPER(A+B)", false},
+        // A small letter is never in upper-cased text.
+        {"abcd", "", "", "'aBC'$UPPER(A+B)", false},
+        {"abcd", "", "", "'aBC'$UPPER(A).OR.'aBC'$UPPER(B)", false},
         // Without UPPER the case counts.
         {"eins", "", "", "'EINS'$A.OR.'EINS'$B", false},
     };
