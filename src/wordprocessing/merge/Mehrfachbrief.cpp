@@ -203,7 +203,11 @@ bool LiesNach(const dbase::RecordSource& records, LongRun& run, const std::vecto
                 zeige();
         }
     };
-    const unsigned helfer = records.ConcurrentScans() && teile > 1 ? dbase::UsableCores(8) : 0;
+    // A few records are read here sooner than threads are started for them and waited for.
+    constexpr std::ptrdiff_t kHier = 4096;
+    const bool wenige = std::count(dabei.begin(), dabei.end(), char(1)) <= kHier;
+    const unsigned helfer =
+        records.ConcurrentScans() && teile > 1 && !wenige ? dbase::UsableCores(8) : 0;
     dbase::SideBySide().ShareAndReport(helfer, teile, lies, zeige, [&] { return stop.load(); });
     return !stop;
 }
