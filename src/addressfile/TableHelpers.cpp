@@ -231,7 +231,9 @@ void ReportIndexUnwritten(const dbase::Error& indexError, const dbase::Table& ta
     // A save of another file (a catalogue of keywords beside the table, say, which has no index)
     // tells nothing of the index that waits.
     if (!indexError) {
-        if (table.Index())
+        // Most saves find no index waiting: the index's path is looked for on the disk only
+        // where one does.
+        if (table.Index() && !ToldWaiting().empty())
             ToldWaiting().erase(IndexPathOf(table.Path()));
         return;
     }

@@ -146,6 +146,12 @@ bool TextReader::Refill()
     return true;
 }
 
+bool TextReader::MaySeparate(QChar c) const
+{
+    return c == u'\r' || c == u'\n' || c == m_fieldSeparator || c == m_delimiter ||
+           c == m_recordSeparator;
+}
+
 bool TextReader::ReadRecord(QStringList& fields)
 {
     for (;;) {
@@ -165,6 +171,26 @@ bool TextReader::ReadRecord(QStringList& fields)
                     return false;
                 fields << field;
                 return true;
+            }
+            // A run of characters that only go into the value is taken at once: inside a quoted
+            // value up to the next delimiter, outside one up to the next character that may
+            // separate, end or quote (those go one at a time below).
+            if (!carriageReturn && !closing) {
+                const QChar* text = m_buffer.constData();
+                qsizetype end = m_at;
+                if (quoting)
+                    while (end < m_buffer.size() && text[end] != m_delimiter)
+                        ++end;
+                else
+                    while (end < m_buffer.size() && !MaySeparate(text[end]))
+                        ++end;
+                if (end > m_at) {
+                    field.append(text + m_at, end - m_at);
+                    started = started || !quoting;
+                    any = true;
+                    m_at = end;
+                    continue;
+                }
             }
             const QChar c = m_buffer[m_at++];
             any = true;

@@ -40,6 +40,9 @@ private:
     bool Rewind();
     // Fills the buffer; false at the end of the file.
     bool Refill();
+    // Whether the character may end a value or a record, or begin or end a quoted value (a null
+    // separator or delimiter matches the null character, which then goes the careful way).
+    bool MaySeparate(QChar c) const;
     // The next record; false at the end of the file or on a read error.
     bool ReadRecord(QStringList& fields);
 

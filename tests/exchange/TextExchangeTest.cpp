@@ -159,6 +159,43 @@ TEST_F(TextExchange, RecordsEndAtLfOrCrLfAndBlankLinesAreSkipped)
     EXPECT_EQ(records[2], (QStringList{u"Last"_qs, u"X"_qs}));
 }
 
+// Values read in runs give what reading them a character at a time gives: quoted values with
+// separators, doubled delimiters and line breaks, a delimiter or a lone carriage return inside an
+// unquoted value, empty values and blank lines, over many chunks of the file.
+TEST_F(TextExchange, ValuesOfEveryKindComeBackWholeAcrossTheFilesChunks)
+{
+    QByteArray bytes = "A;B;C;D\r\n";
+    std::vector<QStringList> expected;
+    for (int i = 0; i < 6000; ++i) {
+        const QByteArray number = QByteArray::number(i);
+        QStringList record{u"Name"_qs + QString::fromLatin1(number)};
+        bytes += "Name" + number + ';';
+        if (i % 3 == 0) {
+            bytes += "\"a;b\"\"c\r\nd\"";
+            record << u"a;b\"c\r\nd"_qs;
+        } else {
+            bytes += "Ort" + number;
+            record << u"Ort"_qs + QString::fromLatin1(number);
+        }
+        bytes += ';';
+        record << (i % 5 == 0 ? u"x\"y"_qs : i % 5 == 1 ? u"z\rq"_qs : QString());
+        bytes += i % 5 == 0 ? "x\"y" : i % 5 == 1 ? "z\rq" : "";
+        bytes += ';' + QByteArray(i % 50 + 1, '\xe4');
+        record << QString(i % 50 + 1, u'ä');
+        bytes += i % 7 == 0 ? "\n" : "\r\n";
+        if (i % 11 == 0)
+            bytes += "\r\n";
+        expected.push_back(record);
+    }
+    ASSERT_GT(bytes.size(), 4 * 65536);
+    const QString path = PathOf(QStringLiteral("runs.txt"));
+    WriteAll(path, bytes);
+    const auto records = ReadRecords(path, 24, {0, 0, Textoptionen::kLineEnd, false});
+    ASSERT_EQ(records.size(), expected.size());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        ASSERT_EQ(records[i], expected[i]) << "record " << i;
+}
+
 TEST_F(TextExchange, AFileCutInsideAQuotedValueSaysSo)
 {
     // The records before the cut and the cut one come in; then the user is told, and the import

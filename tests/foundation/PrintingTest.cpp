@@ -480,6 +480,39 @@ TEST(PageLayout, TheCounterShowsThePagesOfTheRowsFoundSoFarInAnyOrder)
     }
 }
 
+// Where the heights wait for a first reading of the rows (the columns' widths), the counter says
+// so until the first height is found, then counts the pages.
+TEST(PageLayout, TheCounterSaysWhatTheHeightsWaitForUntilTheFirstIsFound)
+{
+    BusyScope busy;
+    QStringList waiting, counting;
+    // 1,000 rows read twice, their heights found the second time: ten rows of 10 on a page.
+    const FindHeights find = [&](std::vector<int>& heights, int&,
+                                 const std::function<bool(size_t)>& step) {
+        const size_t count = heights.size();
+        for (size_t done = 0; done < 2 * count; ++done) {
+            if (done >= count)
+                heights[done - count] = 10;
+            if (done % 100 == 0)
+                QThread::msleep(LongRun::kEventIntervalMs + 10);
+            if (!step(done / 2 + 1))
+                return false;
+            if (LProgressDialog* window = ShownProgressWindow(); window && done == count / 2)
+                waiting = ProgressLines(*window);
+            else if (window && done == count + count / 2)
+                counting = ProgressLines(*window);
+        }
+        return true;
+    };
+    const RowPages pages =
+        LayOutRows(PrintInfo(), 1000, find, 10, 0, 100, 0, nullptr, QStringLiteral("0 (Breiten)"));
+    EXPECT_EQ(pages.starts.size(), 100U);
+    EXPECT_TRUE(waiting.contains(QStringLiteral("0 (Breiten)")))
+        << waiting.join(u'|').toStdString();
+    EXPECT_EQ(counting.filter(QStringLiteral("eingeteilt")).size(), 1)
+        << counting.join(u'|').toStdString();
+}
+
 TEST(PageLayout, MarginsTooWideForTwentyCharactersGiveWayToFourCharacters)
 {
     PrintSettings settings;

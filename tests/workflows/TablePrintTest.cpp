@@ -78,7 +78,8 @@ TEST_F(TablePrint, TheProgressCountsThePagesLaidOutThenThePagesPrintedAndCancelS
     ASSERT_GT(info.lastPage, 3);
     EXPECT_TRUE(layingOut.contains(QStringLiteral("Bisher Seiten:")))
         << layingOut.join(u'|').toStdString();
-    EXPECT_TRUE(layingOut.contains(QStringLiteral("0 (Seiten werden eingeteilt)")))
+    // No page is known while the widest words give the columns' widths.
+    EXPECT_TRUE(layingOut.contains(QStringLiteral("0 (Spaltenbreiten werden ermittelt)")))
         << layingOut.join(u'|').toStdString();
 
     // The same window goes on with the pages printed so far.

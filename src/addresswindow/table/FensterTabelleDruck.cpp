@@ -17,6 +17,7 @@
 #include "foundation/printing/PrintSettings.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/texts/Common.h"
+#include "resources/texts/Lists.h"
 #include "resources/texts/SideWindows.h"
 #include "resources/texts/Table.h"
 #include "shell/ApplicationPrinter.h"
@@ -303,8 +304,10 @@ void FensterTabelle::BeginPrinting(QPainter& painter, PrintInfo& info)
             });
     };
     // A row taller than a page gets a page of its own and is cut at its bottom.
+    // While the widest words are noted no page is known yet: the counter says so.
     RowPages laidOut =
-        LayOutRows(info, count, find, l.lineHeight + 2 * l.pad, l.firstY, l.usableBottom, 0, this);
+        LayOutRows(info, count, find, l.lineHeight + 2 * l.pad, l.firstY, l.usableBottom, 0, this,
+                   LString::Format(text::ColumnWidthsSoFar, QStringLiteral("0")));
     info.firstPage = 1;
     if (laidOut.cancelled) {
         info.lastPage = 0;

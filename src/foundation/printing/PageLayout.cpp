@@ -170,7 +170,7 @@ namespace {
 
 // The progress window of laying out rows that surely fill more than two pages; none for fewer.
 std::unique_ptr<LongRun> LayingOut(size_t count, int leastHeight, int firstY, int bottom, int gap,
-                                   QWidget* parent)
+                                   QWidget* parent, const QString& before = {})
 {
     // No page holds more rows than this, so more than twice as many fill more than two pages.
     const size_t mostOnPage = size_t(qMax(0, bottom - firstY) / (qMax(1, leastHeight) + gap) + 1);
@@ -180,7 +180,9 @@ std::unique_ptr<LongRun> LayingOut(size_t count, int leastHeight, int firstY, in
         .kind = ProgressKind::Print,
         .title = text::PrintingTitle,
         .label = text::PrintedPagesSoFar.Str(),
-        .counter = LString::Format(text::PagesLaidOutSoFar, QStringLiteral("0")),
+        .counter = !before.isEmpty()
+                       ? before
+                       : LString::Format(text::PagesLaidOutSoFar, QStringLiteral("0")),
         .total = qint64(count),
         .windowFrom = 0,
         .parent = parent,
@@ -190,10 +192,10 @@ std::unique_ptr<LongRun> LayingOut(size_t count, int leastHeight, int firstY, in
 } // namespace
 
 RowPages LayOutRows(const PrintInfo&, size_t count, const FindHeights& find, int leastHeight,
-                    int firstY, int bottom, int gap, QWidget* parent)
+                    int firstY, int bottom, int gap, QWidget* parent, const QString& before)
 {
     RowPages rows;
-    rows.run = LayingOut(count, leastHeight, firstY, bottom, gap, parent);
+    rows.run = LayingOut(count, leastHeight, firstY, bottom, gap, parent, before);
     // A height not found yet is 0. The counter shows the pages that the rows found so far fill,
     // in their order, as though the others were not there: never more than all the rows fill (a
     // row left out never adds a page), and rising to that as the rows are found, in whatever order
@@ -202,6 +204,8 @@ RowPages LayOutRows(const PrintInfo&, size_t count, const FindHeights& find, int
     std::vector<size_t> known;
     const size_t every = qMax<size_t>(1, count / 32);
     size_t counted = 0, shown = 0;
+    // Whether the counter still says what comes before the heights.
+    bool waiting = !before.isEmpty();
     const auto step = [&](size_t done) {
         if (!rows.run)
             return true;
@@ -216,7 +220,8 @@ RowPages LayOutRows(const PrintInfo&, size_t count, const FindHeights& find, int
                     height > 0)
                     placer.Place(known, row, height);
             // The last page begun may take more rows: the pages before it are whole.
-            if (known.size() > shown + 1) {
+            if (known.size() > shown + 1 || (waiting && !known.empty())) {
+                waiting = false;
                 shown = known.size() - 1;
                 rows.run->SetCounter(
                     LString::Format(text::PagesLaidOutSoFar, FormatNumber(double(shown), 0)));

@@ -83,8 +83,9 @@ RowPages LayOutRows(const PrintInfo& info, size_t count, const std::function<int
 // rows, and stops when step returns false (Cancel), then returning false. The counter shows the
 // whole pages that the rows found so far fill, as though the others were not there (never more
 // than all the rows fill), in whatever order they are found; find may fill the heights in on
-// other threads while it calls step, each written whole (as by std::atomic_ref).
+// other threads while it calls step, each written whole (as by std::atomic_ref). Where before is
+// given, the counter says it until the first height is found: what the heights wait for.
 using FindHeights = std::function<bool(std::vector<int>& heights, int& firstY,
                                        const std::function<bool(size_t)>& step)>;
 RowPages LayOutRows(const PrintInfo& info, size_t count, const FindHeights& find, int leastHeight,
-                    int firstY, int bottom, int gap, QWidget* parent);
+                    int firstY, int bottom, int gap, QWidget* parent, const QString& before = {});

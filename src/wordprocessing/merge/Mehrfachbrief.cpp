@@ -25,6 +25,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -47,14 +50,18 @@ using Pruefung = std::function<bool(std::size_t teil, std::uint32_t recNo, std::
 // Reads the pieces of the file side by side and marks in dabei each record asked for that takes
 // part. A run of records that cannot be read whole is read record by record afterwards, keeping
 // those that can. The count shown is that of the records that take part, or what anzahl gives;
-// teilGelesen is told of each piece read (on the thread that read it). nebenher runs once on the
-// calling thread while the other threads read (after the first piece where none helps). False
-// when the user cancelled.
+// teilGelesen is told of each piece read (on the thread that read it). nebenher runs once while
+// the file is read: where other threads read, on a thread of its own from the start, and until it
+// is done the progress waits, and with it the window's events, so that nothing the window does
+// meets it; where none helps, on the calling thread after the first piece. bereitstellen runs
+// once on the calling thread while the others read (after the first piece where none helps).
+// False when the user cancelled.
 bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records, LongRun& run,
                       const std::vector<char>& gefragt, std::vector<char>& dabei,
                       const Pruefung& pruefe, const std::function<qint64()>& anzahl = {},
                       const std::function<void(std::size_t)>& teilGelesen = {},
-                      const std::function<void()>& nebenher = {})
+                      const std::function<void()>& nebenher = {},
+                      const std::function<void()>& bereitstellen = {})
 {
     const auto stored = std::uint32_t(gefragt.size() - 1);
     const std::size_t teile = Teile(stored);
@@ -62,12 +69,34 @@ bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records,
     std::vector<std::uint32_t> bis(teile);
     std::atomic<qint64> gelesen{0}, gefunden{0};
     std::atomic<bool> stop{false};
-    bool nebenherGelaufen = !nebenher;
+    const unsigned helfer = records.ConcurrentScans() && teile > 1 ? dbase::UsableCores(8) : 0;
+    std::atomic<bool> nebenherFertig{!nebenher};
+    std::exception_ptr nebenherFehler;
+    std::jthread neben; // joined on leaving, however it is left
     const auto lassNebenherLaufen = [&] {
-        if (!std::exchange(nebenherGelaufen, true))
+        if (!nebenherFertig.load() && !neben.joinable()) {
             nebenher();
+            nebenherFertig = true;
+        }
     };
+    if (nebenher && helfer > 1) {
+        try {
+            neben = std::jthread([&] {
+                try {
+                    nebenher();
+                } catch (...) {
+                    nebenherFehler = std::current_exception();
+                }
+                nebenherFertig = true;
+            });
+        } catch (const std::system_error&) {
+            lassNebenherLaufen();
+        }
+    }
+    bool bereit = !bereitstellen;
     const auto zeige = [&](qint64 done) {
+        if (neben.joinable() && !nebenherFertig.load())
+            return;
         run.SetCounter(FormatNumber(double(anzahl ? anzahl() : gefunden.load()), 0));
         if (!run.Step(done))
             stop = true;
@@ -98,16 +127,23 @@ bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records,
             teilGelesen(teil);
         gelesen += last - first + 1;
     };
-    const unsigned helfer = records.ConcurrentScans() && teile > 1 ? dbase::UsableCores(8) : 0;
     dbase::SideBySide().ShareAndReport(
         helfer, teile, lies,
         [&] {
             lassNebenherLaufen();
+            if (!std::exchange(bereit, true))
+                bereitstellen();
             zeige(gelesen.load());
         },
         [&] { return stop.load(); });
+    if (neben.joinable())
+        neben.join();
+    if (nebenherFehler)
+        std::rethrow_exception(nebenherFehler);
     if (!stop)
         lassNebenherLaufen();
+    if (!std::exchange(bereit, true))
+        bereitstellen();
     if (stop)
         return false;
     zeige(stored);
@@ -167,7 +203,11 @@ bool LiesNach(const dbase::RecordSource& records, LongRun& run, const std::vecto
                 zeige();
         }
     };
-    const unsigned helfer = records.ConcurrentScans() && teile > 1 ? dbase::UsableCores(8) : 0;
+    // A few records are read here sooner than threads are started for them and waited for.
+    constexpr std::ptrdiff_t kHier = 4096;
+    const bool wenige = std::count(dabei.begin(), dabei.end(), char(1)) <= kHier;
+    const unsigned helfer =
+        records.ConcurrentScans() && teile > 1 && !wenige ? dbase::UsableCores(8) : 0;
     dbase::SideBySide().ShareAndReport(helfer, teile, lies, zeige, [&] { return stop.load(); });
     return !stop;
 }
@@ -399,6 +439,8 @@ Mehrfachbrief::Lies(const RecordRange* bereich,
 {
     // The letters are gathered apart: a cancelled reading leaves those of before as they were.
     std::vector<Empfaenger> liste;
+    // The letters taken so far: liste may be longer, made ready while the file is read.
+    std::size_t genommen = 0;
     int aktuell = 0;
     AdressTabelle* table = m_adressen.Table();
     if (!table) {
@@ -446,10 +488,20 @@ Mehrfachbrief::Lies(const RecordRange* bereich,
     };
     const auto nimm = [&](Empfaenger empfaenger) {
         if (empfaenger.recNo == shown)
-            aktuell = static_cast<int>(liste.size());
-        liste.push_back(std::move(empfaenger));
+            aktuell = static_cast<int>(genommen);
+        if (genommen < liste.size()) {
+            // Made ready without an address.
+            liste[genommen].recNo = empfaenger.recNo;
+            if (!empfaenger.adresse.isNull())
+                liste[genommen].adresse = std::move(empfaenger.adresse);
+        } else
+            liste.push_back(std::move(empfaenger));
+        ++genommen;
     };
+    // A letter for each record, its memory laid out while the others read.
+    const auto bereitstellen = [&] { liste.resize(stored); };
     const auto fertig = [&] {
+        liste.resize(genommen);
         m_liste = std::move(liste);
         m_aktuell = aktuell;
         return Lesung::Gelesen;
@@ -477,7 +529,7 @@ Mehrfachbrief::Lies(const RecordRange* bereich,
                 if (mitlesen.gelesen)
                     mitlesen.gelesen(0, recNo, bytes);
                 nimm(std::move(empfaenger));
-                run.SetCounter(FormatNumber(double(liste.size()), 0));
+                run.SetCounter(FormatNumber(double(genommen), 0));
             }
         }
         return fertig();
@@ -516,12 +568,11 @@ Mehrfachbrief::Lies(const RecordRange* bereich,
         mitlesen.beginn(Teile(stored));
     if (!serial) {
         if (!LiesSeiteAnSeite(tabelle, table->Records(), run, gefragt, dabei, mitDem, {}, {},
-                              nebenher))
+                              nebenher, bereitstellen))
             return Lesung::Abgebrochen;
         if (!nachgeordnet())
             return Lesung::Unlesbar;
         const std::vector<std::uint32_t>& range = reihenfolge();
-        liste.reserve(range.size());
         for (const std::uint32_t recNo : range)
             if (recNo > 0 && recNo <= stored && dabei[recNo])
                 nimm({recNo, QString()});
@@ -541,7 +592,7 @@ Mehrfachbrief::Lies(const RecordRange* bereich,
     if (!LiesSeiteAnSeite(
             tabelle, table->Records(), run, gefragt, dabei, mitAdresse,
             [&] { return einmal.Anzahl(); }, [&](std::size_t teil) { einmal.Gelesen(teil); },
-            nebenher))
+            nebenher, bereitstellen))
         return Lesung::Abgebrochen;
     if (!nachgeordnet())
         return Lesung::Unlesbar;
@@ -555,7 +606,7 @@ Mehrfachbrief::Lies(const RecordRange* bereich,
         nimm({recNo, cp1252::Decode(adresse)});
     });
     if (mitlesen.gelesen) {
-        run.SetTotal(qint64(liste.size()));
+        run.SetTotal(qint64(genommen));
         if (!LiesNach(table->Records(), run, brief, mitlesen.gelesen))
             return Lesung::Abgebrochen;
     }
