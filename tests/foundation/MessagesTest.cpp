@@ -1,9 +1,11 @@
 #include "foundation/Messages.h"
 
+#include "foundation/filedialogs/LFileDialog.h"
 #include "resources/texts/Common.h"
 #include "support/AccessKeys.h"
 #include "support/DesktopThemes.h"
 #include "support/MessageScript.h"
+#include "support/ModalDriver.h"
 #include "support/TextCases.h"
 
 #include <QApplication>
@@ -13,7 +15,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -144,6 +148,45 @@ TEST(ShowMessage, NoAndCancelLookDifferent)
     ASSERT_FALSE(no.isNull());
     ASSERT_FALSE(cancel.isNull());
     EXPECT_NE(no, cancel);
+}
+
+// The file dialog's own question before it replaces a file gives "Nein" the same icon as the
+// program's questions do: the letter's "Speichern als" showed the cancel icon on it.
+TEST(ShowMessage, TheFileDialogsQuestionMarksNoAsTheProgramDoes)
+{
+    const QString theme = QIcon::themeName();
+    FindTheDesktopsThemes();
+    QIcon::setThemeName(QStringLiteral("breeze"));
+    if (!QIcon::hasThemeIcon(QStringLiteral("dialog-close"))) {
+        QIcon::setThemeName(theme);
+        GTEST_SKIP() << "no breeze icons";
+    }
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(new IconButtonsStyle(QStringLiteral("Fusion")));
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("brief1.brf")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QImage no, own;
+    {
+        LFileDialog dialog(false, PreviewKind::None, dir.path(), QStringLiteral("brf"));
+        ChooseFile(dialog, existing.fileName());
+        WhenShown<QMessageBox>([&](QMessageBox& box) {
+            if (QAbstractButton* button = box.button(QMessageBox::No)) {
+                no = button->icon().pixmap(16, 16).toImage();
+                button->click();
+            } else {
+                box.reject();
+            }
+        });
+        dialog.accept();
+        DropPendingDialogActions();
+        own = QIcon::fromTheme(QStringLiteral("dialog-close")).pixmap(16, 16).toImage();
+    }
+    QApplication::setStyle(styleName);
+    QIcon::setThemeName(theme);
+    ASSERT_FALSE(no.isNull());
+    EXPECT_EQ(no, own);
 }
 
 // "Abbrechen" of a question is reached by Alt and its letter, as in the program's own dialogs, and

@@ -1,6 +1,7 @@
 #include "foundation/filedialogs/FileDialogLook.h"
 
 #include "foundation/LLocale.h"
+#include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "platform/DiskSpace.h"
 #include "resources/texts/Application.h"
@@ -14,6 +15,7 @@
 #include "resources/texts/TableDesigner.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
@@ -21,6 +23,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QSplitter>
 #include <QTreeView>
@@ -195,6 +198,23 @@ std::function<bool()>& MayChangeFiles()
     return allowed;
 }
 
+// The questions the dialog asks itself ("Soll sie überschrieben werden?") look as the program's
+// own: their "Nein" gets its icon once the box, with its buttons, is about to show.
+class OwnQuestionLook : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* box = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child()))
+                GiveNoItsOwnIcon(*box);
+        return false;
+    }
+};
+
 } // namespace
 
 void SetFileDialogsMayChangeFiles(std::function<bool()> allowed)
@@ -205,6 +225,7 @@ void SetFileDialogsMayChangeFiles(std::function<bool()> allowed)
 void ApplyProgramLook(QFileDialog& dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.installEventFilter(new OwnQuestionLook(&dialog));
     // The list's pop-up and Delete key would otherwise remove or rename any file it shows.
     dialog.setOption(QFileDialog::ReadOnly, MayChangeFiles() && !MayChangeFiles()());
     dialog.setIconProvider(&Kinds());
