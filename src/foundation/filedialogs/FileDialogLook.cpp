@@ -1,7 +1,6 @@
 #include "foundation/filedialogs/FileDialogLook.h"
 
 #include "foundation/LLocale.h"
-#include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "platform/DiskSpace.h"
 #include "resources/texts/Application.h"
@@ -15,7 +14,6 @@
 #include "resources/texts/TableDesigner.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
@@ -23,7 +21,6 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QSplitter>
 #include <QTreeView>
@@ -198,23 +195,6 @@ std::function<bool()>& MayChangeFiles()
     return allowed;
 }
 
-// The questions the dialog asks itself ("Soll sie überschrieben werden?") look as the program's
-// own: their "Nein" gets its icon once the box, with its buttons, is about to show.
-class OwnQuestionLook : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::ChildPolished)
-            if (auto* box = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child()))
-                GiveNoItsOwnIcon(*box);
-        return false;
-    }
-};
-
 } // namespace
 
 void SetFileDialogsMayChangeFiles(std::function<bool()> allowed)
@@ -225,7 +205,6 @@ void SetFileDialogsMayChangeFiles(std::function<bool()> allowed)
 void ApplyProgramLook(QFileDialog& dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.installEventFilter(new OwnQuestionLook(&dialog));
     // The list's pop-up and Delete key would otherwise remove or rename any file it shows.
     dialog.setOption(QFileDialog::ReadOnly, MayChangeFiles() && !MayChangeFiles()());
     dialog.setIconProvider(&Kinds());
