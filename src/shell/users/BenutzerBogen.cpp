@@ -105,8 +105,7 @@ BenutzerBogen::BenutzerBogen(Mode mode, UserTable& table, const Benutzer& user, 
     // Each row as tall as a check box of the style stands, so the boxes do not touch; the list
     // shows its three groups and their thirteen rights whole.
     m_tree->setUniformRowHeights(true);
-    m_tree->setMinimumHeight(RightRowHeight() * (kRightCount - 1 + 3 + 1) +
-                             2 * m_tree->frameWidth());
+    m_tree->setMinimumHeight(RightRowHeight() * (kRightCount - 1 + 3) + 2 * m_tree->frameWidth());
     auto* rightsLayout = new QVBoxLayout(rights);
     rightsLayout->addWidget(m_tree);
     addPage(rights);
@@ -154,8 +153,7 @@ int BenutzerBogen::RightRowHeight() const
 {
     const QCheckBox probe(text::UserAdministrator);
     return std::max({probe.sizeHint().height(), m_tree->fontMetrics().height(),
-                     m_tree->style()->pixelMetric(QStyle::PM_SmallIconSize)}) +
-           m_tree->style()->pixelMetric(QStyle::PM_FocusFrameVMargin);
+                     m_tree->style()->pixelMetric(QStyle::PM_SmallIconSize)});
 }
 
 void BenutzerBogen::BuildRights()
