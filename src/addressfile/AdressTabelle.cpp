@@ -564,3 +564,11 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
     }
     return say(text::FileCannotBeOpened, true);
 }
+
+Message OpenProblemMessage(AdressTabelle::Problem problem, const QString& path)
+{
+    Message message;
+    message.text = OpenProblemText(problem, path, &message.id);
+    message.icon = problem == AdressTabelle::Problem::NoRoomToIndex ? Icon::Warning : Icon::Error;
+    return message;
+}

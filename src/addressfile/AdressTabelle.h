@@ -11,6 +11,7 @@
 #include "dbase/Table.h"
 #include "dbase/TableRecords.h"
 #include "dbase/TagCursor.h"
+#include "foundation/Messages.h"
 
 #include <QString>
 #include <QStringList>
@@ -154,3 +155,6 @@ private:
 
 // The message for a file that did not open, with the number of its text.
 QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int* id);
+// That message as it is shown: too little space warns, as wherever the program lacks it; every
+// other problem is an error.
+Message OpenProblemMessage(AdressTabelle::Problem problem, const QString& path);

@@ -138,9 +138,7 @@ bool FensterDoc::OnOpenDocument()
     AdressTabelle::Problem problem = AdressTabelle::Problem::None;
     m_table = AdressTabelle::Open(m_path, m_mask, problem);
     if (!m_table) {
-        int id = 0;
-        const QString message = OpenProblemText(problem, m_path, &id);
-        ShowMessage({id, message, Buttons::Ok, Icon::Error});
+        ShowMessage(OpenProblemMessage(problem, m_path));
         if (problem == AdressTabelle::Problem::Missing ||
             problem == AdressTabelle::Problem::MemoMissing)
             RecentFiles::Remove(m_path, Qt::CaseInsensitive);
@@ -415,8 +413,7 @@ bool FensterDoc::RebuildIndexes(std::vector<MaskObject> mask)
     const QString sort = m_table->CurrentSort();
     const AdressTabelle::Problem problem = m_table->BuildIndexes(mask);
     if (problem != AdressTabelle::Problem::None) {
-        int id = 0;
-        ShowMessageText(OpenProblemText(problem, m_path, &id), Buttons::Ok, Icon::Error);
+        ShowMessage(OpenProblemMessage(problem, m_path));
         // The table could not be opened again after the attempt: the window has nothing to show.
         if (!m_table->Index())
             CloseOnceIdle();
@@ -459,8 +456,7 @@ bool FensterDoc::WhileTablesClosed(const std::function<void()>& work)
     for (RecordPart* part : m_parts)
         reopened = part->ReopenTables() && reopened;
     if (problem != AdressTabelle::Problem::None) {
-        int id = 0;
-        ShowMessageText(OpenProblemText(problem, m_path, &id), Buttons::Ok, Icon::Error);
+        ShowMessage(OpenProblemMessage(problem, m_path));
         reopened = false;
     }
     if (!reopened) {

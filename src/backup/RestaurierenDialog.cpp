@@ -163,7 +163,7 @@ void RestaurierenDialog::accept()
         ShowMessageText(result.message, Buttons::Ok, Icon::Information);
         break;
     case WiederherstellErgebnis::Ausgang::Abgelehnt:
-        ShowMessageText(result.message, Buttons::Ok, Icon::Error);
+        ShowMessageText(result.message, Buttons::Ok, result.icon);
         return;
     case WiederherstellErgebnis::Ausgang::Fehler:
         ShowMessageText(result.message, Buttons::Ok, Icon::Error);

@@ -28,9 +28,9 @@ SicherungsErgebnis Failure(const QString& message)
     return {Ausgang::Fehler, message, 0, 0};
 }
 
-SicherungsErgebnis Refusal(const QString& message)
+SicherungsErgebnis Refused(const QString& message, Icon icon = Icon::Error)
 {
-    return {Ausgang::Abgelehnt, message, 0, 0};
+    return {Ausgang::Abgelehnt, message, 0, 0, icon};
 }
 
 QString WriteFailure(const dbase::Error& error, const QString& archive)
@@ -101,20 +101,20 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
     for (const SicherungsDatei& file : files)
         if (paths::SameFile(file.path, archive) ||
             file.path.compare(archive, Qt::CaseInsensitive) == 0)
-            return Refusal(text::ArchiveIsSavedOrOpen);
+            return Refused(text::ArchiveIsSavedOrOpen);
     if (QFileInfo::exists(archive) && auftrag.isOpen && auftrag.isOpen(archive))
-        return Refusal(text::ArchiveIsSavedOrOpen);
+        return Refused(text::ArchiveIsSavedOrOpen);
 
     std::uint64_t total = 0;
     for (const SicherungsDatei& file : files) {
         if (file.size > archive::kMaxLength)
-            return Refusal(text::FileTooLargeForArchive + QDir::toNativeSeparators(file.path));
+            return Refused(text::FileTooLargeForArchive + QDir::toNativeSeparators(file.path));
         total += file.size;
     }
     // The room needed where the archive goes: at worst as much as the files hold.
     if (const auto free = disk::FreeBytes(QFileInfo(archive).absolutePath());
         free && std::uint64_t(*free) < total)
-        return Refusal(text::NotEnoughSpace);
+        return Refused(text::NotEnoughSpace, Icon::Warning);
 
     // Nobody else writes into the tables while they are read.
     HeldTable addressTable;
@@ -137,7 +137,7 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
     total = 0;
     for (const SicherungsDatei& file : files) {
         if (file.size > archive::kMaxLength)
-            return Refusal(text::FileTooLargeForArchive + QDir::toNativeSeparators(file.path));
+            return Refused(text::FileTooLargeForArchive + QDir::toNativeSeparators(file.path));
         total += file.size;
     }
 

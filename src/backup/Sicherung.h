@@ -7,6 +7,7 @@
 
 #include "backup/Sicherungskopf.h"
 #include "dbase/File.h"
+#include "foundation/Messages.h"
 
 #include <QDateTime>
 #include <QString>
@@ -60,6 +61,7 @@ struct SicherungsErgebnis
     QString message; // what to tell the user
     std::uint64_t total = 0;
     std::uint64_t archiveLength = 0;
+    Icon icon = Icon::Error; // of a refusal: its message's own
 };
 
 SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag);

@@ -194,7 +194,7 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
         total += file.size;
     if (const auto free = disk::FreeBytes(auftrag.folder);
         free && std::uint64_t(*free) < total * 5 / 2)
-        return {Ausgang::Abgelehnt, text::NotEnoughSpace, {}};
+        return {Ausgang::Abgelehnt, text::NotEnoughSpace, {}, Icon::Warning};
     for (const QString& target : targets)
         if (QFileInfo(target).isDir())
             return Failure(text::FileBuildFailed + target);
@@ -202,7 +202,7 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
     ExclusiveHold held;
     const QString secondaryTable = paths::Resolve(NebenadressTabelle::PathFor(targets.front()));
     if (!held.Take(targets.front()) || !held.Take(secondaryTable))
-        return {Ausgang::Abgelehnt, text::FileAlreadyOpen, {}};
+        return {Ausgang::Abgelehnt, text::FileAlreadyOpen, {}, Icon::Information};
 
     dbase::FileSetReplacement replacement;
     std::uint64_t done = 0;

@@ -8,6 +8,7 @@
 
 #include "backup/Sicherungskopf.h"
 #include "dbase/File.h"
+#include "foundation/Messages.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,8 +49,9 @@ struct WiederherstellErgebnis
         Fehler,
     };
     Ausgang ausgang = Ausgang::Fehler;
-    QString message;      // empty after a restore without anything to say
-    QString restoredPath; // the address table, after a restore
+    QString message;         // empty after a restore without anything to say
+    QString restoredPath;    // the address table, after a restore
+    Icon icon = Icon::Error; // of a refusal: its message's own
 };
 
 // The paths the restore writes, in the archive's order; empty when a name is refused.

@@ -120,6 +120,7 @@ Result<std::unique_ptr<FoxProReader>> FoxProReader::Open(FileSystem& fs, const s
 
     std::unique_ptr<FoxProReader> reader(new FoxProReader);
     reader->m_count = Le32(prefix, 4);
+    reader->m_codePage = std::uint8_t(prefix[29]);
     reader->m_headerLength = std::uint16_t(Le16(prefix, 8));
     reader->m_recordLength = std::uint16_t(Le16(prefix, 10));
     reader->m_binaryMemo = foxPro3;

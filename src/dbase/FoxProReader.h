@@ -21,6 +21,8 @@ public:
     // The user's fields; the system field of 3.0 that flags nulls is left out.
     const std::vector<FoxProField>& Fields() const { return m_fields; }
     std::uint32_t RecordCount() const { return m_count; }
+    // The code page mark of the header, which names the code page of the texts (0: none).
+    std::uint8_t CodePage() const { return m_codePage; }
     // The values of record n (counted from 0), one per field; deleted tells whether the record
     // carries the deletion mark.
     Result<std::vector<FoxProValue>> Read(std::uint32_t n, bool& deleted);
@@ -34,6 +36,7 @@ private:
     std::vector<FoxProField> m_fields;
     bool m_binaryMemo = false; // memo block numbers as four binary bytes (3.0)
     std::uint32_t m_count = 0;
+    std::uint8_t m_codePage = 0;
     std::uint16_t m_headerLength = 0;
     std::uint16_t m_recordLength = 0;
     int m_nullFlagsOffset = -1; // 3.0: where the record keeps its null flags

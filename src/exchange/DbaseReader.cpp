@@ -53,6 +53,8 @@ bool DbaseReader::Open(const QString& path)
     for (const dbase::Field& field : m_table->Fields())
         m_fields.push_back({FieldNameToDisplayName(QString::fromStdString(field.name)),
                             char(field.type), field.length, field.decimals});
+    const char* dos = Zeichensatz::DosCodePage(m_table->LanguageDriver());
+    m_dos = dos ? QStringDecoder(dos) : QStringDecoder();
     m_count = m_table->RecCount();
     m_incomplete = true;
     m_next = 1;
@@ -74,6 +76,10 @@ ImportReader::Step DbaseReader::Next(QStringList& values)
             std::string text = m_table->Fields()[std::size_t(i)].type == dbase::FieldType::Memo
                                    ? record.Memo(i)
                                    : record.Text(i);
+            if (m_dos.isValid()) {
+                values << m_dos.decode(QByteArrayView(text.data(), qsizetype(text.size())));
+                continue;
+            }
             if (m_ascii)
                 Zeichensatz::FromDos(text);
             values << cp1252::Decode(text);

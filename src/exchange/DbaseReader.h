@@ -1,9 +1,12 @@
 // Reads a dBASE or Clipper table record by record, without its index; deleted records are
-// passed over. Texts come in the Windows code page, or from the DOS one for the ASCII choice.
+// passed over. Texts come in the DOS code page that the table's language driver names, else in
+// the Windows code page, or from the DOS one for the ASCII choice.
 #pragma once
 
 #include "dbase/Table.h"
 #include "exchange/ImportReader.h"
+
+#include <QStringDecoder>
 
 #include <memory>
 
@@ -20,6 +23,7 @@ public:
 
 private:
     bool m_ascii;
+    QStringDecoder m_dos; // valid when the table names its DOS code page
     std::unique_ptr<dbase::Table> m_table;
     std::vector<Quellfeld> m_fields;
     std::uint32_t m_count = 0, m_next = 1;

@@ -152,14 +152,50 @@ bool TextReader::MaySeparate(QChar c) const
            c == m_recordSeparator;
 }
 
+bool TextReader::EndsValue(QChar c) const
+{
+    if (!m_fieldSeparator.isNull() && c == m_fieldSeparator)
+        return true;
+    if (m_lineEnd)
+        return c == u'\r' || c == u'\n';
+    return !m_recordSeparator.isNull() && c == m_recordSeparator;
+}
+
+QStringList TextReader::LineRecord(const QString& raw)
+{
+    const qsizetype end = raw.indexOf(m_lineEnd ? QChar(u'\n') : m_recordSeparator);
+    QString line = raw.left(end);
+    if (m_lineEnd && line.endsWith(u'\r'))
+        line.chop(1);
+    m_buffer = raw.mid(end + 1) + m_buffer.mid(m_at);
+    m_at = 0;
+    QStringList fields =
+        m_fieldSeparator.isNull() ? QStringList{line} : line.split(m_fieldSeparator);
+    for (QString& value : fields) {
+        if (value.startsWith(m_delimiter))
+            value.remove(0, 1);
+        if (value.endsWith(m_delimiter))
+            value.chop(1);
+    }
+    return fields;
+}
+
 bool TextReader::ReadRecord(QStringList& fields)
 {
     for (;;) {
         fields.clear();
         QString field;
+        // What the record took, to read it again line by line: the buffers before the one being
+        // read, and this one from rawFrom.
+        QString raw;
+        qsizetype rawFrom = m_at;
         bool quoting = false, closing = false, started = false, carriageReturn = false;
         bool any = false;
         for (;;) {
+            if (m_at >= m_buffer.size()) {
+                raw += QStringView(m_buffer).mid(rawFrom);
+                rawFrom = 0;
+            }
             if (m_at >= m_buffer.size() && !Refill()) {
                 if (carriageReturn)
                     field += u'\r';
@@ -200,6 +236,14 @@ bool TextReader::ReadRecord(QStringList& fields)
                     if (c == m_delimiter) {
                         field += c;
                         continue;
+                    }
+                    const bool spansLines = m_lineEnd ? field.contains(u'\n')
+                                                      : !m_recordSeparator.isNull() &&
+                                                            field.contains(m_recordSeparator);
+                    if (spansLines && !EndsValue(c)) {
+                        raw += QStringView(m_buffer).mid(rawFrom, m_at - rawFrom);
+                        fields = LineRecord(raw);
+                        return true;
                     }
                     quoting = false; // the delimiter closed the value; c follows it
                 } else if (c == m_delimiter) {

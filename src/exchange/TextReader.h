@@ -1,6 +1,9 @@
 // Reads delimited text as spreadsheets and our export write it: a delimiter at the start of a
 // value encloses it, doubled inside it stands for itself, and separators and line breaks inside
-// it belong to the value; lines end in LF or CR LF; blank lines are skipped. A file that is valid
+// it belong to the value; lines end in LF or CR LF; blank lines are skipped. A value whose
+// delimiter, after taking in a line end, is followed by more text was never closed: the
+// delimiter opened the next line's value, and that record is read line by line instead, its
+// values split at the separators and their delimiters taken off. A file that is valid
 // UTF-8 with letters beyond ASCII, or starts with a byte-order mark, is read as UTF-8 whatever
 // the character set chosen. The first record names the fields; the mail-merge formats do not
 // import it, plain text only when it holds no titles of the fields it is bound to.
@@ -45,6 +48,10 @@ private:
     bool MaySeparate(QChar c) const;
     // The next record; false at the end of the file or on a read error.
     bool ReadRecord(QStringList& fields);
+    // Whether c ends a value that a delimiter closed: a field separator or a record's end.
+    bool EndsValue(QChar c) const;
+    // The first record of raw, read without enclosing delimiters; what follows it is read next.
+    QStringList LineRecord(const QString& raw);
 
     int m_code;
     Textoptionen m_options;

@@ -60,6 +60,64 @@ QString Special(QChar c)
 
 namespace Zeichensatz {
 
+const char* DosCodePage(std::uint8_t languageDriver)
+{
+    switch (languageDriver) {
+    case 0x01: // US
+    case 0x09: // Dutch
+    case 0x0B: // Finnish
+    case 0x0D: // French
+    case 0x0F: // German
+    case 0x11: // Italian
+    case 0x15: // Swedish
+    case 0x18: // Spanish
+    case 0x19: // English (GB)
+    case 0x1B: // English (US)
+        return "IBM437";
+    case 0x02: // international
+    case 0x0A:
+    case 0x0E:
+    case 0x10:
+    case 0x12:
+    case 0x14:
+    case 0x16:
+    case 0x1A:
+    case 0x1D:
+    case 0x25:
+    case 0x37:
+        return "IBM850";
+    case 0x1F: // Czech
+    case 0x22: // Hungarian
+    case 0x23: // Polish
+    case 0x40: // Romanian
+    case 0x64: // Eastern European
+    case 0x87: // Slovenian
+        return "IBM852";
+    case 0x24: // Portuguese
+        return "IBM860";
+    case 0x67: // Icelandic
+        return "IBM861";
+    case 0x1C: // French Canadian
+    case 0x6C:
+        return "IBM863";
+    case 0x08: // Danish
+    case 0x17: // Norwegian
+    case 0x66: // Nordic
+        return "IBM865";
+    case 0x26: // Russian
+    case 0x65:
+        return "IBM866";
+    case 0x6A: // Greek
+    case 0x86:
+        return "IBM737";
+    case 0x6B: // Turkish
+    case 0x88:
+        return "IBM857";
+    default:
+        return nullptr;
+    }
+}
+
 void ToDos(std::string& bytes)
 {
     Map(bytes, kWindows, kDos);

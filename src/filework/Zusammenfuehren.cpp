@@ -139,8 +139,7 @@ void OnMerge(FensterDoc& doc)
             opened = AdressTabelle::Open(target, mask, problem);
         }
         if (!opened) {
-            int id = 0;
-            ShowMessageText(OpenProblemText(problem, target, &id), Buttons::Ok, Icon::Error);
+            ShowMessage(OpenProblemMessage(problem, target));
             return;
         }
         into = opened.get();

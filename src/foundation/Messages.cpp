@@ -147,6 +147,15 @@ QString KeepCountsWithNouns(const QString& text)
     return lines.join(u'\n');
 }
 
+void GiveNoItsOwnIcon(QMessageBox& box)
+{
+    QAbstractButton* no = box.button(QMessageBox::No);
+    if (no && !no->icon().isNull())
+        no->setIcon(QIcon::fromTheme(
+            QStringLiteral("dialog-close"),
+            box.style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, &box)));
+}
+
 Answer ShowMessage(const Message& shown)
 {
     Message message = shown;
@@ -166,15 +175,11 @@ Answer ShowMessage(const Message& shown)
     std::vector<std::pair<QAbstractButton*, Answer>> answers;
     for (const auto& entry : Row(message.buttons)) {
         QAbstractButton* button = box.addButton(entry.button);
-        // The style gives "Nein" the icon of "Abbrechen": beside it, the two would read alike.
-        if (entry.answer == Answer::No && !button->icon().isNull())
-            button->setIcon(QIcon::fromTheme(
-                QStringLiteral("dialog-close"),
-                box.style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, &box)));
         answers.emplace_back(button, entry.answer);
         if (entry.answer == message.preferred)
             box.setDefaultButton(static_cast<QPushButton*>(button));
     }
+    GiveNoItsOwnIcon(box);
     box.exec();
     for (const auto& [button, answer] : answers) {
         if (box.clickedButton() == button)

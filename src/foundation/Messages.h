@@ -10,6 +10,8 @@
 #include <exception>
 #include <functional>
 
+class QMessageBox;
+
 enum class Buttons
 {
     Ok,
@@ -60,6 +62,10 @@ Answer ShowMessageById(const Text& text, Buttons buttons = Buttons::Ok, Icon ico
 Answer ShowMessageText(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
                        Answer preferred = Answer::Ok);
 Answer ShowMessage(const Message& message);
+
+// Gives the box's "Nein" an icon of its own: the style gives it that of "Abbrechen", and beside it
+// the two would read alike. Also for the boxes that Qt's own dialogs ask with.
+void GiveNoItsOwnIcon(QMessageBox& box);
 
 // The text as a box shows it: a number joined to the word after it by a no-break space, so that
 // a line never ends between a count and its noun. Lines that name a path are kept as they are.

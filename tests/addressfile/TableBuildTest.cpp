@@ -430,10 +430,11 @@ TEST_F(TableBuildTest, AnIndexToBuildOnAFullDiskAsksForRoom)
         dbase::IndexFile::SetDiskFull(true);
         EXPECT_FALSE(AdressTabelle::Open(AddressFile(), FirstMask(), problem));
         dbase::IndexFile::SetDiskFull(false);
-        int id = 0;
-        const QString message = OpenProblemText(problem, AddressFile(), &id);
-        EXPECT_EQ(id, text::NotEnoughSpace.id) << (marked ? "marked" : "missing");
-        EXPECT_EQ(message, text::NotEnoughSpace.Str() + u"\n\n"_qs + AddressFile());
+        // Too little space warns, as it does when a record is saved.
+        const Message message = OpenProblemMessage(problem, AddressFile());
+        EXPECT_EQ(message.id, text::NotEnoughSpace.id) << (marked ? "marked" : "missing");
+        EXPECT_EQ(message.text, text::NotEnoughSpace.Str() + u"\n\n"_qs + AddressFile());
+        EXPECT_EQ(message.icon, Icon::Warning);
         EXPECT_TRUE(AdressTabelle::Open(AddressFile(), FirstMask(), problem)) << int(problem);
     }
 }

@@ -171,6 +171,8 @@ TEST_F(BackupRun, AVersionThatAnotherUserHasOpenIsNotReplacedUnderThem)
         const WiederherstellErgebnis restored = Restore(header, Archive());
         EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt);
         EXPECT_EQ(restored.message, text::FileAlreadyOpen.Str());
+        // Shown as the restore dialog shows it for a file open in this program.
+        EXPECT_EQ(restored.icon, Icon::Information);
         EXPECT_TRUE(FolderContents(m_target.path()) == before);
     }
     EXPECT_EQ(Restore(header, Archive()).ausgang,

@@ -115,3 +115,43 @@ TEST_F(DbaseExchange, ADamagedSourceSaysWhatIsMissing)
     DbaseReader noMemo(false);
     EXPECT_FALSE(noMemo.Open(path));
 }
+
+// A table another dBASE program wrote in a DOS code page names it in its language driver, and its
+// texts are read in that code page; with no code page named, or a Windows one, they are read as
+// the Windows code page.
+TEST_F(DbaseExchange, TextsAreReadInTheCodePageTheTableNames)
+{
+    struct Case
+    {
+        std::uint8_t driver;
+        const char* bytes;
+        QString read;
+    };
+    const Case cases[] = {
+        {0x02, "Wei\xE1 G\x84rtnerweg", u"Weiß Gärtnerweg"_qs}, // 850
+        {0x01, "Wei\xE1 G\x84rtnerweg", u"Weiß Gärtnerweg"_qs}, // 437
+        {0x64, "\x9F\xA0\xE7", u"čáš"_qs},                      // 852
+        {0x65, "\x8C\xAE\xE1\xAA\xA2\xA0", u"Москва"_qs},       // 866
+        {0x00, "Wei\xE1", u"Weiá"_qs},                          // none: as stored
+        {0x57, "Wei\xDF G\xE4rtnerweg", u"Weiß Gärtnerweg"_qs}, // Windows-1252
+        {0xC8, "Wei\xDF", u"Weiß"_qs},                          // Windows-1250: as now
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.driver));
+        const QString path = PathOf(QStringLiteral("dos%1.dbf").arg(int(c.driver)));
+        dbase::CreateOptions options;
+        options.language = c.driver;
+        auto created = dbase::Table::Create(path.toStdString(),
+                                            {{"NAME", dbase::FieldType::Character, 30}}, options);
+        ASSERT_TRUE(created);
+        (*created)->Blank();
+        ASSERT_FALSE((*created)->Record().SetText(0, c.bytes));
+        ASSERT_FALSE((*created)->Append());
+        (*created).reset();
+        DbaseReader reader(false);
+        ASSERT_TRUE(reader.Open(path));
+        QStringList values;
+        ASSERT_EQ(reader.Next(values), ImportReader::Step::Record);
+        EXPECT_EQ(values.value(0).trimmed(), c.read);
+    }
+}

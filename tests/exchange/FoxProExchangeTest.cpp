@@ -53,8 +53,11 @@ QByteArray Le(qint64 value, int bytes)
 
 // A FoxPro 3.0 table as its own program lays it out: a whole number, currency, date and time, a
 // double and a memo, with the 263 bytes after the descriptors and the nulls' system field.
-void WriteFoxPro3(const QString& path, const QString& memoPath, bool damagedMemo)
+// Its texts in Windows-1252 (code page mark 0x03) or in the DOS code page 850 (0x02).
+void WriteFoxPro3(const QString& path, const QString& memoPath, bool damagedMemo,
+                  char codePage = 0x03)
 {
+    const bool dos = codePage == 0x02;
     struct Column
     {
         const char* name;
@@ -77,7 +80,7 @@ void WriteFoxPro3(const QString& path, const QString& memoPath, bool damagedMemo
     header.replace(8, 2, Le(headerLength, 2));
     header.replace(10, 2, Le(recordLength, 2));
     header[28] = char(0x02);
-    header[29] = char(0x03);
+    header[29] = codePage;
     int at = 32, offset = 1;
     for (const Column& c : columns) {
         header.replace(at, int(qstrlen(c.name)), c.name);
@@ -90,7 +93,7 @@ void WriteFoxPro3(const QString& path, const QString& memoPath, bool damagedMemo
     }
     header[at] = '\x0D';
     QByteArray record(" ");
-    record += QByteArray("M\xfcller").leftJustified(20, ' ');
+    record += QByteArray(dos ? "M\x81ller" : "M\xfcller").leftJustified(20, ' ');
     record += Le(4711, 4);
     record += Le(123456700, 8);                // 12345.67 in ten-thousandths
     record += Le(2452125, 4) + Le(3600000, 4); // 3 August 2001, one in the morning
@@ -106,8 +109,10 @@ void WriteFoxPro3(const QString& path, const QString& memoPath, bool damagedMemo
     memo.replace(0, 4, QByteArray("\x00\x00\x00\x0A", 4));
     memo[6] = char(0x00);
     memo[7] = char(0x40);
-    const QByteArray text("Gr\xfc\xdf"
-                          "e aus Ulm");
+    const QByteArray text(dos ? "Gr\x81\xe1"
+                                "e aus Ulm"
+                              : "Gr\xfc\xdf"
+                                "e aus Ulm");
     QByteArray block = QByteArray("\x00\x00\x00\x01", 4);
     const quint32 length = damagedMemo ? 0x7FFFFFFF : quint32(text.size());
     char be[4];
@@ -181,22 +186,26 @@ INSTANTIATE_TEST_SUITE_P(Versions, FoxProExchange,
                          ::testing::Values(dbase::FoxProVersion::FoxPro2,
                                            dbase::FoxProVersion::FoxPro3));
 
+// Also when its code page mark names the DOS code page its texts are in.
 TEST_F(ExchangeTest, ReadsAFoxPro3TableOfTypesWeNeverWrite)
 {
-    const QString path = PathOf(QStringLiteral("fremd.dbf"));
-    WriteFoxPro3(path, PathOf(QStringLiteral("fremd.fpt")), false);
-    DaoReader reader(std::make_unique<FoxProTabelle>(dbase::FoxProVersion::FoxPro3), false);
-    ASSERT_TRUE(reader.Open(path));
-    QStringList names;
-    for (const Quellfeld& field : reader.Fields())
-        names << field.name;
-    EXPECT_EQ(names, (QStringList{u"NAME"_qs, u"NUMMER"_qs, u"BETRAG"_qs, u"ZEIT"_qs, u"WERT"_qs,
-                                  u"NOTIZ"_qs}));
-    QStringList values;
-    ASSERT_EQ(reader.Next(values), ImportReader::Step::Record);
-    EXPECT_EQ(values, (QStringList{u"Müller"_qs, u"4711"_qs, u"12345.67"_qs, u"20010803"_qs,
-                                   u"0.125"_qs, u"Grüße aus Ulm"_qs}));
-    EXPECT_EQ(reader.Next(values), ImportReader::Step::End);
+    for (const char codePage : {char(0x03), char(0x02)}) {
+        SCOPED_TRACE(int(codePage));
+        const QString path = PathOf(QStringLiteral("fremd.dbf"));
+        WriteFoxPro3(path, PathOf(QStringLiteral("fremd.fpt")), false, codePage);
+        DaoReader reader(std::make_unique<FoxProTabelle>(dbase::FoxProVersion::FoxPro3), false);
+        ASSERT_TRUE(reader.Open(path));
+        QStringList names;
+        for (const Quellfeld& field : reader.Fields())
+            names << field.name;
+        EXPECT_EQ(names, (QStringList{u"NAME"_qs, u"NUMMER"_qs, u"BETRAG"_qs, u"ZEIT"_qs,
+                                      u"WERT"_qs, u"NOTIZ"_qs}));
+        QStringList values;
+        ASSERT_EQ(reader.Next(values), ImportReader::Step::Record);
+        EXPECT_EQ(values, (QStringList{u"Müller"_qs, u"4711"_qs, u"12345.67"_qs, u"20010803"_qs,
+                                       u"0.125"_qs, u"Grüße aus Ulm"_qs}));
+        EXPECT_EQ(reader.Next(values), ImportReader::Step::End);
+    }
 }
 
 TEST_F(ExchangeTest, ADamagedFoxProMemoImportsNothing)

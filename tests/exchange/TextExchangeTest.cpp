@@ -217,6 +217,24 @@ TEST_F(TextExchange, AFileCutInsideAQuotedValueSaysSo)
     EXPECT_EQ(ReadRecords(path, 24, {0, 0, Textoptionen::kLineEnd, false}).size(), 1u);
 }
 
+// A value whose closing delimiter is missing does not swallow the lines after it: the next
+// line's opening delimiter, followed by its text, shows that the value ended at its line, and
+// that record is read line by line. A value that really holds a line break stays one value.
+TEST_F(TextExchange, AnUnclosedValueEndsAtItsLine)
+{
+    const QString path = PathOf(QStringLiteral("unclosed.txt"));
+    WriteAll(path, "FIRMA;VORNAME;NAME;ORT\r\n"
+                   "\"M\xfcller GmbH;Hans;M\xfcller;K\xf6ln\r\n"
+                   "\"Schmidt AG\";Peter;Schmidt;Bonn\r\n"
+                   "\"Weber KG\";\"Zeile 1\r\nZeile 2\";Weber;Ulm\r\n");
+    const auto records = ReadRecords(path, 24, {0, 0, Textoptionen::kLineEnd, false});
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0], (QStringList{u"Müller GmbH"_qs, u"Hans"_qs, u"Müller"_qs, u"Köln"_qs}));
+    EXPECT_EQ(records[1], (QStringList{u"Schmidt AG"_qs, u"Peter"_qs, u"Schmidt"_qs, u"Bonn"_qs}));
+    EXPECT_EQ(records[2],
+              (QStringList{u"Weber KG"_qs, u"Zeile 1\r\nZeile 2"_qs, u"Weber"_qs, u"Ulm"_qs}));
+}
+
 TEST_F(TextExchange, DosLettersComeBackUnderAscii)
 {
     const QString path = PathOf(QStringLiteral("dos.txt"));

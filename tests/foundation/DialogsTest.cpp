@@ -350,6 +350,29 @@ TEST(DialogButtons, TheProgramsOkAndCancelCarryTheIconsOfQtsOwn)
     EXPECT_EQ(wizardCancel->text(), QString(text::ButtonCancel).remove(u'&'));
 }
 
+// A wizard's buttons, its own and its pages', keep an average character's room on either side of
+// their captions: the export's "<< Alle entfernen" and "Fertigstellen" touched their edges.
+TEST(WizardLook, ButtonsKeepRoomBesideTheirCaptions)
+{
+    QWizard wizard;
+    ApplyWizardLook(wizard);
+    auto* page = new QWizardPage(&wizard);
+    auto* column = new QVBoxLayout(page);
+    auto* all = new QPushButton(u"<< Alle ent&fernen"_qs, page);
+    column->addWidget(all);
+    wizard.addPage(page);
+    wizard.show();
+    QApplication::processEvents();
+    for (QPushButton* button :
+         {all, static_cast<QPushButton*>(wizard.button(QWizard::FinishButton))}) {
+        const QFontMetrics metrics = button->fontMetrics();
+        const QString caption = QString(button->text()).remove(u'&');
+        EXPECT_GE(button->minimumWidth(),
+                  metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth())
+            << caption.toStdString();
+    }
+}
+
 // The menus name the keys in German, the Return key as German programs do.
 TEST(KeyNames, MenusNameTheKeysInGerman)
 {

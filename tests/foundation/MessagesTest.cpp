@@ -1,9 +1,11 @@
 #include "foundation/Messages.h"
 
+#include "foundation/filedialogs/LFileDialog.h"
 #include "resources/texts/Common.h"
 #include "support/AccessKeys.h"
 #include "support/DesktopThemes.h"
 #include "support/MessageScript.h"
+#include "support/ModalDriver.h"
 #include "support/TextCases.h"
 
 #include <QApplication>
@@ -13,7 +15,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -116,19 +120,34 @@ public:
 
 } // namespace
 
-// "Nein" and "Abbrechen" side by side never carry the same icon.
-TEST(ShowMessage, NoAndCancelLookDifferent)
+// The look the program runs with: breeze icons, and a style that puts icons on the buttons of
+// dialogs, where it takes those of "Nein" and "Abbrechen" both from "dialog-cancel".
+class DesktopButtonIcons : public ::testing::Test
 {
-    // The theme the program runs with, where the style takes both icons from "dialog-cancel".
-    const QString theme = QIcon::themeName();
-    FindTheDesktopsThemes();
-    QIcon::setThemeName(QStringLiteral("breeze"));
-    if (!QIcon::hasThemeIcon(QStringLiteral("dialog-cancel"))) {
-        QIcon::setThemeName(theme);
-        GTEST_SKIP() << "no breeze icons";
+protected:
+    void SetUp() override
+    {
+        FindTheDesktopsThemes();
+        QIcon::setThemeName(QStringLiteral("breeze"));
+        if (!QIcon::hasThemeIcon(QStringLiteral("dialog-cancel")) ||
+            !QIcon::hasThemeIcon(QStringLiteral("dialog-close")))
+            GTEST_SKIP() << "no breeze icons";
+        QApplication::setStyle(new IconButtonsStyle(QStringLiteral("Fusion")));
     }
-    const QString styleName = QApplication::style()->name();
-    QApplication::setStyle(new IconButtonsStyle(QStringLiteral("Fusion")));
+    void TearDown() override
+    {
+        QApplication::setStyle(m_style);
+        QIcon::setThemeName(m_theme);
+    }
+
+private:
+    const QString m_theme = QIcon::themeName();
+    const QString m_style = QApplication::style()->name();
+};
+
+// "Nein" and "Abbrechen" side by side never carry the same icon.
+TEST_F(DesktopButtonIcons, NoAndCancelLookDifferent)
+{
     QImage no, cancel;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -139,11 +158,34 @@ TEST(ShowMessage, NoAndCancelLookDifferent)
     });
     ShowMessageText(QStringLiteral("Sollen die Änderungen gespeichert werden?"),
                     Buttons::YesNoCancel, Icon::Question);
-    QApplication::setStyle(styleName);
-    QIcon::setThemeName(theme);
     ASSERT_FALSE(no.isNull());
     ASSERT_FALSE(cancel.isNull());
     EXPECT_NE(no, cancel);
+}
+
+// The file dialog's own question before it replaces a file gives "Nein" the same icon as the
+// program's questions do: the letter's "Speichern als" showed the cancel icon on it.
+TEST_F(DesktopButtonIcons, TheFileDialogsQuestionMarksNoAsTheProgramDoes)
+{
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("brief1.brf")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QImage no;
+    LFileDialog dialog(false, PreviewKind::None, dir.path(), QStringLiteral("brf"));
+    ChooseFile(dialog, existing.fileName());
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+        if (QAbstractButton* button = box.button(QMessageBox::No)) {
+            no = button->icon().pixmap(16, 16).toImage();
+            button->click();
+        } else {
+            box.reject();
+        }
+    });
+    dialog.accept();
+    DropPendingDialogActions();
+    ASSERT_FALSE(no.isNull());
+    EXPECT_EQ(no, QIcon::fromTheme(QStringLiteral("dialog-close")).pixmap(16, 16).toImage());
 }
 
 // "Abbrechen" of a question is reached by Alt and its letter, as in the program's own dialogs, and

@@ -64,12 +64,10 @@ std::vector<Declared> DeclaredTexts()
     return all;
 }
 
-} // namespace
-
-TEST(Spelling, NoTextHoldsAWordThatWasCorrected)
+// Words as whole words or parts, as they must not be written again.
+const QStringList& CorrectedWords()
 {
-    // Words as whole words or parts, as they must not be written again.
-    const QStringList wrong = {
+    static const QStringList wrong = {
         u"erflogreich"_qs,
         u"wiederherstellt"_qs,
         u"letzete"_qs,
@@ -138,6 +136,14 @@ TEST(Spelling, NoTextHoldsAWordThatWasCorrected)
         u"Internet-Seite"_qs,
         u"Bezeichn\\."_qs, // written whole where it fits
     };
+    return wrong;
+}
+
+} // namespace
+
+TEST(Spelling, NoTextHoldsAWordThatWasCorrected)
+{
+    const QStringList& wrong = CorrectedWords();
     // The names an import of an address book gives its source fields are stored with the
     // import's settings: they stay as they were.
     const QStringList keptAsStored = {u"AddressBookSourceFields"_qs};
@@ -153,6 +159,27 @@ TEST(Spelling, NoTextHoldsAWordThatWasCorrected)
             EXPECT_FALSE(pattern.match(declared.text).hasMatch())
                 << declared.file.toStdString() << " " << declared.name.toStdString() << ": "
                 << declared.text.toStdString() << " holds " << word.toStdString();
+        }
+    }
+}
+
+// The help quotes the program's texts and names its commands: the same words stay out of it.
+TEST(Spelling, NoHelpPageHoldsAWordThatWasCorrected)
+{
+    const QDir dir(QStringLiteral(TOLVARIN_HELP_DIR));
+    const QStringList pages = dir.entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_GT(pages.size(), 10);
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    for (const QString& page : pages) {
+        QFile file(dir.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        const QStringList lines = QString::fromUtf8(file.readAll()).remove(markup).split(u'\n');
+        for (const QString& word : CorrectedWords()) {
+            const QRegularExpression pattern(word, QRegularExpression::UseUnicodePropertiesOption);
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                EXPECT_FALSE(pattern.match(lines[i]).hasMatch())
+                    << page.toStdString() << ":" << i + 1 << ": " << lines[i].toStdString()
+                    << " holds " << word.toStdString();
         }
     }
 }

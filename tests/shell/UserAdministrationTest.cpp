@@ -14,8 +14,10 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextLayout>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include <algorithm>
@@ -331,6 +333,27 @@ TEST_F(UserAdministrationTest, TheListShowsLongNamesWhole)
 
 // Weiter and Zurück leave the sheet as tall as it opened: its pages, heading and buttons keep
 // their places.
+// The rights' check boxes stand apart as a column of check boxes would, and the list shows every
+// right without scrolling: at 100 % the rows were as tall as the boxes, which touched.
+TEST_F(UserAdministrationTest, TheRightsStandApartAndAllShow)
+{
+    BenutzerBogen sheet(BenutzerBogen::Mode::New, *m_table, Benutzer{}, false);
+    sheet.show();
+    FillGeneral(sheet, QStringLiteral("Roth"), QStringLiteral("eva"), QStringLiteral("geheim"));
+    sheet.next();
+    QApplication::processEvents();
+    QTreeWidgetItem* first = sheet.RightItem(Right::Add);
+    QTreeWidgetItem* second = sheet.RightItem(Right::Change);
+    QTreeWidgetItem* last = sheet.RightItem(Right::Templates);
+    ASSERT_TRUE(first && second && last);
+    QTreeWidget* tree = first->treeWidget();
+    const QCheckBox box(u"Daten hinzufügen"_qs);
+    const int apart = tree->visualItemRect(second).top() - tree->visualItemRect(first).top();
+    EXPECT_GE(apart, box.sizeHint().height());
+    EXPECT_LE(tree->visualItemRect(last).bottom(), tree->viewport()->height());
+    EXPECT_FALSE(tree->verticalScrollBar()->isVisible());
+}
+
 TEST_F(UserAdministrationTest, TheSheetKeepsItsHeightFromPageToPage)
 {
     BenutzerBogen sheet(BenutzerBogen::Mode::New, *m_table, Benutzer{}, false);

@@ -54,6 +54,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -101,7 +102,7 @@ const std::vector<RightCase>& Cases()
          {&c::ListPaste, &c::NewSecondary}},
         {Right::Change,
          "Change",
-         {&c::ChangeRecord, &c::Replace},
+         {&c::ChangeRecord, &c::Replace, &c::NewDocument},
          {&text::FieldCut, &text::FieldPaste, &text::FieldInsertTextModule, &text::FieldDelete},
          {&c::ChangeKeyword},
          {&c::ChangeSecondary}},
@@ -409,6 +410,16 @@ TEST_F(RightsWorkflow, TheTableViewRefusesWhatTheRightGuards)
         } else if (tableCase.right == Right::Export) {
             QTest::keyClick(&grid, Qt::Key_X, Qt::ControlModifier);
             QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+        } else if (tableCase.right == Right::Change) {
+            // Typing into a cell says why no editor opens: once a key, not once a repeat of a
+            // held one.
+            Messages().Expect(text::NotAllowedToChange);
+            QTest::keyClick(&grid, Qt::Key_Q);
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"),
+                             true);
+            QCoreApplication::sendEvent(&grid, &repeat);
+            for (const QWidget* editor : grid.viewport()->findChildren<QWidget*>())
+                EXPECT_FALSE(editor->isVisible()) << "no editor opened";
         }
         QApplication::processEvents();
         EXPECT_TRUE(Messages().Done());

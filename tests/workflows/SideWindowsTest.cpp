@@ -35,6 +35,7 @@
 #include "shell/commands/CommandRouter.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/catalogue/TextTabelle.h"
+#include "sidewindows/documents/DokumentFenster.h"
 #include "sidewindows/hyperlink/HyperlinkDialog.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/keywords/StichwortKatalogDialog.h"
@@ -71,8 +72,10 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -1337,4 +1340,47 @@ TEST_F(SideWindows, CascadedWindowsKeepTheirBarsAndTheWindowAreaScrolls)
     }
     EXPECT_GE(checked, 10);
     EXPECT_TRUE(main.WindowArea().verticalScrollBar()->isVisible());
+}
+
+// The side bars' pop-up menus look alike: an entry shows its command's icon in every bar, as the
+// keywords' "Ausschneiden" does; the secondary addresses' showed none.
+TEST_F(SideWindows, ThePopUpsOfTheSideBarsShowTheirEntriesIcons)
+{
+    FindTheDesktopsThemes();
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    auto* keywords = Doc().Frame().findChild<StichwortFenster*>();
+    auto* secondary = Doc().Frame().findChild<NebenadresseFenster*>();
+    auto* documents = Doc().Frame().findChild<DokumentFenster*>();
+    ASSERT_TRUE(keywords && secondary && documents);
+    // The words of the entries and whether each shows an icon, as the menu opens.
+    const auto entries = [](QWidget& list) {
+        std::map<QString, bool> icons;
+        QTimer::singleShot(0, [&icons] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    icons[action->text().remove(u'&')] = !action->icon().isNull();
+            menu->close();
+        });
+        emit list.customContextMenuRequested(QPoint(2, 2));
+        QApplication::processEvents();
+        return icons;
+    };
+    const auto keywordMenu = entries(keywords->List());
+    const auto secondaryMenu = entries(secondary->List());
+    const auto documentMenu = entries(documents->List());
+    for (const QString& entry :
+         {u"Ausschneiden"_qs, u"Kopieren"_qs, u"Einfügen"_qs, u"Neu..."_qs, u"Löschen"_qs}) {
+        ASSERT_TRUE(keywordMenu.count(entry)) << entry.toStdString();
+        ASSERT_TRUE(secondaryMenu.count(entry)) << entry.toStdString();
+        EXPECT_TRUE(keywordMenu.at(entry)) << entry.toStdString();
+        EXPECT_TRUE(secondaryMenu.at(entry)) << entry.toStdString();
+    }
+    EXPECT_TRUE(secondaryMenu.at(u"Ändern..."_qs));
+    EXPECT_TRUE(secondaryMenu.at(u"Drucken"_qs));
+    ASSERT_FALSE(documentMenu.empty());
+    for (const auto& [entry, icon] : documentMenu)
+        EXPECT_TRUE(icon) << entry.toStdString();
 }

@@ -1009,11 +1009,17 @@ void FensterTabelle::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    // A typed character opens the current cell's editor with it. Without the change right, or
-    // without a current cell, it does nothing; in a cell that cannot be edited (several fields,
-    // the row number, a protected field) it is refused.
-    if (!event->text().isEmpty() && event->text()[0].isPrint() && !modified) {
-        if (!MayChange() || !currentIndex().isValid())
+    // A typed character, or F2, opens the current cell's editor. Without a current cell it does
+    // nothing; without the change right the user is told so, once for a held key; in a cell that
+    // cannot be edited (several fields, the row number, a protected field) it is refused.
+    const bool typed = !event->text().isEmpty() && event->text()[0].isPrint() && !modified;
+    if ((typed || (event->key() == Qt::Key_F2 && !modified)) && !MayChange()) {
+        if (currentIndex().isValid() && !event->isAutoRepeat())
+            ShowMessageById(text::NotAllowedToChange);
+        return;
+    }
+    if (typed) {
+        if (!currentIndex().isValid())
             return;
         const AnsichtsSpalte* shown = Column(currentIndex().column());
         if (!shown || !shown->Editable() || shown->kind == SpaltenArt::Logisch) {

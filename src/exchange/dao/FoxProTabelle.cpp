@@ -3,6 +3,7 @@
 #include "addressfile/TableHelpers.h"
 #include "dbase/Companion.h"
 #include "dbase/FoxProReader.h"
+#include "exchange/Zeichensatz.h"
 #include "foundation/Messages.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
@@ -10,19 +11,24 @@
 
 #include <QDate>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-QVariant Converted(const dbase::FoxProValue& value)
+// A value of the table; texts in the DOS code page the table names when dos is valid.
+QVariant Converted(const dbase::FoxProValue& value, QStringDecoder& dos)
 {
     using Kind = dbase::FoxProValue::Kind;
     switch (value.kind) {
     case Kind::Null:
         return {};
     case Kind::Text:
+        if (dos.isValid())
+            return QString(
+                dos.decode(QByteArrayView(value.text.data(), qsizetype(value.text.size()))));
         return cp1252::Decode(value.text);
     case Kind::Number:
         return value.number;
@@ -85,6 +91,8 @@ bool FoxProTabelle::OpenTable(const QString& path)
         m_fields.push_back({QString::fromLatin1(field.name), TypeOf(field.type),
                             field.type == 'C' || field.type == 'N' ? field.length : -1,
                             field.type == 'N' ? field.decimals : 0});
+    const char* codePage = Zeichensatz::DosCodePage((*reader)->CodePage());
+    QStringDecoder dos = codePage ? QStringDecoder(codePage) : QStringDecoder();
     for (std::uint32_t n = 0; n < (*reader)->RecordCount(); ++n) {
         bool deleted = false;
         auto values = (*reader)->Read(n, deleted);
@@ -100,7 +108,7 @@ bool FoxProTabelle::OpenTable(const QString& path)
         std::vector<QVariant> row;
         row.reserve(values->size());
         for (const dbase::FoxProValue& value : *values)
-            row.push_back(Converted(value));
+            row.push_back(Converted(value, dos));
         m_rows.push_back(std::move(row));
     }
     return true;

@@ -1,6 +1,7 @@
 #include "foundation/dialogs/WizardLook.h"
 
 #include "foundation/LApplication.h"
+#include "foundation/dialogs/QtDialogKeyLetters.h"
 #include "resources/texts/Common.h"
 
 #include <QEvent>
@@ -42,6 +43,8 @@ public:
             const int height = std::max(m_wizard.height(), m_wizard.sizeHint().height());
             if (height != m_wizard.height())
                 m_wizard.resize(m_wizard.width(), height);
+            // Its buttons, its own and those of its pages, keep room beside their captions.
+            key_letters::GiveQtDialogButtonsRoom(m_wizard);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -79,6 +82,7 @@ void ApplyWizardLook(QWizard& wizard)
                                  LApplication::ClaimsKeyLetter(*wizard.currentPage(), u'a')
                                      ? QString(cancel).remove(u'&')
                                      : cancel);
+            key_letters::GiveQtDialogButtonsRoom(wizard);
         };
         letter();
         QTimer::singleShot(0, &wizard, letter);

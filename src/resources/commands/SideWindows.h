@@ -29,11 +29,11 @@ inline constexpr Command ChangeKeyword{18546, u"Än&dern...\nÄndern", nullptr, 
 inline constexpr Command DeleteKeyword{18547, u"&Löschen\nLöschen", nullptr, "list-remove"};
 
 // Secondary addresses
-inline constexpr Command NewSecondary{18844, u"&Neu..."};
-inline constexpr Command ChangeSecondary{18845, u"&Ändern..."};
-inline constexpr Command DeleteSecondary{18846, u"&Löschen"};
-inline constexpr Command PreviewSecondary{18910, u"&Vorschau"};
-inline constexpr Command PrintSecondary{18911, u"&Drucken"};
+inline constexpr Command NewSecondary{18844, u"&Neu...", nullptr, "list-add"};
+inline constexpr Command ChangeSecondary{18845, u"&Ändern...", nullptr, "document-edit"};
+inline constexpr Command DeleteSecondary{18846, u"&Löschen", nullptr, "list-remove"};
+inline constexpr Command PreviewSecondary{18910, u"&Vorschau", nullptr, "document-print-preview"};
+inline constexpr Command PrintSecondary{18911, u"&Drucken", nullptr, "document-print"};
 
 // The list windows of the keyword catalogue and the text modules
 inline constexpr Command CatalogueAssign{

@@ -12,9 +12,12 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWizardPage>
+
+#include <algorithm>
 
 class BenutzerBogen::GeneralPage : public QWizardPage
 {
@@ -99,7 +102,10 @@ BenutzerBogen::BenutzerBogen(Mode mode, UserTable& table, const Benutzer& user, 
     m_tree = new QTreeWidget(rights);
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(false);
-    m_tree->setMinimumHeight(m_tree->fontMetrics().height() * 18);
+    // Each row as tall as a check box of the style stands, so the boxes do not touch; the list
+    // shows its three groups and their thirteen rights whole.
+    m_tree->setUniformRowHeights(true);
+    m_tree->setMinimumHeight(RightRowHeight() * (kRightCount - 1 + 3) + 2 * m_tree->frameWidth());
     auto* rightsLayout = new QVBoxLayout(rights);
     rightsLayout->addWidget(m_tree);
     addPage(rights);
@@ -143,6 +149,13 @@ bool BenutzerBogen::ValidateGeneral()
     return true;
 }
 
+int BenutzerBogen::RightRowHeight() const
+{
+    const QCheckBox probe(text::UserAdministrator);
+    return std::max({probe.sizeHint().height(), m_tree->fontMetrics().height(),
+                     m_tree->style()->pixelMetric(QStyle::PM_SmallIconSize)});
+}
+
 void BenutzerBogen::BuildRights()
 {
     if (m_items[1])
@@ -158,6 +171,7 @@ void BenutzerBogen::BuildRights()
                   {text::RightGroupDesigner, "shape-choose", 8, 13}};
     for (const auto& group : groups) {
         auto* node = new QTreeWidgetItem(m_tree, {group.caption.Str()});
+        node->setSizeHint(0, QSize(0, RightRowHeight()));
         node->setIcon(0, QIcon::fromTheme(QString::fromLatin1(group.icon)));
         node->setFlags(Qt::ItemIsEnabled);
         QFont bold = node->font(0);

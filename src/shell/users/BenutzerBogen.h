@@ -48,6 +48,8 @@ private:
     bool ValidateGeneral();
     bool Finish();
     void BuildRights();
+    // The height of a row of the rights list.
+    int RightRowHeight() const;
     void OnAdministratorToggled(bool checked);
     bool RightChecked(int right) const;
     void SetRightChecked(int right, bool checked);

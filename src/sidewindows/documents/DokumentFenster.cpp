@@ -19,6 +19,7 @@
 #include "resources/texts/Documents.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandTable.h"
+#include "sidewindows/BarMenu.h"
 #include "sidewindows/CriteriaCatalogue.h"
 #include "sidewindows/Memo2Puffer.h"
 #include "sidewindows/RecordBarState.h"
@@ -115,6 +116,11 @@ bool DokumentFenster::Entering() const
 bool DokumentFenster::MayWrite() const
 {
     return RecordBarMayWrite(m_doc);
+}
+
+bool DokumentFenster::MayChangeList() const
+{
+    return MayWrite() && (Entering() || HasRight(Right::Change));
 }
 
 QStringList DokumentFenster::Shown() const
@@ -320,6 +326,9 @@ void DokumentFenster::OnNewDocument()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
+    // Refused before a file is chosen, not after.
+    if (!Entering() && !AllowedOrSay(Right::Change, text::NotAllowedToChange))
+        return;
     LDocumentFileDialog dialog(true, -1, Session::Current().UserName(), this);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     if (dialog.DoModal())
@@ -397,8 +406,8 @@ void DokumentFenster::InstallCommands()
     namespace c = command;
     CommandTable& commands = m_doc.Commands();
     const auto chosen = [this] { return !m_list->SelectedRows().empty(); };
-    commands.Add(c::NewDocument,
-                 {.run = [this] { OnNewDocument(); }, .enabled = [this] { return MayWrite(); }});
+    commands.Add(c::NewDocument, {.run = [this] { OnNewDocument(); },
+                                  .enabled = [this] { return MayChangeList(); }});
     commands.Add(c::OpenDocument, {.run = [this] { OpenSelected(); }, .enabled = chosen});
     commands.Add(c::RemoveDocuments,
                  {.run = [this] { DeleteSelected(true); },
@@ -417,14 +426,11 @@ void DokumentFenster::ShowContextMenu(const QPoint& at)
     QMenu menu(this);
     const bool chosen = !m_list->SelectedRows().empty();
     const auto add = [&](const Command& command, bool enabled, auto run) {
-        QAction* action =
-            menu.addAction(QIcon::fromTheme(QString::fromLatin1(command.icon)), command.MenuText());
-        action->setEnabled(enabled);
-        connect(action, &QAction::triggered, this, run);
+        AddBarEntry(menu, command, enabled, this, run);
     };
     add(c::OpenDocument, chosen, [this] { OpenSelected(); });
     menu.addSeparator();
-    add(c::NewDocument, MayWrite(), [this] { OnNewDocument(); });
+    add(c::NewDocument, MayChangeList(), [this] { OnNewDocument(); });
     add(c::RemoveDocuments, MayWrite() && chosen && HasRight(Right::Delete),
         [this] { DeleteSelected(true); });
     menu.exec(m_list->viewport()->mapToGlobal(at));

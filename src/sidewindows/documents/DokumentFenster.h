@@ -57,6 +57,9 @@ protected:
 
 private:
     bool MayWrite() const;
+    // Whether the record's list may change: a record being entered takes what its user adds,
+    // a stored one only with the right to change.
+    bool MayChangeList() const;
     // Applies the edit to the record's documents: the record being entered, or the stored
     // record under its lock; the list shows what the file holds afterwards.
     bool Change(const std::function<bool(EintragsListe&)>& edit);

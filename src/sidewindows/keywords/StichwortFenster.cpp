@@ -21,6 +21,7 @@
 #include "resources/texts/SideWindows.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
+#include "sidewindows/BarMenu.h"
 #include "sidewindows/CriteriaCatalogue.h"
 #include "sidewindows/Memo2Puffer.h"
 #include "sidewindows/RecordBarState.h"
@@ -441,10 +442,7 @@ void StichwortFenster::ShowContextMenu(const QPoint& at)
     const int selected = int(SelectedKeywords().size());
     QMenu menu(this);
     auto add = [&](const Command& command, bool enabled, auto run) {
-        QAction* action = menu.addAction(command.MenuText(), this, run);
-        action->setEnabled(enabled);
-        if (command.icon)
-            action->setIcon(QIcon::fromTheme(QString::fromLatin1(command.icon)));
+        AddBarEntry(menu, command, enabled, this, run);
     };
     add(command::ListCut, selected > 0 && HasRight(Right::Delete) && HasRight(Right::Export),
         [this] { Cut(); });

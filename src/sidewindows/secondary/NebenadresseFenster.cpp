@@ -21,6 +21,7 @@
 #include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
+#include "sidewindows/BarMenu.h"
 #include "sidewindows/SideWindowRights.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/secondary/NebenadressTransfer.h"
@@ -483,7 +484,7 @@ void NebenadresseFenster::ShowContextMenu(const QPoint& at)
     const bool rows = m_list->GetItemCount() > 0;
     QMenu menu(this);
     auto add = [&](const Command& command, bool enabled, auto run) {
-        menu.addAction(command.MenuText(), this, run)->setEnabled(enabled);
+        AddBarEntry(menu, command, enabled, this, run);
     };
     add(command::ListCut, selected > 0 && HasRight(Right::Delete) && HasRight(Right::Export),
         [this] { Cut(); });
