@@ -1,6 +1,7 @@
 #include "foundation/dialogs/WizardLook.h"
 
 #include "foundation/LApplication.h"
+#include "foundation/controls/buttons/CaptionRoom.h"
 #include "foundation/dialogs/QtDialogKeyLetters.h"
 #include "resources/texts/Common.h"
 
@@ -44,7 +45,7 @@ public:
             if (height != m_wizard.height())
                 m_wizard.resize(m_wizard.width(), height);
             // Its buttons, its own and those of its pages, keep room beside their captions.
-            key_letters::GiveQtDialogButtonsRoom(m_wizard);
+            GiveButtonsRoom(m_wizard);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -82,7 +83,7 @@ void ApplyWizardLook(QWizard& wizard)
                                  LApplication::ClaimsKeyLetter(*wizard.currentPage(), u'a')
                                      ? QString(cancel).remove(u'&')
                                      : cancel);
-            key_letters::GiveQtDialogButtonsRoom(wizard);
+            GiveButtonsRoom(wizard);
         };
         letter();
         QTimer::singleShot(0, &wizard, letter);
