@@ -817,6 +817,9 @@ bool FensterDoc::AppendRecord()
             ShowMessageById(text::RecordNumberExhausted, Buttons::Ok, Icon::Error);
         else if (error.kind == dbase::ErrorKind::Locked && number == 0)
             ShowMessageById(text::TableLockFailed);
+        else if (error.kind == dbase::ErrorKind::Damaged &&
+                 m_table->Table().StatedCount() > m_table->Table().RecCount())
+            ShowMessageById(text::TableIncompleteNoAppend, Buttons::Ok, Icon::Error);
         else
             ReportWriteError(error);
         return false;
