@@ -813,6 +813,9 @@ bool FensterDoc::AppendRecord()
             ShowMessageById(text::RecordNumberExhausted, Buttons::Ok, Icon::Error);
         else if (error.kind == dbase::ErrorKind::Locked && number == 0)
             ShowMessageById(text::TableLockFailed);
+        else if (error.kind == dbase::ErrorKind::Damaged &&
+                 m_table->Table().StatedCount() > m_table->Table().RecCount())
+            ShowMessageById(text::TableIncompleteNoAppend, Buttons::Ok, Icon::Error);
         else
             ReportWriteError(error);
         return false;
@@ -914,19 +917,47 @@ bool FensterDoc::RefindCurrentRecord(bool withMessages)
     // A record that could not be read stays in the form, with whatever was typed into it.
     if (error && error.kind != dbase::ErrorKind::NotFound)
         return false;
+    // What the user typed into a record another user deleted meanwhile is not thrown away.
+    const bool keepInput = m_state == State::Edit && m_mode == Mode::Change;
     // The record went: show the one that followed it by number, else the last.
     if (!m_table->GoToNumberOrNext(m_currentNumber, true)) {
         m_table->Bottom();
         if (m_table->AtEnd()) {
-            BeginInEmptyFile();
+            if (keepInput) {
+                m_currentNumber = 0;
+                KeepInputAsNewRecord();
+            } else {
+                BeginInEmptyFile();
+            }
             return false;
         }
-        SetStatusText(0, text::LastRecord);
+        if (!keepInput)
+            SetStatusText(0, text::LastRecord);
+    }
+    if (keepInput) {
+        // Cancelling shows the record that took its place.
+        m_currentNumber = m_table->CurrentNumber();
+        KeepInputAsNewRecord();
+        return false;
     }
     ShowRecord(true);
     m_state = State::None;
     EnterBrowseState();
     return false;
+}
+
+void FensterDoc::KeepInputAsNewRecord()
+{
+    // The form keeps the input as a new record: saving stores it anew, cancelling drops it.
+    m_mode = Mode::New;
+    m_duplicateSource = 0;
+    m_newRecordBegun.reset();
+    m_status[3] = text::PaneNew;
+    SetStatusText(0, text::InputKeptAsNewRecord);
+    SetStatusText(2, text::PaneEdit);
+    RefreshStatusAndSortMenu();
+    emit StateChanged();
+    CommandRouter::Instance().ScheduleUpdate();
 }
 
 bool FensterDoc::ChangedElsewhere(std::uint32_t recNo)
@@ -1314,7 +1345,9 @@ void FensterDoc::OnRevertRecord()
             RefindCurrentRecord(false);
             return;
         }
-        // A record another user deleted meanwhile is reported, and the one after it shown.
+        // A record another user deleted meanwhile is reported, and the one after it shown: the
+        // input goes.
+        m_state = State::None;
         if (!RefindCurrentRecord(true))
             return;
     }

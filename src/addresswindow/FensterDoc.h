@@ -106,7 +106,9 @@ public:
     // Writes the address numbers of the form and the grid again in the form the setting for
     // leading zeros now asks for; what is typed there keeps its changed mark.
     void ShowAddressNumbersAnew();
-    // Finds the current record again after others may have changed the file.
+    // Finds the current record again after others may have changed the file; false when it is
+    // gone. One that another user deleted gives way to the record after it, while a change being
+    // typed into it stays in the form as a new record.
     bool RefindCurrentRecord(bool withMessages);
     // With the record recNo locked: reads it again and tells whether another user has saved it
     // since the form showed it (the form would write over that unasked).
@@ -295,6 +297,8 @@ private:
     // it into pane 4.
     void SelectSortOrFirst(const QString& name);
     void OnFieldEdited(int index);
+    // The change being typed into a record that went meanwhile becomes a new record.
+    void KeepInputAsNewRecord();
     // New, Duplicate and Change: the right, and no editing on a network with optimised access.
     bool RefuseWithoutRight(Right right, const Text& message);
     enum class Step

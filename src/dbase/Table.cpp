@@ -247,6 +247,21 @@ Error Table::RefreshCount()
     return ReadCount();
 }
 
+Error Table::KeepsPartOfALostRecord()
+{
+    if (m_stated <= m_header.recordCount)
+        return {};
+    auto size = m_file->Size();
+    if (!size)
+        return size.GetError();
+    m_knownSize = *size;
+    // Beyond the records present lies more than an end-of-file mark: the start of the first
+    // record lost, which a new record would write over.
+    if (*size > m_header.RecordOffset(std::uint64_t(m_header.recordCount) + 1) + 1)
+        return {ErrorKind::Damaged, m_path, "part of a lost record follows the last one"};
+    return {};
+}
+
 Error Table::ReadCount()
 {
     char bytes[7];
@@ -258,6 +273,7 @@ Error Table::ReadCount()
     std::uint32_t count =
         std::uint32_t(std::uint8_t(bytes[3])) | std::uint32_t(std::uint8_t(bytes[4])) << 8 |
         std::uint32_t(std::uint8_t(bytes[5])) << 16 | std::uint32_t(std::uint8_t(bytes[6])) << 24;
+    const std::uint32_t stated = count;
     // A count is believed only as far as the file holds its records; the size is asked for only
     // when the count reaches beyond what was seen before.
     if (m_header.RecordOffset(std::uint64_t(count) + 1) > m_knownSize) {
@@ -268,6 +284,7 @@ Error Table::ReadCount()
         if (m_header.RecordOffset(std::uint64_t(count) + 1) > m_knownSize)
             count = std::uint32_t((m_knownSize - m_header.headerLength) / m_header.recordLength);
     }
+    m_stated = stated;
     m_header.recordCount = count;
     return {};
 }
@@ -544,6 +561,8 @@ Error Table::Append(Error* indexUnwritten)
         return error;
     if (m_header.recordCount == 0xFFFFFFFFu)
         return {ErrorKind::Invalid, m_path, "table full"};
+    if (Error error = KeepsPartOfALostRecord())
+        return error;
     const std::uint32_t recNo = m_header.recordCount + 1;
     bool indexed = m_index && !m_batchWithoutIndex;
     Error unindexed;
@@ -1038,6 +1057,7 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
     // no text lost) keep every key: the index needs only the new file's stamp.
     const bool keysKept = compressMemo && count == m_header.recordCount && !textLost;
     m_header.recordCount = count;
+    m_stated = count; // the successor holds every record it counts
     m_record.SetRecNo(0);
     if (!m_index)
         return {};

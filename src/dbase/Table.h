@@ -80,9 +80,10 @@ public:
 
     // The number of records, read again from the file while others may append.
     std::uint32_t RecCount();
-    // The count the header gave when the table was opened, or when this table last wrote it: more
-    // than RecCount when the file lost records at its end (cut short by a copy or a full disk
-    // elsewhere), which are not read, and whose place the next append takes.
+    // The count the header gave when the table last read or wrote it: more than RecCount when the
+    // file lost records at its end (cut short by a copy or a full disk elsewhere), which are not
+    // read. The next append takes the place of the first one lost only when nothing of it is
+    // left; otherwise appending is refused as Damaged until the file is rebuilt.
     std::uint32_t StatedCount() const { return m_stated; }
     // The current record; 0 when there is none or a new record is being prepared.
     std::uint32_t RecNo() const { return m_record.RecNo(); }
@@ -166,6 +167,8 @@ private:
     bool Shared() const { return !m_exclusive; }
     Error RefreshCount();
     Error ReadCount();
+    // Damaged when the file still holds part of a record it lost at its end.
+    Error KeepsPartOfALostRecord();
     Error ReadStored(std::uint32_t recNo, std::string& bytes);
     // The texts of one record written to the memo file, under the memo lock until the record is
     // stored (Keep) or, when it is not, given back by the destructor.

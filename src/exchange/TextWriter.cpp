@@ -5,8 +5,10 @@
 #include "exchange/Zeichensatz.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
+#include "platform/DiskSpace.h"
 #include "platform/SaveFile.h"
 #include "platform/Windows1252.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Exchange.h"
 
 #include <QDate>
@@ -14,6 +16,8 @@
 namespace {
 
 constexpr int kNotesLength = 1024;
+// Less free room than Qt's write buffer holds: the write that failed found the disk full.
+constexpr qint64 kRoomForAWrite = 16384;
 
 QString TrimmedRight(const QString& text)
 {
@@ -34,12 +38,13 @@ TextWriter::TextWriter(int code, const Textoptionen& options, bool leadingZeros)
 bool TextWriter::Open(const QString& path, const std::vector<ExportSpalte>& columns)
 {
     m_columns = columns;
+    m_path = path;
     m_file = std::make_unique<QSaveFile>(path);
     // A cancelled export keeps what it wrote, so the file is never discarded half-way.
     m_file->setDirectWriteFallback(true);
     if (!m_file->open(QIODevice::WriteOnly)) {
+        ReportFailure(m_file->error() == QFileDevice::ResourceError, SaveFileOpenReason(*m_file));
         m_file.reset();
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
         return false;
     }
     if (Austauschformate::IsMerge(m_code)) {
@@ -139,7 +144,7 @@ bool TextWriter::Put(const QString& text, bool convert)
         Zeichensatz::ToDos(bytes);
     if (m_file->write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
         m_failed = true;
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        ReportFailure(m_file->error() == QFileDevice::ResourceError, m_file->errorString());
         return false;
     }
     return true;
@@ -149,9 +154,22 @@ bool TextWriter::Close()
 {
     if (!m_file)
         return false;
-    const bool committed = !m_failed && CommitSaveFile(*m_file);
+    QString reason;
+    const bool committed = !m_failed && CommitSaveFile(*m_file, &reason);
     if (!committed && !m_failed)
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        ReportFailure(m_file->error() == QFileDevice::ResourceError, reason);
     m_file.reset();
     return committed;
+}
+
+void TextWriter::ReportFailure(bool noRoom, const QString& reason) const
+{
+    // The user learns why: a full disk in the program's words, anything else in the system's.
+    QString message = text::ExportFileFailed.Str();
+    const auto free = disk::FreeBytes(m_path);
+    if (noRoom || (free && *free < kRoomForAWrite))
+        message += u'\n' + text::DiskFullWhileSaving.Str();
+    else if (!reason.isEmpty())
+        message += u'\n' + reason;
+    ShowMessage({text::ExportFileFailed.id, message, Buttons::Ok, Icon::Error});
 }

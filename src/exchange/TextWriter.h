@@ -30,11 +30,14 @@ public:
 
 private:
     bool Put(const QString& text, bool convert);
+    // The export's failure message, with why the file could not be completed.
+    void ReportFailure(bool noRoom, const QString& reason) const;
 
     int m_code;
     Textoptionen m_options;
     bool m_leadingZeros;
     std::vector<ExportSpalte> m_columns;
+    QString m_path;
     std::unique_ptr<QSaveFile> m_file;
     bool m_first = true;
     bool m_failed = false;

@@ -251,13 +251,21 @@ TEST_F(DamagedFiles, MutatedFilesNeverCrash)
     }
 }
 
-TEST_F(DamagedFiles, ACutTableSaysWhatItLostAndAppendsAfterWhatItHolds)
+TEST_F(DamagedFiles, ACutTableSaysWhatItLostAndAppendsOnlyWhereNothingIsLeft)
 {
     const int recordLength = OpenTable(PathOf("heil.dbf"))->RecordLength();
-    for (const int cut : {recordLength / 2 + 1, recordLength + 1}) {
+    const auto appendNew = [](dbase::Table& table) {
+        table.Blank();
+        EXPECT_FALSE(table.Record().SetText(0, "Neu"));
+        EXPECT_FALSE(table.Record().SetMemo(4, "neue Notiz"));
+        return table.Append();
+    };
+    // The end-of-file mark and all or part of the last record; the file cut last stays.
+    for (const int cut : {recordLength + 1, recordLength / 2 + 1}) {
         SCOPED_TRACE(cut);
+        const bool partLeft = cut <= recordLength;
         QByteArray dbf = m_dbf;
-        dbf.chop(cut); // the end-of-file mark and part or all of the last record
+        dbf.chop(cut);
         WriteFile(PathOf("kurz.dbf"), dbf);
         WriteFile(PathOf("kurz.dbt"), m_dbt);
         {
@@ -265,10 +273,14 @@ TEST_F(DamagedFiles, ACutTableSaysWhatItLostAndAppendsAfterWhatItHolds)
             ASSERT_TRUE(table);
             EXPECT_EQ(table->StatedCount(), 6u);
             EXPECT_EQ(table->RecCount(), 5u);
-            table->Blank();
-            ASSERT_FALSE(table->Record().SetText(0, "Neu"));
-            ASSERT_FALSE(table->Record().SetMemo(4, "neue Notiz"));
-            ASSERT_FALSE(table->Append());
+            const dbase::Error appended = appendNew(*table);
+            if (partLeft) {
+                // What is left of the lost record stays as it is: the file is rebuilt first.
+                EXPECT_EQ(appended.kind, dbase::ErrorKind::Damaged);
+                EXPECT_EQ(ReadFile(PathOf("kurz.dbf")), dbf);
+                continue;
+            }
+            ASSERT_FALSE(appended);
             EXPECT_EQ(table->RecNo(), 6u);
             EXPECT_EQ(table->StatedCount(), 6u); // its header counts the records it holds again
         }
@@ -285,6 +297,13 @@ TEST_F(DamagedFiles, ACutTableSaysWhatItLostAndAppendsAfterWhatItHolds)
         EXPECT_EQ(table->Record().Text(0), "Neu");
         EXPECT_EQ(table->Record().Memo(4), "neue Notiz");
     }
+    // Rebuilt alone, the table holds the records left and takes new ones again.
+    auto table = OpenTable(PathOf("kurz.dbf"), {.exclusive = true});
+    ASSERT_TRUE(table);
+    ASSERT_FALSE(table->Pack());
+    EXPECT_EQ(table->StatedCount(), 5u);
+    EXPECT_FALSE(appendNew(*table));
+    EXPECT_EQ(table->RecCount(), 6u);
 }
 
 // The first change of a day writes the date into the header. In a table cut short it leaves the

@@ -80,13 +80,16 @@ TEST_F(TableTest, DbfreadReadsOurRecords)
 TEST_F(TableTest, DbfreadReadsACutTableOnceARecordIsAppended)
 {
     const auto path = PathOf("kurz.dbf");
+    int recordLength = 0;
     {
         auto table = CreateTable(path);
         for (const char* name : {"Erster", "Zweiter", "Dritter"})
             AddRecord(*table, name, "1", "20240229", true, name);
+        recordLength = table->RecordLength();
     }
+    // The last record and the end-of-file mark are lost: nothing of them is left to keep.
     const qint64 size = QFileInfo(QString::fromStdString(path)).size();
-    ASSERT_TRUE(QFile::resize(QString::fromStdString(path), size - 30));
+    ASSERT_TRUE(QFile::resize(QString::fromStdString(path), size - recordLength - 1));
     {
         auto table = OpenTable(path);
         ASSERT_EQ(table->RecCount(), 2u);

@@ -1,3 +1,4 @@
+#include "resources/texts/WordProcessor.h"
 #include "wordprocessing/formats/DocumentFiles.h"
 #include "wordprocessing/formats/RtfReader.h"
 #include "wordprocessing/formats/RtfWriter.h"
@@ -172,6 +173,37 @@ TEST(Rtf, TheLetterSurvivesOurRtfAndOurTemplates)
     }
 }
 
+TEST(Rtf, ALetterOrDocumentCutShortIsNotLoaded)
+{
+    QTextDocument body;
+    TextSeite pages;
+    ASSERT_TRUE(ReadRtf(Fixture(), body, pages));
+    QTemporaryDir dir;
+    for (const auto& [name, format] :
+         {std::pair{"brief.rtf", FileFormat::Rtf}, {"vorlage.brf", FileFormat::Brief}}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(DocumentFiles::Save(path, format, body, pages));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray whole = file.readAll();
+        // Without its last brace, or at half its bytes, the document is refused as a whole.
+        for (const qsizetype length : {whole.lastIndexOf('}'), whole.size() / 2}) {
+            QTextDocument again;
+            TextSeite againPages;
+            QString problem;
+            EXPECT_FALSE(
+                DocumentFiles::Read(whole.left(length), format, again, againPages, &problem));
+            EXPECT_EQ(problem, text::RtfIncomplete.Str());
+        }
+        file.resize(whole.size() / 2);
+        file.close();
+        QTextDocument again;
+        TextSeite againPages;
+        EXPECT_FALSE(DocumentFiles::Load(path, again, againPages));
+    }
+}
+
 TEST(Rtf, APageBreakBeforeAParagraphStartsItsPage)
 {
     // Other word processors write the break as a property of the paragraph after it.
@@ -246,9 +278,11 @@ TEST(Rtf, MutatedRtfGivesTextOrAnErrorAndNeverCrashes)
     QString problem;
     EXPECT_FALSE(ReadRtf("{\\rtf1" + QByteArray(100000, '{'), body, pages, &problem));
     EXPECT_FALSE(problem.isEmpty());
-    EXPECT_TRUE(ReadRtf(
-        "{\\rtf1\\trowd\\cellx99999999999999\\intbl a\\cell\\cell\\cell\\row\\bin999999999}", body,
-        pages));
+    EXPECT_TRUE(ReadRtf("{\\rtf1\\trowd\\cellx99999999999999\\intbl a\\cell\\cell\\cell\\row}",
+                        body, pages));
+    // Binary data said to reach far beyond the end: the document is cut short.
+    EXPECT_FALSE(ReadRtf("{\\rtf1 a\\bin999999999}", body, pages, &problem));
+    EXPECT_EQ(problem, text::RtfIncomplete.Str());
     EXPECT_FALSE(ReadRtf("kein rtf", body, pages, &problem));
 
     // A header or footer given twice: the second one holds.

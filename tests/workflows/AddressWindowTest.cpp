@@ -96,7 +96,7 @@ TEST_F(AddressWindow, NewRecordIsStoredAndShownAfterARestart)
     EXPECT_EQ(Doc().View().GetDisplayName(), u"Zoë Zufall");
 }
 
-TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndTakesANewOneAfterTheRest)
+TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndKeepsWhatIsLeftOfThem)
 {
     const QString path = WriteSample(5);
     int recordLength = 0;
@@ -105,16 +105,9 @@ TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndTakesANewOneAfterT
         ASSERT_TRUE(table);
         recordLength = (*table)->RecordLength();
     }
-    // The last record, number 5, has secondary addresses; it lacks its second half.
-    {
-        auto secondary = NebenadressTabelle::Open(path);
-        ASSERT_TRUE(secondary);
-        ASSERT_FALSE(secondary->CopyOf(1, 5));
-        std::vector<std::uint32_t> recNos;
-        ASSERT_FALSE(secondary->RecordsOf(5, recNos));
-        ASSERT_FALSE(recNos.empty());
-    }
-    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - 1 - recordLength / 2));
+    // The last record, number 5, lacks its second half.
+    const qint64 cut = QFileInfo(path).size() - 1 - recordLength / 2;
+    ASSERT_TRUE(QFile::resize(path, cut));
     Messages().ExpectContaining(text::TableIncomplete.Str()
                                     .replace(QStringLiteral("%2"), QStringLiteral("5"))
                                     .replace(QStringLiteral("%1"), QStringLiteral("4")) +
@@ -124,26 +117,15 @@ TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndTakesANewOneAfterT
     EXPECT_EQ(Messages().Shown().back().icon, Icon::Error);
     ASSERT_TRUE(Trigger(command::NewRecord));
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Nachzügler"));
-    ASSERT_TRUE(Trigger(command::SaveRecord));
-    // Not the lost record's number: its secondary addresses are not the new record's.
-    EXPECT_EQ(Doc().CurrentNumber(), 6);
-    {
-        auto secondary = NebenadressTabelle::Open(path);
-        std::vector<std::uint32_t> recNos;
-        ASSERT_FALSE(secondary->RecordsOf(6, recNos));
-        EXPECT_TRUE(recNos.empty());
-    }
-    Stop();
-
-    // The file is whole again: five records, the new one last, and nothing more to tell.
-    ASSERT_TRUE(Start({path}));
-    EXPECT_EQ(Doc().CurrentNumber(), 6);
+    // A new record would go over the first half of the lost one: the user is told, and the
+    // form keeps the input.
+    Messages().Expect(text::TableIncompleteNoAppend);
+    Trigger(command::SaveRecord);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Nachzügler");
-    auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
-    ASSERT_TRUE(table);
-    EXPECT_EQ((*table)->RecCount(), 5u);
-    EXPECT_EQ(QFileInfo(path).size(),
-              qint64((*table)->Fields().size() * 32 + 33 + 5 * recordLength + 1));
+    EXPECT_EQ(QFileInfo(path).size(), cut);
+    ASSERT_TRUE(Trigger(command::RevertRecord));
 }
 
 TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsStillShow)

@@ -696,6 +696,49 @@ TEST_F(RecordWork, RevertingARecordAnotherUserDeletedSaysSoAndShowsTheNextOne)
     EXPECT_NE(Shown(QStringLiteral("STRASSE")), u"Entenweg 1");
 }
 
+TEST_F(RecordWork, SavingARecordAnotherUserDeletedKeepsTheInputAsANewRecord)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    const int first = Doc().CurrentNumber();
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 2"));
+
+    const auto mask = MaskLoader::Load(path);
+    AdressTabelle::Problem problem{};
+    auto other = AdressTabelle::Open(path, mask.objects, problem);
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(other->GoToNumber(first));
+    const QString name =
+        QString::fromStdString(other->Record().Text(*other->FieldIndex(QStringLiteral("NACHNAME"))))
+            .trimmed();
+    ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
+    ASSERT_FALSE(other->DeleteRecord(QStringLiteral("Nachbar")));
+    other->Table().UnlockRecord(other->RecNo());
+
+    Messages().Expect(text::RecordDeletedMeanwhile);
+    Trigger(command::SaveRecord);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::New);
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Entenweg 2");
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), name);
+    EXPECT_EQ(Doc().StatusText(0), text::InputKeptAsNewRecord.Str());
+
+    // Saved again, it is a record of its own; the customer number of the deleted record is still
+    // taken by it.
+    Messages().Expect(text::AddressNumberInUse, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    ASSERT_NE(Doc().CurrentNumber(), 0);
+    ASSERT_TRUE(other->GoToNumber(Doc().CurrentNumber()));
+    EXPECT_FALSE(other->Record().Deleted());
+    EXPECT_EQ(
+        QString::fromStdString(other->Record().Text(*other->FieldIndex(QStringLiteral("STRASSE"))))
+            .trimmed(),
+        u"Entenweg 2");
+}
+
 TEST_F(RecordWork, ARecordDeletedByAnotherUserGivesWayToTheOneAfterItByNumber)
 {
     const QString path = WriteSample(6);

@@ -11,6 +11,12 @@ inline constexpr Text FileCannotBeOpened{20114, u"Die Datei konnte nicht geöffn
 // A table whose header counts more records than the file holds; the path follows.
 inline constexpr Text TableIncomplete{
     0, u"Die Datei ist unvollständig: Von ihren %2 Datensätzen sind nur %1 vorhanden.\n"};
+// A new record would go over what the file still holds of the first record it lost.
+inline constexpr Text TableIncompleteNoAppend{
+    0, u"Der Datensatz kann nicht angelegt werden: Die Datei ist unvollständig, und er würde "
+       u"überschreiben, was vom ersten fehlenden Datensatz noch vorhanden ist. Bitte stellen Sie "
+       u"die Datei aus einer Datensicherung wieder her oder reorganisieren Sie sie (Datei > "
+       u"Reorganisieren)."};
 inline constexpr Text FileBuildFailed{20115, u"Fehler während Aufbau der Datei:\n"};
 inline constexpr Text FileCloseFailed{20119, u"Fehler beim Schließen der Datei!"};
 inline constexpr Text FileCreateDiskFull{

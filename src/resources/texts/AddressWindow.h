@@ -95,6 +95,9 @@ inline constexpr Text RecordCreated{20166, u"Datensatz wurde angelegt."};
 inline constexpr Text RecordNotCreated{20167, u"Datensatz wurde nicht angelegt."};
 inline constexpr Text RecordChanged{20168, u"Datensatz wurde geändert."};
 inline constexpr Text RecordNotChanged{20169, u"Datensatz wurde nicht geändert."};
+// The record being changed was deleted by another user; what was typed stays in the form.
+inline constexpr Text InputKeptAsNewRecord{
+    0, u"Die Eingaben bleiben erhalten: Speichern legt sie als neuen Datensatz an."};
 inline constexpr Text SearchCancelled{20178, u"Suchen abgebrochen."};
 inline constexpr Text NothingMatches{20181, u"Kein Datensatz entspricht den Suchkriterien."};
 inline constexpr Text CreateNewRecord{20326, u"Soll der neue Datensatz angelegt werden?"};

@@ -14,6 +14,8 @@ inline constexpr Text StatusColumn{12388, u"Spalte: "};
 inline constexpr Text StatusHeaderFooter{12390, u"Kopf-/Fußzeile"};
 inline constexpr Text DocumentNotLoaded{11055,
                                         u"Das angegebene Dokument konnte nicht geladen werden."};
+// Why a document that ends before its last closing brace is not loaded.
+inline constexpr Text RtfIncomplete{0, u"Das Dokument ist unvollständig: Sein Ende fehlt."};
 inline constexpr Text SaveFailed{11082, u"Fehler beim Speichern der Datei."};
 inline constexpr Text UnknownFileType{
     11070,

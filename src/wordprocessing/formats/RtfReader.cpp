@@ -1,6 +1,7 @@
 #include "wordprocessing/formats/RtfReader.h"
 
 #include "platform/Windows1252.h"
+#include "resources/texts/WordProcessor.h"
 #include "wordprocessing/document/TextFeld.h"
 #include "wordprocessing/formats/RtfUnits.h"
 
@@ -149,6 +150,12 @@ public:
             }
             Characters();
             m_groupStart = false;
+        }
+        // A document cut short (a copy broken off, a full disk) ends inside its groups: what
+        // came before is no more than part of it.
+        if (!m_stack.empty()) {
+            problem = text::RtfIncomplete.Str();
+            return false;
         }
         for (Target& target : m_targets) {
             if (!target.finished)
