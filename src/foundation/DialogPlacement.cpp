@@ -184,7 +184,7 @@ void PlaceShownDialog(QWidget& dialog, const QRect& frame, const QRect& area)
     dialog.setAttribute(Qt::WA_Moved, false);
 }
 
-void PlaceAgainOnceFramed(QWidget& dialog, const QRect& area, bool active)
+void PlaceAgainOnceFramed(QWidget& dialog, const QRect& area)
 {
     const QVariant asked = dialog.property(kAwaitingFrame);
     if (!asked.isValid())
@@ -198,7 +198,7 @@ void PlaceAgainOnceFramed(QWidget& dialog, const QRect& area, bool active)
     // While it takes the dialog into its frame a window manager reports passing places (the
     // frame still at the corner where the window was made): the frame is the real one once the
     // dialog stands where it was put, or once the window manager has made it active.
-    if (!active && dialog.geometry().topLeft() != asked.toPoint())
+    if (!dialog.isActiveWindow() && dialog.geometry().topLeft() != asked.toPoint())
         return;
     dialog.setProperty(kAwaitingFrame, QVariant());
     const QRect frame = dialog.frameGeometry();

@@ -34,10 +34,10 @@ void MoveFrameTo(QWidget& window, const QRect& frame, const QPoint& place);
 // area. A place the program chose is kept, inside the area as far as the dialog's size allows.
 void PlaceShownDialog(QWidget& dialog, const QRect& frame, const QRect& area);
 
-// To be called as a shown dialog is moved, resized or activated (`active`): once the window
-// manager has framed a dialog that PlaceShownDialog placed on a guessed frame, where it was put or
-// by the time it is active, the dialog is placed again on its real frame if that leaves the area.
-void PlaceAgainOnceFramed(QWidget& dialog, const QRect& area, bool active);
+// To be called as a shown dialog is moved, resized or activated: once the window manager has
+// framed a dialog that PlaceShownDialog placed on a guessed frame, where it was put or by the
+// time it is active, the dialog is placed again on its real frame if that leaves the area.
+void PlaceAgainOnceFramed(QWidget& dialog, const QRect& area);
 
 // A dialog that grew from the size given while shown ("Einstellungen >>") and stood where the
 // program had placed it stays centred over its window, inside the area and below the main

@@ -361,8 +361,7 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
              event->type() == QEvent::WindowActivate) &&
             qobject_cast<QDialog*>(receiver) && static_cast<QWidget*>(receiver)->isWindow())
             if (const QScreen* screen = static_cast<QWidget*>(receiver)->screen()) {
-                PlaceAgainOnceFramed(*static_cast<QWidget*>(receiver), screen->availableGeometry(),
-                                     event->type() == QEvent::WindowActivate);
+                PlaceAgainOnceFramed(*static_cast<QWidget*>(receiver), screen->availableGeometry());
                 KeepGrownInViewOnceFramed(*static_cast<QWidget*>(receiver),
                                           screen->availableGeometry());
             }

@@ -765,24 +765,24 @@ TEST(WindowTitle, AGrownDialogKeepsTheUsersPlaceAndResize)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTest::qWait(20);
-    // Its frame's foot 10 pixels above the screen's.
+    // Its frame's foot 40 pixels above the screen's; it grows by 60.
     const int below = dialog.frameGeometry().bottom() - dialog.geometry().bottom();
-    const QPoint low(dialog.x(), area.bottom() - 10 - below - dialog.height() + 1);
+    const QPoint low(dialog.x(), area.bottom() - 40 - below - dialog.height() + 1);
     ASSERT_TRUE(userframe::MoveFrameTo(dialog, low));
     const int placed = dialog.y();
     const int placedHeight = dialog.height();
-    more->setMinimumHeight(more->height() + 30);
+    more->setMinimumHeight(more->height() + 60);
     (void)QTest::qWaitFor([&] { return dialog.y() < placed; }, 2000);
     QTest::qWait(50);
-    ASSERT_GE(dialog.height(), placedHeight + 30);
-    EXPECT_GE(dialog.y(), placed - 30);
+    ASSERT_GE(dialog.height(), placedHeight + 60);
+    EXPECT_GE(dialog.y(), placed - 60);
     EXPECT_LT(dialog.y(), placed);
     EXPECT_LE(dialog.frameGeometry().bottom(), area.bottom());
 
-    ASSERT_TRUE(userframe::MoveFrameTo(dialog, QPoint(dialog.x(), area.top() + 40)));
+    ASSERT_TRUE(userframe::MoveFrameTo(dialog, QPoint(dialog.x(), area.top() + 80)));
     const int before = dialog.y();
     // Taller by as much as the screen leaves below it.
-    const int room = area.bottom() - dialog.frameGeometry().bottom() - 10;
+    const int room = area.bottom() - dialog.frameGeometry().bottom() - 40;
     ASSERT_GT(room, 40);
     const QSize dragged = dialog.size() + QSize(60, std::min(room, 200));
     ASSERT_TRUE(userframe::DragFrameTo(dialog, dragged));

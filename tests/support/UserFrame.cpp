@@ -1,6 +1,8 @@
 #include "support/UserFrame.h"
 
+#include <QDebug>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -44,36 +46,76 @@ void Drag(const QString& mouse, const QWidget& window, QPointF from, QPointF to)
     (void)QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000);
 }
 
+// The frame the window manager drew around the window, once it has. Qt may go on reporting a
+// window without one when it looked before the window manager had framed it; the frames of one
+// window manager are alike, so the last frame seen stands in for it then, or else a guess.
+QRect Frame(QWidget& window)
+{
+    static QMargins seen;
+    // A frame has its title above the inside: Qt at first reports a frame without one, grown at
+    // the inside's lower right only.
+    const bool framed = QTest::qWaitFor(
+        [&] { return window.frameGeometry().top() < window.geometry().top(); }, 1000);
+    (void)QTest::qWaitForWindowExposed(&window);
+    const QRect inside = window.geometry();
+    if (framed) {
+        const QRect frame = window.frameGeometry();
+        seen = QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                        frame.right() - inside.right(), frame.bottom() - inside.bottom());
+        return frame;
+    }
+    if (!seen.isNull())
+        return inside.marginsAdded(seen);
+    // None seen yet: the least that window managers draw, a title bar above and a border below.
+    return inside.marginsAdded(QMargins(1, 8, 1, 3));
+}
+
 } // namespace
 
+// A window manager holds a dragged frame back at the screen's edges and snaps it to them, and
+// its answers may lag behind: a drag that falls short is taken up again from where it ended.
 bool DragFrameTo(QWidget& window, const QSize& size)
 {
     const auto done = [&] { return window.size() == size; };
-    if (const QString mouse = Mouse(); !mouse.isEmpty()) {
-        // Just inside the frame's lower right corner, where the window manager's grip is.
-        const QRect frame = window.frameGeometry();
-        const QPointF corner = QPointF(frame.right() + 1, frame.bottom() + 1) - QPointF(2, 2);
-        Drag(mouse, window, corner,
-             corner + QPointF((size - window.size()).width(), (size - window.size()).height()));
-    } else {
+    const QString mouse = Mouse();
+    if (mouse.isEmpty()) {
         window.windowHandle()->resize(size);
+        return QTest::qWaitFor(done, 2000);
     }
-    return QTest::qWaitFor(done, 2000);
+    for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
+        const QRect frame = Frame(window);
+        // Just inside the frame's lower right corner, where the window manager's grip is.
+        const QPointF corner = QPointF(frame.right() + 1, frame.bottom() + 1) - QPointF(2, 2);
+        const QSize by = size - window.size();
+        Drag(mouse, window, corner, corner + QPointF(by.width(), by.height()));
+        (void)QTest::qWaitFor(done, 3000);
+    }
+    if (!done())
+        qWarning() << "The frame's drag left the window at" << window.geometry() << "in"
+                   << window.frameGeometry() << "instead of" << size;
+    return done();
 }
 
 bool MoveFrameTo(QWidget& window, const QPoint& place)
 {
     const auto done = [&] { return window.geometry().topLeft() == place; };
-    if (const QString mouse = Mouse(); !mouse.isEmpty()) {
-        // The middle of the title bar, a little left of the centre, clear of its buttons.
-        const QRect frame = window.frameGeometry();
+    const QString mouse = Mouse();
+    if (mouse.isEmpty()) {
+        window.windowHandle()->setPosition(place);
+        return QTest::qWaitFor(done, 2000);
+    }
+    for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
+        const QRect frame = Frame(window);
+        // The title bar a third of the way along, clear of its buttons.
         const QPointF grip(frame.left() + frame.width() / 3.0,
                            (frame.top() + window.geometry().top()) / 2.0);
         Drag(mouse, window, grip, grip + QPointF(place - window.geometry().topLeft()));
-    } else {
-        window.windowHandle()->setPosition(place);
+        (void)QTest::qWaitFor(done, 3000);
     }
-    return QTest::qWaitFor(done, 2000);
+    if (!done())
+        qWarning() << "The frame's drag left the window at" << window.geometry() << "in"
+                   << window.frameGeometry() << "instead of" << place;
+    return done();
 }
 
 } // namespace userframe

@@ -10,7 +10,8 @@ class QWidget;
 
 namespace userframe {
 
-// Drags the window's lower right corner until its inside is `size`; true once it is.
+// Drags the window's lower right corner until its inside is `size`; true once it is. The size and
+// place asked for keep clear of the screen's edges, where a window manager holds a frame back.
 bool DragFrameTo(QWidget& window, const QSize& size);
 // Drags the window by its title bar until its inside's top left stands at `place`; true once it
 // does.
