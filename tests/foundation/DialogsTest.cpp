@@ -762,9 +762,10 @@ TEST(WindowTitle, AGrownDialogKeepsTheUsersPlaceAndResize)
     auto* more = new QPlainTextEdit(&dialog);
     more->setMinimumHeight(100);
     layout->addWidget(more);
+    dialog.resize(300, 150);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return dialog.size() == QSize(300, 150); }, 2000);
     // Its frame's foot 40 pixels above the screen's; it grows by 60.
     const int below = dialog.frameGeometry().bottom() - dialog.geometry().bottom();
     const QPoint low(dialog.x(), area.bottom() - 40 - below - dialog.height() + 1);

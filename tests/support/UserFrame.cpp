@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <functional>
 
 namespace userframe {
 
@@ -70,52 +71,57 @@ QRect Frame(QWidget& window)
     return inside.marginsAdded(QMargins(1, 8, 1, 3));
 }
 
-} // namespace
-
-// A window manager holds a dragged frame back at the screen's edges and snaps it to them, and
-// its answers may lag behind: a drag that falls short is taken up again from where it ended.
-bool DragFrameTo(QWidget& window, const QSize& size)
+// Drags the frame with the mouse, from the point `grip` finds on the frame by the distance
+// `still` gives, until the window is `done`; without a mouse `direct` tells the window system. A
+// window manager holds a dragged frame back at the screen's edges and snaps it to them, and its
+// answers may lag behind: a drag that falls short is taken up again from where it ended.
+template <typename Grip, typename Still>
+bool Drive(QWidget& window, const std::function<bool()>& done, const std::function<void()>& direct,
+           Grip grip, Still still)
 {
-    const auto done = [&] { return window.size() == size; };
     const QString mouse = Mouse();
     if (mouse.isEmpty()) {
-        window.windowHandle()->resize(size);
+        direct();
         return QTest::qWaitFor(done, 2000);
     }
     for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
-        const QRect frame = Frame(window);
-        // Just inside the frame's lower right corner, where the window manager's grip is.
-        const QPointF corner = QPointF(frame.right() + 1, frame.bottom() + 1) - QPointF(2, 2);
-        const QSize by = size - window.size();
-        Drag(mouse, window, corner, corner + QPointF(by.width(), by.height()));
+        const QPointF from = grip(Frame(window));
+        Drag(mouse, window, from, from + still());
         (void)QTest::qWaitFor(done, 3000);
     }
     if (!done())
         qWarning() << "The frame's drag left the window at" << window.geometry() << "in"
-                   << window.frameGeometry() << "instead of" << size;
+                   << window.frameGeometry();
     return done();
+}
+
+} // namespace
+
+bool DragFrameTo(QWidget& window, const QSize& size)
+{
+    return Drive(
+        window, [&] { return window.size() == size; }, [&] { window.windowHandle()->resize(size); },
+        // Just inside the frame's lower right corner, where the window manager's grip is.
+        [](const QRect& frame) {
+            return QPointF(frame.right() + 1, frame.bottom() + 1) - QPointF(2, 2);
+        },
+        [&] {
+            const QSize by = size - window.size();
+            return QPointF(by.width(), by.height());
+        });
 }
 
 bool MoveFrameTo(QWidget& window, const QPoint& place)
 {
-    const auto done = [&] { return window.geometry().topLeft() == place; };
-    const QString mouse = Mouse();
-    if (mouse.isEmpty()) {
-        window.windowHandle()->setPosition(place);
-        return QTest::qWaitFor(done, 2000);
-    }
-    for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
-        const QRect frame = Frame(window);
+    return Drive(
+        window, [&] { return window.geometry().topLeft() == place; },
+        [&] { window.windowHandle()->setPosition(place); },
         // The title bar a third of the way along, clear of its buttons.
-        const QPointF grip(frame.left() + frame.width() / 3.0,
+        [&](const QRect& frame) {
+            return QPointF(frame.left() + frame.width() / 3.0,
                            (frame.top() + window.geometry().top()) / 2.0);
-        Drag(mouse, window, grip, grip + QPointF(place - window.geometry().topLeft()));
-        (void)QTest::qWaitFor(done, 3000);
-    }
-    if (!done())
-        qWarning() << "The frame's drag left the window at" << window.geometry() << "in"
-                   << window.frameGeometry() << "instead of" << place;
-    return done();
+        },
+        [&] { return QPointF(place - window.geometry().topLeft()); });
 }
 
 } // namespace userframe
