@@ -10,7 +10,8 @@
 
 namespace {
 
-// Set while a dialog placed on a guessed frame waits for the window manager's.
+// Set while a dialog placed on a guessed frame waits for the window manager's: the place its
+// inside was given.
 constexpr char kAwaitingFrame[] = "tolvarinAwaitingFrame";
 // Set while a dialog that grew is kept in view: the top and the height of its inside before it
 // grew, and the top it was last moved to.
@@ -173,8 +174,9 @@ void PlaceShownDialog(QWidget& dialog, const QRect& frame, const QRect& area)
         left = centred.x();
         top = centred.y();
     }
+    const QPoint inside = dialog.geometry().topLeft() + QPoint(left, top) - frame.topLeft();
     if (!FrameKnown(dialog))
-        dialog.setProperty(kAwaitingFrame, true);
+        dialog.setProperty(kAwaitingFrame, inside);
     if (QPoint(left, top) == frame.topLeft())
         return;
     dialog.move(dialog.pos() + QPoint(left - frame.left(), top - frame.top()));
@@ -184,13 +186,19 @@ void PlaceShownDialog(QWidget& dialog, const QRect& frame, const QRect& area)
 
 void PlaceAgainOnceFramed(QWidget& dialog, const QRect& area)
 {
-    if (!dialog.property(kAwaitingFrame).toBool())
+    const QVariant asked = dialog.property(kAwaitingFrame);
+    if (!asked.isValid())
         return;
     if (!dialog.isVisible()) {
         dialog.setProperty(kAwaitingFrame, QVariant());
         return;
     }
     if (!FrameKnown(dialog))
+        return;
+    // While it takes the dialog into its frame a window manager reports passing places (the
+    // frame still at the corner where the window was made): the frame is the real one once the
+    // dialog stands where it was put, or once the window manager has made it active.
+    if (!dialog.isActiveWindow() && dialog.geometry().topLeft() != asked.toPoint())
         return;
     dialog.setProperty(kAwaitingFrame, QVariant());
     const QRect frame = dialog.frameGeometry();

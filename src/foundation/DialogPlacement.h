@@ -35,8 +35,8 @@ void MoveFrameTo(QWidget& window, const QRect& frame, const QPoint& place);
 void PlaceShownDialog(QWidget& dialog, const QRect& frame, const QRect& area);
 
 // To be called as a shown dialog is moved, resized or activated: once the window manager has
-// framed a dialog that PlaceShownDialog placed on a guessed frame, the dialog is placed again on
-// its real frame if that leaves the area.
+// framed a dialog that PlaceShownDialog placed on a guessed frame, where it was put or by the
+// time it is active, the dialog is placed again on its real frame if that leaves the area.
 void PlaceAgainOnceFramed(QWidget& dialog, const QRect& area);
 
 // A dialog that grew from the size given while shown ("Einstellungen >>") and stood where the

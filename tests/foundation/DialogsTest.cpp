@@ -10,6 +10,7 @@
 #include "resources/texts/Common.h"
 #include "support/AccessKeys.h"
 #include "support/ButtonRoom.h"
+#include "support/UserFrame.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -89,15 +90,18 @@ TEST(LResizableDialog, StoresPlacementOnlyAfterResizing)
     {
         Sample moved(0x2bc);
         moved.show();
-        moved.move(40, 40);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&moved));
+        QTest::qWait(20);
+        ASSERT_TRUE(userframe::MoveFrameTo(moved, moved.geometry().topLeft() + QPoint(40, 40)));
         moved.accept();
     }
     EXPECT_FALSE(Settings().Contains(u"Dialogs\\2bc", u"CX"));
     {
         Sample resized(0x2bc);
         resized.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&resized));
         QTest::qWait(20);
-        resized.resize(resized.width() + 120, resized.height() + 60);
+        ASSERT_TRUE(userframe::DragFrameTo(resized, resized.size() + QSize(120, 60)));
         resized.accept();
         EXPECT_EQ(Settings().Int(u"DIALOGS\\2BC", u"cx"), resized.width());
     }
@@ -109,7 +113,8 @@ TEST(LResizableDialog, StoresPlacementOnlyAfterResizing)
 }
 
 // Made smaller than its controls need, given a title wider than its controls and filled in as it
-// shows: the program widens it as it opens, which is no size the user chose.
+// shows: the program widens it as it opens, which is no size the user chose; nor is a size the
+// program gives it later (a part folded out), whatever the window manager answers to either.
 TEST(LResizableDialog, TheProgramsOwnSizingWhileOpeningIsNotStored)
 {
     Settings().RemoveSection(u"Dialogs");
@@ -118,8 +123,11 @@ TEST(LResizableDialog, TheProgramsOwnSizingWhileOpeningIsNotStored)
         QStringLiteral("Ein Dialog mit einem recht langen Titel, der Platz braucht"));
     dialog.resize(40, 20);
     dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTest::qWait(20);
     EXPECT_GT(dialog.width(), 40);
+    dialog.resize(dialog.size() + QSize(0, 80));
+    QTest::qWait(300);
     dialog.accept();
     EXPECT_FALSE(Settings().Contains(u"Dialogs\\2c0", u"CX"));
     EXPECT_FALSE(Settings().Contains(u"Dialogs\\2c0", u"X"));
@@ -133,9 +141,10 @@ TEST(LResizableDialog, APlacementStaysWhatItWasOverReopenings)
     {
         Sample dialog(0x2c1);
         dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         QTest::qWait(20);
-        dialog.resize(dialog.width() + 90, dialog.height() + 50);
-        dialog.move(130, 110);
+        ASSERT_TRUE(userframe::DragFrameTo(dialog, dialog.size() + QSize(90, 50)));
+        ASSERT_TRUE(userframe::MoveFrameTo(dialog, QPoint(130, 110)));
         QTest::qWait(20);
         chosen = dialog.geometry();
         dialog.accept();
@@ -143,7 +152,8 @@ TEST(LResizableDialog, APlacementStaysWhatItWasOverReopenings)
     for (int opening = 1; opening <= 3; ++opening) {
         Sample dialog(0x2c1);
         dialog.show();
-        QTest::qWait(20);
+        (void)QTest::qWaitFor([&] { return dialog.geometry() == chosen; }, 1000);
+        QTest::qWait(50);
         EXPECT_EQ(dialog.geometry(), chosen) << "opening " << opening;
         dialog.accept();
         const Settings settings;
@@ -765,8 +775,8 @@ TEST(WindowTitle, ADialogIsPlacedWithTheWholeFrameTheWindowManagerDraws)
     }
 }
 
-// A dialog the user placed low moves up by no more than it grew, and a resize that the window
-// system reports (the user's own, by the frame) is never fought.
+// A dialog the user placed low moves up by no more than it grew, and the user's own moving and
+// resizing by the frame afterwards is never fought.
 TEST(WindowTitle, AGrownDialogKeepsTheUsersPlaceAndResize)
 {
     QDialog dialog;
@@ -775,29 +785,33 @@ TEST(WindowTitle, AGrownDialogKeepsTheUsersPlaceAndResize)
     auto* more = new QPlainTextEdit(&dialog);
     more->setMinimumHeight(100);
     layout->addWidget(more);
+    dialog.resize(300, 150);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    // A window manager answers moves and resizes at its own pace.
-    const QPoint low(dialog.x(), area.bottom() - dialog.height() / 2);
-    dialog.move(low);
-    (void)QTest::qWaitFor([&] { return dialog.pos() == low; }, 2000);
+    (void)QTest::qWaitFor([&] { return dialog.size() == QSize(300, 150); }, 2000);
+    // Its frame's foot 40 pixels above the screen's; it grows by 60.
+    const int below = dialog.frameGeometry().bottom() - dialog.geometry().bottom();
+    const QPoint low(dialog.x(), area.bottom() - 40 - below - dialog.height() + 1);
+    ASSERT_TRUE(userframe::MoveFrameTo(dialog, low));
     const int placed = dialog.y();
     const int placedHeight = dialog.height();
-    more->setMinimumHeight(more->height() + 30);
+    more->setMinimumHeight(more->height() + 60);
     (void)QTest::qWaitFor([&] { return dialog.y() < placed; }, 2000);
     QTest::qWait(50);
-    ASSERT_GE(dialog.height(), placedHeight + 30);
-    EXPECT_GE(dialog.y(), placed - 30);
+    ASSERT_GE(dialog.height(), placedHeight + 60);
+    EXPECT_GE(dialog.y(), placed - 60);
     EXPECT_LT(dialog.y(), placed);
+    EXPECT_LE(dialog.frameGeometry().bottom(), area.bottom());
 
+    ASSERT_TRUE(userframe::MoveFrameTo(dialog, QPoint(dialog.x(), area.top() + 80)));
     const int before = dialog.y();
-    QWindow* window = dialog.windowHandle();
-    ASSERT_NE(window, nullptr);
-    const int dragged = window->height() + 200;
-    window->resize(window->width(), dragged);
-    (void)QTest::qWaitFor([&] { return dialog.height() == dragged; }, 2000);
-    QTest::qWait(50);
-    EXPECT_EQ(dialog.height(), dragged);
+    // Taller by as much as the screen leaves below it.
+    const int room = area.bottom() - dialog.frameGeometry().bottom() - 40;
+    ASSERT_GT(room, 40);
+    const QSize dragged = dialog.size() + QSize(60, std::min(room, 200));
+    ASSERT_TRUE(userframe::DragFrameTo(dialog, dragged));
+    QTest::qWait(100);
+    EXPECT_EQ(dialog.size(), dragged);
     EXPECT_EQ(dialog.y(), before);
 }
 

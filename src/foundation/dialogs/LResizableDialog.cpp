@@ -3,6 +3,7 @@
 #include "platform/Settings.h"
 
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -21,8 +22,8 @@ QString LResizableDialog::GetProfileSection() const
 
 void LResizableDialog::showEvent(QShowEvent* event)
 {
-    if (!m_placed) {
-        m_placed = true;
+    if (!m_shown) {
+        m_shown = true;
         // Whatever sizes the dialog before it first waits for the user (the title's width, the
         // least size below, a layout settling on what a derived dialog fills in as it shows) is
         // the program's doing, not the user's choice. The layouts settle on the first round of
@@ -66,18 +67,68 @@ void LResizableDialog::showEvent(QShowEvent* event)
                     setGeometry(QRect(place, size));
                 }
                 m_resized = true;
+                m_size = size;
             }
         }
     }
     LDialog::showEvent(event);
 }
 
+bool LResizableDialog::ByTheUser() const
+{
+    // What the program sets reaches the dialog at once; only the window system's own resizing
+    // and moving come later. What the program does while it opens the dialog, and what the
+    // window manager does while it frames and maximises it, is no doing of the user's either.
+    return m_opened && m_activated && isVisible() &&
+           !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
 void LResizableDialog::resizeEvent(QResizeEvent* event)
 {
     LDialog::resizeEvent(event);
-    // What the program does while it opens the dialog is no resizing by the user.
-    if (m_opened && isVisible() && event->oldSize().isValid() && event->oldSize() != event->size())
-        m_resized = true;
+    const QSize size = event->size();
+    const bool own = std::find(m_ownSizes.begin(), m_ownSizes.end(), size) != m_ownSizes.end();
+    if (!event->spontaneous()) {
+        if (!own)
+            m_ownSizes.push_back(size);
+        return;
+    }
+    if (own || !ByTheUser() || !event->oldSize().isValid() || event->oldSize() == size)
+        return;
+    m_resizedBefore = m_resized;
+    m_sizeBefore = m_size;
+    m_resized = true;
+    m_size = size;
+}
+
+void LResizableDialog::moveEvent(QMoveEvent* event)
+{
+    LDialog::moveEvent(event);
+    const QPoint place = geometry().topLeft();
+    const bool own = std::find(m_ownPlaces.begin(), m_ownPlaces.end(), place) != m_ownPlaces.end();
+    if (!event->spontaneous()) {
+        if (!own)
+            m_ownPlaces.push_back(place);
+        m_place = place;
+        m_placed = true;
+    } else if (!own && ByTheUser()) {
+        m_place = place;
+        m_placed = true;
+    }
+}
+
+void LResizableDialog::changeEvent(QEvent* event)
+{
+    LDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_activated = true;
+    // A maximise whose size came before its state is the window manager's, not the user's.
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && m_resized &&
+        size() == m_size) {
+        m_resized = m_resizedBefore;
+        m_size = m_sizeBefore;
+    }
 }
 
 void LResizableDialog::done(int result)
@@ -92,8 +143,10 @@ void LResizableDialog::StorePlacement()
         return;
     Settings settings;
     const QString section = GetProfileSection();
-    // The place inside the frame, as showEvent sets it again.
-    const QRect inner = geometry();
+    // The place inside the frame, as showEvent sets it again; where the dialog stands when
+    // neither the program nor the user has placed it.
+    const QRect inner(m_placed ? m_place : geometry().topLeft(),
+                      m_size.isValid() ? m_size : size());
     settings.SetValue(section, u"X", inner.x());
     settings.SetValue(section, u"Y", inner.y());
     settings.SetValue(section, u"CX", inner.width());
