@@ -98,6 +98,23 @@ Error HoldCurrent(const std::string& path, IndexFile& file, bool& held)
     }
 }
 
+// The tags of the definitions compiled against the fields, each name once.
+Error CompileTags(const std::vector<TagDefinition>& definitions, const std::vector<Field>& fields,
+                  const std::string& path, std::vector<IndexTag>& tags)
+{
+    tags = std::vector<IndexTag>(definitions.size());
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        if (Error error = IndexTag::Compile(definitions[i], fields, tags[i])) {
+            error.path = path;
+            return error;
+        }
+        if (!names.insert(tags[i].definition.name).second)
+            return {ErrorKind::Invalid, path, "tag name twice: " + tags[i].definition.name};
+    }
+    return {};
+}
+
 Error MarkReplaced(IndexFile& file, bool replaced)
 {
     const std::uint8_t mark = replaced ? 1 : 0;
@@ -246,16 +263,9 @@ std::string ProductionIndex::TableNameOf(const std::string& path)
 Error ProductionIndex::Build(const std::string& path, const RecordSource& source,
                              const std::vector<TagDefinition>& definitions)
 {
-    std::vector<IndexTag> tags(definitions.size());
-    std::set<std::string> names;
-    for (std::size_t i = 0; i < definitions.size(); ++i) {
-        if (Error error = IndexTag::Compile(definitions[i], source.Fields(), tags[i])) {
-            error.path = path;
-            return error;
-        }
-        if (!names.insert(tags[i].definition.name).second)
-            return {ErrorKind::Invalid, path, "tag name twice: " + tags[i].definition.name};
-    }
+    std::vector<IndexTag> tags;
+    if (Error error = CompileTags(definitions, source.Fields(), path, tags))
+        return error;
     // Whoever uses an old file keeps it until its change cycle ends; only then is the new one
     // built beside it and renamed over it.
     IndexFile previous;
@@ -1413,16 +1423,9 @@ Error ProductionIndex::Rebuild()
 
 Error ProductionIndex::ChangeTags(const std::vector<TagDefinition>& definitions)
 {
-    std::vector<IndexTag> tags(definitions.size());
-    std::set<std::string> names;
-    for (std::size_t i = 0; i < definitions.size(); ++i) {
-        if (Error error = IndexTag::Compile(definitions[i], m_source.Fields(), tags[i])) {
-            error.path = m_path;
-            return error;
-        }
-        if (!names.insert(tags[i].definition.name).second)
-            return {ErrorKind::Invalid, m_path, "tag name twice: " + tags[i].definition.name};
-    }
+    std::vector<IndexTag> tags;
+    if (Error error = CompileTags(definitions, m_source.Fields(), m_path, tags))
+        return error;
     const int needed = PageSizeFor(tags);
     if (needed == 0 || needed > m_pageSize || tags.size() + 1 > m_head[kHeaderTagSlots])
         return {ErrorKind::Invalid, m_path, "the file's pages or tag table cannot take the tags"};

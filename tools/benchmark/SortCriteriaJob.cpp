@@ -6,7 +6,6 @@
 #include "app/CMainApp.h"
 #include "dbase/ProductionIndex.h"
 #include "dbase/TableRecords.h"
-#include "foundation/Messages.h"
 #include "sorting/DefinitionStore.h"
 #include "sorting/Sortierkriterium.h"
 
@@ -69,10 +68,7 @@ double OneTag(const std::string& folder, FensterDoc& doc, const Sortierkriterium
 
 bool RunSortCriteriaJob(const std::string& folder, const QString& path, const JobLine& line)
 {
-    SetMessageHook([](const Message& message) {
-        std::fprintf(stderr, "benchmark: %s\n", qPrintable(message.text));
-        return Answer::Ok;
-    });
+    TellMessages();
     CMainApp app;
     FensterDoc* doc = StartProgramOn(folder, path, app);
     if (!doc)
