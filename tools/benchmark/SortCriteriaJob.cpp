@@ -44,8 +44,26 @@ double Seconds(const std::chrono::steady_clock::time_point& start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The tag of the criterion alone, built from the file's records into an index of its own.
-double OneTag(const std::string& folder, FensterDoc& doc, const Sortierkriterium& criterion)
+// The entries of a tag in its order, folded into one number.
+std::uint64_t Fingerprint(dbase::ProductionIndex& index, int tag)
+{
+    std::uint64_t hash = 1469598103934665603ull;
+    const auto add = [&](unsigned char byte) { hash = (hash ^ byte) * 1099511628211ull; };
+    const dbase::Error error =
+        index.Walk(tag, false, [&](std::string_view key, std::uint32_t recNo) {
+            for (const char c : key)
+                add(static_cast<unsigned char>(c));
+            for (int shift = 0; shift < 32; shift += 8)
+                add(static_cast<unsigned char>(recNo >> shift));
+            return true;
+        });
+    return error ? 0 : hash;
+}
+
+// The tag of the criterion alone, built from the file's records into an index of its own; same
+// tells whether it holds the entries of the file's tag, in the same order.
+double OneTag(const std::string& folder, FensterDoc& doc, const Sortierkriterium& criterion,
+              bool& same)
 {
     dbase::TagDefinition tag;
     tag.name = criterion.name.toUpper().toStdString();
@@ -57,8 +75,13 @@ double OneTag(const std::string& folder, FensterDoc& doc, const Sortierkriterium
     const auto start = std::chrono::steady_clock::now();
     auto built = dbase::ProductionIndex::Create(path, records, {tag});
     const double seconds = Seconds(start);
-    if (!built)
+    same = false;
+    if (!built) {
         std::fprintf(stderr, "benchmark: the tag alone: %s\n", built.GetError().detail.c_str());
+    } else if (const auto inFile = doc.Table()->Index()->FindTag(tag.name)) {
+        const std::uint64_t alone = Fingerprint(**built, 0);
+        same = alone != 0 && alone == Fingerprint(*doc.Table()->Index(), *inFile);
+    }
     built = {dbase::Error{}};
     std::filesystem::remove(path);
     return seconds;
@@ -103,8 +126,10 @@ bool RunSortCriteriaJob(const std::string& folder, const QString& path, const Jo
             std::fprintf(stderr, "benchmark: %s was not stored\n", step.name);
         std::fprintf(stderr, "benchmark: %s: memory %ld MB before, %ld MB at the peak\n", step.name,
                      before, peak);
+        bool same = true;
         if (step.tag)
-            line(step.name, "the tag alone", seconds, OneTag(folder, *doc, *step.tag), stored);
+            line(step.name, "the tag alone", seconds, OneTag(folder, *doc, *step.tag, same),
+                 stored && same);
         else
             line(step.name, "nothing", seconds, 0, stored);
     }
