@@ -121,7 +121,7 @@ std::unique_ptr<AdressTabelle> AdressTabelle::Open(const QString& path,
         // ours, was damaged: the user is told once it is built anew.
         result->m_indexRebuiltAtOpen =
             index || QFileInfo::exists(QString::fromStdString(dbase::CompanionPath(native, "MDX")));
-        const Problem built = result->BuildIndexes(mask);
+        const Problem built = result->MakeIndexes(mask, IndexBuild::Whole);
         if (built != Problem::None) {
             problem = built;
             return nullptr;
@@ -131,6 +131,12 @@ std::unique_ptr<AdressTabelle> AdressTabelle::Open(const QString& path,
 }
 
 AdressTabelle::Problem AdressTabelle::BuildIndexes(const std::vector<MaskObject>& mask)
+{
+    return MakeIndexes(mask, IndexBuild::ChangedTags);
+}
+
+AdressTabelle::Problem AdressTabelle::MakeIndexes(const std::vector<MaskObject>& mask,
+                                                  IndexBuild build)
 {
     const qint64 size = QFileInfo(m_path).size();
     if (const auto free = disk::FreeBytes(m_path); free && *free < 2 * size)
@@ -142,7 +148,9 @@ AdressTabelle::Problem AdressTabelle::BuildIndexes(const std::vector<MaskObject>
     const Problem reopened = WhileClosed([&] {
         auto exclusive = dbase::Table::Open(
             Native(m_path),
-            {.exclusive = true, .productionIndex = dbase::BuildProductionIndex(tags)});
+            {.exclusive = true,
+             .productionIndex = build == IndexBuild::Whole ? dbase::BuildProductionIndex(tags)
+                                                           : dbase::ChangeProductionIndex(tags)});
         if (!exclusive) {
             const dbase::ErrorKind kind = exclusive.GetError().kind;
             problem = kind == dbase::ErrorKind::Locked     ? Problem::CannotIndexLocked

@@ -53,8 +53,9 @@ public:
     // error) or could not (the error), now and after every reopening.
     void SetDamageNotice(std::function<void(const dbase::Error&)> notice);
 
-    // Builds the index file anew from the mask (after the duplicate definition or the sort
-    // orders changed); the file is held alone meanwhile.
+    // Makes the index file hold the tags of the mask (after the duplicate definition or the sort
+    // orders changed): the tags that stay as they were keep their trees, the others are built
+    // from the records. The file is held alone meanwhile.
     Problem BuildIndexes(const std::vector<MaskObject>& mask);
     // Runs work while this table has the file closed, so that work may hold it alone (to pack
     // it, say), and opens it again shared afterwards; the order in use is kept. A problem when
@@ -136,6 +137,14 @@ private:
     // Sets the change stamp (who, unless "@", and today) in the buffer.
     void Stamp(const QString& user);
     AdressTabelle(QString path, std::unique_ptr<dbase::Table> table);
+    // The index file built for the mask's tags: every tag anew (a damaged file), or only those
+    // that are new or changed.
+    enum class IndexBuild
+    {
+        Whole,
+        ChangedTags,
+    };
+    Problem MakeIndexes(const std::vector<MaskObject>& mask, IndexBuild build);
     void ResetCursor();
     dbase::Error Read();
     std::optional<int> Tag(const std::string& name) const;

@@ -225,25 +225,20 @@ void PutDate(std::uint8_t* p)
     p[2] = static_cast<std::uint8_t>(local.tm_mday);
 }
 
-// The binary tree of tag names that dBASE readers may follow: left, right and parent slots.
-void PutThreads(std::vector<std::uint8_t>& head, const std::vector<IndexTag>& tags)
+// The keys of a million records take hundreds of megabytes, collected and sorted on threads of
+// their own. Freed, they would stay with the process: the C library keeps what lies at the top of
+// a thread's heap, and its threshold for blocks of their own rises with each large block freed.
+// Fixed, large blocks go back to the system when freed, and the rest once everything of the
+// build is freed, on every way out.
+struct GiveBack
 {
-    auto slot = [&](std::size_t i) { return head.data() + kTagTableStart + i * kSlotLength; };
-    for (std::size_t i = 1; i < tags.size(); ++i) {
-        std::size_t at = 0;
-        for (;;) {
-            const bool left = tags[i].definition.name < tags[at].definition.name;
-            std::uint8_t* node = slot(at);
-            const int field = left ? kSlotLeftThread : kSlotRightThread;
-            if (node[field] == 0) {
-                node[field] = static_cast<std::uint8_t>(i + 1);
-                slot(i)[kSlotBackThread] = static_cast<std::uint8_t>(at + 1);
-                break;
-            }
-            at = node[field] - 1u;
-        }
+    GiveBack()
+    {
+        static const bool fixedThreshold = ::mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0;
+        (void)fixedThreshold;
     }
-}
+    ~GiveBack() { ::malloc_trim(0); }
+};
 
 } // namespace
 
@@ -251,17 +246,7 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
                           std::vector<IndexTag>& tags, const RecordSource& source,
                           std::uint64_t changeCounter, std::uint64_t* fileSize)
 {
-    // The keys of a million records take hundreds of megabytes, collected and sorted on threads
-    // of their own. Freed, they would stay with the process: the C library keeps what lies at the
-    // top of a thread's heap, and its threshold for blocks of their own rises with each large
-    // block freed. Fixed, large blocks go back to the system when freed, and the rest once
-    // everything of the build is freed, on every way out.
-    static const bool fixedThreshold = ::mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0;
-    (void)fixedThreshold;
-    struct GiveBack
-    {
-        ~GiveBack() { ::malloc_trim(0); }
-    } giveBack;
+    const GiveBack giveBack;
     const int pageSize = PageSizeFor(tags);
     if (pageSize == 0)
         return {ErrorKind::Invalid, path, "keys or expressions too long for an index"};
@@ -406,45 +391,97 @@ Error IndexBuilder::Build(const std::string& path, const std::string& tableName,
     PutU64(head.data() + kHeaderChangeCounter, changeCounter);
     for (std::size_t t = 0; t < tags.size(); ++t) {
         const IndexTag& tag = tags[t];
-        std::uint8_t* slot = head.data() + kTagTableStart + t * kSlotLength;
-        PutU32(slot + kSlotHeaderBlock, tag.headerBlock);
-        std::memcpy(slot + kSlotName, tag.definition.name.data(), tag.definition.name.size());
-        slot[kSlotKeyFormat] = 0x10;
-        slot[kSlotReserved] = 0x02;
-        slot[kSlotKeyType] = static_cast<std::uint8_t>(tag.format.type);
-
         std::vector<std::uint8_t>& h = headers[t];
-        PutU32(h.data() + kTagRoot, tag.root);
-        PutU32(h.data() + kTagFileBlocks, totalBlocks);
-        h[kTagKeyFormat] =
-            static_cast<std::uint8_t>((tag.definition.descending ? kFormatDescending : 0) |
-                                      (tag.definition.unique ? kFormatUnique : 0));
-        h[kTagKeyType] = static_cast<std::uint8_t>(tag.format.type);
-        PutU16(h.data() + kTagKeyLength, static_cast<std::uint16_t>(tag.format.length));
-        PutU16(h.data() + kTagMaxKeys, static_cast<std::uint16_t>(tag.shape.maxKeys));
-        PutU16(h.data() + kTagItemLength, static_cast<std::uint16_t>(tag.shape.itemLength));
-        h[kTagUnique] = tag.definition.unique ? kFormatUnique : 0;
-        const TagTextPlaces places = TagTextsFor(pageSize);
-        std::memcpy(h.data() + kTagExpressionOffset, tag.definition.expression.data(),
-                    tag.definition.expression.size());
-        h[kTagHasKey] = 1;
-        if (!tag.definition.filter.empty()) {
-            h[kTagHasFilter] = 1;
-            std::memcpy(h.data() + places.filterAt, tag.definition.filter.data(),
-                        tag.definition.filter.size());
-        }
+        PutTagHeader(h, tag, totalBlocks);
         if (Error error = writer.WriteAt(static_cast<std::uint64_t>(tag.headerBlock) * 512,
                                          h.data(), h.size())) {
             error.path = path;
             return error;
         }
     }
-    PutThreads(head, tags);
+    PutTagTable(head, tags);
     if (Error error = writer.WriteAt(0, head.data(), head.size())) {
         error.path = path;
         return error;
     }
     return {}; // the caller syncs the file when it puts it in place
+}
+
+Error IndexBuilder::Entries(const std::vector<IndexTag>& tags, const RecordSource& source,
+                            const TakeEntries& take)
+{
+    const GiveBack giveBack;
+    std::vector<std::vector<Collected>> parts;
+    if (Error error = CollectAll(tags, source, parts))
+        return error;
+    for (std::size_t t = 0; t < tags.size(); ++t) {
+        Error error;
+        try {
+            error = take(t, Sorted(tags[t], t, parts, UsableCores(16)));
+        } catch (const std::bad_alloc&) {
+            error = {ErrorKind::Io, {}, "out of memory while indexing"};
+        }
+        if (error)
+            return error;
+        for (auto& part : parts)
+            part[t] = {};
+    }
+    return {};
+}
+
+void IndexBuilder::PutTagHeader(std::vector<std::uint8_t>& h, const IndexTag& tag,
+                                std::uint32_t totalBlocks)
+{
+    const int pageSize = static_cast<int>(h.size());
+    PutU32(h.data() + kTagRoot, tag.root);
+    PutU32(h.data() + kTagFileBlocks, totalBlocks);
+    h[kTagKeyFormat] =
+        static_cast<std::uint8_t>((tag.definition.descending ? kFormatDescending : 0) |
+                                  (tag.definition.unique ? kFormatUnique : 0));
+    h[kTagKeyType] = static_cast<std::uint8_t>(tag.format.type);
+    PutU16(h.data() + kTagKeyLength, static_cast<std::uint16_t>(tag.format.length));
+    PutU16(h.data() + kTagMaxKeys, static_cast<std::uint16_t>(tag.shape.maxKeys));
+    PutU16(h.data() + kTagItemLength, static_cast<std::uint16_t>(tag.shape.itemLength));
+    h[kTagUnique] = tag.definition.unique ? kFormatUnique : 0;
+    const TagTextPlaces places = TagTextsFor(pageSize);
+    std::memcpy(h.data() + kTagExpressionOffset, tag.definition.expression.data(),
+                tag.definition.expression.size());
+    h[kTagHasKey] = 1;
+    if (!tag.definition.filter.empty()) {
+        h[kTagHasFilter] = 1;
+        std::memcpy(h.data() + places.filterAt, tag.definition.filter.data(),
+                    tag.definition.filter.size());
+    }
+}
+
+void IndexBuilder::PutTagTable(std::vector<std::uint8_t>& head, const std::vector<IndexTag>& tags)
+{
+    std::fill(head.begin() + kTagTableStart, head.end(), std::uint8_t(0));
+    auto slot = [&](std::size_t i) { return head.data() + kTagTableStart + i * kSlotLength; };
+    for (std::size_t t = 0; t < tags.size(); ++t) {
+        const IndexTag& tag = tags[t];
+        std::uint8_t* s = slot(t);
+        PutU32(s + kSlotHeaderBlock, tag.headerBlock);
+        std::memcpy(s + kSlotName, tag.definition.name.data(), tag.definition.name.size());
+        s[kSlotKeyFormat] = 0x10;
+        s[kSlotReserved] = 0x02;
+        s[kSlotKeyType] = static_cast<std::uint8_t>(tag.format.type);
+    }
+    // The binary tree of tag names that dBASE readers may follow: left, right and parent slots.
+    for (std::size_t i = 1; i < tags.size(); ++i) {
+        std::size_t at = 0;
+        for (;;) {
+            const bool left = tags[i].definition.name < tags[at].definition.name;
+            std::uint8_t* node = slot(at);
+            const int field = left ? kSlotLeftThread : kSlotRightThread;
+            if (node[field] == 0) {
+                node[field] = static_cast<std::uint8_t>(i + 1);
+                slot(i)[kSlotBackThread] = static_cast<std::uint8_t>(at + 1);
+                break;
+            }
+            at = node[field] - 1u;
+        }
+    }
 }
 
 } // namespace dbase

@@ -190,6 +190,10 @@ void PageCache::Adopt(const std::vector<std::uint32_t>& blocks,
 void PageCache::Free(std::uint32_t block)
 {
     const auto turn = Turn();
+    // What the page held is of no more use: a page not held is not read first.
+    if (Page* page = Slot(block);
+        page && !page->data && static_cast<std::uint64_t>(block) + BlocksPerPage() <= totalBlocks)
+        Hold(*page, Memory());
     std::uint8_t* data = Change(block);
     std::memset(data, 0, static_cast<std::size_t>(m_pageSize));
     PutU32(data, firstFree);

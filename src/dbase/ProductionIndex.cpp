@@ -38,6 +38,8 @@ constexpr std::size_t kWalkReadAhead = 32;
 constexpr std::uint64_t kLeastMoreRoom = 4u << 10;
 constexpr std::uint64_t kMostMoreRoom = 64u << 10;
 constexpr std::size_t kDirtyBudget = 256u << 20;
+// The pages of a tree built into the file that enter the cache at a time.
+constexpr std::size_t kPagesAdopted = 256;
 // How many times the lock's own wait a batch that went on without the index waits to mark it.
 constexpr int kMarkWaits = 20;
 // Appends kept back before they enter the trees (a million records with five tags of address
@@ -45,7 +47,7 @@ constexpr int kMarkWaits = 20;
 // are merged with the tree in one pass instead of being inserted one by one.
 constexpr std::size_t kPendingBudget = 160u << 20;
 constexpr std::size_t kMergeThreshold = 4096;
-// How far ahead of the key being merged the next ones are fetched.
+// How far ahead of the key being merged or written the next ones are fetched.
 constexpr std::size_t kKeysAhead = 16;
 
 Error Damaged(const std::string& path, const std::string& detail)
@@ -96,6 +98,23 @@ Error HoldCurrent(const std::string& path, IndexFile& file, bool& held)
     }
 }
 
+// The tags of the definitions compiled against the fields, each name once.
+Error CompileTags(const std::vector<TagDefinition>& definitions, const std::vector<Field>& fields,
+                  const std::string& path, std::vector<IndexTag>& tags)
+{
+    tags = std::vector<IndexTag>(definitions.size());
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        if (Error error = IndexTag::Compile(definitions[i], fields, tags[i])) {
+            error.path = path;
+            return error;
+        }
+        if (!names.insert(tags[i].definition.name).second)
+            return {ErrorKind::Invalid, path, "tag name twice: " + tags[i].definition.name};
+    }
+    return {};
+}
+
 Error MarkReplaced(IndexFile& file, bool replaced)
 {
     const std::uint8_t mark = replaced ? 1 : 0;
@@ -141,6 +160,8 @@ std::vector<std::uint32_t> PagesOf(PageCache& pages, const IndexTag& tag, std::u
             entries += count; // a leaf
             continue;
         }
+        // The children of a branch that a build wrote lie one after another: read in one go.
+        pages.ReadAhead(pointer(0), count + 1);
         for (std::uint32_t slot = 0; slot <= count; ++slot)
             stack.push_back(pointer(slot));
     }
@@ -242,16 +263,9 @@ std::string ProductionIndex::TableNameOf(const std::string& path)
 Error ProductionIndex::Build(const std::string& path, const RecordSource& source,
                              const std::vector<TagDefinition>& definitions)
 {
-    std::vector<IndexTag> tags(definitions.size());
-    std::set<std::string> names;
-    for (std::size_t i = 0; i < definitions.size(); ++i) {
-        if (Error error = IndexTag::Compile(definitions[i], source.Fields(), tags[i])) {
-            error.path = path;
-            return error;
-        }
-        if (!names.insert(tags[i].definition.name).second)
-            return {ErrorKind::Invalid, path, "tag name twice: " + tags[i].definition.name};
-    }
+    std::vector<IndexTag> tags;
+    if (Error error = CompileTags(definitions, source.Fields(), path, tags))
+        return error;
     // Whoever uses an old file keeps it until its change cycle ends; only then is the new one
     // built beside it and renamed over it.
     IndexFile previous;
@@ -394,6 +408,7 @@ Error ProductionIndex::Load()
     }
     m_tags = std::move(tags);
     m_head = std::move(head);
+    m_tagTable.assign(table.begin() + kTagTableStart, table.end());
     m_pageSize = pageSize;
     m_firstBlock = firstBlock;
     m_counter = GetU64(m_head.data() + kHeaderChangeCounter);
@@ -479,8 +494,16 @@ Error ProductionIndex::Refresh()
         m_counter = GetU64(m_head.data() + kHeaderChangeCounter);
         m_maxRecNo = std::max(m_maxRecNo, m_source.RecordCount());
         m_treeMaxRecNo = std::max(m_treeMaxRecNo, m_source.RecordCount());
-        if (Error error = ReadRoots())
+        // Another user may have changed the tags in place: their table is read again then.
+        std::vector<std::uint8_t> table(m_tagTable.size());
+        if (Error error = m_file->Read(kTagTableStart, table.data(), table.size()))
             return error;
+        if (table != m_tagTable) {
+            if (Error error = Load())
+                return error;
+        } else if (Error error = ReadRoots()) {
+            return error;
+        }
     }
     if (m_head[kHeaderInChange] == 0)
         return {};
@@ -1396,6 +1419,161 @@ Error ProductionIndex::Rebuild()
     Error error = RebuildLocked();
     Leave();
     return error;
+}
+
+Error ProductionIndex::ChangeTags(const std::vector<TagDefinition>& definitions)
+{
+    std::vector<IndexTag> tags;
+    if (Error error = CompileTags(definitions, m_source.Fields(), m_path, tags))
+        return error;
+    const int needed = PageSizeFor(tags);
+    if (needed == 0 || needed > m_pageSize || tags.size() + 1 > m_head[kHeaderTagSlots])
+        return {ErrorKind::Invalid, m_path, "the file's pages or tag table cannot take the tags"};
+    for (IndexTag& tag : tags)
+        tag.shape = TreeShape::For(tag.format, tag.definition.descending, m_pageSize);
+
+    const Error changed = Guarded(
+        IndexLock::Write,
+        [&]() -> Error {
+            if (Error error = BeginChange())
+                return error;
+            // What is held past this budget is written out (behind the mark) and let go.
+            const auto bounded = [&]() -> Error {
+                if (m_pages->HeldBytes() <= kCleanBudget)
+                    return {};
+                if (Error error = m_pages->WriteBack())
+                    return error;
+                m_pages->Trim(m_cleanBudget);
+                return {};
+            };
+            std::vector<bool> kept(m_tags.size(), false);
+            std::vector<std::size_t> built;
+            std::vector<IndexTag> toBuild;
+            for (std::size_t i = 0; i < tags.size(); ++i) {
+                const auto old = std::find_if(m_tags.begin(), m_tags.end(), [&](const IndexTag& t) {
+                    return t.definition == tags[i].definition;
+                });
+                if (old != m_tags.end() && old->shape.itemLength == tags[i].shape.itemLength) {
+                    tags[i].headerBlock = old->headerBlock;
+                    tags[i].root = old->root;
+                    kept[std::size_t(old - m_tags.begin())] = true;
+                } else {
+                    built.push_back(i);
+                    toBuild.push_back(std::move(tags[i]));
+                }
+            }
+            // The pages of the tags that go are freed from the last to the first, so that the new
+            // trees take them in the file's order.
+            // Their header pages go once the new tag table is written: a change cut off before
+            // leaves the old table naming sound headers, and the file is built anew from them.
+            std::vector<std::uint32_t> freed, headers;
+            for (std::size_t t = 0; t < m_tags.size(); ++t) {
+                if (kept[t])
+                    continue;
+                std::uint64_t entries = 0;
+                const std::vector<std::uint32_t> pages = PagesOf(*m_pages, m_tags[t], entries);
+                freed.insert(freed.end(), pages.begin(), pages.end());
+                headers.push_back(m_tags[t].headerBlock);
+                if (Error error = bounded())
+                    return error;
+            }
+            std::sort(freed.begin(), freed.end(), std::greater<>());
+            for (const std::uint32_t block : freed) {
+                m_pages->Free(block);
+                if (Error error = bounded())
+                    return error;
+            }
+            const std::size_t pageSize = static_cast<std::size_t>(m_pageSize);
+            if (Error error = IndexBuilder::Entries(
+                    toBuild, m_source,
+                    [&](std::size_t k, const std::vector<SortEntry>& entries) -> Error {
+                        IndexTag& tag = toBuild[k];
+                        const std::vector<std::uint32_t> blocks =
+                            m_pages->Reserve(TreeWriter::Pages(entries.size(), tag.shape.maxKeys));
+                        std::size_t given = 0;
+                        std::vector<std::uint32_t> madeBlocks;
+                        std::vector<std::unique_ptr<std::uint8_t[]>> made;
+                        const auto adopt = [&]() -> Error {
+                            m_pages->Adopt(madeBlocks, made);
+                            madeBlocks.clear();
+                            made.clear();
+                            return bounded();
+                        };
+                        TreeWriter writer(
+                            tag.shape, m_pageSize,
+                            [&](const std::vector<std::uint8_t>& page,
+                                std::uint32_t& block) -> Error {
+                                if (given == blocks.size())
+                                    return {ErrorKind::Invalid, m_path, "index pages miscounted"};
+                                block = blocks[given++];
+                                madeBlocks.push_back(block);
+                                made.push_back(std::make_unique<std::uint8_t[]>(pageSize));
+                                std::memcpy(made.back().get(), page.data(), pageSize);
+                                return {};
+                            });
+                        const std::size_t length = static_cast<std::size_t>(tag.format.length);
+                        for (std::size_t e = 0; e < entries.size(); ++e) {
+                            // The keys lie in record order: the next ones are asked for ahead.
+                            if (e + kKeysAhead < entries.size()) {
+                                __builtin_prefetch(entries[e + kKeysAhead].key);
+                                __builtin_prefetch(entries[e + kKeysAhead].key + length - 1);
+                            }
+                            if (Error error = writer.Add(entries[e].key, entries[e].recNo))
+                                return error;
+                            if (made.size() == kPagesAdopted)
+                                if (Error error = adopt())
+                                    return error;
+                        }
+                        if (Error error = writer.Finish(tag.root))
+                            return error;
+                        if (Error error = adopt())
+                            return error;
+                        if (given != blocks.size())
+                            return {ErrorKind::Invalid, m_path, "index pages miscounted"};
+                        return {};
+                    }))
+                return error;
+            for (std::size_t k = 0; k < built.size(); ++k) {
+                tags[built[k]] = std::move(toBuild[k]);
+                tags[built[k]].headerBlock = m_pages->Allocate();
+            }
+            std::vector<std::uint8_t> header(pageSize);
+            for (const std::size_t i : built) {
+                std::fill(header.begin(), header.end(), std::uint8_t(0));
+                IndexBuilder::PutTagHeader(header, tags[i], m_pages->totalBlocks);
+                std::memcpy(m_pages->Write(tags[i].headerBlock), header.data(), pageSize);
+            }
+            // The trees are on the disk before the tag table names them; the mark stays set until
+            // the cycle ends.
+            if (Error error = m_pages->WriteBack())
+                return error;
+            if (Error error = m_file->Sync())
+                return error;
+            // The header and the tag table go out in one write, the mark still set.
+            std::vector<std::uint8_t> table(kTagTableStart + m_tagTable.size());
+            IndexBuilder::PutTagTable(table, tags);
+            PutU16(m_head.data() + kHeaderTagCount, static_cast<std::uint16_t>(tags.size()));
+            PutU32(m_head.data() + kHeaderTotalBlocks, m_pages->totalBlocks);
+            PutU32(m_head.data() + kHeaderFirstFree, m_pages->firstFree);
+            std::copy(m_head.begin(), m_head.begin() + kHeaderSize, table.begin());
+            if (Error error = m_file->Write(0, table.data(), table.size()))
+                return error;
+            m_tagTable.assign(table.begin() + kTagTableStart, table.end());
+            for (const std::uint32_t block : headers)
+                m_pages->Free(block);
+            m_tags = std::move(tags);
+            DropKept();
+            m_lastAppend = 0;
+            m_lastAppendKeys.clear();
+            m_lastAppendBuffered = false;
+            m_lastChange.reset();
+            ++m_generation;
+            return {};
+        },
+        true, false);
+    if (changed)
+        return changed;
+    return Flush();
 }
 
 Error ProductionIndex::Seek(int tag, std::string_view key, SeekResult& result,

@@ -176,6 +176,13 @@ public:
                    const RecordAccess& after) override;
     // Rebuilds every tag from the table, beside the file, and renames it into place.
     Error Rebuild() override;
+    // Makes the file hold the tags defined, in their order, as one change cycle: a tag it holds
+    // under the same definition keeps its tree, the others are built from the table's records
+    // into pages the tags that go leave free (or at the file's end), and a tag not defined goes.
+    // Other users take up the new tag table at their next lock. Invalid, with nothing changed,
+    // when the file's pages or tag table cannot take the tags (a whole build can); a change cut
+    // off leaves the file marked, to be built anew with the tags it had.
+    Error ChangeTags(const std::vector<TagDefinition>& definitions);
     // Takes the last append or change back in the trees, without needing room on the disk; the
     // change cycle then ends as far as the disk lets it. Rebuilds when that cannot be done.
     Error Undo() override;
@@ -251,6 +258,8 @@ private:
     std::size_t m_cleanBudget; // clean pages kept between operations
     std::vector<IndexTag> m_tags;
     std::vector<std::uint8_t> m_head; // block 0 as last read or written
+    // The tag table as last read or written, from kTagTableStart to the first page.
+    std::vector<std::uint8_t> m_tagTable;
     int m_pageSize = 0;
     std::uint32_t m_firstBlock = 0;
     std::uint64_t m_counter = 0;

@@ -40,6 +40,27 @@ IndexOpener BuildProductionIndex(std::vector<TagDefinition> tags)
     };
 }
 
+IndexOpener ChangeProductionIndex(std::vector<TagDefinition> tags)
+{
+    return [tags = std::move(tags)](Table& table) -> Result<std::unique_ptr<IndexHooks>> {
+        const std::string path = CompanionPath(table.Path(), "MDX");
+        struct stat st
+        {};
+        if (table.ProductionIndexFlag() && ::stat(path.c_str(), &st) == 0) {
+            auto index = ProductionIndex::Open(path, std::make_unique<TableRecords>(table));
+            if (index) {
+                const Error error = (*index)->ChangeTags(tags);
+                if (!error)
+                    return std::unique_ptr<IndexHooks>(std::move(*index));
+                // A whole build needs more room than the change that found none.
+                if (error.kind == ErrorKind::DiskFull)
+                    return error;
+            }
+        }
+        return BuildProductionIndex(tags)(table);
+    };
+}
+
 ProductionIndex* ProductionIndexOf(const Table& table)
 {
     return dynamic_cast<ProductionIndex*>(table.Index());

@@ -17,6 +17,10 @@ namespace dbase {
 IndexOpener OpenProductionIndex();
 // Builds the table's index file from the definitions (beside the old one, renamed over it).
 IndexOpener BuildProductionIndex(std::vector<TagDefinition> tags);
+// Makes the table's index file hold the tags defined: the tags it holds under the same definition
+// keep their trees and only the others are built (ProductionIndex::ChangeTags). A file that is
+// missing, damaged, or cannot take the tags in place is built anew from the definitions.
+IndexOpener ChangeProductionIndex(std::vector<TagDefinition> tags);
 // The production index of an open table; null when it has none.
 ProductionIndex* ProductionIndexOf(const Table& table);
 

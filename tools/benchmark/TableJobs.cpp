@@ -6,6 +6,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "app/CMainApp.h"
+#include "foundation/Messages.h"
 #include "foundation/printing/LPrintable.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/ProgramFolder.h"
@@ -107,6 +108,14 @@ double SqliteGroups(const std::string& folder, const std::vector<std::string>& k
 }
 
 } // namespace
+
+void TellMessages()
+{
+    SetMessageHook([](const Message& message) {
+        std::fprintf(stderr, "benchmark: %s\n", qPrintable(message.text));
+        return Answer::Ok;
+    });
+}
 
 FensterDoc* StartProgramOn(const std::string& folder, const QString& path, CMainApp& app)
 {

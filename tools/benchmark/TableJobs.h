@@ -16,6 +16,9 @@ namespace benchmark {
 // Reads the file once from start to end, as a plain scan does; its seconds.
 double PlainRead(const QString& path);
 
+// Every message of the program from now on told on stderr and answered with OK.
+void TellMessages();
+
 // Starts the program in a program folder of its own below folder with the address file; its
 // window once it has opened, or null (told on stderr) once the start-up ended without it.
 FensterDoc* StartProgramOn(const std::string& folder, const QString& path, CMainApp& app);

@@ -11,7 +11,6 @@
 #include "addresswindow/table/KeptMarks.h"
 #include "addresswindow/table/TabellenModell.h"
 #include "app/CMainApp.h"
-#include "foundation/Messages.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
@@ -190,10 +189,7 @@ void TimeMergeList(FensterDoc& doc, const std::string& folder, const Command& co
 
 bool RunWindowActions(const std::string& folder, const QString& path)
 {
-    SetMessageHook([](const Message& message) {
-        std::fprintf(stderr, "benchmark: %s\n", qPrintable(message.text));
-        return Answer::Ok;
-    });
+    TellMessages();
     CMainApp app;
     FensterDoc* doc = nullptr;
     Timed("start", [&] {
@@ -303,10 +299,7 @@ bool RunWindowActions(const std::string& folder, const QString& path)
 
 bool RunDeleteMarked(const std::string& folder, const QString& path, int every, bool second)
 {
-    SetMessageHook([](const Message& message) {
-        std::fprintf(stderr, "benchmark: %s\n", qPrintable(message.text));
-        return Answer::Ok;
-    });
+    TellMessages();
     CMainApp app;
     FensterDoc* doc = StartProgramOn(folder, path, app);
     if (!doc)

@@ -13,6 +13,7 @@
 #include "MergeJob.h"
 #include "SampleFile.h"
 #include "SecondUser.h"
+#include "SortCriteriaJob.h"
 #include "SqlitePeer.h"
 #include "TableJobs.h"
 #include "WindowActions.h"
@@ -239,6 +240,11 @@ int main(int argc, char** argv)
                    ? 0
                    : 1;
     }
+    // "benchmark N sort-criteria FILE": a sort criterion added, changed and removed in FILE (a
+    // copy: it is changed).
+    if (argc > 3 && std::string(argv[2]) == "sort-criteria")
+        return RunSortCriteriaJob(folder, QString::fromLocal8Bit(argv[3]), Line) && !g_mismatch ? 0
+                                                                                                : 1;
     if (argc > 3 && std::string(argv[2]) == "second-user")
         return RunSecondUser(QString::fromLocal8Bit(argv[3]));
     // "benchmark N actions [LARGE SMALL]": the address window's actions on a sample of N records
