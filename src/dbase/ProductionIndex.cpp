@@ -1700,29 +1700,33 @@ Error ProductionIndex::WalkAt(int tag, bool reverse, std::optional<std::string_v
             // tag finds the tree damaged. A walk from a key is its caller's to check, against
             // the records it is after.
             const int length = t.format.length;
-            std::string previous;
-            bool first = true;
+            // The key before, in the copy of its leaf: the leaves are copied in turn into two
+            // buffers, so the last key of one leaf stays where it is while the next is visited.
+            const char* previous = nullptr;
             const std::function<bool(std::string_view, std::uint32_t)> inOrder =
                 [&](std::string_view key, std::uint32_t recNo) {
-                    if (!first) {
-                        const int order = tree.Compare(key.data(), previous.data(), length);
+                    if (previous) {
+                        const int order = tree.Compare(key.data(), previous, length);
                         if (reverse ? order > 0 : order < 0)
                             throw IndexDamaged("index keys out of order");
                     }
-                    first = false;
-                    previous.assign(key);
+                    previous = key.data();
                     return visit(key, recNo);
                 };
             // A leaf at a time, copied: its entries cost no look-up of their page each, and the
             // leaves after it, which a built tree holds one after another, are read with it.
-            std::vector<std::uint8_t> leaf;
-            for (std::uint32_t last = 0, read = 0; ok;) {
+            std::vector<std::uint8_t> leaves[2];
+            for (std::uint32_t last = 0, read = 0, buffer = 0; ok;) {
                 if (!reverse && !m_writing && path.back().block != last)
                     m_pages->ReadAhead(path.back().block + m_pages->BlocksPerPage(),
                                        kWalkReadAhead);
                 last = path.back().block;
-                if (!tree.VisitLeaf(path, reverse, leaf, from ? visit : inOrder))
+                const char* before = previous;
+                if (!tree.VisitLeaf(path, reverse, leaves[buffer], from ? visit : inOrder))
                     break;
+                // The next leaf goes to the other buffer once this one holds the key before.
+                if (previous != before)
+                    buffer ^= 1;
                 // A long walk keeps only a bounded number of pages (the path holds no page itself).
                 if (++read % 256 == 0 && !m_writing)
                     m_pages->Trim(m_cleanBudget);

@@ -195,6 +195,55 @@ TEST_F(DamagedIndex, DamageFoundWithinAWalkIsMendedOnceTheWalkHasEnded)
     }
 }
 
+// A key out of the tree's order, within a leaf or at the first entry of the next, is found by a
+// walk over the whole tag, which stops there, never handing it on, and has the file built anew.
+TEST_F(DamagedIndex, AKeyOutOfOrderIsFoundWithinALeafAndAcrossLeaves)
+{
+    for (const bool acrossLeaves : {false, true}) {
+        QByteArray bytes = Made(1500);
+        int item = 0;
+        const int nameTag = 2;
+        const auto isLeaf = [&](qsizetype page) {
+            return U32(bytes, page + 8 + qsizetype(U32(bytes, page)) * item) == 0;
+        };
+        qsizetype parent = RootOf(bytes, nameTag, item);
+        ASSERT_FALSE(isLeaf(parent)) << "the tag has more than one leaf";
+        while (!isLeaf(qsizetype(U32(bytes, parent + 8)) * 512))
+            parent = qsizetype(U32(bytes, parent + 8)) * 512;
+        const qsizetype first = qsizetype(U32(bytes, parent + 8)) * 512;
+        const qsizetype second = qsizetype(U32(bytes, parent + 8 + item)) * 512;
+        const qsizetype count = qsizetype(U32(bytes, first));
+        ASSERT_GT(count, 2);
+        // The first leaf's first key, the tag's smallest, put after a larger one.
+        const qsizetype at = acrossLeaves ? second + 8 : first + 8 + (count - 1) * item;
+        bytes.replace(at + 4, item - 4, bytes.mid(first + 8 + 4, item - 4));
+        WriteAll(Path(), bytes);
+
+        std::vector<Error> notices;
+        auto index = Opened(notices);
+        ASSERT_TRUE(index);
+        const auto expected = Expected(*index, nameTag);
+        std::vector<IndexEntry> walked;
+        const auto walk = [&] {
+            walked.clear();
+            return index->Walk(nameTag, false, [&](std::string_view key, std::uint32_t r) {
+                walked.push_back({std::string(key), r});
+                return true;
+            });
+        };
+        EXPECT_EQ(walk().kind, ErrorKind::Damaged) << acrossLeaves;
+        EXPECT_EQ(notices.size(), 1u) << acrossLeaves;
+        ASSERT_LT(walked.size(), expected.size()) << acrossLeaves;
+        EXPECT_EQ(walked, std::vector<IndexEntry>(expected.begin(),
+                                                  expected.begin() + std::ptrdiff_t(walked.size())))
+            << acrossLeaves;
+        // The file built anew walks whole.
+        EXPECT_FALSE(walk()) << acrossLeaves;
+        EXPECT_EQ(walked, expected) << acrossLeaves;
+        ExpectTagsAgree(*index);
+    }
+}
+
 // Mutated files either open and answer or give an error; none may crash, hang or allocate
 // without bound. Run under the sanitizers too.
 TEST_F(DamagedIndex, MutatedFilesGiveErrorsNotCrashes)

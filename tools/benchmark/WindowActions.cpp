@@ -27,9 +27,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QProcess>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -144,6 +144,40 @@ void PressF7(FensterDoc& doc)
     Paint(doc);
 }
 
+// Gives a window's answer once it is shown: from the event loop the window's exec runs, as a
+// click would, and only for the first window that answer takes.
+class AnswerWhenShown : public QObject
+{
+public:
+    explicit AnswerWhenShown(std::function<bool(QWidget*)> answer)
+        : m_answer(std::move(answer))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~AnswerWhenShown() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow() && !m_answered) {
+            QPointer<QWidget> widget(static_cast<QWidget*>(watched));
+            QMetaObject::invokeMethod(
+                this,
+                [this, widget] {
+                    if (widget && widget->isVisible() && !m_answered &&
+                        (m_answered = m_answer(widget)))
+                        qApp->removeEventFilter(this);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(QWidget*)> m_answer;
+    bool m_answered = false;
+};
+
 // The mail merge or the serial e-mail over every record, from the menu to its address list
 // painted.
 void TimeMergeList(FensterDoc& doc, const std::string& folder, const Command& command,
@@ -158,19 +192,18 @@ void TimeMergeList(FensterDoc& doc, const std::string& folder, const Command& co
         return;
     }
     briefvorlage::Merken(doc.Path(), vorlage);
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&answer] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<MehrfachbriefDialog*>(widget);
-                dialog && dialog->isVisible()) {
-                answer.stop();
-                dialog->SetChoice(Datenbereich::Alle);
-                dialog->accept();
-            }
+    // The user's click on "Alle" and OK, given as soon as the dialog is shown: the think time
+    // is not the program's.
+    AnswerWhenShown answer([](QWidget* widget) {
+        auto* dialog = qobject_cast<MehrfachbriefDialog*>(widget);
+        if (!dialog)
+            return false;
+        dialog->SetChoice(Datenbereich::Alle);
+        dialog->accept();
+        return true;
     });
     MehrfachbriefDoc* merge = nullptr;
     Timed(name, [&] {
-        answer.start(5);
         CommandRouter::Instance().UpdateStates();
         CommandRouter::Instance().Trigger(command.id);
         merge = MehrfachbriefDoc::OpenFor(doc);
@@ -180,8 +213,10 @@ void TimeMergeList(FensterDoc& doc, const std::string& folder, const Command& co
             QApplication::processEvents();
         }
     });
+    // The window closed is gone before the next action, which would otherwise pay for it.
     if (merge)
         merge->CloseFile(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
 }
 

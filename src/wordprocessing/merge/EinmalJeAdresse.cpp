@@ -1,5 +1,7 @@
 #include "wordprocessing/merge/EinmalJeAdresse.h"
 
+#include "wordprocessing/merge/Nebeneinander.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -129,14 +131,50 @@ void EinmalJeAdresse::Erste(
 {
     for (std::size_t teil = 0; teil < m_teile.size(); ++teil)
         Gelesen(teil);
-    std::vector<bool> vergeben(m_alle.Size(), false);
-    for (const std::uint32_t recNo : bereich) {
+    const auto nummerDes = [&](std::uint32_t recNo) -> std::int64_t {
         if (recNo == 0 || recNo >= m_nummer.size() || m_nummer[recNo] == 0)
-            continue;
-        const std::uint32_t nummer = (m_nummer[recNo] & ~kGelesen) - 1;
-        if (!vergeben[nummer]) {
-            vergeben[nummer] = true;
-            erster(recNo, m_alle.Adresse(nummer));
-        }
+            return -1;
+        return std::int64_t((m_nummer[recNo] & ~kGelesen) - 1);
+    };
+    const std::size_t strecken = nebeneinander::StreckenVon(bereich.size());
+    if (strecken <= 1) {
+        std::vector<bool> vergeben(m_alle.Size(), false);
+        for (const std::uint32_t recNo : bereich)
+            if (const std::int64_t nummer = nummerDes(recNo);
+                nummer >= 0 && !vergeben[std::size_t(nummer)]) {
+                vergeben[std::size_t(nummer)] = true;
+                erster(recNo, m_alle.Adresse(std::uint32_t(nummer)));
+            }
+        return;
     }
+    // A long range side by side: each address notes the first place of the range that has it,
+    // as the highest of the places counted down from the end (0 where none has it yet).
+    std::vector<std::atomic<std::uint32_t>> zuerst(m_alle.Size());
+    const auto vonHinten = [&](std::size_t platz) { return std::uint32_t(bereich.size() - platz); };
+    nebeneinander::Durchgehen(bereich.size(), [&](std::size_t, std::size_t von, std::size_t bis) {
+        for (std::size_t platz = von; platz < bis; ++platz) {
+            const std::int64_t nummer = nummerDes(bereich[platz]);
+            if (nummer < 0)
+                continue;
+            std::atomic<std::uint32_t>& stelle = zuerst[std::size_t(nummer)];
+            const std::uint32_t hier = vonHinten(platz);
+            for (std::uint32_t bisher = stelle.load(std::memory_order_relaxed);
+                 bisher < hier &&
+                 !stelle.compare_exchange_weak(bisher, hier, std::memory_order_relaxed);) {
+            }
+        }
+    });
+    // Each stretch's first places, then all of them in the range's order.
+    std::vector<std::vector<std::uint32_t>> erste(strecken);
+    nebeneinander::Durchgehen(
+        bereich.size(), [&](std::size_t strecke, std::size_t von, std::size_t bis) {
+            for (std::size_t platz = von; platz < bis; ++platz)
+                if (const std::int64_t nummer = nummerDes(bereich[platz]);
+                    nummer >= 0 &&
+                    zuerst[std::size_t(nummer)].load(std::memory_order_relaxed) == vonHinten(platz))
+                    erste[strecke].push_back(std::uint32_t(platz));
+        });
+    for (const std::vector<std::uint32_t>& plaetze : erste)
+        for (const std::uint32_t platz : plaetze)
+            erster(bereich[platz], m_alle.Adresse(std::uint32_t(nummerDes(bereich[platz]))));
 }

@@ -18,6 +18,7 @@
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/merge/EinmalJeAdresse.h"
 #include "wordprocessing/merge/Einzelbrief.h"
+#include "wordprocessing/merge/Nebeneinander.h"
 
 #include <QDir>
 #include <QSet>
@@ -573,9 +574,43 @@ Mehrfachbrief::Lies(const RecordRange* bereich,
         if (!nachgeordnet())
             return Lesung::Unlesbar;
         const std::vector<std::uint32_t>& range = reihenfolge();
-        for (const std::uint32_t recNo : range)
-            if (recNo > 0 && recNo <= stored && dabei[recNo])
-                nimm({recNo, QString()});
+        const auto nimmt = [&](std::uint32_t recNo) {
+            return recNo > 0 && recNo <= stored && dabei[recNo];
+        };
+        // Many letters are laid out side by side: each stretch of the range counts its letters,
+        // and then writes them from where those of the stretches before it end.
+        const std::size_t strecken = nebeneinander::StreckenVon(range.size());
+        std::vector<std::size_t> anfang(strecken + 1, 0);
+        nebeneinander::Durchgehen(range.size(), [&](std::size_t strecke, std::size_t von,
+                                                    std::size_t bis) {
+            anfang[strecke + 1] = std::size_t(std::count_if(
+                range.begin() + std::ptrdiff_t(von), range.begin() + std::ptrdiff_t(bis), nimmt));
+        });
+        for (std::size_t strecke = 0; strecke < strecken; ++strecke)
+            anfang[strecke + 1] += anfang[strecke];
+        if (liste.size() < anfang[strecken])
+            liste.resize(anfang[strecken]);
+        // The last letter of the record shown, as one after another would have found it.
+        std::atomic<int> gezeigt{-1};
+        nebeneinander::Durchgehen(
+            range.size(), [&](std::size_t strecke, std::size_t von, std::size_t bis) {
+                std::size_t brief = anfang[strecke];
+                for (std::size_t i = von; i < bis; ++i) {
+                    const std::uint32_t recNo = range[i];
+                    if (!nimmt(recNo))
+                        continue;
+                    liste[brief].recNo = recNo;
+                    if (recNo == shown)
+                        for (int vorher = gezeigt.load();
+                             vorher < int(brief) &&
+                             !gezeigt.compare_exchange_weak(vorher, int(brief));) {
+                        }
+                    ++brief;
+                }
+            });
+        genommen = anfang[strecken];
+        if (gezeigt >= 0)
+            aktuell = gezeigt;
         return fertig();
     }
     // Each address gives one letter, to the first record of the range with it, whichever piece

@@ -42,6 +42,7 @@
 #include "wordprocessing/merge/BriefeZusammenfassen.h"
 #include "wordprocessing/merge/MehrfachbriefDruck.h"
 #include "wordprocessing/merge/MehrfachbriefZoomBox.h"
+#include "wordprocessing/merge/Nebeneinander.h"
 #include "wordprocessing/merge/SerienEMail.h"
 
 #include <QCloseEvent>
@@ -457,12 +458,21 @@ void MehrfachbriefFenster::FitAddressColumns()
             noted.resize(std::max(noted.size(), std::size_t(recNo) + 1));
             noted[recNo] = true;
         }
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t recNo = m_merge.Liste()[std::size_t(i)].recNo;
-        if (recNo < noted.size() && noted[recNo])
+    // The letters are looked through in stretches side by side, each noting its letters of
+    // those records in order; the first stretch with a record gives its letter.
+    const std::vector<Mehrfachbrief::Empfaenger>& liste = m_merge.Liste();
+    std::vector<std::vector<std::pair<std::uint32_t, int>>> found(
+        nebeneinander::StreckenVon(liste.size()));
+    nebeneinander::Durchgehen(liste.size(), [&](std::size_t strecke, std::size_t von,
+                                                std::size_t bis) {
+        for (std::size_t i = von; i < bis; ++i)
+            if (const std::uint32_t recNo = liste[i].recNo; recNo < noted.size() && noted[recNo])
+                found[strecke].emplace_back(recNo, int(i));
+    });
+    for (const auto& letters : found)
+        for (const auto& [recNo, i] : letters)
             if (int& row = rowOf[recNo]; row < 0)
                 row = i;
-    }
     const auto fit = [this](int column, int letter) {
         if (letter < 0)
             return;
