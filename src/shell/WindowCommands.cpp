@@ -136,8 +136,8 @@ void InstallWindowCommands(CommandTable& commands, CMainFrame& frame)
     }
     commands.Add(command::WindowChooser, {.run = [&frame] {
                      QStringList titles;
-                     for (QMdiSubWindow* sub : frame.VisibleWindows())
-                         titles << LApplication::ShownTitle(*sub);
+                     for (const QWidget* window : frame.ListedWindows())
+                         titles << LApplication::ShownTitle(*window);
                      FensterWahlDialog dialog(titles, &frame);
                      if (dialog.exec() == QDialog::Accepted)
                          frame.ActivateWindowByIndex(dialog.Chosen());
