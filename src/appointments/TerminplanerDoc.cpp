@@ -116,6 +116,10 @@ TerminplanerDoc::TerminplanerDoc()
     split->addWidget(notePane);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
+    // Neither pane is pushed out of sight under the other: the window keeps the room of the day's
+    // heading, a row of its list, the note's label and a line of the note, and the window area
+    // scrolls to it when it is smaller.
+    split->setChildrenCollapsible(false);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addWidget(split, 1);

@@ -152,6 +152,7 @@ AuskunftFenster* AuskunftFenster::Show()
     if (!window) {
         window = new AuskunftFenster(CMainFrame::Instance());
         PlaceInside(*window, CMainFrame::Instance()->WindowArea());
+        CMainFrame::Instance()->ListWindow(*window);
     }
     window->show();
     window->raise();

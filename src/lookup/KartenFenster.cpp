@@ -113,6 +113,7 @@ KartenFenster* KartenFenster::Show()
     if (!window) {
         window = new KartenFenster(CMainFrame::Instance());
         PlaceInside(*window, CMainFrame::Instance()->WindowArea());
+        CMainFrame::Instance()->ListWindow(*window);
     }
     window->show();
     window->raise();

@@ -265,15 +265,46 @@ QList<QMdiSubWindow*> CMainFrame::VisibleWindows() const
     return visible;
 }
 
+void CMainFrame::ListWindow(QWidget& window)
+{
+    std::erase_if(m_beside, [](const QPointer<QWidget>& listed) { return listed.isNull(); });
+    if (std::find(m_beside.begin(), m_beside.end(), &window) == m_beside.end())
+        m_beside.emplace_back(&window);
+}
+
+QList<QWidget*> CMainFrame::ListedWindows() const
+{
+    QList<QWidget*> listed;
+    for (QMdiSubWindow* sub : VisibleWindows())
+        listed << sub;
+    for (const QPointer<QWidget>& window : m_beside) {
+        if (window && window->isVisible())
+            listed << window.data();
+    }
+    return listed;
+}
+
 void CMainFrame::ActivateWindowByIndex(int index)
 {
-    const QList<QMdiSubWindow*> windows = VisibleWindows();
+    const QList<QWidget*> windows = ListedWindows();
     if (index < 0 || index >= windows.size())
         return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(windows[index]);
+    if (!sub) {
+        // A window beside the area comes back in front, from the task bar too.
+        QWidget* window = windows[index];
+        if (window->isMinimized())
+            window->showNormal();
+        window->raise();
+        window->activateWindow();
+        return;
+    }
     QMdiSubWindow* active = m_area->currentSubWindow();
-    if (active && !active->isMaximized() && windows[index]->isMinimized())
-        windows[index]->showNormal();
-    m_area->setActiveSubWindow(windows[index]);
+    if (active && !active->isMaximized() && sub->isMinimized())
+        sub->showNormal();
+    m_area->setActiveSubWindow(sub);
+    // The main window comes in front of a window beside it that had the focus.
+    activateWindow();
 }
 
 void CMainFrame::OnWindowActivated(QMdiSubWindow* window)
@@ -416,7 +447,7 @@ void CMainFrame::UpdateWindowList()
         if (id >= command::WindowFirst.id && id <= command::WindowChooser.id)
             menu->removeAction(action);
     }
-    const QList<QMdiSubWindow*> windows = VisibleWindows();
+    const QList<QWidget*> windows = ListedWindows();
     CommandRouter& router = CommandRouter::Instance();
     for (int n = 0; n < windows.size(); ++n) {
         QAction* action = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -70,8 +71,13 @@ public:
     static QString NumberedEntry(int number, const QString& name, const QFontMetrics& metrics,
                                  int width);
 
-    // The entries of the window list, in the order of the window area (the active one first).
+    // The windows of the window area that are shown, in its order (the active one first).
     QList<QMdiSubWindow*> VisibleWindows() const;
+    // A window of the program that stands beside the window area (the lookup, its map): the
+    // window list names it after the area's windows for as long as it is shown.
+    void ListWindow(QWidget& window);
+    // The entries of the window list and of the chooser: the area's windows, then those beside.
+    QList<QWidget*> ListedWindows() const;
     void ActivateWindowByIndex(int index);
 
 protected:
@@ -106,6 +112,7 @@ private:
     StatusPanes* m_status;
     ReminderTimer* m_reminder;
     std::map<QMdiSubWindow*, Document*> m_documents;
+    std::vector<QPointer<QWidget>> m_beside; // windows beside the area, in the order they came
     std::map<DocumentKind, QToolBar*> m_toolBars;
     DocumentKind m_menuKind = DocumentKind::Address;
     Document* m_statusOwner = nullptr; // the window whose texts the status bar shows

@@ -63,9 +63,9 @@ void Cascade(QMdiArea& area)
         QMdiSubWindow* sub = windows[i];
         if (sub->isMaximized())
             sub->showNormal();
-        // A window that needs more height than its place keeps it, and the area scrolls.
+        // A window that needs more room than its place keeps it, and the area scrolls.
         QRect place = places[size_t(i)];
-        place.setHeight(std::max(place.height(), sub->minimumSizeHint().height()));
+        place.setSize(place.size().expandedTo(sub->minimumSizeHint()));
         sub->setGeometry(place);
         sub->raise();
     }

@@ -19,9 +19,13 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,19 +39,31 @@ void Tile(QMdiArea& area, bool rows)
     }
     if (windows.isEmpty())
         return;
-    const QRect free = area.viewport()->rect();
+    QRect free = area.viewport()->rect();
     const int count = int(windows.size());
-    for (int i = 0; i < count; ++i) {
-        QMdiSubWindow* sub = windows[i];
+    const int share = (rows ? free.height() : free.width()) / count;
+    const auto along = [rows](const QSize& size) { return rows ? size.height() : size.width(); };
+    // A window keeps the least size at which its controls stand apart, and the area scrolls to
+    // the windows that then reach beyond it: they leave its scroll bar room beside them.
+    const bool beyond = std::any_of(windows.begin(), windows.end(), [&](const QMdiSubWindow* sub) {
+        return along(sub->minimumSizeHint()) > share;
+    });
+    const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
+    if (beyond && rows && !area.verticalScrollBar()->isVisible())
+        free.setWidth(free.width() - bar);
+    if (beyond && !rows && !area.horizontalScrollBar()->isVisible())
+        free.setHeight(free.height() - bar);
+    int at = 0;
+    for (QMdiSubWindow* sub : windows) {
         if (sub->isMaximized())
             sub->showNormal();
-        if (rows) {
-            const int height = free.height() / count;
-            sub->setGeometry(0, i * height, free.width(), height);
-        } else {
-            const int width = free.width() / count;
-            sub->setGeometry(i * width, 0, width, free.height());
-        }
+        const QSize least = sub->minimumSizeHint();
+        const int length = std::max(share, along(least));
+        if (rows)
+            sub->setGeometry(0, at, std::max(free.width(), least.width()), length);
+        else
+            sub->setGeometry(at, 0, length, std::max(free.height(), least.height()));
+        at += length;
     }
 }
 
@@ -136,8 +152,8 @@ void InstallWindowCommands(CommandTable& commands, CMainFrame& frame)
     }
     commands.Add(command::WindowChooser, {.run = [&frame] {
                      QStringList titles;
-                     for (QMdiSubWindow* sub : frame.VisibleWindows())
-                         titles << LApplication::ShownTitle(*sub);
+                     for (const QWidget* window : frame.ListedWindows())
+                         titles << LApplication::ShownTitle(*window);
                      FensterWahlDialog dialog(titles, &frame);
                      if (dialog.exec() == QDialog::Accepted)
                          frame.ActivateWindowByIndex(dialog.Chosen());

@@ -370,6 +370,39 @@ TEST_F(FormatDesigner, TheEditorOnThePageRecordsOneStepForAChangeAndNoneOtherwis
     EXPECT_EQ(designer.UndoName(), text::StepCaption.Str());
 }
 
+// A double click on a tall object, a list's column, opens the editor with its text in the first
+// line, where the page shows it, not out of sight in the box's middle.
+TEST_F(FormatDesigner, TheEditorOfATallObjectShowsItsTextAtTheTop)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    VorlageDesignerView& view = ViewOf(designer);
+    DrawAndName(designer, command::InsertDataField, QRect(200, 150, 500, 650),
+                QStringLiteral("VORNAME+NACHNAME"));
+    const QPoint inside = view.ToDevice(QPoint(450, 475));
+    Mouse(view, QEvent::MouseButtonPress, inside, Qt::LeftButton);
+    Mouse(view, QEvent::MouseButtonRelease, inside, Qt::NoButton);
+    Mouse(view, QEvent::MouseButtonDblClick, inside, Qt::LeftButton);
+    Mouse(view, QEvent::MouseButtonRelease, inside, Qt::NoButton);
+    VorlageTextEdit* editor = view.Editor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    const int line = editor->fontMetrics().height();
+    ASSERT_GT(editor->height(), 4 * line);
+    const QImage shown = editor->grab().toImage();
+    int top = -1;
+    for (int y = 0; y < shown.height() && top < 0; ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (qGray(shown.pixel(x, y)) < 100) {
+                top = y;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(top, 0) << "the text is drawn";
+    EXPECT_LT(top, 2 * line) << "in the first line of a box " << editor->height() << " high";
+    QTest::keyClick(editor, Qt::Key_Escape);
+}
+
 TEST_F(FormatDesigner, CtrlDragCopiesAndTheKeysWalkBetweenObjects)
 {
     VorlageDesignerDoc& designer = OpenEmptyCardDesigner();

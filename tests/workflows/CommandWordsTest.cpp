@@ -4,6 +4,8 @@
 #include "addresswindow/FensterDoc.h"
 #include "communication/fax/FaxSendenDialog.h"
 #include "formats/EtikettenDialog.h"
+#include "lookup/AuskunftFenster.h"
+#include "lookup/KartenFenster.h"
 #include "platform/FaxDatei.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
@@ -31,7 +33,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSet>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -266,6 +270,47 @@ TEST_F(CommandWords, TheWindowListStandsBelowALine)
     EXPECT_EQ(checkable, (std::vector<bool>{true, false}));
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
+}
+
+// The lookup and its map stand beside the window area; once behind the main window, the window
+// list and the chooser name them and bring them back, until they are closed.
+TEST_F(CommandWords, TheWindowListNamesTheWindowsBesideTheArea)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(Trigger(command::Lookup));
+    const QPointer<AuskunftFenster> lookup = AuskunftFenster::Current();
+    const QPointer<KartenFenster> map = KartenFenster::Show();
+    ASSERT_TRUE(lookup && map);
+    CMainFrame& frame = *CMainFrame::Instance();
+    frame.activateWindow();
+    QMenu* menu = OpenedMenu(text::MenuWindow);
+    ASSERT_NE(menu, nullptr);
+    const auto entries = [&] {
+        emit menu->aboutToShow();
+        std::map<QString, QAction*> listed;
+        for (QAction* action : menu->actions()) {
+            const int id = action->data().toInt();
+            if (id >= command::WindowFirst.id && id < command::WindowFirst.id + 9)
+                listed[action->text().section(u' ', 1)] = action;
+        }
+        return listed;
+    };
+    auto listed = entries();
+    ASSERT_EQ(listed.size(), 3u);
+    ASSERT_TRUE(listed.count(lookup->windowTitle())) << lookup->windowTitle().toStdString();
+    ASSERT_TRUE(listed.count(map->windowTitle())) << map->windowTitle().toStdString();
+    listed[lookup->windowTitle()]->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lookup->isActiveWindow(); }, 2000));
+    listed = entries();
+    listed.erase(lookup->windowTitle());
+    listed.erase(map->windowTitle());
+    ASSERT_EQ(listed.size(), 1u);
+    listed.begin()->second->trigger(); // the address window
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isActiveWindow(); }, 2000));
+    map->close();
+    lookup->close();
+    QApplication::processEvents();
+    EXPECT_EQ(entries().size(), 1u) << "a closed window is no longer named";
 }
 
 // The address window's "Extras" menu: Alt and a letter reach one entry. "Dokumente" shared its D

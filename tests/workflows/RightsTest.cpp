@@ -27,6 +27,7 @@
 #include "resources/texts/Backup.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/FileWork.h"
+#include "resources/texts/SideWindows.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/FileCommands.h"
@@ -387,6 +388,7 @@ TEST_F(RightsWorkflow, TheTableViewRefusesWhatTheRightGuards)
         {Right::Print, "Print", {&c::PrintTable, &c::PrintDirect, &c::PrintPreview}, {}},
         {Right::Export, "Export", {&c::CopyRecord, &c::CutRecord}, {&c::CellCut, &c::CellCopy}},
         {Right::Tables, "Tables", {&c::DesignTables}, {}},
+        {Right::Add, "Add", {}, {}},
     };
     for (const TableCase& tableCase : cases) {
         SCOPED_TRACE(tableCase.name);
@@ -402,14 +404,20 @@ TEST_F(RightsWorkflow, TheTableViewRefusesWhatTheRightGuards)
         grid.setCurrentIndex(grid.model()->index(1, 1));
         QApplication::clipboard()->setText(QStringLiteral("vorher"));
         const int rows = grid.RowCount();
-        // The grid's own keys: Del deletes, Ctrl+X and Ctrl+C cut and copy the marked records.
+        // The grid's own keys: Del deletes, Ctrl+X and Ctrl+C cut and copy the marked records,
+        // Ctrl+V and Shift+Ins paste records; each refusal names the missing right.
         if (tableCase.right == Right::Delete) {
-            Messages().Expect(text::NotAllowedToDelete);
+            Messages().Expect(text::NotAllowedToDelete).Expect(text::NotAllowedToCut);
             QTest::keyClick(&grid, Qt::Key_Delete);
             QTest::keyClick(&grid, Qt::Key_X, Qt::ControlModifier);
         } else if (tableCase.right == Right::Export) {
+            Messages().Expect(text::NotAllowedToCut).Expect(text::NoRightToExport);
             QTest::keyClick(&grid, Qt::Key_X, Qt::ControlModifier);
             QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+        } else if (tableCase.right == Right::Add) {
+            Messages().Expect(text::NotAllowedToAdd).Expect(text::NotAllowedToAdd);
+            QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(&grid, Qt::Key_Insert, Qt::ShiftModifier);
         } else if (tableCase.right == Right::Change) {
             // Typing into a cell says why no editor opens: once a key, not once a repeat of a
             // held one.

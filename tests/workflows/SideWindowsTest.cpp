@@ -31,6 +31,7 @@
 #include "resources/texts/Exchange.h"
 #include "search/NebenKriterien.h"
 #include "shell/CMainFrame.h"
+#include "shell/Documents.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
@@ -68,6 +69,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -1291,10 +1293,11 @@ TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
     EXPECT_GE(list.viewport()->height(), 2 * list.verticalHeader()->defaultSectionSize());
 }
 
-// Cascaded in a main window of 800 × 500, as at 200 % on a screen of 1600 × 1000, ten windows
-// are too low for their bars: each bar keeps its title and two lines of its content, no title
-// under the bar above, and the window area scrolls to the windows' feet instead.
-TEST_F(SideWindows, CascadedWindowsKeepTheirBarsAndTheWindowAreaScrolls)
+// Cascaded, tiled one above the other or side by side in a main window of 800 × 500, as at 200 %
+// on a screen of 1600 × 1000, ten windows and the planner are too small for their controls: each
+// window keeps its least size, each bar its title and two lines of its content, no title under
+// the bar above, and the window area scrolls to the windows instead.
+TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
 {
     const QString first = WriteSample(3);
     QStringList files{first};
@@ -1313,33 +1316,62 @@ TEST_F(SideWindows, CascadedWindowsKeepTheirBarsAndTheWindowAreaScrolls)
     QTest::qWait(20);
     for (const QString& file : files)
         ASSERT_TRUE(FensterDoc::OpenInWindow(file));
+    ASSERT_TRUE(Trigger(command::Planner));
     QTest::qWait(20);
-    ASSERT_TRUE(Trigger(command::Cascade));
-    QTest::qWait(20);
-    int checked = 0;
-    for (const FensterRahmen* frame : main.findChildren<FensterRahmen*>()) {
-        std::vector<const QDockWidget*> bars;
-        for (const QDockWidget* bar : frame->findChildren<QDockWidget*>()) {
-            if (bar->isVisible() && !bar->isFloating())
-                bars.push_back(bar);
+    for (const Command* arrange :
+         {&command::Cascade, &command::TileHorizontally, &command::TileVertically}) {
+        SCOPED_TRACE(arrange->id);
+        ASSERT_TRUE(Trigger(*arrange));
+        QTest::qWait(20);
+        const QList<QMdiSubWindow*> windows = main.WindowArea().subWindowList();
+        ASSERT_GE(windows.size(), 11);
+        for (const QMdiSubWindow* sub : windows) {
+            EXPECT_GE(sub->width(), sub->minimumSizeHint().width())
+                << sub->windowTitle().toStdString();
+            EXPECT_GE(sub->height(), sub->minimumSizeHint().height())
+                << sub->windowTitle().toStdString();
         }
-        std::sort(bars.begin(), bars.end(), [](const QDockWidget* one, const QDockWidget* other) {
-            return one->y() < other->y();
-        });
-        for (size_t at = 0; at < bars.size(); ++at) {
-            const QWidget* content = bars[at]->widget();
-            ASSERT_TRUE(content);
-            EXPECT_GE(content->height(), 2 * content->fontMetrics().height())
-                << bars[at]->windowTitle().toStdString() << " " << frame->height();
-            if (at > 0) {
-                EXPECT_GE(bars[at]->y(), bars[at - 1]->geometry().bottom())
-                    << bars[at]->windowTitle().toStdString();
+        // The planner's day and note stand apart: neither pane is pushed under the other.
+        const std::vector<Document*> planners = Documents::OfKind(DocumentKind::Planner);
+        ASSERT_EQ(planners.size(), 1u);
+        const auto* split = planners.front()->Window()->findChild<QSplitter*>();
+        ASSERT_TRUE(split);
+        for (int pane = 0; pane < split->count(); ++pane) {
+            EXPECT_GE(split->widget(pane)->height(),
+                      split->widget(pane)->minimumSizeHint().height())
+                << pane;
+        }
+        int checked = 0;
+        for (const FensterRahmen* frame : main.findChildren<FensterRahmen*>()) {
+            std::vector<const QDockWidget*> bars;
+            for (const QDockWidget* bar : frame->findChildren<QDockWidget*>()) {
+                if (bar->isVisible() && !bar->isFloating())
+                    bars.push_back(bar);
             }
+            std::sort(bars.begin(), bars.end(),
+                      [](const QDockWidget* one, const QDockWidget* other) {
+                          return one->y() < other->y();
+                      });
+            for (size_t at = 0; at < bars.size(); ++at) {
+                const QWidget* content = bars[at]->widget();
+                ASSERT_TRUE(content);
+                EXPECT_GE(content->height(), 2 * content->fontMetrics().height())
+                    << bars[at]->windowTitle().toStdString() << " " << frame->height();
+                if (at > 0) {
+                    EXPECT_GE(bars[at]->y(), bars[at - 1]->geometry().bottom())
+                        << bars[at]->windowTitle().toStdString();
+                }
+            }
+            checked += bars.empty() ? 0 : 1;
         }
-        checked += bars.empty() ? 0 : 1;
+        EXPECT_GE(checked, 10);
+        const QScrollBar* scroll = arrange == &command::TileVertically
+                                       ? main.WindowArea().horizontalScrollBar()
+                                       : main.WindowArea().verticalScrollBar();
+        EXPECT_TRUE(scroll->isVisible());
     }
-    EXPECT_GE(checked, 10);
-    EXPECT_TRUE(main.WindowArea().verticalScrollBar()->isVisible());
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
 }
 
 // The side bars' pop-up menus look alike: an entry shows its command's icon in every bar, as the

@@ -28,6 +28,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/Notes.h"
+#include "resources/texts/SideWindows.h"
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
@@ -71,6 +72,20 @@ int RecordClipboardCommand(const QKeyEvent& event)
         break;
     }
     return 0;
+}
+
+// The refusal of a record clipboard command whose right the user lacks, as the command itself
+// gives it; none when the rights allow it.
+const Text* MissingRightOf(int id)
+{
+    const Session& session = Session::Current();
+    if (id == command::PasteRecord.id && !session.Has(Right::Add))
+        return &text::NotAllowedToAdd;
+    if (id == command::CutRecord.id && (!session.Has(Right::Delete) || !session.Has(Right::Export)))
+        return &text::NotAllowedToCut;
+    if (id == command::CopyRecord.id && !session.Has(Right::Export))
+        return &text::NoRightToExport;
+    return nullptr;
 }
 
 bool MayChange()
@@ -980,7 +995,10 @@ void FensterTabelle::keyPressEvent(QKeyEvent* event)
     // In the grid the clipboard keys act on the marked records; the cells have their context
     // menu for their texts.
     if (const int id = RecordClipboardCommand(*event)) {
-        CommandRouter::Instance().Trigger(id);
+        if (const Text* refusal = MissingRightOf(id))
+            ShowMessageById(*refusal);
+        else
+            CommandRouter::Instance().Trigger(id);
         return;
     }
     const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);

@@ -658,6 +658,9 @@ void VorlageDesignerView::BeginInPlaceEdit(int index)
     palette.setColor(QPalette::Base, object.object.noFill ? QColor(Qt::white) : object.object.fill);
     editor->setPalette(palette);
     editor->setText(object.object.text);
+    // The text stands in the box's first line, where the page shows it: a list's column is as
+    // tall as its rows, and a text in its middle would be out of sight.
+    editor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     editor->setGeometry(ToDevice(ContentBox(object.object, object.rect.normalized())));
     connect(editor, &VorlageTextEdit::Next, this, [this](bool forward) {
         const int edited = m_editIndex;
