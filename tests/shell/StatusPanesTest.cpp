@@ -100,3 +100,38 @@ TEST(StatusPanesTest, NarrowWindowCutsThePromptsFirstAndNoPaneToASliver)
         }
     }
 }
+
+// An empty pane gives up its room before any text is cut: at the window's least width it keeps
+// no more than its frame, while the others show a start of their texts.
+TEST(StatusPanesTest, AnEmptyPaneGivesUpItsRoomBeforeATextIsCut)
+{
+    const QStringList texts{QStringLiteral("Drücken Sie F1, um Hilfe zu erhalten."), QString(),
+                            QStringLiteral(" Anzeigen"), QStringLiteral(" E: 01.12.2026"),
+                            QStringLiteral(" S: Name")};
+    QMainWindow window;
+    window.setCentralWidget(new QWidget(&window));
+    StatusPanes panes(*window.statusBar());
+    for (int pane = 0; pane < 5; ++pane)
+        panes.SetText(pane, texts[pane]);
+    window.show();
+    for (const int width : {420, 300, 60}) {
+        window.resize(width, 300);
+        QApplication::processEvents();
+        const QLabel* empty = nullptr;
+        bool cut = false;
+        for (const QLabel* label : window.statusBar()->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->frameShape() != QFrame::StyledPanel)
+                continue;
+            if (label->text().isEmpty())
+                empty = label;
+            else if (label->width() < label->fontMetrics().horizontalAdvance(label->text()))
+                cut = true;
+        }
+        ASSERT_NE(empty, nullptr) << width;
+        if (cut) {
+            EXPECT_LE(empty->width(), 2 * empty->frameWidth() + 2 * empty->margin() +
+                                          empty->fontMetrics().horizontalAdvance(u'x'))
+                << width;
+        }
+    }
+}
