@@ -120,6 +120,8 @@ void BildDoc::UpdateTitle()
                               .arg(m_view->Zoom()));
     else
         m_status->clear();
+    // Without a picture the line has nothing to tell and leaves its room to the picture's area.
+    m_status->setVisible(!m_status->text().isEmpty());
     BildZoomBox::ShowZoomOf(*this);
 }
 

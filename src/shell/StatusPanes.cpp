@@ -32,9 +32,12 @@ public:
     QSize sizeHint() const override { return {Room(), QLabel::sizeHint().height()}; }
     QSize minimumSizeHint() const override { return {Least(), QLabel::minimumSizeHint().height()}; }
 
-    // The least width: a start of its text and "…", or its whole room where that is narrower.
+    // The least width: a start of its text and "…", or its whole room where that is narrower;
+    // an empty pane keeps only its frame.
     int Least() const
     {
+        if (text().isEmpty())
+            return Frame();
         const QFontMetrics metrics = fontMetrics();
         const int least = Frame() + kLeastCharacters * metrics.averageCharWidth() +
                           metrics.horizontalAdvance(QStringLiteral("…"));

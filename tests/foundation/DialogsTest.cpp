@@ -500,7 +500,8 @@ TEST(AccessKeys, QtsOwnDialogsGiveEachButtonTabAndLabelALetterOfItsOwn)
     QTimer::singleShot(0, [&] {
         (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000);
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            properties = true;
+            // Looked at as it is shown, with its labels.
+            properties = QTest::qWaitForWindowExposed(dialog);
             look(*dialog);
             dialog->reject();
         }

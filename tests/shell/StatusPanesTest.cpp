@@ -10,6 +10,25 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace {
+
+// A main window whose status bar shows the texts in its five panes, shown.
+struct PanesWindow
+{
+    explicit PanesWindow(const QStringList& texts)
+        : panes(*window.statusBar())
+    {
+        window.setCentralWidget(new QWidget(&window));
+        for (int pane = 0; pane < 5; ++pane)
+            panes.SetText(pane, texts[pane]);
+        window.show();
+    }
+    QMainWindow window;
+    StatusPanes panes;
+};
+
+} // namespace
+
 // A long run that ends while a tool button's tip stands in the status bar leaves the tip alone:
 // the first pane comes back only once the tip goes.
 TEST(StatusPanesTest, AFinishedRunWaitsForTheTipShownMeanwhile)
@@ -43,12 +62,8 @@ TEST(StatusPanesTest, NarrowWindowCutsThePromptsFirstAndNoPaneToASliver)
                             QStringLiteral(" Anzeigen"), QStringLiteral(" E: 01.12.2026"),
                             QStringLiteral(" S: Name")};
     // One window made narrower step by step, as a user drags its edge.
-    QMainWindow window;
-    window.setCentralWidget(new QWidget(&window));
-    StatusPanes panes(*window.statusBar());
-    for (int pane = 0; pane < 5; ++pane)
-        panes.SetText(pane, texts[pane]);
-    window.show();
+    PanesWindow made(texts);
+    QMainWindow& window = made.window;
     for (const int width : {1200, 500, 420, 300, 60}) {
         window.resize(width, 300);
         QApplication::processEvents();
@@ -96,6 +111,37 @@ TEST(StatusPanesTest, NarrowWindowCutsThePromptsFirstAndNoPaneToASliver)
             EXPECT_LE(sort->width(), sort->fontMetrics().horizontalAdvance(sort->text()) +
                                          sort->fontMetrics().horizontalAdvance(u'x') +
                                          2 * sort->frameWidth() + 2 * sort->margin() + 2)
+                << width;
+        }
+    }
+}
+
+// An empty pane gives up its room before any text is cut: at the window's least width it keeps
+// no more than its frame, while the others show a start of their texts.
+TEST(StatusPanesTest, AnEmptyPaneGivesUpItsRoomBeforeATextIsCut)
+{
+    const QStringList texts{QStringLiteral("Drücken Sie F1, um Hilfe zu erhalten."), QString(),
+                            QStringLiteral(" Anzeigen"), QStringLiteral(" E: 01.12.2026"),
+                            QStringLiteral(" S: Name")};
+    PanesWindow made(texts);
+    QMainWindow& window = made.window;
+    for (const int width : {420, 300, 60}) {
+        window.resize(width, 300);
+        QApplication::processEvents();
+        const QLabel* empty = nullptr;
+        bool cut = false;
+        for (const QLabel* label : window.statusBar()->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->frameShape() != QFrame::StyledPanel)
+                continue;
+            if (label->text().isEmpty())
+                empty = label;
+            else if (label->width() < label->fontMetrics().horizontalAdvance(label->text()))
+                cut = true;
+        }
+        ASSERT_NE(empty, nullptr) << width;
+        if (cut) {
+            EXPECT_LE(empty->width(), 2 * empty->frameWidth() + 2 * empty->margin() +
+                                          empty->fontMetrics().horizontalAdvance(u'x'))
                 << width;
         }
     }

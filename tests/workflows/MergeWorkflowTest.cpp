@@ -31,6 +31,7 @@
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Merge.h"
 #include "shell/CMainFrame.h"
+#include "shell/Documents.h"
 #include "shell/commands/CommandRouter.h"
 #include "support/AccessKeys.h"
 #include "support/DesktopThemes.h"
@@ -1463,6 +1464,38 @@ TEST_F(Merge, ALetterTypedIntoIsNeitherLeftNorClosedUnasked)
     TypeHere(QStringLiteral("Getippt"));
     Messages().ExpectContaining(text::SaveChanges.Str(), Answer::No);
     EXPECT_TRUE(MehrfachbriefDoc::OpenFor(Adressen())->CloseFile(true));
+}
+
+// A letter open on the file holds back the other letters but not the serial e-mail, which
+// may open twice with two templates; closing the address window closes them all.
+TEST_F(Merge, SerialEMailOpensBesideTheFilesLetterAndClosesWithTheAddressWindow)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& adressen = Doc();
+    briefvorlage::Merken(adressen.Path(), WriteSampleLetter(Folder()));
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    ASSERT_EQ(Documents::OfKind(DocumentKind::Letter).size(), 1u);
+    CMainFrame::Instance()->Activate(adressen);
+    EXPECT_FALSE(Trigger(command::MultipleLetter));
+    MehrfachbriefFenster* mail = OpenMerge(command::SerialEMail);
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->Merge().Count(), 3);
+
+    CMainFrame::Instance()->Activate(adressen);
+    const QString other = Folder() + QStringLiteral("/zwei");
+    ASSERT_TRUE(QDir().mkpath(other));
+    briefvorlage::Merken(adressen.Path(), WriteSampleLetter(other));
+    WhenShown<MehrfachbriefDialog>([](MehrfachbriefDialog& dialog) {
+        dialog.SetChoice(Datenbereich::Alle);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::SerialEMail));
+    ASSERT_EQ(Documents::OfKind(DocumentKind::SerialMail).size(), 2u);
+
+    CMainFrame::Instance()->Activate(adressen);
+    ASSERT_TRUE(Trigger(command::Close));
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::SerialMail).empty());
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::Letter).empty());
 }
 
 // The serial e-mail's letter keeps Tab and Shift+Tab as the letter window does; F6 leads out to

@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -240,4 +241,25 @@ TEST_F(Pictures, WithoutAFaxLineThePictureWindowOffersNoFax)
     EXPECT_TRUE(window->CloseFile(false));
     // Faxing sends the picture, as the fax window's own button does: it shows no printer.
     EXPECT_STREQ(command::FaxPicture.icon, command::FaxSend.icon);
+}
+
+// The picture window's status line tells the picture's size and zoom; without a picture it
+// takes no room, and the picture's area reaches down to the window's edge.
+TEST_F(Pictures, ThePictureWindowsStatusLineTakesRoomOnlyWithAPicture)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const auto gap = [](const BildDoc& window) {
+        const auto* area = window.findChild<QScrollArea*>();
+        return area ? window.rect().bottom() - area->geometry().bottom() : -1;
+    };
+    BildDoc* empty = BildDoc::OpenEmpty();
+    ASSERT_TRUE(empty);
+    QApplication::processEvents();
+    EXPECT_EQ(gap(*empty), 0);
+    EXPECT_TRUE(empty->CloseFile(false));
+    BildDoc* shown = BildDoc::Open(WritePicture(Folder(), QStringLiteral("klein.png"), {20, 10}));
+    ASSERT_TRUE(shown);
+    QApplication::processEvents();
+    EXPECT_GT(gap(*shown), 0);
+    EXPECT_TRUE(shown->CloseFile(false));
 }

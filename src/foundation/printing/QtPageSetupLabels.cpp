@@ -42,6 +42,9 @@ QLabel* LabelFor(QWidget& control, const QString& words)
 {
     auto* label = new QLabel(words, control.parentWidget());
     label->setBuddy(&control);
+    // Shown with its control at once, it claims its key letter among the shown controls' (the
+    // letters are given out as the dialog is shown, before a new label would show by itself).
+    label->setVisible(!control.isHidden());
     return label;
 }
 

@@ -138,6 +138,6 @@ inline constexpr Text MarginLeft{0, u"&Links:"};
 inline constexpr Text MarginRight{0, u"&Rechts:"};
 inline constexpr Text MarginTop{0, u"Ob&en:"};
 inline constexpr Text MarginBottom{0, u"&Unten:"};
-inline constexpr Text MeasureUnit{0, u"Ein&heit:"};
+inline constexpr Text MeasureUnit{0, u"&Einheit:"};
 
 } // namespace text

@@ -48,8 +48,11 @@ bool CloseTexts(FensterDoc& doc, bool ask)
             if (auto* text = dynamic_cast<TextverarbeitungDoc*>(open);
                 text && text->Adressen() == &doc && !text->CloseFile(ask))
                 return false;
-    MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(doc);
-    return !merge || merge->CloseFile(ask);
+    // A serial e-mail may be open beside a mail merge or another serial e-mail of the file.
+    while (MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(doc))
+        if (!merge->CloseFile(ask))
+            return false;
+    return true;
 }
 
 void OnLetterTemplates(FensterDoc& doc)

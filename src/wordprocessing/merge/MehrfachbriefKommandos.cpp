@@ -10,18 +10,20 @@ namespace mehrfachbrief {
 
 void Install(FensterDoc& doc)
 {
-    const auto free = [&doc] {
-        return doc.Table() && doc.OperationMode() != FensterDoc::Mode::Criteria &&
-               !briefkommandos::LetterWindowOpen(doc);
+    const auto records = [&doc] {
+        return doc.Table() && doc.OperationMode() != FensterDoc::Mode::Criteria;
     };
-    doc.Commands().Add(command::MultipleLetter,
-                       {.run = [&doc] { MehrfachbriefDoc::Open(doc, Mehrfachbrief::Art::Briefe); },
-                        .enabled = free,
-                        .needs = Right::Export});
+    // The letters wait for a text window working on the file; a serial e-mail, which writes no
+    // letter into it, does not.
+    doc.Commands().Add(
+        command::MultipleLetter,
+        {.run = [&doc] { MehrfachbriefDoc::Open(doc, Mehrfachbrief::Art::Briefe); },
+         .enabled = [&doc, records] { return records() && !briefkommandos::LetterWindowOpen(doc); },
+         .needs = Right::Export});
     doc.Commands().Add(
         command::SerialEMail,
         {.run = [&doc] { MehrfachbriefDoc::Open(doc, Mehrfachbrief::Art::SerienEMail); },
-         .enabled = free,
+         .enabled = records,
          .needs = Right::Export});
 }
 
