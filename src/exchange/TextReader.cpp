@@ -152,6 +152,12 @@ bool TextReader::MaySeparate(QChar c) const
            c == m_recordSeparator;
 }
 
+bool TextReader::SpansLines(const QString& value) const
+{
+    return m_lineEnd ? value.contains(u'\n')
+                     : !m_recordSeparator.isNull() && value.contains(m_recordSeparator);
+}
+
 bool TextReader::EndsValue(QChar c) const
 {
     if (!m_fieldSeparator.isNull() && c == m_fieldSeparator)
@@ -199,10 +205,17 @@ bool TextReader::ReadRecord(QStringList& fields)
             if (m_at >= m_buffer.size() && !Refill()) {
                 if (carriageReturn)
                     field += u'\r';
-                // A value still open at the end: the file was cut off, or a delimiter is
-                // missing and the value took in the lines after it.
-                if (quoting && !closing)
+                // A value still open at the end that took in the lines after it lacks its
+                // closing delimiter: its record ends at its line, as every record does, and the
+                // lines after it are records of their own. One open within its line: the file
+                // was cut off.
+                if (quoting && !closing) {
+                    if (SpansLines(field)) {
+                        fields = LineRecord(raw);
+                        return true;
+                    }
                     m_unclosed = true;
+                }
                 if (!any)
                     return false;
                 fields << field;
@@ -237,10 +250,7 @@ bool TextReader::ReadRecord(QStringList& fields)
                         field += c;
                         continue;
                     }
-                    const bool spansLines = m_lineEnd ? field.contains(u'\n')
-                                                      : !m_recordSeparator.isNull() &&
-                                                            field.contains(m_recordSeparator);
-                    if (spansLines && !EndsValue(c)) {
+                    if (SpansLines(field) && !EndsValue(c)) {
                         raw += QStringView(m_buffer).mid(rawFrom, m_at - rawFrom);
                         fields = LineRecord(raw);
                         return true;

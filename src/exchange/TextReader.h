@@ -48,6 +48,8 @@ private:
     bool MaySeparate(QChar c) const;
     // The next record; false at the end of the file or on a read error.
     bool ReadRecord(QStringList& fields);
+    // Whether a value holds a record's end: it took in the lines after it.
+    bool SpansLines(const QString& value) const;
     // Whether c ends a value that a delimiter closed: a field separator or a record's end.
     bool EndsValue(QChar c) const;
     // The first record of raw, read without enclosing delimiters; what follows it is read next.

@@ -236,6 +236,18 @@ TEST_F(TextExchange, AnUnclosedValueEndsAtItsLine)
     EXPECT_EQ(records[1], (QStringList{u"Schmidt AG"_qs, u"Peter"_qs, u"Schmidt"_qs, u"Bonn"_qs}));
     EXPECT_EQ(records[2],
               (QStringList{u"Weber KG"_qs, u"Zeile 1\r\nZeile 2"_qs, u"Weber"_qs, u"Ulm"_qs}));
+
+    // No closing delimiter anywhere after it: the value does not run to the file's end and take
+    // every line after it; each line is a record of its own, and nothing is said to be cut off.
+    WriteAll(path, "FIRMA;NAME;ORT\r\n"
+                   "\"Offen GmbH;Anfang;Berlin\r\n"
+                   "Zweite KG;Zwei;Hamburg\r\n"
+                   "Dritte AG;Drei;Bremen\r\n");
+    const auto open = ReadRecords(path, 24, {0, 0, Textoptionen::kLineEnd, false});
+    ASSERT_EQ(open.size(), 3u);
+    EXPECT_EQ(open[0], (QStringList{u"Offen GmbH"_qs, u"Anfang"_qs, u"Berlin"_qs}));
+    EXPECT_EQ(open[1], (QStringList{u"Zweite KG"_qs, u"Zwei"_qs, u"Hamburg"_qs}));
+    EXPECT_EQ(open[2], (QStringList{u"Dritte AG"_qs, u"Drei"_qs, u"Bremen"_qs}));
 }
 
 TEST_F(TextExchange, DosLettersComeBackUnderAscii)
