@@ -30,6 +30,7 @@
 #include "resources/texts/Communication.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Merge.h"
+#include "resources/texts/WordProcessor.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/commands/CommandRouter.h"
@@ -219,6 +220,23 @@ TEST_F(Merge, LettersToEveryRecordArePrintedAndSavedInOrder)
     Mehrfachbrief empty(Adressen(), Mehrfachbrief::Art::Briefe);
     QString fehler;
     ASSERT_TRUE(empty.SetVorlage(merge.Vorlage(), fehler));
+    // A template cut short is refused as a letter is: that it failed, why, and which file.
+    {
+        QFile whole(merge.Vorlage());
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        const QString cut = Folder() + QStringLiteral("/halb.brf");
+        QFile half(cut);
+        ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+        half.write(bytes.left(bytes.size() / 2));
+        half.close();
+        QString why;
+        EXPECT_FALSE(empty.SetVorlage(cut, why));
+        EXPECT_TRUE(why.startsWith(text::DocumentNotLoaded.Str())) << why.toStdString();
+        EXPECT_TRUE(why.contains(text::RtfIncomplete.Str())) << why.toStdString();
+        EXPECT_TRUE(why.endsWith(cut)) << why.toStdString();
+        EXPECT_EQ(empty.Vorlage(), merge.Vorlage());
+    }
     empty.SetBereich(RecordRange(Datenbereich::Gefundene, {}));
     EXPECT_EQ(empty.Count(), 0);
     EXPECT_FALSE(BriefeZusammenfassen(empty, Folder() + QStringLiteral("/leer.htm"), 6, fehler));

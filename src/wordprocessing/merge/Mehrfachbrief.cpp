@@ -15,6 +15,7 @@
 #include "resources/texts/Merge.h"
 #include "resources/texts/Search.h"
 #include "resources/texts/Table.h"
+#include "resources/texts/WordProcessor.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/merge/EinmalJeAdresse.h"
 #include "wordprocessing/merge/Einzelbrief.h"
@@ -223,8 +224,13 @@ Mehrfachbrief::Mehrfachbrief(FensterDoc& adressen, Art art)
 bool Mehrfachbrief::SetVorlage(const QString& path, QString& fehler)
 {
     TextDokument probe;
-    if (!probe.Load(path, fehler))
+    if (!probe.Load(path, fehler)) {
+        // As a letter that cannot be opened says it: that it failed, why, and which file.
+        fehler = text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") +
+                 (fehler.isEmpty() ? text::UnknownFileType.Str() : fehler) +
+                 QStringLiteral("\n\n") + path;
         return false;
+    }
     m_vorlage = path;
     return true;
 }
