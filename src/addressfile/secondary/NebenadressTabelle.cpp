@@ -320,8 +320,12 @@ dbase::Error NebenadressTabelle::HighestOwner(const QString& addressFile, unsign
     const QString path = PathFor(addressFile);
     if (!QFileInfo::exists(path))
         return {};
+    // Without waiting for another user: while the index is held the records answer.
     auto opened =
-        dbase::Table::Open(NativePath(path), {.productionIndex = dbase::OpenProductionIndex()});
+        dbase::Table::Open(NativePath(path), {.lockWait = std::chrono::milliseconds(0),
+                                              .productionIndex = dbase::OpenProductionIndex()});
+    if (!opened && opened.GetError().kind == dbase::ErrorKind::Locked)
+        opened = dbase::Table::Open(NativePath(path));
     if (!opened)
         return opened.GetError();
     dbase::Table& table = **opened;
@@ -331,10 +335,13 @@ dbase::Error NebenadressTabelle::HighestOwner(const QString& addressFile, unsign
     const auto ownerOf = [](std::string_view bytes) {
         return QString::fromLatin1(bytes.data(), qsizetype(bytes.size())).trimmed().toUInt();
     };
-    // The tag in the order of the owners' numbers answers at once; without it (or while it waits
-    // for room to be built anew) the records are read.
+    // The tag in the order of the owners' numbers answers at once; without it, while another
+    // user writes it (the caller's own run waits for that once, not here as well) or while it
+    // waits for room to be built anew, the records are read.
     dbase::ProductionIndex* index = dbase::ProductionIndexOf(table);
-    if (const auto tag = index ? index->FindTag("POS_TAG") : std::nullopt) {
+    std::optional<dbase::ProductionIndex::ReadHold> hold;
+    const auto tag = index ? index->FindTag("POS_TAG") : std::nullopt;
+    if (tag && !index->HoldForReading(hold, false)) {
         std::optional<dbase::IndexEntry> last;
         const dbase::Error error = index->Step(*tag, std::nullopt, -1, last);
         if (!dbase::AnswerFromRecords(error)) {
