@@ -320,10 +320,9 @@ dbase::Error NebenadressTabelle::HighestOwner(const QString& addressFile, unsign
     const QString path = PathFor(addressFile);
     if (!QFileInfo::exists(path))
         return {};
-    // Without waiting for another user: while the index is held the records answer.
+    // While another user holds the index past its short wait, the records answer.
     auto opened =
-        dbase::Table::Open(NativePath(path), {.lockWait = std::chrono::milliseconds(0),
-                                              .productionIndex = dbase::OpenProductionIndex()});
+        dbase::Table::Open(NativePath(path), {.productionIndex = dbase::OpenProductionIndex()});
     if (!opened && opened.GetError().kind == dbase::ErrorKind::Locked)
         opened = dbase::Table::Open(NativePath(path));
     if (!opened)
