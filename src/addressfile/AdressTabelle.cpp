@@ -2,6 +2,7 @@
 
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "dbase/Companion.h"
 #include "dbase/TableIndex.h"
 #include "dbase/TagComparison.h"
@@ -408,6 +409,15 @@ dbase::Error AdressTabelle::HighestNumber(int& highest)
             return error;
         highest = BeyondLost(highest, deleted);
     }
+    return BeyondSecondary(highest);
+}
+
+dbase::Error AdressTabelle::BeyondSecondary(int& highest) const
+{
+    unsigned owner = 0;
+    if (dbase::Error error = NebenadressTabelle::HighestOwner(m_path, owner))
+        return error;
+    highest = std::max(highest, int(std::min(owner, 99999999u)));
     return {};
 }
 

@@ -172,7 +172,10 @@ private:
         if (error)
             return error;
         m_held = std::move(held);
-        m_highest = m_table.BeyondLost(live, deleted);
+        int highest = m_table.BeyondLost(live, deleted);
+        if (dbase::Error beyond = m_table.BeyondSecondary(highest))
+            return beyond;
+        m_highest = highest;
         return {};
     }
 

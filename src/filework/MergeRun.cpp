@@ -63,6 +63,14 @@ RunOutcome MergeRecords(AdressTabelle& source, const RecordRange& range, AdressT
             fromSecondary.reset(), toSecondary.reset();
     }
 
+    // While another user holds the index of the target's secondary addresses, a copy could not
+    // take its secondary addresses along: the run ends before it writes a record, not after the
+    // first, which would stay in the target without them. Asked first, so that it waits once.
+    if (toSecondary) {
+        std::vector<std::uint32_t> none;
+        if (dbase::Error error = toSecondary->RecordsOf(0, none))
+            return fail(error);
+    }
     int next = 0;
     if (dbase::Error error = HighestNumber(target, next))
         return fail(error);
@@ -72,12 +80,6 @@ RunOutcome MergeRecords(AdressTabelle& source, const RecordRange& range, AdressT
         if (dbase::Error error = HighestSecondaryNumber(toSecondary->Table(), nextSecondary))
             return fail(error);
         ++nextSecondary;
-        // While another user holds the index of the target's secondary addresses, a copy could
-        // not take its secondary addresses along: the run ends before it writes a record, not
-        // after the first, which would stay in the target without them.
-        std::vector<std::uint32_t> none;
-        if (dbase::Error error = toSecondary->RecordsOf(unsigned(next), none))
-            return fail(error);
     }
     std::vector<std::pair<int, std::optional<qint64>>> numbers;
     for (const QString& name : setup.numberFields) {

@@ -1,7 +1,9 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 
 #include "AddressFileFixture.h"
+#include "addressfile/AdressTabelle.h"
 #include "addressfile/TableHelpers.h"
+#include "addressfile/rebuild/TableBuild.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressFile.h"
 
@@ -100,6 +102,52 @@ TEST_F(NebenadressTabelleTest, RebuildsAMissingIndexAndDeletesAnAddressesSeconda
     EXPECT_EQ(table->Table().RecNo(), 3u);
     ASSERT_FALSE(table->Table().Go(1));
     EXPECT_TRUE(table->Table().Record().Deleted());
+}
+
+// Addresses 1 and 2 are left; the secondary addresses of a lost address 3 are still there, and
+// those of an address 6 deleted with them. A new address never takes them over: it gets 4, with
+// the index of the secondary addresses and without it; a deleted one does not hold its number.
+TEST_F(NebenadressTabelleTest, ANewAddressLiesBeyondTheNumbersSecondaryAddressesCarry)
+{
+    ASSERT_TRUE(CreateAddressTable(AddressFile(), Mask()));
+    {
+        auto opened = dbase::Table::Open(NativePath(AddressFile()));
+        ASSERT_TRUE(opened);
+        for (const char* number : {"00000001", "00000002"}) {
+            (*opened)->Blank();
+            (*opened)->Record().SetText(*(*opened)->FieldIndex("NUMER"), number);
+            ASSERT_FALSE((*opened)->Append());
+        }
+    }
+    unsigned owner = 99;
+    ASSERT_FALSE(NebenadressTabelle::HighestOwner(AddressFile(), owner));
+    EXPECT_EQ(owner, 0u); // no secondary-address table
+    {
+        auto created = NebenadressTabelle::Create(AddressFile(), Mask());
+        ASSERT_TRUE(created);
+        Add(created->Table(), "00000001", "00000001");
+        Add(created->Table(), "00000002", "00000003");
+        Add(created->Table(), "00000003", "00000003");
+        Add(created->Table(), "00000004", "00000006");
+        ASSERT_FALSE(created->DeleteOf(6));
+    }
+    for (const bool indexed : {true, false}) {
+        SCOPED_TRACE(indexed ? "with the index" : "without it");
+        if (!indexed) {
+            ASSERT_TRUE(QFile::remove(PathOf(u"Kunden_.mdx"_qs)));
+        }
+        ASSERT_FALSE(NebenadressTabelle::HighestOwner(AddressFile(), owner));
+        EXPECT_EQ(owner, 3u);
+    }
+    AdressTabelle::Problem problem;
+    auto table = AdressTabelle::Open(AddressFile(), Mask(), problem);
+    ASSERT_TRUE(table) << int(problem);
+    int number = 0;
+    ASSERT_FALSE(table->AppendRecord(u"@"_qs, number));
+    EXPECT_EQ(number, 4);
+    int highest = 0;
+    ASSERT_FALSE(table->HighestNumber(highest));
+    EXPECT_EQ(highest, 4);
 }
 
 TEST_F(NebenadressTabelleTest, RefusesTablesThatDoNotFit)

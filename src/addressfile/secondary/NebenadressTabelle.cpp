@@ -3,6 +3,7 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/rebuild/FeldBeschreibung.h"
 #include "dbase/TableIndex.h"
+#include "dbase/TagScan.h"
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
@@ -311,6 +312,54 @@ dbase::Error NebenadressTabelle::HighestNumber(unsigned& highest)
         return error;
     highest = QString::fromStdString(m_table->Record().Text(*numberField)).trimmed().toUInt();
     return {};
+}
+
+dbase::Error NebenadressTabelle::HighestOwner(const QString& addressFile, unsigned& highest)
+{
+    highest = 0;
+    const QString path = PathFor(addressFile);
+    if (!QFileInfo::exists(path))
+        return {};
+    // While another user holds the index past its short wait, the records answer.
+    auto opened =
+        dbase::Table::Open(NativePath(path), {.productionIndex = dbase::OpenProductionIndex()});
+    if (!opened && opened.GetError().kind == dbase::ErrorKind::Locked)
+        opened = dbase::Table::Open(NativePath(path));
+    if (!opened)
+        return opened.GetError();
+    dbase::Table& table = **opened;
+    const auto owner = table.FieldIndex("A_NUMER");
+    if (!owner)
+        return {};
+    const auto ownerOf = [](std::string_view bytes) {
+        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size())).trimmed().toUInt();
+    };
+    // The tag in the order of the owners' numbers answers at once; without it, while another
+    // user writes it (the caller's own run waits for that once, not here as well) or while it
+    // waits for room to be built anew, the records are read.
+    dbase::ProductionIndex* index = dbase::ProductionIndexOf(table);
+    std::optional<dbase::ProductionIndex::ReadHold> hold;
+    const auto tag = index ? index->FindTag("POS_TAG") : std::nullopt;
+    if (tag && !index->HoldForReading(hold, false)) {
+        std::optional<dbase::IndexEntry> last;
+        const dbase::Error error = index->Step(*tag, std::nullopt, -1, last);
+        if (!dbase::AnswerFromRecords(error)) {
+            if (error || !last)
+                return error;
+            if (dbase::Error read = table.Go(last->recNo))
+                return read;
+            highest = ownerOf(table.Record().Bytes(*owner));
+            return {};
+        }
+    }
+    const dbase::TableRecords records(table);
+    if (records.RecordCount() == 0)
+        return {};
+    return records.Scan(1, records.RecordCount(), [&](const dbase::RecordAccess& record) {
+        if (!record.Deleted())
+            highest = std::max(highest, ownerOf(record.Bytes(*owner)));
+        return true;
+    });
 }
 
 dbase::Error NebenadressTabelle::DeleteOf(unsigned addressNumber)

@@ -126,6 +126,12 @@ public:
     dbase::Error DeletedOf(unsigned addressNumber, std::vector<std::uint32_t>& recNos);
     // The highest number of a live secondary address; 0 when there is none.
     dbase::Error HighestNumber(unsigned& highest);
+    // The highest address number a live secondary address beside the address file still
+    // carries (its A_NUMER), read without a message from a table opened for this alone; 0 when
+    // the file has no secondary-address table. A new address must lie beyond it: an address
+    // lost with a file cut short, or packed away while its secondary addresses stayed, leaves
+    // them under its number.
+    static dbase::Error HighestOwner(const QString& addressFile, unsigned& highest);
     // Positions the table on the secondary address of that number; false when there is none.
     bool SeekNumber(unsigned number);
 
