@@ -37,6 +37,13 @@ protected:
         return index;
     }
 
+    // A file of that many random records indexed under the address tags.
+    std::unique_ptr<ProductionIndex> Filled(std::mt19937& random, int records)
+    {
+        StoreRandom(random, records);
+        return Create(AddressTags());
+    }
+
     // Records changed, deleted and undeleted through the index, so that its trees have split
     // leaves and free pages.
     void Change(ProductionIndex& index, std::mt19937& random, int count)
@@ -77,8 +84,7 @@ TEST_F(TagChangeTest, ChangedTagsFindWhatAWholeBuildFindsAgainAndAgain)
 {
     std::mt19937 random(31);
     // Enough records for trees of several levels, their pages made in several runs.
-    StoreRandom(random, 20000);
-    auto index = Create(AddressTags());
+    auto index = Filled(random, 20000);
     ASSERT_TRUE(index);
     Change(*index, random, 600);
     const auto kept = Walked(*index, 0);
@@ -109,8 +115,7 @@ TEST_F(TagChangeTest, ChangedTagsFindWhatAWholeBuildFindsAgainAndAgain)
 TEST_F(TagChangeTest, ASecondUserTakesUpTheChangedTagsAtItsNextRead)
 {
     std::mt19937 random(5);
-    StoreRandom(random, 1500);
-    auto index = Create(AddressTags());
+    auto index = Filled(random, 1500);
     ASSERT_TRUE(index);
     std::unique_ptr<ProductionIndex> other;
     ASSERT_FALSE(OpenInto(Path(), table, other));
@@ -126,8 +131,7 @@ TEST_F(TagChangeTest, ASecondUserTakesUpTheChangedTagsAtItsNextRead)
 TEST_F(TagChangeTest, TagsTheFileCannotTakeInPlaceChangeNothing)
 {
     std::mt19937 random(11);
-    StoreRandom(random, 500);
-    auto index = Create(AddressTags());
+    auto index = Filled(random, 500);
     ASSERT_TRUE(index);
     std::vector<TagDefinition> tags = AddressTags();
     std::string longer = "SUBSTR(NAME,1,1)";
@@ -147,8 +151,7 @@ TEST_F(TagChangeTest, TagsTheFileCannotTakeInPlaceChangeNothing)
 TEST_F(TagChangeTest, AChangeCutOffAtAnyWriteLeavesWholeTags)
 {
     std::mt19937 random(17);
-    StoreRandom(random, 400);
-    ASSERT_TRUE(Create(AddressTags()));
+    ASSERT_TRUE(Filled(random, 400));
     const QString pristine = dir.filePath(QStringLiteral("vorher.mdx"));
     ASSERT_TRUE(QFile::copy(QString::fromStdString(Path()), pristine));
     for (int n = 1;; ++n) {

@@ -225,29 +225,38 @@ TEST_F(TextExchange, AFileCutInsideAQuotedValueSaysSo)
 // that record is read line by line. A value that really holds a line break stays one value.
 TEST_F(TextExchange, AnUnclosedValueEndsAtItsLine)
 {
+    struct Case
+    {
+        const char* text;
+        std::vector<QStringList> records;
+    };
+    const Case cases[] = {
+        // The next line's opening delimiter shows where the open value ended; a value that
+        // really holds a line break stays one value.
+        {"FIRMA;VORNAME;NAME;ORT\r\n"
+         "\"M\xfcller GmbH;Hans;M\xfcller;K\xf6ln\r\n"
+         "\"Schmidt AG\";Peter;Schmidt;Bonn\r\n"
+         "\"Weber KG\";\"Zeile 1\r\nZeile 2\";Weber;Ulm\r\n",
+         {{u"Müller GmbH"_qs, u"Hans"_qs, u"Müller"_qs, u"Köln"_qs},
+          {u"Schmidt AG"_qs, u"Peter"_qs, u"Schmidt"_qs, u"Bonn"_qs},
+          {u"Weber KG"_qs, u"Zeile 1\r\nZeile 2"_qs, u"Weber"_qs, u"Ulm"_qs}}},
+        // No closing delimiter anywhere after it: the value does not run to the file's end and
+        // take every line after it; each line is a record of its own, and nothing is said to be
+        // cut off.
+        {"FIRMA;NAME;ORT\r\n"
+         "\"Offen GmbH;Anfang;Berlin\r\n"
+         "Zweite KG;Zwei;Hamburg\r\n"
+         "Dritte AG;Drei;Bremen\r\n",
+         {{u"Offen GmbH"_qs, u"Anfang"_qs, u"Berlin"_qs},
+          {u"Zweite KG"_qs, u"Zwei"_qs, u"Hamburg"_qs},
+          {u"Dritte AG"_qs, u"Drei"_qs, u"Bremen"_qs}}},
+    };
     const QString path = PathOf(QStringLiteral("unclosed.txt"));
-    WriteAll(path, "FIRMA;VORNAME;NAME;ORT\r\n"
-                   "\"M\xfcller GmbH;Hans;M\xfcller;K\xf6ln\r\n"
-                   "\"Schmidt AG\";Peter;Schmidt;Bonn\r\n"
-                   "\"Weber KG\";\"Zeile 1\r\nZeile 2\";Weber;Ulm\r\n");
-    const auto records = ReadRecords(path, 24, {0, 0, Textoptionen::kLineEnd, false});
-    ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(records[0], (QStringList{u"Müller GmbH"_qs, u"Hans"_qs, u"Müller"_qs, u"Köln"_qs}));
-    EXPECT_EQ(records[1], (QStringList{u"Schmidt AG"_qs, u"Peter"_qs, u"Schmidt"_qs, u"Bonn"_qs}));
-    EXPECT_EQ(records[2],
-              (QStringList{u"Weber KG"_qs, u"Zeile 1\r\nZeile 2"_qs, u"Weber"_qs, u"Ulm"_qs}));
-
-    // No closing delimiter anywhere after it: the value does not run to the file's end and take
-    // every line after it; each line is a record of its own, and nothing is said to be cut off.
-    WriteAll(path, "FIRMA;NAME;ORT\r\n"
-                   "\"Offen GmbH;Anfang;Berlin\r\n"
-                   "Zweite KG;Zwei;Hamburg\r\n"
-                   "Dritte AG;Drei;Bremen\r\n");
-    const auto open = ReadRecords(path, 24, {0, 0, Textoptionen::kLineEnd, false});
-    ASSERT_EQ(open.size(), 3u);
-    EXPECT_EQ(open[0], (QStringList{u"Offen GmbH"_qs, u"Anfang"_qs, u"Berlin"_qs}));
-    EXPECT_EQ(open[1], (QStringList{u"Zweite KG"_qs, u"Zwei"_qs, u"Hamburg"_qs}));
-    EXPECT_EQ(open[2], (QStringList{u"Dritte AG"_qs, u"Drei"_qs, u"Bremen"_qs}));
+    for (const Case& c : cases) {
+        WriteAll(path, c.text);
+        EXPECT_EQ(ReadRecords(path, 24, {0, 0, Textoptionen::kLineEnd, false}), c.records)
+            << c.text;
+    }
 }
 
 TEST_F(TextExchange, DosLettersComeBackUnderAscii)

@@ -276,11 +276,9 @@ TEST_F(CommandWords, TheWindowListStandsBelowALine)
 // list and the chooser name them and bring them back, until they are closed.
 TEST_F(CommandWords, TheWindowListNamesTheWindowsBesideTheArea)
 {
-    ASSERT_TRUE(Start({WriteSample(3)}));
-    ASSERT_TRUE(Trigger(command::Lookup));
-    const QPointer<AuskunftFenster> lookup = AuskunftFenster::Current();
-    const QPointer<KartenFenster> map = KartenFenster::Show();
-    ASSERT_TRUE(lookup && map);
+    QPointer<AuskunftFenster> lookup;
+    QPointer<KartenFenster> map;
+    ASSERT_TRUE(StartWithLookupAndMap(lookup, map));
     CMainFrame& frame = *CMainFrame::Instance();
     frame.activateWindow();
     QMenu* menu = OpenedMenu(text::MenuWindow);

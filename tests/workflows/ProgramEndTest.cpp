@@ -124,11 +124,9 @@ TEST_F(ProgramEnd, SettingsThatCannotBeWrittenAreSaidAndWrittenWhenTriedAgain)
 // of the program left on the screen.
 TEST_F(ProgramEnd, TheWindowsBesideTheMainWindowEndWithIt)
 {
-    ASSERT_TRUE(Start({WriteSample(3)}));
-    ASSERT_TRUE(Trigger(command::Lookup));
-    const QPointer<AuskunftFenster> lookup = AuskunftFenster::Current();
-    const QPointer<KartenFenster> map = KartenFenster::Show();
-    ASSERT_TRUE(lookup && map);
+    QPointer<AuskunftFenster> lookup;
+    QPointer<KartenFenster> map;
+    ASSERT_TRUE(StartWithLookupAndMap(lookup, map));
     QWidget stray;
     stray.show();
 

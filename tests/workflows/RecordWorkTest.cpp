@@ -74,6 +74,46 @@ protected:
     {
         return record.Text(*table.FieldIndex(field));
     }
+
+    // Starts on a file of three records and types the street into its first record; that
+    // record's address number.
+    int EditingTheFirst(const QString& path, const QString& street)
+    {
+        EXPECT_TRUE(Start({path}));
+        EXPECT_TRUE(Trigger(command::FirstRecord));
+        const int first = Doc().CurrentNumber();
+        Type(QStringLiteral("STRASSE"), street);
+        return first;
+    }
+
+    // The file opened by another user's program beside this window's.
+    static std::unique_ptr<AdressTabelle> AnotherUser(const QString& path)
+    {
+        const auto mask = MaskLoader::Load(path);
+        AdressTabelle::Problem problem{};
+        auto other = AdressTabelle::Open(path, mask.objects, problem);
+        EXPECT_TRUE(other);
+        return other;
+    }
+
+    // That user deletes the record of the address number as the delete command does, under the
+    // record's lock; false when it cannot.
+    static bool DeleteAs(AdressTabelle& other, int number)
+    {
+        if (!other.GoToNumber(number) || other.Table().LockRecord(other.RecNo()))
+            return false;
+        const bool deleted = !other.DeleteRecord(QStringLiteral("Nachbar"));
+        other.Table().UnlockRecord(other.RecNo());
+        return deleted;
+    }
+
+    // The trimmed text of a field of that user's current record.
+    static QString TextOf(AdressTabelle& other, const char* field)
+    {
+        return QString::fromStdString(
+                   other.Record().Text(*other.FieldIndex(QString::fromLatin1(field))))
+            .trimmed();
+    }
 };
 
 } // namespace
@@ -137,9 +177,7 @@ TEST_F(RecordWork, DeletingNeedsTheRightAndAFreeRecord)
     const int number = Doc().CurrentNumber();
     {
         // Another user holds the record.
-        const auto mask = MaskLoader::Load(path);
-        AdressTabelle::Problem problem{};
-        auto other = AdressTabelle::Open(path, mask.objects, problem);
+        const auto other = AnotherUser(path);
         ASSERT_TRUE(other);
         ASSERT_TRUE(other->GoToNumber(number));
         ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
@@ -438,9 +476,7 @@ TEST_F(RecordWork, TwoUsersOfOneFileGetDistinctNumbersAndSeeEachOthersChanges)
 {
     const QString path = WriteSample(3);
     ASSERT_TRUE(Start({path}));
-    const auto mask = MaskLoader::Load(path);
-    AdressTabelle::Problem problem{};
-    auto other = AdressTabelle::Open(path, mask.objects, problem);
+    const auto other = AnotherUser(path);
     ASSERT_TRUE(other);
 
     // The other user appends first; this window's new record gets the number after it.
@@ -651,15 +687,10 @@ TEST_F(RecordWork, ARecordDeletedByAnotherUserWhileTheListIsOpenIsNotShown)
     ASSERT_TRUE(Trigger(command::FirstRecord));
     const int first = Doc().CurrentNumber();
 
-    const auto mask = MaskLoader::Load(path);
-    AdressTabelle::Problem problem{};
-    auto other = AdressTabelle::Open(path, mask.objects, problem);
+    const auto other = AnotherUser(path);
     ASSERT_TRUE(other);
     WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
-        ASSERT_TRUE(other->GoToNumber(fisch));
-        ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
-        ASSERT_FALSE(other->DeleteRecord(QStringLiteral("Nachbar")));
-        other->Table().UnlockRecord(other->RecNo());
+        ASSERT_TRUE(DeleteAs(*other, fisch));
         list.accept();
     });
     Messages().Expect(text::RecordDeletedMeanwhile);
@@ -672,20 +703,12 @@ TEST_F(RecordWork, ARecordDeletedByAnotherUserWhileTheListIsOpenIsNotShown)
 TEST_F(RecordWork, RevertingARecordAnotherUserDeletedSaysSoAndShowsTheNextOne)
 {
     const QString path = WriteSample(3);
-    ASSERT_TRUE(Start({path}));
-    ASSERT_TRUE(Trigger(command::FirstRecord));
-    const int first = Doc().CurrentNumber();
-    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 1"));
+    const int first = EditingTheFirst(path, QStringLiteral("Entenweg 1"));
     ASSERT_EQ(Doc().EditState(), FensterDoc::State::Edit);
 
-    const auto mask = MaskLoader::Load(path);
-    AdressTabelle::Problem problem{};
-    auto other = AdressTabelle::Open(path, mask.objects, problem);
+    const auto other = AnotherUser(path);
     ASSERT_TRUE(other);
-    ASSERT_TRUE(other->GoToNumber(first));
-    ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
-    ASSERT_FALSE(other->DeleteRecord(QStringLiteral("Nachbar")));
-    other->Table().UnlockRecord(other->RecNo());
+    ASSERT_TRUE(DeleteAs(*other, first));
 
     Messages().Expect(text::RecordDeletedMeanwhile);
     ASSERT_TRUE(Trigger(command::RevertRecord));
@@ -699,22 +722,13 @@ TEST_F(RecordWork, RevertingARecordAnotherUserDeletedSaysSoAndShowsTheNextOne)
 TEST_F(RecordWork, SavingARecordAnotherUserDeletedKeepsTheInputAsANewRecord)
 {
     const QString path = WriteSample(3);
-    ASSERT_TRUE(Start({path}));
-    ASSERT_TRUE(Trigger(command::FirstRecord));
-    const int first = Doc().CurrentNumber();
-    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 2"));
+    const int first = EditingTheFirst(path, QStringLiteral("Entenweg 2"));
 
-    const auto mask = MaskLoader::Load(path);
-    AdressTabelle::Problem problem{};
-    auto other = AdressTabelle::Open(path, mask.objects, problem);
+    const auto other = AnotherUser(path);
     ASSERT_TRUE(other);
     ASSERT_TRUE(other->GoToNumber(first));
-    const QString name =
-        QString::fromStdString(other->Record().Text(*other->FieldIndex(QStringLiteral("NACHNAME"))))
-            .trimmed();
-    ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
-    ASSERT_FALSE(other->DeleteRecord(QStringLiteral("Nachbar")));
-    other->Table().UnlockRecord(other->RecNo());
+    const QString name = TextOf(*other, "NACHNAME");
+    ASSERT_TRUE(DeleteAs(*other, first));
 
     Messages().Expect(text::RecordDeletedMeanwhile);
     Trigger(command::SaveRecord);
@@ -733,10 +747,7 @@ TEST_F(RecordWork, SavingARecordAnotherUserDeletedKeepsTheInputAsANewRecord)
     ASSERT_NE(Doc().CurrentNumber(), 0);
     ASSERT_TRUE(other->GoToNumber(Doc().CurrentNumber()));
     EXPECT_FALSE(other->Record().Deleted());
-    EXPECT_EQ(
-        QString::fromStdString(other->Record().Text(*other->FieldIndex(QStringLiteral("STRASSE"))))
-            .trimmed(),
-        u"Entenweg 2");
+    EXPECT_EQ(TextOf(*other, "STRASSE"), u"Entenweg 2");
 }
 
 TEST_F(RecordWork, ARecordDeletedByAnotherUserGivesWayToTheOneAfterItByNumber)
@@ -745,18 +756,11 @@ TEST_F(RecordWork, ARecordDeletedByAnotherUserGivesWayToTheOneAfterItByNumber)
     ASSERT_TRUE(Start({path}));
     ASSERT_TRUE(Doc().GoToRecord(1, true));
     Doc().ShowRecord(true);
-    const auto mask = MaskLoader::Load(path);
-    AdressTabelle::Problem problem{};
-    auto other = AdressTabelle::Open(path, mask.objects, problem);
+    const auto other = AnotherUser(path);
     ASSERT_TRUE(other);
     ASSERT_TRUE(other->GoToNumber(2));
-    const QString second =
-        QString::fromStdString(other->Record().Text(*other->FieldIndex(QStringLiteral("NACHNAME"))))
-            .trimmed();
-    ASSERT_TRUE(other->GoToNumber(1));
-    ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
-    ASSERT_FALSE(other->DeleteRecord(QStringLiteral("Nachbar")));
-    other->Table().UnlockRecord(other->RecNo());
+    const QString second = TextOf(*other, "NACHNAME");
+    ASSERT_TRUE(DeleteAs(*other, 1));
 
     Messages().Expect(text::RecordDeletedMeanwhile);
     Trigger(command::NextRecord);

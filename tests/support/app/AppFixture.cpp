@@ -7,8 +7,11 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "app/CMainApp.h"
 #include "foundation/progress/LProgressDialog.h"
+#include "lookup/AuskunftFenster.h"
+#include "lookup/KartenFenster.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "resources/commands/Application.h"
 #include "shell/CMainFrame.h"
 #include "shell/StatusPanes.h"
 #include "shell/commands/CommandRouter.h"
@@ -153,6 +156,16 @@ bool AppFixture::Start(const QStringList& files)
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame, 2000));
     }
     return started;
+}
+
+bool AppFixture::StartWithLookupAndMap(QPointer<AuskunftFenster>& lookup,
+                                       QPointer<KartenFenster>& map)
+{
+    if (!Start({WriteSample(3)}) || !Trigger(command::Lookup))
+        return false;
+    lookup = AuskunftFenster::Current();
+    map = KartenFenster::Show();
+    return lookup && map;
 }
 
 void AppFixture::Stop()

@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+class AuskunftFenster;
 class CMainApp;
 class FensterDoc;
+class KartenFenster;
 struct Command;
 
 class AppFixture : public testing::Test
@@ -33,6 +35,9 @@ protected:
     bool Start(const QStringList& files);
     // Closes the main window as the user would and ends the program.
     void Stop();
+    // Starts the program on a sample of three records and opens the lookup and its map, the
+    // windows that stand beside the main window; false when the start or either window failed.
+    bool StartWithLookupAndMap(QPointer<AuskunftFenster>& lookup, QPointer<KartenFenster>& map);
 
     // The active address window's document; fails the test when none is open.
     FensterDoc& Doc();
