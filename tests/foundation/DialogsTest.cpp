@@ -36,6 +36,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QWizard>
@@ -222,6 +224,49 @@ TEST(LMenuDialog, NeverSmallerThan400By250)
     dialog.resize(300, 200);
     EXPECT_GE(dialog.width(), 400);
     EXPECT_GE(dialog.height(), 250);
+    dialog.reject();
+}
+
+// A bar wider than the screen, as a dialog's bar is at 200 %, keeps one row: the dialog takes the
+// screen's width and no more, the tools without room wait behind the bar's arrow, and the
+// controls below keep the height the bars leave them.
+TEST(LMenuDialog, ABarWiderThanTheScreenKeepsOneRow)
+{
+    struct Dialog : LMenuDialog
+    {
+        using LMenuDialog::AddCommand;
+        using LMenuDialog::Body;
+        using LMenuDialog::LMenuDialog;
+        using LMenuDialog::MenuBar;
+        using LMenuDialog::ToolBar;
+    } dialog(0x2c0);
+    dialog.MenuBar()->addMenu(QStringLiteral("&Favoriten"));
+    dialog.MenuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    const int room = QGuiApplication::primaryScreen()->availableGeometry().width();
+    int tools = 0;
+    while (dialog.ToolBar()->sizeHint().width() < 2 * room && tools < 200) {
+        if (++tools % 4 == 0)
+            dialog.ToolBar()->addSeparator();
+        dialog.AddCommand(nullptr, Command{1000 + tools, u"Werkzeug", nullptr, "document-new"},
+                          [] {});
+    }
+    auto* list = new QPlainTextEdit(&dialog);
+    dialog.Body()->addWidget(list, 1);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_LE(dialog.width(), room);
+    const QList<QToolBar*> bars = dialog.findChildren<QToolBar*>();
+    ASSERT_EQ(bars.size(), 1);
+    const QWidget* tool = bars.front()->widgetForAction(bars.front()->actions().front());
+    ASSERT_TRUE(tool);
+    EXPECT_LT(bars.front()->height(), 2 * tool->sizeHint().height());
+    EXPECT_LT(dialog.MenuBar()->height(), 2 * dialog.MenuBar()->fontMetrics().height() + 8);
+    const auto* arrow = bars.front()->findChild<QToolButton*>(
+        QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_GE(list->height(),
+              dialog.height() - dialog.MenuBar()->height() - bars.front()->height() - 40);
     dialog.reject();
 }
 

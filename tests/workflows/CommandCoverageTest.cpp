@@ -727,9 +727,22 @@ TEST_F(CommandCoverage, EveryToolOfEveryWindowIsInItsRowOrBehindTheArrow)
             EXPECT_EQ(hidden, more && more->isVisible()) << name;
             if (!hidden || !more)
                 continue;
-            // Opened at once, as the keyboard's walk opens it.
+            // In a dialog the arrow offers the tools without room as a menu.
             auto* owner = qobject_cast<QMainWindow*>(bar->parentWidget());
-            ASSERT_TRUE(owner) << name;
+            if (!owner) {
+                bar->layout()->activate();
+                ASSERT_TRUE(more->menu()) << name;
+                const QList<QAction*> offered = more->menu()->actions();
+                for (QAction* action : bar->actions()) {
+                    if (const QWidget* tool = bar->widgetForAction(action);
+                        tool && tool->isHidden() && action->isVisible() && !action->isSeparator()) {
+                        EXPECT_TRUE(offered.contains(action))
+                            << name << " " << action->data().toInt();
+                    }
+                }
+                continue;
+            }
+            // Opened at once, as the keyboard's walk opens it.
             const bool animated = owner->isAnimated();
             owner->setAnimated(false);
             more->click();

@@ -38,16 +38,16 @@ LMenuDialog::LMenuDialog(int dialogId, QWidget* parent)
 
 void LMenuDialog::showEvent(QShowEvent* event)
 {
-    // The rows are made once every command is there; a bar wider than the screen goes on below.
-    if (!m_spread) {
-        m_spread = true;
-        const std::vector<QToolBar*> rows =
-            toolbarrows::Spread(*m_toolBar, toolbarrows::Room(*this, 32));
-        auto* layout = static_cast<QVBoxLayout*>(this->layout());
-        for (size_t i = 1; i < rows.size(); ++i)
-            layout->insertWidget(int(i), rows[i]);
-        for (QToolBar* row : rows)
-            row->setMinimumWidth(row->sizeHint().width());
+    // Once every command is there the dialog takes the width of its bar, as far as the screen
+    // allows; the tools a narrower screen has no room for wait behind the bar's arrow, and the
+    // bar keeps one row, leaving the controls below their room.
+    if (!m_widened) {
+        m_widened = true;
+        const QMargins margins = layout()->contentsMargins();
+        const int room = toolbarrows::Room(*this, 32);
+        setMinimumWidth(std::max(
+            minimumWidth(),
+            std::min(m_toolBar->sizeHint().width() + margins.left() + margins.right(), room)));
     }
     LResizableDialog::showEvent(event);
 }

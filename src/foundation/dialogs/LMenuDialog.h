@@ -1,6 +1,6 @@
 // A resizable dialog with a menu bar and a tool bar of commands whose entries it greys in
-// UpdateControls like its other controls. It never gets smaller than 400 by 250 pixels, nor so
-// narrow that a tool hides behind the bar's extension button.
+// UpdateControls like its other controls. It never gets smaller than 400 by 250 pixels, nor
+// narrower than its tool bar while the screen has room for it; each bar keeps one row.
 #pragma once
 
 #include "foundation/dialogs/LResizableDialog.h"
@@ -30,12 +30,13 @@ protected:
     // A command in a menu and, when it has an icon, on the tool bar.
     QAction* AddCommand(QMenu* menu, const Command& command, std::function<void()> run);
 
-    // The dialog opens wide enough for every tool of its bar, as far as the screen allows.
+    // The dialog opens wide enough for every tool of its bar, as far as the screen allows; the
+    // tools beyond wait behind the bar's arrow.
     void showEvent(QShowEvent* event) override;
 
 private:
     QMenuBar* m_menuBar;
     QToolBar* m_toolBar;
     QVBoxLayout* m_body;
-    bool m_spread = false;
+    bool m_widened = false;
 };
