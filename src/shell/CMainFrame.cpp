@@ -3,6 +3,8 @@
 #include "foundation/LApplication.h"
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
+#include "foundation/controls/ToolBarKeys.h"
+#include "foundation/controls/combos/LZoomComboBox.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/DiskSpace.h"
 #include "platform/Settings.h"
@@ -373,6 +375,10 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
         else
             bar->addAction(CommandRouter::Instance().Action(button));
     }
+    // A zoom box serves the active window's view: F6 leads from the view to the box, also
+    // when the box waits behind the bar's arrow, and Tab or Escape lead back.
+    if (const auto* zoom = bar->findChild<LZoomComboBox*>())
+        toolbarkeys::ServeActive({bar}, [zoom] { return zoom->Served(); });
     const Settings settings;
     const int side =
         settings.Int(kToolBars, QStringLiteral("Ausrichtung%1").arg(SettingsId(barKind)), 0x402834);

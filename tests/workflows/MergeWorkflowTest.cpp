@@ -1516,6 +1516,41 @@ TEST_F(Merge, SerialEMailOpensBesideTheFilesLetterAndClosesWithTheAddressWindow)
     EXPECT_TRUE(Documents::OfKind(DocumentKind::Letter).empty());
 }
 
+// In a main window as narrow as at 200 %, the zoom box of the mail merge and of the serial
+// e-mail waits behind its bar's arrow: Shift+F6 from the letter reaches it, and Escape or Tab
+// lead back.
+TEST_F(Merge, TheZoomBoxBehindTheArrowIsReachedFromTheLetter)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.showNormal();
+    main.resize(400, 500);
+    for (const Command* kind : {&command::MultipleLetter, &command::SerialEMail}) {
+        SCOPED_TRACE(kind->id);
+        MehrfachbriefFenster* window = OpenMerge(*kind);
+        ASSERT_NE(window, nullptr);
+        QApplication::processEvents();
+        main.layout()->activate();
+        MehrfachbriefZoomBox* box = nullptr;
+        for (MehrfachbriefZoomBox* each : main.findChildren<MehrfachbriefZoomBox*>()) {
+            if (each->parentWidget()->isVisible())
+                box = each;
+        }
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(box->isHidden()) << "the box has room in its row";
+        for (const int back : {int(Qt::Key_Tab), int(Qt::Key_F6)}) {
+            window->Editor().setFocus();
+            Press(Qt::Key_F6, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_TRUE(box->isVisible());
+            Press(back);
+            EXPECT_EQ(QApplication::focusWidget(), &window->Editor());
+        }
+        EXPECT_TRUE(MehrfachbriefDoc::OpenFor(Adressen())->CloseFile(false));
+        QApplication::processEvents();
+    }
+}
+
 // The serial e-mail's letter keeps Tab and Shift+Tab as the letter window does; F6 leads out to
 // the window's other controls, and F6 or Shift+F6 lead back from them and from the zoom box of
 // the tool bar, which takes only a zoom.

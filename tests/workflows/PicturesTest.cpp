@@ -186,6 +186,33 @@ TEST_F(Pictures, ThePictureWindowUndoesFourStepsAndSavesBackIntoTheField)
     EXPECT_TRUE(window->CloseFile(false));
 }
 
+// In a main window as narrow as at 200 %, the zoom box waits behind the bar's arrow: Shift+F6
+// from the picture reaches it there, opening the arrow, and Tab leads back to the picture and
+// closes the arrow again.
+TEST_F(Pictures, TheZoomBoxBehindTheArrowIsReachedByKeyboard)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.showNormal();
+    main.resize(400, 500);
+    BildDoc* window = BildDoc::Open(WritePicture(Folder(), QStringLiteral("b.png"), QSize(50, 40)));
+    ASSERT_TRUE(window);
+    QApplication::processEvents();
+    main.layout()->activate();
+    auto* box = main.findChild<BildZoomBox*>();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->isHidden()) << "the box has room in its row";
+    window->View().setFocus();
+    Press(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_TRUE(box->isVisible());
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &window->View());
+    QApplication::processEvents();
+    EXPECT_TRUE(box->isHidden()) << "the arrow closes once the walk has left the bar";
+    EXPECT_TRUE(window->CloseFile(false));
+}
+
 TEST_F(Pictures, TheZoomBoxOfThePictureBarShowsAndSetsTheActiveWindowsZoom)
 {
     ASSERT_TRUE(Start({WriteSample(1)}));

@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
+
 namespace toolbarkeys {
 
 namespace {
@@ -44,27 +46,10 @@ class Walk : public QObject
 public:
     Walk(const std::vector<QToolBar*>& bars, QWidget& control)
         : QObject(&control)
-        , m_control(&control)
+        , m_fixed(&control)
     {
         control.installEventFilter(this);
-        for (QToolBar* bar : bars) {
-            bar->installEventFilter(this);
-            for (QAction* action : bar->actions()) {
-                QWidget* tool = bar->widgetForAction(action);
-                if (!tool)
-                    continue;
-                if (auto* button = qobject_cast<QAbstractButton*>(tool)) {
-                    // Qt's tool buttons take no focus at all.
-                    button->setFocusPolicy(Qt::TabFocus);
-                    connect(button, &QAbstractButton::clicked, &control,
-                            [&control] { control.setFocus(Qt::OtherFocusReason); });
-                }
-                if (!(tool->focusPolicy() & Qt::TabFocus))
-                    continue;
-                tool->installEventFilter(this);
-                m_tools.push_back({bar, action, tool});
-            }
-        }
+        Collect(bars, true);
         QWidget* previous = &control;
         for (const Tool& tool : m_tools) {
             QWidget::setTabOrder(previous, tool.widget);
@@ -72,10 +57,23 @@ public:
         }
     }
 
+    Walk(const std::vector<QToolBar*>& bars, std::function<QWidget*()> served)
+        : QObject(bars.front())
+        , m_served(std::move(served))
+    {
+        Collect(bars, false);
+        // The walk starts from the served control, whichever window's it is.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && now == Control())
+                now->installEventFilter(this);
+        });
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!m_control)
+        QWidget* control = Control();
+        if (!control)
             return QObject::eventFilter(watched, event);
         if (event->type() == QEvent::FocusOut) {
             if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
@@ -86,17 +84,20 @@ protected:
             return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        if (watched == m_control) {
+        if (watched == control) {
             // Shift+F6 leads from the control to the last tool, also one behind the arrow.
             if (key->key() == Qt::Key_F6 && mods == Qt::ShiftModifier)
-                return Reach(qsizetype(m_tools.size()), -1);
+                return Reach(qsizetype(m_tools.size()), -1, *control);
             return QObject::eventFilter(watched, event);
         }
+        if (!IsOfBars(watched))
+            return QObject::eventFilter(watched, event); // a control served before
         if (const qsizetype at = IndexOf(watched); at >= 0) {
             if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
                 !(mods & (Qt::ControlModifier | Qt::AltModifier)))
                 return Reach(at,
-                             key->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier) ? -1 : 1);
+                             key->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier) ? -1 : 1,
+                             *control);
             return QObject::eventFilter(watched, event);
         }
         // What the bar's tools and boxes leave unanswered.
@@ -106,7 +107,7 @@ protected:
                 break;
             [[fallthrough]];
         case Qt::Key_Escape:
-            m_control->setFocus(Qt::ShortcutFocusReason);
+            control->setFocus(Qt::ShortcutFocusReason);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -131,6 +132,47 @@ private:
         QPointer<QWidget> widget;
     };
 
+    // The tools of the walk: every tool, or with `buttons` off only the boxes and fields,
+    // whose commands have no menu entry or key of their own.
+    void Collect(const std::vector<QToolBar*>& bars, bool buttons)
+    {
+        for (QToolBar* bar : bars) {
+            bar->installEventFilter(this);
+            for (QAction* action : bar->actions()) {
+                QWidget* tool = bar->widgetForAction(action);
+                if (!tool)
+                    continue;
+                if (auto* button = qobject_cast<QAbstractButton*>(tool)) {
+                    if (!buttons)
+                        continue;
+                    // Qt's tool buttons take no focus at all.
+                    button->setFocusPolicy(Qt::TabFocus);
+                    connect(button, &QAbstractButton::clicked, this, [this] {
+                        if (QWidget* control = Control())
+                            control->setFocus(Qt::OtherFocusReason);
+                    });
+                }
+                if (!(tool->focusPolicy() & Qt::TabFocus))
+                    continue;
+                tool->installEventFilter(this);
+                m_tools.push_back({bar, action, tool});
+            }
+        }
+    }
+
+    // Whether the object is one of the bars or a part of one.
+    bool IsOfBars(const QObject* object) const
+    {
+        const auto* widget = qobject_cast<const QWidget*>(object);
+        for (const Tool& tool : m_tools) {
+            if (tool.bar && widget && (tool.bar == widget || tool.bar->isAncestorOf(widget)))
+                return true;
+        }
+        return false;
+    }
+
+    QWidget* Control() const { return m_served ? m_served() : m_fixed.data(); }
+
     qsizetype IndexOf(const QObject* widget) const
     {
         for (size_t at = 0; at < m_tools.size(); ++at) {
@@ -143,7 +185,7 @@ private:
     // Gives the focus to the next tool the walk can reach from `from` in the direction given,
     // opening its bar's extension when it waits behind the arrow; past the last or the first
     // tool the walk comes back to the control.
-    bool Reach(qsizetype from, int step)
+    bool Reach(qsizetype from, int step, QWidget& control)
     {
         for (qsizetype at = from + step; at >= 0 && at < qsizetype(m_tools.size()); at += step) {
             const Tool& tool = m_tools[size_t(at)];
@@ -159,7 +201,7 @@ private:
         }
         if (from == qsizetype(m_tools.size()))
             return false; // no tool to reach: the control's own key
-        m_control->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        control.setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
 
@@ -173,7 +215,8 @@ private:
         }
     }
 
-    QPointer<QWidget> m_control;
+    QPointer<QWidget> m_fixed;
+    std::function<QWidget*()> m_served; // the control of the active window, else none
     std::vector<Tool> m_tools;
 };
 
@@ -182,6 +225,12 @@ private:
 void Serve(const std::vector<QToolBar*>& bars, QWidget& control)
 {
     new Walk(bars, control);
+}
+
+void ServeActive(const std::vector<QToolBar*>& bars, std::function<QWidget*()> served)
+{
+    if (!bars.empty())
+        new Walk(bars, std::move(served));
 }
 
 } // namespace toolbarkeys

@@ -7,6 +7,7 @@
 // and closes once the focus has left the bar.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 class QToolBar;
@@ -16,5 +17,11 @@ namespace toolbarkeys {
 
 // `bars` are the bars in the order of the walk, with all their tools.
 void Serve(const std::vector<QToolBar*>& bars, QWidget& control);
+
+// Bars of the program's window that serve the active window's control, as the zoom box serves
+// the picture shown: `served` gives that control, none while no such window is active.
+// Shift+F6 in the control leads to the bars' boxes, the only tools without a menu entry or key
+// of their own, and Tab among them and back; the buttons keep the mouse.
+void ServeActive(const std::vector<QToolBar*>& bars, std::function<QWidget*()> served);
 
 } // namespace toolbarkeys

@@ -24,6 +24,10 @@ public:
     // before comes back.
     std::optional<int> TakeZoom(int lowest, int highest);
 
+    // The view the box zooms, where Tab and Shift+Tab lead from a box in the program's tool bar,
+    // whose next control in Qt's order may be another window's; none keeps Qt's order.
+    virtual QWidget* Served() const { return nullptr; }
+
 signals:
     void ZoomChosen();    // an entry chosen from the list
     void ZoomEntered();   // Enter in the field
@@ -31,10 +35,6 @@ signals:
     void ZoomEdited();    // the text was edited
 
 protected:
-    // The view the box zooms, where Tab and Shift+Tab lead from a box in the program's tool bar,
-    // whose next control in Qt's order may be another window's; none keeps Qt's order.
-    virtual QWidget* Served() const { return nullptr; }
-
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
