@@ -234,7 +234,18 @@ void FensterRahmen::AttachToWindowArea()
     if (!main || !m_window)
         return;
     m_clientSize = main->WindowArea().viewport()->size();
+    // A narrow window, tiled beside others, keeps the labels in front of the form's fields
+    // whole beside its scroll bar; the window area scrolls to what lies further right.
+    if (const auto* view = qobject_cast<const FensterView*>(m_formArea->widget())) {
+        if (const int labels = view->LeadingLabelsWidth(); labels > 0)
+            m_formArea->setMinimumWidth(
+                labels + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
+                2 * m_formArea->frameWidth());
+    }
     LoadLayout();
+    // Maximised or restored, the window may keep its size while its room changes.
+    connect(m_window, &QMdiSubWindow::windowStateChanged, this,
+            [this] { QTimer::singleShot(0, this, &FensterRahmen::FitBarsToHeight); });
     // The window area has just made this window the active one.
     m_active = true;
     connect(&main->WindowArea(), &QMdiArea::subWindowActivated, this,
@@ -481,40 +492,67 @@ int FensterRahmen::BarsLeastHeight() const
 
 QSize FensterRahmen::minimumSizeHint() const
 {
+    // A maximised window has the window area's height, which cannot scroll to it: its bars
+    // close up instead.
     const QSize own = QMainWindow::minimumSizeHint();
+    if (m_window && m_window->isMaximized())
+        return own;
     return {own.width(), std::max(own.height(), m_barsLeast)};
 }
 
 void FensterRahmen::FitBarsToHeight()
 {
     // The window area learns how low the window may be made.
-    if (const int least = BarsLeastHeight(); least != m_barsLeast) {
+    const bool maximised = m_window && m_window->isMaximized();
+    if (const int least = BarsLeastHeight(); least != m_barsLeast || maximised != m_maximised) {
         m_barsLeast = least;
+        m_maximised = maximised;
         updateGeometry();
     }
-    // The bars stacked at the right border share the window's height. Where the least use of
-    // each does not fit under the titles (a maximised window in a low main window), every list
-    // and text gives up lines alike, down to a sliver, rather than reach under the title of the
-    // bar below it.
-    std::vector<QDockWidget*> stacked;
-    for (QDockWidget* bar : DockedBars()) {
-        if (!bar->isHidden() && bar->widget())
-            stacked.push_back(bar);
+    // A maximised window is as high as the window area, whatever its least height.
+    int high = height();
+    if (maximised && m_window->parentWidget())
+        high = m_window->parentWidget()->height() - (m_window->height() - height());
+    // The bars stacked at the right border share the window's height, each with its title and
+    // the least use of its content. A window lower than that, maximised in a low main window,
+    // which the window area cannot scroll, keeps the bars from the top that fit whole, and the
+    // bars below them close up to their titles rather than every list and text giving up lines
+    // down to a sliver or reaching under the title of the bar below it.
+    std::vector<QDockWidget*> stacked = DockedBars();
+    std::stable_sort(
+        stacked.begin(), stacked.end(),
+        [](const QDockWidget* one, const QDockWidget* other) { return one->y() < other->y(); });
+    std::erase_if(stacked, [](const QDockWidget* bar) { return !bar->widget(); });
+    for (const SideBar& side : m_bars) {
+        // A bar floated, closed or moved elsewhere opens again.
+        if (side.bar && side.bar->widget() &&
+            std::find(stacked.begin(), stacked.end(), side.bar) == stacked.end())
+            side.bar->widget()->setMaximumHeight(QWIDGETSIZE_MAX);
     }
-    if (stacked.empty() || height() <= 0)
+    if (stacked.empty() || high <= 0)
         return;
-    const int count = int(stacked.size());
-    int room = height() -
-               style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this) * count;
+    int room = high - style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this) *
+                          int(stacked.size());
     for (QDockWidget* bar : stacked)
         room -= bar->minimumSizeHint().height() - bar->widget()->minimumHeight();
-    const int each = std::max(1, room / count);
+    bool closing = false;
     for (QDockWidget* bar : stacked) {
         QWidget* content = bar->widget();
-        const int least = std::min(UsableLeast(*content), each);
-        if (content->minimumHeight() != least)
-            content->setMinimumHeight(least);
+        const int least = UsableLeast(*content);
+        closing = closing || least > room;
+        room -= least;
+        const int lowest = closing ? 0 : least;
+        const int highest = closing ? 0 : QWIDGETSIZE_MAX;
+        if (content->minimumHeight() != lowest)
+            content->setMinimumHeight(lowest);
+        if (content->maximumHeight() != highest)
+            content->setMaximumHeight(highest);
     }
+    if (maximised && height() > high)
+        QTimer::singleShot(0, m_window, [window = m_window] {
+            if (window && window->isMaximized() && window->parentWidget())
+                window->setGeometry(window->parentWidget()->rect());
+        });
 }
 
 void FensterRahmen::resizeEvent(QResizeEvent* event)

@@ -51,7 +51,9 @@ public:
     // As low as the window may be made: the bars at the right border keep each its title and
     // the least of its content that is of use (a list's headings and a row, two lines of a
     // text), so that a window made lower, or cascaded, leaves the window area
-    // to scroll rather than the bars to shrink to their titles.
+    // to scroll rather than the bars to shrink to their titles. A maximised window, which the
+    // area cannot scroll to, keeps the bars from the top that fit and closes the others up to
+    // their titles.
     QSize minimumSizeHint() const override;
 
 protected:
@@ -99,5 +101,6 @@ private:
     int m_barsShare = 0;
     int m_shareWidth = 0;
     bool m_shareHeld = false;
-    int m_barsLeast = 0; // the bars' least height last told to the window area
+    int m_barsLeast = 0;      // the bars' least height last told to the window area
+    bool m_maximised = false; // whether the window was maximised when it was told
 };

@@ -25,6 +25,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 FensterView::FensterView(QWidget* parent)
     : QWidget(parent)
     , m_background(QApplication::palette().color(QPalette::Window))
@@ -77,6 +79,23 @@ void FensterView::FinishBuild()
     setMinimumSize(m_extent);
     m_card = -1;
     ShowCard(0);
+}
+
+int FensterView::LeadingLabelsWidth() const
+{
+    int fieldsLeft = m_extent.width();
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (const QWidget* control = ShownControl(int(i));
+            control && m_fields[i].edit->IsVisibleInMask())
+            fieldsLeft = std::min(fieldsLeft, control->geometry().left());
+    }
+    int width = 0;
+    for (const MaskenElement& element : m_elements) {
+        if (element.Kind() == MaskKind::Label && !element.Text().isEmpty() &&
+            element.Rect().left() < fieldsLeft)
+            width = std::max(width, element.Rect().right() + 1);
+    }
+    return width;
 }
 
 QSize FensterView::sizeHint() const

@@ -45,6 +45,9 @@ public:
 
     // The control that shows field i: its combo box, its check box, else its edit.
     QWidget* ShownControl(int index) const;
+    // How wide the form must be shown for the labels in front of its first fields to stand
+    // whole, on any card: the right edge of the widest label that begins left of every field.
+    int LeadingLabelsWidth() const;
 
     int CurrentCard() const { return m_card; }
     // Shows the card of that number (the KARTE of its fields); the first card when there is

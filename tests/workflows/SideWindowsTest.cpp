@@ -1270,6 +1270,55 @@ TEST_F(SideWindows, TheBarsOfASmallWindowNeverOverlap)
     }
 }
 
+// Maximised in a main window of 900 × 600 at 200 %, which the window area cannot scroll, the
+// window is too low for every bar's least use: the bars from the top keep their titles and the
+// least of their content, and those below them close up to their titles, instead of every bar
+// giving up lines down to a sliver.
+TEST_F(SideWindows, TheBarsOfAMaximisedLowWindowKeepTheirLeastUseOrCloseToTheirTitles)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.showNormal();
+    main.resize(450, 300);
+    FensterRahmen& frame = Doc().Frame();
+    for (QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
+        if (bar->isHidden())
+            frame.ToggleSideBar(bar);
+    }
+    auto* sub = qobject_cast<QMdiSubWindow*>(frame.parentWidget());
+    ASSERT_TRUE(sub);
+    sub->showMaximized();
+    QTest::qWait(30);
+    std::vector<const QDockWidget*> bars;
+    for (const QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
+        if (bar->isVisible() && !bar->isFloating())
+            bars.push_back(bar);
+    }
+    ASSERT_EQ(bars.size(), 5u);
+    std::sort(bars.begin(), bars.end(), [](const QDockWidget* one, const QDockWidget* other) {
+        return one->y() < other->y();
+    });
+    int open = 0;
+    bool closed = false;
+    for (size_t at = 0; at < bars.size(); ++at) {
+        const QWidget* content = bars[at]->widget();
+        SCOPED_TRACE(bars[at]->windowTitle().toStdString() + " " + std::to_string(frame.height()));
+        EXPECT_TRUE(frame.rect().contains(bars[at]->geometry()));
+        if (content->height() >= 2 * content->fontMetrics().height()) {
+            EXPECT_FALSE(closed) << "an open bar below a closed one";
+            ++open;
+        } else {
+            EXPECT_EQ(content->height(), 0);
+            closed = true;
+        }
+        if (at > 0) {
+            EXPECT_GE(bars[at]->y(), bars[at - 1]->geometry().bottom());
+        }
+    }
+    EXPECT_GE(open, 1);
+    EXPECT_TRUE(closed);
+}
+
 // Until the user sizes them the bars share the height by what they hold: the contacts show two
 // rows whole under their headings, where empty keywords and notes took as much as they did.
 TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
@@ -1363,6 +1412,11 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
                 }
             }
             checked += bars.empty() ? 0 : 1;
+            // The labels in front of the fields stand whole beside the form's scroll bar.
+            const auto* view = frame->findChild<FensterView*>();
+            ASSERT_TRUE(view && view->parentWidget());
+            EXPECT_GT(view->LeadingLabelsWidth(), 0);
+            EXPECT_GE(view->parentWidget()->width(), view->LeadingLabelsWidth()) << frame->width();
         }
         EXPECT_GE(checked, 10);
         const QScrollBar* scroll = arrange == &command::TileVertically
