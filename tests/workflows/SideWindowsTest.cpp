@@ -87,6 +87,17 @@ protected:
     StichwortFenster& Keywords() { return *Doc().Frame().findChild<StichwortFenster*>(); }
     NotizFenster& Notes() { return *Doc().Frame().findChild<NotizFenster*>(); }
 
+    // The address window with all five side bars shown.
+    QMdiSubWindow* ShowEveryBar()
+    {
+        FensterRahmen& frame = Doc().Frame();
+        for (QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
+            if (bar->isHidden())
+                frame.ToggleSideBar(bar);
+        }
+        return qobject_cast<QMdiSubWindow*>(frame.parentWidget());
+    }
+
     // A second user's table on the same file.
     static std::unique_ptr<AdressTabelle> OpenElsewhere(const QString& path)
     {
@@ -1244,11 +1255,7 @@ TEST_F(SideWindows, TheBarsOfASmallWindowNeverOverlap)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     FensterRahmen& frame = Doc().Frame();
-    for (QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
-        if (bar->isHidden())
-            frame.ToggleSideBar(bar);
-    }
-    auto* sub = qobject_cast<QMdiSubWindow*>(frame.parentWidget());
+    QMdiSubWindow* sub = ShowEveryBar();
     ASSERT_TRUE(sub);
     sub->showNormal();
     for (const int height : {600, 260, 200}) {
@@ -1281,11 +1288,7 @@ TEST_F(SideWindows, TheBarsOfAMaximisedLowWindowKeepTheirLeastUseOrCloseToTheirT
     main.showNormal();
     main.resize(450, 300);
     FensterRahmen& frame = Doc().Frame();
-    for (QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
-        if (bar->isHidden())
-            frame.ToggleSideBar(bar);
-    }
-    auto* sub = qobject_cast<QMdiSubWindow*>(frame.parentWidget());
+    QMdiSubWindow* sub = ShowEveryBar();
     ASSERT_TRUE(sub);
     sub->showMaximized();
     QTest::qWait(30);
