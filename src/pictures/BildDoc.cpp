@@ -79,6 +79,10 @@ BildDoc::BildDoc()
     m_scroll->setWidget(m_view);
     m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setBackgroundRole(QPalette::Dark);
+    // The picture takes the keys that the window's area scrolls by and those that lead to the
+    // zoom box of the bar.
+    m_view->setFocusPolicy(Qt::StrongFocus);
+    m_scroll->setFocusProxy(m_view);
     m_status->setContentsMargins(6, 2, 6, 2);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -187,8 +187,8 @@ TEST_F(Pictures, ThePictureWindowUndoesFourStepsAndSavesBackIntoTheField)
 }
 
 // In a main window as narrow as at 200 %, the zoom box waits behind the bar's arrow: Shift+F6
-// from the picture reaches it there, opening the arrow, and Tab leads back to the picture and
-// closes the arrow again.
+// from the picture, clicked, reaches it there, opening the arrow, and Tab leads back to the picture
+// and closes the arrow again.
 TEST_F(Pictures, TheZoomBoxBehindTheArrowIsReachedByKeyboard)
 {
     ASSERT_TRUE(Start({WriteSample(1)}));
@@ -202,7 +202,9 @@ TEST_F(Pictures, TheZoomBoxBehindTheArrowIsReachedByKeyboard)
     auto* box = main.findChild<BildZoomBox*>();
     ASSERT_TRUE(box);
     ASSERT_TRUE(box->isHidden()) << "the box has room in its row";
-    window->View().setFocus();
+    // A click into the picture's area gives it the keys.
+    QTest::mouseClick(window->View().parentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(QApplication::focusWidget(), &window->View());
     Press(Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), box);
     EXPECT_TRUE(box->isVisible());
