@@ -9,6 +9,7 @@
 #include "appointments/TerminplanerDoc.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/BusyState.h"
+#include "lookup/AuskunftFenster.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
@@ -21,9 +22,11 @@
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -227,6 +230,28 @@ TEST_F(Appointments, AnAppointmentOfAnAddressShowsInItsBarAndInThePlannerAndLead
     ASSERT_EQ(bar->List().GetItemCount(), 1);
     EXPECT_EQ(bar->Shown().front().note, QStringLiteral("Unterlagen mitbringen"))
         << "the planner's note is stored before it goes to the address";
+    EXPECT_TRUE(planner->CloseFile(true));
+}
+
+// The lookup's key holds in the planner as it does in the address window, though the planner's
+// menu does not list the lookup.
+TEST_F(Appointments, F9InThePlannerOpensTheLookup)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(Trigger(command::Planner));
+    auto* planner = TerminplanerDoc::Open();
+    ASSERT_TRUE(planner);
+    ASSERT_TRUE(!AuskunftFenster::Current() || !AuskunftFenster::Current()->isVisible());
+    CMainFrame::Instance()->activateWindow();
+    QApplication::processEvents();
+    QWidget* typedInto = QApplication::focusWidget();
+    ASSERT_TRUE(typedInto && planner->isAncestorOf(typedInto));
+    QTest::keyClick(typedInto, Qt::Key_F9);
+    QApplication::processEvents();
+    const QPointer<AuskunftFenster> lookup = AuskunftFenster::Current();
+    ASSERT_TRUE(lookup);
+    EXPECT_TRUE(lookup->isVisible());
+    lookup->close();
     EXPECT_TRUE(planner->CloseFile(true));
 }
 
