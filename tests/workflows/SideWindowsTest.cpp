@@ -1375,7 +1375,8 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
 }
 
 // The side bars' pop-up menus look alike: an entry shows its command's icon in every bar, as the
-// keywords' "Ausschneiden" does; the secondary addresses' showed none.
+// keywords' "Ausschneiden" does; the secondary addresses' showed none, and "Alles markieren" and
+// the keywords' "Katalog..." none beside their neighbours'.
 TEST_F(SideWindows, ThePopUpsOfTheSideBarsShowTheirEntriesIcons)
 {
     FindTheDesktopsThemes();
@@ -1410,9 +1411,10 @@ TEST_F(SideWindows, ThePopUpsOfTheSideBarsShowTheirEntriesIcons)
         EXPECT_TRUE(keywordMenu.at(entry)) << entry.toStdString();
         EXPECT_TRUE(secondaryMenu.at(entry)) << entry.toStdString();
     }
-    EXPECT_TRUE(secondaryMenu.at(u"Ändern..."_qs));
-    EXPECT_TRUE(secondaryMenu.at(u"Drucken"_qs));
+    ASSERT_TRUE(keywordMenu.count(u"Alles markieren"_qs) && keywordMenu.count(u"Katalog..."_qs));
+    ASSERT_TRUE(secondaryMenu.count(u"Alles markieren"_qs) && secondaryMenu.count(u"Drucken"_qs));
     ASSERT_FALSE(documentMenu.empty());
-    for (const auto& [entry, icon] : documentMenu)
-        EXPECT_TRUE(icon) << entry.toStdString();
+    for (const auto* menu : {&keywordMenu, &secondaryMenu, &documentMenu})
+        for (const auto& [entry, icon] : *menu)
+            EXPECT_TRUE(icon) << entry.toStdString();
 }

@@ -48,7 +48,7 @@ inline constexpr Command ListPrint{57607, u"&Drucken\nDrucken", "Ctrl+P", "docum
 inline constexpr Command ListCut{57635, u"&Ausschneiden\nAusschneiden", "Ctrl+X", "edit-cut"};
 inline constexpr Command ListCopy{57634, u"&Kopieren\nKopieren", "Ctrl+C", "edit-copy"};
 inline constexpr Command ListPaste{57637, u"&Einfügen\nEinfügen", "Ctrl+V", "edit-paste"};
-inline constexpr Command ListSelectAll{57642, u"Alles &markieren", "Ctrl+A"};
+inline constexpr Command ListSelectAll{57642, u"Alles &markieren", "Ctrl+A", "edit-select-all"};
 inline constexpr Command ListNew{18544, u"&Neu...\nNeu", "F2", "list-add"};
 inline constexpr Command ListDuplicate{18545, u"&Duplizieren\nDuplizieren", "F4", "edit-copy"};
 inline constexpr Command ListChange{18546, u"&Ändern...\nÄndern", nullptr, "document-edit"};
