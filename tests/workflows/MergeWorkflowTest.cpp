@@ -702,6 +702,41 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
     CloseMerge();
 }
 
+// The progress window of the sending counts the mails sent: its counter stood empty.
+TEST_F(Merge, TheSerialEMailsProgressCountsTheMailsSent)
+{
+    SmtpServer server;
+    ASSERT_NE(server.Port(), 0);
+    SendSerialMailTo(server);
+    ASSERT_TRUE(Start({WriteSample(8)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    // More than five letters are sent with the progress window.
+    const int letters = window->Merge().Count();
+    ASSERT_GT(letters, 5);
+    std::vector<QStringList> shown;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (const LProgressDialog* progress = ShownProgressWindow())
+            shown.push_back(ProgressLines(*progress));
+    });
+    look.start(0);
+    Messages().ExpectContaining(QStringLiteral("Versand erfolgreich"));
+    window->SendSerial();
+    look.stop();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(server.Received(), letters);
+    ASSERT_FALSE(shown.empty());
+    for (const QStringList& lines : shown) {
+        const bool counted = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            bool number = false;
+            return line.toInt(&number) <= letters && number;
+        });
+        EXPECT_TRUE(counted) << lines.join(u'|').toStdString();
+    }
+    CloseMerge();
+}
+
 TEST_F(Merge, SerialEMailIsEncryptedWhenOfferedAndNeverSentPastABadCertificate)
 {
     const TestZertifikat made = MakeSelfSignedCertificate(Folder(), QStringLiteral("127.0.0.1"));
