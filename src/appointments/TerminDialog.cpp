@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 QLineEdit* LineEdit(const QString& text, int length, QWidget* parent)
@@ -81,6 +83,9 @@ TerminDialog::TerminDialog(const Termin& termin, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &TerminDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_allDay, &QCheckBox::toggled, this, &TerminDialog::OnAllDay);
+    m_length = std::max<qint64>(0, m_start->dateTime().secsTo(m_end->dateTime()));
+    connect(m_start, &QDateTimeEdit::dateTimeChanged, this, &TerminDialog::OnStartChanged);
+    connect(m_end, &QDateTimeEdit::dateTimeChanged, this, &TerminDialog::OnEndChanged);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
@@ -94,6 +99,19 @@ void TerminDialog::OnAllDay(bool allDay)
         allDay ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd.MM.yyyy hh:mm");
     m_start->setDisplayFormat(format);
     m_end->setDisplayFormat(format);
+}
+
+void TerminDialog::OnStartChanged(const QDateTime& start)
+{
+    m_end->setDateTime(start.addSecs(m_length));
+}
+
+void TerminDialog::OnEndChanged(const QDateTime& end)
+{
+    // An end before the begin is refused on OK; until then the length given last stays.
+    const qint64 length = m_start->dateTime().secsTo(end);
+    if (length >= 0)
+        m_length = length;
 }
 
 void TerminDialog::accept()

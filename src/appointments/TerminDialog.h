@@ -6,6 +6,7 @@
 #include "foundation/dialogs/LDialog.h"
 
 class QCheckBox;
+class QDateTime;
 class QDateTimeEdit;
 class QLineEdit;
 class TerminNotizEdit;
@@ -23,6 +24,8 @@ public:
 
 private:
     void OnAllDay(bool allDay);
+    void OnStartChanged(const QDateTime& start);
+    void OnEndChanged(const QDateTime& end);
 
     Termin m_termin;
     QLineEdit* m_person;
@@ -35,4 +38,6 @@ private:
     QLineEdit* m_phone;
     QLineEdit* m_email;
     TerminNotizEdit* m_note;
+    // Seconds from begin to end, kept when the begin moves.
+    qint64 m_length = 0;
 };

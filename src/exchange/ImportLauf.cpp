@@ -189,6 +189,8 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
                      .title = text::ImportTitle,
                      .label = text::ImportedSoFar,
                      .barText = text::StatusWriting,
+                     // None so far, also while every record read is a duplicate.
+                     .counter = FormatNumber(0.0, 0),
                      .total = reader.Total(),
                      .windowFrom = 0,
                      .parent = parent});

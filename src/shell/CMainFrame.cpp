@@ -156,6 +156,11 @@ CMainFrame::CMainFrame()
         return active ? &active->Commands() : nullptr;
     });
     OnWindowActivated(nullptr);
+    // The keys of the program's own windows hold in every window, whatever its menu offers: the
+    // lookup and the planner open from the planner, a letter or a designer as from the address
+    // window.
+    for (const Command& key : {command::Lookup, command::Planner})
+        addAction(CommandRouter::Instance().Action(key));
 }
 
 CMainFrame::~CMainFrame()

@@ -12,6 +12,7 @@
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Exchange.h"
+#include "support/ProgressWindows.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -346,6 +347,28 @@ TEST_F(ImportRun, TheDuplicateCheckSeesTheRecordsImportedAfterTheIndexFailed)
         ASSERT_FALSE(cursor.Skip(1));
     }
     EXPECT_EQ(walked, 9u);
+}
+
+// While every record read is a duplicate, the progress window says that none has been imported
+// so far: its counter stood empty until the first record was taken.
+TEST_F(ImportRun, TheProgressCountsWhileEveryRecordIsADuplicate)
+{
+    Add("Meier", "Bonn", "", "", "");
+    std::vector<QStringList> records(3, {u"Meier"_qs, u"Bonn"_qs});
+    records.push_back({u"Schulz"_qs, u"Köln"_qs});
+    std::vector<QStringList> shown;
+    ListedReader reader(records, [&](std::size_t next) {
+        if (next > 0 && next < 4)
+            if (const LProgressDialog* window = ShownProgressWindow())
+                shown.push_back(ProgressLines(*window));
+    });
+    const ImportErgebnis result =
+        RunImport(*table, mask, reader, {{0, 0}, {1, 1}}, {.duplicateCheck = true}, nullptr);
+    EXPECT_EQ(result.duplicates, 3);
+    EXPECT_EQ(result.imported, 1);
+    ASSERT_EQ(shown.size(), 3u);
+    for (const QStringList& lines : shown)
+        EXPECT_TRUE(lines.contains(u"0"_qs)) << lines.join(u'|').toStdString();
 }
 
 // A million records read with thousands points in the closing messages of both directions.

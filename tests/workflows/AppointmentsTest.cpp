@@ -3,12 +3,14 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "appointments/ErinnerungDialog.h"
+#include "appointments/TerminDialog.h"
 #include "appointments/TerminErinnerung.h"
 #include "appointments/TerminFenster.h"
 #include "appointments/TerminTabelle.h"
 #include "appointments/TerminplanerDoc.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/BusyState.h"
+#include "lookup/AuskunftFenster.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
@@ -21,9 +23,12 @@
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -227,6 +232,63 @@ TEST_F(Appointments, AnAppointmentOfAnAddressShowsInItsBarAndInThePlannerAndLead
     ASSERT_EQ(bar->List().GetItemCount(), 1);
     EXPECT_EQ(bar->Shown().front().note, QStringLiteral("Unterlagen mitbringen"))
         << "the planner's note is stored before it goes to the address";
+    EXPECT_TRUE(planner->CloseFile(true));
+}
+
+// A new Beginn moves the Ende with it and keeps the appointment's length, the length the user
+// gave it by a new Ende too; an Ende put before the Beginn is refused and leaves the length.
+TEST_F(Appointments, TheEndFollowsTheBeginKeepingTheLength)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    Termin termin = Appointment(1, kToday, QTime(10, 0), false, false);
+    termin.endTime = QTime(11, 30);
+    for (const bool allDay : {false, true}) {
+        termin.allDay = allDay;
+        termin.endDate = allDay ? kToday.addDays(2) : kToday;
+        TerminDialog dialog(termin);
+        auto* start = dialog.findChild<QDateTimeEdit*>(QStringLiteral("Beginn"));
+        auto* end = dialog.findChild<QDateTimeEdit*>(QStringLiteral("Ende"));
+        ASSERT_TRUE(start && end);
+        // A whole-day appointment lasts whole days; its times are not shown.
+        const auto length = [&] {
+            return allDay ? start->date().daysTo(end->date()) * 86400
+                          : start->dateTime().secsTo(end->dateTime());
+        };
+        const QDateTime begun = start->dateTime();
+        EXPECT_EQ(length(), allDay ? 2 * 86400 : 5400);
+        start->setDateTime(begun.addDays(1).addSecs(4 * 3600));
+        EXPECT_EQ(length(), allDay ? 2 * 86400 : 5400);
+        end->setDateTime(start->dateTime().addDays(3));
+        start->setDateTime(start->dateTime().addDays(-5));
+        EXPECT_EQ(length(), 3 * 86400) << allDay;
+        end->setDateTime(start->dateTime().addDays(-1));
+        start->setDateTime(start->dateTime().addDays(1));
+        EXPECT_EQ(length(), 3 * 86400) << allDay;
+        dialog.accept();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted) << allDay;
+        EXPECT_EQ(dialog.Result().endDate, dialog.Result().startDate.addDays(3)) << allDay;
+    }
+}
+
+// The lookup's key holds in the planner as it does in the address window, though the planner's
+// menu does not list the lookup.
+TEST_F(Appointments, F9InThePlannerOpensTheLookup)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(Trigger(command::Planner));
+    auto* planner = TerminplanerDoc::Open();
+    ASSERT_TRUE(planner);
+    ASSERT_TRUE(!AuskunftFenster::Current() || !AuskunftFenster::Current()->isVisible());
+    CMainFrame::Instance()->activateWindow();
+    QApplication::processEvents();
+    QWidget* typedInto = QApplication::focusWidget();
+    ASSERT_TRUE(typedInto && planner->isAncestorOf(typedInto));
+    QTest::keyClick(typedInto, Qt::Key_F9);
+    QApplication::processEvents();
+    const QPointer<AuskunftFenster> lookup = AuskunftFenster::Current();
+    ASSERT_TRUE(lookup);
+    EXPECT_TRUE(lookup->isVisible());
+    lookup->close();
     EXPECT_TRUE(planner->CloseFile(true));
 }
 

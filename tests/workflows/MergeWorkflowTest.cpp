@@ -83,6 +83,7 @@
 #include <QStyle>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -698,6 +699,41 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
     EXPECT_EQ(parts[1].toObject()["filename"].toString(), QStringLiteral("Anfahrt zum Büro.txt"));
     EXPECT_EQ(parts[1].toObject()["content"].toString(),
               QString::fromLatin1(QByteArray("Bitte klingeln.\n").toHex()));
+    CloseMerge();
+}
+
+// The progress window of the sending counts the mails sent: its counter stood empty.
+TEST_F(Merge, TheSerialEMailsProgressCountsTheMailsSent)
+{
+    SmtpServer server;
+    ASSERT_NE(server.Port(), 0);
+    SendSerialMailTo(server);
+    ASSERT_TRUE(Start({WriteSample(8)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    // More than five letters are sent with the progress window.
+    const int letters = window->Merge().Count();
+    ASSERT_GT(letters, 5);
+    std::vector<QStringList> shown;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (const LProgressDialog* progress = ShownProgressWindow())
+            shown.push_back(ProgressLines(*progress));
+    });
+    look.start(0);
+    Messages().ExpectContaining(QStringLiteral("Versand erfolgreich"));
+    window->SendSerial();
+    look.stop();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(server.Received(), letters);
+    ASSERT_FALSE(shown.empty());
+    for (const QStringList& lines : shown) {
+        const bool counted = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            bool number = false;
+            return line.toInt(&number) <= letters && number;
+        });
+        EXPECT_TRUE(counted) << lines.join(u'|').toStdString();
+    }
     CloseMerge();
 }
 
@@ -1430,6 +1466,50 @@ TEST_F(Merge, WhatIsTypedAsTheStartDialogOpensNamesTheTemplate)
     Trigger(command::MultipleLetter);
     // The path is cut where the preview's room is too narrow for it; its tip names it whole.
     EXPECT_EQ(told, QDir::toNativeSeparators(gone));
+}
+
+// The list offers the templates that lie beside the address file and in the folder that
+// "Datei" opens, and a template named without its path is found there: the list was empty and
+// the name was looked for wherever the program had been started.
+TEST_F(Merge, TheStartDialogOffersTheTemplatesAtHandAndFindsOneByItsName)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& adressen = Doc();
+    const QString beside = WriteSampleLetter(Folder());
+    QTemporaryDir opened;
+    ASSERT_TRUE(opened.isValid());
+    const QString rundbrief = opened.path() + QStringLiteral("/Rundbrief.brf");
+    ASSERT_TRUE(QFile::copy(beside, rundbrief));
+    const QString andere = opened.path() + QStringLiteral("/Andere.brf");
+    ASSERT_TRUE(QFile::copy(beside, andere));
+    Settings().SetValue(u"Textedit", u"OpenDir", opened.path() + u'/');
+    const QString besideName = QFileInfo(beside).fileName();
+    for (const auto& [typed, found] :
+         {std::pair{QStringLiteral("Rundbrief.brf"), rundbrief}, std::pair{besideName, beside}}) {
+        QStringList listed;
+        WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+            auto* box = dialog.findChild<QComboBox*>();
+            for (int i = 0; i < box->count(); ++i)
+                listed << QFileInfo(box->itemText(i)).absoluteFilePath();
+            box->setEditText(typed);
+            dialog.SetChoice(Datenbereich::Alle);
+            dialog.accept();
+        });
+        ASSERT_TRUE(Trigger(command::MultipleLetter));
+        EXPECT_TRUE(listed.contains(QFileInfo(beside).absoluteFilePath()))
+            << listed.join(u'|').toStdString();
+        EXPECT_TRUE(listed.contains(QFileInfo(rundbrief).absoluteFilePath()))
+            << listed.join(u'|').toStdString();
+        MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(adressen);
+        ASSERT_TRUE(merge) << typed.toStdString();
+        EXPECT_EQ(QFileInfo(merge->View().Merge().Vorlage()).absoluteFilePath(),
+                  QFileInfo(found).absoluteFilePath());
+        merge->CloseFile(false);
+    }
+    // Only the templates chosen become the list's history.
+    const QString history = Settings().String(u"HistoryCombo", u"Mehrfachbrief");
+    EXPECT_TRUE(history.contains(rundbrief)) << history.toStdString();
+    EXPECT_FALSE(history.contains(andere)) << history.toStdString();
 }
 
 // What is typed into the letter shown exists nowhere else (each letter is made anew from the

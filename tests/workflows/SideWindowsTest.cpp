@@ -51,6 +51,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDockWidget>
 #include <QDropEvent>
@@ -77,6 +78,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -1432,7 +1434,8 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
 }
 
 // The side bars' pop-up menus look alike: an entry shows its command's icon in every bar, as the
-// keywords' "Ausschneiden" does; the secondary addresses' showed none.
+// keywords' "Ausschneiden" does; the secondary addresses' showed none, "Alles markieren" and the
+// keywords' "Katalog..." none beside their neighbours', and the notes' none at all.
 TEST_F(SideWindows, ThePopUpsOfTheSideBarsShowTheirEntriesIcons)
 {
     FindTheDesktopsThemes();
@@ -1442,7 +1445,7 @@ TEST_F(SideWindows, ThePopUpsOfTheSideBarsShowTheirEntriesIcons)
     auto* documents = Doc().Frame().findChild<DokumentFenster*>();
     ASSERT_TRUE(keywords && secondary && documents);
     // The words of the entries and whether each shows an icon, as the menu opens.
-    const auto entries = [](QWidget& list) {
+    const auto shown = [](const std::function<void()>& open) {
         std::map<QString, bool> icons;
         QTimer::singleShot(0, [&icons] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -1453,10 +1456,20 @@ TEST_F(SideWindows, ThePopUpsOfTheSideBarsShowTheirEntriesIcons)
                     icons[action->text().remove(u'&')] = !action->icon().isNull();
             menu->close();
         });
-        emit list.customContextMenuRequested(QPoint(2, 2));
+        open();
         QApplication::processEvents();
         return icons;
     };
+    const auto entries = [&](QWidget& list) {
+        return shown([&] { emit list.customContextMenuRequested(QPoint(2, 2)); });
+    };
+    // The notes' menu comes with the context-menu event of its text.
+    const auto notesMenu = shown([&] {
+        QWidget* text = Notes().Edit().viewport();
+        QContextMenuEvent opened(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                 text->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(text, &opened);
+    });
     const auto keywordMenu = entries(keywords->List());
     const auto secondaryMenu = entries(secondary->List());
     const auto documentMenu = entries(documents->List());
@@ -1467,9 +1480,11 @@ TEST_F(SideWindows, ThePopUpsOfTheSideBarsShowTheirEntriesIcons)
         EXPECT_TRUE(keywordMenu.at(entry)) << entry.toStdString();
         EXPECT_TRUE(secondaryMenu.at(entry)) << entry.toStdString();
     }
-    EXPECT_TRUE(secondaryMenu.at(u"Ändern..."_qs));
-    EXPECT_TRUE(secondaryMenu.at(u"Drucken"_qs));
+    ASSERT_TRUE(keywordMenu.count(u"Alles markieren"_qs) && keywordMenu.count(u"Katalog..."_qs));
+    ASSERT_TRUE(secondaryMenu.count(u"Alles markieren"_qs) && secondaryMenu.count(u"Drucken"_qs));
     ASSERT_FALSE(documentMenu.empty());
-    for (const auto& [entry, icon] : documentMenu)
-        EXPECT_TRUE(icon) << entry.toStdString();
+    ASSERT_TRUE(notesMenu.count(u"Alles markieren"_qs) && notesMenu.count(u"Senden"_qs));
+    for (const auto* menu : {&keywordMenu, &secondaryMenu, &documentMenu, &notesMenu})
+        for (const auto& [entry, icon] : *menu)
+            EXPECT_TRUE(icon) << entry.toStdString();
 }

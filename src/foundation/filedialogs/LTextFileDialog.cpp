@@ -1,5 +1,6 @@
 #include "foundation/filedialogs/LTextFileDialog.h"
 
+#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/texts/FileDialogs.h"
 
@@ -12,19 +13,25 @@ constexpr int AllFilesType = -1;
 
 QString RememberedFolder(bool open)
 {
-    return Settings().String(Section, open ? u"OpenDir" : u"SaveDir");
+    const QString folder = filefilter::CheckRememberedFolder(
+        Settings().String(Section, open ? u"OpenDir" : u"SaveDir"));
+    return folder.isEmpty() ? ProgramFolder::Path() + u'/' : folder;
 }
 
 } // namespace
 
 LTextFileDialog::LTextFileDialog(QWidget* parent, bool openMode, int documentType, bool insertMode,
                                  bool lettersOnly)
-    : LFileDialog(openMode, PreviewKind::Text,
-                  filefilter::CheckRememberedFolder(RememberedFolder(openMode)), {}, {}, {}, parent)
+    : LFileDialog(openMode, PreviewKind::Text, RememberedFolder(openMode), {}, {}, {}, parent)
     , m_insert(insertMode)
     , m_lettersOnly(lettersOnly)
     , m_type(documentType)
 {}
+
+QString LTextFileDialog::OpenFolder()
+{
+    return RememberedFolder(true);
+}
 
 TypeList LTextFileDialog::Types() const
 {

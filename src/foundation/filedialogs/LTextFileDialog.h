@@ -15,6 +15,8 @@ public:
     // True after OK; the document type is then the chosen format.
     bool DoModal();
     int DocumentType() const { return m_type; }
+    // The folder that opening starts in: the one remembered, else the program folder.
+    static QString OpenFolder();
 
     TypeList Types() const;
 

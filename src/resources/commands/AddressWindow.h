@@ -40,8 +40,8 @@ inline constexpr Command ViewNotes{18416, u"&Notizen"};
 inline constexpr Command ViewKeywords{18418, u"Stich&wörter"};
 inline constexpr Command ViewDocuments{18023, u"&Dokumente"};
 inline constexpr Command ViewAppointments{18417, u"T&ermine"};
-inline constexpr Command KeywordCatalog{18548, u"Ka&talog..."};
-inline constexpr Command DocumentCatalog{18710, u"Ka&talog..."};
+inline constexpr Command KeywordCatalog{18548, u"Ka&talog...", nullptr, "view-list-text"};
+inline constexpr Command DocumentCatalog{18710, u"Ka&talog...", nullptr, "view-list-text"};
 
 // Search
 inline constexpr Command ExtendedFilter{18780, u"Er&weiterter Suchfilter..."};

@@ -10,18 +10,19 @@ namespace command {
 inline constexpr Command ShowSecondaryBar{6004, u"N&ebenadressen"};
 
 // Notes
-inline constexpr Command NotesTextModule{18956, u"Einfügen von Te&xtbausteinen..."};
-inline constexpr Command NotesDate{18537, u"Da&tum einfügen"};
-inline constexpr Command NotesTime{18538, u"&Uhrzeit einfügen"};
-inline constexpr Command NotesUserName{18539, u"&Benutzername einfügen"};
-inline constexpr Command NotesHyperlink{18820, u"&Hyperlink einfügen..."};
+inline constexpr Command NotesTextModule{18956, u"Einfügen von Te&xtbausteinen...", nullptr,
+                                         "insert-text"};
+inline constexpr Command NotesDate{18537, u"Da&tum einfügen", nullptr, "view-calendar"};
+inline constexpr Command NotesTime{18538, u"&Uhrzeit einfügen", nullptr, "chronometer"};
+inline constexpr Command NotesUserName{18539, u"&Benutzername einfügen", nullptr, "user-identity"};
+inline constexpr Command NotesHyperlink{18820, u"&Hyperlink einfügen...", nullptr, "insert-link"};
 inline constexpr Command NotesSend{18746, u"Se&nden\nNotizen als E-Mail senden", nullptr,
                                    "mail-send"};
 inline constexpr Command NotesPreview{18779, u"&Vorschau\nSeitenansicht der Notizen", nullptr,
                                       "document-print-preview"};
 inline constexpr Command NotesPrint{18532, u"&Drucken\nNotizen drucken", nullptr, "document-print"};
 
-inline constexpr Command NotesSpeak{18894, u"Ansa&gen\nNotizen vorlesen"};
+inline constexpr Command NotesSpeak{18894, u"Ansa&gen\nNotizen vorlesen", nullptr, "text-speak"};
 
 // Keywords
 inline constexpr Command NewKeyword{18544, u"&Neu...\nNeu", nullptr, "list-add"};
@@ -48,7 +49,7 @@ inline constexpr Command ListPrint{57607, u"&Drucken\nDrucken", "Ctrl+P", "docum
 inline constexpr Command ListCut{57635, u"&Ausschneiden\nAusschneiden", "Ctrl+X", "edit-cut"};
 inline constexpr Command ListCopy{57634, u"&Kopieren\nKopieren", "Ctrl+C", "edit-copy"};
 inline constexpr Command ListPaste{57637, u"&Einfügen\nEinfügen", "Ctrl+V", "edit-paste"};
-inline constexpr Command ListSelectAll{57642, u"Alles &markieren", "Ctrl+A"};
+inline constexpr Command ListSelectAll{57642, u"Alles &markieren", "Ctrl+A", "edit-select-all"};
 inline constexpr Command ListNew{18544, u"&Neu...\nNeu", "F2", "list-add"};
 inline constexpr Command ListDuplicate{18545, u"&Duplizieren\nDuplizieren", "F4", "edit-copy"};
 inline constexpr Command ListChange{18546, u"&Ändern...\nÄndern", nullptr, "document-edit"};

@@ -79,6 +79,34 @@ protected:
     }
 };
 
+// The folders of the templates at hand: the one the file dialog opens in, then the address
+// file's, each once.
+QStringList VorlagenOrdner(const QString& adressDatei)
+{
+    QStringList ordner;
+    for (const QString& folder :
+         {LTextFileDialog::OpenFolder(), QFileInfo(adressDatei).absolutePath()}) {
+        const QString path = QDir(folder).absolutePath();
+        if (!std::any_of(ordner.begin(), ordner.end(),
+                         [&](const QString& known) { return QFileInfo(known) == QFileInfo(path); }))
+            ordner << path;
+    }
+    return ordner;
+}
+
+// The letter templates of the folders, by name within each folder.
+QStringList VorlagenIn(const QStringList& ordner)
+{
+    QStringList vorlagen;
+    for (const QString& folder : ordner) {
+        const QDir dir(folder);
+        for (const QString& name :
+             dir.entryList({QStringLiteral("*.brf")}, QDir::Files | QDir::Readable, QDir::Name))
+            vorlagen << dir.filePath(name);
+    }
+    return vorlagen;
+}
+
 } // namespace
 
 Datenbereich MehrfachbriefDialog::Vorbelegung(FensterDoc& doc)
@@ -90,6 +118,7 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     : DatenbereichDialog(RangeLageOf(doc), &doc.Frame(),
                          serienEMail ? text::ToolBarSerialMail.Str()
                                      : text::MergeLettersCaption.Str())
+    , m_ordner(VorlagenOrdner(doc.Path()))
     , m_vorlage(new LHistoryCombo(this))
     , m_vorschau(new QCheckBox(text::MergePreview, this))
     , m_vorschauText(std::make_unique<TextDokument>())
@@ -115,6 +144,17 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
         if (path.endsWith(QStringLiteral(".brf"), Qt::CaseInsensitive) &&
             m_vorlage->findText(path) < 0)
             m_vorlage->addItem(path);
+    // The templates at hand follow; the box still offers the template used last, or none.
+    {
+        const int offered = m_vorlage->currentIndex();
+        for (const QString& path : VorlagenIn(m_ordner)) {
+            if (m_vorlage->findText(path) < 0) {
+                m_vorlage->addItem(path);
+                m_zurHand << path;
+            }
+        }
+        m_vorlage->setCurrentIndex(offered);
+    }
     if (!vorlage.isEmpty()) {
         if (m_vorlage->findText(vorlage) < 0)
             m_vorlage->insertItem(0, vorlage);
@@ -188,6 +228,7 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
             update();
         }
     }
+    m_angeboten = m_vorlage->currentText();
     UpdatePreview();
     setMinimumWidth(480);
     // The template is the first box: what is typed as the dialog opens names it, in place of the
@@ -267,7 +308,15 @@ void MehrfachbriefDialog::showEvent(QShowEvent* event)
 
 QString MehrfachbriefDialog::Vorlage() const
 {
-    return m_vorlage->currentText().trimmed();
+    const QString typed = m_vorlage->currentText().trimmed();
+    if (typed.isEmpty() || !QFileInfo(typed).isRelative())
+        return typed;
+    for (const QString& folder : m_ordner) {
+        const QString path = QDir(folder).absoluteFilePath(typed);
+        if (QFileInfo(path).isFile())
+            return QDir::cleanPath(path);
+    }
+    return typed;
 }
 
 void MehrfachbriefDialog::OnTemplateFile()
@@ -310,13 +359,19 @@ void MehrfachbriefDialog::accept()
 
 void MehrfachbriefDialog::done(int result)
 {
-    if (result == Accepted) {
+    if (result == Accepted)
         m_vorlage->AddToHistory(Vorlage());
-    } else {
-        // A name typed and then cancelled was never chosen: the list keeps what it held.
+    // A name typed or picked and then cancelled was never chosen: the box offers again what it
+    // offered, and the list keeps what it held. The templates it only had at hand do not become
+    // entries of its history.
+    const QString kept = result == Accepted ? m_vorlage->currentText() : m_angeboten;
+    {
         const QSignalBlocker quiet(m_vorlage);
-        const int index = m_vorlage->currentIndex();
-        m_vorlage->setEditText(index >= 0 ? m_vorlage->itemText(index) : QString());
+        for (const QString& path : std::as_const(m_zurHand))
+            if (const int at = m_vorlage->findText(path); at >= 0 && path != kept)
+                m_vorlage->removeItem(at);
+        m_vorlage->setCurrentIndex(m_vorlage->findText(kept));
+        m_vorlage->setEditText(kept);
     }
     Settings().SetValue(u"Mehrfachbrief", u"Vorschau", m_vorschau->isChecked() ? 1 : 0);
     DatenbereichDialog::done(result);

@@ -1,10 +1,13 @@
 // "Mehrfachbrief...": the template and the records a mail merge writes to, with a preview of the
-// template and the templates chosen before. On OK the template is a letter template and, in
-// serial e-mail mode, the file has an e-mail field; "Erfassen" ends it with NewTemplate, for a
-// new template in the word processor.
+// template, the templates chosen before and those at hand (in the folder "Datei" opens and beside
+// the address file, where a template named without its path is found too). On OK the template is a
+// letter template and, in serial e-mail mode, the file has an e-mail field; "Erfassen" ends it with
+// NewTemplate, for a new template in the word processor.
 #pragma once
 
 #include "addressfile/range/DatenbereichDialog.h"
+
+#include <QStringList>
 
 #include <memory>
 
@@ -46,7 +49,11 @@ private:
     // The template that cannot be used leaves the history.
     void Refuse(const QString& message);
 
+    // Where a template named without its path is looked for, in this order.
+    QStringList m_ordner;
     LHistoryCombo* m_vorlage;
+    QStringList m_zurHand; // templates of those folders the list offers beside its history
+    QString m_angeboten;   // the template the box offered as the dialog opened
     QCheckBox* m_vorschau;
     std::unique_ptr<TextDokument> m_vorschauText;
     TextEditor* m_vorschauEditor;

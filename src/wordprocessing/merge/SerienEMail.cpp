@@ -9,6 +9,7 @@
 #include "communication/SmtpVerbindung.h"
 #include "communication/ZipAttachments.h"
 #include "foundation/LLocale.h"
+#include "foundation/Numbers.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/texts/Merge.h"
 #include "wordprocessing/document/TextDokument.h"
@@ -105,6 +106,7 @@ SerienEMailErgebnis SendeSerienEMail(const Mehrfachbrief& merge, const SerienEMa
                      .title = text::MergeSendingCaption,
                      .label = text::MergeSendingLabel,
                      .barText = text::MergeSendingBar,
+                     .counter = FormatNumber(0.0, 0),
                      .total = merge.Count(),
                      .windowFrom = 5});
         for (int i = 0; i < merge.Count(); ++i) {
@@ -129,6 +131,7 @@ SerienEMailErgebnis SendeSerienEMail(const Mehrfachbrief& merge, const SerienEMa
                 message.AddAttachment(path);
             if (smtp.SendMessage(message)) {
                 ++ergebnis.gesendet;
+                run.SetCounter(FormatNumber(double(ergebnis.gesendet), 0));
                 ergebnis.gesendeteBriefe.push_back(i);
                 if (!auftrag.kopien.isEmpty()) {
                     if (SpeichereKopie(merge, i, brief, KopieName(auftrag.kopien, i + 1),
