@@ -413,12 +413,18 @@ void SortierkriterienDialog::CloseAndRebuild()
         reject();
         return;
     }
-    if (!ReplaceDefinitions(m_doc, MaskKind::SortDefinition, SortRecords(m_criteria))) {
-        // A file that could not be opened again has lost its window: nothing is left to edit.
-        if (!m_doc.IsOpen()) {
-            m_closing = true;
-            reject();
-        }
+    switch (ReplaceDefinitions(m_doc, MaskKind::SortDefinition, SortRecords(m_criteria))) {
+    case DefinitionsStored::Stored:
+        break;
+    case DefinitionsStored::NotWritten:
+        // Nothing was stored: the criteria stay in the editor for another try.
+        if (m_doc.IsOpen())
+            return;
+        [[fallthrough]];
+    case DefinitionsStored::NotBuilt:
+        // The file keeps its criteria; the editor ends as after Escape.
+        m_closing = true;
+        reject();
         return;
     }
     ShowMessageById(m_criteria.empty() ? text::CriteriaDeleted : text::CriteriaCreated, Buttons::Ok,
