@@ -82,7 +82,6 @@ SortierkriterienDialog::SortierkriterienDialog(FensterDoc& doc, QWidget* parent)
     m_nameStack = new QStackedWidget(this);
     m_chooser = new QComboBox(this);
     m_name = new QLineEdit(this);
-    m_name->setMaxLength(Sortierkriterium::kMaximumNameLength);
     m_name->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[A-Za-z][A-Za-z0-9]*")), m_name));
     m_nameStack->addWidget(m_chooser);
@@ -323,6 +322,12 @@ bool SortierkriterienDialog::ApplyCriterion()
     m_name->setText(name);
     if (name.isEmpty()) {
         ShowMessageById(text::CriterionWithoutName, Buttons::Ok, Icon::Warning);
+        m_name->setFocus();
+        return false;
+    }
+    if (name.size() > Sortierkriterium::kMaximumNameLength) {
+        // A pasted or typed name is never cut without a word: the user shortens it.
+        ShowMessageById(text::CriterionNameTooLong, Buttons::Ok, Icon::Warning);
         m_name->setFocus();
         return false;
     }

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <algorithm>
 #include <set>
@@ -237,7 +238,8 @@ TEST_F(Sorting, TheEditorRefusesNamelessEmptyAndRepeatedCriteriaAndAnEleventh)
             .Expect(text::CriterionWithoutName)
             .Expect(text::CriterionWithoutFields)
             .Expect(text::CriterionExists)
-            .Expect(text::CriterionExists);
+            .Expect(text::CriterionExists)
+            .Expect(text::CriterionNameTooLong);
         dialog.OnNew();
         Choose(dialog.Fields(), QStringLiteral("Plz"));
         EXPECT_FALSE(dialog.ApplyCriterion());
@@ -255,6 +257,14 @@ TEST_F(Sorting, TheEditorRefusesNamelessEmptyAndRepeatedCriteriaAndAnEleventh)
         dialog.OnChange();
         dialog.NameEdit().setText(QStringLiteral("FIRMA"));
         EXPECT_FALSE(dialog.ApplyCriterion());
+        dialog.RestoreCriterion();
+        // A name longer than the index can hold is refused as typed, never cut.
+        dialog.OnDuplicate();
+        dialog.NameEdit().clear();
+        QTest::keyClicks(&dialog.NameEdit(), QStringLiteral("Geschaeftspartner"));
+        EXPECT_EQ(dialog.NameEdit().text(), u"Geschaeftspartner");
+        EXPECT_FALSE(dialog.ApplyCriterion());
+        EXPECT_EQ(dialog.NameEdit().text(), u"Geschaeftspartner");
         dialog.RestoreCriterion();
         while (dialog.Criteria().size() < 10) {
             dialog.OnDuplicate();
