@@ -48,3 +48,8 @@ DefinitionsStored ReplaceDefinitions(FensterDoc& doc, MaskKind kind,
     // The index goes back to what the mask on disk still says.
     return doc.RebuildIndexes(old) ? DefinitionsStored::NotWritten : DefinitionsStored::NotBuilt;
 }
+
+bool EndsTheEditor(DefinitionsStored stored, const FensterDoc& doc)
+{
+    return stored == DefinitionsStored::NotBuilt || !doc.IsOpen();
+}

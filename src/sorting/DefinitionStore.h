@@ -24,3 +24,6 @@ enum class DefinitionsStored
 
 DefinitionsStored ReplaceDefinitions(FensterDoc& doc, MaskKind kind,
                                      const std::vector<MaskObject>& records);
+// After a store that failed: whether its editor ends, leaving the file as it was (the index could
+// not be built, or the window lost its file), rather than stay open for another try.
+bool EndsTheEditor(DefinitionsStored stored, const FensterDoc& doc);

@@ -108,19 +108,13 @@ void DublettenDialog::ApplyDefinition()
         ShowMessageById(text::NotEnoughSpace);
         return;
     }
-    switch (ReplaceDefinitions(m_doc, MaskKind::DuplicateDefinition,
-                               DuplicateRecords(m_fields->Chosen()))) {
-    case DefinitionsStored::Stored:
-        break;
-    case DefinitionsStored::NotWritten:
-        // Nothing was stored: the definition stays in the editor for another try.
-        if (m_doc.IsOpen())
-            return;
-        [[fallthrough]];
-    case DefinitionsStored::NotBuilt:
-        // The file keeps its definition; the editor ends as after Escape.
-        m_closing = true;
-        reject();
+    const DefinitionsStored stored = ReplaceDefinitions(m_doc, MaskKind::DuplicateDefinition,
+                                                        DuplicateRecords(m_fields->Chosen()));
+    if (stored != DefinitionsStored::Stored) {
+        if (EndsTheEditor(stored, m_doc)) {
+            m_closing = true;
+            reject();
+        }
         return;
     }
     ShowMessageById(text::DuplicatesDefined, Buttons::Ok, Icon::Information);

@@ -418,18 +418,13 @@ void SortierkriterienDialog::CloseAndRebuild()
         reject();
         return;
     }
-    switch (ReplaceDefinitions(m_doc, MaskKind::SortDefinition, SortRecords(m_criteria))) {
-    case DefinitionsStored::Stored:
-        break;
-    case DefinitionsStored::NotWritten:
-        // Nothing was stored: the criteria stay in the editor for another try.
-        if (m_doc.IsOpen())
-            return;
-        [[fallthrough]];
-    case DefinitionsStored::NotBuilt:
-        // The file keeps its criteria; the editor ends as after Escape.
-        m_closing = true;
-        reject();
+    const DefinitionsStored stored =
+        ReplaceDefinitions(m_doc, MaskKind::SortDefinition, SortRecords(m_criteria));
+    if (stored != DefinitionsStored::Stored) {
+        if (EndsTheEditor(stored, m_doc)) {
+            m_closing = true;
+            reject();
+        }
         return;
     }
     ShowMessageById(m_criteria.empty() ? text::CriteriaDeleted : text::CriteriaCreated, Buttons::Ok,
