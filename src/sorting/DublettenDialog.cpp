@@ -34,6 +34,7 @@ DublettenDialog::DublettenDialog(FensterDoc& doc, QWidget* parent)
     , m_doc(doc)
 {
     setWindowTitle(text::DuplicatesTitle.Str());
+    SetEnterAccepts();
     for (const DublettenEintrag& entry : DuplicateDefinition(doc.Mask()))
         if (int(m_stored.size()) < Sortierkriterium::kMaximumFields)
             m_stored.push_back({entry.field, entry.count});

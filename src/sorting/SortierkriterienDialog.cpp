@@ -45,6 +45,7 @@ SortierkriterienDialog::SortierkriterienDialog(FensterDoc& doc, QWidget* parent)
     , m_doc(doc)
 {
     setWindowTitle(text::SortCriteriaTitle.Str());
+    SetEnterAccepts();
     if (doc.Table() && doc.Table()->Index())
         m_original = CriteriaFromTags(doc.Table()->Index()->Definitions(), doc.Table()->Fields());
     m_criteria = m_original;

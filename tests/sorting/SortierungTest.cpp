@@ -105,7 +105,7 @@ TEST_F(Sorting, ANewCriterionIsStoredAndBecomesASortEntry)
         Choose(dialog.Fields(), QStringLiteral("Geburtstag"));
         Choose(dialog.Fields(), QStringLiteral("Email"));
         // Enter applies: the name loses what a tag name cannot hold.
-        QMetaObject::invokeMethod(&dialog, "accept");
+        QTest::keyClick(&dialog.NameEdit(), Qt::Key_Return);
         EXPECT_EQ(dialog.Chooser().currentText(), u"Geburt");
         Messages().Expect(text::CriteriaNeedRebuild).Expect(text::CriteriaCreated);
         dialog.CloseAndRebuild();
@@ -169,7 +169,8 @@ TEST_F(Sorting, TheDuplicateDefinitionNeedsNoRightAndRebuildsTheDuplicateTag)
         fields.RemoveField();
         Choose(fields, QStringLiteral("Geburtstag"));
         Messages().Expect(text::DuplicatesDefined);
-        dialog.ApplyDefinition();
+        // Enter, wherever the focus is, applies.
+        QTest::keyClick(&fields.ChosenList(), Qt::Key_Return);
     });
     ASSERT_TRUE(Trigger(command::DefineDuplicates));
     EXPECT_TRUE(Messages().Done());
