@@ -1,5 +1,6 @@
 #include "addressfile/AdressTabelle.h"
 
+#include "addressfile/LinkedNumbers.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
@@ -409,15 +410,16 @@ dbase::Error AdressTabelle::HighestNumber(int& highest)
             return error;
         highest = BeyondLost(highest, deleted);
     }
-    return BeyondSecondary(highest);
+    return BeyondLinked(highest);
 }
 
-dbase::Error AdressTabelle::BeyondSecondary(int& highest) const
+dbase::Error AdressTabelle::BeyondLinked(int& highest) const
 {
     unsigned owner = 0;
     if (dbase::Error error = NebenadressTabelle::HighestOwner(m_path, owner))
         return error;
     highest = std::max(highest, int(std::min(owner, 99999999u)));
+    highest = std::max(highest, std::min(HighestLinkedNumber(m_path), 99999999));
     return {};
 }
 

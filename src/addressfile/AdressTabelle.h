@@ -105,14 +105,15 @@ public:
 
     // The address number a new record must lie beyond: the highest in the file, and in a file
     // cut short beyond any a lost record can have had, and beyond every number secondary
-    // addresses still carry. Moves the table's record; the caller holds the lock that keeps the
-    // number free.
+    // addresses and other tables' rows still link to. Moves the table's record; the caller holds
+    // the lock that keeps the number free.
     dbase::Error HighestNumber(int& highest);
     // The same from the highest numbers a live and a deleted record hold.
     int BeyondLost(int live, int deleted) const;
-    // Raises highest to the highest address number live secondary addresses still carry, so
-    // that a new record never takes over those of an address that is gone.
-    dbase::Error BeyondSecondary(int& highest) const;
+    // Raises highest to the highest address number live secondary addresses still carry, and
+    // rows of other tables still link to (LinkedNumbers), so that a new record never takes over
+    // those of an address that is gone.
+    dbase::Error BeyondLinked(int& highest) const;
     // Appends the buffer as a new record with the next address number, under a lock of the
     // whole table; creator stamped unless the user is nobody ("@"). A record stored whose index
     // could not be written is stored: that failure goes to indexUnwritten when given (Table).

@@ -540,6 +540,9 @@ void FensterDoc::EnterEditState()
     CommandFlags flags;
     flags.save = flags.editing = true;
     flags.navigate = m_mode != Mode::Criteria;
+    // Reorganising asks first what becomes of the input: a new record that a file cut short
+    // refuses is kept until the file is mended that way.
+    flags.reorganise = m_mode != Mode::Criteria;
     m_flags = flags;
     m_status[2] = text::PaneEdit;
     RefreshStatusAndSortMenu();
@@ -967,7 +970,7 @@ bool FensterDoc::ChangedElsewhere(std::uint32_t recNo)
     return m_shown.ChangedIn(m_table->Record());
 }
 
-bool FensterDoc::QuerySaveRecord()
+bool FensterDoc::QuerySaveRecord(bool ask)
 {
     if (m_state != State::Edit || m_mode == Mode::Criteria)
         return true;
@@ -979,7 +982,7 @@ bool FensterDoc::QuerySaveRecord()
         return true;
     }
     Answer answer = Answer::Yes;
-    if (ProgramSettings::Current().confirmSave) {
+    if (ask || ProgramSettings::Current().confirmSave) {
         answer =
             ShowMessageById(m_mode == Mode::New || m_mode == Mode::Duplicate ? text::CreateNewRecord
                                                                              : text::SaveChanges,

@@ -149,8 +149,9 @@ public:
     bool CheckFormFields(bool full);
 
     // Before a command leaves the record being edited: saves (or discards) it as the settings
-    // say. False when the user cancelled or the record could not be saved and is still edited.
-    bool QuerySaveRecord();
+    // say (or, with ask, after asking whatever they say). False when the user cancelled or the
+    // record could not be saved and is still edited.
+    bool QuerySaveRecord(bool ask = false);
 
     // The record commands.
     void OnNewRecord();

@@ -1,13 +1,16 @@
 #include "app/CMainApp.h"
 
+#include "addressfile/LinkedNumbers.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/MarkedRecords.h"
 #include "addresswindow/favourites/FavoritenDialog.h"
+#include "addresswindow/favourites/FavoritenTabelle.h"
 #include "addresswindow/fields/FieldRoles.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "app/SingleInstance.h"
 #include "app/options/Einstellungen.h"
 #include "appointments/Appointments.h"
+#include "appointments/TerminTabelle.h"
 #include "backup/BackupCommands.h"
 #include "communication/SendMailTo.h"
 #include "communication/addressbook/AddressBookCommands.h"
@@ -303,6 +306,15 @@ void CMainApp::InstallCommands()
         return doc.InTableMode() && doc.Grid() ? doc.Grid()->GetSelectedRowCount() : 0;
     });
     InstallAppointments(m_commands);
+    // Appointments and favourites point to addresses by file and number: a new address never
+    // takes a number one of them still carries.
+    SetLinkedNumberSource([](const QString& addressFile) {
+        int highest = FavoritenTabelle::HighestNumberOf(addressFile);
+        if (QFileInfo::exists(TerminTabelle::DefaultPath()))
+            if (const auto appointments = TerminTabelle::Shared())
+                highest = std::max(highest, appointments->HighestAddressOf(addressFile));
+        return highest;
+    });
     InstallPictures(m_commands);
     InstallWordProcessing();
     InstallAddressBook(m_commands);

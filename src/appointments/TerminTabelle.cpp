@@ -253,6 +253,28 @@ std::vector<Termin> TerminTabelle::OfAddress(const QString& addressFile, int add
     return found;
 }
 
+int TerminTabelle::HighestAddressOf(const QString& addressFile)
+{
+    // From the highest number down, to the first appointment of that file.
+    dbase::ProductionIndex* index = dbase::ProductionIndexOf(*m_table);
+    const auto tag = index ? index->FindTag("P_NUMER") : std::nullopt;
+    if (!tag)
+        return 0;
+    std::optional<dbase::IndexEntry> entry;
+    if (index->Step(*tag, std::nullopt, -1, entry))
+        return 0;
+    while (entry) {
+        if (!m_table->Go(entry->recNo) && !m_table->Record().Deleted() &&
+            paths::SameFile(TextOf(m_table->Record(), kFile), addressFile))
+            return TextOf(m_table->Record(), kAddressNumber).toInt();
+        std::optional<dbase::IndexEntry> previous;
+        if (index->Step(*tag, entry, -1, previous))
+            return 0;
+        entry = std::move(previous);
+    }
+    return 0;
+}
+
 std::vector<Termin> TerminTabelle::OfDay(const QDate& day, int owner)
 {
     // Appointments of several days are found by a walk over the ones that began before; the

@@ -42,6 +42,8 @@ public:
     std::optional<Termin> Read(std::uint32_t recNo);
     // The appointments of an address of a file, in the order of their start.
     std::vector<Termin> OfAddress(const QString& addressFile, int addressNumber);
+    // The highest address number of the file that an appointment is linked to; 0 for none.
+    int HighestAddressOf(const QString& addressFile);
     // The appointments that touch the day (start on it, or began before and end on or after
     // it), of one user or, with owner -1, of everybody; in the order of their start.
     std::vector<Termin> OfDay(const QDate& day, int owner);

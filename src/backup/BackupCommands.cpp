@@ -71,7 +71,9 @@ void OnReorganize(FensterDoc& doc)
         ShowMessageById(text::NotEnoughSpace);
         return;
     }
-    if (!doc.QuerySaveRecord())
+    // The user says what becomes of the input: it may be a new record the file cannot take
+    // before it is reorganised.
+    if (!doc.QuerySaveRecord(true))
         return;
     if (ShowMessageById(text::ReorganiseQuestion, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;

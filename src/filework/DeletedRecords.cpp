@@ -173,7 +173,7 @@ private:
             return error;
         m_held = std::move(held);
         int highest = m_table.BeyondLost(live, deleted);
-        if (dbase::Error beyond = m_table.BeyondSecondary(highest))
+        if (dbase::Error beyond = m_table.BeyondLinked(highest))
             return beyond;
         m_highest = highest;
         return {};

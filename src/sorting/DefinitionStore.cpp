@@ -21,17 +21,18 @@ std::vector<dbase::Field> FormFields(const FensterDoc& doc)
     return fields;
 }
 
-bool ReplaceDefinitions(FensterDoc& doc, MaskKind kind, const std::vector<MaskObject>& records)
+DefinitionsStored ReplaceDefinitions(FensterDoc& doc, MaskKind kind,
+                                     const std::vector<MaskObject>& records)
 {
     LWaitCursor wait;
     std::vector<MaskObject> old;
     {
         auto table = MaskTable::Open(doc.Path());
         if (!table)
-            return false;
+            return DefinitionsStored::NotWritten;
         auto read = table->Read();
         if (!read || !table->Close())
-            return false;
+            return DefinitionsStored::NotWritten;
         old = std::move(*read);
     }
     std::vector<MaskObject> updated;
@@ -40,10 +41,15 @@ bool ReplaceDefinitions(FensterDoc& doc, MaskKind kind, const std::vector<MaskOb
             updated.push_back(object);
     // The sort criteria are read as one run of records: they stay together at the end.
     updated.insert(updated.end(), records.begin(), records.end());
-    if (!WriteMaskTable(doc.Path(), updated))
-        return false;
-    if (doc.RebuildIndexes(updated))
-        return true;
-    WriteMaskTable(doc.Path(), old);
-    return false;
+    if (!doc.RebuildIndexes(updated))
+        return DefinitionsStored::NotBuilt;
+    if (WriteMaskTable(doc.Path(), updated))
+        return DefinitionsStored::Stored;
+    // The index goes back to what the mask on disk still says.
+    return doc.RebuildIndexes(old) ? DefinitionsStored::NotWritten : DefinitionsStored::NotBuilt;
+}
+
+bool EndsTheEditor(DefinitionsStored stored, const FensterDoc& doc)
+{
+    return stored == DefinitionsStored::NotBuilt || !doc.IsOpen();
 }

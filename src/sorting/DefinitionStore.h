@@ -1,7 +1,8 @@
-// Stores the sort criteria or the duplicate definition of an address file: the mask records of
-// that kind are replaced and the index is built anew. The mask table is written beside the old
-// one and renamed over it, so a failed write keeps it whole; when the index cannot be built, the
-// old mask is written back and the old index stays in use.
+// Stores the sort criteria or the duplicate definition of an address file: the index is built
+// anew from the changed mask records first, and only once it stands is the mask table written
+// (beside the old one, renamed over it). A refused or failed build leaves mask and index as they
+// were, so another user of the file never finds the mask saying what the index does not; a mask
+// that cannot be written has the index built back from the old one.
 #pragma once
 
 #include "addressfile/MaskObject.h"
@@ -14,5 +15,15 @@ class FensterDoc;
 // The form's data fields in form order, once each, as the table names them.
 std::vector<dbase::Field> FormFields(const FensterDoc& doc);
 
-// False after a message; the file then holds what it held before.
-bool ReplaceDefinitions(FensterDoc& doc, MaskKind kind, const std::vector<MaskObject>& records);
+enum class DefinitionsStored
+{
+    Stored,
+    NotWritten, // the mask could not be written (after a message); the editor may try again
+    NotBuilt,   // the index could not be built (after a message); the file is as it was
+};
+
+DefinitionsStored ReplaceDefinitions(FensterDoc& doc, MaskKind kind,
+                                     const std::vector<MaskObject>& records);
+// After a store that failed: whether its editor ends, leaving the file as it was (the index could
+// not be built, or the window lost its file), rather than stay open for another try.
+bool EndsTheEditor(DefinitionsStored stored, const FensterDoc& doc);

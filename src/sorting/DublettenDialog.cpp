@@ -34,6 +34,7 @@ DublettenDialog::DublettenDialog(FensterDoc& doc, QWidget* parent)
     , m_doc(doc)
 {
     setWindowTitle(text::DuplicatesTitle.Str());
+    SetEnterAccepts();
     for (const DublettenEintrag& entry : DuplicateDefinition(doc.Mask()))
         if (int(m_stored.size()) < Sortierkriterium::kMaximumFields)
             m_stored.push_back({entry.field, entry.count});
@@ -108,9 +109,10 @@ void DublettenDialog::ApplyDefinition()
         ShowMessageById(text::NotEnoughSpace);
         return;
     }
-    if (!ReplaceDefinitions(m_doc, MaskKind::DuplicateDefinition,
-                            DuplicateRecords(m_fields->Chosen()))) {
-        if (!m_doc.IsOpen()) {
+    const DefinitionsStored stored = ReplaceDefinitions(m_doc, MaskKind::DuplicateDefinition,
+                                                        DuplicateRecords(m_fields->Chosen()));
+    if (stored != DefinitionsStored::Stored) {
+        if (EndsTheEditor(stored, m_doc)) {
             m_closing = true;
             reject();
         }

@@ -45,6 +45,7 @@ SortierkriterienDialog::SortierkriterienDialog(FensterDoc& doc, QWidget* parent)
     , m_doc(doc)
 {
     setWindowTitle(text::SortCriteriaTitle.Str());
+    SetEnterAccepts();
     if (doc.Table() && doc.Table()->Index())
         m_original = CriteriaFromTags(doc.Table()->Index()->Definitions(), doc.Table()->Fields());
     m_criteria = m_original;
@@ -82,7 +83,6 @@ SortierkriterienDialog::SortierkriterienDialog(FensterDoc& doc, QWidget* parent)
     m_nameStack = new QStackedWidget(this);
     m_chooser = new QComboBox(this);
     m_name = new QLineEdit(this);
-    m_name->setMaxLength(Sortierkriterium::kMaximumNameLength);
     m_name->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[A-Za-z][A-Za-z0-9]*")), m_name));
     m_nameStack->addWidget(m_chooser);
@@ -326,6 +326,12 @@ bool SortierkriterienDialog::ApplyCriterion()
         m_name->setFocus();
         return false;
     }
+    if (name.size() > Sortierkriterium::kMaximumNameLength) {
+        // A pasted or typed name is never cut without a word: the user shortens it.
+        ShowMessageById(text::CriterionNameTooLong, Buttons::Ok, Icon::Warning);
+        m_name->setFocus();
+        return false;
+    }
     const std::vector<SortierFeld> fields = m_fields->Chosen();
     if (fields.empty()) {
         ShowMessageById(text::CriterionWithoutFields, Buttons::Ok, Icon::Warning);
@@ -413,9 +419,10 @@ void SortierkriterienDialog::CloseAndRebuild()
         reject();
         return;
     }
-    if (!ReplaceDefinitions(m_doc, MaskKind::SortDefinition, SortRecords(m_criteria))) {
-        // A file that could not be opened again has lost its window: nothing is left to edit.
-        if (!m_doc.IsOpen()) {
+    const DefinitionsStored stored =
+        ReplaceDefinitions(m_doc, MaskKind::SortDefinition, SortRecords(m_criteria));
+    if (stored != DefinitionsStored::Stored) {
+        if (EndsTheEditor(stored, m_doc)) {
             m_closing = true;
             reject();
         }

@@ -84,7 +84,7 @@ QString CleanCriterionName(const QString& typed)
         if (letter || (digit && !kept.isEmpty()))
             kept += c;
     }
-    return kept.left(Sortierkriterium::kMaximumNameLength);
+    return kept;
 }
 
 std::vector<Sortierkriterium> CriteriaFromTags(const std::vector<dbase::TagDefinition>& tags,

@@ -43,7 +43,7 @@ int DefaultCount(const dbase::Field& field);
 int CorrectedCount(const QString& typed, const dbase::Field& field);
 
 // A typed name as a criterion may carry it: ASCII letters and digits only, beginning with a
-// letter, at most ten characters.
+// letter. Its length is left to the caller, who tells the user of a name too long.
 QString CleanCriterionName(const QString& typed);
 
 // The user sort tags among the index's tags (names holding neither "_" nor "$"), at most ten, in

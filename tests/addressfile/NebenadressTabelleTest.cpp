@@ -2,6 +2,7 @@
 
 #include "AddressFileFixture.h"
 #include "addressfile/AdressTabelle.h"
+#include "addressfile/LinkedNumbers.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/rebuild/TableBuild.h"
 #include "platform/Settings.h"
@@ -148,6 +149,11 @@ TEST_F(NebenadressTabelleTest, ANewAddressLiesBeyondTheNumbersSecondaryAddresses
     int highest = 0;
     ASSERT_FALSE(table->HighestNumber(highest));
     EXPECT_EQ(highest, 4);
+    // Rows of other tables (appointments) still linked to a lost address 9 hold its number too.
+    SetLinkedNumberSource([this](const QString& file) { return file == AddressFile() ? 9 : 50; });
+    ASSERT_FALSE(table->AppendRecord(u"@"_qs, number));
+    SetLinkedNumberSource({});
+    EXPECT_EQ(number, 10);
 }
 
 TEST_F(NebenadressTabelleTest, RefusesTablesThatDoNotFit)

@@ -81,7 +81,8 @@ TEST(Sortierkriterium, CriteriaStoredInTheMaskReadBackFromTheBuiltTags)
 TEST(Sortierkriterium, NamesAndCountsAreCorrectedAsTyped)
 {
     EXPECT_EQ(CleanCriterionName(QStringLiteral("1. Kunde-Ä")), u"Kunde");
-    EXPECT_EQ(CleanCriterionName(QStringLiteral("Geschaeftspartner")), u"Geschaefts");
+    // Never cut: a name too long is refused with a word where it is applied.
+    EXPECT_EQ(CleanCriterionName(QStringLiteral("Geschaeftspartner")), u"Geschaeftspartner");
     const Field name{"NAME", FieldType::Character, 20, 0, 0};
     EXPECT_EQ(CorrectedCount(QStringLiteral("0"), name), 1);
     EXPECT_EQ(CorrectedCount(QStringLiteral("x"), name), 1);

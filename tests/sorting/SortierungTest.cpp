@@ -3,6 +3,7 @@
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "dbase/ProductionIndex.h"
@@ -13,6 +14,7 @@
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Sorting.h"
 #include "shell/Session.h"
 #include "sorting/DublettenDialog.h"
@@ -25,6 +27,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <algorithm>
 #include <set>
@@ -45,6 +48,19 @@ void Choose(KriteriumFelder& fields, const QString& shown)
         }
     }
     ADD_FAILURE() << shown.toStdString();
+}
+
+// The sort and duplicate records of a mask, one line each.
+QStringList Definitions(const std::vector<MaskObject>& mask)
+{
+    QStringList lines;
+    for (const MaskObject& object : mask)
+        if (object.kind == MaskKind::SortDefinition || object.kind == MaskKind::DuplicateDefinition)
+            lines << QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(int(object.kind))
+                         .arg(object.number, object.text, object.field)
+                         .arg(object.rect.width());
+    return lines;
 }
 
 std::string TagExpression(FensterDoc& doc, const char* name)
@@ -89,7 +105,7 @@ TEST_F(Sorting, ANewCriterionIsStoredAndBecomesASortEntry)
         Choose(dialog.Fields(), QStringLiteral("Geburtstag"));
         Choose(dialog.Fields(), QStringLiteral("Email"));
         // Enter applies: the name loses what a tag name cannot hold.
-        QMetaObject::invokeMethod(&dialog, "accept");
+        QTest::keyClick(&dialog.NameEdit(), Qt::Key_Return);
         EXPECT_EQ(dialog.Chooser().currentText(), u"Geburt");
         Messages().Expect(text::CriteriaNeedRebuild).Expect(text::CriteriaCreated);
         dialog.CloseAndRebuild();
@@ -153,7 +169,8 @@ TEST_F(Sorting, TheDuplicateDefinitionNeedsNoRightAndRebuildsTheDuplicateTag)
         fields.RemoveField();
         Choose(fields, QStringLiteral("Geburtstag"));
         Messages().Expect(text::DuplicatesDefined);
-        dialog.ApplyDefinition();
+        // Enter, wherever the focus is, applies.
+        QTest::keyClick(&fields.ChosenList(), Qt::Key_Return);
     });
     ASSERT_TRUE(Trigger(command::DefineDuplicates));
     EXPECT_TRUE(Messages().Done());
@@ -164,32 +181,54 @@ TEST_F(Sorting, TheDuplicateDefinitionNeedsNoRightAndRebuildsTheDuplicateTag)
     EXPECT_EQ(definition[2].field, u"GEBURTSTAG");
 }
 
-TEST_F(Sorting, AnIndexThatCannotBeBuiltLeavesMaskAndIndexAsTheyWere)
+TEST_F(Sorting, AnIndexThatCannotBeBuiltLeavesMaskAndIndexAsTheyWereAndEndsTheEditor)
 {
     const QString path = WriteSample(4);
     ASSERT_TRUE(Start({path}));
-    const std::vector<MaskObject> before = Doc().Mask();
-    // Another user has the file open: it cannot be held alone for the rebuild.
+    const QStringList before = Definitions(Doc().Mask());
+    const auto maskOnDisk = [&path] {
+        auto table = MaskTable::Open(path);
+        auto read = table ? table->Read() : std::nullopt;
+        return read ? Definitions(*read) : QStringList();
+    };
+    ASSERT_EQ(maskOnDisk(), before);
+    // Another user has the file open: it cannot be held alone for the rebuild. While the user
+    // reads why, the mask on disk still says what the index does.
     auto other = dbase::Table::Open(NativePath(path));
     ASSERT_TRUE(other);
-    WhenShown<DublettenDialog>([this, &path](DublettenDialog& dialog) {
+    const QString refused = text::CannotOpenExclusively.Str() + u"\n\n"_qs + path;
+    const auto unchangedOnDisk = [&] { EXPECT_EQ(maskOnDisk(), before); };
+    WhenShown<DublettenDialog>([&](DublettenDialog& dialog) {
         KriteriumFelder& fields = *dialog.findChild<KriteriumFelder*>();
         fields.ChosenList().SelectRow(0);
         fields.RemoveField();
-        Messages().ExpectContaining(text::CannotOpenExclusively.Str() + u"\n\n"_qs + path);
+        Messages().ExpectContaining(refused).WhileShown(unchangedOnDisk);
         dialog.ApplyDefinition();
-        EXPECT_TRUE(dialog.isVisible());
-        dialog.reject();
+        EXPECT_FALSE(dialog.isVisible());
     });
     ASSERT_TRUE(Trigger(command::DefineDuplicates));
+    WhenShown<SortierkriterienDialog>([&](SortierkriterienDialog& dialog) {
+        Messages()
+            .Expect(text::ReallyDelete)
+            .Expect(text::CriteriaNeedRebuild)
+            .ExpectContaining(refused)
+            .WhileShown(unchangedOnDisk);
+        dialog.OnDelete();
+        dialog.CloseAndRebuild();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_TRUE(Trigger(command::SortCriteria));
     EXPECT_TRUE(Messages().Done());
-    EXPECT_EQ(DuplicateDefinition(Doc().Mask()).size(), 3u);
+    EXPECT_EQ(Definitions(Doc().Mask()), before);
+    EXPECT_EQ(maskOnDisk(), before);
+    EXPECT_EQ(Doc().Table()->SortNames().size(), 3);
     EXPECT_EQ(TagExpression(Doc(), "DBL_TAG"),
               "UPPER(SUBSTR(NACHNAME,1,15))+UPPER(SUBSTR(VORNAME,1,10))+UPPER(PLZ)");
     (*other).reset();
     Stop();
     ASSERT_TRUE(Start({path}));
     EXPECT_EQ(DuplicateDefinition(Doc().Mask()).size(), 3u);
+    EXPECT_EQ(Doc().Table()->SortNames().size(), 3);
 }
 
 TEST_F(Sorting, TheEditorRefusesNamelessEmptyAndRepeatedCriteriaAndAnEleventh)
@@ -200,7 +239,8 @@ TEST_F(Sorting, TheEditorRefusesNamelessEmptyAndRepeatedCriteriaAndAnEleventh)
             .Expect(text::CriterionWithoutName)
             .Expect(text::CriterionWithoutFields)
             .Expect(text::CriterionExists)
-            .Expect(text::CriterionExists);
+            .Expect(text::CriterionExists)
+            .Expect(text::CriterionNameTooLong);
         dialog.OnNew();
         Choose(dialog.Fields(), QStringLiteral("Plz"));
         EXPECT_FALSE(dialog.ApplyCriterion());
@@ -218,6 +258,14 @@ TEST_F(Sorting, TheEditorRefusesNamelessEmptyAndRepeatedCriteriaAndAnEleventh)
         dialog.OnChange();
         dialog.NameEdit().setText(QStringLiteral("FIRMA"));
         EXPECT_FALSE(dialog.ApplyCriterion());
+        dialog.RestoreCriterion();
+        // A name longer than the index can hold is refused as typed, never cut.
+        dialog.OnDuplicate();
+        dialog.NameEdit().clear();
+        QTest::keyClicks(&dialog.NameEdit(), QStringLiteral("Geschaeftspartner"));
+        EXPECT_EQ(dialog.NameEdit().text(), u"Geschaeftspartner");
+        EXPECT_FALSE(dialog.ApplyCriterion());
+        EXPECT_EQ(dialog.NameEdit().text(), u"Geschaeftspartner");
         dialog.RestoreCriterion();
         while (dialog.Criteria().size() < 10) {
             dialog.OnDuplicate();

@@ -21,13 +21,19 @@ MessageScript::~MessageScript()
 
 MessageScript& MessageScript::Expect(const Text& text, Answer answer)
 {
-    m_expected.push_back({text.id, text.Str(), false, answer});
+    m_expected.push_back({text.id, text.Str(), false, answer, {}});
     return *this;
 }
 
 MessageScript& MessageScript::ExpectContaining(const QString& part, Answer answer)
 {
-    m_expected.push_back({0, part, true, answer});
+    m_expected.push_back({0, part, true, answer, {}});
+    return *this;
+}
+
+MessageScript& MessageScript::WhileShown(std::function<void()> look)
+{
+    m_expected.back().look = std::move(look);
     return *this;
 }
 
@@ -44,5 +50,7 @@ Answer MessageScript::Receive(const Message& message)
         expected.partial ? message.text.contains(expected.text) : message.text == expected.text;
     EXPECT_TRUE(matches) << "expected message: " << expected.text.toStdString()
                          << "\nshown: " << message.text.toStdString();
+    if (expected.look)
+        expected.look();
     return expected.answer;
 }

@@ -5,6 +5,7 @@
 #include "foundation/Messages.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 class MessageScript
@@ -20,6 +21,8 @@ public:
     MessageScript& Expect(const Text& text, Answer answer = Answer::Ok);
     // The next message must contain this part of a composed text.
     MessageScript& ExpectContaining(const QString& part, Answer answer = Answer::Ok);
+    // Runs look while the message expected last is shown, before it is answered.
+    MessageScript& WhileShown(std::function<void()> look);
 
     // Every message shown so far.
     const std::vector<Message>& Shown() const { return m_shown; }
@@ -33,6 +36,7 @@ private:
         QString text;
         bool partial;
         Answer answer;
+        std::function<void()> look;
     };
     Answer Receive(const Message& message);
 

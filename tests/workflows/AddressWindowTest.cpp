@@ -125,7 +125,22 @@ TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndKeepsWhatIsLeftOfT
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Nachzügler");
     EXPECT_EQ(QFileInfo(path).size(), cut);
-    ASSERT_TRUE(Trigger(command::RevertRecord));
+    // The message points to reorganising: it can be reached from here, and the user says what
+    // becomes of the input first. Cancel keeps it; Yes tries the save again and keeps it.
+    Messages().Expect(text::CreateNewRecord, Answer::Cancel);
+    ASSERT_TRUE(Trigger(command::Reorganise));
+    Messages().Expect(text::CreateNewRecord, Answer::Yes).Expect(text::TableIncompleteNoAppend);
+    ASSERT_TRUE(Trigger(command::Reorganise));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Nachzügler");
+    // No drops it, and the file is reorganised.
+    Messages()
+        .Expect(text::CreateNewRecord, Answer::No)
+        .Expect(text::ReorganiseQuestion, Answer::Yes)
+        .Expect(text::FileReorganised);
+    ASSERT_TRUE(Trigger(command::Reorganise));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
 }
 
 TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsStillShow)

@@ -2,6 +2,7 @@
 // planner, and the reminder finds the next one of today for its owner only.
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/favourites/FavoritenTabelle.h"
 #include "appointments/ErinnerungDialog.h"
 #include "appointments/TerminDialog.h"
 #include "appointments/TerminErinnerung.h"
@@ -27,6 +28,7 @@
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -299,6 +301,38 @@ TEST_F(Appointments, F9InThePlannerOpensTheLookup)
 // place shows whole with room beside it instead of standing squeezed at the list's edge.
 // The arrow of the calendar's month menu keeps the gap of any button with a menu from the
 // month's name ("Dezember" and every other month).
+// Appointments and favourites of an address lost with its file's end (or deleted and packed) stay
+// linked to its number: a new address never takes it over and shows them as its own.
+TEST_F(Appointments, ANewAddressLiesBeyondTheNumbersAppointmentsAndFavouritesLinkTo)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto table = TerminTabelle::Shared();
+    ASSERT_TRUE(table);
+    Termin ours = Appointment(0, kToday, QTime(9, 0), false, false);
+    ours.addressFile = path;
+    ours.addressNumber = 7;
+    Termin another = ours;
+    another.addressFile = QFileInfo(path).path() + u"/Andere.tvn"_qs;
+    another.addressNumber = 20;
+    ASSERT_TRUE(table->Store(ours));
+    ASSERT_TRUE(table->Store(another));
+    int highest = 0;
+    ASSERT_FALSE(Doc().Table()->HighestNumber(highest));
+    EXPECT_EQ(highest, 7);
+    {
+        auto favourites = FavoritenTabelle::Open();
+        ASSERT_TRUE(favourites);
+        ASSERT_TRUE(favourites->Add({u"Verloren"_qs, u"00000011"_qs, path}));
+    }
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Neumann"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    QFile::remove(FavoritenTabelle::Path());
+    EXPECT_EQ(Doc().CurrentNumber(), 12);
+    EXPECT_TRUE(table->OfAddress(path, 12).empty());
+}
+
 TEST_F(Appointments, TheMonthMenusArrowStandsApartFromTheMonthsName)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));

@@ -119,7 +119,8 @@ bool RunSortCriteriaJob(const std::string& folder, const QString& path, const Jo
         ResetPeak();
         const auto start = std::chrono::steady_clock::now();
         const bool stored =
-            ReplaceDefinitions(*doc, MaskKind::SortDefinition, SortRecords(step.criteria));
+            ReplaceDefinitions(*doc, MaskKind::SortDefinition, SortRecords(step.criteria)) ==
+            DefinitionsStored::Stored;
         const double seconds = Seconds(start);
         const long peak = Megabytes("VmHWM:");
         if (!stored)

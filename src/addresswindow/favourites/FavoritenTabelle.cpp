@@ -4,6 +4,7 @@
 #include "dbase/Table.h"
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
+#include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
@@ -110,6 +111,20 @@ std::vector<Favorit> FavoritenTabelle::Read()
 bool FavoritenTabelle::Close()
 {
     return CloseTable(m_table);
+}
+
+int FavoritenTabelle::HighestNumberOf(const QString& addressFile)
+{
+    if (!QFileInfo::exists(Path()))
+        return 0;
+    auto table = Open();
+    if (!table)
+        return 0;
+    int highest = 0;
+    for (const Favorit& favourite : table->Read())
+        if (paths::SameFile(favourite.path, addressFile))
+            highest = std::max(highest, favourite.number.toInt());
+    return highest;
 }
 
 bool FavoritenTabelle::Save(const std::vector<Favorit>& favourites)

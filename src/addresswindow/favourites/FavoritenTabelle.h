@@ -38,6 +38,9 @@ public:
     // Writes the favourites in place of those stored: a copy of the table is taken first and put
     // back when the writing fails, so the favourites before stay whole. False after a message.
     static bool Save(const std::vector<Favorit>& favourites);
+    // The highest address number of the file that a favourite points to; 0 for none, or when
+    // there are no favourites (the table is not made for the question).
+    static int HighestNumberOf(const QString& addressFile);
 
 private:
     explicit FavoritenTabelle(std::unique_ptr<dbase::Table> table);

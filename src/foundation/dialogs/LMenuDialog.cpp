@@ -4,6 +4,7 @@
 #include "foundation/controls/ToolBarRows.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -61,4 +62,14 @@ QAction* LMenuDialog::AddCommand(QMenu* menu, const Command& command, std::funct
     if (command.icon)
         m_toolBar->addAction(action);
     return action;
+}
+
+void LMenuDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (m_enterAccepts && enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        accept();
+        return;
+    }
+    LResizableDialog::keyPressEvent(event);
 }

@@ -30,13 +30,19 @@ protected:
     // A command in a menu and, when it has an icon, on the tool bar.
     QAction* AddCommand(QMenu* menu, const Command& command, std::function<void()> run);
 
+    // Makes Enter the dialog's OK (accept), wherever the focus is; a dialog of commands has no
+    // default button for it.
+    void SetEnterAccepts() { m_enterAccepts = true; }
+
     // The dialog opens wide enough for every tool of its bar, as far as the screen allows; the
     // tools beyond wait behind the bar's arrow.
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QMenuBar* m_menuBar;
     QToolBar* m_toolBar;
     QVBoxLayout* m_body;
     bool m_widened = false;
+    bool m_enterAccepts = false;
 };
