@@ -1,0 +1,227 @@
+// Table rows at the foot of a page: a row that fits on a page moves to the next one whole, in
+// the page view and on paper; a row taller than a page breaks between lines, never through one.
+#include "wordprocessing/editor/Seitenumbruch.h"
+
+#include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/editor/TextEditor.h"
+#include "wordprocessing/frame/TextDruck.h"
+#include "wordprocessing/links/TextLinks.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Seitenumbruch : public ::testing::Test
+{
+protected:
+    Seitenumbruch()
+        : editor(dokument)
+    {
+        editor.resize(800, 600);
+        picture = dir.filePath(QStringLiteral("bild.png"));
+        QImage image(240, 180, QImage::Format_RGB32);
+        image.fill(QColor(40, 80, 160));
+        image.save(picture);
+    }
+
+    // Lines of text up to a little more than one line above the first page's foot.
+    void FillFirstPage()
+    {
+        QTextCursor cursor(&dokument.Text());
+        for (int line = 1; editor.CurrentPage() == 1; ++line) {
+            cursor.movePosition(QTextCursor::End);
+            if (line > 1)
+                cursor.insertBlock();
+            cursor.insertText(QStringLiteral("Zeile %1").arg(line));
+            editor.SetTextCursor(cursor);
+        }
+        // Three lines off: the page has room for a row's first line, not for its whole height.
+        for (int n = 0; n < 3; ++n) {
+            cursor.movePosition(QTextCursor::End);
+            cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            cursor.deletePreviousChar();
+        }
+        ASSERT_EQ(editor.PageCount(), 1);
+    }
+
+    // A table of one row at the end: a line of text on the left, the right cell filled by
+    // `fill`; then a line after the table.
+    QTextTable* AppendRow(const std::function<void(QTextCursor&)>& fill)
+    {
+        QTextCursor cursor(&dokument.Text());
+        cursor.movePosition(QTextCursor::End);
+        // As the insert command makes it: half the width for each column, thin borders.
+        QTextTableFormat format;
+        format.setBorder(1);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBorderCollapse(true);
+        format.setCellPadding(4);
+        format.setCellSpacing(0);
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        format.setColumnWidthConstraints(
+            QList<QTextLength>(2, QTextLength(QTextLength::PercentageLength, 50)));
+        QTextTable* table = cursor.insertTable(1, 2, format);
+        QTextCursor left = table->cellAt(0, 0).firstCursorPosition();
+        left.insertText(QStringLiteral("Links"));
+        QTextCursor right = table->cellAt(0, 1).firstCursorPosition();
+        fill(right);
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("Danach"));
+        return table;
+    }
+
+    int PageOf(int position)
+    {
+        QTextCursor cursor(&dokument.Text());
+        cursor.setPosition(position);
+        editor.SetTextCursor(cursor);
+        return editor.CurrentPage();
+    }
+
+    QTemporaryDir dir;
+    QString picture;
+    TextDokument dokument;
+    TextEditor editor;
+};
+
+// The pages of a PDF on which each word and each picture stands, as other programs read them.
+std::multimap<QString, int> WordPages(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    process.waitForFinished();
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    std::multimap<QString, int> words;
+    int page = 0;
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<page |<word [^>]*>([^<]*)</word>)re"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        if (match.captured(0).startsWith(QStringLiteral("<page")))
+            ++page;
+        else
+            words.emplace(match.captured(1), page);
+    }
+    return words;
+}
+
+std::vector<int> PicturePages(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    process.waitForFinished();
+    std::vector<int> pages;
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    for (const QString& line : lines.mid(2))
+        if (const QStringList columns = line.simplified().split(u' '); columns.size() > 3)
+            pages.push_back(columns[0].toInt());
+    return pages;
+}
+
+TEST_F(Seitenumbruch, ARowMeetingThePageFootMovesToTheNextPageWhole)
+{
+    struct Fall
+    {
+        const char* name;
+        std::function<void(QTextCursor&)> fill;
+    };
+    const std::vector<Fall> faelle{
+        {"picture", [this](QTextCursor& cursor) { textlinks::InsertPictures(cursor, {picture}); }},
+        {"several lines",
+         [](QTextCursor& cursor) {
+             for (int n = 1; n <= 8; ++n) {
+                 if (n > 1)
+                     cursor.insertBlock();
+                 cursor.insertText(QStringLiteral("Rechts %1").arg(n));
+             }
+         }},
+        {"large font",
+         [](QTextCursor& cursor) {
+             QTextCharFormat large;
+             large.setFontPointSize(48);
+             cursor.insertText(QStringLiteral("Groß"), large);
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        dokument.Text().clear();
+        FillFirstPage();
+        QTextTable* table = AppendRow(fall.fill);
+        const int left = table->cellAt(0, 0).firstPosition();
+        const int right = table->cellAt(0, 1).lastPosition();
+        EXPECT_EQ(editor.PageCount(), 2);
+        EXPECT_EQ(PageOf(left), 2);
+        EXPECT_EQ(PageOf(right), 2);
+    }
+}
+
+TEST_F(Seitenumbruch, PaperAndThePreviewPrintTheRowOnThePageThePageViewShows)
+{
+    FillFirstPage();
+    AppendRow([this](QTextCursor& cursor) { textlinks::InsertPictures(cursor, {picture}); });
+
+    const QString pdf = dir.filePath(QStringLiteral("brief.pdf"));
+    TextDruck druck(editor);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    druck.SetUp(printer);
+    ASSERT_TRUE(druck.PrintTo(printer));
+
+    const auto words = WordPages(pdf);
+    ASSERT_EQ(words.count(QStringLiteral("Links")), 1u);
+    EXPECT_EQ(words.find(QStringLiteral("Links"))->second, 2);
+    EXPECT_EQ(words.find(QStringLiteral("Danach"))->second, 2);
+    EXPECT_EQ(words.find(QStringLiteral("Zeile"))->second, 1);
+    EXPECT_EQ(PicturePages(pdf), std::vector<int>{2});
+}
+
+TEST_F(Seitenumbruch, ARowTallerThanAPageBreaksBetweenLinesOfItsCells)
+{
+    QTextCursor cursor(&dokument.Text());
+    cursor.insertText(QStringLiteral("Vorher"));
+    AppendRow([](QTextCursor& cell) {
+        for (int n = 1; n <= 150; ++n) {
+            if (n > 1)
+                cell.insertBlock();
+            QTextCharFormat format;
+            format.setFontPointSize(n % 7 == 0 ? 20 : 11); // lines of two heights
+            cell.insertText(QStringLiteral("Rechts %1").arg(n), format);
+        }
+    });
+    const double height = editor.TextArea().height();
+    std::vector<double> starts;
+    for (const auto& anfang : seitenumbruch::SeitenAnfaenge(dokument.Text(), height))
+        starts.push_back(anfang.y);
+    ASSERT_GE(starts.size(), 3u);
+    EXPECT_EQ(int(starts.size()), editor.PageCount());
+
+    // Every break lies between lines, and every page holds what fits on it.
+    for (QTextBlock block = dokument.Text().begin(); block.isValid(); block = block.next()) {
+        const double top = dokument.Text().documentLayout()->blockBoundingRect(block).top();
+        for (int n = 0; n < block.layout()->lineCount(); ++n) {
+            const QTextLine line = block.layout()->lineAt(n);
+            for (double start : starts)
+                EXPECT_FALSE(top + line.y() < start - 0.5 &&
+                             top + line.y() + line.height() > start + 0.5)
+                    << block.text().toStdString() << " is cut at " << start;
+        }
+    }
+    for (size_t page = 1; page < starts.size(); ++page) {
+        EXPECT_LE(starts[page] - starts[page - 1], height + 0.5);
+        EXPECT_GT(starts[page] - starts[page - 1], height - 60);
+    }
+}
+
+} // namespace
