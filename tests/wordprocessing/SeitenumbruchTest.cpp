@@ -1,5 +1,6 @@
-// Table rows at the foot of a page: a row that fits on a page moves to the next one whole, in
-// the page view and on paper; a row taller than a page breaks between lines, never through one.
+// Table rows at the foot of a page: a row that fits on a page moves to the next one whole,
+// whatever its cells hold, in the page view and on paper; a row taller than a page breaks
+// between lines, never through one.
 #include "wordprocessing/editor/Seitenumbruch.h"
 
 #include "wordprocessing/document/TextDokument.h"
@@ -151,6 +152,12 @@ TEST_F(Seitenumbruch, ARowMeetingThePageFootMovesToTheNextPageWhole)
              QTextCharFormat large;
              large.setFontPointSize(48);
              cursor.insertText(QStringLiteral("Groß"), large);
+         }},
+        {"table in the cell",
+         [](QTextCursor& cursor) {
+             QTextTable* inner = cursor.insertTable(4, 1);
+             for (int row = 0; row < 4; ++row)
+                 inner->cellAt(row, 0).firstCursorPosition().insertText(QStringLiteral("Innen"));
          }},
     };
     for (const Fall& fall : faelle) {
