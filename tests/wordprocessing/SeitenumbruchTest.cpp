@@ -3,16 +3,15 @@
 // between lines, never through one.
 #include "wordprocessing/editor/Seitenumbruch.h"
 
+#include "wordprocessing/TextPdf.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/editor/TextEditor.h"
-#include "wordprocessing/frame/TextDruck.h"
+#include "wordprocessing/frame/TextverarbeitungBefehle.h"
 #include "wordprocessing/links/TextLinks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
-#include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -62,17 +61,7 @@ protected:
     {
         QTextCursor cursor(&dokument.Text());
         cursor.movePosition(QTextCursor::End);
-        // As the insert command makes it: half the width for each column, thin borders.
-        QTextTableFormat format;
-        format.setBorder(1);
-        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        format.setBorderCollapse(true);
-        format.setCellPadding(4);
-        format.setCellSpacing(0);
-        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        format.setColumnWidthConstraints(
-            QList<QTextLength>(2, QTextLength(QTextLength::PercentageLength, 50)));
-        QTextTable* table = cursor.insertTable(1, 2, format);
+        QTextTable* table = cursor.insertTable(1, 2, NewTableFormat(2));
         QTextCursor left = table->cellAt(0, 0).firstCursorPosition();
         left.insertText(QStringLiteral("Links"));
         QTextCursor right = table->cellAt(0, 1).firstCursorPosition();
@@ -96,27 +85,7 @@ protected:
     TextEditor editor;
 };
 
-// The pages of a PDF on which each word and each picture stands, as other programs read them.
-std::multimap<QString, int> WordPages(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    process.waitForFinished();
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    std::multimap<QString, int> words;
-    int page = 0;
-    static const QRegularExpression word(
-        QStringLiteral(R"re(<page |<word [^>]*>([^<]*)</word>)re"));
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto match = it.next();
-        if (match.captured(0).startsWith(QStringLiteral("<page")))
-            ++page;
-        else
-            words.emplace(match.captured(1), page);
-    }
-    return words;
-}
-
+// The pages on which the pictures of a PDF stand, as another program reads them.
 std::vector<int> PicturePages(const QString& pdf)
 {
     QProcess process;
@@ -179,18 +148,13 @@ TEST_F(Seitenumbruch, PaperAndThePreviewPrintTheRowOnThePageThePageViewShows)
     AppendRow([this](QTextCursor& cursor) { textlinks::InsertPictures(cursor, {picture}); });
 
     const QString pdf = dir.filePath(QStringLiteral("brief.pdf"));
-    TextDruck druck(editor);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    druck.SetUp(printer);
-    ASSERT_TRUE(druck.PrintTo(printer));
+    ASSERT_TRUE(PrintPdf(editor, pdf));
 
-    const auto words = WordPages(pdf);
-    ASSERT_EQ(words.count(QStringLiteral("Links")), 1u);
-    EXPECT_EQ(words.find(QStringLiteral("Links"))->second, 2);
-    EXPECT_EQ(words.find(QStringLiteral("Danach"))->second, 2);
-    EXPECT_EQ(words.find(QStringLiteral("Zeile"))->second, 1);
+    const auto words = Words(pdf);
+    EXPECT_TRUE(words.count(QStringLiteral("Links@2")));
+    EXPECT_FALSE(words.count(QStringLiteral("Links@1")));
+    EXPECT_TRUE(words.count(QStringLiteral("Danach@2")));
+    EXPECT_TRUE(words.count(QStringLiteral("Zeile@1")));
     EXPECT_EQ(PicturePages(pdf), std::vector<int>{2});
 }
 
