@@ -142,6 +142,25 @@ TEST_F(Seitenumbruch, ARowMeetingThePageFootMovesToTheNextPageWhole)
     }
 }
 
+TEST_F(Seitenumbruch, ANewPageAskedForInACellBeginsWithItsRow)
+{
+    QTextCursor cursor(&dokument.Text());
+    QTextTable* table = cursor.insertTable(3, 2, NewTableFormat(2));
+    for (int row = 0; row < 3; ++row)
+        table->cellAt(row, 0).firstCursorPosition().insertText(QStringLiteral("Links"));
+    QTextCursor cell = table->cellAt(1, 1).firstCursorPosition();
+    cell.insertText(QStringLiteral("Oben"));
+    editor.SetTextCursor(cell);
+    editor.InsertPageBreak();
+    editor.InsertText(QStringLiteral("Unten"));
+
+    EXPECT_EQ(editor.PageCount(), 2);
+    EXPECT_EQ(PageOf(table->cellAt(0, 1).firstPosition()), 1);
+    EXPECT_EQ(PageOf(table->cellAt(1, 0).firstPosition()), 2);
+    EXPECT_EQ(PageOf(table->cellAt(1, 1).firstPosition()), 2);
+    EXPECT_EQ(PageOf(table->cellAt(2, 0).firstPosition()), 2);
+}
+
 TEST_F(Seitenumbruch, PaperAndThePreviewPrintTheRowOnThePageThePageViewShows)
 {
     FillFirstPage();

@@ -31,6 +31,11 @@ struct Stueck
     std::vector<Zeile> zeilen;
 };
 
+bool BreaksBefore(const QTextBlock& block)
+{
+    return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
 void LinesOf(const QTextDocument& text, const QTextBlock& block, std::vector<Zeile>& zeilen)
 {
     const QTextLayout* layout = block.layout();
@@ -84,9 +89,12 @@ void TableRows(const QTextDocument& text, QTextTable& table, bool neueSeiteDavor
         stueck.zeileEinerTabelle = row > 0;
         const int from = table.cellAt(row, 0).firstPosition();
         const int to = table.cellAt(last, table.columns() - 1).lastPosition();
+        // A new page asked for inside a cell begins with the row: the row stays whole.
         for (QTextBlock block = text.findBlock(from); block.isValid() && block.position() <= to;
-             block = block.next())
+             block = block.next()) {
             LinesOf(text, block, stueck.zeilen);
+            stueck.neueSeiteDavor = stueck.neueSeiteDavor || BreaksBefore(block);
+        }
         stuecke.push_back(std::move(stueck));
         row = last + 1;
     }
@@ -114,8 +122,7 @@ void Flow(const QTextDocument& text, const QTextFrame& frame, std::vector<Stueck
         std::vector<Zeile> zeilen;
         LinesOf(text, block, zeilen);
         const QTextBlockFormat format = block.blockFormat();
-        const bool before =
-            neueSeite || format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        const bool before = neueSeite || BreaksBefore(block);
         for (size_t n = 0; n < zeilen.size(); ++n)
             stuecke.push_back({zeilen[n].oben, zeilen[n].unten, n == 0 && before, false, {}});
         neueSeite = (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) ||
@@ -156,9 +163,8 @@ std::vector<Seitenanfang> SeitenAnfaenge(const QTextDocument& text, double seite
         limit = y + seitenHoehe;
     };
     for (const Stueck& stueck : stuecke) {
-        const double start = anfaenge.back().y;
-        if (stueck.neueSeiteDavor && stueck.oben > start + kEps)
-            neueSeite(stueck.oben, false);
+        if (stueck.neueSeiteDavor && stueck.oben > anfaenge.back().y + kEps)
+            neueSeite(stueck.oben, stueck.zeileEinerTabelle);
         if (stueck.unten <= limit + kEps)
             continue;
         if (stueck.unten - stueck.oben <= seitenHoehe + kEps || stueck.zeilen.empty()) {

@@ -1,6 +1,7 @@
 // Where the pages of a text break. The body is laid out as one long sheet; the breaks are
 // decided here, once, for the page view, the preview and paper alike:
-// - a line never splits, and a block that asks for a new page begins one;
+// - a line never splits, and a block that asks for a new page begins one (inside a table, the
+//   row that holds it begins the new page);
 // - a table row (with the rows its cells span) that fits on a page is never split: when it
 //   meets the foot of a page, it begins the next page whole, whatever its cells hold (a
 //   picture, several lines, a text frame, a large font);
