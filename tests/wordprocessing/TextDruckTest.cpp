@@ -2,49 +2,17 @@
 // page, and the pages asked for, also from the normal view.
 #include "wordprocessing/frame/TextDruck.h"
 
+#include "wordprocessing/TextPdf.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/document/TextFeld.h"
 #include "wordprocessing/editor/TextEditor.h"
 
-#include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Wort
-{
-    double x, y;
-    int page;
-};
-
-// The words of a PDF with the top left corner of each, in millimetres, by `pdftotext -bbox`.
-std::map<QString, Wort> Words(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    process.waitForFinished();
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    std::map<QString, Wort> words;
-    int page = 0;
-    static const QRegularExpression word(
-        QStringLiteral(R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto match = it.next();
-        if (match.captured(0).startsWith(QStringLiteral("<page"))) {
-            ++page;
-            continue;
-        }
-        const QString text = match.captured(3) + QStringLiteral("@") + QString::number(page);
-        words.emplace(text, Wort{match.captured(1).toDouble() * 25.4 / 72,
-                                 match.captured(2).toDouble() * 25.4 / 72, page});
-    }
-    return words;
-}
 
 TEST(TextDruckTest, PagesPrintWithMarginsHeadersAndPageNumbers)
 {
@@ -76,12 +44,7 @@ TEST(TextDruckTest, PagesPrintWithMarginsHeadersAndPageNumbers)
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("brief.pdf"));
-    TextDruck druck(editor);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    druck.SetUp(printer);
-    ASSERT_TRUE(druck.PrintTo(printer));
+    ASSERT_TRUE(PrintPdf(editor, pdf));
 
     EXPECT_FALSE(editor.Seitenlayout());
     const auto words = Words(pdf);
@@ -97,9 +60,7 @@ TEST(TextDruckTest, PagesPrintWithMarginsHeadersAndPageNumbers)
 
     // Only the page asked for.
     const QString second = dir.filePath(QStringLiteral("seite2.pdf"));
-    printer.setOutputFileName(second);
-    printer.setFromTo(2, 2);
-    ASSERT_TRUE(druck.PrintTo(printer));
+    ASSERT_TRUE(PrintPdf(editor, second, 2, 2));
     const auto only = Words(second);
     EXPECT_TRUE(only.count(QStringLiteral("Zweite@1")));
     EXPECT_FALSE(only.count(QStringLiteral("Erika@1")));

@@ -127,10 +127,17 @@ TextEditor::TextEditor(TextDokument& dokument, QWidget* parent)
           &m_dokument.KopfFuss(KopfFussArt::ErsteKopf), &m_dokument.KopfFuss(KopfFussArt::Fuss),
           &m_dokument.KopfFuss(KopfFussArt::ErsteFuss)}) {
         connect(document, &QTextDocument::contentsChanged, this, [this] {
+            m_seiten.clear();
             UpdateScrollBars();
             viewport()->update();
         });
     }
+    // The pages follow every new layout of the body, also one that no edit caused (a font or
+    // a picture that arrived later).
+    QAbstractTextDocumentLayout* layout = m_dokument.Text().documentLayout();
+    connect(layout, &QAbstractTextDocumentLayout::update, this, [this] { m_seiten.clear(); });
+    connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] { m_seiten.clear(); });
 }
 
 TextEditor::~TextEditor() = default;
@@ -146,15 +153,15 @@ void TextEditor::ApplyPage()
     // Laying the page out is no change of the text.
     m_dokument.KeepUnchanged([&] {
         const double width = seitenmass::Pixel(seite.breite);
-        const double height = seitenmass::Pixel(seite.hoehe);
         QTextDocument& text = m_dokument.Text();
-        // Without the page layout the text runs on without pages.
-        text.setPageSize(QSizeF(width, m_seitenlayout ? height + kGap : -1));
+        // The body is laid out as one long sheet; the page layout breaks it into pages itself
+        // (Seitenumbruch), and the normal view shows the sheet as it is.
+        text.setPageSize(QSizeF(width, -1));
         QTextFrameFormat root = text.rootFrame()->frameFormat();
         root.setLeftMargin(seitenmass::Pixel(seite.links));
         root.setRightMargin(seitenmass::Pixel(seite.rechts));
-        root.setTopMargin(kGap + (m_seitenlayout ? seitenmass::Pixel(seite.oben) : kGap));
-        root.setBottomMargin(m_seitenlayout ? seitenmass::Pixel(seite.unten) : kGap);
+        root.setTopMargin(m_seitenlayout ? 0 : 2 * kGap);
+        root.setBottomMargin(m_seitenlayout ? 0 : kGap);
         // Setting the same margins again would still leave a step to undo.
         if (root != text.rootFrame()->frameFormat())
             text.rootFrame()->setFrameFormat(root);
@@ -166,6 +173,7 @@ void TextEditor::ApplyPage()
             document.setTextWidth(seitenmass::Pixel(seite.TextBreite()));
         }
     });
+    m_seiten.clear();
     if (m_art != 0 && !seite.Hat(KopfFussArt(m_art)))
         EditKopfFuss(0);
     UpdateScrollBars();
@@ -211,9 +219,36 @@ void TextEditor::SetSeitenlayout(bool on)
     Moved(true);
 }
 
+const std::vector<seitenumbruch::Seitenanfang>& TextEditor::Seiten() const
+{
+    if (m_seiten.empty())
+        m_seiten = m_seitenlayout
+                       ? seitenumbruch::SeitenAnfaenge(m_dokument.Text(), TextArea().height())
+                       : std::vector<seitenumbruch::Seitenanfang>{{}};
+    return m_seiten;
+}
+
 int TextEditor::PageCount() const
 {
-    return std::max(1, m_dokument.Text().pageCount());
+    return int(Seiten().size());
+}
+
+int TextEditor::PageOfBody(double y) const
+{
+    const auto& seiten = Seiten();
+    const auto after = std::upper_bound(seiten.begin(), seiten.end(), y + 0.01,
+                                        [](double at, const auto& seite) { return at < seite.y; });
+    return std::max(0, int(after - seiten.begin()) - 1);
+}
+
+double TextEditor::BodyHeightOn(int page) const
+{
+    const auto& seiten = Seiten();
+    if (!m_seitenlayout)
+        return SheetSize().height();
+    if (page + 1 < int(seiten.size()))
+        return seiten[size_t(page) + 1].y - seiten[size_t(page)].y;
+    return PaperSize().height() - TextArea().top();
 }
 
 double TextEditor::OffsetX() const
@@ -242,8 +277,13 @@ QPointF TextEditor::Origin(int art, int page) const
 {
     const TextSeite seite = m_dokument.Seite();
     const double top = page * PageStep() + kGap;
-    if (art == 0)
-        return {0, 0};
+    if (art == 0) {
+        if (!m_seitenlayout)
+            return {0, 0};
+        const auto& seiten = Seiten();
+        const double start = seiten[size_t(std::clamp(page, 0, int(seiten.size()) - 1))].y;
+        return {0, top + TextArea().top() - start};
+    }
     const double left = seitenmass::Pixel(seite.links);
     if (art == int(KopfFussArt::Kopf) || art == int(KopfFussArt::ErsteKopf))
         return {left, top + seitenmass::Pixel(seite.kopfAbstand)};
@@ -270,7 +310,12 @@ int TextEditor::HitTest(const QPointF& point, int art, int page) const
 {
     const QTextDocument& document =
         art == 0 ? m_dokument.Text() : m_dokument.KopfFuss(KopfFussArt(art));
-    const QPointF local = point - Origin(art, page);
+    QPointF local = point - Origin(art, page);
+    if (art == 0 && m_seitenlayout) {
+        // Below the last line of a page is still that page, not the row that begins the next.
+        const double start = Seiten()[size_t(page)].y;
+        local.setY(std::clamp(local.y(), start, start + BodyHeightOn(page) - 1));
+    }
     const int hit = document.documentLayout()->hitTest(local, Qt::FuzzyHit);
     return hit < 0 ? document.characterCount() - 1 : hit;
 }
@@ -377,14 +422,17 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
     const double top = page * PageStep() + kGap;
     const TextSeite seite = m_dokument.Seite();
     painter.save();
-    painter.setClipRect(QRectF(QPointF(0, 0), paper), Qt::IntersectClip);
+    const QRectF sheet(QPointF(0, 0), paper);
+    painter.setClipRect(sheet, Qt::IntersectClip);
 
-    const auto draw = [&](const QTextDocument& document, QPointF origin, bool active, bool dim) {
+    // `shown` is the part of the paper the text may draw into: only its lines there are drawn.
+    const auto draw = [&](const QTextDocument& document, QPointF origin, bool active, bool dim,
+                          const QRectF& shown) {
         painter.save();
         painter.translate(origin - QPointF(0, top));
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, Qt::black);
-        context.clip = QRectF(-origin.x(), top - origin.y(), paper.width(), paper.height());
+        context.clip = shown.translated(-origin.x(), top - origin.y());
         if (active && editing) {
             const bool caret = m_caretShown && hasFocus() && !m_cursor.hasSelection();
             context.cursorPosition = caret ? m_cursor.position() : -1;
@@ -424,15 +472,24 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
             painter.restore();
         }
         if (!active && HasPageNumbers(document))
-            draw(*WithPageNumbers(document, page + 1), origin, false, editing && m_art == 0);
+            draw(*WithPageNumbers(document, page + 1), origin, false, editing && m_art == 0, sheet);
         else
-            draw(document, origin, active, editing && m_art == 0);
+            draw(document, origin, active, editing && m_art == 0, sheet);
     }
 
-    // The body: only its lines on this page.
+    // The body: only its lines on this page; lines that touch the page's edges belong to the
+    // page before or after. A table's border is drawn where it meets the edge: the row that
+    // begins a page opens with its border, and where rows part, the border they share also
+    // closes the page before.
     painter.save();
-    painter.setClipRect(QRectF(0, 0, paper.width(), paper.height()), Qt::IntersectClip);
-    draw(m_dokument.Text(), QPointF(0, 0), m_art == 0, editing && m_art != 0);
+    const double bodyTop = m_seitenlayout ? TextArea().top() : 0;
+    const QRectF band(0, bodyTop, paper.width(), BodyHeightOn(page));
+    constexpr double kBorder = 2.0;
+    const auto& seiten = Seiten();
+    const bool rowsPart = page + 1 < int(seiten.size()) && seiten[size_t(page) + 1].zwischenZeilen;
+    painter.setClipRect(band.adjusted(0, -kBorder, 0, rowsPart ? kBorder : 0), Qt::IntersectClip);
+    draw(m_dokument.Text(), Origin(0, page), m_art == 0, editing && m_art != 0,
+         band.adjusted(0, 0.5, 0, -0.5));
     painter.restore();
 
     if (editing && m_seitenlayout) {
@@ -490,7 +547,8 @@ QRectF TextEditor::CaretRect() const
     QTextLine line = layout->lineForTextPosition(relative);
     if (!line.isValid())
         line = layout->lineAt(layout->lineCount() - 1);
-    const QPointF origin = Origin(m_art, m_page) + bounds.topLeft();
+    const int page = m_art == 0 ? PageOfBody(bounds.top() + line.y()) : m_page;
+    const QPointF origin = Origin(m_art, page) + bounds.topLeft();
     return QRectF(origin.x() + line.cursorToX(relative), origin.y() + line.y(), 1, line.height());
 }
 
@@ -544,7 +602,7 @@ int TextEditor::CurrentLine() const
     const QTextBlock caretBlock = m_cursor.block();
     if (!caretBlock.layout())
         return 1;
-    const double pageTop = (CurrentPage() - 1) * PageStep();
+    const double pageTop = m_art == 0 ? Seiten()[size_t(CurrentPage() - 1)].y : 0;
     int line = 0;
     for (QTextBlock block = Aktiv().begin(); block.isValid(); block = block.next()) {
         const QRectF bounds = Aktiv().documentLayout()->blockBoundingRect(block);

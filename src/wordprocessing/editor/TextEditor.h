@@ -5,10 +5,13 @@
 #pragma once
 
 #include "wordprocessing/document/TextSeite.h"
+#include "wordprocessing/editor/Seitenumbruch.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QTextCursor>
+
+#include <vector>
 
 class TextDokument;
 class QTextDocument;
@@ -147,6 +150,13 @@ private:
     // Origin of the active text on page `page` in layout coordinates.
     QPointF Origin(int art, int page) const;
     int PageAt(double y) const;
+    // Where the pages of the body begin in its layout (Seitenumbruch), worked out on first use
+    // after a change.
+    const std::vector<seitenumbruch::Seitenanfang>& Seiten() const;
+    // The page on which a line of the body at this height of its layout stands.
+    int PageOfBody(double y) const;
+    // Height of the part of the body's layout that page `page` shows.
+    double BodyHeightOn(int page) const;
     // Which text a layout point falls into while headers and footers are edited.
     int AreaAt(const QPointF& point, int page) const;
     int HitTest(const QPointF& point, int art, int page) const;
@@ -172,4 +182,5 @@ private:
     bool m_selecting = false;
     QPoint m_pressedAt; // where the left button went down, to tell a click from a drag
     QBasicTimer m_caretTimer;
+    mutable std::vector<seitenumbruch::Seitenanfang> m_seiten; // empty until worked out
 };

@@ -307,19 +307,9 @@ void InsertTable(TextverarbeitungDoc& doc, TextEditor& editor)
     TabelleEinfuegenDialog dialog(doc.Frame());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QTextTableFormat format;
-    // A whole pixel: a collapsed table draws no thinner line at all.
-    format.setBorder(1);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setBorderCollapse(true);
-    format.setCellPadding(4);
-    format.setCellSpacing(0);
-    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    // Columns of one width, not ones that grow with what is typed into them.
-    format.setColumnWidthConstraints(QList<QTextLength>(
-        dialog.columns, QTextLength(QTextLength::PercentageLength, 100.0 / dialog.columns)));
     QTextCursor cursor = editor.TextCursor();
-    QTextTable* table = cursor.insertTable(dialog.rows, dialog.columns, format);
+    QTextTable* table =
+        cursor.insertTable(dialog.rows, dialog.columns, NewTableFormat(dialog.columns));
     editor.SetTextCursor(table->cellAt(0, 0).firstCursorPosition());
 }
 
@@ -796,6 +786,22 @@ void InstallPageCommands(TextverarbeitungDoc& doc)
 }
 
 } // namespace
+
+QTextTableFormat NewTableFormat(int columns)
+{
+    QTextTableFormat format;
+    // A whole pixel: a collapsed table draws no thinner line at all.
+    format.setBorder(1);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderCollapse(true);
+    format.setCellPadding(4);
+    format.setCellSpacing(0);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    // Columns of one width, not ones that grow with what is typed into them.
+    format.setColumnWidthConstraints(
+        QList<QTextLength>(columns, QTextLength(QTextLength::PercentageLength, 100.0 / columns)));
+    return format;
+}
 
 void BuildWordProcessorMenus()
 {

@@ -1,0 +1,217 @@
+// Table rows at the foot of a page: a row that fits on a page moves to the next one whole,
+// whatever its cells hold, in the page view and on paper; a row taller than a page breaks
+// between lines, never through one.
+#include "wordprocessing/editor/Seitenumbruch.h"
+
+#include "wordprocessing/TextPdf.h"
+#include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/editor/TextEditor.h"
+#include "wordprocessing/frame/TextverarbeitungBefehle.h"
+#include "wordprocessing/links/TextLinks.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Seitenumbruch : public ::testing::Test
+{
+protected:
+    Seitenumbruch()
+        : editor(dokument)
+    {
+        editor.resize(800, 600);
+        picture = dir.filePath(QStringLiteral("bild.png"));
+        QImage image(240, 180, QImage::Format_RGB32);
+        image.fill(QColor(40, 80, 160));
+        image.save(picture);
+    }
+
+    // Lines of text up to a little more than one line above the first page's foot.
+    void FillFirstPage()
+    {
+        QTextCursor cursor(&dokument.Text());
+        for (int line = 1; editor.CurrentPage() == 1; ++line) {
+            cursor.movePosition(QTextCursor::End);
+            if (line > 1)
+                cursor.insertBlock();
+            cursor.insertText(QStringLiteral("Zeile %1").arg(line));
+            editor.SetTextCursor(cursor);
+        }
+        // Three lines off: the page has room for a row's first line, not for its whole height.
+        for (int n = 0; n < 3; ++n) {
+            cursor.movePosition(QTextCursor::End);
+            cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            cursor.deletePreviousChar();
+        }
+        ASSERT_EQ(editor.PageCount(), 1);
+    }
+
+    // A table of one row at the end: a line of text on the left, the right cell filled by
+    // `fill`; then a line after the table.
+    QTextTable* AppendRow(const std::function<void(QTextCursor&)>& fill)
+    {
+        QTextCursor cursor(&dokument.Text());
+        cursor.movePosition(QTextCursor::End);
+        QTextTable* table = cursor.insertTable(1, 2, NewTableFormat(2));
+        QTextCursor left = table->cellAt(0, 0).firstCursorPosition();
+        left.insertText(QStringLiteral("Links"));
+        QTextCursor right = table->cellAt(0, 1).firstCursorPosition();
+        fill(right);
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("Danach"));
+        return table;
+    }
+
+    int PageOf(int position)
+    {
+        QTextCursor cursor(&dokument.Text());
+        cursor.setPosition(position);
+        editor.SetTextCursor(cursor);
+        return editor.CurrentPage();
+    }
+
+    QTemporaryDir dir;
+    QString picture;
+    TextDokument dokument;
+    TextEditor editor;
+};
+
+// The pages on which the pictures of a PDF stand, as another program reads them.
+std::vector<int> PicturePages(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    process.waitForFinished();
+    std::vector<int> pages;
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    for (const QString& line : lines.mid(2))
+        if (const QStringList columns = line.simplified().split(u' '); columns.size() > 3)
+            pages.push_back(columns[0].toInt());
+    return pages;
+}
+
+TEST_F(Seitenumbruch, ARowMeetingThePageFootMovesToTheNextPageWhole)
+{
+    struct Fall
+    {
+        const char* name;
+        std::function<void(QTextCursor&)> fill;
+    };
+    const std::vector<Fall> faelle{
+        {"picture", [this](QTextCursor& cursor) { textlinks::InsertPictures(cursor, {picture}); }},
+        {"several lines",
+         [](QTextCursor& cursor) {
+             for (int n = 1; n <= 8; ++n) {
+                 if (n > 1)
+                     cursor.insertBlock();
+                 cursor.insertText(QStringLiteral("Rechts %1").arg(n));
+             }
+         }},
+        {"large font",
+         [](QTextCursor& cursor) {
+             QTextCharFormat large;
+             large.setFontPointSize(48);
+             cursor.insertText(QStringLiteral("Groß"), large);
+         }},
+        {"table in the cell",
+         [](QTextCursor& cursor) {
+             QTextTable* inner = cursor.insertTable(4, 1);
+             for (int row = 0; row < 4; ++row)
+                 inner->cellAt(row, 0).firstCursorPosition().insertText(QStringLiteral("Innen"));
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        dokument.Text().clear();
+        FillFirstPage();
+        QTextTable* table = AppendRow(fall.fill);
+        const int left = table->cellAt(0, 0).firstPosition();
+        const int right = table->cellAt(0, 1).lastPosition();
+        EXPECT_EQ(editor.PageCount(), 2);
+        EXPECT_EQ(PageOf(left), 2);
+        EXPECT_EQ(PageOf(right), 2);
+    }
+}
+
+TEST_F(Seitenumbruch, ANewPageAskedForInACellBeginsWithItsRow)
+{
+    QTextCursor cursor(&dokument.Text());
+    QTextTable* table = cursor.insertTable(3, 2, NewTableFormat(2));
+    for (int row = 0; row < 3; ++row)
+        table->cellAt(row, 0).firstCursorPosition().insertText(QStringLiteral("Links"));
+    QTextCursor cell = table->cellAt(1, 1).firstCursorPosition();
+    cell.insertText(QStringLiteral("Oben"));
+    editor.SetTextCursor(cell);
+    editor.InsertPageBreak();
+    editor.InsertText(QStringLiteral("Unten"));
+
+    EXPECT_EQ(editor.PageCount(), 2);
+    EXPECT_EQ(PageOf(table->cellAt(0, 1).firstPosition()), 1);
+    EXPECT_EQ(PageOf(table->cellAt(1, 0).firstPosition()), 2);
+    EXPECT_EQ(PageOf(table->cellAt(1, 1).firstPosition()), 2);
+    EXPECT_EQ(PageOf(table->cellAt(2, 0).firstPosition()), 2);
+}
+
+TEST_F(Seitenumbruch, PaperAndThePreviewPrintTheRowOnThePageThePageViewShows)
+{
+    FillFirstPage();
+    AppendRow([this](QTextCursor& cursor) { textlinks::InsertPictures(cursor, {picture}); });
+
+    const QString pdf = dir.filePath(QStringLiteral("brief.pdf"));
+    ASSERT_TRUE(PrintPdf(editor, pdf));
+
+    const auto words = Words(pdf);
+    EXPECT_TRUE(words.count(QStringLiteral("Links@2")));
+    EXPECT_FALSE(words.count(QStringLiteral("Links@1")));
+    EXPECT_TRUE(words.count(QStringLiteral("Danach@2")));
+    EXPECT_TRUE(words.count(QStringLiteral("Zeile@1")));
+    EXPECT_EQ(PicturePages(pdf), std::vector<int>{2});
+}
+
+TEST_F(Seitenumbruch, ARowTallerThanAPageBreaksBetweenLinesOfItsCells)
+{
+    QTextCursor cursor(&dokument.Text());
+    cursor.insertText(QStringLiteral("Vorher"));
+    AppendRow([](QTextCursor& cell) {
+        for (int n = 1; n <= 150; ++n) {
+            if (n > 1)
+                cell.insertBlock();
+            QTextCharFormat format;
+            format.setFontPointSize(n % 7 == 0 ? 20 : 11); // lines of two heights
+            cell.insertText(QStringLiteral("Rechts %1").arg(n), format);
+        }
+    });
+    const double height = editor.TextArea().height();
+    std::vector<double> starts;
+    for (const auto& anfang : seitenumbruch::SeitenAnfaenge(dokument.Text(), height))
+        starts.push_back(anfang.y);
+    ASSERT_GE(starts.size(), 3u);
+    EXPECT_EQ(int(starts.size()), editor.PageCount());
+
+    // Every break lies between lines, and every page holds what fits on it.
+    for (QTextBlock block = dokument.Text().begin(); block.isValid(); block = block.next()) {
+        const double top = dokument.Text().documentLayout()->blockBoundingRect(block).top();
+        for (int n = 0; n < block.layout()->lineCount(); ++n) {
+            const QTextLine line = block.layout()->lineAt(n);
+            for (double start : starts)
+                EXPECT_FALSE(top + line.y() < start - 0.5 &&
+                             top + line.y() + line.height() > start + 0.5)
+                    << block.text().toStdString() << " is cut at " << start;
+        }
+    }
+    for (size_t page = 1; page < starts.size(); ++page) {
+        EXPECT_LE(starts[page] - starts[page - 1], height + 0.5);
+        EXPECT_GT(starts[page] - starts[page - 1], height - 60);
+    }
+}
+
+} // namespace
