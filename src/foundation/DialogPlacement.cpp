@@ -1,12 +1,14 @@
 #include "foundation/DialogPlacement.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QMenuBar>
 #include <QStyle>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -111,6 +113,32 @@ bool MoveGrownIntoView(QWidget& dialog, const QRect& area)
     return FrameKnown(dialog) && (!movedTo.isValid() || movedTo.toInt() == inside.top());
 }
 
+// The frame the window manager will draw around a window it has not framed yet: the one it drew
+// around the window it was opened from, or around the main window, else a title bar as tall as
+// the style's.
+QMargins GuessedMargins(const QWidget& window)
+{
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    const QWidget* parent = window.parentWidget();
+    const std::array<const QWidget*, 2> framed{parent ? parent->window() : nullptr,
+                                               MainWindowOf(parent)};
+    for (const QWidget* other : framed) {
+        if (!other || other == &window || !other->isVisible() || !Framed(*other) ||
+            !FrameKnown(*other) || other->isMaximized() || other->isFullScreen())
+            continue;
+        const QRect outside = other->frameGeometry();
+        const QRect inside = other->geometry();
+        const QMargins drawn(inside.left() - outside.left(), inside.top() - outside.top(),
+                             outside.right() - inside.right(), outside.bottom() - inside.bottom());
+        // A frame caught while the window manager still moves the window is no guide.
+        const auto fits = [&](int side, int most) { return side >= 0 && side <= most; };
+        if (drawn.top() > 0 && fits(drawn.top(), 3 * title) && fits(drawn.left(), title) &&
+            fits(drawn.right(), title) && fits(drawn.bottom(), title))
+            return drawn;
+    }
+    return {0, title, 0, 0};
+}
+
 } // namespace
 
 const QWidget* MainWindowOf(const QWidget* widget)
@@ -134,11 +162,9 @@ int TopBelow(const QWidget& parent)
 
 QRect GuessedFrame(const QWidget& window)
 {
-    QRect frame = window.frameGeometry();
-    if (!FrameKnown(window))
-        frame.setTop(frame.top() -
-                     window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
-    return frame;
+    if (FrameKnown(window))
+        return window.frameGeometry();
+    return window.geometry().marginsAdded(GuessedMargins(window));
 }
 
 QRect MovedInside(QRect frame, const QRect& area)
