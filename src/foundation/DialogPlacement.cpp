@@ -1,12 +1,15 @@
 #include "foundation/DialogPlacement.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QMenuBar>
 #include <QStyle>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -111,6 +114,48 @@ bool MoveGrownIntoView(QWidget& dialog, const QRect& area)
     return FrameKnown(dialog) && (!movedTo.isValid() || movedTo.toInt() == inside.top());
 }
 
+// The frame a window manager drew around a window, where it looks like one: not one caught while
+// it still moves the window.
+std::optional<QMargins> DrawnFrame(const QWidget& window)
+{
+    if (!window.isVisible() || !Framed(window) || !FrameKnown(window) || window.isFullScreen())
+        return std::nullopt;
+    const QRect outside = window.frameGeometry();
+    const QRect inside = window.geometry();
+    const QMargins drawn(inside.left() - outside.left(), inside.top() - outside.top(),
+                         outside.right() - inside.right(), outside.bottom() - inside.bottom());
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    const auto fits = [&](int side, int most) { return side >= 0 && side <= most; };
+    if (drawn.top() > 0 && fits(drawn.top(), 3 * title) && fits(drawn.left(), title) &&
+        fits(drawn.right(), title) && fits(drawn.bottom(), title))
+        return drawn;
+    return std::nullopt;
+}
+
+// The frame the window manager will draw around a window it has not framed yet: the one it drew
+// around the window it was opened from or around the main window, one that is not maximised
+// first (a maximised window may have lost its borders, but keeps its title bar); a title bar as
+// tall as the style's where it has framed neither.
+QMargins GuessedMargins(const QWidget& window)
+{
+    const QWidget* parent = window.parentWidget();
+    const std::array<const QWidget*, 2> framed{parent ? parent->window() : nullptr,
+                                               MainWindowOf(parent)};
+    std::optional<QMargins> maximised;
+    for (const QWidget* other : framed) {
+        if (!other || other == &window)
+            continue;
+        if (const auto drawn = DrawnFrame(*other)) {
+            if (!other->isMaximized())
+                return *drawn;
+            maximised = maximised ? maximised : drawn;
+        }
+    }
+    if (maximised)
+        return *maximised;
+    return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window), 0, 0};
+}
+
 } // namespace
 
 const QWidget* MainWindowOf(const QWidget* widget)
@@ -134,11 +179,9 @@ int TopBelow(const QWidget& parent)
 
 QRect GuessedFrame(const QWidget& window)
 {
-    QRect frame = window.frameGeometry();
-    if (!FrameKnown(window))
-        frame.setTop(frame.top() -
-                     window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
-    return frame;
+    if (FrameKnown(window))
+        return window.frameGeometry();
+    return window.geometry().marginsAdded(GuessedMargins(window));
 }
 
 QRect MovedInside(QRect frame, const QRect& area)

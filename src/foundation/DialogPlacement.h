@@ -2,8 +2,9 @@
 // opened from (the one its parent lies in), inside the screen's free area with its frame, and
 // below the main window's menu bar, where the screen has room for it there, so that the menu
 // stays in view. The frame
-// is the one the window manager gives it; until it has framed the dialog, a title bar is taken
-// to stand above the inside, and the dialog is placed again once the real frame is known.
+// is the one the window manager gives it; until it has framed the dialog, the one it gave the
+// window the dialog came from is taken, and the dialog is placed again once the real frame is
+// known if that leaves the screen.
 #pragma once
 
 #include <QRect>
@@ -20,7 +21,8 @@ const QWidget* MainWindowOf(const QWidget* widget);
 int TopBelow(const QWidget& parent);
 
 // The frame a shown window has: the one the window manager reports, or, until it has framed the
-// window, its inside with a title bar above it.
+// window, its inside with the frame it drew around the window the dialog was opened from or around
+// the main window (a title bar as tall as the style's where it has framed neither).
 QRect GuessedFrame(const QWidget& window);
 
 // The frame moved, as little as it takes, to stand inside the area; a frame larger than the area

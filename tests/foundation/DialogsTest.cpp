@@ -891,3 +891,20 @@ TEST(DialogPlacementTest, AWindowNotYetShownHasItsFrameWhereItWasPut)
     MoveFrameTo(dialog, frame, QPoint(300, 200));
     EXPECT_EQ(dialog.pos(), QPoint(300, 200));
 }
+
+// Qt lays its colour dialog out at a fixed size: in German it still fits the smallest screen the
+// program is made for at 200 % (800 x 500 logical pixels) with a frame and the main window's menu
+// above it, its OK and Abbrechen inside it.
+TEST(WindowTitle, TheColourDialogFitsTheSmallestScreenAtDoubleSize)
+{
+    QColorDialog colours;
+    colours.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&colours));
+    const QSize room(800 - 16, 500 - 48);
+    EXPECT_LE(colours.width(), room.width());
+    EXPECT_LE(colours.height(), room.height());
+    const auto* buttons = colours.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_TRUE(
+        colours.rect().contains(QRect(buttons->mapTo(&colours, QPoint(0, 0)), buttons->size())));
+}
