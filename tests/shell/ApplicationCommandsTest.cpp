@@ -484,6 +484,33 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
     EXPECT_TRUE(area.contains(ok));
 }
 
+// The output file the printer setup chose is every print job's; a setup left with Abbrechen
+// keeps the one before.
+TEST(ApplicationPrinterTest, EveryJobPrintsToTheOutputFileOfTheSetup)
+{
+    QTemporaryDir dir;
+    const auto setUp = [](const QString& file, bool ok) {
+        WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+                name->setText(file);
+            if (ok)
+                dialog.accept();
+            else
+                dialog.reject();
+        });
+        ApplicationPrinter::OnFilePrintSetup(nullptr);
+    };
+    const QString target = dir.filePath(QStringLiteral("print.pdf"));
+    setUp(target, true);
+    setUp(dir.filePath(QStringLiteral("anders.pdf")), false);
+    QPrinter job;
+    ApplicationPrinter::SetUpJob(job);
+    if (job.outputFileName().isEmpty() && PrinterChoice::HasPrinter())
+        GTEST_SKIP() << "the setup chose a printer";
+    EXPECT_EQ(job.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(job.outputFileName(), target);
+}
+
 // The page setup is the program's own, as the letters': labelled margins in centimetres, small
 // enough for a screen of 800 × 500. A margin taken over keeps the settings' hundredths of a
 // millimetre; the others stay as they were.

@@ -93,8 +93,11 @@ void Adopt(QPrintDialog& dialog)
 bool Choose(QPrinter& printer, QWidget* parent, int lastPage)
 {
     if (!HasPrinter()) {
-        // The file is named after the document.
-        const QString file = AskPdfFile(PdfName(printer.docName()), parent, true);
+        // The output file of the printer setup is offered where there is one; else the file is
+        // named after the document.
+        const QString set = printer.outputFileName();
+        const QString file =
+            AskPdfFile(set.isEmpty() ? PdfName(printer.docName()) : set, parent, true);
         if (file.isEmpty())
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
