@@ -4,6 +4,7 @@
 #include "foundation/Messages.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "foundation/printing/PageSetupDialog.h"
+#include "foundation/printing/PrinterChoice.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "shell/ApplicationPrinter.h"
@@ -453,8 +454,15 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
             browse->setEnabled(true);
             browse->click();
         }
-        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
             chosen = name->text();
+            // The path is shown whole, its start not cut off, a long one too.
+            name->setText(dir.filePath(QStringLiteral("Druckausgaben/Monatsliste.pdf")));
+            QCoreApplication::processEvents();
+            EXPECT_GE(name->contentsRect().width(),
+                      name->fontMetrics().horizontalAdvance(name->text()))
+                << name->width();
+        }
         QTimer::singleShot(0, [&] {
             QWidget* shown = ShownOver(dialog);
             if (!shown)
