@@ -406,8 +406,9 @@ TEST(LFileDialog, OpensWideEnoughForItsColumns)
     }
 }
 
-// The folder chooser shows its columns whole, without a horizontal scroll bar under an empty
-// list; the folders alone leave out the size, which a folder does not have.
+// The folder chooser is the program's file dialog, with its places bar instead of Qt's side bar,
+// and shows its columns whole, without a horizontal scroll bar under an empty list; the folders
+// alone leave out the size, which a folder does not have.
 TEST(LDirDialog, OpensWideEnoughForItsColumns)
 {
     QTemporaryDir dir;
@@ -418,6 +419,12 @@ TEST(LDirDialog, OpensWideEnoughForItsColumns)
         auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_TRUE(details);
         EXPECT_EQ(details->isColumnHidden(1), !files);
+        auto* places = dialog.findChild<QWidget*>(QStringLiteral("placesBar"));
+        ASSERT_TRUE(places);
+        EXPECT_TRUE(places->isVisible());
+        if (auto* sidebar = dialog.findChild<QWidget*>(QStringLiteral("sidebar"))) {
+            EXPECT_FALSE(sidebar->isVisible());
+        }
         EXPECT_LE(details->header()->length(), details->viewport()->width()) << files;
         EXPECT_FALSE(details->horizontalScrollBar()->isVisible()) << files;
         EXPECT_LE(dialog.frameGeometry().width(), dialog.screen()->availableGeometry().width());
