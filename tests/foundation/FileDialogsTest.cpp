@@ -432,6 +432,23 @@ TEST(LDirDialog, OpensWideEnoughForItsColumns)
     }
 }
 
+// A folder chooser leaves out the size; the file dialog opened after it shows it again, though
+// Qt keeps the last dialog's columns for the next.
+TEST(LFileDialog, ShowsEveryColumnAfterAFolderChooser)
+{
+    QTemporaryDir dir;
+    {
+        LDirDialog folders(false, dir.path());
+        folders.show();
+        QTest::qWait(20);
+    }
+    LFileDialog files(true, PreviewKind::None, dir.path());
+    auto* details = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(details);
+    for (int column = 0; column < 4; ++column)
+        EXPECT_FALSE(details->isColumnHidden(column)) << column;
+}
+
 // A file dialog opened from a main window low on the screen (or at a large scale, where the screen
 // has room for little more than the dialog) is shortened to stand below the window's menu, and
 // its places scroll, each place still as wide as its caption and the chosen one in view; with room
