@@ -339,3 +339,20 @@ TEST_F(TextExchange, ADiskFullDuringTheExportKeepsNoCutFileAndNeverSucceeds)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(ExportMessage(result).startsWith(text::ExportStopped.Str()));
 }
+
+// The separators a format fixes are greyed, and their labels with them.
+TEST(TextOptionsPage, LabelsGreyWithTheirBoxes)
+{
+    QWidget page;
+    WizardSeiten::TextControls controls = WizardSeiten::TextOptions(&page, u"Text"_qs, u"Satz"_qs);
+    for (const bool editable : {false, true}) {
+        controls.Show({0, 0, Textoptionen::kLineEnd, false}, editable);
+        int labels = 0;
+        for (const QLabel* label : page.findChildren<QLabel*>())
+            if (label->buddy()) {
+                ++labels;
+                EXPECT_EQ(label->isEnabled(), editable) << label->text().toStdString();
+            }
+        EXPECT_EQ(labels, 3);
+    }
+}
