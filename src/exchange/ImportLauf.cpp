@@ -124,6 +124,19 @@ std::optional<std::string> ImportedBytes(const dbase::Field& field, const QStrin
     return bytes;
 }
 
+bool HoldsControlCharacters(const dbase::Field& field, const QString& text)
+{
+    const bool memo = field.type == dbase::FieldType::Memo;
+    return std::any_of(text.begin(), text.end(), [memo](QChar c) {
+        const char16_t u = c.unicode();
+        if (u == u'\t' || u == u'\r' || u == u'\n')
+            return false;
+        if (memo && u >= 25 && u <= 31)
+            return false;
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
 ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& mask,
                          ImportReader& reader, const std::vector<ImportBindung>& bindings,
                          const ImportOptionen& options, QWidget* parent)
@@ -224,6 +237,13 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
             }
             ++appended;
             dbase::RecordBuffer& record = engine.Record();
+            if (std::any_of(bindings.begin(), bindings.end(), [&](const ImportBindung& binding) {
+                    return HoldsControlCharacters(engine.Fields()[std::size_t(binding.field)],
+                                                  values.value(binding.source));
+                })) {
+                ++result.refused;
+                continue;
+            }
             int alteredHere = 0;
             for (const ImportBindung& binding : bindings) {
                 const dbase::Field& field = engine.Fields()[std::size_t(binding.field)];
@@ -321,7 +341,9 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
 
 QString ImportMessage(const ImportErgebnis& result)
 {
-    QString message = result.completed ? text::ImportDone : text::ImportStopped;
+    QString message = !result.completed    ? text::ImportStopped
+                      : result.refused > 0 ? text::ImportEnded
+                                           : text::ImportDone;
     if (result.imported == 0)
         message += text::NoRecordImported.Str();
     else if (result.imported == 1)
@@ -332,6 +354,12 @@ QString ImportMessage(const ImportErgebnis& result)
         message += text::OneDuplicateSkipped.Str();
     else if (result.duplicates > 1)
         message += WithCount(text::DuplicatesSkipped, result.duplicates);
+    if (result.refused > 0) {
+        if (!message.endsWith(u'\n'))
+            message += u'\n';
+        message += result.refused == 1 ? text::OneRecordRefused.Str()
+                                       : WithCount(text::RecordsRefused, result.refused);
+    }
     if (result.altered > 0)
         message += u'\n' + WithCount(text::ValuesAltered, result.altered).trimmed();
     if (result.indexUnwritten != dbase::ErrorKind::None) {

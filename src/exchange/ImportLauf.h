@@ -37,6 +37,9 @@ struct ImportErgebnis
     int imported = 0;
     int duplicates = 0;
     int altered = 0;
+    // Records not stored: a value held control characters its field cannot hold (the source is
+    // binary or damaged there).
+    int refused = 0;
     bool completed = false; // the source was read to its end without failure or Cancel
     // Why the index could not be written after the records were stored, if it could not; the
     // index is then built anew.
@@ -46,6 +49,10 @@ struct ImportErgebnis
 ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& mask,
                          ImportReader& reader, const std::vector<ImportBindung>& bindings,
                          const ImportOptionen& options, QWidget* parent);
+
+// Whether the field cannot rightly hold the text: a control character other than a tab or a line
+// break, and in a memo also the list separators 25 to 31.
+bool HoldsControlCharacters(const dbase::Field& field, const QString& text);
 
 // "Import erfolgreich beendet. Es wurden 12 Datensätze importiert." and its variants.
 QString ImportMessage(const ImportErgebnis& result);

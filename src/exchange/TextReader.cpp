@@ -7,16 +7,27 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Exchange.h"
 
+#include <utility>
+
 namespace {
 
 constexpr qint64 kChunk = 1 << 16;
 
-// Valid UTF-8 with at least one byte beyond ASCII, or a byte-order mark.
+// The Unicode form a byte-order mark names, and the mark's length; none for a file without one.
+std::optional<std::pair<QStringDecoder::Encoding, int>> ByteOrderMark(const QByteArray& start)
+{
+    if (start.startsWith("\xEF\xBB\xBF"))
+        return std::pair{QStringDecoder::Utf8, 3};
+    if (start.startsWith("\xFF\xFE"))
+        return std::pair{QStringDecoder::Utf16LE, 2};
+    if (start.startsWith("\xFE\xFF"))
+        return std::pair{QStringDecoder::Utf16BE, 2};
+    return std::nullopt;
+}
+
+// Valid UTF-8 with at least one byte beyond ASCII.
 bool LooksLikeUtf8(QFile& file)
 {
-    const QByteArray start = file.peek(3);
-    if (start.startsWith("\xEF\xBB\xBF"))
-        return true;
     QStringDecoder decoder(QStringDecoder::Utf8);
     bool beyondAscii = false;
     while (!file.atEnd()) {
@@ -63,8 +74,13 @@ bool TextReader::Open(const QString& path)
         return false;
     }
     m_total = m_file.size();
-    m_utf8 = LooksLikeUtf8(m_file);
-    m_charset = m_utf8 ? Charset::Utf8 : m_options.ascii ? Charset::Dos : Charset::Windows;
+    const auto mark = ByteOrderMark(m_file.peek(3));
+    m_encoding = mark ? mark->first : QStringDecoder::Utf8;
+    m_mark = mark ? mark->second : 0;
+    m_utf8 = m_encoding == QStringDecoder::Utf8 && (mark || LooksLikeUtf8(m_file));
+    m_charset = mark || m_utf8    ? Charset::Unicode
+                : m_options.ascii ? Charset::Dos
+                                  : Charset::Windows;
     if (!Rewind())
         return false;
     QStringList names;
@@ -87,16 +103,16 @@ bool TextReader::Rewind()
                         Icon::Error);
         return false;
     }
-    m_decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInvalidToNull);
+    m_decoder = QStringDecoder(m_encoding, QStringDecoder::Flag::ConvertInvalidToNull);
     m_buffer.clear();
     m_at = 0;
     m_done = 0;
     m_first.reset();
     m_firstNames = false;
     m_unclosed = false;
-    if (m_charset == Charset::Utf8 && m_file.peek(3).startsWith("\xEF\xBB\xBF")) {
-        m_file.read(3);
-        m_done = 3;
+    if (m_mark > 0) {
+        m_file.read(m_mark);
+        m_done = m_mark;
     }
     return true;
 }
@@ -129,7 +145,7 @@ bool TextReader::Refill()
     }
     m_done += chunk.size();
     switch (m_charset) {
-    case Charset::Utf8:
+    case Charset::Unicode:
         m_buffer = m_decoder.decode(chunk);
         break;
     case Charset::Dos: {

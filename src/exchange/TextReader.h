@@ -38,7 +38,7 @@ private:
     {
         Windows,
         Dos,
-        Utf8,
+        Unicode, // UTF-8, or UTF-16 by its byte-order mark
     };
     bool Rewind();
     // Fills the buffer; false at the end of the file.
@@ -62,6 +62,8 @@ private:
     QFile m_file;
     Charset m_charset = Charset::Windows;
     bool m_utf8 = false;
+    QStringDecoder::Encoding m_encoding = QStringDecoder::Utf8;
+    int m_mark = 0; // the byte-order mark's length
     QStringDecoder m_decoder;
     QString m_buffer;
     qsizetype m_at = 0;

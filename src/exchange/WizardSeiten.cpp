@@ -181,8 +181,13 @@ void TextControls::Show(const Textoptionen& options, bool editable, bool charset
     record->setCurrentIndex(o.recordSeparator);
     (o.ascii ? ascii : ansi)->setChecked(true);
     for (QWidget* control : {static_cast<QWidget*>(field), static_cast<QWidget*>(delimiter),
-                             static_cast<QWidget*>(record)})
+                             static_cast<QWidget*>(record)}) {
         control->setEnabled(editable);
+        // A label greys with its box.
+        for (QLabel* label : control->parentWidget()->findChildren<QLabel*>())
+            if (label->buddy() == control)
+                label->setEnabled(editable);
+    }
     ascii->setEnabled(charset);
     ansi->setEnabled(charset);
 }

@@ -3,6 +3,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "resources/texts/Directory.h"
+#include "shell/ApplicationPrinter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -239,6 +240,7 @@ void KartenAnsicht::Print()
 {
     // With no printer installed the map goes to a PDF file named in the program's save dialog.
     QPrinter printer;
+    ApplicationPrinter::SetUpJob(printer);
     if (!PrinterChoice::Choose(printer, this))
         return;
     QPainter painter(&printer);

@@ -39,6 +39,13 @@ void TakeMargin(int& setting, double shown, double chosen)
         setting = qRound(chosen * 100.0);
 }
 
+// The file the printer setup chose to print to; empty for a printer.
+QString& SetUpFile()
+{
+    static QString file;
+    return file;
+}
+
 } // namespace
 
 QPrinter& Printer()
@@ -105,7 +112,9 @@ void OnFilePrintSetup(QWidget* parent)
     // Qt's German "&Eigenschaften" shares its letter with "&Einstellungen >>".
     if (auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties")))
         properties->setText(text::PrinterProperties);
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted)
+        SetUpFile() =
+            printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
 }
 
 void SetUpJob(QPrinter& printer)
@@ -113,6 +122,12 @@ void SetUpJob(QPrinter& printer)
     const QPrinter& program = Printer();
     if (PrinterChoice::HasPrinter())
         printer.setPrinterName(program.printerName());
+    // The output file of the printer setup is every job's, offered before it is written (not
+    // the file a print without the setup wrote last).
+    if (!SetUpFile().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(SetUpFile());
+    }
     printer.setPageLayout(program.pageLayout());
     printer.setFullPage(true);
     printer.setDocName(text::ProgramName);

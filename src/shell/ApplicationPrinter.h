@@ -10,8 +10,8 @@ namespace ApplicationPrinter {
 // The printer, set up with the margins of the program settings.
 QPrinter& Printer();
 
-// A job's printer: the program's printer and paper, measured from the paper's edge, the job
-// named after the program.
+// A job's printer: the program's printer, output file and paper, measured from the paper's edge,
+// the job named after the program.
 void SetUpJob(QPrinter& printer);
 
 // The page setup: paper and the four margins, which the settings keep.

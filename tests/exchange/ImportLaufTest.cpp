@@ -108,6 +108,45 @@ TEST_F(ImportRun, NumbersStampsDuplicatesAndAlteredValues)
                   u"aufnehmen kann, leer gelassen."_qs);
 }
 
+// Binary bytes in a source are no values: a record holding control characters its field cannot
+// hold is not stored, and the closing message says how many were left out, never "erfolgreich".
+// Ordinary text around them, tabs and line breaks stay what they are.
+TEST_F(ImportRun, RecordsWithControlCharactersAreRefusedAndCounted)
+{
+    const QString path = PathOf(QStringLiteral("binary.txt"));
+    QByteArray bytes = "Name;Ort\nSchulz;K\xf6ln\n";
+    bytes += QByteArray("M\x19\x1b\x0b;\x1c"
+                        "Bonn\n") +
+             QByteArray("Zoe;A\0\0\xff\xfe\n", 10);
+    bytes += "\"Tab\tMann\";\"Zeile 1\nZeile 2\"\n";
+    ASSERT_TRUE(WriteText(path, bytes));
+    TextReader reader(21, {0, 0, Textoptionen::kLineEnd, false});
+    ASSERT_TRUE(reader.Open(path));
+    reader.SkipNamingRecord();
+    const ImportErgebnis result =
+        RunImport(*table, mask, reader, {{0, 0}, {1, 1}}, {.user = u"anna"_qs}, nullptr);
+    EXPECT_TRUE(result.completed);
+    EXPECT_EQ(result.imported, 2);
+    EXPECT_EQ(result.refused, 2);
+    dbase::Table& t = table->Table();
+    ASSERT_EQ(t.RecCount(), 2u);
+    ASSERT_FALSE(t.Go(2));
+    EXPECT_EQ(t.Record().Text(0), "Tab\tMann");
+    EXPECT_EQ(ImportMessage(result),
+              u"Import beendet. Es wurden 2 Datensätze importiert.\n2 Datensätze wurden nicht "
+              u"importiert: Sie enthalten Steuerzeichen, die ihre Felder nicht aufnehmen können; "
+              u"die Datei ist an diesen Stellen beschädigt."_qs);
+
+    const dbase::Field name{"C", dbase::FieldType::Character, 30};
+    const dbase::Field memo{"M", dbase::FieldType::Memo, 10};
+    EXPECT_TRUE(HoldsControlCharacters(name, u"a\x19"_qs));
+    EXPECT_FALSE(HoldsControlCharacters(memo, u"a\x19"
+                                              "b\r\n"_qs)); // keyword list separators
+    EXPECT_TRUE(HoldsControlCharacters(memo, QString(QChar(0)) + u"x"_qs));
+    EXPECT_TRUE(HoldsControlCharacters(name, u"x\x7f"_qs));
+    EXPECT_FALSE(HoldsControlCharacters(name, u"Müller\x81"_qs)); // a byte Windows leaves free
+}
+
 TEST_F(ImportRun, StopsWhenTheAddressNumbersAreUsedUp)
 {
     Add("Letzter", "Ort", "", "", "");

@@ -4,9 +4,12 @@
 #include "exchange/ImportLauf.h"
 #include "exchange/TextReader.h"
 #include "exchange/TextWriter.h"
+#include "exchange/WizardSeiten.h"
 #include "resources/texts/Exchange.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QStringEncoder>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -149,6 +152,22 @@ with open(sys.argv[1], 'w', newline='', encoding='utf-8') as f:
     EXPECT_EQ(records[1],
               (QStringList{u"Łukasz \"Luk\" Nowak"_qs, u"Zeile 1\nZeile 2"_qs, u"a;b"_qs}));
     EXPECT_EQ(records[2], QStringList{u"Kurz"_qs});
+}
+
+// A UTF-16 file is read by its byte-order mark, in either byte order, as a UTF-8 file is.
+TEST_F(TextExchange, ReadsUtf16ByItsByteOrderMark)
+{
+    const QString text = u"Firma;Ort\r\nMüller & Söhne;Łódź\r\n"_qs;
+    for (const auto encoding : {QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
+        QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+        const QString path = PathOf(QStringLiteral("utf16.txt"));
+        WriteAll(path, encoder.encode(text));
+        QStringList names;
+        const auto records = ReadRecords(path, 21, {0, 0, Textoptionen::kLineEnd, false}, &names);
+        EXPECT_EQ(names, (QStringList{u"Firma"_qs, u"Ort"_qs}));
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[1], (QStringList{u"Müller & Söhne"_qs, u"Łódź"_qs}));
+    }
 }
 
 TEST_F(TextExchange, RecordsEndAtLfOrCrLfAndBlankLinesAreSkipped)
@@ -319,4 +338,21 @@ TEST_F(TextExchange, ADiskFullDuringTheExportKeepsNoCutFileAndNeverSucceeds)
     EXPECT_TRUE(result.failed);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(ExportMessage(result).startsWith(text::ExportStopped.Str()));
+}
+
+// The separators a format fixes are greyed, and their labels with them.
+TEST(TextOptionsPage, LabelsGreyWithTheirBoxes)
+{
+    QWidget page;
+    WizardSeiten::TextControls controls = WizardSeiten::TextOptions(&page, u"Text"_qs, u"Satz"_qs);
+    for (const bool editable : {false, true}) {
+        controls.Show({0, 0, Textoptionen::kLineEnd, false}, editable);
+        int labels = 0;
+        for (const QLabel* label : page.findChildren<QLabel*>())
+            if (label->buddy()) {
+                ++labels;
+                EXPECT_EQ(label->isEnabled(), editable) << label->text().toStdString();
+            }
+        EXPECT_EQ(labels, 3);
+    }
 }

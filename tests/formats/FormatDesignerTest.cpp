@@ -911,6 +911,23 @@ TEST_F(FormatDesigner, TheZoomBoxHoldsItsPercentageTo50Till250)
     EXPECT_EQ(zoom->GetZoom(), 100);
 }
 
+// Fitting the width shows the page's whole width however narrow the window, below the 50 per
+// cent the zoom box offers.
+TEST_F(FormatDesigner, FittingTheWidthShowsTheWholePageInANarrowWindow)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    VorlageDesignerView& view = ViewOf(designer);
+    QWidget* viewport = view.parentWidget();
+    ASSERT_NE(viewport, nullptr);
+    QWidget* window = designer.Window();
+    window->resize(520, window->height());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Trigger(command::PageZoomWidth));
+    QCoreApplication::processEvents();
+    EXPECT_LT(view.Zoom(), 50);
+    EXPECT_LE(view.width(), viewport->width());
+}
+
 TEST_F(FormatDesigner, AColourFromWeitereFarbenThatIsNoStandardColourIsRefused)
 {
     VorlageDesignerDoc& designer = OpenEmptyCardDesigner();

@@ -406,8 +406,9 @@ TEST(LFileDialog, OpensWideEnoughForItsColumns)
     }
 }
 
-// The folder chooser shows its columns whole, without a horizontal scroll bar under an empty
-// list; the folders alone leave out the size, which a folder does not have.
+// The folder chooser is the program's file dialog, with its places bar instead of Qt's side bar,
+// and shows its columns whole, without a horizontal scroll bar under an empty list; the folders
+// alone leave out the size, which a folder does not have.
 TEST(LDirDialog, OpensWideEnoughForItsColumns)
 {
     QTemporaryDir dir;
@@ -418,11 +419,34 @@ TEST(LDirDialog, OpensWideEnoughForItsColumns)
         auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_TRUE(details);
         EXPECT_EQ(details->isColumnHidden(1), !files);
+        auto* places = dialog.findChild<QWidget*>(QStringLiteral("placesBar"));
+        ASSERT_TRUE(places);
+        EXPECT_TRUE(places->isVisible());
+        if (auto* sidebar = dialog.findChild<QWidget*>(QStringLiteral("sidebar"))) {
+            EXPECT_FALSE(sidebar->isVisible());
+        }
         EXPECT_LE(details->header()->length(), details->viewport()->width()) << files;
         EXPECT_FALSE(details->horizontalScrollBar()->isVisible()) << files;
         EXPECT_LE(dialog.frameGeometry().width(), dialog.screen()->availableGeometry().width());
         dialog.reject();
     }
+}
+
+// A folder chooser leaves out the size; the file dialog opened after it shows it again, though
+// Qt keeps the last dialog's columns for the next.
+TEST(LFileDialog, ShowsEveryColumnAfterAFolderChooser)
+{
+    QTemporaryDir dir;
+    {
+        LDirDialog folders(false, dir.path());
+        folders.show();
+        QTest::qWait(20);
+    }
+    LFileDialog files(true, PreviewKind::None, dir.path());
+    auto* details = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(details);
+    for (int column = 0; column < 4; ++column)
+        EXPECT_FALSE(details->isColumnHidden(column)) << column;
 }
 
 // A file dialog opened from a main window low on the screen (or at a large scale, where the screen

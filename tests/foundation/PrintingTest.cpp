@@ -552,14 +552,27 @@ TEST(PrinterChoice, APdfIsOfferedUnderTheDocumentsNameWhereTheLastOneWent)
     EXPECT_EQ(offered, QStringLiteral("Angebot 3-2026.pdf"));
     EXPECT_EQ(printer.outputFileName(), folder.filePath(QStringLiteral("angebot.pdf")));
 
-    printer.setDocName({});
+    QPrinter next;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        offer(dialog);
+        dialog.reject();
+    });
+    EXPECT_FALSE(PrinterChoice::Choose(next, nullptr));
+    EXPECT_EQ(offered, QStringLiteral("Druck.pdf"));
+    EXPECT_EQ(start, QDir(folder.path()).absolutePath());
+
+    // The output file the printer setup chose is offered in its own folder, whatever the
+    // document's name.
+    QTemporaryDir setUp;
+    printer.setDocName(QStringLiteral("Adressen"));
+    printer.setOutputFileName(setUp.filePath(QStringLiteral("print.pdf")));
     WhenShown<QFileDialog>([&](QFileDialog& dialog) {
         offer(dialog);
         dialog.reject();
     });
     EXPECT_FALSE(PrinterChoice::Choose(printer, nullptr));
-    EXPECT_EQ(offered, QStringLiteral("Druck.pdf"));
-    EXPECT_EQ(start, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(offered, QStringLiteral("print.pdf"));
+    EXPECT_EQ(start, QDir(setUp.path()).absolutePath());
 }
 
 // Columns whose dates and numbers do not fit across keep the room beside their texts while all

@@ -135,6 +135,9 @@ const QStringList& CorrectedWords()
         u"^\\.{4}$"_qs,   // a button of three dots
         u"Internet-Seite"_qs,
         u"Bezeichn\\."_qs, // written whole where it fits
+        // English where German has a common word of its own.
+        u"(?i)combo ?box|list ?box|check ?box|scroll ?bar"_qs,
+        u"Font-"_qs,
     };
     return wrong;
 }

@@ -4,6 +4,7 @@
 #include "foundation/Messages.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "foundation/printing/PageSetupDialog.h"
+#include "foundation/printing/PrinterChoice.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "shell/ApplicationPrinter.h"
@@ -453,8 +454,15 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
             browse->setEnabled(true);
             browse->click();
         }
-        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
             chosen = name->text();
+            // The path is shown whole, its start not cut off, a long one too.
+            name->setText(dir.filePath(QStringLiteral("Druckausgaben/Monatsliste.pdf")));
+            QCoreApplication::processEvents();
+            EXPECT_GE(name->contentsRect().width(),
+                      name->fontMetrics().horizontalAdvance(name->text()))
+                << name->width();
+        }
         QTimer::singleShot(0, [&] {
             QWidget* shown = ShownOver(dialog);
             if (!shown)
@@ -482,6 +490,33 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
                                    area.bottom() + 1 - properties.height());
     EXPECT_NEAR(properties.top(), centred, 2) << properties.height();
     EXPECT_TRUE(area.contains(ok));
+}
+
+// The output file the printer setup chose is every print job's; a setup left with Abbrechen
+// keeps the one before.
+TEST(ApplicationPrinterTest, EveryJobPrintsToTheOutputFileOfTheSetup)
+{
+    QTemporaryDir dir;
+    const auto setUp = [](const QString& file, bool ok) {
+        WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+                name->setText(file);
+            if (ok)
+                dialog.accept();
+            else
+                dialog.reject();
+        });
+        ApplicationPrinter::OnFilePrintSetup(nullptr);
+    };
+    const QString target = dir.filePath(QStringLiteral("print.pdf"));
+    setUp(target, true);
+    setUp(dir.filePath(QStringLiteral("anders.pdf")), false);
+    QPrinter job;
+    ApplicationPrinter::SetUpJob(job);
+    if (job.outputFileName().isEmpty() && PrinterChoice::HasPrinter())
+        GTEST_SKIP() << "the setup chose a printer";
+    EXPECT_EQ(job.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(job.outputFileName(), target);
 }
 
 // The page setup is the program's own, as the letters': labelled margins in centimetres, small

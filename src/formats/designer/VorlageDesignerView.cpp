@@ -25,6 +25,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMargin = 20; // grey around the paper, in pixels
@@ -118,8 +120,13 @@ QSize VorlageDesignerView::sizeHint() const
 
 void VorlageDesignerView::SetZoom(int percent)
 {
+    ApplyZoom(qBound(50, percent, 250));
+}
+
+void VorlageDesignerView::ApplyZoom(int percent)
+{
     EndInPlaceEdit(true);
-    m_zoom = qBound(50, percent, 250);
+    m_zoom = std::max(1, percent);
     setFixedSize(sizeHint());
     update();
     emit ZoomChanged(m_zoom);
@@ -131,7 +138,7 @@ void VorlageDesignerView::FitWidth()
     if (!viewport || m_page.width() <= 0)
         return;
     const int room = viewport->width() - 2 * kMargin;
-    SetZoom(int(room * 100.0 / (m_page.width() * kPixelsPerMm / 10.0)));
+    ApplyZoom(int(room * 100.0 / (m_page.width() * kPixelsPerMm / 10.0)));
 }
 
 void VorlageDesignerView::FitHeight()
@@ -140,7 +147,7 @@ void VorlageDesignerView::FitHeight()
     if (!viewport || m_page.height() <= 0)
         return;
     const int room = viewport->height() - 2 * kMargin;
-    SetZoom(int(room * 100.0 / (m_page.height() * kPixelsPerMm / 10.0)));
+    ApplyZoom(int(room * 100.0 / (m_page.height() * kPixelsPerMm / 10.0)));
 }
 
 QPoint VorlageDesignerView::ToDevice(QPoint f) const

@@ -33,7 +33,8 @@ public:
     int Zoom() const { return m_zoom; }
     // 50 to 250 per cent; 100 is real size.
     void SetZoom(int percent);
-    // The zoom at which the paper fills the width of the visible area.
+    // The zoom at which the paper fills the width of the visible area, below 50 per cent where
+    // the area is that narrow.
     void FitWidth();
     // The zoom at which the whole paper's height shows.
     void FitHeight();
@@ -66,6 +67,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Any zoom from 1 per cent: the fit modes are not bound to the percentages one may choose.
+    void ApplyZoom(int percent);
     enum class Drag
     {
         None,

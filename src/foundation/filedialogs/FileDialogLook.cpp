@@ -240,7 +240,11 @@ void ApplyProgramLook(QFileDialog& dialog)
         const int widths[] = {230, std::max(80, room(1, QStringLiteral("1.023,99 KB"))),
                               std::max(120, room(2, longestType)),
                               std::max(130, room(3, QStringLiteral("00.00.0000 00:00")))};
-        for (int column = 0; column < 4; ++column)
+        // Every column shows, whatever Qt kept of the last dialog's columns (a folder chooser's
+        // missing size) in its own settings.
+        for (int column = 0; column < 4; ++column) {
+            details->setColumnHidden(column, false);
             details->header()->resizeSection(column, widths[column]);
+        }
     }
 }

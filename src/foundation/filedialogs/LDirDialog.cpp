@@ -1,36 +1,22 @@
 #include "foundation/filedialogs/LDirDialog.h"
 
 #include "foundation/Messages.h"
-#include "foundation/filedialogs/FileDialogLook.h"
 #include "resources/texts/FileDialogs.h"
 
 #include <QDir>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
-#include <QScreen>
-#include <QSplitter>
-#include <QStyle>
 #include <QTreeView>
-
-#include <algorithm>
 
 LDirDialog::LDirDialog(bool showFiles, const QString& startFolder, const QStringList& nameFilters,
                        QWidget* parent)
-    : QFileDialog(parent)
+    : LFileDialog(true, PreviewKind::None, startFolder, {}, {},
+                  showFiles ? nameFilters : QStringList(), parent)
 {
-    ApplyProgramLook(*this);
     setWindowTitle(text::ChooseFolder);
-    setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::Directory);
     setOption(QFileDialog::ShowDirsOnly, !showFiles);
     setLabelText(QFileDialog::FileName, text::FolderLabel);
     setLabelText(QFileDialog::Accept, text::ChooseButton);
-    if (showFiles && !nameFilters.isEmpty())
-        setNameFilters(nameFilters);
-    if (!startFolder.isEmpty())
-        setDirectory(startFolder);
 
     const bool typesShown = showFiles && !nameFilters.isEmpty();
     for (const char* name : {"fileTypeLabel", "fileTypeCombo"}) {
@@ -39,26 +25,14 @@ LDirDialog::LDirDialog(bool showFiles, const QString& startFolder, const QString
     }
     if (QLineEdit* field = FolderField()) {
         field->setText(QDir::toNativeSeparators(directory().absolutePath()));
+        // After the open dialog's own emptying of the name on a change of folder.
         connect(this, &QFileDialog::directoryEntered, field, [field](const QString& folder) {
             field->setText(QDir::toNativeSeparators(folder));
         });
     }
-    resize(700, 420);
-    if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        // A folder has no size: the folders alone leave that column out.
+    // A folder has no size: the folders alone leave that column out.
+    if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView")))
         details->setColumnHidden(1, !showFiles);
-        // Wide enough for every column beside the places, within the screen.
-        int wanted = details->header()->length() + 2 * details->frameWidth() +
-                     details->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, details) +
-                     8 + fontMetrics().averageCharWidth() * 18;
-        if (auto* split = findChild<QSplitter*>(QStringLiteral("splitter")))
-            wanted += split->handleWidth();
-        if (layout())
-            wanted += layout()->contentsMargins().left() + layout()->contentsMargins().right();
-        if (const QScreen* shown = screen())
-            wanted = std::min(wanted, shown->availableGeometry().width() - 16);
-        resize(std::max(width(), wanted), height());
-    }
 }
 
 QLineEdit* LDirDialog::FolderField() const

@@ -1,10 +1,11 @@
-// Chooses a folder: a folder field follows the folder shown, and "Auswählen" checks the typed or
-// shown folder, offers to create a missing one and ends with it.
+// Chooses a folder in the program's file dialog, with its places bar: a folder field follows the
+// folder shown, and "Auswählen" checks the typed or shown folder, offers to create a missing one
+// and ends with it.
 #pragma once
 
-#include <QFileDialog>
+#include "foundation/filedialogs/LFileDialog.h"
 
-class LDirDialog : public QFileDialog
+class LDirDialog : public LFileDialog
 {
     Q_OBJECT
 

@@ -81,7 +81,10 @@ bool LPrintable::PrintTo(QPrinter& printer, bool preview)
 
 bool LPrintable::PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog)
 {
-    if (!(withoutDialog && PrinterChoice::HasPrinter()) && !PrinterChoice::Choose(printer, parent))
+    // A file is never written over unasked: printing to one always asks for its name.
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    if (!(withoutDialog && PrinterChoice::HasPrinter() && !toFile) &&
+        !PrinterChoice::Choose(printer, parent))
         return false;
     bool good;
     bool cancelled;

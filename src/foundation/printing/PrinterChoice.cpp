@@ -11,8 +11,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace PrinterChoice {
 
@@ -75,6 +78,18 @@ void Adopt(QPrintDialog& dialog)
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
     if (!browse || !name)
         return;
+    // The output file is shown whole: the field grows with its path, up to half the screen, and
+    // its tool tip names the path where even that is too narrow.
+    const auto fit = [name] {
+        const QFontMetrics metrics = name->fontMetrics();
+        const int wanted = metrics.horizontalAdvance(name->text()) + 3 * metrics.averageCharWidth();
+        const QScreen* screen = name->screen();
+        const int most = screen ? screen->availableGeometry().width() / 2 : 640;
+        name->setMinimumWidth(std::min(wanted, most));
+        name->setToolTip(QDir::toNativeSeparators(name->text()));
+    };
+    fit();
+    QObject::connect(name, &QLineEdit::textChanged, name, fit);
     // Its dots alone give no key letter: it is named in words, as the program's own are.
     browse->setToolButtonStyle(Qt::ToolButtonTextOnly);
     browse->setText(text::PrintFileBrowse);
@@ -93,8 +108,11 @@ void Adopt(QPrintDialog& dialog)
 bool Choose(QPrinter& printer, QWidget* parent, int lastPage)
 {
     if (!HasPrinter()) {
-        // The file is named after the document.
-        const QString file = AskPdfFile(PdfName(printer.docName()), parent, true);
+        // The output file of the printer setup is offered where there is one; else the file is
+        // named after the document.
+        const QString set = printer.outputFileName();
+        const QString file =
+            AskPdfFile(set.isEmpty() ? PdfName(printer.docName()) : set, parent, true);
         if (file.isEmpty())
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);

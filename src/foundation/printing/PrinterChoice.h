@@ -13,7 +13,8 @@ namespace PrinterChoice {
 bool HasPrinter();
 
 // Lets the user choose and set up the printer; with none installed, asks for a PDF file
-// instead, named after the printer's document name and in the folder of the last one. False
+// instead: the printer's output file where it has one, else named after the printer's document
+// name and in the folder of the last one. False
 // when the user cancelled.
 bool Choose(QPrinter& printer, QWidget* parent, int lastPage = 0);
 

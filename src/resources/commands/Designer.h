@@ -84,9 +84,9 @@ inline constexpr Command InsertAddressNumber{18940, u"Adressen-&Nummer", nullptr
 inline constexpr Command InsertEdit{18636, u"&Editfeld", nullptr, "insert-text"};
 inline constexpr Command InsertMultiLine{18637, u"&Mehrzeiliges Editfeld", nullptr,
                                          "format-justify-left"};
-inline constexpr Command InsertComboBox{18638, u"&ComboBox", nullptr, "view-list-details"};
-inline constexpr Command InsertListBox{18639, u"Lis&tBox", nullptr, "view-list-text"};
-inline constexpr Command InsertCheckBox{18640, u"CheckBo&x", nullptr, "checkbox"};
+inline constexpr Command InsertComboBox{18638, u"K&ombinationsfeld", nullptr, "view-list-details"};
+inline constexpr Command InsertListBox{18639, u"Lis&tenfeld", nullptr, "view-list-text"};
+inline constexpr Command InsertCheckBox{18640, u"Kontrollkäst&chen", nullptr, "checkbox"};
 inline constexpr Command InsertPictureField{18641, u"B&ildfeld", nullptr, "insert-image"};
 inline constexpr Command InsertLabel{18642, u"&Beschreibung", nullptr, "draw-text"};
 inline constexpr Command InsertGroup{18643, u"&Gruppe", nullptr, "object-group"};

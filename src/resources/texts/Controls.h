@@ -9,8 +9,8 @@ namespace text {
 inline constexpr Text FormatBarTitle{12171, u"Zeichenformatierung"};
 // The colour pickers' tool tip and the title of the program's colour dialog.
 inline constexpr Text ColourChoice{12181, u"Farbenauswahl"};
-inline constexpr Text FontHeightInvalid{12102, u"Font-Höhe ist ungültig!"};
-inline constexpr Text FontHeightRange{12100, u"Font-Höhe muss zwischen 1 und 1638 liegen!"};
+inline constexpr Text FontHeightInvalid{12102, u"Schrifthöhe ist ungültig!"};
+inline constexpr Text FontHeightRange{12100, u"Schrifthöhe muss zwischen 1 und 1638 liegen!"};
 // What an owner reports as the face of a selection that holds several faces.
 inline constexpr Text MixedFace{12351, u" "};
 // What an owner reports as the face where it has no text to format.

@@ -192,6 +192,7 @@ inline constexpr Text NoRightToExport{
 inline constexpr Text ReplaceExportFile{0,
                                         u"Die Datei besteht bereits. Soll sie ersetzt werden?\n\n"};
 inline constexpr Text ExportFileFailed{20223, u"Fehler während Aufbau der Exportdatei!"};
+inline constexpr Text ExportNoRoom{0, u"Auf dem Datenträger ist kein Platz mehr."};
 inline constexpr Text ExportDone{20224, u"Export erfolgreich beendet. "};
 inline constexpr Text ExportStopped{20456, u"Export abgebrochen. "};
 inline constexpr Text NoRecordExported{20463, u"Kein Datensatz exportiert."};
@@ -200,6 +201,13 @@ inline constexpr Text RecordsExported{20525, u" Es wurden %d Datensätze exporti
 inline constexpr Text SecondaryExported{20527, u" Zusätzlich wurden %d Nebenadressen exportiert."};
 inline constexpr Text ImportDone{20233, u"Import erfolgreich beendet. "};
 inline constexpr Text ImportStopped{20234, u"Import abgebrochen. "};
+inline constexpr Text ImportEnded{0, u"Import beendet. "};
+inline constexpr Text OneRecordRefused{
+    0, u"Ein Datensatz wurde nicht importiert: Er enthält Steuerzeichen, die sein Feld nicht "
+       u"aufnehmen kann; die Datei ist an dieser Stelle beschädigt."};
+inline constexpr Text RecordsRefused{
+    0, u"%d Datensätze wurden nicht importiert: Sie enthalten Steuerzeichen, die ihre Felder "
+       u"nicht aufnehmen können; die Datei ist an diesen Stellen beschädigt."};
 inline constexpr Text NoRecordImported{20235, u" Keine Datensätze wurden importiert. "};
 inline constexpr Text OneRecordImported{20529, u" Es wurde ein Datensatz importiert."};
 inline constexpr Text RecordsImported{20528, u" Es wurden %d Datensätze importiert."};
