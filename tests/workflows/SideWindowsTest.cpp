@@ -51,6 +51,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDockWidget>
 #include <QDropEvent>
@@ -1400,6 +1401,23 @@ TEST_F(SideWindows, ThePopUpsOfTheSideBarsShowTheirEntriesIcons)
         QApplication::processEvents();
         return icons;
     };
+    // The notes open theirs on the edit's own pop-up event.
+    const auto noteEntries = [](QWidget& edit) {
+        std::map<QString, bool> icons;
+        QTimer::singleShot(0, [&icons] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    icons[action->text().remove(u'&')] = !action->icon().isNull();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                edit.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&edit, &event);
+        return icons;
+    };
     const auto keywordMenu = entries(keywords->List());
     const auto secondaryMenu = entries(secondary->List());
     const auto documentMenu = entries(documents->List());
@@ -1415,4 +1433,13 @@ TEST_F(SideWindows, ThePopUpsOfTheSideBarsShowTheirEntriesIcons)
     ASSERT_FALSE(documentMenu.empty());
     for (const auto& [entry, icon] : documentMenu)
         EXPECT_TRUE(icon) << entry.toStdString();
+    auto* notes = Doc().Frame().findChild<NotizEdit*>();
+    ASSERT_TRUE(notes);
+    const auto noteMenu = noteEntries(*notes);
+    for (const QString& entry :
+         {u"Rückgängig"_qs, u"Ausschneiden"_qs, u"Kopieren"_qs, u"Einfügen"_qs, u"Löschen"_qs,
+          u"Hyperlink einfügen..."_qs, u"Senden"_qs, u"Vorschau"_qs, u"Drucken"_qs}) {
+        ASSERT_TRUE(noteMenu.count(entry)) << entry.toStdString();
+        EXPECT_TRUE(noteMenu.at(entry)) << entry.toStdString();
+    }
 }

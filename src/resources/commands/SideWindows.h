@@ -10,11 +10,12 @@ namespace command {
 inline constexpr Command ShowSecondaryBar{6004, u"N&ebenadressen"};
 
 // Notes
+inline constexpr Command NotesDelete{57632, u"Löschen", nullptr, "edit-delete"};
 inline constexpr Command NotesTextModule{18956, u"Einfügen von Te&xtbausteinen..."};
 inline constexpr Command NotesDate{18537, u"Da&tum einfügen"};
 inline constexpr Command NotesTime{18538, u"&Uhrzeit einfügen"};
 inline constexpr Command NotesUserName{18539, u"&Benutzername einfügen"};
-inline constexpr Command NotesHyperlink{18820, u"&Hyperlink einfügen..."};
+inline constexpr Command NotesHyperlink{18820, u"&Hyperlink einfügen...", nullptr, "insert-link"};
 inline constexpr Command NotesSend{18746, u"Se&nden\nNotizen als E-Mail senden", nullptr,
                                    "mail-send"};
 inline constexpr Command NotesPreview{18779, u"&Vorschau\nSeitenansicht der Notizen", nullptr,

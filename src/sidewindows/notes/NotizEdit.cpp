@@ -5,11 +5,13 @@
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
 #include "foundation/progress/BusyState.h"
+#include "resources/commands/Editing.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
+#include "sidewindows/BarMenu.h"
 #include "sidewindows/SideWindowRights.h"
 
 #include <QApplication>
@@ -139,27 +141,26 @@ void NotizEdit::contextMenuEvent(QContextMenuEvent* event)
     const bool selected = textCursor().hasSelection();
     const bool empty = toPlainText().trimmed().isEmpty();
     QMenu menu(this);
-    auto add = [&](const QString& title, bool enabled, auto run) {
-        QAction* action = menu.addAction(title, this, run);
-        action->setEnabled(enabled);
-        return action;
+    // Every entry shows its command's icon, as the other side bars' pop-ups do.
+    auto add = [&](const Command& command, bool enabled, auto run) {
+        AddBarEntry(menu, command, enabled, this, run);
     };
     auto addCommand = [&](const Command& command, bool enabled) {
-        QAction* action =
-            add(command.MenuText(), enabled, [this, id = command.id] { emit CommandWanted(id); });
-        if (command.keys)
-            action->setShortcut(QKeySequence(QString::fromLatin1(command.keys)));
+        add(command, enabled, [this, id = command.id] { emit CommandWanted(id); });
     };
-    add(text::FieldUndo, document()->isUndoAvailable() && change, [this] { undo(); });
+    add(command::Undo, document()->isUndoAvailable() && change, [this] { undo(); });
     menu.addSeparator();
-    add(text::FieldCut, change && selected && session.Has(Right::Export), [this] { CutChecked(); });
-    add(text::FieldCopy, selected && session.Has(Right::Export), [this] { CopyChecked(); });
-    add(text::FieldPaste, change && QApplication::clipboard()->mimeData()->hasText(),
+    add(command::ListCut, change && selected && session.Has(Right::Export),
+        [this] { CutChecked(); });
+    add(command::ListCopy, selected && session.Has(Right::Export), [this] { CopyChecked(); });
+    // An empty clipboard has no data at all.
+    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+    add(command::ListPaste, change && clipboard && clipboard->hasText(),
         [this] { PasteChecked(); });
     addCommand(command::NotesTextModule, change);
-    add(text::FieldDelete, change && selected, [this] { DeleteChecked(); });
+    add(command::NotesDelete, change && selected, [this] { DeleteChecked(); });
     menu.addSeparator();
-    add(text::FieldSelectAll, !empty, [this] { selectAll(); });
+    add(command::ListSelectAll, !empty, [this] { selectAll(); });
     menu.addSeparator();
     addCommand(command::NotesDate, change);
     addCommand(command::NotesTime, change);
