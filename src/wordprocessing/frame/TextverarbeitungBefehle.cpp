@@ -664,6 +664,9 @@ void InstallFormatCommands(TextverarbeitungDoc& doc)
         Add(
             doc, command, [s](TextEditor& e) { SetList(e, s); }, {},
             [s](TextEditor& e) { return HasListStyle(e, s); });
+        // The styles are alternatives: the menu marks the current one with a check, as for
+        // every style; only the tool bar shows the pictures of the two that have one there.
+        CommandRouter::Instance().Action(command)->setIconVisibleInMenu(false);
     }
     Add(doc, c::IndentLess, [](TextEditor& e) { ChangeListLevel(e, -1); });
     Add(doc, c::IndentMore, [](TextEditor& e) { ChangeListLevel(e, 1); });
