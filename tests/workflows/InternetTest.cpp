@@ -50,9 +50,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 #include <sys/resource.h>
 
@@ -375,6 +377,26 @@ TEST_F(Internet, TheRightToEnterIsEnoughToLinkAPageToASavedRecord)
     Messages().Expect(text::NotAllowedToAdd);
     EXPECT_FALSE(DokumentFenster::LinkToRecord(doc, shown, path));
     EXPECT_TRUE(Messages().Done());
+}
+
+// The list of services gives each row air around its box and name: no box touches the next.
+TEST_F(Internet, TheServicesListGivesEveryRowRoomAroundItsBoxAndName)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    ASSERT_TRUE(SuchdienstTabelle::Write(SuchdienstTabelle::Path(),
+                                         {{u"Eins"_s, u"http://127.0.0.1/1?q="_s, true},
+                                          {u"Zwei"_s, u"http://127.0.0.1/2?q="_s, false}}));
+    InternetSucheDialog search(CMainFrame::Instance(), {});
+    auto* list = search.findChild<QListWidget*>(u"Suchdienste"_s);
+    ASSERT_EQ(list->count(), 2);
+    search.show();
+    QCoreApplication::processEvents();
+    const int line = list->fontMetrics().height();
+    const int box = list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list);
+    for (int row = 0; row < list->count(); ++row)
+        EXPECT_GE(list->visualItemRect(list->item(row)).height(), std::max(line, box) + line / 3)
+            << row;
+    search.reject();
 }
 
 TEST_F(Internet, TheServicesAreTickedManagedUnderTheRightsAndRewrittenInTheirNewOrder)
