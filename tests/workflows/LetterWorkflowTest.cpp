@@ -18,6 +18,8 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
+#include "shell/menus/MenuModel.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "wordprocessing/dialogs/AbsatzDialog.h"
@@ -38,6 +40,8 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -499,14 +503,17 @@ TEST_F(Letters, EveryTextWindowIsTitledByWhatItShows)
 }
 
 // "Neu" after a letter starts an untitled text at its top, unchanged and with nothing to undo, as
-// a new text from the start dialog does.
+// a new text from the start dialog does. The letter stays a letter: its title says so, and it
+// keeps the letter's commands.
 TEST_F(Letters, ANewTextStartsAtItsTopUnchangedWithNothingToUndo)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     const QString vorlage = WriteSampleLetter(Folder());
     using Modus = TextverarbeitungDoc::Modus;
-    const QString untitled = text::TemplateTitle.Str() + text::Untitled.Str();
     for (const Modus modus : {Modus::Brief, Modus::Neu}) {
+        const QString untitled =
+            (modus == Modus::Brief ? text::LetterTitle : text::TemplateTitle).Str() +
+            text::Untitled.Str();
         SCOPED_TRACE(int(modus));
         TextverarbeitungDoc* text = TextverarbeitungDoc::OpenInWindow(
             modus == Modus::Neu ? QString() : vorlage, modus, &Doc());
@@ -518,6 +525,11 @@ TEST_F(Letters, ANewTextStartsAtItsTopUnchangedWithNothingToUndo)
         Trigger(command::NewText);
         QApplication::processEvents();
         EXPECT_EQ(text->Frame()->windowTitle().remove(QStringLiteral("[*]")), untitled);
+        QMenu* file =
+            MenuModel::FindMenu(*CMainFrame::Instance()->menuBar(), u"Datei.Speichern"_qs);
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(file->actions().contains(CommandRouter::Instance().Find(command::SaveAndAssign)),
+                  modus == Modus::Brief);
         EXPECT_EQ(editor.verticalScrollBar()->value(), 0);
         EXPECT_FALSE(editor.CanUndo());
         EXPECT_FALSE(text->Text().IsModified());
