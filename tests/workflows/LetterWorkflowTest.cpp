@@ -262,6 +262,34 @@ TEST_F(Letters, TheTemplateCommandOpensTheRememberedTemplateForEditing)
     Stop();
 }
 
+// A table put in before a right-aligned heading leaves the heading right-aligned, with its
+// spacing, and one undo takes the table back.
+TEST_F(Letters, ATableBeforeAHeadingLeavesTheHeadingsParagraphAsItWas)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    ASSERT_TRUE(Trigger(command::LetterTemplates));
+    auto* vorlage =
+        dynamic_cast<TextverarbeitungDoc*>(Documents::OfKind(DocumentKind::WordProcessor).front());
+    ASSERT_TRUE(vorlage);
+    QTextDocument& text = vorlage->Text().Text();
+    const auto heading = [&] { return text.find(QStringLiteral("Norvex Software GmbH")).block(); };
+    ASSERT_TRUE(heading().isValid());
+    const QTextBlockFormat before = heading().blockFormat();
+    ASSERT_EQ(before.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    const QString whole = text.toHtml();
+    vorlage->Frame()->Editor().SetTextCursor(QTextCursor(heading()));
+    WhenShown<TabelleEinfuegenDialog>([](TabelleEinfuegenDialog& dialog) { dialog.accept(); });
+    ASSERT_TRUE(Trigger(command::InsertTable));
+    ASSERT_TRUE(vorlage->Frame()->Editor().TextCursor().currentTable());
+    EXPECT_FALSE(QTextCursor(heading()).currentTable());
+    EXPECT_EQ(heading().blockFormat(), before);
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(text.toHtml(), whole);
+    vorlage->Text().SetModified(false);
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
 // A table put into a letter shows its lines, on screen as on paper: its half-pixel border drew
 // nothing at all, and the grid lines leave out a table with a border of its own. Its columns are
 // of one width.

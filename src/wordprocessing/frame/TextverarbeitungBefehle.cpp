@@ -22,6 +22,7 @@
 #include "wordprocessing/dialogs/TabelleEinfuegenDialog.h"
 #include "wordprocessing/dialogs/TabellenEigenschaftenDialog.h"
 #include "wordprocessing/dialogs/ZeichenDialog.h"
+#include "wordprocessing/document/AbsatzHinterDemCursor.h"
 #include "wordprocessing/document/TextFeld.h"
 #include "wordprocessing/document/TextFormate.h"
 #include "wordprocessing/editor/Lineal.h"
@@ -319,7 +320,10 @@ void InsertTable(TextverarbeitungDoc& doc, TextEditor& editor)
     format.setColumnWidthConstraints(QList<QTextLength>(
         dialog.columns, QTextLength(QTextLength::PercentageLength, 100.0 / dialog.columns)));
     QTextCursor cursor = editor.TextCursor();
-    QTextTable* table = cursor.insertTable(dialog.rows, dialog.columns, format);
+    QTextTable* table = nullptr;
+    InsertKeepingParagraph(cursor, [&](QTextCursor& at) {
+        table = at.insertTable(dialog.rows, dialog.columns, format);
+    });
     editor.SetTextCursor(table->cellAt(0, 0).firstCursorPosition());
 }
 
@@ -354,7 +358,9 @@ void InsertFile(TextverarbeitungDoc& doc, TextEditor& editor)
     if (!inserted.Load(path, fehler))
         return TextverarbeitungDoc::ReportLoadFailure(path, fehler);
     QTextCursor cursor = editor.TextCursor();
-    cursor.insertFragment(QTextDocumentFragment(&inserted.Text()));
+    InsertKeepingParagraph(cursor, [&](QTextCursor& at) {
+        at.insertFragment(QTextDocumentFragment(&inserted.Text()));
+    });
     editor.SetTextCursor(cursor);
 }
 
