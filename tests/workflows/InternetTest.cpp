@@ -270,6 +270,23 @@ TEST_F(Internet, TheManualOpensInTheProgramsOwnBrowser)
     EXPECT_EQ(manual->Urls()[0], QUrl::fromLocalFile(ProgramFolder::Manual()));
     EXPECT_EQ(manual->windowTitle(), text::ManualTitle.Str());
     EXPECT_TRUE(DesktopLauncher::Given().isEmpty()) << "nothing went to the desktop";
+
+    // A search from the manual's tool bar opens a window of its own: the manual stays, with its
+    // start page.
+    ASSERT_TRUE(SuchdienstTabelle::Write(SuchdienstTabelle::Path(),
+                                         {{u"Erste"_s, Service(server, u"eins"_s), true}}));
+    WhenShown<InternetSucheDialog>([&](InternetSucheDialog& dialog) {
+        dialog.findChild<QComboBox*>()->setEditText(u"Meyer"_s);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::SearchServices));
+    InternetDoc* search = ActiveInternet();
+    ASSERT_TRUE(search);
+    EXPECT_NE(search, manual);
+    EXPECT_EQ(Documents::OfKind(DocumentKind::Internet).size(), 2u);
+    ASSERT_EQ(manual->Urls().size(), 1);
+    EXPECT_EQ(manual->Urls()[0], QUrl::fromLocalFile(ProgramFolder::Manual()));
+    EXPECT_EQ(manual->windowTitle(), text::ManualTitle.Str());
 }
 
 // A search the browser cannot serve stays in the menu, as every command that is not busy, and
