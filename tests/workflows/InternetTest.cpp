@@ -32,6 +32,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
+#include "shell/help/HilfeSuchenDialog.h"
 #include "sidewindows/catalogue/TextTabelle.h"
 #include "sidewindows/documents/DokumentFenster.h"
 #include "sidewindows/documents/DokumentKatalogDialog.h"
@@ -46,6 +47,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -287,6 +289,35 @@ TEST_F(Internet, TheManualOpensInTheProgramsOwnBrowser)
     ASSERT_EQ(manual->Urls().size(), 1);
     EXPECT_EQ(manual->Urls()[0], QUrl::fromLocalFile(ProgramFolder::Manual()));
     EXPECT_EQ(manual->windowTitle(), text::ManualTitle.Str());
+}
+
+// "Hilfe suchen zu..." lists the manual's pages that hold the words typed and opens the one
+// chosen in the program's own browser.
+TEST_F(Internet, TheHelpSearchOpensTheManualsPageThatHoldsTheWords)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    QStringList listed;
+    WhenShown<HilfeSuchenDialog>([&](HilfeSuchenDialog& dialog) {
+        dialog.findChild<QLineEdit*>()->setText(u"Platzhalter vorlage"_s);
+        auto* pages = dialog.findChild<QListWidget*>();
+        for (int row = 0; row < pages->count(); ++row)
+            listed << pages->item(row)->text();
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::HelpFind));
+    ASSERT_FALSE(listed.isEmpty());
+    EXPECT_TRUE(listed.contains(u"Textverarbeitung, Einzelbrief und Vorlagen"_s))
+        << listed.join(u'|').toStdString();
+    EXPECT_FALSE(listed.contains(u"Benutzer und Rechte"_s));
+    InternetDoc* manual = ActiveInternet();
+    ASSERT_TRUE(manual);
+    // The page opens above the contents, which stay the start page and the way back.
+    ASSERT_EQ(manual->Urls().size(), 1);
+    EXPECT_EQ(manual->Urls()[0], QUrl::fromLocalFile(ProgramFolder::Manual()));
+    const QUrl page =
+        QUrl::fromLocalFile(QFileInfo(ProgramFolder::Manual()).dir().filePath(u"briefe.html"_s));
+    EXPECT_TRUE(WaitFor([&] { return manual->Page(0)->Url() == page; }))
+        << manual->Page(0)->Url().toString().toStdString();
 }
 
 // A search the browser cannot serve stays in the menu, as every command that is not busy, and
