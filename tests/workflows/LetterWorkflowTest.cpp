@@ -67,6 +67,15 @@ protected:
         table.GoToNumber(doc.CurrentNumber());
         return documents;
     }
+    // Opens the sample template, remembered for the address file, for editing.
+    TextverarbeitungDoc* OpenSampleTemplate()
+    {
+        briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+        if (!Trigger(command::LetterTemplates))
+            return nullptr;
+        const auto open = Documents::OfKind(DocumentKind::WordProcessor);
+        return open.empty() ? nullptr : dynamic_cast<TextverarbeitungDoc*>(open.front());
+    }
     TextverarbeitungDoc* Letter()
     {
         const std::vector<Document*> letters = Documents::OfKind(DocumentKind::Letter);
@@ -267,10 +276,7 @@ TEST_F(Letters, TheTemplateCommandOpensTheRememberedTemplateForEditing)
 TEST_F(Letters, ATableBeforeAHeadingLeavesTheHeadingsParagraphAsItWas)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
-    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
-    ASSERT_TRUE(Trigger(command::LetterTemplates));
-    auto* vorlage =
-        dynamic_cast<TextverarbeitungDoc*>(Documents::OfKind(DocumentKind::WordProcessor).front());
+    TextverarbeitungDoc* vorlage = OpenSampleTemplate();
     ASSERT_TRUE(vorlage);
     QTextDocument& text = vorlage->Text().Text();
     const auto heading = [&] { return text.find(QStringLiteral("Norvex Software GmbH")).block(); };
@@ -296,10 +302,7 @@ TEST_F(Letters, ATableBeforeAHeadingLeavesTheHeadingsParagraphAsItWas)
 TEST_F(Letters, AnInsertedTableShowsItsLines)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
-    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
-    ASSERT_TRUE(Trigger(command::LetterTemplates));
-    auto* vorlage =
-        dynamic_cast<TextverarbeitungDoc*>(Documents::OfKind(DocumentKind::WordProcessor).front());
+    TextverarbeitungDoc* vorlage = OpenSampleTemplate();
     ASSERT_TRUE(vorlage);
     QTextDocument& text = vorlage->Text().Text();
     QTextCursor end(&text);

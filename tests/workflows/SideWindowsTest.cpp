@@ -78,6 +78,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -1386,7 +1387,7 @@ TEST_F(SideWindows, ThePopUpsOfTheSideBarsShowTheirEntriesIcons)
     auto* documents = Doc().Frame().findChild<DokumentFenster*>();
     ASSERT_TRUE(keywords && secondary && documents);
     // The words of the entries and whether each shows an icon, as the menu opens.
-    const auto entries = [](QWidget& list) {
+    const auto iconsOfPopUp = [](const std::function<void()>& open) {
         std::map<QString, bool> icons;
         QTimer::singleShot(0, [&icons] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -1397,26 +1398,22 @@ TEST_F(SideWindows, ThePopUpsOfTheSideBarsShowTheirEntriesIcons)
                     icons[action->text().remove(u'&')] = !action->icon().isNull();
             menu->close();
         });
-        emit list.customContextMenuRequested(QPoint(2, 2));
-        QApplication::processEvents();
+        open();
         return icons;
     };
-    // The notes open theirs on the edit's own pop-up event.
-    const auto noteEntries = [](QWidget& edit) {
-        std::map<QString, bool> icons;
-        QTimer::singleShot(0, [&icons] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction* action : menu->actions())
-                if (!action->isSeparator())
-                    icons[action->text().remove(u'&')] = !action->icon().isNull();
-            menu->close();
+    const auto entries = [&](QWidget& list) {
+        return iconsOfPopUp([&list] {
+            emit list.customContextMenuRequested(QPoint(2, 2));
+            QApplication::processEvents();
         });
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
-                                edit.mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(&edit, &event);
-        return icons;
+    };
+    // The notes open theirs on the edit's own pop-up event.
+    const auto noteEntries = [&](QWidget& edit) {
+        return iconsOfPopUp([&edit] {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                    edit.mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(&edit, &event);
+        });
     };
     const auto keywordMenu = entries(keywords->List());
     const auto secondaryMenu = entries(secondary->List());

@@ -15,6 +15,7 @@
 #include "shell/Documents.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/MenuModel.h"
+#include "support/DesktopThemes.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
 #include "support/app/AppFixture.h"
@@ -646,6 +647,7 @@ TEST_F(WordProcessor, TheZoomBoxTakesOnlyAZoom)
 // the menu, the current one checked, while the tool bar keeps the pictures of its two.
 TEST_F(WordProcessor, TheNumberingMenuMarksEveryStyleAlike)
 {
+    FindTheDesktopsThemes();
     ASSERT_TRUE(Start({WriteText("<ol type=\"A\"><li>Gruss</li></ol>")}));
     QMenu* numbering = MenuModel::FindMenu(*CMainFrame::Instance()->menuBar(), u"Nummerierung"_qs);
     ASSERT_NE(numbering, nullptr);
