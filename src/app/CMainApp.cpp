@@ -15,6 +15,7 @@
 #include "communication/SendMailTo.h"
 #include "communication/addressbook/AddressBookCommands.h"
 #include "communication/internet/BrowserLader.h"
+#include "communication/internet/BrowserSeite.h"
 #include "communication/internet/Homepage.h"
 #include "communication/internet/InternetBefehle.h"
 #include "communication/internet/InternetDoc.h"
@@ -325,13 +326,19 @@ void CMainApp::InstallCommands()
     });
     HyperlinkDialog::SetAddressBookPicker(ChooseMailContact);
     InstallInternet();
-    // The manual opens in the program's own browser where it is installed.
+    // The manual opens in the program's own browser where it is installed; a page of it opens
+    // above its contents, which stay its start page and the way back.
     SetManualViewer([](const QString& manual) {
         if (!BrowserLader::Present() || !BrowserLader::Fabrik())
             return false;
-        const Suchdienst page{text::ManualTitle.Str(), QUrl::fromLocalFile(manual).toString(),
-                              true};
-        return InternetDoc::Open(nullptr, {{}, {page}}) != nullptr;
+        const QUrl contents = QUrl::fromLocalFile(ProgramFolder::Manual());
+        const Suchdienst start{text::ManualTitle.Str(), contents.toString(), true};
+        InternetDoc* window = InternetDoc::Open(nullptr, {{}, {start}});
+        if (!window)
+            return false;
+        if (const QUrl page = QUrl::fromLocalFile(manual); page != contents && window->Page(0))
+            window->Page(0)->Load(page);
+        return true;
     });
     SeitenVerknuepfung::SetLinker(&DokumentFenster::LinkToRecord);
     Homepage::SetSecondarySource([](FensterDoc& doc) -> std::optional<QString> {

@@ -6,6 +6,7 @@
 #include "appointments/TerminTabelle.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/StorableText.h"
+#include "foundation/controls/dates/CalendarMonthArrow.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/Application.h"
@@ -24,9 +25,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStyle>
-#include <QStyleOptionToolButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 TerminplanerDoc* TerminplanerDoc::Open()
@@ -57,22 +55,7 @@ TerminplanerDoc::TerminplanerDoc()
     m_calendar->setGridVisible(true);
     m_calendar->setMinimumWidth(300);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    // The arrow of the month's menu stands apart from the month's name, as on any button with a
-    // menu, whichever month is shown.
-    if (auto* month =
-            m_calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"))) {
-        const auto roomForArrow = [month] {
-            QStyleOptionToolButton option;
-            option.initFrom(month);
-            const int arrow =
-                month->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, month);
-            month->setMinimumWidth(0);
-            month->setMinimumWidth(month->sizeHint().width() + arrow);
-        };
-        roomForArrow();
-        connect(m_calendar, &QCalendarWidget::currentPageChanged, month, roomForArrow,
-                Qt::QueuedConnection);
-    }
+    ShowMonthArrow(*m_calendar);
     m_allUsers->setEnabled(MaySeeOthers());
     m_allUsers->setObjectName(QStringLiteral("AlleBenutzer"));
     auto* today = new QPushButton(text::PlannerToday, this);

@@ -13,6 +13,7 @@
 #include "shell/FensterWahlDialog.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/commands/CommandTable.h"
+#include "shell/help/HilfeSuchenDialog.h"
 #include "shell/menus/Menus.h"
 
 #include <QDir>
@@ -97,9 +98,10 @@ std::function<bool(const QString&)>& ManualViewer()
     return viewer;
 }
 
-void ShowManual()
+// The manual at its contents, or at one of its pages.
+void ShowManual(const QString& page = {})
 {
-    const QString manual = ProgramFolder::Manual();
+    const QString manual = page.isEmpty() ? ProgramFolder::Manual() : page;
     if (!QFileInfo::exists(manual)) {
         ShowMessageText(text::ManualMissing.Str().arg(QDir::toNativeSeparators(manual)),
                         Buttons::Ok, Icon::Warning);
@@ -108,6 +110,18 @@ void ShowManual()
     if (ManualViewer() && ManualViewer()(manual))
         return;
     DesktopLinks::Open(QUrl::fromLocalFile(manual));
+}
+
+void FindInManual()
+{
+    const QString manual = ProgramFolder::Manual();
+    if (!QFileInfo::exists(manual)) {
+        ShowManual();
+        return;
+    }
+    HilfeSuchenDialog dialog(QFileInfo(manual).absolutePath(), CMainFrame::Instance());
+    if (dialog.exec() == QDialog::Accepted && !dialog.Chosen().isEmpty())
+        ShowManual(dialog.Chosen());
 }
 
 } // namespace
@@ -180,5 +194,6 @@ void InstallWindowCommands(CommandTable& commands, CMainFrame& frame)
         {.run = [&frame] { frame.statusBar()->setVisible(!frame.statusBar()->isVisible()); },
          .checked = [&frame] { return frame.statusBar()->isVisible(); },
          .whileBusy = true});
-    commands.Add(command::HelpContents, {.run = ShowManual, .whileBusy = true});
+    commands.Add(command::HelpContents, {.run = [] { ShowManual(); }, .whileBusy = true});
+    commands.Add(command::HelpFind, {.run = FindInManual});
 }

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray Fixture()
@@ -202,6 +204,48 @@ TEST(Rtf, ALetterOrDocumentCutShortIsNotLoaded)
         TextSeite againPages;
         EXPECT_FALSE(DocumentFiles::Load(path, again, againPages));
     }
+}
+
+// A letter damaged inside is refused with what is wrong with it: groups that no longer match
+// although its end is there, or control characters in its text. The bytes of Windows-1252 and a
+// tab are text.
+TEST(Rtf, ALetterDamagedInsideIsRefusedForWhatIsWrong)
+{
+    QTextDocument body;
+    TextSeite pages;
+    ASSERT_TRUE(ReadRtf(Fixture(), body, pages));
+    for (const FileFormat format : {FileFormat::Rtf, FileFormat::Brief}) {
+        const auto whole = DocumentFiles::Write(format, body, pages);
+        ASSERT_TRUE(whole);
+        const qsizetype middle = whole->size() / 2;
+        const struct
+        {
+            const char* what;
+            QByteArray bytes;
+            const Text& reason;
+        } damaged[] = {
+            {"braces written over its middle",
+             QByteArray(*whole).replace(middle, 11, "{{{ab}{{cde"), text::RtfStructureDamaged},
+            {"closing braces put into its middle", QByteArray(*whole).insert(middle, "}}}}"),
+             text::RtfStructureDamaged},
+        };
+        for (const auto& c : damaged) {
+            QTextDocument again;
+            TextSeite againPages;
+            QString problem;
+            EXPECT_FALSE(DocumentFiles::Read(c.bytes, format, again, againPages, &problem))
+                << c.what;
+            EXPECT_EQ(problem, c.reason.Str()) << c.what;
+        }
+    }
+    QTextDocument letter;
+    QString problem;
+    EXPECT_FALSE(ReadRtf("{\\rtf1 Gr\\'fc\x00\xff\x01"
+                         "e\\par}"_ba,
+                         letter, pages, &problem));
+    EXPECT_EQ(problem, text::RtfControlCharacters.Str());
+    ASSERT_TRUE(ReadRtf("{\\rtf1 Gr\\'fc\xff\te\\par}"_ba, letter, pages, &problem));
+    EXPECT_EQ(letter.toPlainText(), u"Grüÿ\te"_s);
 }
 
 TEST(Rtf, APageBreakBeforeAParagraphStartsItsPage)

@@ -29,14 +29,17 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOptionToolButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -294,13 +297,6 @@ TEST_F(Appointments, F9InThePlannerOpensTheLookup)
     EXPECT_TRUE(planner->CloseFile(true));
 }
 
-// At 200 % a screen of 1600 × 1000 pixels holds a planner of at most 800 × 500: its list shows
-// every column within its width, the times whole (a time of the day shown without its date); a
-// column is cut only while no other holds more than it needs. Where the list has room for every
-// text, "Termin mit", "Betreff" and "Ort" share what is over, the subject taking two parts: the
-// place shows whole with room beside it instead of standing squeezed at the list's edge.
-// The arrow of the calendar's month menu keeps the gap of any button with a menu from the
-// month's name ("Dezember" and every other month).
 // Appointments and favourites of an address lost with its file's end (or deleted and packed) stay
 // linked to its number: a new address never takes it over and shows them as its own.
 TEST_F(Appointments, ANewAddressLiesBeyondTheNumbersAppointmentsAndFavouritesLinkTo)
@@ -333,7 +329,11 @@ TEST_F(Appointments, ANewAddressLiesBeyondTheNumbersAppointmentsAndFavouritesLin
     EXPECT_TRUE(table->OfAddress(path, 12).empty());
 }
 
-TEST_F(Appointments, TheMonthMenusArrowStandsApartFromTheMonthsName)
+// The arrow of the calendar's month menu is drawn as any button's arrow beside its words: light
+// on the blue bar as the month's name is, at the middle of its height, apart from the name
+// ("Dezember" and every other month). The style's own mark sat dark on the blue bar's baseline, an
+// underscore.
+TEST_F(Appointments, TheMonthMenusArrowStandsBesideTheMonthsName)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     ASSERT_TRUE(Trigger(command::Planner));
@@ -346,15 +346,33 @@ TEST_F(Appointments, TheMonthMenusArrowStandsApartFromTheMonthsName)
     for (const int shown : {12, 5, 9}) {
         calendar->setCurrentPage(2026, shown);
         QCoreApplication::processEvents();
-        QStyleOptionToolButton option;
-        option.initFrom(month);
-        const int arrow =
-            month->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, month);
-        EXPECT_GE(month->width(), month->sizeHint().width() + arrow) << shown;
+        const int line = month->fontMetrics().height();
+        EXPECT_GE(month->width(), month->sizeHint().width() + line) << shown;
+        // Where the arrow stands, right of the name: the rows drawn on the bar.
+        // On the bar it stands on, whose blue is the button's background.
+        const QImage image = month->parentWidget()->grab(month->geometry()).toImage();
+        const QColor bar = image.pixelColor(0, 0);
+        int top = image.height();
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = image.width() - line; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).lightness() > bar.lightness() + 40) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        ASSERT_GE(bottom, 0) << shown;
+        EXPECT_GE(top, image.height() / 4) << shown;
+        EXPECT_LE(bottom, image.height() * 3 / 4) << shown;
     }
     EXPECT_TRUE(planner->CloseFile(true));
 }
 
+// At 200 % a screen of 1600 × 1000 pixels holds a planner of at most 800 × 500: its list shows
+// every column within its width, the times whole (a time of the day shown without its date); a
+// column is cut only while no other holds more than it needs. Where the list has room for every
+// text, "Termin mit", "Betreff" and "Ort" share what is over, the subject taking two parts: the
+// place shows whole with room beside it instead of standing squeezed at the list's edge.
 TEST_F(Appointments, ThePlannersColumnsFitItsListAtAnySize)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));

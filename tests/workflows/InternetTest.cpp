@@ -32,6 +32,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
+#include "shell/help/HilfeSuchenDialog.h"
 #include "sidewindows/catalogue/TextTabelle.h"
 #include "sidewindows/documents/DokumentFenster.h"
 #include "sidewindows/documents/DokumentKatalogDialog.h"
@@ -46,13 +47,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 #include <sys/resource.h>
 
@@ -268,6 +272,52 @@ TEST_F(Internet, TheManualOpensInTheProgramsOwnBrowser)
     EXPECT_EQ(manual->Urls()[0], QUrl::fromLocalFile(ProgramFolder::Manual()));
     EXPECT_EQ(manual->windowTitle(), text::ManualTitle.Str());
     EXPECT_TRUE(DesktopLauncher::Given().isEmpty()) << "nothing went to the desktop";
+
+    // A search from the manual's tool bar opens a window of its own: the manual stays, with its
+    // start page.
+    ASSERT_TRUE(SuchdienstTabelle::Write(SuchdienstTabelle::Path(),
+                                         {{u"Erste"_s, Service(server, u"eins"_s), true}}));
+    WhenShown<InternetSucheDialog>([&](InternetSucheDialog& dialog) {
+        dialog.findChild<QComboBox*>()->setEditText(u"Meyer"_s);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::SearchServices));
+    InternetDoc* search = ActiveInternet();
+    ASSERT_TRUE(search);
+    EXPECT_NE(search, manual);
+    EXPECT_EQ(Documents::OfKind(DocumentKind::Internet).size(), 2u);
+    ASSERT_EQ(manual->Urls().size(), 1);
+    EXPECT_EQ(manual->Urls()[0], QUrl::fromLocalFile(ProgramFolder::Manual()));
+    EXPECT_EQ(manual->windowTitle(), text::ManualTitle.Str());
+}
+
+// "Hilfe suchen zu..." lists the manual's pages that hold the words typed and opens the one
+// chosen in the program's own browser.
+TEST_F(Internet, TheHelpSearchOpensTheManualsPageThatHoldsTheWords)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    QStringList listed;
+    WhenShown<HilfeSuchenDialog>([&](HilfeSuchenDialog& dialog) {
+        dialog.findChild<QLineEdit*>()->setText(u"Platzhalter vorlage"_s);
+        auto* pages = dialog.findChild<QListWidget*>();
+        for (int row = 0; row < pages->count(); ++row)
+            listed << pages->item(row)->text();
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::HelpFind));
+    ASSERT_FALSE(listed.isEmpty());
+    EXPECT_TRUE(listed.contains(u"Textverarbeitung, Einzelbrief und Vorlagen"_s))
+        << listed.join(u'|').toStdString();
+    EXPECT_FALSE(listed.contains(u"Benutzer und Rechte"_s));
+    InternetDoc* manual = ActiveInternet();
+    ASSERT_TRUE(manual);
+    // The page opens above the contents, which stay the start page and the way back.
+    ASSERT_EQ(manual->Urls().size(), 1);
+    EXPECT_EQ(manual->Urls()[0], QUrl::fromLocalFile(ProgramFolder::Manual()));
+    const QUrl page =
+        QUrl::fromLocalFile(QFileInfo(ProgramFolder::Manual()).dir().filePath(u"briefe.html"_s));
+    EXPECT_TRUE(WaitFor([&] { return manual->Page(0)->Url() == page; }))
+        << manual->Page(0)->Url().toString().toStdString();
 }
 
 // A search the browser cannot serve stays in the menu, as every command that is not busy, and
@@ -375,6 +425,26 @@ TEST_F(Internet, TheRightToEnterIsEnoughToLinkAPageToASavedRecord)
     Messages().Expect(text::NotAllowedToAdd);
     EXPECT_FALSE(DokumentFenster::LinkToRecord(doc, shown, path));
     EXPECT_TRUE(Messages().Done());
+}
+
+// The list of services gives each row air around its box and name: no box touches the next.
+TEST_F(Internet, TheServicesListGivesEveryRowRoomAroundItsBoxAndName)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    ASSERT_TRUE(SuchdienstTabelle::Write(SuchdienstTabelle::Path(),
+                                         {{u"Eins"_s, u"http://127.0.0.1/1?q="_s, true},
+                                          {u"Zwei"_s, u"http://127.0.0.1/2?q="_s, false}}));
+    InternetSucheDialog search(CMainFrame::Instance(), {});
+    auto* list = search.findChild<QListWidget*>(u"Suchdienste"_s);
+    ASSERT_EQ(list->count(), 2);
+    search.show();
+    QCoreApplication::processEvents();
+    const int line = list->fontMetrics().height();
+    const int box = list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list);
+    for (int row = 0; row < list->count(); ++row)
+        EXPECT_GE(list->visualItemRect(list->item(row)).height(), std::max(line, box) + line / 3)
+            << row;
+    search.reject();
 }
 
 TEST_F(Internet, TheServicesAreTickedManagedUnderTheRightsAndRewrittenInTheirNewOrder)

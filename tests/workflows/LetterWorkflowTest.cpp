@@ -18,6 +18,8 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
+#include "shell/menus/MenuModel.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "wordprocessing/dialogs/AbsatzDialog.h"
@@ -38,6 +40,8 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -62,6 +66,15 @@ protected:
             Memo2::Parse(cp1252::Decode(table.Record().Memo(memo))).documents.Entries();
         table.GoToNumber(doc.CurrentNumber());
         return documents;
+    }
+    // Opens the sample template, remembered for the address file, for editing.
+    TextverarbeitungDoc* OpenSampleTemplate()
+    {
+        briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+        if (!Trigger(command::LetterTemplates))
+            return nullptr;
+        const auto open = Documents::OfKind(DocumentKind::WordProcessor);
+        return open.empty() ? nullptr : dynamic_cast<TextverarbeitungDoc*>(open.front());
     }
     TextverarbeitungDoc* Letter()
     {
@@ -258,16 +271,38 @@ TEST_F(Letters, TheTemplateCommandOpensTheRememberedTemplateForEditing)
     Stop();
 }
 
+// A table put in before a right-aligned heading leaves the heading right-aligned, with its
+// spacing, and one undo takes the table back.
+TEST_F(Letters, ATableBeforeAHeadingLeavesTheHeadingsParagraphAsItWas)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    TextverarbeitungDoc* vorlage = OpenSampleTemplate();
+    ASSERT_TRUE(vorlage);
+    QTextDocument& text = vorlage->Text().Text();
+    const auto heading = [&] { return text.find(QStringLiteral("Norvex Software GmbH")).block(); };
+    ASSERT_TRUE(heading().isValid());
+    const QTextBlockFormat before = heading().blockFormat();
+    ASSERT_EQ(before.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    const QString whole = text.toHtml();
+    vorlage->Frame()->Editor().SetTextCursor(QTextCursor(heading()));
+    WhenShown<TabelleEinfuegenDialog>([](TabelleEinfuegenDialog& dialog) { dialog.accept(); });
+    ASSERT_TRUE(Trigger(command::InsertTable));
+    ASSERT_TRUE(vorlage->Frame()->Editor().TextCursor().currentTable());
+    EXPECT_FALSE(QTextCursor(heading()).currentTable());
+    EXPECT_EQ(heading().blockFormat(), before);
+    ASSERT_TRUE(Trigger(command::Undo));
+    EXPECT_EQ(text.toHtml(), whole);
+    vorlage->Text().SetModified(false);
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
 // A table put into a letter shows its lines, on screen as on paper: its half-pixel border drew
 // nothing at all, and the grid lines leave out a table with a border of its own. Its columns are
 // of one width.
 TEST_F(Letters, AnInsertedTableShowsItsLines)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
-    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
-    ASSERT_TRUE(Trigger(command::LetterTemplates));
-    auto* vorlage =
-        dynamic_cast<TextverarbeitungDoc*>(Documents::OfKind(DocumentKind::WordProcessor).front());
+    TextverarbeitungDoc* vorlage = OpenSampleTemplate();
     ASSERT_TRUE(vorlage);
     QTextDocument& text = vorlage->Text().Text();
     QTextCursor end(&text);
@@ -499,14 +534,17 @@ TEST_F(Letters, EveryTextWindowIsTitledByWhatItShows)
 }
 
 // "Neu" after a letter starts an untitled text at its top, unchanged and with nothing to undo, as
-// a new text from the start dialog does.
+// a new text from the start dialog does. The letter stays a letter: its title says so, and it
+// keeps the letter's commands.
 TEST_F(Letters, ANewTextStartsAtItsTopUnchangedWithNothingToUndo)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     const QString vorlage = WriteSampleLetter(Folder());
     using Modus = TextverarbeitungDoc::Modus;
-    const QString untitled = text::TemplateTitle.Str() + text::Untitled.Str();
     for (const Modus modus : {Modus::Brief, Modus::Neu}) {
+        const QString untitled =
+            (modus == Modus::Brief ? text::LetterTitle : text::TemplateTitle).Str() +
+            text::Untitled.Str();
         SCOPED_TRACE(int(modus));
         TextverarbeitungDoc* text = TextverarbeitungDoc::OpenInWindow(
             modus == Modus::Neu ? QString() : vorlage, modus, &Doc());
@@ -518,6 +556,11 @@ TEST_F(Letters, ANewTextStartsAtItsTopUnchangedWithNothingToUndo)
         Trigger(command::NewText);
         QApplication::processEvents();
         EXPECT_EQ(text->Frame()->windowTitle().remove(QStringLiteral("[*]")), untitled);
+        QMenu* file =
+            MenuModel::FindMenu(*CMainFrame::Instance()->menuBar(), u"Datei.Speichern"_qs);
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(file->actions().contains(CommandRouter::Instance().Find(command::SaveAndAssign)),
+                  modus == Modus::Brief);
         EXPECT_EQ(editor.verticalScrollBar()->value(), 0);
         EXPECT_FALSE(editor.CanUndo());
         EXPECT_FALSE(text->Text().IsModified());

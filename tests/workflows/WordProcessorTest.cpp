@@ -14,6 +14,8 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/commands/CommandRouter.h"
+#include "shell/menus/MenuModel.h"
+#include "support/DesktopThemes.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
 #include "support/app/AppFixture.h"
@@ -638,5 +640,36 @@ TEST_F(WordProcessor, TheZoomBoxTakesOnlyAZoom)
     EXPECT_EQ(editor.Zoom(), 400);
     ASSERT_TRUE(Trigger(command::ZoomOriginal));
     EXPECT_EQ(zoom->currentText(), u"100%");
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
+// The numbering styles and the bullets are alternatives: every one of them shows its check box in
+// the menu, the current one checked, while the tool bar keeps the pictures of its two.
+TEST_F(WordProcessor, TheNumberingMenuMarksEveryStyleAlike)
+{
+    FindTheDesktopsThemes();
+    ASSERT_TRUE(Start({WriteText("<ol type=\"A\"><li>Gruss</li></ol>")}));
+    QMenu* numbering = MenuModel::FindMenu(*CMainFrame::Instance()->menuBar(), u"Nummerierung"_qs);
+    ASSERT_NE(numbering, nullptr);
+    emit numbering->aboutToShow();
+    QStringList checked;
+    int styles = 0;
+    for (QAction* action : numbering->actions()) {
+        if (!action->isCheckable())
+            continue;
+        ++styles;
+        EXPECT_TRUE(action->icon().isNull() || !action->isIconVisibleInMenu())
+            << action->text().toStdString();
+        if (action->isChecked())
+            checked << action->text().remove(u'&');
+    }
+    EXPECT_EQ(styles, 6);
+    EXPECT_EQ(checked, QStringList{u"A, B, C"_qs});
+    for (const Command& command : {command::NumberDecimal, command::Bullets}) {
+        auto* tool = qobject_cast<QToolButton*>(ToolOf(command));
+        ASSERT_NE(tool, nullptr);
+        EXPECT_FALSE(tool->icon().isNull());
+    }
+    Text()->Text().SetModified(false);
     ASSERT_TRUE(Trigger(command::Close));
 }

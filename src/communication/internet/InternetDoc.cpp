@@ -234,7 +234,17 @@ void InternetDoc::OnSearchInInternet()
     InternetSucheDialog dialog(this, {});
     if (dialog.exec() != QDialog::Accepted)
         return;
-    SetSearch({dialog.Words(), dialog.Ticked()});
+    const Suche suche{dialog.Words(), dialog.Ticked()};
+    // A window opened on a page of its own (the manual) keeps it, with its way back and its
+    // start page: the search opens a window of its own, as one from an address window does.
+    if (m_words.isEmpty()) {
+        if (InternetDoc* open = FindByWords(internet::ShownWords(suche.words)))
+            CMainFrame::Instance()->Activate(*open);
+        else
+            Open(nullptr, suche);
+        return;
+    }
+    SetSearch(suche);
 }
 
 void InternetDoc::UpdateTitle()

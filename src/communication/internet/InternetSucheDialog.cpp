@@ -17,7 +17,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 InternetSucheDialog::InternetSucheDialog(QWidget* parent, const QString& words)
     : LDialog(parent)
@@ -77,11 +80,18 @@ bool InternetSucheDialog::LoadServices()
     if (!services)
         return false;
     m_services = *services;
+    // A row holds its box and name with air above and below, so that neither touches the next
+    // row's, at any size the program is drawn.
+    const int line = m_list->fontMetrics().height();
+    const int rowHeight =
+        std::max(line, m_list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, m_list)) +
+        line / 2;
     for (const Suchdienst& service : m_services) {
         auto* item = new QListWidgetItem(service.name, m_list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(service.active ? Qt::Checked : Qt::Unchecked);
         item->setToolTip(service.address);
+        item->setSizeHint(QSize(0, rowHeight));
     }
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);

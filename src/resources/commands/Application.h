@@ -65,5 +65,7 @@ inline constexpr Command WindowChooser{19009, u"&Fenster..."};
 
 // Help
 inline constexpr Command HelpContents{57666, u"&Inhalt\nHandbuch öffnen", "F1", "help-contents"};
+inline constexpr Command HelpFind{57667, u"Hilfe suchen &zu...\nIm Handbuch suchen", nullptr,
+                                  "help-contextual"};
 
 } // namespace command

@@ -43,5 +43,8 @@ inline constexpr Text DesktopOpenFailed{
        u"ob es da ist und ob Sie es \u00f6ffnen d\u00fcrfen, und wiederholen Sie."};
 inline constexpr Text ManualMissing{0, u"Das Handbuch ist nicht installiert:\n%1"};
 inline constexpr Text ManualTitle{0, u"Handbuch"};
+inline constexpr Text HelpFindTitle{0, u"Hilfe suchen"};
+inline constexpr Text HelpFindWords{0, u"&Suchbegriff:"};
+inline constexpr Text HelpFindPages{0, u"Seiten des &Handbuchs:"};
 
 } // namespace text

@@ -16,6 +16,13 @@ inline constexpr Text DocumentNotLoaded{11055,
                                         u"Das angegebene Dokument konnte nicht geladen werden."};
 // Why a document that ends before its last closing brace is not loaded.
 inline constexpr Text RtfIncomplete{0, u"Das Dokument ist unvollständig: Sein Ende fehlt."};
+// Why a document whose groups no longer match, or whose text holds raw control characters, is
+// not loaded.
+inline constexpr Text RtfStructureDamaged{0,
+                                          u"Das Dokument ist beschädigt: Sein Aufbau ist gestört."};
+inline constexpr Text RtfControlCharacters{
+    0, u"Das Dokument ist beschädigt: Sein Text enthält Steuerzeichen."};
+inline constexpr Text RtfTooDeep{0, u"Das Dokument ist beschädigt: Es ist zu tief geschachtelt."};
 inline constexpr Text SaveFailed{11082, u"Fehler beim Speichern der Datei."};
 inline constexpr Text UnknownFileType{
     11070,

@@ -31,8 +31,8 @@ MenuEntry HelpMenu()
     using E = MenuEntry;
     namespace c = command;
     return E::Submenu(text::MenuHelp, QStringLiteral("Hilfe"),
-                      {E::Item(c::HelpContents), E::Item(c::Tips), E::Separator(),
-                       E::Item(c::WebSite), E::Item(c::Support), E::Separator(),
+                      {E::Item(c::HelpContents), E::Item(c::HelpFind), E::Item(c::Tips),
+                       E::Separator(), E::Item(c::WebSite), E::Item(c::Support), E::Separator(),
                        E::Item(c::About)});
 }
 

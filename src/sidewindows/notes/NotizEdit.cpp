@@ -2,7 +2,6 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/fields/FieldKeys.h"
-#include "foundation/CommandAction.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
 #include "foundation/progress/BusyState.h"
@@ -12,6 +11,7 @@
 #include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
+#include "sidewindows/BarMenu.h"
 #include "sidewindows/SideWindowRights.h"
 
 #include <QApplication>
@@ -141,34 +141,26 @@ void NotizEdit::contextMenuEvent(QContextMenuEvent* event)
     const bool selected = textCursor().hasSelection();
     const bool empty = toPlainText().trimmed().isEmpty();
     QMenu menu(this);
-    // Each entry shows the icon of its command, as the other side bars' menus do; the text's own
-    // entries those of the same commands there.
-    auto add = [&](const QString& title, const Command& like, bool enabled, auto run) {
-        QAction* action = menu.addAction(CommandIcon(like), title, this, run);
-        action->setEnabled(enabled);
-        return action;
+    // Every entry shows its command's icon, as the other side bars' pop-ups do.
+    auto add = [&](const Command& command, bool enabled, auto run) {
+        AddBarEntry(menu, command, enabled, this, run);
     };
     auto addCommand = [&](const Command& command, bool enabled) {
-        QAction* action = add(command.MenuText(), command, enabled,
-                              [this, id = command.id] { emit CommandWanted(id); });
-        if (command.keys)
-            action->setShortcut(QKeySequence(QString::fromLatin1(command.keys)));
+        add(command, enabled, [this, id = command.id] { emit CommandWanted(id); });
     };
-    add(text::FieldUndo, command::Undo, document()->isUndoAvailable() && change,
-        [this] { undo(); });
+    add(command::Undo, document()->isUndoAvailable() && change, [this] { undo(); });
     menu.addSeparator();
-    add(text::FieldCut, command::ListCut, change && selected && session.Has(Right::Export),
+    add(command::ListCut, change && selected && session.Has(Right::Export),
         [this] { CutChecked(); });
-    add(text::FieldCopy, command::ListCopy, selected && session.Has(Right::Export),
-        [this] { CopyChecked(); });
-    // A clipboard that holds nothing may have no data at all.
-    const QMimeData* copied = QApplication::clipboard()->mimeData();
-    add(text::FieldPaste, command::ListPaste, change && copied && copied->hasText(),
+    add(command::ListCopy, selected && session.Has(Right::Export), [this] { CopyChecked(); });
+    // An empty clipboard has no data at all.
+    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+    add(command::ListPaste, change && clipboard && clipboard->hasText(),
         [this] { PasteChecked(); });
     addCommand(command::NotesTextModule, change);
-    add(text::FieldDelete, command::ListDelete, change && selected, [this] { DeleteChecked(); });
+    add(command::NotesDelete, change && selected, [this] { DeleteChecked(); });
     menu.addSeparator();
-    add(text::FieldSelectAll, command::ListSelectAll, !empty, [this] { selectAll(); });
+    add(command::ListSelectAll, !empty, [this] { selectAll(); });
     menu.addSeparator();
     addCommand(command::NotesDate, change);
     addCommand(command::NotesTime, change);

@@ -1,5 +1,6 @@
 #include "wordprocessing/editor/TextEditor.h"
 
+#include "wordprocessing/document/AbsatzHinterDemCursor.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/document/TextFeld.h"
 #include "wordprocessing/editor/SeitenMass.h"
@@ -1071,7 +1072,9 @@ void TextEditor::Paste()
         return;
     KeepFieldWhole(m_cursor, true);
     if (data->hasHtml())
-        m_cursor.insertFragment(QTextDocumentFragment::fromHtml(data->html()));
+        InsertKeepingParagraph(m_cursor, [data](QTextCursor& at) {
+            at.insertFragment(QTextDocumentFragment::fromHtml(data->html()));
+        });
     else if (data->hasText())
         m_cursor.insertText(data->text());
     Moved(true);

@@ -14,6 +14,7 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -121,13 +122,12 @@ public:
         m_stack.push_back(State{});
         m_stack.back().chars = m_defaultChars;
         ++m_at; // the opening brace
-        while (m_at < m_in.size() && !m_stack.empty()) {
+        while (m_at < m_in.size() && !m_stack.empty() && m_damage.isEmpty()) {
             const char c = m_in[m_at];
             if (c == '{') {
                 ++m_at;
                 if (m_stack.size() >= MaxDepth) {
-                    problem =
-                        QStringLiteral("Das RTF-Dokument ist beschädigt: zu tief geschachtelt.");
+                    problem = text::RtfTooDeep.Str();
                     return false;
                 }
                 m_stack.push_back(m_stack.back());
@@ -151,10 +151,22 @@ public:
             Characters();
             m_groupStart = false;
         }
+        if (!m_damage.isEmpty()) {
+            problem = m_damage;
+            return false;
+        }
         // A document cut short (a copy broken off, a full disk) ends inside its groups: what
-        // came before is no more than part of it.
+        // came before is no more than part of it; so does one that lacks no more than its
+        // last brace. One that ends with a brace and still leaves inner groups open, or goes on
+        // behind the brace that closed it, was damaged inside: braces put in or taken out, and
+        // the groups no longer match.
         if (!m_stack.empty()) {
-            problem = text::RtfIncomplete.Str();
+            const bool closedInside = EndsWithBrace() && !m_ranOut && m_stack.size() > 1;
+            problem = (closedInside ? text::RtfStructureDamaged : text::RtfIncomplete).Str();
+            return false;
+        }
+        if (!OnlyBlanksFrom(m_at)) {
+            problem = text::RtfStructureDamaged.Str();
             return false;
         }
         for (Target& target : m_targets) {
@@ -176,6 +188,25 @@ public:
 
 private:
     State& Top() { return m_stack.back(); }
+
+    // Blanks, line ends and the zero bytes some writers put behind a document end it as well.
+    static bool IsTrailing(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\0'; }
+
+    bool OnlyBlanksFrom(qsizetype at) const
+    {
+        for (; at < m_in.size(); ++at)
+            if (!IsTrailing(m_in[at]))
+                return false;
+        return true;
+    }
+
+    bool EndsWithBrace() const
+    {
+        qsizetype last = m_in.size() - 1;
+        while (last > 0 && IsTrailing(m_in[last]))
+            --last;
+        return last > 0 && m_in[last] == '}';
+    }
     Target& Into() { return m_targets[static_cast<size_t>(Top().target)]; }
 
     // The paragraph mark at the end of a text opens no empty line of its own.
@@ -237,6 +268,15 @@ private:
         while (m_skip > 0 && !run.isEmpty()) {
             run.remove(0, 1);
             --m_skip;
+        }
+        // The text of an RTF document holds no control characters: a writer escapes them, so a
+        // raw one in what would be shown is a damaged file, not a character to show. A tab is
+        // taken as other readers take it; the bytes of 128 and above are Windows-1252.
+        if (Top().dest == Dest::Text && std::any_of(run.cbegin(), run.cend(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x20 && c != '\t';
+            })) {
+            m_damage = text::RtfControlCharacters.Str();
+            return;
         }
         if (!run.isEmpty())
             Text(
@@ -764,7 +804,11 @@ private:
         TextWord(word, hasValue, param, on);
     }
 
-    void Skip(int bytes) { m_at = std::min(m_in.size(), m_at + std::max(bytes, 0)); }
+    void Skip(int bytes)
+    {
+        m_ranOut = m_ranOut || m_at + std::max(bytes, 0) > m_in.size();
+        m_at = std::min(m_in.size(), m_at + std::max(bytes, 0));
+    }
 
     void TextWord(const QByteArray& word, bool hasValue, int param, bool on)
     {
@@ -914,6 +958,8 @@ private:
     bool m_groupStart = false;
     bool m_starred = false;
     int m_skip = 0;
+    QString m_damage;      // why reading stopped inside the document
+    bool m_ranOut = false; // binary data said to reach beyond the end
     std::map<int, QString> m_fonts;
     QString m_fontName;
     std::vector<QColor> m_colors;

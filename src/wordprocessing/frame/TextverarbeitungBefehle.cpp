@@ -22,6 +22,7 @@
 #include "wordprocessing/dialogs/TabelleEinfuegenDialog.h"
 #include "wordprocessing/dialogs/TabellenEigenschaftenDialog.h"
 #include "wordprocessing/dialogs/ZeichenDialog.h"
+#include "wordprocessing/document/AbsatzHinterDemCursor.h"
 #include "wordprocessing/document/TextFeld.h"
 #include "wordprocessing/document/TextFormate.h"
 #include "wordprocessing/editor/Lineal.h"
@@ -308,8 +309,10 @@ void InsertTable(TextverarbeitungDoc& doc, TextEditor& editor)
     if (dialog.exec() != QDialog::Accepted)
         return;
     QTextCursor cursor = editor.TextCursor();
-    QTextTable* table =
-        cursor.insertTable(dialog.rows, dialog.columns, NewTableFormat(dialog.columns));
+    QTextTable* table = nullptr;
+    InsertKeepingParagraph(cursor, [&](QTextCursor& at) {
+        table = at.insertTable(dialog.rows, dialog.columns, NewTableFormat(dialog.columns));
+    });
     editor.SetTextCursor(table->cellAt(0, 0).firstCursorPosition());
 }
 
@@ -344,7 +347,9 @@ void InsertFile(TextverarbeitungDoc& doc, TextEditor& editor)
     if (!inserted.Load(path, fehler))
         return TextverarbeitungDoc::ReportLoadFailure(path, fehler);
     QTextCursor cursor = editor.TextCursor();
-    cursor.insertFragment(QTextDocumentFragment(&inserted.Text()));
+    InsertKeepingParagraph(cursor, [&](QTextCursor& at) {
+        at.insertFragment(QTextDocumentFragment(&inserted.Text()));
+    });
     editor.SetTextCursor(cursor);
 }
 
@@ -654,6 +659,9 @@ void InstallFormatCommands(TextverarbeitungDoc& doc)
         Add(
             doc, command, [s](TextEditor& e) { SetList(e, s); }, {},
             [s](TextEditor& e) { return HasListStyle(e, s); });
+        // The styles are alternatives: the menu marks the current one with a check, as for
+        // every style; only the tool bar shows the pictures of the two that have one there.
+        CommandRouter::Instance().Action(command)->setIconVisibleInMenu(false);
     }
     Add(doc, c::IndentLess, [](TextEditor& e) { ChangeListLevel(e, -1); });
     Add(doc, c::IndentMore, [](TextEditor& e) { ChangeListLevel(e, 1); });

@@ -1,6 +1,7 @@
 #include "foundation/controls/dates/DateLineEdit.h"
 
 #include "foundation/LLocale.h"
+#include "foundation/controls/dates/CalendarMonthArrow.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -83,6 +84,7 @@ void DateLineEdit::ShowCalendar()
     popup->setAttribute(Qt::WA_DeleteOnClose);
     auto* calendar = new QCalendarWidget(popup);
     calendar->setGridVisible(true);
+    ShowMonthArrow(*calendar);
     const QDate shown = Date();
     calendar->setSelectedDate(shown.isValid() ? shown : QDate::currentDate());
     auto* layout = new QVBoxLayout(popup);

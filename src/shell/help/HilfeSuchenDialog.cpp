@@ -1,0 +1,76 @@
+#include "shell/help/HilfeSuchenDialog.h"
+
+#include "foundation/dialogs/LButtonBox.h"
+#include "resources/texts/Desktop.h"
+#include "shell/help/HandbuchSuche.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPath = Qt::UserRole;
+
+} // namespace
+
+HilfeSuchenDialog::HilfeSuchenDialog(const QString& folder, QWidget* parent)
+    : LResizableDialog(57667, parent)
+    , m_folder(folder)
+    , m_words(new QLineEdit(this))
+    , m_pages(new QListWidget(this))
+{
+    setWindowTitle(text::HelpFindTitle);
+    auto* wordsLabel = new QLabel(text::HelpFindWords, this);
+    wordsLabel->setBuddy(m_words);
+    auto* pagesLabel = new QLabel(text::HelpFindPages, this);
+    pagesLabel->setBuddy(m_pages);
+    // As wide as the longest page's title, so that every title shows whole.
+    int longest = m_words->fontMetrics().averageCharWidth() * 40;
+    for (const HandbuchSeite& page : SucheImHandbuch(m_folder, {}))
+        longest = std::max(longest, m_pages->fontMetrics().horizontalAdvance(page.titel));
+    m_pages->setMinimumSize(longest + m_pages->fontMetrics().height() * 2,
+                            m_pages->fontMetrics().height() * 14);
+    m_pages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pages->setTextElideMode(Qt::ElideRight);
+    auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, Qt::Vertical, this);
+    m_ok = buttons->Ok();
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_pages, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(m_pages, &QListWidget::currentRowChanged, this,
+            [this](int row) { m_ok->setEnabled(row >= 0); });
+    connect(m_words, &QLineEdit::textChanged, this, &HilfeSuchenDialog::Find);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(wordsLabel, 0, 0);
+    layout->addWidget(m_words, 1, 0);
+    layout->addWidget(pagesLabel, 2, 0);
+    layout->addWidget(m_pages, 3, 0);
+    layout->addWidget(buttons, 1, 1, 3, 1);
+    layout->setRowStretch(3, 1);
+    ShowSizeGrip(true);
+    Find();
+    m_words->setFocus();
+}
+
+void HilfeSuchenDialog::Find()
+{
+    m_pages->clear();
+    for (const HandbuchSeite& page : SucheImHandbuch(m_folder, m_words->text())) {
+        auto* item = new QListWidgetItem(page.titel, m_pages);
+        item->setData(kPath, page.pfad);
+    }
+    m_pages->setCurrentRow(m_pages->count() > 0 ? 0 : -1);
+    m_ok->setEnabled(m_pages->count() > 0);
+}
+
+QString HilfeSuchenDialog::Chosen() const
+{
+    const QListWidgetItem* item = m_pages->currentItem();
+    return item ? item->data(kPath).toString() : QString();
+}
