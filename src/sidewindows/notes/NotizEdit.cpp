@@ -2,11 +2,11 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/fields/FieldKeys.h"
-#include "foundation/CommandAction.h"
+#include "foundation/MenuEntry.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
 #include "foundation/progress/BusyState.h"
-#include "resources/commands/Editing.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Exchange.h"
@@ -141,34 +141,27 @@ void NotizEdit::contextMenuEvent(QContextMenuEvent* event)
     const bool selected = textCursor().hasSelection();
     const bool empty = toPlainText().trimmed().isEmpty();
     QMenu menu(this);
-    // Each entry shows the icon of its command, as the other side bars' menus do; the text's own
-    // entries those of the same commands there.
-    auto add = [&](const QString& title, const Command& like, bool enabled, auto run) {
-        QAction* action = menu.addAction(CommandIcon(like), title, this, run);
-        action->setEnabled(enabled);
-        return action;
+    auto add = [&](const Command& command, bool enabled, auto run) {
+        return AddMenuEntry(menu, command, enabled, this, run);
     };
     auto addCommand = [&](const Command& command, bool enabled) {
-        QAction* action = add(command.MenuText(), command, enabled,
-                              [this, id = command.id] { emit CommandWanted(id); });
+        QAction* action =
+            add(command, enabled, [this, id = command.id] { emit CommandWanted(id); });
         if (command.keys)
             action->setShortcut(QKeySequence(QString::fromLatin1(command.keys)));
     };
-    add(text::FieldUndo, command::Undo, document()->isUndoAvailable() && change,
-        [this] { undo(); });
+    add(command::FieldUndo, document()->isUndoAvailable() && change, [this] { undo(); });
     menu.addSeparator();
-    add(text::FieldCut, command::ListCut, change && selected && session.Has(Right::Export),
+    add(command::FieldCut, change && selected && session.Has(Right::Export),
         [this] { CutChecked(); });
-    add(text::FieldCopy, command::ListCopy, selected && session.Has(Right::Export),
-        [this] { CopyChecked(); });
+    add(command::FieldCopy, selected && session.Has(Right::Export), [this] { CopyChecked(); });
     // A clipboard that holds nothing may have no data at all.
     const QMimeData* copied = QApplication::clipboard()->mimeData();
-    add(text::FieldPaste, command::ListPaste, change && copied && copied->hasText(),
-        [this] { PasteChecked(); });
+    add(command::FieldPaste, change && copied && copied->hasText(), [this] { PasteChecked(); });
     addCommand(command::NotesTextModule, change);
-    add(text::FieldDelete, command::ListDelete, change && selected, [this] { DeleteChecked(); });
+    add(command::FieldDelete, change && selected, [this] { DeleteChecked(); });
     menu.addSeparator();
-    add(text::FieldSelectAll, command::ListSelectAll, !empty, [this] { selectAll(); });
+    add(command::FieldSelectAll, !empty, [this] { selectAll(); });
     menu.addSeparator();
     addCommand(command::NotesDate, change);
     addCommand(command::NotesTime, change);
