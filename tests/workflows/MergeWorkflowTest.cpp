@@ -94,6 +94,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <thread>
@@ -530,6 +531,33 @@ TEST_F(Merge, ACancelledReadingLeavesTheLettersAsTheyWere)
                 << "no part of a range, nor letters picked from the file";
             EXPECT_EQ(merge.Aktuell(), 7);
         }
+    }
+}
+
+// The reading of a range, record by record, says from the start that none has been found so far:
+// its counter stood empty until the first letter was taken.
+TEST_F(Merge, TheReadingOfARangeCountsFromTheStart)
+{
+    ASSERT_TRUE(Start({WriteSample(2000)}));
+    // A tenth of the file is read record by record.
+    std::vector<std::uint32_t> recNos(200);
+    std::iota(recNos.begin(), recNos.end(), 1U);
+    const RecordRange few(Datenbereich::Alle, std::move(recNos));
+    for (const auto art : {Mehrfachbrief::Art::Briefe, Mehrfachbrief::Art::SerienEMail}) {
+        Mehrfachbrief merge(Doc(), art);
+        // The first record found is read once the progress window shows.
+        std::optional<QStringList> first;
+        const Mehrfachbrief::Mitlesen late{
+            .beginn = [](std::size_t) { QThread::msleep(150); },
+            .gelesen =
+                [&first](std::size_t, std::uint32_t, std::string_view) {
+                    if (const LProgressDialog* window = ShownProgressWindow(); window && !first)
+                        first = ProgressLines(*window);
+                }};
+        ASSERT_TRUE(merge.SetBereich(few, late));
+        ASSERT_GT(merge.Count(), 0);
+        ASSERT_TRUE(first.has_value()) << int(art);
+        EXPECT_TRUE(first->contains(QStringLiteral("0"))) << first->join(u'|').toStdString();
     }
 }
 
