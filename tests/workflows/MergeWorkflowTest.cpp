@@ -1540,6 +1540,49 @@ TEST_F(Merge, TheStartDialogOffersTheTemplatesAtHandAndFindsOneByItsName)
     EXPECT_FALSE(history.contains(andere)) << history.toStdString();
 }
 
+// The word processor's recent templates are offered, but only a template chosen or typed becomes
+// an entry of the list's history: the recent ones were written into it as the dialog closed.
+TEST_F(Merge, TheWordProcessorsRecentTemplatesAreOfferedButKeptOnlyWhenChosen)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& adressen = Doc();
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString letter = WriteSampleLetter(Folder());
+    const QString recent = elsewhere.path() + QStringLiteral("/Zuletzt.brf");
+    const QString chosen = elsewhere.path() + QStringLiteral("/Anderer.brf");
+    ASSERT_TRUE(QFile::copy(letter, recent) && QFile::copy(letter, chosen));
+    Settings().SetValue(u"LastTextFiles\\", u"Datei_1", recent);
+    Settings().Remove(u"HistoryCombo", u"Mehrfachbrief");
+    const auto history = [] {
+        return Settings().String(u"HistoryCombo", u"Mehrfachbrief").split(u'|', Qt::SkipEmptyParts);
+    };
+    // Cancelled, then with another template typed, then with the recent one picked.
+    for (const QString& taken : {QString(), chosen, recent}) {
+        bool offered = false;
+        WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+            auto* box = dialog.findChild<QComboBox*>();
+            offered = box->findText(recent) >= 0;
+            if (taken.isEmpty())
+                return dialog.reject();
+            box->setEditText(taken);
+            dialog.SetChoice(Datenbereich::Alle);
+            dialog.accept();
+        });
+        ASSERT_TRUE(Trigger(command::MultipleLetter));
+        EXPECT_TRUE(offered);
+        if (!taken.isEmpty()) {
+            MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(adressen);
+            ASSERT_TRUE(merge) << taken.toStdString();
+            merge->CloseFile(false);
+        }
+        EXPECT_EQ(history().contains(recent), taken == recent)
+            << history().join(u'|').toStdString();
+        EXPECT_EQ(history().contains(chosen), !taken.isEmpty())
+            << history().join(u'|').toStdString();
+    }
+}
+
 // What is typed into the letter shown exists nowhere else (each letter is made anew from the
 // template): going to another letter or closing the window asks first, as a single letter does.
 TEST_F(Merge, ALetterTypedIntoIsNeitherLeftNorClosedUnasked)
