@@ -383,10 +383,10 @@ TEST_F(RightsWorkflow, TheTableViewRefusesWhatTheRightGuards)
         std::vector<const Command*> cellMenu;
     };
     const std::vector<TableCase> cases = {
-        {Right::Change, "Change", {}, {&c::CellCut, &c::CellPaste}},
+        {Right::Change, "Change", {}, {&c::FieldCut, &c::FieldPaste}},
         {Right::Delete, "Delete", {&c::DeleteRecord, &c::CutRecord}, {}},
         {Right::Print, "Print", {&c::PrintTable, &c::PrintDirect, &c::PrintPreview}, {}},
-        {Right::Export, "Export", {&c::CopyRecord, &c::CutRecord}, {&c::CellCut, &c::CellCopy}},
+        {Right::Export, "Export", {&c::CopyRecord, &c::CutRecord}, {&c::FieldCut, &c::FieldCopy}},
         {Right::Tables, "Tables", {&c::DesignTables}, {}},
         {Right::Add, "Add", {}, {}},
     };

@@ -1092,7 +1092,7 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
         QGuiApplication::clipboard()->setText(value);
     };
     const auto clear = [this, row, cell] { StoreCell(row, cell.column(), QString()); };
-    add(command::CellCut, change && MayCopy() && hasField && !textShown.isEmpty(), [copy, clear] {
+    add(command::FieldCut, change && MayCopy() && hasField && !textShown.isEmpty(), [copy, clear] {
         if (!MayCopy()) {
             ShowMessageById(text::NoRightToExport);
             return;
@@ -1100,8 +1100,8 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
         copy();
         clear();
     });
-    add(command::CellCopy, MayCopy() && hasField && !textShown.isEmpty(), copy);
-    add(command::CellPaste, change && hasField && !clipboard.isEmpty(), [this, row, cell] {
+    add(command::FieldCopy, MayCopy() && hasField && !textShown.isEmpty(), copy);
+    add(command::FieldPaste, change && hasField && !clipboard.isEmpty(), [this, row, cell] {
         QString pasted = QGuiApplication::clipboard()->text();
         pasted.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
             .replace(u'\n', u' ')
@@ -1122,12 +1122,12 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
             if (!chosen.isEmpty())
                 StoreCell(row, cell.column(), chosen);
         });
-    add(command::CellSelectAll, RowCount() > 0, [this] { selectAll(); });
+    add(command::FieldSelectAll, RowCount() > 0, [this] { selectAll(); });
 
     const int role = shown->role;
     if (shown->kind == SpaltenArt::Datum) {
         menu.addSeparator();
-        add(command::CellCalendar, change, [this, row, cell, textShown] {
+        add(command::FieldCalendar, change, [this, row, cell, textShown] {
             const QRect place(viewport()->mapToGlobal(visualRect(cell).bottomLeft()), QSize(1, 1));
             KalenderDialog calendar(this, textShown, true, place);
             if (calendar.exec() != QDialog::Accepted)
