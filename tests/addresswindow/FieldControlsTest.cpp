@@ -4,19 +4,29 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/FeldLink.h"
 #include "addresswindow/fields/FieldKeys.h"
+#include "addresswindow/fields/FieldRoles.h"
 #include "addresswindow/fields/KontrollFeld.h"
 #include "foundation/dialogs/KalenderDialog.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
+#include "support/DesktopThemes.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -224,4 +234,53 @@ TEST(EingabeFeld, ADoubleClickOnADateFieldPicksTheDateFromTheCalendar)
     EXPECT_TRUE(messages.Done());
     EXPECT_EQ(date.Text(), u"15.03.2024");
     Session::Current().LogIn(u"@"_qs, 0, QString(), {}, before);
+}
+
+// The field's pop-up shows each entry's icon, as the side bars' pop-ups do: its entries showed
+// words only, the text module's and the communication entries' among them.
+TEST(EingabeFeld, ThePopUpShowsEveryEntrysIcon)
+{
+    FindTheDesktopsThemes();
+    const struct
+    {
+        MaskKind kind;
+        int type;
+        int role;
+        const char16_t* last; // the entry below the text's own
+    } cases[] = {
+        {MaskKind::Edit, 0, 0, u"Alles markieren"},
+        {MaskKind::MultiLineEdit, 0, 0, u"Alles markieren"},
+        {MaskKind::Edit, 2, 0, u"Kalender"},
+        {MaskKind::Edit, 0, role::Phone, u"Telefon"},
+        {MaskKind::Edit, 0, role::Fax, u"Fax senden..."},
+        {MaskKind::Edit, 0, role::EMail, u"E-Mail senden"},
+        {MaskKind::Edit, 0, role::Internet, u"Internetseite öffnen"},
+    };
+    for (const auto& c : cases) {
+        QWidget form;
+        MaskObject object = Object(c.kind, c.type);
+        object.role = c.role;
+        EingabeFeld field(object, 0, false, &form);
+        form.show();
+        std::vector<std::pair<QString, bool>> entries;
+        QTimer::singleShot(0, [&entries] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    entries.emplace_back(action->text().section(u'\t', 0, 0).remove(u'&'),
+                                         !action->icon().isNull());
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                field.Editor()->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(field.Editor(), &event);
+        QApplication::processEvents();
+        ASSERT_EQ(entries.size(), c.last == std::u16string_view(u"Alles markieren") ? 7u : 8u)
+            << c.role;
+        EXPECT_EQ(entries.back().first, QString::fromUtf16(c.last));
+        for (const auto& [words, icon] : entries)
+            EXPECT_TRUE(icon) << words.toStdString() << " " << c.role;
+    }
 }

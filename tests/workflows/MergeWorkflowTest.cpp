@@ -94,6 +94,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <thread>
@@ -530,6 +531,33 @@ TEST_F(Merge, ACancelledReadingLeavesTheLettersAsTheyWere)
                 << "no part of a range, nor letters picked from the file";
             EXPECT_EQ(merge.Aktuell(), 7);
         }
+    }
+}
+
+// The reading of a range, record by record, says from the start that none has been found so far:
+// its counter stood empty until the first letter was taken.
+TEST_F(Merge, TheReadingOfARangeCountsFromTheStart)
+{
+    ASSERT_TRUE(Start({WriteSample(2000)}));
+    // A tenth of the file is read record by record.
+    std::vector<std::uint32_t> recNos(200);
+    std::iota(recNos.begin(), recNos.end(), 1U);
+    const RecordRange few(Datenbereich::Alle, std::move(recNos));
+    for (const auto art : {Mehrfachbrief::Art::Briefe, Mehrfachbrief::Art::SerienEMail}) {
+        Mehrfachbrief merge(Doc(), art);
+        // The first record found is read once the progress window shows.
+        std::optional<QStringList> first;
+        const Mehrfachbrief::Mitlesen late{
+            .beginn = [](std::size_t) { QThread::msleep(150); },
+            .gelesen =
+                [&first](std::size_t, std::uint32_t, std::string_view) {
+                    if (const LProgressDialog* window = ShownProgressWindow(); window && !first)
+                        first = ProgressLines(*window);
+                }};
+        ASSERT_TRUE(merge.SetBereich(few, late));
+        ASSERT_GT(merge.Count(), 0);
+        ASSERT_TRUE(first.has_value()) << int(art);
+        EXPECT_TRUE(first->contains(QStringLiteral("0"))) << first->join(u'|').toStdString();
     }
 }
 
@@ -1510,6 +1538,49 @@ TEST_F(Merge, TheStartDialogOffersTheTemplatesAtHandAndFindsOneByItsName)
     const QString history = Settings().String(u"HistoryCombo", u"Mehrfachbrief");
     EXPECT_TRUE(history.contains(rundbrief)) << history.toStdString();
     EXPECT_FALSE(history.contains(andere)) << history.toStdString();
+}
+
+// The word processor's recent templates are offered, but only a template chosen or typed becomes
+// an entry of the list's history: the recent ones were written into it as the dialog closed.
+TEST_F(Merge, TheWordProcessorsRecentTemplatesAreOfferedButKeptOnlyWhenChosen)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& adressen = Doc();
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString letter = WriteSampleLetter(Folder());
+    const QString recent = elsewhere.path() + QStringLiteral("/Zuletzt.brf");
+    const QString chosen = elsewhere.path() + QStringLiteral("/Anderer.brf");
+    ASSERT_TRUE(QFile::copy(letter, recent) && QFile::copy(letter, chosen));
+    Settings().SetValue(u"LastTextFiles\\", u"Datei_1", recent);
+    Settings().Remove(u"HistoryCombo", u"Mehrfachbrief");
+    const auto history = [] {
+        return Settings().String(u"HistoryCombo", u"Mehrfachbrief").split(u'|', Qt::SkipEmptyParts);
+    };
+    // Cancelled, then with another template typed, then with the recent one picked.
+    for (const QString& taken : {QString(), chosen, recent}) {
+        bool offered = false;
+        WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+            auto* box = dialog.findChild<QComboBox*>();
+            offered = box->findText(recent) >= 0;
+            if (taken.isEmpty())
+                return dialog.reject();
+            box->setEditText(taken);
+            dialog.SetChoice(Datenbereich::Alle);
+            dialog.accept();
+        });
+        ASSERT_TRUE(Trigger(command::MultipleLetter));
+        EXPECT_TRUE(offered);
+        if (!taken.isEmpty()) {
+            MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(adressen);
+            ASSERT_TRUE(merge) << taken.toStdString();
+            merge->CloseFile(false);
+        }
+        EXPECT_EQ(history().contains(recent), taken == recent)
+            << history().join(u'|').toStdString();
+        EXPECT_EQ(history().contains(chosen), !taken.isEmpty())
+            << history().join(u'|').toStdString();
+    }
 }
 
 // What is typed into the letter shown exists nowhere else (each letter is made anew from the

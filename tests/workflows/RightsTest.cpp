@@ -84,7 +84,7 @@ struct RightCase
     // right guards and that are open in the sample with every right.
     std::vector<const Command*> commands;
     // The entries of the form's field pop-up that it guards.
-    std::vector<const Text*> fieldMenu;
+    std::vector<const Command*> fieldMenu;
     // The entries of the keyword bar's and the secondary-address bar's pop-ups that it guards.
     std::vector<const Command*> keywordMenu;
     std::vector<const Command*> secondaryMenu;
@@ -104,7 +104,7 @@ const std::vector<RightCase>& Cases()
         {Right::Change,
          "Change",
          {&c::ChangeRecord, &c::Replace, &c::NewDocument},
-         {&text::FieldCut, &text::FieldPaste, &text::FieldInsertTextModule, &text::FieldDelete},
+         {&c::FieldCut, &c::FieldPaste, &c::FieldInsertTextModule, &c::FieldDelete},
          {&c::ChangeKeyword},
          {&c::ChangeSecondary}},
         {Right::Delete,
@@ -125,7 +125,7 @@ const std::vector<RightCase>& Cases()
          {&c::SaveRecordsAs, &c::MoveRecords, &c::MergeFiles, &c::ExportRecords, &c::CopyRecord,
           &c::CutRecord, &c::BackUpFile, &c::SingleLetter, &c::MultipleLetter, &c::SerialLetter,
           &c::SerialEMail},
-         {&text::FieldCut, &text::FieldCopy},
+         {&c::FieldCut, &c::FieldCopy},
          {&c::ListCut, &c::ListCopy},
          {&c::ListCut, &c::ListCopy}},
         {Right::Appointments, "Appointments", {&c::Planner, &c::NewAppointment}},
@@ -308,8 +308,8 @@ TEST_F(RightsWorkflow, ThePopUpMenusGreyWhatTheRightGuards)
             QCoreApplication::sendEvent(field->Editor(), &event);
         });
         ASSERT_FALSE(edit.empty());
-        for (const Text* guarded : rightCase.fieldMenu) {
-            const auto entry = edit.find(guarded->Str().section(u'\t', 0, 0));
+        for (const Command* guarded : rightCase.fieldMenu) {
+            const auto entry = edit.find(guarded->MenuText().section(u'\t', 0, 0));
             ASSERT_NE(entry, edit.end()) << guarded->id;
             EXPECT_FALSE(entry->second) << guarded->id;
         }
@@ -383,10 +383,10 @@ TEST_F(RightsWorkflow, TheTableViewRefusesWhatTheRightGuards)
         std::vector<const Command*> cellMenu;
     };
     const std::vector<TableCase> cases = {
-        {Right::Change, "Change", {}, {&c::CellCut, &c::CellPaste}},
+        {Right::Change, "Change", {}, {&c::FieldCut, &c::FieldPaste}},
         {Right::Delete, "Delete", {&c::DeleteRecord, &c::CutRecord}, {}},
         {Right::Print, "Print", {&c::PrintTable, &c::PrintDirect, &c::PrintPreview}, {}},
-        {Right::Export, "Export", {&c::CopyRecord, &c::CutRecord}, {&c::CellCut, &c::CellCopy}},
+        {Right::Export, "Export", {&c::CopyRecord, &c::CutRecord}, {&c::FieldCut, &c::FieldCopy}},
         {Right::Tables, "Tables", {&c::DesignTables}, {}},
         {Right::Add, "Add", {}, {}},
     };
@@ -461,12 +461,12 @@ TEST_F(RightsWorkflow, TheTableViewRefusesWhatTheRightGuards)
                                     editor->mapToGlobal(QPoint(2, 2)));
             QCoreApplication::sendEvent(editor, &event);
         });
-        for (const Text* guarded : {&text::FieldCut, &text::FieldCopy}) {
-            const auto entry = own.find(guarded->Str());
+        for (const Command* guarded : {&c::FieldCut, &c::FieldCopy}) {
+            const auto entry = own.find(guarded->MenuText());
             ASSERT_NE(entry, own.end()) << guarded->id;
             EXPECT_FALSE(entry->second) << guarded->id;
         }
-        EXPECT_TRUE(own.at(text::FieldPaste.Str())) << "what the right allows stays open";
+        EXPECT_TRUE(own.at(c::FieldPaste.MenuText())) << "what the right allows stays open";
         QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
         QTest::keyClick(editor, Qt::Key_Insert, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("vorher"));

@@ -45,6 +45,7 @@
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
 #include "support/DamagedIndex.h"
+#include "support/DesktopThemes.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
 #include "support/ReplaceDialog.h"
@@ -1758,9 +1759,10 @@ TEST_F(TableView, AProtectedMaskHidesAndGuardsItsFieldsInTheTable)
 }
 
 // The cell menu of a telephone column offers dialling as the telephony's command, run on the
-// menu's cell.
+// menu's cell, with the icons of its entries.
 TEST_F(TableView, ATelephoneCellOffersTheTelephonysCommandOnItsNumber)
 {
+    FindTheDesktopsThemes();
     ASSERT_TRUE(Start({WriteSample(10)}));
     ASSERT_TRUE(Trigger(command::Table));
     Grid().ShowSheet(1);
@@ -1771,7 +1773,7 @@ TEST_F(TableView, ATelephoneCellOffersTheTelephonysCommandOnItsNumber)
     ASSERT_FALSE(number.isEmpty());
     const auto entry = [](QMenu& menu) -> QAction* {
         for (QAction* action : menu.actions()) {
-            if (action->text() == text::FieldPhone.Str())
+            if (action->text() == command::FieldPhone.MenuText())
                 return action;
         }
         return nullptr;
@@ -1793,6 +1795,13 @@ TEST_F(TableView, ATelephoneCellOffersTheTelephonysCommandOnItsNumber)
         EXPECT_EQ(std::count_if(items.begin(), items.end(),
                                 [](const QAction* item) { return item->isSeparator(); }),
                   1); // nothing of mail, web page or calendar
+        // Every entry shows its icon, as the form's fields' pop-up does: the text module's and
+        // the dialling showed none.
+        for (const QAction* item : items) {
+            if (!item->isSeparator()) {
+                EXPECT_FALSE(item->icon().isNull()) << item->text().toStdString();
+            }
+        }
         menu.close();
     });
     openMenu();

@@ -91,7 +91,7 @@ FavoritenDialog::FavoritenDialog(QWidget* parent)
     favourites->addSeparator();
     AddCommand(favourites, command::FavouriteClose, [this] { OnCloseCommand(); });
     QMenu* edit = MenuBar()->addMenu(kMenuEdit.Str());
-    m_selectAll = AddCommand(edit, command::CellSelectAll, [this] { m_list->selectAll(); });
+    m_selectAll = AddCommand(edit, command::FavouriteSelectAll, [this] { m_list->selectAll(); });
     edit->addSeparator();
     m_rename = AddCommand(edit, command::FavouriteRename, [this] { OnRename(); });
     m_delete = AddCommand(edit, command::FavouriteDelete, [this] { OnDelete(); });

@@ -5,11 +5,13 @@
 #include "addresswindow/fields/FieldRoles.h"
 #include "addresswindow/fields/FieldStyle.h"
 #include "foundation/LLocale.h"
+#include "foundation/MenuEntry.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/StorableText.h"
 #include "foundation/dialogs/KalenderDialog.h"
 #include "foundation/progress/BusyState.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Telephony.h"
@@ -418,46 +420,40 @@ void EingabeFeld::ShowContextMenu(const QPoint& at)
         m_line ? m_line->hasSelectedText() : m_multiLine->textCursor().hasSelection();
     const QString text = Text().trimmed();
     QMenu menu(this);
-    QAction* undo = menu.addAction(text::FieldUndo.Str());
-    undo->setEnabled(m_line ? m_line->isUndoAvailable()
-                            : m_multiLine->document()->isUndoAvailable());
+    QAction* undo = AddMenuEntry(menu, command::FieldUndo,
+                                 m_line ? m_line->isUndoAvailable()
+                                        : m_multiLine->document()->isUndoAvailable());
     menu.addSeparator();
-    QAction* cut = menu.addAction(text::FieldCut.Str());
-    QAction* copy = menu.addAction(text::FieldCopy.Str());
-    QAction* paste = menu.addAction(text::FieldPaste.Str());
-    QAction* module = menu.addAction(text::FieldInsertTextModule.Str());
-    module->setEnabled(mayChange && MayTakeTextModule());
-    QAction* clear = menu.addAction(text::FieldDelete.Str());
     // Cutting and copying take the text out of the record: they follow the copy right.
     const bool mayCopy = Session::Current().Has(Right::Export);
-    cut->setEnabled(mayChange && mayCopy && selection);
-    copy->setEnabled(mayCopy && selection);
-    clear->setEnabled(mayChange && selection);
-    paste->setEnabled(mayChange && !QApplication::clipboard()->text().isEmpty());
+    QAction* cut = AddMenuEntry(menu, command::FieldCut, mayChange && mayCopy && selection);
+    QAction* copy = AddMenuEntry(menu, command::FieldCopy, mayCopy && selection);
+    QAction* paste = AddMenuEntry(menu, command::FieldPaste,
+                                  mayChange && !QApplication::clipboard()->text().isEmpty());
+    QAction* module =
+        AddMenuEntry(menu, command::FieldInsertTextModule, mayChange && MayTakeTextModule());
+    QAction* clear = AddMenuEntry(menu, command::FieldDelete, mayChange && selection);
     menu.addSeparator();
-    QAction* all = menu.addAction(text::FieldSelectAll.Str());
-    all->setEnabled(!text.isEmpty());
+    QAction* all = AddMenuEntry(menu, command::FieldSelectAll, !text.isEmpty());
     QAction* link = nullptr;
     QAction* calendar = nullptr;
     QAction* dial = nullptr;
     if (m_dateField) {
         menu.addSeparator();
-        calendar = menu.addAction(text::FieldCalendar.Str());
-        calendar->setEnabled(mayChange);
+        calendar = AddMenuEntry(menu, command::FieldCalendar, mayChange);
     } else if (m_role == role::Phone || m_role == role::Mobile || m_role == role::Fax) {
         // Dialling and faxing are the telephony's commands 18034 and 18035: run from here they
         // take the number of this field (MenuField). While nothing handles them, the entry
         // stays greyed.
         menu.addSeparator();
         const int id = m_role == role::Fax ? command::Fax.id : command::Telephone.id;
-        dial =
-            menu.addAction(m_role == role::Fax ? text::FieldSendFax.Str() : text::FieldPhone.Str());
-        dial->setEnabled(!text.trimmed().isEmpty() && CommandRouter::Instance().IsEnabled(id));
+        dial = AddMenuEntry(menu, m_role == role::Fax ? command::FieldSendFax : command::FieldPhone,
+                            !text.trimmed().isEmpty() && CommandRouter::Instance().IsEnabled(id));
     } else if (m_role == role::EMail || m_role == role::Internet) {
         menu.addSeparator();
-        link = menu.addAction(m_role == role::EMail ? text::FieldSendMail.Str()
-                                                    : text::FieldOpenPage.Str());
-        link->setEnabled(m_role == role::EMail ? text.contains(u'@') : !text.isEmpty());
+        link = AddMenuEntry(menu,
+                            m_role == role::EMail ? command::FieldSendMail : command::FieldOpenPage,
+                            m_role == role::EMail ? text.contains(u'@') : !text.isEmpty());
     }
     QAction* chosen = menu.exec(at);
     if (!chosen)

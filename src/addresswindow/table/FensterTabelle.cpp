@@ -14,6 +14,7 @@
 #include "foundation/ClipboardKeys.h"
 #include "foundation/LLocale.h"
 #include "foundation/LString.h"
+#include "foundation/MenuEntry.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/grid/MarkingDelegate.h"
@@ -196,18 +197,18 @@ protected:
     {
         const bool selection = line.hasSelectedText();
         QMenu menu(&line);
-        const auto add = [&menu](const Text& words, bool enabled, auto run) {
-            menu.addAction(words.Str(), run)->setEnabled(enabled);
+        const auto add = [&menu, &line](const Command& command, bool enabled, auto run) {
+            AddMenuEntry(menu, command, enabled, &line, run);
         };
-        add(text::FieldUndo, line.isUndoAvailable(), [&line] { line.undo(); });
+        add(command::FieldUndo, line.isUndoAvailable(), [&line] { line.undo(); });
         menu.addSeparator();
-        add(text::FieldCut, selection && MayCopy(), [&line] { line.cut(); });
-        add(text::FieldCopy, selection && MayCopy(), [&line] { line.copy(); });
-        add(text::FieldPaste, !QGuiApplication::clipboard()->text().isEmpty(),
+        add(command::FieldCut, selection && MayCopy(), [&line] { line.cut(); });
+        add(command::FieldCopy, selection && MayCopy(), [&line] { line.copy(); });
+        add(command::FieldPaste, !QGuiApplication::clipboard()->text().isEmpty(),
             [&line] { line.paste(); });
-        add(text::FieldDelete, selection, [&line] { line.del(); });
+        add(command::FieldDelete, selection, [&line] { line.del(); });
         menu.addSeparator();
-        add(text::FieldSelectAll, !line.text().isEmpty(), [&line] { line.selectAll(); });
+        add(command::FieldSelectAll, !line.text().isEmpty(), [&line] { line.selectAll(); });
         menu.exec(at);
     }
 
@@ -1076,10 +1077,7 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
 
     QMenu menu(this);
     const auto add = [&](const Command& command, bool enabled, auto action) {
-        QAction* item = menu.addAction(QIcon::fromTheme(QString::fromLatin1(command.icon)),
-                                       command.MenuText(), this, action);
-        item->setEnabled(enabled);
-        return item;
+        return AddMenuEntry(menu, command, enabled, this, action);
     };
     const auto copy = [this, row, cell] {
         const QString value = GetCellText(row, cell.column(), false);
@@ -1094,7 +1092,7 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
         QGuiApplication::clipboard()->setText(value);
     };
     const auto clear = [this, row, cell] { StoreCell(row, cell.column(), QString()); };
-    add(command::CellCut, change && MayCopy() && hasField && !textShown.isEmpty(), [copy, clear] {
+    add(command::FieldCut, change && MayCopy() && hasField && !textShown.isEmpty(), [copy, clear] {
         if (!MayCopy()) {
             ShowMessageById(text::NoRightToExport);
             return;
@@ -1102,8 +1100,8 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
         copy();
         clear();
     });
-    add(command::CellCopy, MayCopy() && hasField && !textShown.isEmpty(), copy);
-    add(command::CellPaste, change && hasField && !clipboard.isEmpty(), [this, row, cell] {
+    add(command::FieldCopy, MayCopy() && hasField && !textShown.isEmpty(), copy);
+    add(command::FieldPaste, change && hasField && !clipboard.isEmpty(), [this, row, cell] {
         QString pasted = QGuiApplication::clipboard()->text();
         pasted.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
             .replace(u'\n', u' ')
@@ -1116,20 +1114,20 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
         // is refused.
         StoreCell(row, cell.column(), pasted);
     });
-    QAction* module = menu.addAction(text::FieldInsertTextModule.Str(), this, [this, row, cell] {
-        const QString chosen = EingabeFeld::PickTextModule(this);
-        if (!chosen.isEmpty())
-            StoreCell(row, cell.column(), chosen);
-    });
-    module->setEnabled(change && hasField && EingabeFeld::OffersTextModules() &&
-                       shown->kind != SpaltenArt::Zusammengesetzt &&
-                       shown->kind != SpaltenArt::Zeilennummer);
-    add(command::CellSelectAll, RowCount() > 0, [this] { selectAll(); });
+    add(command::FieldInsertTextModule,
+        change && hasField && EingabeFeld::OffersTextModules() &&
+            shown->kind != SpaltenArt::Zusammengesetzt && shown->kind != SpaltenArt::Zeilennummer,
+        [this, row, cell] {
+            const QString chosen = EingabeFeld::PickTextModule(this);
+            if (!chosen.isEmpty())
+                StoreCell(row, cell.column(), chosen);
+        });
+    add(command::FieldSelectAll, RowCount() > 0, [this] { selectAll(); });
 
     const int role = shown->role;
     if (shown->kind == SpaltenArt::Datum) {
         menu.addSeparator();
-        add(command::CellCalendar, change, [this, row, cell, textShown] {
+        add(command::FieldCalendar, change, [this, row, cell, textShown] {
             const QRect place(viewport()->mapToGlobal(visualRect(cell).bottomLeft()), QSize(1, 1));
             KalenderDialog calendar(this, textShown, true, place);
             if (calendar.exec() != QDialog::Accepted)
@@ -1146,34 +1144,29 @@ void FensterTabelle::ShowCellMenu(const QModelIndex& cell, const QPoint& global)
         const bool fax = role == role::Fax;
         const Command& command = fax ? command::Fax : command::Telephone;
         const ProgramSettings& lines = ProgramSettings::Current();
-        QAction* item = menu.addAction(fax ? text::FieldSendFax.Str() : text::FieldPhone.Str(),
-                                       this, [this, row, id = command.id] {
-                                           if (OnRowRecord(row))
-                                               CommandRouter::Instance().Trigger(id);
-                                       });
-        item->setEnabled(!textShown.isEmpty() &&
-                         (fax ? lines.faxLine == 1 : lines.telephoneLine != 0) &&
-                         CommandRouter::Instance().IsEnabled(command.id));
+        add(fax ? command::FieldSendFax : command::FieldPhone,
+            !textShown.isEmpty() && (fax ? lines.faxLine == 1 : lines.telephoneLine != 0) &&
+                CommandRouter::Instance().IsEnabled(command.id),
+            [this, row, id = command.id] {
+                if (OnRowRecord(row))
+                    CommandRouter::Instance().Trigger(id);
+            });
     } else if (role == role::EMail) {
         menu.addSeparator();
-        menu.addAction(text::FieldSendMail.Str(), this,
-                       [textShown] {
-                           if (const auto link = FeldLink::MailTo(textShown))
-                               QDesktopServices::openUrl(*link);
-                           else
-                               ErrorFeedback(Refusal::NotPossible);
-                       })
-            ->setEnabled(FeldLink::MailTo(textShown).has_value());
+        add(command::FieldSendMail, FeldLink::MailTo(textShown).has_value(), [textShown] {
+            if (const auto link = FeldLink::MailTo(textShown))
+                QDesktopServices::openUrl(*link);
+            else
+                ErrorFeedback(Refusal::NotPossible);
+        });
     } else if (role == role::Internet) {
         menu.addSeparator();
-        menu.addAction(text::FieldOpenPage.Str(), this,
-                       [textShown] {
-                           if (const auto link = FeldLink::WebPage(textShown))
-                               QDesktopServices::openUrl(*link);
-                           else
-                               ErrorFeedback(Refusal::NotPossible);
-                       })
-            ->setEnabled(FeldLink::WebPage(textShown).has_value());
+        add(command::FieldOpenPage, FeldLink::WebPage(textShown).has_value(), [textShown] {
+            if (const auto link = FeldLink::WebPage(textShown))
+                QDesktopServices::openUrl(*link);
+            else
+                ErrorFeedback(Refusal::NotPossible);
+        });
     }
     m_menuCell = cell;
     viewport()->update(visualRect(cell));

@@ -22,6 +22,22 @@ inline constexpr Command PrintList{18084, u"&Liste\nListe drucken..."};
 inline constexpr Command PrintLabels{18085, u"&Etiketten\nEtiketten drucken..."};
 inline constexpr Command PrintIndexCard{18087, u"&Karteikarte\nKarteikarte drucken..."};
 
+// The pop-up of a field on the form and of a cell's editor in the table
+inline constexpr Command FieldUndo{57643, u"&Rückgängig", nullptr, "edit-undo"};
+inline constexpr Command FieldCut{57635, u"&Ausschneiden", nullptr, "edit-cut"};
+inline constexpr Command FieldCopy{57634, u"&Kopieren", nullptr, "edit-copy"};
+inline constexpr Command FieldPaste{57637, u"&Einfügen", nullptr, "edit-paste"};
+inline constexpr Command FieldInsertTextModule{18950, u"Einfügen von Te&xtbausteinen...\tStrg+B",
+                                               nullptr, "insert-text"};
+inline constexpr Command FieldDelete{57632, u"Löschen", nullptr, "edit-delete"};
+inline constexpr Command FieldSelectAll{57642, u"Alles &markieren", nullptr, "edit-select-all"};
+inline constexpr Command FieldPhone{18034, u"&Telefon", nullptr, "call-start"};
+inline constexpr Command FieldSendFax{18035, u"&Fax senden...", nullptr, "document-send"};
+inline constexpr Command FieldSendMail{18036, u"E-Mail se&nden", nullptr, "mail-message-new"};
+inline constexpr Command FieldOpenPage{18037, u"&Internetseite öffnen", nullptr,
+                                       "internet-web-browser"};
+inline constexpr Command FieldCalendar{18929, u"Ka&lender", nullptr, "view-calendar"};
+
 // The record clipboard
 inline constexpr Command CutRecord{57635, u"&Ausschneiden\nDatensatz ausschneiden", "Ctrl+X",
                                    "edit-cut"};

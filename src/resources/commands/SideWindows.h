@@ -10,7 +10,6 @@ namespace command {
 inline constexpr Command ShowSecondaryBar{6004, u"N&ebenadressen"};
 
 // Notes
-inline constexpr Command NotesDelete{57632, u"Löschen", nullptr, "edit-delete"};
 inline constexpr Command NotesTextModule{18956, u"Einfügen von Te&xtbausteinen...", nullptr,
                                          "insert-text"};
 inline constexpr Command NotesDate{18537, u"Da&tum einfügen", nullptr, "view-calendar"};

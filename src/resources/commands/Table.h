@@ -12,15 +12,9 @@ inline constexpr Command FindDuplicates{18108, u"&Dubletten\nDubletten suchen"};
 inline constexpr Command AddFavourites{
     19124, u"Zu &Favoriten hinzufügen...\nZu Favoriten hinzufügen", nullptr, "bookmark-new"};
 
-// The cell menu of the table
-inline constexpr Command CellCut{57635, u"&Ausschneiden", nullptr, "edit-cut"};
-inline constexpr Command CellCopy{57634, u"&Kopieren", nullptr, "edit-copy"};
-inline constexpr Command CellPaste{57637, u"&Einfügen", nullptr, "edit-paste"};
-inline constexpr Command CellClear{57632, u"Löschen", nullptr, "edit-clear"};
-inline constexpr Command CellSelectAll{57642, u"Alles &markieren", "Ctrl+A", "edit-select-all"};
-inline constexpr Command CellCalendar{18929, u"Ka&lender", nullptr, "view-calendar"};
-
 // The favourites manager
+inline constexpr Command FavouriteSelectAll{57642, u"Alles &markieren", "Ctrl+A",
+                                            "edit-select-all"};
 inline constexpr Command FavouriteGoTo{19125, u"&Gehe zu\nGehe zu", nullptr, "go-jump"};
 inline constexpr Command FavouriteSave{19126, u"S&peichern\nSpeichern", nullptr, "document-save"};
 inline constexpr Command FavouriteRestore{19127, u"&Wiederherstellen\nWiederherstellen", nullptr,

@@ -141,20 +141,6 @@ inline constexpr Text SearchHintTip{0, u"Beim Verlassen des Feldes wird nach dem
 inline constexpr Text PickListGoTo{0, u"&Gehe zu"};
 inline constexpr Text PickListClose{0, u"&Schließen"};
 
-// The context menu of a field.
-inline constexpr Text FieldUndo{57643, u"&Rückgängig"};
-inline constexpr Text FieldCut{57635, u"&Ausschneiden"};
-inline constexpr Text FieldCopy{57634, u"&Kopieren"};
-inline constexpr Text FieldPaste{57637, u"&Einfügen"};
-inline constexpr Text FieldInsertTextModule{18950, u"Einfügen von Te&xtbausteinen...\tStrg+B"};
-inline constexpr Text FieldDelete{57632, u"Löschen"};
-inline constexpr Text FieldSelectAll{57642, u"Alles &markieren"};
-inline constexpr Text FieldPhone{18034, u"&Telefon"};
-inline constexpr Text FieldSendFax{18035, u"&Fax senden..."};
-inline constexpr Text FieldSendMail{18036, u"E-Mail se&nden"};
-inline constexpr Text FieldOpenPage{18037, u"&Internetseite öffnen"};
-inline constexpr Text FieldCalendar{18929, u"Ka&lender"};
-
 // A typed number that needs more places than its field has.
 inline constexpr Text NumberTooLong{
     0, u"Die Zahl \u201E%s\u201C hat in diesem Feld keinen Platz. Bitte korrigieren."};

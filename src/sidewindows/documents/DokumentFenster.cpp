@@ -7,6 +7,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "foundation/LWaitCursor.h"
+#include "foundation/MenuEntry.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/StorableText.h"
 #include "foundation/controls/lists/LListCtrl.h"
@@ -19,7 +20,6 @@
 #include "resources/texts/Documents.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandTable.h"
-#include "sidewindows/BarMenu.h"
 #include "sidewindows/CriteriaCatalogue.h"
 #include "sidewindows/Memo2Puffer.h"
 #include "sidewindows/RecordBarState.h"
@@ -426,7 +426,7 @@ void DokumentFenster::ShowContextMenu(const QPoint& at)
     QMenu menu(this);
     const bool chosen = !m_list->SelectedRows().empty();
     const auto add = [&](const Command& command, bool enabled, auto run) {
-        AddBarEntry(menu, command, enabled, this, run);
+        AddMenuEntry(menu, command, enabled, this, run);
     };
     add(c::OpenDocument, chosen, [this] { OpenSelected(); });
     menu.addSeparator();

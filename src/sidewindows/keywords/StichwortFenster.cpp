@@ -9,6 +9,7 @@
 #include "addresswindow/MarkedRecords.h"
 #include "foundation/ClipboardKeys.h"
 #include "foundation/LWaitCursor.h"
+#include "foundation/MenuEntry.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/Separators.h"
@@ -21,7 +22,6 @@
 #include "resources/texts/SideWindows.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
-#include "sidewindows/BarMenu.h"
 #include "sidewindows/CriteriaCatalogue.h"
 #include "sidewindows/Memo2Puffer.h"
 #include "sidewindows/RecordBarState.h"
@@ -442,7 +442,7 @@ void StichwortFenster::ShowContextMenu(const QPoint& at)
     const int selected = int(SelectedKeywords().size());
     QMenu menu(this);
     auto add = [&](const Command& command, bool enabled, auto run) {
-        AddBarEntry(menu, command, enabled, this, run);
+        AddMenuEntry(menu, command, enabled, this, run);
     };
     add(command::ListCut, selected > 0 && HasRight(Right::Delete) && HasRight(Right::Export),
         [this] { Cut(); });

@@ -2,16 +2,16 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/fields/FieldKeys.h"
+#include "foundation/MenuEntry.h"
 #include "foundation/Messages.h"
 #include "foundation/Speech.h"
 #include "foundation/progress/BusyState.h"
-#include "resources/commands/Editing.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
-#include "sidewindows/BarMenu.h"
 #include "sidewindows/SideWindowRights.h"
 
 #include <QApplication>
@@ -141,26 +141,27 @@ void NotizEdit::contextMenuEvent(QContextMenuEvent* event)
     const bool selected = textCursor().hasSelection();
     const bool empty = toPlainText().trimmed().isEmpty();
     QMenu menu(this);
-    // Every entry shows its command's icon, as the other side bars' pop-ups do.
     auto add = [&](const Command& command, bool enabled, auto run) {
-        AddBarEntry(menu, command, enabled, this, run);
+        return AddMenuEntry(menu, command, enabled, this, run);
     };
     auto addCommand = [&](const Command& command, bool enabled) {
-        add(command, enabled, [this, id = command.id] { emit CommandWanted(id); });
+        QAction* action =
+            add(command, enabled, [this, id = command.id] { emit CommandWanted(id); });
+        if (command.keys)
+            action->setShortcut(QKeySequence(QString::fromLatin1(command.keys)));
     };
-    add(command::Undo, document()->isUndoAvailable() && change, [this] { undo(); });
+    add(command::FieldUndo, document()->isUndoAvailable() && change, [this] { undo(); });
     menu.addSeparator();
-    add(command::ListCut, change && selected && session.Has(Right::Export),
+    add(command::FieldCut, change && selected && session.Has(Right::Export),
         [this] { CutChecked(); });
-    add(command::ListCopy, selected && session.Has(Right::Export), [this] { CopyChecked(); });
-    // An empty clipboard has no data at all.
-    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
-    add(command::ListPaste, change && clipboard && clipboard->hasText(),
-        [this] { PasteChecked(); });
+    add(command::FieldCopy, selected && session.Has(Right::Export), [this] { CopyChecked(); });
+    // A clipboard that holds nothing may have no data at all.
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    add(command::FieldPaste, change && copied && copied->hasText(), [this] { PasteChecked(); });
     addCommand(command::NotesTextModule, change);
-    add(command::NotesDelete, change && selected, [this] { DeleteChecked(); });
+    add(command::FieldDelete, change && selected, [this] { DeleteChecked(); });
     menu.addSeparator();
-    add(command::ListSelectAll, !empty, [this] { selectAll(); });
+    add(command::FieldSelectAll, !empty, [this] { selectAll(); });
     menu.addSeparator();
     addCommand(command::NotesDate, change);
     addCommand(command::NotesTime, change);

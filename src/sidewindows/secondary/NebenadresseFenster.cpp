@@ -9,6 +9,7 @@
 #include "addresswindow/table/TabellenModell.h"
 #include "foundation/ClipboardKeys.h"
 #include "foundation/LWaitCursor.h"
+#include "foundation/MenuEntry.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/ColumnProportions.h"
 #include "foundation/progress/BusyState.h"
@@ -21,7 +22,6 @@
 #include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
-#include "sidewindows/BarMenu.h"
 #include "sidewindows/SideWindowRights.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/secondary/NebenadressTransfer.h"
@@ -484,7 +484,7 @@ void NebenadresseFenster::ShowContextMenu(const QPoint& at)
     const bool rows = m_list->GetItemCount() > 0;
     QMenu menu(this);
     auto add = [&](const Command& command, bool enabled, auto run) {
-        AddBarEntry(menu, command, enabled, this, run);
+        AddMenuEntry(menu, command, enabled, this, run);
     };
     add(command::ListCut, selected > 0 && HasRight(Right::Delete) && HasRight(Right::Export),
         [this] { Cut(); });

@@ -471,6 +471,8 @@ Mehrfachbrief::Lies(const RecordRange* bereich,
          .title = serial ? text::MergeSearchAddresses.Str() : text::MergeLettersCaption.Str(),
          .label = serial ? text::FoundSoFar.Str() : text::ReadSoFar.Str(),
          .barText = text::StatusReading,
+         // None so far, also while the first records of a range have no address.
+         .counter = FormatNumber(0.0, 0),
          .total = qint64(whole ? stored : bereich->Count()),
          .windowFrom = 100});
     // Whether the record takes part, with its address in serial e-mail mode.

@@ -139,15 +139,15 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     m_vorlage->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_vorlage->SetMaxItems(20);
     m_vorlage->SetHistoryKey(QStringLiteral("Mehrfachbrief"));
-    // Templates written or used in the word processor are offered too.
-    for (const QString& path : TextverarbeitungDoc::RecentFiles())
-        if (path.endsWith(QStringLiteral(".brf"), Qt::CaseInsensitive) &&
-            m_vorlage->findText(path) < 0)
-            m_vorlage->addItem(path);
-    // The templates at hand follow; the box still offers the template used last, or none.
+    // Templates written or used in the word processor are offered too, then the templates at
+    // hand; the box still offers the template used last, or none.
     {
         const int offered = m_vorlage->currentIndex();
-        for (const QString& path : VorlagenIn(m_ordner)) {
+        QStringList vorlagen;
+        for (const QString& path : TextverarbeitungDoc::RecentFiles())
+            if (path.endsWith(QStringLiteral(".brf"), Qt::CaseInsensitive))
+                vorlagen << path;
+        for (const QString& path : vorlagen + VorlagenIn(m_ordner)) {
             if (m_vorlage->findText(path) < 0) {
                 m_vorlage->addItem(path);
                 m_zurHand << path;

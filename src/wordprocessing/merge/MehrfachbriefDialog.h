@@ -52,8 +52,10 @@ private:
     // Where a template named without its path is looked for, in this order.
     QStringList m_ordner;
     LHistoryCombo* m_vorlage;
-    QStringList m_zurHand; // templates of those folders the list offers beside its history
-    QString m_angeboten;   // the template the box offered as the dialog opened
+    // The templates of those folders and the word processor's recent ones, which the list offers
+    // beside its history.
+    QStringList m_zurHand;
+    QString m_angeboten; // the template the box offered as the dialog opened
     QCheckBox* m_vorschau;
     std::unique_ptr<TextDokument> m_vorschauText;
     TextEditor* m_vorschauEditor;
