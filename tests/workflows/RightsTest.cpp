@@ -61,6 +61,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -748,4 +749,33 @@ TEST_F(RightsWorkflow, WithoutTheRightToCopySelectingTextOffersNothingToTheDeskt
                   right == Right::None);
     }
     LogInWithout(Right::None);
+}
+
+// "Drucken" under "Datei" holds only printing: without the right it is greyed itself instead of
+// opening on four greyed entries; with the right it opens again.
+TEST_F(RightsWorkflow, AMenuOfGreyedEntriesIsGreyedItself)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QMenuBar* bar = CMainFrame::Instance()->menuBar();
+    const auto printMenu = [bar]() -> QAction* {
+        QAction* list = CommandRouter::Instance().Find(c::PrintList);
+        for (QMenu* menu : bar->findChildren<QMenu*>()) {
+            if (menu->actions().contains(list) && menu->menuAction()->associatedObjects().size())
+                return menu->menuAction();
+        }
+        return nullptr;
+    };
+    const auto opened = [bar] {
+        for (QAction* top : bar->actions()) {
+            if (top->menu())
+                emit top->menu()->aboutToShow();
+        }
+    };
+    LogInWithout(Right::Print);
+    opened();
+    ASSERT_TRUE(printMenu());
+    EXPECT_FALSE(printMenu()->isEnabled());
+    LogInWithout(Right::None);
+    opened();
+    EXPECT_TRUE(printMenu()->isEnabled());
 }
