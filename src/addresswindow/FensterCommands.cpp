@@ -5,6 +5,7 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/Table.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
@@ -146,9 +147,12 @@ void FensterDoc::InstallCommands()
             (this->*handler)();
         };
     };
-    m_commands.Add(c::NewRecord, {.run = fresh(&FensterDoc::OnNewRecord),
-                                  .enabled = flag(&CommandFlags::newRecord),
-                                  .needs = Right::Add});
+    // Without the right, F2 in an empty file is refused without a message, as the command is.
+    m_commands.Add(c::NewRecord,
+                   {.run = fresh(&FensterDoc::OnNewRecord),
+                    .enabled = flag(&CommandFlags::newRecord),
+                    .needs = Right::Add,
+                    .refuse = [this] { RefuseWithoutRight(Right::Add, text::NotAllowedToAdd); }});
     m_commands.Add(c::DuplicateRecord, {.run = fresh(&FensterDoc::OnDuplicateRecord),
                                         .enabled = flag(&CommandFlags::duplicate),
                                         .needs = Right::Add});

@@ -6,8 +6,9 @@
 #include "filework/Datensatzablage.h"
 #include "filework/SpeichernAls.h"
 #include "filework/Zusammenfuehren.h"
+#include "foundation/Messages.h"
 #include "resources/commands/AddressWindow.h"
-#include "shell/Session.h"
+#include "resources/texts/SideWindows.h"
 
 namespace {
 
@@ -19,17 +20,18 @@ void InstallIn(FensterDoc& doc)
                d->CurrentNumber() != 0;
     };
     // Cutting, moving and merging copy the records as well: they need the right to copy beside
-    // the one the router checks.
-    const auto mayCopy = [] { return Session::Current().Has(Right::Export); };
+    // their own; cutting and moving name both rights when one is missing.
+    const auto deleteOrCopy = [] { ShowMessageById(text::NotAllowedToCut); };
     CommandTable& commands = doc.Commands();
     commands.Add(command::CopyRecord, {.run = [d] { Datensatzablage::OnEditCopy(*d); },
                                        .enabled = present,
                                        .needs = Right::Export});
-    commands.Add(
-        command::CutRecord,
-        {.run = [d] { Datensatzablage::OnEditCut(*d); },
-         .enabled = [d, present, mayCopy] { return present() && d->Flags().remove && mayCopy(); },
-         .needs = Right::Delete});
+    commands.Add(command::CutRecord,
+                 {.run = [d] { Datensatzablage::OnEditCut(*d); },
+                  .enabled = [d, present] { return present() && d->Flags().remove; },
+                  .needs = Right::Delete,
+                  .alsoNeeds = Right::Export,
+                  .refuse = deleteOrCopy});
     commands.Add(
         command::PasteRecord,
         {.run = [d] { Datensatzablage::OnEditPaste(*d); },
@@ -39,14 +41,15 @@ void InstallIn(FensterDoc& doc)
     commands.Add(command::SaveRecordsAs, {.run = [d] { SpeichernAls::OnSaveRecordsAs(*d); },
                                           .enabled = present,
                                           .needs = Right::Export});
-    commands.Add(command::MoveRecords,
-                 {.run = [d] { SpeichernAls::OnMoveRecords(*d); },
-                  .enabled = [present, mayCopy] { return present() && mayCopy(); },
-                  .needs = Right::Delete});
-    commands.Add(command::MergeFiles,
-                 {.run = [d] { Zusammenfuehren::OnMerge(*d); },
-                  .enabled = [present, mayCopy] { return present() && mayCopy(); },
-                  .needs = Right::Add});
+    commands.Add(command::MoveRecords, {.run = [d] { SpeichernAls::OnMoveRecords(*d); },
+                                        .enabled = present,
+                                        .needs = Right::Delete,
+                                        .alsoNeeds = Right::Export,
+                                        .refuse = deleteOrCopy});
+    commands.Add(command::MergeFiles, {.run = [d] { Zusammenfuehren::OnMerge(*d); },
+                                       .enabled = present,
+                                       .needs = Right::Add,
+                                       .alsoNeeds = Right::Export});
     commands.Add(command::RestoreRecords,
                  {.run = [d] { DatensatzWiederherstellenDialog::OnRestoreDeleted(*d); },
                   .enabled = [d] { return d->OperationMode() != FensterDoc::Mode::Criteria; },

@@ -105,21 +105,30 @@ Icon Resolved(Icon icon, Buttons buttons)
     return Icon::Warning;
 }
 
-// A line with tabs is a row of a table: a label, tabs and a figure. The box is made wide enough
-// for its widest row, as far as the screen allows, so that a narrow screen does not break a
-// figure in two or put it under its label.
+// A line the box keeps on one line where the screen has room: a line with tabs, which is a row
+// of a table (a label, tabs and a figure), and a line that names a file, whose path would
+// otherwise break at a blank or a slash inside it.
+bool KeptWhole(const QString& line)
+{
+    static const QRegularExpression path(QStringLiteral(R"((^|\s)(/|~/|\\\\|[A-Za-z]:[\\/])\S)"));
+    return line.contains(u'\t') || line.contains(path);
+}
+
+// The box is made wide enough for the widest such line, as far as the screen allows, so that a
+// narrow screen does not break a figure in two or put it under its label, nor a path.
 void KeepRowsWhole(QMessageBox& box)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!label || !box.text().contains(u'\t'))
+    const QStringList lines = box.text().split(u'\n');
+    if (!label || std::none_of(lines.begin(), lines.end(), KeptWhole))
         return;
     // Measured as the label lays out its text: in a document, with its tab stops.
     QTextDocument document;
     document.setDefaultFont(label->font());
     document.setDocumentMargin(0);
     int widest = 0;
-    for (const QString& line : box.text().split(u'\n')) {
-        if (!line.contains(u'\t'))
+    for (const QString& line : lines) {
+        if (!KeptWhole(line))
             continue;
         document.setPlainText(line);
         widest = std::max(widest, int(std::ceil(document.idealWidth())));

@@ -225,13 +225,11 @@ void InstallSearch(FensterDoc& doc)
     commands.Add(c::FullTextSearch,
                  {.run = [d] { OnFullTextSearch(*d); },
                   .enabled = [d] { return Idle() && d->Flags().search && !d->FilterOn(); }});
-    commands.Add(c::Replace, {.run = [d] { OnReplace(*d); },
-                              .enabled =
-                                  [d] {
-                                      return Idle() && d->Flags().search &&
-                                             d->Flags().recordPresent &&
-                                             Session::Current().Has(Right::Change);
-                                  }});
+    commands.Add(
+        c::Replace,
+        {.run = [d] { OnReplace(*d); },
+         .enabled = [d] { return Idle() && d->Flags().search && d->Flags().recordPresent; },
+         .needs = Right::Change});
     commands.Add(c::ExtendedFilter, {.run = [d] { OnFilterAssistent(*d); }, .enabled = browsing});
     commands.Add(c::QuickSearch, {.run = [d] { OnQuickSearch(*d); },
                                   .enabled =

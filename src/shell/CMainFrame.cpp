@@ -603,6 +603,29 @@ void CMainFrame::RunAfterPaintJobs()
     });
 }
 
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() == QEvent::WinIdChange && isVisible())
+        KeepStateOfNewWindow();
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::KeepStateOfNewWindow()
+{
+    // Qt still holds the state that the window system dropped with the old window.
+    const Qt::WindowStates states = windowState();
+    QTimer::singleShot(0, this, [this, states] {
+        QWindow* window = windowHandle();
+        if (!window || !isVisible())
+            return;
+        window->installEventFilter(this);
+        if (!(states & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return;
+        // Asked of the window itself: the widget believes the state unchanged and would not ask.
+        window->setWindowStates(states & ~Qt::WindowActive);
+    });
+}
+
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     // A window that filled the free area goes on filling it when the area changes, as when a

@@ -82,6 +82,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -107,6 +108,9 @@ private:
     void RunAfterPaintJobs();
     QToolBar* ToolBarFor(DocumentKind kind);
     void OnWindowActivated(QMdiSubWindow* window);
+    // Gives a window that the window system made anew (as Qt does when the first web page comes
+    // into a shown window) the state it had before: maximised stays maximised.
+    void KeepStateOfNewWindow();
 
     QMdiArea* m_area;
     StatusPanes* m_status;

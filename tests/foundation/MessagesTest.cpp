@@ -118,6 +118,32 @@ public:
     }
 };
 
+// How the box lays the text out: the label's height at its width and without any break, and the
+// box's width.
+struct LaidOut
+{
+    int height = 0;
+    int unwrappedHeight = 0;
+    int boxWidth = 0;
+};
+
+LaidOut Shown(const QString& text, Icon icon)
+{
+    LaidOut laid;
+    QTimer::singleShot(0, [&laid] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        laid.height = label->heightForWidth(label->width());
+        laid.unwrappedHeight = label->heightForWidth(QWIDGETSIZE_MAX);
+        laid.boxWidth = box->frameGeometry().width();
+        box->accept();
+    });
+    ShowMessageText(text, Buttons::Ok, icon);
+    return laid;
+}
+
 } // namespace
 
 // The look the program runs with: breeze icons, and a style that puts icons on the buttons of
@@ -236,23 +262,22 @@ TEST(ShowMessage, RowsOfFiguresAreNotBroken)
     // The desktop's font, as the program gets it under X.
     const QFont font = QApplication::font();
     QApplication::setFont(desktop);
-    int shownHeight = 0;
-    int wholeHeight = 0;
-    int boxWidth = 0;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        ASSERT_NE(label, nullptr);
-        shownHeight = label->heightForWidth(label->width());
-        wholeHeight = label->heightForWidth(QWIDGETSIZE_MAX);
-        boxWidth = box->frameGeometry().width();
-        box->accept();
-    });
-    ShowMessageText(text, Buttons::Ok, Icon::Information);
+    const LaidOut laid = Shown(text, Icon::Information);
     QApplication::setFont(font);
-    EXPECT_EQ(shownHeight, wholeHeight);
-    EXPECT_LE(boxWidth, QApplication::primaryScreen()->availableGeometry().width());
+    EXPECT_EQ(laid.height, laid.unwrappedHeight);
+    EXPECT_LE(laid.boxWidth, QApplication::primaryScreen()->availableGeometry().width());
+}
+
+// "Die Datei …/Norvex Software GmbH/Tolvarin/NATIONNR.TXT kann nicht geöffnet werden!" broke
+// inside the path: a line that names a file stays on one line where the screen has room.
+TEST(ShowMessage, APathIsNotBrokenInside)
+{
+    for (const QString& text :
+         {u"Die Datei /home/eva/.local/share/Norvex Software GmbH/Tolvarin/NATIONNR.TXT fehlt!"_qs,
+          u"Datei:\n\n/tmp/Liste 2 Kunden/ein langer Ordnername/Adressen der Kunden 2026.csv"_qs}) {
+        const LaidOut laid = Shown(text, Icon::Warning);
+        EXPECT_EQ(laid.height, laid.unwrappedHeight) << text.toStdString();
+    }
 }
 
 // A narrow box broke "Es wurden 6 / Datensätze importiert." between the count and its noun: the

@@ -4,10 +4,12 @@
 #include "lookup/Luftlinie.h"
 #include "lookup/NationNr.h"
 #include "lookup/RoutingEinstellungenDialog.h"
+#include "platform/ProgramFolder.h"
 #include "support/ModalDriver.h"
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -16,6 +18,7 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include <map>
 
 TEST(ForeignDialCodes, CountriesCarryTheirPlaces)
 {
@@ -38,6 +41,32 @@ TEST(ForeignDialCodes, CountriesCarryTheirPlaces)
     // Its line is short: Lyon's area code does not carry over.
     EXPECT_EQ(countries[1].country.areaCode, u"");
     EXPECT_EQ(countries[1].places.at(0).name, u"Wien");
+}
+
+// The program comes with its table: every country with its code, its places with theirs.
+TEST(ForeignDialCodes, TheShippedTableIsRead)
+{
+    QFile file(ProgramFolder::InstalledData() + QStringLiteral("/NATIONNR.TXT"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const std::vector<VorwahlLand> countries = ReadNationNr(file);
+    ASSERT_GE(countries.size(), 40u);
+    std::map<QString, VorwahlLand> byName;
+    for (const VorwahlLand& land : countries) {
+        EXPECT_TRUE(land.country.countryCode.startsWith(u"00")) << land.country.name.toStdString();
+        EXPECT_FALSE(land.country.timeDifference.isEmpty()) << land.country.name.toStdString();
+        for (const VorwahlZeile& place : land.places) {
+            EXPECT_EQ(place.countryCode, land.country.countryCode) << place.name.toStdString();
+            EXPECT_FALSE(place.areaCode.isEmpty()) << place.name.toStdString();
+        }
+        byName[land.country.name] = land;
+    }
+    ASSERT_TRUE(byName.count(u"Österreich"_qs));
+    const VorwahlLand& austria = byName.at(u"Österreich"_qs);
+    EXPECT_EQ(austria.country.countryCode, u"0043");
+    ASSERT_FALSE(austria.places.empty());
+    EXPECT_EQ(austria.places.front().name, u"Wien");
+    EXPECT_EQ(austria.places.front().areaCode, u"1");
+    EXPECT_EQ(byName.at(u"Vereinigtes Königreich"_qs).country.timeDifference, u"-1");
 }
 
 TEST(ForeignDialCodes, EnterDoesNotCloseTheList)

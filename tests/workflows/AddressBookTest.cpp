@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QFileDialog>
 
+#include <optional>
+
 using AddressBook = AppFixture;
 
 TEST_F(AddressBook, RecordsGoInOnceAndTheListShowsAndDeletesThem)
@@ -41,7 +43,10 @@ TEST_F(AddressBook, RecordsGoInOnceAndTheListShowsAndDeletesThem)
     EXPECT_EQ(Messages().Shown().back().text.indexOf(u"ignoriert"), -1);
 
     // The same names a second time are duplicates.
-    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) { dialog.accept(); });
+    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) {
+        dialog.SetChoice(Datenbereich::Alle);
+        dialog.accept();
+    });
     Messages().ExpectContaining(
         QStringLiteral("Kein Datensatz zugefügt. 3 Dubletten oder ungültige Einträge"));
     ASSERT_TRUE(Trigger(command::AddToAddressBook));
@@ -78,6 +83,21 @@ TEST_F(AddressBook, RecordsGoInOnceAndTheListShowsAndDeletesThem)
     ASSERT_EQ(vcard::Read(ProgramFolder::File(u"Adressbuch.vcf"), contacts), vcard::ReadStatus::Ok);
     ASSERT_EQ(contacts.size(), 1u);
     EXPECT_EQ(contacts[0].values[vcard::DisplayName], lastName);
+}
+
+// From the form without a search filter, Enter adds the record on screen, not the whole file.
+TEST_F(AddressBook, TheRangeStartsAtTheCurrentRecord)
+{
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    std::optional<Datenbereich> offered;
+    WhenShown<DatenbereichDialog>([&offered](DatenbereichDialog& dialog) {
+        offered = dialog.Choice();
+        dialog.accept();
+    });
+    Messages().ExpectContaining(QStringLiteral("Es wurde ein Datensatz eingefügt."));
+    ASSERT_TRUE(Trigger(command::AddToAddressBook));
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(int(*offered), int(Datenbereich::Aktueller));
 }
 
 TEST_F(AddressBook, ChooseModeGivesTheMarkedContactAndBrowseModeRefusesToChoose)

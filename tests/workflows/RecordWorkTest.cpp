@@ -190,7 +190,9 @@ TEST_F(RecordWork, DeletingNeedsTheRightAndAFreeRecord)
     Rights rights = Session::Current().AllRights();
     rights.reset(size_t(Right::Delete));
     Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    Messages().Expect(text::NotAllowedToDelete);
     EXPECT_FALSE(Trigger(command::DeleteRecord));
+    EXPECT_TRUE(Messages().Done());
 }
 
 TEST_F(RecordWork, MovesSayWhereTheyWentAndStopAtTheEnds)

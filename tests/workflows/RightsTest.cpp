@@ -1,6 +1,7 @@
 // Each of the fourteen rights, taken away alone: the user finds no way in by menu, tool bar, key,
 // pop-up menu or drop. A user who has every right but one sees the commands that the right guards
-// greyed, refused when triggered, and their keys do nothing; what no right guards stays open.
+// greyed; triggered or by their keys they are refused with the right's message and change
+// nothing; what no right guards stays open.
 #include "addressfile/passwords/DateiPasswortDialog.h"
 #include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/FensterDoc.h"
@@ -33,6 +34,7 @@
 #include "shell/FileCommands.h"
 #include "shell/FileDelete.h"
 #include "shell/ProgramSettings.h"
+#include "shell/RightRefusal.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/users/Benutzer.h"
@@ -59,6 +61,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -66,6 +69,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -180,6 +184,46 @@ EingabeFeld* FirstLineField(FensterDoc& doc)
     return nullptr;
 }
 
+// The message that refuses the command to a user without the right.
+const Text* RefusalOf(const Command& command, Right missing)
+{
+    // Cutting and moving name both of their rights.
+    if (command.id == c::CutRecord.id || command.id == c::MoveRecords.id)
+        return &text::NotAllowedToCut;
+    return RightRefusal(missing);
+}
+
+// The way in shows the refusal's message, or gives the short refusal where the right has none.
+void ExpectRefused(MessageScript& script, const Text* refusal, const std::function<void()>& way)
+{
+    std::vector<int> shown;
+    int refusals = 0;
+    SetMessageHook([&shown](const Message& message) {
+        shown.push_back(message.id);
+        return Answer::Ok;
+    });
+    SetRefusalHook([&refusals](Refusal kind) {
+        EXPECT_EQ(int(kind), int(Refusal::NotAllowed));
+        ++refusals;
+    });
+    way();
+    SetRefusalHook({});
+    script.Install();
+    EXPECT_EQ(shown, refusal ? std::vector<int>{refusal->id} : std::vector<int>{})
+        << "the right's message is shown";
+    EXPECT_EQ(refusals, refusal ? 0 : 1);
+}
+
+bool ClipboardKey(const QKeySequence& keys)
+{
+    const QString written = keys.toString(QKeySequence::PortableText);
+    for (const char* key : {"Ctrl+C", "Ctrl+X", "Ctrl+V", "Ctrl+Ins", "Shift+Ins"}) {
+        if (written == QLatin1String(key))
+            return true;
+    }
+    return false;
+}
+
 // What a key that does nothing leaves as it was.
 struct Unchanged
 {
@@ -208,7 +252,7 @@ void ExpectSame(const Unchanged& before, const Unchanged& after)
 
 } // namespace
 
-TEST_F(RightsWorkflow, WithoutOneRightItsCommandsAreGreyedRefusedAndTheirKeysDoNothing)
+TEST_F(RightsWorkflow, WithoutOneRightItsCommandsAreGreyedAndTheirKeysSayWhy)
 {
     ASSERT_TRUE(Start({WriteSample(5)}));
     FensterDoc& doc = Doc();
@@ -222,14 +266,31 @@ TEST_F(RightsWorkflow, WithoutOneRightItsCommandsAreGreyedRefusedAndTheirKeysDoN
         for (const Command* command : rightCase.commands) {
             SCOPED_TRACE(command->id);
             EXPECT_FALSE(Open(*command));
-            EXPECT_FALSE(Trigger(*command)) << "refused however it is reached";
+            // Cutting and moving name both of their rights; the designers' rights only beep.
+            const Text* refusal = RefusalOf(*command, rightCase.right);
+            const auto expectRefused = [this, refusal](const std::function<void()>& way) {
+                ExpectRefused(Messages(), refusal, way);
+            };
+            // A document may be linked to a record being entered without the right to change:
+            // the entry is greyed by the record's state as well.
+            if (command == &c::NewDocument) {
+                EXPECT_FALSE(Trigger(*command));
+                continue;
+            }
+            expectRefused(
+                [&] { EXPECT_FALSE(Trigger(*command)) << "refused however it is reached"; });
             if (!command->keys)
                 continue;
             QApplication::clipboard()->setText(QStringLiteral("vorher"));
             const Unchanged before = Take(doc);
             for (const QKeySequence& keys :
                  QKeySequence::listFromString(QString::fromLatin1(command->keys))) {
-                Press(keys[0].key(), keys[0].keyboardModifiers());
+                SCOPED_TRACE(keys.toString().toStdString());
+                // The clipboard's keys in a field are the field's own.
+                if (ClipboardKey(keys))
+                    Press(keys[0].key(), keys[0].keyboardModifiers());
+                else
+                    expectRefused([&] { Press(keys[0].key(), keys[0].keyboardModifiers()); });
                 ExpectSame(before, Take(doc));
             }
         }
@@ -388,7 +449,8 @@ TEST_F(RightsWorkflow, TheTableViewRefusesWhatTheRightGuards)
         {Right::Print, "Print", {&c::PrintTable, &c::PrintDirect, &c::PrintPreview}, {}},
         {Right::Export, "Export", {&c::CopyRecord, &c::CutRecord}, {&c::FieldCut, &c::FieldCopy}},
         {Right::Tables, "Tables", {&c::DesignTables}, {}},
-        {Right::Add, "Add", {}, {}},
+        {Right::Add, "Add", {&c::DuplicateRecord}, {}},
+        {Right::Masks, "Masks", {&c::NewFile}, {}},
     };
     for (const TableCase& tableCase : cases) {
         SCOPED_TRACE(tableCase.name);
@@ -398,7 +460,22 @@ TEST_F(RightsWorkflow, TheTableViewRefusesWhatTheRightGuards)
         LogInWithout(tableCase.right);
         for (const Command* command : tableCase.commands) {
             EXPECT_FALSE(Open(*command)) << command->id;
-            EXPECT_FALSE(Trigger(*command)) << command->id;
+            ExpectRefused(Messages(), RefusalOf(*command, tableCase.right),
+                          [&] { EXPECT_FALSE(Trigger(*command)) << command->id; });
+            // The keys of the menu's entries say so in the table as in the form.
+            if (!command->keys)
+                continue;
+            for (const QKeySequence& keys :
+                 QKeySequence::listFromString(QString::fromLatin1(command->keys))) {
+                if (ClipboardKey(keys))
+                    continue;
+                SCOPED_TRACE(keys.toString().toStdString());
+                grid.setFocus();
+                ExpectRefused(Messages(), RefusalOf(*command, tableCase.right), [&] {
+                    QTest::keyClick(&grid, keys[0].key(), keys[0].keyboardModifiers());
+                    QApplication::processEvents();
+                });
+            }
         }
         grid.setFocus();
         grid.setCurrentIndex(grid.model()->index(1, 1));
@@ -518,6 +595,7 @@ TEST_F(RightsWorkflow, WholeFileCommandsHoldTheRightAtTheFile)
         EXPECT_TRUE(Open(c::DeleteFile));
         LogInWithout(Right::Delete);
         EXPECT_FALSE(Open(c::DeleteFile));
+        Messages().Expect(text::NotAllowedToDelete);
         EXPECT_FALSE(Trigger(c::DeleteFile));
         Messages().Expect(text::NotAllowedToDelete);
         FileDelete::OnFileDelete();
@@ -671,4 +749,33 @@ TEST_F(RightsWorkflow, WithoutTheRightToCopySelectingTextOffersNothingToTheDeskt
                   right == Right::None);
     }
     LogInWithout(Right::None);
+}
+
+// "Drucken" under "Datei" holds only printing: without the right it is greyed itself instead of
+// opening on four greyed entries; with the right it opens again.
+TEST_F(RightsWorkflow, AMenuOfGreyedEntriesIsGreyedItself)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QMenuBar* bar = CMainFrame::Instance()->menuBar();
+    const auto printMenu = [bar]() -> QAction* {
+        QAction* list = CommandRouter::Instance().Find(c::PrintList);
+        for (QMenu* menu : bar->findChildren<QMenu*>()) {
+            if (menu->actions().contains(list) && menu->menuAction()->associatedObjects().size())
+                return menu->menuAction();
+        }
+        return nullptr;
+    };
+    const auto opened = [bar] {
+        for (QAction* top : bar->actions()) {
+            if (top->menu())
+                emit top->menu()->aboutToShow();
+        }
+    };
+    LogInWithout(Right::Print);
+    opened();
+    ASSERT_TRUE(printMenu());
+    EXPECT_FALSE(printMenu()->isEnabled());
+    LogInWithout(Right::None);
+    opened();
+    EXPECT_TRUE(printMenu()->isEnabled());
 }

@@ -191,11 +191,19 @@ TEST_F(RightsWindows, ThePlannerOpensShowsAndCopiesOnlyWhatTheRightsAllow)
         ASSERT_TRUE(planner);
         LogInWithout(windowCase.right);
         CommandRouter& router = CommandRouter::Instance();
+        // What only the right keeps closed says so; what has nothing to work on besides only
+        // beeps.
+        SetMessageHook([](const Message& message) {
+            EXPECT_EQ(message.id, text::AppointmentNotAllowed.id);
+            EXPECT_EQ(message.text, text::AppointmentNotAllowed.Str());
+            return Answer::Ok;
+        });
         for (const Command* command : windowCase.planner) {
             router.UpdateStates();
             EXPECT_FALSE(router.IsEnabled(command->id)) << command->id;
             EXPECT_FALSE(router.Trigger(command->id)) << command->id;
         }
+        Messages().Install();
 
         // The others' appointments come only with right 7, even when all users are asked for.
         auto* all = planner->findChild<QCheckBox*>(QStringLiteral("AlleBenutzer"));

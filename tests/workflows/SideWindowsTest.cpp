@@ -1488,3 +1488,42 @@ TEST_F(SideWindows, ThePopUpsOfTheSideBarsShowTheirEntriesIcons)
         for (const auto& [entry, icon] : *menu)
             EXPECT_TRUE(icon) << entry.toStdString();
 }
+
+// Inserting a text module is offered with its key wherever it is offered: in a field's pop-up,
+// in the notes' pop-up and in the notes' menu.
+TEST_F(SideWindows, TheTextModulesEntryNamesItsKeyEverywhere)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    // The words of the pop-up's text-module entry, as the menu opens on the control.
+    const auto entry = [](QWidget& control) {
+        QString words;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&words, &poll] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll.stop();
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(u"Einfügen von Te&xtbausteinen"))
+                    words = action->text();
+            menu->close();
+        });
+        poll.start(10);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                control.mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(&control, &event);
+        QApplication::processEvents();
+        return words;
+    };
+    EingabeFeld* field = nullptr;
+    for (const FensterView::Field& f : Doc().View().Fields())
+        if (f.edit->isVisible() && f.edit->Editor() && !field)
+            field = f.edit;
+    ASSERT_TRUE(field);
+    const QString inField = entry(*field->Editor());
+    EXPECT_TRUE(inField.endsWith(u"\tStrg+B")) << inField.toStdString();
+    EXPECT_EQ(entry(*Notes().Edit().viewport()), inField);
+    QAction* inMenu = CommandRouter::Instance().Find(command::NotesTextModule);
+    ASSERT_TRUE(inMenu);
+    EXPECT_EQ(inMenu->text(), inField);
+}

@@ -116,6 +116,24 @@ TEST_F(StartUp, TheMainWindowFitsTheScreenOnceNoLongerMaximised)
     EXPECT_EQ(CMainFrame::Instance()->geometry(), QRect(40, 30, 600, 400));
 }
 
+// The first web page in the window (the manual) makes Qt give the main window a new window of
+// the window system, which starts without the state the old one had: it stays maximised, and
+// closing stores it so for the next start.
+TEST_F(StartUp, AMaximisedMainWindowMadeAnewStaysMaximised)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    CMainFrame* frame = CMainFrame::Instance();
+    ASSERT_TRUE(frame->isMaximized());
+    QEvent made(QEvent::WinIdChange);
+    QCoreApplication::sendEvent(frame, &made);
+    // What the new window tells of itself: no state.
+    frame->windowHandle()->setWindowStates(Qt::WindowNoState);
+    QTest::qWait(50);
+    EXPECT_TRUE(frame->isMaximized());
+    Stop();
+    EXPECT_TRUE(Settings().String(u"@", u"HauptFenster").startsWith(u"2,3,"));
+}
+
 TEST_F(StartUp, EveryButtonOfTheShownToolBarHasItsIcon)
 {
     FindTheDesktopsThemes();

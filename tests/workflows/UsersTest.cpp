@@ -3,6 +3,7 @@
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/users/AnmeldungDialog.h"
@@ -100,7 +101,9 @@ TEST_F(Users, AFreshProgramNeedsNoLoginUntilAnAdministratorCreatesUsers)
     EXPECT_EQ(Session::Current().UserName(), QStringLiteral("Udo Brandt"));
     EXPECT_TRUE(Greyed(command::Users)) << "only administrators manage users";
     EXPECT_TRUE(Greyed(command::NewRecord)) << "Udo may not add records";
+    Messages().Expect(text::NotAllowedToAdd);
     EXPECT_FALSE(Trigger(command::NewRecord));
+    EXPECT_TRUE(Messages().Done());
     EXPECT_FALSE(Greyed(command::ChangeRecord));
 }
 

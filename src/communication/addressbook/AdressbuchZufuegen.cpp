@@ -86,8 +86,8 @@ void OnAddToAddressBook(FensterDoc& doc)
         return;
     }
     const DatenbereichLage lage = RangeLageOf(doc);
+    // The dialog's own choice: the current record unless rows are marked or a filter is on.
     DatenbereichDialog dialog(lage, &doc.Frame(), text::AddToAddressBookTitle);
-    dialog.SetChoice(FirstRangeOf(lage));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::optional<RecordRange> range = RangeOf(doc, dialog.Choice());

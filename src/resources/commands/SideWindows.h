@@ -10,8 +10,10 @@ namespace command {
 inline constexpr Command ShowSecondaryBar{6004, u"N&ebenadressen"};
 
 // Notes
-inline constexpr Command NotesTextModule{18956, u"Einfügen von Te&xtbausteinen...", nullptr,
-                                         "insert-text"};
+// The notes take Ctrl+B themselves, as every text control does; the menus name the key.
+inline constexpr Command NotesTextModule{
+    18956, u"Einfügen von Te&xtbausteinen...\tStrg+B\nEinfügen von Textbausteinen", nullptr,
+    "insert-text"};
 inline constexpr Command NotesDate{18537, u"Da&tum einfügen", nullptr, "view-calendar"};
 inline constexpr Command NotesTime{18538, u"&Uhrzeit einfügen", nullptr, "chronometer"};
 inline constexpr Command NotesUserName{18539, u"&Benutzername einfügen", nullptr, "user-identity"};

@@ -3,6 +3,7 @@
 #include "foundation/CommandAction.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
+#include "shell/RightRefusal.h"
 #include "shell/Session.h"
 
 #include <QAbstractSpinBox>
@@ -97,13 +98,18 @@ bool IsTextMoveLetter(const QObject* watched, const QKeyEvent& key)
     return true;
 }
 
-// Whether the action is an entry or a button of the window.
-bool ShownIn(const QAction& action, const QWidget& window)
+// Whether the action is an entry or a button of the window; an entry of a menu is shown where
+// the menu is reached from.
+bool ShownIn(const QAction& action, const QWidget& window, int depth = 0)
 {
     for (QObject* object : action.associatedObjects()) {
-        if (const auto* widget = qobject_cast<const QWidget*>(object);
-            widget && widget->window() == &window)
+        if (const auto* menu = qobject_cast<const QMenu*>(object)) {
+            if (depth < 8 && ShownIn(*menu->menuAction(), window, depth + 1))
+                return true;
+        } else if (const auto* widget = qobject_cast<const QWidget*>(object);
+                   widget && widget->window() == &window) {
             return true;
+        }
     }
     return false;
 }
@@ -202,17 +208,43 @@ bool CommandRouter::IsEnabled(int id) const
     const CommandHandler* handler = Resolve(id);
     if (BusyState::Instance().IsBusy() && !handler->whileBusy)
         return false;
-    if (!Session::Current().Has(handler->needs))
+    if (handler->MissingRight() != Right::None)
         return false;
     return !handler->enabled || handler->enabled();
+}
+
+bool CommandRouter::LacksOnlyRight(const CommandHandler& handler) const
+{
+    if (!handler.run || handler.MissingRight() == Right::None)
+        return false;
+    if (BusyState::Instance().IsBusy() && !handler.whileBusy)
+        return false;
+    return !handler.enabled || handler.enabled();
+}
+
+void CommandRouter::Refuse(const CommandHandler& handler)
+{
+    if (handler.refuse) {
+        const auto refuse = handler.refuse;
+        refuse();
+    } else if (const Text* message = RightRefusal(handler.MissingRight())) {
+        ShowMessageById(*message);
+    } else {
+        ErrorFeedback(Refusal::NotAllowed);
+    }
 }
 
 bool CommandRouter::Trigger(int id)
 {
     const CommandHandler* handler = Resolve(id);
+    if (handler && LacksOnlyRight(*handler)) {
+        Refuse(*handler);
+        ScheduleUpdate();
+        return false;
+    }
     if (!handler || !IsEnabled(id)) {
-        ErrorFeedback(handler && !Session::Current().Has(handler->needs) ? Refusal::NotAllowed
-                                                                         : Refusal::NotPossible);
+        ErrorFeedback(handler && handler->MissingRight() != Right::None ? Refusal::NotAllowed
+                                                                        : Refusal::NotPossible);
         ScheduleUpdate();
         return false;
     }
@@ -300,8 +332,49 @@ bool CommandRouter::ClaimsKey(const QWidget& window, const QKeySequence& key) co
     return false;
 }
 
+const CommandHandler* CommandRouter::RefusedKey(const QWidget& window,
+                                                const QKeySequence& key) const
+{
+    for (const auto& [id, actions] : m_actions) {
+        for (const QAction* action : actions) {
+            if (action->isEnabled() || !action->shortcuts().contains(key) ||
+                !ShownIn(*action, window))
+                continue;
+            const CommandHandler* handler = Resolve(id);
+            if (handler && LacksOnlyRight(*handler))
+                return handler;
+        }
+    }
+    return nullptr;
+}
+
 bool CommandRouter::eventFilter(QObject* watched, QEvent* event)
 {
+    // The key of an entry greyed for a missing right says so, as the entry's other ways in do,
+    // unless the control with the focus takes the key as its own.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        // A typed character is no command's key: typing costs no look through the commands.
+        const bool typed =
+            !key->text().isEmpty() && key->text().front().isPrint() &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (widget && !typed && !key->isAutoRepeat()) {
+            const QKeySequence sequence(key->keyCombination());
+            if (const CommandHandler* handler = RefusedKey(*widget->window(), sequence)) {
+                QKeyEvent asked(QEvent::ShortcutOverride, key->key(), key->modifiers(),
+                                key->text());
+                asked.ignore();
+                QCoreApplication::sendEvent(widget, &asked);
+                if (!asked.isAccepted()) {
+                    const CommandHandler refused = *handler;
+                    Refuse(refused);
+                    ScheduleUpdate();
+                    return true;
+                }
+            }
+        }
+    }
     // The window's command on such a key wins over the text control's own move, as it does on
     // every other desktop: Ctrl+E writes an e-mail from the address window's fields too.
     if (event->type() == QEvent::ShortcutOverride) {

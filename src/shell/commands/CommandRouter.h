@@ -66,6 +66,12 @@ protected:
 private:
     // Whether an enabled command shown in the window has the key.
     bool ClaimsKey(const QWidget& window, const QKeySequence& key) const;
+    // The handler of a command shown in the window with the key that is greyed only because the
+    // user lacks its right; null when there is none.
+    const CommandHandler* RefusedKey(const QWidget& window, const QKeySequence& key) const;
+    // True when nothing but the user's right keeps the command from running.
+    bool LacksOnlyRight(const CommandHandler& handler) const;
+    static void Refuse(const CommandHandler& handler);
     const CommandHandler* Resolve(int id) const;
     QAction* Adopt(int id, QAction* action);
 

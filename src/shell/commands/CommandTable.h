@@ -31,8 +31,15 @@ struct CommandHandler
     // The arrow beside a tool-bar button that has one (Menus::DropDowns): opens what the window
     // offers there below the button, given in screen coordinates.
     std::function<void(const QRect& button)> dropDown;
-    Right needs = Right::None; // greys the entry and guards every other way in
-    bool whileBusy = false;    // stays available while a long run is busy
+    Right needs = Right::None;     // greys the entry and guards every other way in
+    Right alsoNeeds = Right::None; // a second right, for a command that copies and deletes
+    // What a way in past the greyed entry (its key, a trigger) does for a user without the right.
+    // Empty: the right's own message, or the short refusal for a right that has none.
+    std::function<void()> refuse;
+    bool whileBusy = false; // stays available while a long run is busy
+
+    // The first of the command's rights that the user lacks; Right::None when he has them all.
+    Right MissingRight() const;
 };
 
 class CommandTable

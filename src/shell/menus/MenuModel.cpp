@@ -85,6 +85,28 @@ void Fill(QMenu& menu, const std::vector<MenuEntry>& entries)
     menu.setProperty(kNameProperty, names);
 }
 
+// A submenu of commands none of which may run now is greyed itself, so that it does not open
+// on nothing but greyed entries; one that fills itself as it opens keeps its own state.
+void GreyClosedSubmenus(QMenu& menu)
+{
+    for (QAction* action : menu.actions()) {
+        QMenu* sub = action->menu();
+        if (!sub)
+            continue;
+        GreyClosedSubmenus(*sub);
+        bool commands = false;
+        bool open = false;
+        for (const QAction* entry : sub->actions()) {
+            if (entry->isSeparator() || !entry->isVisible())
+                continue;
+            commands = true;
+            open = open || entry->isEnabled();
+        }
+        if (commands)
+            action->setEnabled(open);
+    }
+}
+
 } // namespace
 
 MenuEntry MenuEntry::Item(const Command& command)
@@ -147,8 +169,10 @@ void MenuModel::Build(QMenuBar& bar) const
         QMenu* menu = bar.addMenu(popup.title);
         menu->setProperty(kNameProperty, QStringList{popup.anchor});
         Fill(*menu, popup.children);
-        QObject::connect(menu, &QMenu::aboutToShow, &CommandRouter::Instance(),
-                         &CommandRouter::UpdateStates);
+        QObject::connect(menu, &QMenu::aboutToShow, &CommandRouter::Instance(), [menu] {
+            CommandRouter::Instance().UpdateStates();
+            GreyClosedSubmenus(*menu);
+        });
     }
 }
 
