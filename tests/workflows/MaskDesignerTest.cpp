@@ -1,9 +1,11 @@
+#include "addressfile/TableHelpers.h"
 #include "addressfile/mask/MaskTable.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/form/KartenReiter.h"
+#include "dbase/Table.h"
 #include "designer/FeldRahmenDialog.h"
 #include "designer/SymbolAuswahl.h"
 #include "formats/EtikettenDialog.h"
@@ -30,6 +32,7 @@
 #include "resources/commands/Editing.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Controls.h"
 #include "resources/texts/Designer.h"
 #include "shell/CMainFrame.h"
@@ -307,6 +310,57 @@ TEST_F(MaskDesigner, NoToTheRebuildPutsTheOldMaskBack)
     QApplication::processEvents();
     EXPECT_TRUE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
     EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NACHNAME")).isNull());
+}
+
+TEST_F(MaskDesigner, ASavedFieldWaitsForItsTableAndARefusedRebuildKeepsFileAndDesign)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const QString maskPath = MaskTable::PathFor(path);
+    const auto bytes = [](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray mask = bytes(maskPath);
+    const QByteArray table = bytes(path);
+    ASSERT_FALSE(mask.isEmpty());
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    ASSERT_TRUE(
+        AddField(designer, QRect(QPoint(400, 600), QPoint(520, 620)), QStringLiteral("NEU")));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_FALSE(designer.IsChanged());
+    // Saved, but the table has no such field yet: whoever opens the file meanwhile finds the
+    // mask that fits it.
+    EXPECT_EQ(bytes(maskPath), mask);
+
+    // Another user has the file open: the rebuild is refused. While the user reads why, and
+    // afterwards, mask and table are as they were, and the design is still there.
+    auto other = dbase::Table::Open(NativePath(path));
+    ASSERT_TRUE(other);
+    const auto unchanged = [&] {
+        EXPECT_EQ(bytes(maskPath), mask);
+        EXPECT_EQ(bytes(path), table);
+    };
+    Messages()
+        .Expect(text::FieldsChangedRebuild, Answer::Yes)
+        .Expect(text::CannotOpenExclusively)
+        .WhileShown(unchanged);
+    EXPECT_FALSE(designer.CloseDesigner(true));
+    EXPECT_TRUE(Messages().Done());
+    unchanged();
+    ASSERT_EQ(Designer(), &designer);
+    EXPECT_GE(IndexOf(designer, QStringLiteral("NEU")), 0);
+
+    // Once the other user has closed the file, closing again builds table and mask together.
+    (*other).reset();
+    Messages().Expect(text::FieldsChangedRebuild, Answer::Yes);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
+    const auto& fields = Doc().Table()->Fields();
+    EXPECT_TRUE(std::any_of(fields.begin(), fields.end(),
+                            [](const dbase::Field& field) { return field.name == "NEU"; }));
 }
 
 TEST_F(MaskDesigner, TheSecondaryDialogIsSizedByKeyAndKeepsItsButtons)
@@ -979,13 +1033,28 @@ TEST_F(MaskDesigner, ANewFileOverAnOldOneKeepsTheOldFilesUntilItIsBuilt)
     EXPECT_EQ(bytes(MaskTable::PathFor(path)), mask);
     EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), before);
 
-    // Built: the new file takes the name and opens with its mask.
+    // Another user has the old file open: the build is refused, the old files stay as they were,
+    // and so does the design in the designer.
     ASSERT_TRUE(StartNewFileDesigner({path, {}}));
     designer = Designer();
     ASSERT_NE(designer, nullptr);
     ASSERT_TRUE(
         AddField(*designer, QRect(QPoint(100, 60), QPoint(300, 80)), QStringLiteral("NAME")));
-    Messages().Expect(text::SaveChanges, Answer::Yes);
+    {
+        auto other = dbase::Table::Open(NativePath(path));
+        ASSERT_TRUE(other);
+        Messages().Expect(text::SaveChanges, Answer::Yes);
+        Messages().Expect(text::BuildFileNow, Answer::Yes).Expect(text::CannotOpenExclusively);
+        EXPECT_FALSE(designer->CloseDesigner(true));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(bytes(path), table);
+        EXPECT_EQ(bytes(MaskTable::PathFor(path)), mask);
+        ASSERT_EQ(Designer(), designer);
+        EXPECT_GE(IndexOf(*designer, QStringLiteral("NAME")), 0);
+    }
+
+    // Built once the other user has closed it: the new file takes the name and opens with its
+    // mask.
     Messages().Expect(text::BuildFileNow, Answer::Yes);
     ASSERT_TRUE(designer->CloseDesigner(true));
     QApplication::processEvents();
