@@ -5,6 +5,7 @@
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/form/KartenReiter.h"
+#include "dbase/ProductionIndex.h"
 #include "dbase/Table.h"
 #include "designer/FeldRahmenDialog.h"
 #include "designer/SymbolAuswahl.h"
@@ -26,6 +27,7 @@
 #include "maskdesigner/MaskeDesignerView.h"
 #include "maskdesigner/MaskeFormat.h"
 #include "maskdesigner/NeueDatei.h"
+#include "platform/Paths.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
@@ -361,6 +363,52 @@ TEST_F(MaskDesigner, ASavedFieldWaitsForItsTableAndARefusedRebuildKeepsFileAndDe
     const auto& fields = Doc().Table()->Fields();
     EXPECT_TRUE(std::any_of(fields.begin(), fields.end(),
                             [](const dbase::Field& field) { return field.name == "NEU"; }));
+}
+
+// Only a quick-search flag changed: the mask waits for the index to go, as for a rebuild.
+TEST_F(MaskDesigner, ASavedSearchFlagWaitsForTheIndexAndARefusalKeepsFileAndDesign)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const QString maskPath = MaskTable::PathFor(path);
+    const QString indexPath = paths::Companion(path, u"mdx");
+    const auto bytes = [](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray mask = bytes(maskPath);
+    ASSERT_TRUE(QFileInfo::exists(indexPath));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int city = IndexOf(designer, QStringLiteral("ORT"));
+    ASSERT_GE(city, 0);
+    MaskObject& record = designer.Content().objects[std::size_t(city)].record;
+    const bool searched = record.quickSearch;
+    record.quickSearch = !searched;
+    designer.RecordChange(text::StepFieldName);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(bytes(maskPath), mask);
+
+    auto other = dbase::Table::Open(NativePath(path));
+    ASSERT_TRUE(other);
+    Messages()
+        .Expect(text::SearchFieldsChangedReindex, Answer::Yes)
+        .Expect(text::CannotOpenExclusively)
+        .WhileShown([&] { EXPECT_EQ(bytes(maskPath), mask); });
+    EXPECT_FALSE(designer.CloseDesigner(true));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(bytes(maskPath), mask);
+    EXPECT_TRUE(QFileInfo::exists(indexPath));
+    ASSERT_EQ(Designer(), &designer);
+
+    (*other).reset();
+    Messages().Expect(text::SearchFieldsChangedReindex, Answer::Yes);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_NE(bytes(maskPath), mask);
+    dbase::ProductionIndex* index = Doc().Table()->Index();
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->FindTag("ORT_").has_value(), !searched);
 }
 
 TEST_F(MaskDesigner, TheSecondaryDialogIsSizedByKeyAndKeepsItsButtons)
