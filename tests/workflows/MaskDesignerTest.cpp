@@ -411,6 +411,64 @@ TEST_F(MaskDesigner, ASavedSearchFlagWaitsForTheIndexAndARefusalKeepsFileAndDesi
     EXPECT_EQ(index->FindTag("ORT_").has_value(), !searched);
 }
 
+// A field of the secondary-address dialog made longer: the mask waits for the secondary-address
+// table, which another user holding it refuses to have rebuilt.
+TEST_F(MaskDesigner, ASavedDialogFieldWaitsForTheSecondaryTable)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const QString maskPath = MaskTable::PathFor(path);
+    const QString secondary = NebenadressTabelle::PathFor(path);
+    const auto bytes = [](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray mask = bytes(maskPath);
+    const QByteArray table = bytes(secondary);
+    ASSERT_FALSE(table.isEmpty());
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    // The address window goes, with its secondary-address bar and the table that holds, as the
+    // event loop would see to.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(Trigger(command::SecondaryDialog));
+    auto& objects = designer.Content().objects;
+    const auto field = std::find_if(objects.begin(), objects.end(), [](const MaskeObjekt& object) {
+        return object.record.kind == MaskKind::Edit && object.record.type == 0;
+    });
+    ASSERT_NE(field, objects.end());
+    const QString name = field->record.field.trimmed().toUpper();
+    const int length = field->record.length + 7;
+    field->record.length = length;
+    designer.RecordChange(text::StepFieldName);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(bytes(maskPath), mask);
+
+    {
+        auto other = dbase::Table::Open(NativePath(secondary));
+        ASSERT_TRUE(other);
+        Messages()
+            .Expect(text::SecondaryFieldsChangedRebuild, Answer::Yes)
+            .Expect(text::CannotOpenExclusively)
+            .WhileShown([&] { EXPECT_EQ(bytes(maskPath), mask); });
+        EXPECT_FALSE(designer.CloseDesigner(true));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(bytes(maskPath), mask);
+        EXPECT_EQ(bytes(secondary), table);
+        ASSERT_EQ(Designer(), &designer);
+    }
+
+    Messages().Expect(text::SecondaryFieldsChangedRebuild, Answer::Yes);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    auto rebuilt = dbase::Table::Open(NativePath(secondary));
+    ASSERT_TRUE(rebuilt);
+    const auto index = (*rebuilt)->FieldIndex(name.toStdString());
+    ASSERT_TRUE(index);
+    EXPECT_EQ((*rebuilt)->Fields()[*index].length, length);
+    EXPECT_NE(bytes(maskPath), mask);
+}
+
 TEST_F(MaskDesigner, TheSecondaryDialogIsSizedByKeyAndKeepsItsButtons)
 {
     const QString path = WriteSample(5);
