@@ -131,6 +131,12 @@ QRect RectInMask(const FensterDoc& doc, const QString& field)
     return {};
 }
 
+QByteArray FileBytes(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The arrow of the tool-bar button of the command.
 DropDownToolButton* ArrowButton(const Command& command)
 {
@@ -170,6 +176,31 @@ protected:
         if (designer)
             designer->SelectObject(IndexOf(*designer, QStringLiteral("NACHNAME")));
         return designer;
+    }
+
+    // Saves the change just made, then closes the designer while another user has the table
+    // open: the question is answered Yes and the rebuild refused. Before the close, while the
+    // refusal is shown and after it, the mask on disk is the one the designer found (mask), the
+    // table as it was, and the designer stays open.
+    void SaveAndCloseWhileHeld(MaskeDesignerDoc& designer, const QString& held,
+                               const Text& question, const QByteArray& mask)
+    {
+        const QString maskPath = MaskTable::PathFor(designer.Path());
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+        EXPECT_FALSE(designer.IsChanged());
+        EXPECT_EQ(FileBytes(maskPath), mask);
+        auto other = dbase::Table::Open(NativePath(held));
+        ASSERT_TRUE(other);
+        const QByteArray table = FileBytes(held);
+        Messages()
+            .Expect(question, Answer::Yes)
+            .Expect(text::CannotOpenExclusively)
+            .WhileShown([&] { EXPECT_EQ(FileBytes(maskPath), mask); });
+        EXPECT_FALSE(designer.CloseDesigner(true));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(FileBytes(maskPath), mask);
+        EXPECT_EQ(FileBytes(held), table);
+        EXPECT_EQ(Designer(), &designer);
     }
 };
 
@@ -318,44 +349,20 @@ TEST_F(MaskDesigner, ASavedFieldWaitsForItsTableAndARefusedRebuildKeepsFileAndDe
 {
     const QString path = WriteSample(5);
     ASSERT_TRUE(Start({path}));
-    const QString maskPath = MaskTable::PathFor(path);
-    const auto bytes = [](const QString& name) {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const QByteArray mask = bytes(maskPath);
-    const QByteArray table = bytes(path);
+    const QByteArray mask = FileBytes(MaskTable::PathFor(path));
     ASSERT_FALSE(mask.isEmpty());
     ASSERT_TRUE(Trigger(command::MaskDesigner));
     MaskeDesignerDoc& designer = *Designer();
     ASSERT_TRUE(
         AddField(designer, QRect(QPoint(400, 600), QPoint(520, 620)), QStringLiteral("NEU")));
-    ASSERT_TRUE(Trigger(command::SaveRecord));
-    EXPECT_FALSE(designer.IsChanged());
     // Saved, but the table has no such field yet: whoever opens the file meanwhile finds the
-    // mask that fits it.
-    EXPECT_EQ(bytes(maskPath), mask);
-
-    // Another user has the file open: the rebuild is refused. While the user reads why, and
-    // afterwards, mask and table are as they were, and the design is still there.
-    auto other = dbase::Table::Open(NativePath(path));
-    ASSERT_TRUE(other);
-    const auto unchanged = [&] {
-        EXPECT_EQ(bytes(maskPath), mask);
-        EXPECT_EQ(bytes(path), table);
-    };
-    Messages()
-        .Expect(text::FieldsChangedRebuild, Answer::Yes)
-        .Expect(text::CannotOpenExclusively)
-        .WhileShown(unchanged);
-    EXPECT_FALSE(designer.CloseDesigner(true));
-    EXPECT_TRUE(Messages().Done());
-    unchanged();
+    // mask that fits it. Another user has the file open: the rebuild is refused, and the design
+    // is still there.
+    SaveAndCloseWhileHeld(designer, path, text::FieldsChangedRebuild, mask);
     ASSERT_EQ(Designer(), &designer);
     EXPECT_GE(IndexOf(designer, QStringLiteral("NEU")), 0);
 
     // Once the other user has closed the file, closing again builds table and mask together.
-    (*other).reset();
     Messages().Expect(text::FieldsChangedRebuild, Answer::Yes);
     ASSERT_TRUE(designer.CloseDesigner(true));
     QApplication::processEvents();
@@ -371,12 +378,8 @@ TEST_F(MaskDesigner, ASavedSearchFlagWaitsForTheIndexAndARefusalKeepsFileAndDesi
     const QString path = WriteSample(5);
     ASSERT_TRUE(Start({path}));
     const QString maskPath = MaskTable::PathFor(path);
+    const QByteArray mask = FileBytes(maskPath);
     const QString indexPath = paths::Companion(path, u"mdx");
-    const auto bytes = [](const QString& name) {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const QByteArray mask = bytes(maskPath);
     ASSERT_TRUE(QFileInfo::exists(indexPath));
     ASSERT_TRUE(Trigger(command::MaskDesigner));
     MaskeDesignerDoc& designer = *Designer();
@@ -386,26 +389,14 @@ TEST_F(MaskDesigner, ASavedSearchFlagWaitsForTheIndexAndARefusalKeepsFileAndDesi
     const bool searched = record.quickSearch;
     record.quickSearch = !searched;
     designer.RecordChange(text::StepFieldName);
-    ASSERT_TRUE(Trigger(command::SaveRecord));
-    EXPECT_EQ(bytes(maskPath), mask);
-
-    auto other = dbase::Table::Open(NativePath(path));
-    ASSERT_TRUE(other);
-    Messages()
-        .Expect(text::SearchFieldsChangedReindex, Answer::Yes)
-        .Expect(text::CannotOpenExclusively)
-        .WhileShown([&] { EXPECT_EQ(bytes(maskPath), mask); });
-    EXPECT_FALSE(designer.CloseDesigner(true));
-    EXPECT_TRUE(Messages().Done());
-    EXPECT_EQ(bytes(maskPath), mask);
+    SaveAndCloseWhileHeld(designer, path, text::SearchFieldsChangedReindex, mask);
     EXPECT_TRUE(QFileInfo::exists(indexPath));
     ASSERT_EQ(Designer(), &designer);
 
-    (*other).reset();
     Messages().Expect(text::SearchFieldsChangedReindex, Answer::Yes);
     ASSERT_TRUE(designer.CloseDesigner(true));
     QApplication::processEvents();
-    EXPECT_NE(bytes(maskPath), mask);
+    EXPECT_NE(FileBytes(maskPath), mask);
     dbase::ProductionIndex* index = Doc().Table()->Index();
     ASSERT_NE(index, nullptr);
     EXPECT_EQ(index->FindTag("ORT_").has_value(), !searched);
@@ -419,13 +410,7 @@ TEST_F(MaskDesigner, ASavedDialogFieldWaitsForTheSecondaryTable)
     ASSERT_TRUE(Start({path}));
     const QString maskPath = MaskTable::PathFor(path);
     const QString secondary = NebenadressTabelle::PathFor(path);
-    const auto bytes = [](const QString& name) {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const QByteArray mask = bytes(maskPath);
-    const QByteArray table = bytes(secondary);
-    ASSERT_FALSE(table.isEmpty());
+    const QByteArray mask = FileBytes(maskPath);
     ASSERT_TRUE(Trigger(command::MaskDesigner));
     MaskeDesignerDoc& designer = *Designer();
     // The address window goes, with its secondary-address bar and the table that holds, as the
@@ -441,22 +426,8 @@ TEST_F(MaskDesigner, ASavedDialogFieldWaitsForTheSecondaryTable)
     const int length = field->record.length + 7;
     field->record.length = length;
     designer.RecordChange(text::StepFieldName);
-    ASSERT_TRUE(Trigger(command::SaveRecord));
-    EXPECT_EQ(bytes(maskPath), mask);
-
-    {
-        auto other = dbase::Table::Open(NativePath(secondary));
-        ASSERT_TRUE(other);
-        Messages()
-            .Expect(text::SecondaryFieldsChangedRebuild, Answer::Yes)
-            .Expect(text::CannotOpenExclusively)
-            .WhileShown([&] { EXPECT_EQ(bytes(maskPath), mask); });
-        EXPECT_FALSE(designer.CloseDesigner(true));
-        EXPECT_TRUE(Messages().Done());
-        EXPECT_EQ(bytes(maskPath), mask);
-        EXPECT_EQ(bytes(secondary), table);
-        ASSERT_EQ(Designer(), &designer);
-    }
+    SaveAndCloseWhileHeld(designer, secondary, text::SecondaryFieldsChangedRebuild, mask);
+    ASSERT_EQ(Designer(), &designer);
 
     Messages().Expect(text::SecondaryFieldsChangedRebuild, Answer::Yes);
     ASSERT_TRUE(designer.CloseDesigner(true));
@@ -466,7 +437,7 @@ TEST_F(MaskDesigner, ASavedDialogFieldWaitsForTheSecondaryTable)
     const auto index = (*rebuilt)->FieldIndex(name.toStdString());
     ASSERT_TRUE(index);
     EXPECT_EQ((*rebuilt)->Fields()[*index].length, length);
-    EXPECT_NE(bytes(maskPath), mask);
+    EXPECT_NE(FileBytes(maskPath), mask);
 }
 
 TEST_F(MaskDesigner, TheSecondaryDialogIsSizedByKeyAndKeepsItsButtons)
@@ -1115,12 +1086,8 @@ TEST_F(MaskDesigner, ANewFileOverAnOldOneKeepsTheOldFilesUntilItIsBuilt)
 {
     const QString path = WriteSample(5);
     ASSERT_TRUE(Start({}));
-    const auto bytes = [](const QString& file) {
-        QFile in(file);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-    };
-    const QByteArray table = bytes(path);
-    const QByteArray mask = bytes(MaskTable::PathFor(path));
+    const QByteArray table = FileBytes(path);
+    const QByteArray mask = FileBytes(MaskTable::PathFor(path));
     ASSERT_FALSE(table.isEmpty());
     const QStringList before = QDir(Folder()).entryList(QDir::Files);
 
@@ -1135,8 +1102,8 @@ TEST_F(MaskDesigner, ANewFileOverAnOldOneKeepsTheOldFilesUntilItIsBuilt)
     Messages().Expect(text::BuildFileNow, Answer::No);
     ASSERT_TRUE(designer->CloseDesigner(true));
     QApplication::processEvents();
-    EXPECT_EQ(bytes(path), table);
-    EXPECT_EQ(bytes(MaskTable::PathFor(path)), mask);
+    EXPECT_EQ(FileBytes(path), table);
+    EXPECT_EQ(FileBytes(MaskTable::PathFor(path)), mask);
     EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), before);
 
     // Another user has the old file open: the build is refused, the old files stay as they were,
@@ -1153,8 +1120,8 @@ TEST_F(MaskDesigner, ANewFileOverAnOldOneKeepsTheOldFilesUntilItIsBuilt)
         Messages().Expect(text::BuildFileNow, Answer::Yes).Expect(text::CannotOpenExclusively);
         EXPECT_FALSE(designer->CloseDesigner(true));
         EXPECT_TRUE(Messages().Done());
-        EXPECT_EQ(bytes(path), table);
-        EXPECT_EQ(bytes(MaskTable::PathFor(path)), mask);
+        EXPECT_EQ(FileBytes(path), table);
+        EXPECT_EQ(FileBytes(MaskTable::PathFor(path)), mask);
         ASSERT_EQ(Designer(), designer);
         EXPECT_GE(IndexOf(*designer, QStringLiteral("NAME")), 0);
     }
