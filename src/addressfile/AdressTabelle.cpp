@@ -144,7 +144,7 @@ AdressTabelle::Problem AdressTabelle::MakeIndexes(const std::vector<MaskObject>&
     if (const auto free = disk::FreeBytes(m_path); free && *free < 2 * size)
         return Problem::NoRoomToIndex;
     const std::vector<dbase::TagDefinition> tags = SystemFields::TagCatalogue(mask, Fields());
-    ShowIndexing();
+    const PaneTexts before = ShowIndexing();
     // The file is held alone while its index is built aside and renamed into place.
     Problem problem = Problem::None;
     const Problem reopened = WhileClosed([&] {
@@ -163,7 +163,7 @@ AdressTabelle::Problem AdressTabelle::MakeIndexes(const std::vector<MaskObject>&
     if (problem == Problem::None)
         problem = reopened;
     if (problem != Problem::None)
-        EndIndexing();
+        EndIndexing(before);
     return problem;
 }
 

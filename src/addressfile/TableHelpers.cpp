@@ -272,20 +272,25 @@ bool CloseTable(std::unique_ptr<dbase::Table>& table)
     return true;
 }
 
-void ShowIndexing()
+PaneTexts ShowIndexing()
 {
+    PaneTexts before;
     auto* panes = dynamic_cast<StatusPanes*>(StatusProgress::Current());
     if (!panes)
-        return;
+        return before;
+    for (int pane = 0; pane < 5; ++pane)
+        before[std::size_t(pane)] = panes->Text(pane);
     panes->Clear();
     panes->SetText(0, text::Indexing);
     panes->SetText(3, text::StatusIndexing);
     // The build holds the thread; the bar is painted before it starts.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return before;
 }
 
-void EndIndexing()
+void EndIndexing(const PaneTexts& before)
 {
     if (auto* panes = dynamic_cast<StatusPanes*>(StatusProgress::Current()))
-        panes->Clear();
+        for (int pane = 0; pane < 5; ++pane)
+            panes->SetText(pane, before[std::size_t(pane)]);
 }

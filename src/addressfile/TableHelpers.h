@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -94,8 +95,12 @@ QString IndexWaitsForRoomText(std::uint64_t needed, qint64 free);
 void ReportIndexOrderWaits(const dbase::Error& error);
 void ReportIndexOrderWaits(const dbase::Error& error, const Text& refused);
 
-// Says in the status bar, at once, that an index file is being built; the document writes its
-// panes anew afterwards.
-void ShowIndexing();
-// Takes the word back after a build that failed, when no document may be left to do it.
-void EndIndexing();
+// What the five status panes show.
+using PaneTexts = std::array<QString, 5>;
+
+// Says in the status bar, at once, that an index file is being built, and returns what the panes
+// showed before; the document writes its panes anew after a build.
+PaneTexts ShowIndexing();
+// Puts back what the panes showed before a build that failed, for its message and for when no
+// document may be left to do it.
+void EndIndexing(const PaneTexts& before);

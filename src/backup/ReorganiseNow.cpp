@@ -7,6 +7,7 @@
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Backup.h"
+#include "resources/texts/Common.h"
 #include "shell/CMainFrame.h"
 #include "shell/StatusPanes.h"
 
@@ -37,6 +38,8 @@ bool ReorganiseNow(FensterDoc& doc, ReorganiseReport report)
     const bool done = result.ausgang == ReorganisationsErgebnis::Ausgang::Reorganisiert;
     if (!done || report == ReorganiseReport::Everything)
         ShowMessageText(result.message, Buttons::Ok, done ? Icon::Information : Icon::Error);
+    // What a record's save or search left in the first pane is no longer what the file is at.
+    doc.SetStatusText(0, text::IdleStatus, false);
     doc.RefreshStatusAndSortMenu();
     return true;
 }

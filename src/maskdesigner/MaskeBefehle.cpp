@@ -244,11 +244,9 @@ void MaskeDesignerDoc::OnDeleteDialog()
         Answer::Yes)
         return;
     const LWaitCursor wait;
-    // The mask is stored without its dialog at once; a failed write leaves it as it was.
-    std::vector<MaskObject> records = MaskenAufbau::ComposeMask(m_stored, {}, true);
-    if (!WriteMaskTable(m_maskOwner, records))
+    // The mask is saved without its dialog at once; a failed write leaves it as it was.
+    if (!StoreRecords(MaskenAufbau::ComposeMask(m_stored, {}, true)))
         return;
-    m_stored = std::move(records);
     m_dialogMode = false;
     ClearRedoList();
     LoadPart();

@@ -292,12 +292,10 @@ bool MaskeDesignerDoc::SaveMask()
     if (!CheckMask())
         return false;
     const LWaitCursor wait;
-    std::vector<MaskObject> records = MaskenAufbau::ComposeMask(
-        m_stored, MaskenAufbau::StoreMask(m_content, m_dialogMode), m_dialogMode);
     // A failed write keeps the old table whole and the designer open with its changes.
-    if (!WriteMaskTable(m_maskOwner, records))
+    if (!StoreRecords(MaskenAufbau::ComposeMask(
+            m_stored, MaskenAufbau::StoreMask(m_content, m_dialogMode), m_dialogMode)))
         return false;
-    m_stored = std::move(records);
     ClearRedoList();
     RecordBaseState(text::StepOriginalDocument);
     MarkSaved();
@@ -309,6 +307,26 @@ void MaskeDesignerDoc::OnSave()
 {
     SaveMask();
     Refresh();
+}
+
+bool MaskeDesignerDoc::TablesMustFollow(const std::vector<MaskObject>& records) const
+{
+    if (m_newFile)
+        return false;
+    std::vector<MaskObject> secondary = records;
+    return CompareFieldLists(m_mainFields, records) != RebuildKind::None ||
+           CompareSecondaryFields(m_secondaryFields, secondary);
+}
+
+bool MaskeDesignerDoc::StoreRecords(std::vector<MaskObject> records)
+{
+    // A mask whose fields the tables do not have yet waits for the close, which stores it in one
+    // step with the rebuilt table: whoever opens the file meanwhile finds the mask that fits.
+    const bool waits = TablesMustFollow(records);
+    if (!waits && !WriteMaskTable(m_maskOwner, records))
+        return false;
+    m_stored = std::move(records);
+    return true;
 }
 
 bool MaskeDesignerDoc::RestoreMaskBackup(bool wholeMask)
@@ -356,31 +374,31 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
             return false;
     }
 
-    // What decides is the mask now stored: changes the user dropped drive nothing.
+    // What decides is the mask now saved: changes the user dropped drive nothing. A table that
+    // cannot follow the saved mask (another user has the file open, the user cancels the
+    // rebuild) leaves the file as it was and the designer open with the saved design, for
+    // another try or for No.
     bool reopen = true;
+    std::vector<MaskObject> dialogChecked = m_stored;
+    const bool secondaryChanged = CompareSecondaryFields(m_secondaryFields, dialogChecked);
     const RebuildKind main = CompareFieldLists(m_mainFields, m_stored);
-    if (main == RebuildKind::Fields) {
-        const Answer rebuild = AskYesNoCancel(text::FieldsChangedRebuild);
+    if (main != RebuildKind::None) {
+        const Answer rebuild =
+            AskYesNoCancel(main == RebuildKind::Fields ? text::FieldsChangedRebuild
+                                                       : text::SearchFieldsChangedReindex);
         if (rebuild == Answer::Cancel)
             return false;
         if (rebuild == Answer::Yes) {
-            if (!RebuildAddressTableOfStoredMask(m_addressFile)) {
-                RestoreMaskBackup(true);
-                reopen = false;
-            }
-        } else if (!RestoreMaskBackup(true)) {
-            reopen = false;
-        }
-    } else if (main == RebuildKind::Index) {
-        const Answer reindex = AskYesNoCancel(text::SearchFieldsChangedReindex);
-        if (reindex == Answer::Cancel)
-            return false;
-        if (reindex == Answer::Yes) {
-            // The index is built again when the file next opens.
-            if (!RemoveIndex(m_addressFile)) {
-                RestoreMaskBackup(true);
-                reopen = false;
-            }
+            // The dialog's part follows with its own table below; until then the old one stays.
+            const std::vector<MaskObject> mask =
+                secondaryChanged ? MaskenAufbau::ComposeMask(m_stored, DialogPart(m_original), true)
+                                 : m_stored;
+            const bool done = main == RebuildKind::Fields
+                                  ? RebuildAddressTableAndMask(m_addressFile, mask)
+                                  : RemoveIndexAndStoreMask(m_addressFile, mask);
+            if (!done)
+                return false;
+            m_mainFields = DescribeFields(m_stored, false);
         } else if (!RestoreMaskBackup(true)) {
             reopen = false;
         }
@@ -393,15 +411,14 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
                                    : AskYesNoCancel(text::SecondaryFieldsChangedRebuild);
         if (rebuild == Answer::Cancel)
             return false;
-        bool done = false;
         if (rebuild == Answer::Yes) {
-            done = RebuildSecondaryTableOfStoredMask(m_addressFile);
-            if (!done)
-                reopen = false;
-        }
-        // The address table may have been replaced already: only the dialog's part goes back.
-        if (!done && !RestoreMaskBackup(false))
+            if (!RebuildSecondaryTableAndMask(m_addressFile, m_stored))
+                return false;
+            m_secondaryFields = DescribeFields(m_stored, true);
+        } else if (!RestoreMaskBackup(false)) {
+            // The address table may have been replaced already: only the dialog's part goes back.
             reopen = false;
+        }
     }
 
     Settings settings;
@@ -429,8 +446,12 @@ bool MaskeDesignerDoc::CloseNewFile(bool ask)
         // A file drawn over an existing one is built from the draft in one go, which leaves
         // the older files whole until the new address table is complete.
         const bool draft = m_maskOwner != m_addressFile;
-        reopen = build == Answer::Yes && (draft ? CreateNewFile(m_addressFile, m_stored)
-                                                : CreateTablesOfStoredMask(m_addressFile));
+        // A file that cannot be built (another user has the older one open) keeps the designer
+        // open with the design, for another try or for No.
+        if (build == Answer::Yes && !(draft ? CreateNewFile(m_addressFile, m_stored)
+                                            : CreateTablesOfStoredMask(m_addressFile)))
+            return false;
+        reopen = build == Answer::Yes;
         QFile::remove(m_backupPath);
         // A file that was never built leaves no mask behind: no table could belong to it.
         if (draft || (!reopen && !QFileInfo::exists(m_addressFile)))

@@ -148,6 +148,8 @@ private:
     bool CheckMask();
     void ShowCheckResult(int object, int card);
     // Puts the backup's part (or the whole backup) back over the mask table.
+    bool TablesMustFollow(const std::vector<MaskObject>& records) const;
+    bool StoreRecords(std::vector<MaskObject> records);
     bool RestoreMaskBackup(bool wholeMask);
     void Destroy(bool reopen);
     bool CloseNewFile(bool ask);
@@ -157,7 +159,7 @@ private:
                          // the draft of a new file over an existing one
     QString m_maskPath;
     QString m_backupPath;
-    std::vector<MaskObject> m_stored;   // the mask table as it is now stored
+    std::vector<MaskObject> m_stored;   // the mask as last saved: stored, or waiting for its tables
     std::vector<MaskObject> m_original; // the mask table as the designer found it
     MaskeInhalt m_content;
     bool m_dialogMode = false;

@@ -304,7 +304,7 @@ TEST_F(TableBuildTest, ANewFileOverAnOldOneInUseLeavesTheOldFilesWhole)
     EXPECT_TRUE(Files().contains(u"Kunden_.tvs"_qs));
 }
 
-TEST_F(TableBuildTest, TheStoredMaskBuildsAndRebuildsTheTables)
+TEST_F(TableBuildTest, TheStoredMaskBuildsTheTablesAndARebuildStoresTheMaskWithItsTable)
 {
     auto mask = FirstMask();
     mask[0].role = 3;
@@ -312,13 +312,30 @@ TEST_F(TableBuildTest, TheStoredMaskBuildsAndRebuildsTheTables)
     ASSERT_TRUE(CreateTablesOfStoredMask(AddressFile()));
     for (const char* file : {"Kunden.tvn", "Kunden.dbt", "Kunden_.tvs", "Kunden.tab"})
         EXPECT_TRUE(Files().contains(QString::fromLatin1(file))) << file;
+    const auto storedLength = [this](std::size_t object) {
+        auto stored = MaskTable::Open(AddressFile());
+        return stored ? stored->Read()->at(object).length : -1;
+    };
     mask[1].length = 4;
     mask[7].length = 12;
-    ASSERT_TRUE(WriteMaskTable(AddressFile(), mask));
-    ASSERT_TRUE(RebuildAddressTableOfStoredMask(AddressFile()));
-    ASSERT_TRUE(RebuildSecondaryTableOfStoredMask(AddressFile()));
+    ASSERT_TRUE(RebuildAddressTableAndMask(AddressFile(), mask));
     EXPECT_EQ(Open(AddressFile())->Fields()[1].length, 4);
+    EXPECT_EQ(storedLength(1), 4);
+    EXPECT_EQ(Open(NebenadressTabelle::PathFor(AddressFile()))->Fields()[1].length, 30);
+    ASSERT_TRUE(RebuildSecondaryTableAndMask(AddressFile(), mask));
     EXPECT_EQ(Open(NebenadressTabelle::PathFor(AddressFile()))->Fields()[1].length, 12);
+
+    // Refused: another user has the table open. Mask and table stay as they were.
+    auto held = dbase::Table::Open(NativePath(AddressFile()), {.exclusive = true});
+    ASSERT_TRUE(held);
+    mask[1].length = 6;
+    messages.Expect(text::CannotOpenExclusively).Expect(text::CannotOpenExclusively);
+    EXPECT_FALSE(RebuildAddressTableAndMask(AddressFile(), mask));
+    EXPECT_FALSE(RemoveIndexAndStoreMask(AddressFile(), mask));
+    EXPECT_EQ(storedLength(1), 4);
+    EXPECT_EQ((*held)->Fields()[1].length, 4);
+    EXPECT_EQ(Files().filter(u"~"_qs), QStringList());
+    EXPECT_EQ(Files().filter(u".msk."_qs), QStringList());
 }
 
 TEST_F(TableBuildTest, SecondaryRebuildFollowsTheDialogAndCreatesAMissingTable)

@@ -1,7 +1,9 @@
 // Backing up, restoring and reorganising from the menus of the running program.
+#include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterDoc.h"
 #include "backup/RestaurierenDialog.h"
 #include "backup/SicherungDialog.h"
+#include "dbase/Table.h"
 #include "foundation/controls/dates/DateLineEdit.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/ProgramFolder.h"
@@ -11,6 +13,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
+#include "resources/texts/Common.h"
 #include "shell/Documents.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
@@ -91,6 +94,39 @@ TEST_F(BackupWorkflow, ReorganisingRemovesTheDeletedRecordsAndKeepsTheAddressSho
     EXPECT_NE(Pane(3), text::StatusCompress.Str());
     ASSERT_TRUE(Trigger(command::NextRecord));
     EXPECT_NE(Doc().CurrentNumber(), shown);
+}
+
+// Reorganising is a job on the whole file: what a record's refused save left in the first pane
+// goes when it ends. A second user's refusal is told while the panes show what they showed.
+TEST_F(BackupWorkflow, ReorganisingEndsWithTheReadyTextAndARefusalKeepsThePanes)
+{
+    const QString path = WriteSample(4);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Adler"));
+    Type(QStringLiteral("GEBURTSTAG"), QStringLiteral("o"));
+    Messages().ExpectContaining(QStringLiteral("\u201Eo\u201C"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    ASSERT_EQ(Pane(0), text::RecordNotCreated.Str());
+    ASSERT_TRUE(Trigger(command::RevertRecord));
+    const QString panes[] = {Pane(0), Pane(1), Pane(2), Pane(3), Pane(4)};
+
+    auto other = dbase::Table::Open(NativePath(path));
+    ASSERT_TRUE(other);
+    Messages()
+        .Expect(text::ReorganiseQuestion, Answer::Yes)
+        .Expect(text::CannotOpenExclusively)
+        .WhileShown([&] {
+            for (int pane = 0; pane < 5; ++pane)
+                EXPECT_EQ(Pane(pane), panes[pane]) << pane;
+        });
+    ASSERT_TRUE(Trigger(command::Reorganise));
+    EXPECT_TRUE(Messages().Done());
+    (*other).reset();
+
+    Messages().Expect(text::ReorganiseQuestion, Answer::Yes).Expect(text::FileReorganised);
+    ASSERT_TRUE(Trigger(command::Reorganise));
+    EXPECT_EQ(Pane(0), text::IdleStatus.Str());
 }
 
 // A date that is not one is refused with the form's date message, and a date left empty is told

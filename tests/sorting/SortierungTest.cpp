@@ -30,6 +30,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace {
@@ -197,12 +198,23 @@ TEST_F(Sorting, AnIndexThatCannotBeBuiltLeavesMaskAndIndexAsTheyWereAndEndsTheEd
     auto other = dbase::Table::Open(NativePath(path));
     ASSERT_TRUE(other);
     const QString refused = text::CannotOpenExclusively.Str() + u"\n\n"_qs + path;
-    const auto unchangedOnDisk = [&] { EXPECT_EQ(maskOnDisk(), before); };
+    // The status bar, too, shows what it showed before the attempt.
+    std::array<QString, 5> panes;
+    const auto rememberPanes = [&] {
+        for (int pane = 0; pane < 5; ++pane)
+            panes[std::size_t(pane)] = Pane(pane);
+    };
+    const auto unchangedOnDisk = [&] {
+        EXPECT_EQ(maskOnDisk(), before);
+        for (int pane = 0; pane < 5; ++pane)
+            EXPECT_EQ(Pane(pane), panes[std::size_t(pane)]) << pane;
+    };
     WhenShown<DublettenDialog>([&](DublettenDialog& dialog) {
         KriteriumFelder& fields = *dialog.findChild<KriteriumFelder*>();
         fields.ChosenList().SelectRow(0);
         fields.RemoveField();
         Messages().ExpectContaining(refused).WhileShown(unchangedOnDisk);
+        rememberPanes();
         dialog.ApplyDefinition();
         EXPECT_FALSE(dialog.isVisible());
     });
@@ -214,6 +226,7 @@ TEST_F(Sorting, AnIndexThatCannotBeBuiltLeavesMaskAndIndexAsTheyWereAndEndsTheEd
             .ExpectContaining(refused)
             .WhileShown(unchangedOnDisk);
         dialog.OnDelete();
+        rememberPanes();
         dialog.CloseAndRebuild();
         EXPECT_FALSE(dialog.isVisible());
     });

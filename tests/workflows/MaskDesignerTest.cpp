@@ -1,9 +1,12 @@
+#include "addressfile/TableHelpers.h"
 #include "addressfile/mask/MaskTable.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/form/KartenReiter.h"
+#include "dbase/ProductionIndex.h"
+#include "dbase/Table.h"
 #include "designer/FeldRahmenDialog.h"
 #include "designer/SymbolAuswahl.h"
 #include "formats/EtikettenDialog.h"
@@ -24,12 +27,14 @@
 #include "maskdesigner/MaskeDesignerView.h"
 #include "maskdesigner/MaskeFormat.h"
 #include "maskdesigner/NeueDatei.h"
+#include "platform/Paths.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Editing.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Controls.h"
 #include "resources/texts/Designer.h"
 #include "shell/CMainFrame.h"
@@ -126,6 +131,12 @@ QRect RectInMask(const FensterDoc& doc, const QString& field)
     return {};
 }
 
+QByteArray FileBytes(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The arrow of the tool-bar button of the command.
 DropDownToolButton* ArrowButton(const Command& command)
 {
@@ -165,6 +176,31 @@ protected:
         if (designer)
             designer->SelectObject(IndexOf(*designer, QStringLiteral("NACHNAME")));
         return designer;
+    }
+
+    // Saves the change just made, then closes the designer while another user has the table
+    // open: the question is answered Yes and the rebuild refused. Before the close, while the
+    // refusal is shown and after it, the mask on disk is the one the designer found (mask), the
+    // table as it was, and the designer stays open.
+    void SaveAndCloseWhileHeld(MaskeDesignerDoc& designer, const QString& held,
+                               const Text& question, const QByteArray& mask)
+    {
+        const QString maskPath = MaskTable::PathFor(designer.Path());
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+        EXPECT_FALSE(designer.IsChanged());
+        EXPECT_EQ(FileBytes(maskPath), mask);
+        auto other = dbase::Table::Open(NativePath(held));
+        ASSERT_TRUE(other);
+        const QByteArray table = FileBytes(held);
+        Messages()
+            .Expect(question, Answer::Yes)
+            .Expect(text::CannotOpenExclusively)
+            .WhileShown([&] { EXPECT_EQ(FileBytes(maskPath), mask); });
+        EXPECT_FALSE(designer.CloseDesigner(true));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(FileBytes(maskPath), mask);
+        EXPECT_EQ(FileBytes(held), table);
+        EXPECT_EQ(Designer(), &designer);
     }
 };
 
@@ -307,6 +343,101 @@ TEST_F(MaskDesigner, NoToTheRebuildPutsTheOldMaskBack)
     QApplication::processEvents();
     EXPECT_TRUE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
     EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NACHNAME")).isNull());
+}
+
+TEST_F(MaskDesigner, ASavedFieldWaitsForItsTableAndARefusedRebuildKeepsFileAndDesign)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const QByteArray mask = FileBytes(MaskTable::PathFor(path));
+    ASSERT_FALSE(mask.isEmpty());
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    ASSERT_TRUE(
+        AddField(designer, QRect(QPoint(400, 600), QPoint(520, 620)), QStringLiteral("NEU")));
+    // Saved, but the table has no such field yet: whoever opens the file meanwhile finds the
+    // mask that fits it. Another user has the file open: the rebuild is refused, and the design
+    // is still there.
+    SaveAndCloseWhileHeld(designer, path, text::FieldsChangedRebuild, mask);
+    ASSERT_EQ(Designer(), &designer);
+    EXPECT_GE(IndexOf(designer, QStringLiteral("NEU")), 0);
+
+    // Once the other user has closed the file, closing again builds table and mask together.
+    Messages().Expect(text::FieldsChangedRebuild, Answer::Yes);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
+    const auto& fields = Doc().Table()->Fields();
+    EXPECT_TRUE(std::any_of(fields.begin(), fields.end(),
+                            [](const dbase::Field& field) { return field.name == "NEU"; }));
+}
+
+// Only a quick-search flag changed: the mask waits for the index to go, as for a rebuild.
+TEST_F(MaskDesigner, ASavedSearchFlagWaitsForTheIndexAndARefusalKeepsFileAndDesign)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const QString maskPath = MaskTable::PathFor(path);
+    const QByteArray mask = FileBytes(maskPath);
+    const QString indexPath = paths::Companion(path, u"mdx");
+    ASSERT_TRUE(QFileInfo::exists(indexPath));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int city = IndexOf(designer, QStringLiteral("ORT"));
+    ASSERT_GE(city, 0);
+    MaskObject& record = designer.Content().objects[std::size_t(city)].record;
+    const bool searched = record.quickSearch;
+    record.quickSearch = !searched;
+    designer.RecordChange(text::StepFieldName);
+    SaveAndCloseWhileHeld(designer, path, text::SearchFieldsChangedReindex, mask);
+    EXPECT_TRUE(QFileInfo::exists(indexPath));
+    ASSERT_EQ(Designer(), &designer);
+
+    Messages().Expect(text::SearchFieldsChangedReindex, Answer::Yes);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_NE(FileBytes(maskPath), mask);
+    dbase::ProductionIndex* index = Doc().Table()->Index();
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->FindTag("ORT_").has_value(), !searched);
+}
+
+// A field of the secondary-address dialog made longer: the mask waits for the secondary-address
+// table, which another user holding it refuses to have rebuilt.
+TEST_F(MaskDesigner, ASavedDialogFieldWaitsForTheSecondaryTable)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const QString maskPath = MaskTable::PathFor(path);
+    const QString secondary = NebenadressTabelle::PathFor(path);
+    const QByteArray mask = FileBytes(maskPath);
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    // The address window goes, with its secondary-address bar and the table that holds, as the
+    // event loop would see to.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(Trigger(command::SecondaryDialog));
+    auto& objects = designer.Content().objects;
+    const auto field = std::find_if(objects.begin(), objects.end(), [](const MaskeObjekt& object) {
+        return object.record.kind == MaskKind::Edit && object.record.type == 0;
+    });
+    ASSERT_NE(field, objects.end());
+    const QString name = field->record.field.trimmed().toUpper();
+    const int length = field->record.length + 7;
+    field->record.length = length;
+    designer.RecordChange(text::StepFieldName);
+    SaveAndCloseWhileHeld(designer, secondary, text::SecondaryFieldsChangedRebuild, mask);
+    ASSERT_EQ(Designer(), &designer);
+
+    Messages().Expect(text::SecondaryFieldsChangedRebuild, Answer::Yes);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    auto rebuilt = dbase::Table::Open(NativePath(secondary));
+    ASSERT_TRUE(rebuilt);
+    const auto index = (*rebuilt)->FieldIndex(name.toStdString());
+    ASSERT_TRUE(index);
+    EXPECT_EQ((*rebuilt)->Fields()[*index].length, length);
+    EXPECT_NE(FileBytes(maskPath), mask);
 }
 
 TEST_F(MaskDesigner, TheSecondaryDialogIsSizedByKeyAndKeepsItsButtons)
@@ -955,12 +1086,8 @@ TEST_F(MaskDesigner, ANewFileOverAnOldOneKeepsTheOldFilesUntilItIsBuilt)
 {
     const QString path = WriteSample(5);
     ASSERT_TRUE(Start({}));
-    const auto bytes = [](const QString& file) {
-        QFile in(file);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-    };
-    const QByteArray table = bytes(path);
-    const QByteArray mask = bytes(MaskTable::PathFor(path));
+    const QByteArray table = FileBytes(path);
+    const QByteArray mask = FileBytes(MaskTable::PathFor(path));
     ASSERT_FALSE(table.isEmpty());
     const QStringList before = QDir(Folder()).entryList(QDir::Files);
 
@@ -975,17 +1102,32 @@ TEST_F(MaskDesigner, ANewFileOverAnOldOneKeepsTheOldFilesUntilItIsBuilt)
     Messages().Expect(text::BuildFileNow, Answer::No);
     ASSERT_TRUE(designer->CloseDesigner(true));
     QApplication::processEvents();
-    EXPECT_EQ(bytes(path), table);
-    EXPECT_EQ(bytes(MaskTable::PathFor(path)), mask);
+    EXPECT_EQ(FileBytes(path), table);
+    EXPECT_EQ(FileBytes(MaskTable::PathFor(path)), mask);
     EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), before);
 
-    // Built: the new file takes the name and opens with its mask.
+    // Another user has the old file open: the build is refused, the old files stay as they were,
+    // and so does the design in the designer.
     ASSERT_TRUE(StartNewFileDesigner({path, {}}));
     designer = Designer();
     ASSERT_NE(designer, nullptr);
     ASSERT_TRUE(
         AddField(*designer, QRect(QPoint(100, 60), QPoint(300, 80)), QStringLiteral("NAME")));
-    Messages().Expect(text::SaveChanges, Answer::Yes);
+    {
+        auto other = dbase::Table::Open(NativePath(path));
+        ASSERT_TRUE(other);
+        Messages().Expect(text::SaveChanges, Answer::Yes);
+        Messages().Expect(text::BuildFileNow, Answer::Yes).Expect(text::CannotOpenExclusively);
+        EXPECT_FALSE(designer->CloseDesigner(true));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(FileBytes(path), table);
+        EXPECT_EQ(FileBytes(MaskTable::PathFor(path)), mask);
+        ASSERT_EQ(Designer(), designer);
+        EXPECT_GE(IndexOf(*designer, QStringLiteral("NAME")), 0);
+    }
+
+    // Built once the other user has closed it: the new file takes the name and opens with its
+    // mask.
     Messages().Expect(text::BuildFileNow, Answer::Yes);
     ASSERT_TRUE(designer->CloseDesigner(true));
     QApplication::processEvents();

@@ -94,14 +94,11 @@ bool MaskTable::Close()
     return CloseTable(m_table);
 }
 
-bool WriteMaskTable(const QString& addressFile, const std::vector<MaskObject>& objects)
+bool WriteMaskTableAt(const QString& path, const std::vector<MaskObject>& objects)
 {
-    const QString maskPath = MaskTable::PathFor(addressFile);
-    if (!CheckFreeSpace(maskPath))
+    if (!CheckFreeSpace(path))
         return false;
-    dbase::FileSetReplacement replacement;
-    const QString successor = QString::fromStdString(replacement.Add(NativePath(maskPath)));
-    auto table = CreateTable(successor, MaskFields(), {.exclusive = true});
+    auto table = CreateTable(path, MaskFields(), {.exclusive = true});
     if (!table)
         return false;
     auto fail = [](const dbase::Error& error) {
@@ -128,7 +125,15 @@ bool WriteMaskTable(const QString& addressFile, const std::vector<MaskObject>& o
     }
     if (dbase::Error error = table->EndBatch())
         return fail(error);
-    if (!CloseTable(table))
+    return CloseTable(table);
+}
+
+bool WriteMaskTable(const QString& addressFile, const std::vector<MaskObject>& objects)
+{
+    dbase::FileSetReplacement replacement;
+    const QString successor =
+        QString::fromStdString(replacement.Add(NativePath(MaskTable::PathFor(addressFile))));
+    if (!WriteMaskTableAt(successor, objects))
         return false;
     if (replacement.Commit()) {
         ShowMessageById(text::FileCopyFailed, Buttons::Ok, Icon::Error);

@@ -65,6 +65,10 @@ private:
 // cannot be written.
 bool WriteMaskTable(const QString& addressFile, const std::vector<MaskObject>& objects);
 
+// Writes a whole mask as a new table at the path given, for a run that puts it in place of the
+// mask table together with other files. The same messages.
+bool WriteMaskTableAt(const QString& path, const std::vector<MaskObject>& objects);
+
 // Converts a mask table of the oldest layout to the current one, beside the old file, and opens
 // the result. The old table stays whole until the converted one replaces it. Null on failure
 // (no message when the table holds no record). The table layouts of the address file are

@@ -79,7 +79,15 @@ bool Create(const QString& path, std::vector<dbase::Field> fields)
     return table && replacement.Commit(table);
 }
 
-bool Rebuild(const QString& path, std::vector<dbase::Field> fields)
+// The mask to store with a rebuilt table, and the address file it belongs to.
+struct MaskToStore
+{
+    const QString& addressFile;
+    const std::vector<MaskObject>& objects;
+};
+
+bool Rebuild(const QString& path, std::vector<dbase::Field> fields,
+             std::optional<MaskToStore> mask = std::nullopt)
 {
     if (!RoomToRebuild(path))
         return false;
@@ -91,12 +99,34 @@ bool Rebuild(const QString& path, std::vector<dbase::Field> fields)
     if (!table)
         return false;
     const RecordCopyResult copy = CopyRecords(*old, *table, text::StatusRebuilding.Str().trimmed());
-    if (!copy.Ok() || !replacement.Commit(table))
+    if (!copy.Ok())
+        return false;
+    // The mask takes its place in the same step as the table it describes.
+    if (mask && !WriteMaskTableAt(replacement.AlsoReplace(MaskTable::PathFor(mask->addressFile)),
+                                  mask->objects))
+        return false;
+    if (!replacement.Commit(table))
         return false;
     if (copy.droppedValues > 0)
         ShowMessageText(
             text::RebuildValuesDropped.Str().arg(FormatNumber(double(copy.droppedValues), 0)));
     return true;
+}
+
+// Removes the index while the table is held alone, and stores the mask meanwhile when one is
+// given: nobody builds the index from the old mask after the new one is in place. A mask that
+// cannot be written leaves the index removed, to be built again from the old one.
+bool RemoveIndexHeld(const QString& addressFile, const std::vector<MaskObject>* mask)
+{
+    std::unique_ptr<dbase::Table> held;
+    if (!HoldAlone(addressFile, held))
+        return false;
+    const QString index = paths::Companion(addressFile, u"mdx");
+    if (QFileInfo::exists(index) && !QFile::remove(index)) {
+        ShowMessageById(text::FileDeleteFailed, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    return !mask || WriteMaskTable(addressFile, *mask);
 }
 
 std::optional<std::vector<MaskObject>> StoredMask(const QString& addressFile)
@@ -139,15 +169,7 @@ bool RebuildAddressTable(const QString& addressFile, const std::vector<MaskObjec
 
 bool RemoveIndex(const QString& addressFile)
 {
-    std::unique_ptr<dbase::Table> held;
-    if (!HoldAlone(addressFile, held))
-        return false;
-    const QString index = paths::Companion(addressFile, u"mdx");
-    if (QFileInfo::exists(index) && !QFile::remove(index)) {
-        ShowMessageById(text::FileDeleteFailed, Buttons::Ok, Icon::Error);
-        return false;
-    }
-    return true;
+    return RemoveIndexHeld(addressFile, nullptr);
 }
 
 bool CreateSecondaryTable(const QString& addressFile, const std::vector<MaskObject>& objects)
@@ -167,6 +189,25 @@ bool RebuildSecondaryTable(const QString& addressFile, const std::vector<MaskObj
     return Rebuild(path, SecondaryFields(objects));
 }
 
+bool RebuildAddressTableAndMask(const QString& addressFile, const std::vector<MaskObject>& mask)
+{
+    return Rebuild(addressFile, AddressTableFields(mask), MaskToStore{addressFile, mask});
+}
+
+bool RemoveIndexAndStoreMask(const QString& addressFile, const std::vector<MaskObject>& mask)
+{
+    return RemoveIndexHeld(addressFile, &mask);
+}
+
+bool RebuildSecondaryTableAndMask(const QString& addressFile, const std::vector<MaskObject>& mask)
+{
+    const QString path = NebenadressTabelle::PathFor(addressFile);
+    // A new table (or none, without dialog fields) has nothing the old mask describes.
+    if (DescribeFields(mask, true).empty() || !QFileInfo::exists(path))
+        return CreateSecondaryTable(addressFile, mask) && WriteMaskTable(addressFile, mask);
+    return Rebuild(path, SecondaryFields(mask), MaskToStore{addressFile, mask});
+}
+
 bool CreateNewFile(const QString& addressFile, const std::vector<MaskObject>& objects)
 {
     if (!CreateAddressTable(addressFile, objects) || !CreateSecondaryTable(addressFile, objects) ||
@@ -184,16 +225,4 @@ bool CreateTablesOfStoredMask(const QString& addressFile)
         return false;
     WriteTableLayout(addressFile, *objects);
     return true;
-}
-
-bool RebuildAddressTableOfStoredMask(const QString& addressFile)
-{
-    const auto objects = StoredMask(addressFile);
-    return objects && RebuildAddressTable(addressFile, *objects);
-}
-
-bool RebuildSecondaryTableOfStoredMask(const QString& addressFile)
-{
-    const auto objects = StoredMask(addressFile);
-    return objects && RebuildSecondaryTable(addressFile, *objects);
 }

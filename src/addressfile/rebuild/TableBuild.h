@@ -57,10 +57,15 @@ bool RebuildSecondaryTable(const QString& addressFile, const std::vector<MaskObj
 // table, the mask table, then the first table layout (whose failure only costs the layout).
 bool CreateNewFile(const QString& addressFile, const std::vector<MaskObject>& objects);
 
-// The same for the mask as its table now stores it beside the address file, for a designer that
-// has saved the mask before it closes: the tables of a new file (address table, secondary-address
-// table and first table layout), and the rebuilds after the fields changed. False after a message,
-// also when the mask table cannot be read.
+// The tables of a new file (address table, secondary-address table and first table layout) for
+// the mask as its table now stores it beside the address file, for a designer that has saved the
+// mask before it closes. False after a message, also when the mask table cannot be read.
 bool CreateTablesOfStoredMask(const QString& addressFile);
-bool RebuildAddressTableOfStoredMask(const QString& addressFile);
-bool RebuildSecondaryTableOfStoredMask(const QString& addressFile);
+
+// The rebuilds and the index removal for a designer whose saved mask waits for its tables: the
+// mask is stored as the file's mask table in the same step as the table it describes is replaced
+// (or while the table is still held, for the index), so that whoever opens the file finds either
+// the old mask over the old table or the new over the new. A refusal leaves both as they were.
+bool RebuildAddressTableAndMask(const QString& addressFile, const std::vector<MaskObject>& mask);
+bool RebuildSecondaryTableAndMask(const QString& addressFile, const std::vector<MaskObject>& mask);
+bool RemoveIndexAndStoreMask(const QString& addressFile, const std::vector<MaskObject>& mask);

@@ -51,6 +51,11 @@ std::unique_ptr<dbase::Table> TableReplacement::Create(std::vector<dbase::Field>
     return std::move(*created);
 }
 
+QString TableReplacement::AlsoReplace(const QString& target)
+{
+    return FromNative(m_files.Add(NativePath(target)));
+}
+
 bool TableReplacement::Commit(std::unique_ptr<dbase::Table>& table)
 {
     const bool closed = CloseTable(table);

@@ -27,6 +27,10 @@ public:
     std::unique_ptr<dbase::Table> Create(std::vector<dbase::Field> fields,
                                          dbase::FileSystem* fileSystem = nullptr);
 
+    // Another file to be put in place in the same step as the table: returns where its successor
+    // is to be written. A successor never written leaves its file alone.
+    QString AlsoReplace(const QString& target);
+
     // Closes the new table and puts it in place of the old one; the old index goes first.
     // Messages: 20119 the new table cannot be closed, 20213 the old index cannot be removed, 20212
     // the new files cannot be renamed into place.

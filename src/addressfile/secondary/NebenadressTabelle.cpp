@@ -167,13 +167,13 @@ std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Open(const QString& addr
             return nullptr;
         }
         // The index is built with the table held alone, then the table is opened as usual.
-        ShowIndexing();
+        const PaneTexts before = ShowIndexing();
         auto alone = dbase::Table::Open(
             NativePath(path),
             {.exclusive = true,
              .productionIndex = dbase::BuildProductionIndex(SecondaryTableTags())});
         if (!alone) {
-            EndIndexing();
+            EndIndexing(before);
             ShowMessageWithPath(text::FileBuildFailed, path);
             return nullptr;
         }
