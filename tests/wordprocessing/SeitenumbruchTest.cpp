@@ -11,6 +11,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -97,6 +98,34 @@ std::vector<int> PicturePages(const QString& pdf)
         if (const QStringList columns = line.simplified().split(u' '); columns.size() > 3)
             pages.push_back(columns[0].toInt());
     return pages;
+}
+
+// A page as paper gets it, four times as fine as the page view.
+QImage PagePicture(const TextEditor& editor, int page)
+{
+    constexpr int kFine = 4;
+    const QSizeF paper = editor.PaperSize();
+    QImage image((paper * kFine).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(kFine, kFine);
+    editor.PaintPage(painter, page, false);
+    return image;
+}
+
+bool Dark(const QImage& image, int x, int y)
+{
+    return qGray(image.pixel(x, y)) < 200;
+}
+
+// The rows of pixels in [from, to) at column x that are drawn.
+std::vector<int> DarkRows(const QImage& image, int x, int from, int to)
+{
+    std::vector<int> rows;
+    for (int y = std::max(from, 0); y < std::min(to, image.height()); ++y)
+        if (Dark(image, x, y))
+            rows.push_back(y);
+    return rows;
 }
 
 TEST_F(Seitenumbruch, ARowMeetingThePageFootMovesToTheNextPageWhole)
@@ -212,6 +241,59 @@ TEST_F(Seitenumbruch, ARowTallerThanAPageBreaksBetweenLinesOfItsCells)
         EXPECT_LE(starts[page] - starts[page - 1], height + 0.5);
         EXPECT_GT(starts[page] - starts[page - 1], height - 60);
     }
+}
+
+TEST_F(Seitenumbruch, ARowTallerThanAPageIsClosedAtTheFootAndOpenedAtTheTopOfTheNext)
+{
+    QTextCursor cursor(&dokument.Text());
+    cursor.insertText(QStringLiteral("Vorher"));
+    AppendRow([](QTextCursor& cell) {
+        for (int n = 1; n <= 120; ++n) {
+            if (n > 1)
+                cell.insertBlock();
+            cell.insertText(QStringLiteral("Rechts %1").arg(n));
+        }
+    });
+    const auto anfaenge =
+        seitenumbruch::SeitenAnfaenge(dokument.Text(), editor.TextArea().height());
+    ASSERT_GE(anfaenge.size(), 2u);
+    ASSERT_TRUE(anfaenge[1].inZeile);
+    const QRectF area = editor.TextArea();
+    // Below "Links" the left cell is empty: only its frame is drawn there.
+    const int x = int(4 * (area.left() + 40));
+    const int foot = int(4 * (area.top() + anfaenge[1].y - anfaenge[0].y));
+    const QImage first = PagePicture(editor, 0);
+    EXPECT_FALSE(DarkRows(first, x, foot - 8, foot + 8).empty()) << "no rule at the foot";
+    const int top = int(4 * area.top());
+    const QImage second = PagePicture(editor, 1);
+    EXPECT_FALSE(DarkRows(second, x, top - 8, top + 8).empty()) << "no rule at the top";
+    // The cell's sides end at the rules.
+    const int side = int(4 * anfaenge[1].links);
+    EXPECT_TRUE(DarkRows(first, side, foot + 1, foot + 12).empty());
+    EXPECT_TRUE(DarkRows(second, side, top - 12, top - 1).empty());
+}
+
+TEST_F(Seitenumbruch, ARowBeginningAPageShowsNothingOfTheRowAboveOverItsRule)
+{
+    QTextCursor cursor(&dokument.Text());
+    QTextTable* table = cursor.insertTable(3, 2, NewTableFormat(2));
+    for (int row = 0; row < 3; ++row)
+        table->cellAt(row, 0).firstCursorPosition().insertText(QStringLiteral("Links"));
+    QTextCursor cell = table->cellAt(1, 1).firstCursorPosition();
+    cell.insertText(QStringLiteral("Oben"));
+    editor.SetTextCursor(cell);
+    editor.InsertPageBreak();
+    editor.InsertText(QStringLiteral("Unten"));
+    ASSERT_EQ(editor.PageCount(), 2);
+
+    const QImage second = PagePicture(editor, 1);
+    const QRectF area = editor.TextArea();
+    const int top = int(4 * area.top());
+    const std::vector<int> rule = DarkRows(second, int(4 * (area.left() + 40)), top - 8, top + 8);
+    ASSERT_FALSE(rule.empty()) << "the row opens with its rule";
+    for (int x = int(4 * area.left()) - 8; x < int(4 * area.right()) + 8; ++x)
+        EXPECT_TRUE(DarkRows(second, x, rule.front() - 12, rule.front()).empty())
+            << "drawn above the rule at " << x;
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 //   on together. Only a single line taller than a page (a large picture) is cut at the foot.
 #pragma once
 
+#include <QColor>
+
 #include <vector>
 
 class QTextDocument;
@@ -22,6 +24,15 @@ struct Seitenanfang
     // The page begins between two rows of a table: the border they share closes the page before
     // and opens this one.
     bool zwischenZeilen = false;
+    // The width of the border of the table row that begins the page (0 when none does): half
+    // of it stands above the page's start.
+    double rand = 0;
+    // The page begins inside a table row taller than a page: its frame closes at the foot of
+    // the page before and opens at this page's top, from `links` to `rechts`.
+    bool inZeile = false;
+    double links = 0;
+    double rechts = 0;
+    QColor farbe;
 };
 
 // Where each page's text begins in the layout of `text`: the first page at 0, and the text of

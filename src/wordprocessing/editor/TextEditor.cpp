@@ -479,17 +479,33 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
 
     // The body: only its lines on this page; lines that touch the page's edges belong to the
     // page before or after. A table's border is drawn where it meets the edge: the row that
-    // begins a page opens with its border, and where rows part, the border they share also
-    // closes the page before.
+    // begins a page opens with its border (half of it above the page's start, and nothing of
+    // the row above), and where rows part, the border they share also closes the page before.
+    // A row taller than a page is closed at the foot and opened at the top of the next.
     painter.save();
     const double bodyTop = m_seitenlayout ? TextArea().top() : 0;
     const QRectF band(0, bodyTop, paper.width(), BodyHeightOn(page));
-    constexpr double kBorder = 2.0;
     const auto& seiten = Seiten();
-    const bool rowsPart = page + 1 < int(seiten.size()) && seiten[size_t(page) + 1].zwischenZeilen;
-    painter.setClipRect(band.adjusted(0, -kBorder, 0, rowsPart ? kBorder : 0), Qt::IntersectClip);
+    const seitenumbruch::Seitenanfang& anfang =
+        seiten[size_t(std::clamp(page, 0, PageCount() - 1))];
+    const seitenumbruch::Seitenanfang* naechste =
+        page + 1 < int(seiten.size()) ? &seiten[size_t(page) + 1] : nullptr;
+    const double above = anfang.inZeile ? 0 : anfang.rand / 2;
+    const double below =
+        naechste && naechste->zwischenZeilen && !naechste->inZeile ? naechste->rand / 2 : 0;
+    painter.save();
+    painter.setClipRect(band.adjusted(0, -above, 0, below), Qt::IntersectClip);
     draw(m_dokument.Text(), Origin(0, page), m_art == 0, editing && m_art != 0,
          band.adjusted(0, 0.5, 0, -0.5));
+    painter.restore();
+    const auto rule = [&](const seitenumbruch::Seitenanfang& at, double y) {
+        painter.fillRect(QRectF(at.links - at.rand / 2, y, at.rechts - at.links + at.rand, at.rand),
+                         at.farbe);
+    };
+    if (m_seitenlayout && page > 0 && anfang.inZeile)
+        rule(anfang, band.top());
+    if (m_seitenlayout && naechste && naechste->inZeile)
+        rule(*naechste, band.bottom() - naechste->rand);
     painter.restore();
 
     if (editing && m_seitenlayout) {
