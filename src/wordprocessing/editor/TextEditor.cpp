@@ -733,6 +733,47 @@ void TextEditor::MovePage(bool down, QTextCursor::MoveMode mode)
     verticalScrollBar()->setValue(verticalScrollBar()->value() + int(step * Scale()));
 }
 
+// Up from the line below a table goes to the line above it: the last line of the cell of the
+// table's last row that stands over the caret (the text's own move takes the first line of the
+// last cell, which may lie pages higher in a tall row).
+bool TextEditor::UpIntoTable(QTextCursor::MoveMode mode)
+{
+    const QTextBlock block = m_cursor.block();
+    const QTextLayout* layout = block.layout();
+    const QTextBlock previous = block.previous();
+    if (!layout || layout->lineCount() == 0 || !previous.isValid())
+        return false;
+    const int relative = m_cursor.position() - block.position();
+    const QTextLine line = layout->lineForTextPosition(relative);
+    QTextTable* table = QTextCursor(previous).currentTable();
+    if (!line.isValid() || line.lineNumber() != 0 || !table || table == m_cursor.currentTable())
+        return false;
+    // The table that ends right above: the outermost one that the cursor is not inside.
+    while (auto* outer = qobject_cast<QTextTable*>(table->parentFrame())) {
+        if (outer == m_cursor.currentTable())
+            break;
+        table = outer;
+    }
+    const QAbstractTextDocumentLayout* text = Aktiv().documentLayout();
+    const double x = text->blockBoundingRect(block).left() + line.cursorToX(relative);
+    const int row = table->rows() - 1;
+    QTextTableCell target = table->cellAt(row, 0);
+    for (int column = 1; column < table->columns(); ++column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        const QRectF first = text->blockBoundingRect(Aktiv().findBlock(cell.firstPosition()));
+        if (first.left() - table->format().cellPadding() <= x)
+            target = cell;
+    }
+    const QTextBlock last = target.lastCursorPosition().block();
+    const QTextLayout* lines = last.layout();
+    if (!lines || lines->lineCount() == 0)
+        return false;
+    const QTextLine above = lines->lineAt(lines->lineCount() - 1);
+    const double left = text->blockBoundingRect(last).left();
+    m_cursor.setPosition(last.position() + above.xToCursor(x - left), mode);
+    return true;
+}
+
 void TextEditor::keyPressEvent(QKeyEvent* event)
 {
     struct Move
@@ -776,7 +817,7 @@ void TextEditor::keyPressEvent(QKeyEvent* event)
             // An arrow ends a selection at its side, as editors do.
             const int to = forward ? m_cursor.selectionEnd() : m_cursor.selectionStart();
             m_cursor.setPosition(to);
-        } else {
+        } else if (move.operation != QTextCursor::Up || !UpIntoTable(move.mode)) {
             m_cursor.movePosition(move.operation, move.mode);
         }
         Moved(forward);
