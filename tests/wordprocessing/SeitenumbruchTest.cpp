@@ -188,6 +188,16 @@ TEST_F(Seitenumbruch, ANewPageAskedForInACellBeginsWithItsRow)
     EXPECT_EQ(PageOf(table->cellAt(1, 0).firstPosition()), 2);
     EXPECT_EQ(PageOf(table->cellAt(1, 1).firstPosition()), 2);
     EXPECT_EQ(PageOf(table->cellAt(2, 0).firstPosition()), 2);
+
+    // The row opens page 2 with its rule, and nothing of the row above stands over it.
+    const QImage second = PagePicture(editor, 1);
+    const QRectF area = editor.TextArea();
+    const int top = int(4 * area.top());
+    const std::vector<int> rule = DarkRows(second, int(4 * (area.left() + 40)), top - 8, top + 8);
+    ASSERT_FALSE(rule.empty()) << "the row opens with its rule";
+    for (int x = int(4 * area.left()) - 8; x < int(4 * area.right()) + 8; ++x)
+        EXPECT_TRUE(DarkRows(second, x, rule.front() - 12, rule.front()).empty())
+            << "drawn above the rule at " << x;
 }
 
 TEST_F(Seitenumbruch, PaperAndThePreviewPrintTheRowOnThePageThePageViewShows)
@@ -271,29 +281,6 @@ TEST_F(Seitenumbruch, ARowTallerThanAPageIsClosedAtTheFootAndOpenedAtTheTopOfThe
     const int side = int(4 * anfaenge[1].links);
     EXPECT_TRUE(DarkRows(first, side, foot + 1, foot + 12).empty());
     EXPECT_TRUE(DarkRows(second, side, top - 12, top - 1).empty());
-}
-
-TEST_F(Seitenumbruch, ARowBeginningAPageShowsNothingOfTheRowAboveOverItsRule)
-{
-    QTextCursor cursor(&dokument.Text());
-    QTextTable* table = cursor.insertTable(3, 2, NewTableFormat(2));
-    for (int row = 0; row < 3; ++row)
-        table->cellAt(row, 0).firstCursorPosition().insertText(QStringLiteral("Links"));
-    QTextCursor cell = table->cellAt(1, 1).firstCursorPosition();
-    cell.insertText(QStringLiteral("Oben"));
-    editor.SetTextCursor(cell);
-    editor.InsertPageBreak();
-    editor.InsertText(QStringLiteral("Unten"));
-    ASSERT_EQ(editor.PageCount(), 2);
-
-    const QImage second = PagePicture(editor, 1);
-    const QRectF area = editor.TextArea();
-    const int top = int(4 * area.top());
-    const std::vector<int> rule = DarkRows(second, int(4 * (area.left() + 40)), top - 8, top + 8);
-    ASSERT_FALSE(rule.empty()) << "the row opens with its rule";
-    for (int x = int(4 * area.left()) - 8; x < int(4 * area.right()) + 8; ++x)
-        EXPECT_TRUE(DarkRows(second, x, rule.front() - 12, rule.front()).empty())
-            << "drawn above the rule at " << x;
 }
 
 } // namespace
