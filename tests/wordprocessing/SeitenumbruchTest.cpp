@@ -100,10 +100,9 @@ std::vector<int> PicturePages(const QString& pdf)
     return pages;
 }
 
-// A page as paper gets it, four times as fine as the page view.
-QImage PagePicture(const TextEditor& editor, int page)
+// A page as paper gets it, by default four times as fine as the page view.
+QImage PagePicture(const TextEditor& editor, int page, double kFine = 4)
 {
-    constexpr int kFine = 4;
     const QSizeF paper = editor.PaperSize();
     QImage image((paper * kFine).toSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -281,6 +280,10 @@ TEST_F(Seitenumbruch, ARowTallerThanAPageIsClosedAtTheFootAndOpenedAtTheTopOfThe
     const int side = int(4 * anfaenge[1].links);
     EXPECT_TRUE(DarkRows(first, side, foot + 1, foot + 12).empty());
     EXPECT_TRUE(DarkRows(second, side, top - 12, top - 1).empty());
+    // A reduced view shows the rules too.
+    const QImage reduced = PagePicture(editor, 0, 0.4);
+    const int small = int(0.4 * (area.top() + anfaenge[1].y - anfaenge[0].y));
+    EXPECT_FALSE(DarkRows(reduced, int(0.4 * (area.left() + 40)), small - 2, small + 2).empty());
 }
 
 } // namespace

@@ -498,14 +498,20 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
     draw(m_dokument.Text(), Origin(0, page), m_art == 0, editing && m_art != 0,
          band.adjusted(0, 0.5, 0, -0.5));
     painter.restore();
+    // At least one pixel of the device, so that a reduced view shows the rule too.
+    const double scale = std::max(std::abs(painter.transform().m22()), 0.01);
+    const auto thickness = [&](const seitenumbruch::Seitenanfang& at) {
+        return std::max(at.rand, 1.0 / scale);
+    };
     const auto rule = [&](const seitenumbruch::Seitenanfang& at, double y) {
-        painter.fillRect(QRectF(at.links - at.rand / 2, y, at.rechts - at.links + at.rand, at.rand),
-                         at.farbe);
+        painter.fillRect(
+            QRectF(at.links - at.rand / 2, y, at.rechts - at.links + at.rand, thickness(at)),
+            at.farbe);
     };
     if (m_seitenlayout && page > 0 && anfang.inZeile)
         rule(anfang, band.top());
     if (m_seitenlayout && naechste && naechste->inZeile)
-        rule(*naechste, band.bottom() - naechste->rand);
+        rule(*naechste, band.bottom() - thickness(*naechste));
     painter.restore();
 
     if (editing && m_seitenlayout) {
