@@ -197,6 +197,13 @@ TEST_F(Seitenumbruch, ANewPageAskedForInACellBeginsWithItsRow)
     for (int x = int(4 * area.left()) - 8; x < int(4 * area.right()) + 8; ++x)
         EXPECT_TRUE(DarkRows(second, x, rule.front() - 12, rule.front()).empty())
             << "drawn above the rule at " << x;
+    // The row above closes page 1 with the rule the rows share.
+    const auto anfaenge = seitenumbruch::SeitenAnfaenge(dokument.Text(), area.height());
+    ASSERT_EQ(anfaenge.size(), 2u);
+    const int foot = int(4 * (area.top() + anfaenge[1].y - anfaenge[0].y));
+    EXPECT_FALSE(
+        DarkRows(PagePicture(editor, 0), int(4 * (area.left() + 40)), foot - 8, foot + 8).empty())
+        << "no rule at the foot";
 }
 
 TEST_F(Seitenumbruch, PaperAndThePreviewPrintTheRowOnThePageThePageViewShows)

@@ -188,6 +188,9 @@ std::vector<Seitenanfang> SeitenAnfaenge(const QTextDocument& text, double seite
     const auto neueSeite = [&](double y, bool zwischenZeilen, const Stueck& stueck) {
         Seitenanfang anfang{y, zwischenZeilen};
         anfang.rand = stueck.rand;
+        anfang.links = stueck.links;
+        anfang.rechts = stueck.rechts;
+        anfang.farbe = stueck.farbe;
         limit = y + seitenHoehe;
         anfaenge.push_back(anfang);
     };
@@ -210,13 +213,7 @@ std::vector<Seitenanfang> SeitenAnfaenge(const QTextDocument& text, double seite
                 cut = stueck.oben; // nothing of the row fits here any more
             const bool inZeile = cut > stueck.oben + kEps;
             neueSeite(cut, inZeile || stueck.zeileEinerTabelle, stueck);
-            if (inZeile && stueck.rand > 0) {
-                Seitenanfang& anfang = anfaenge.back();
-                anfang.inZeile = true;
-                anfang.links = stueck.links;
-                anfang.rechts = stueck.rechts;
-                anfang.farbe = stueck.farbe;
-            }
+            anfaenge.back().inZeile = inZeile && stueck.rand > 0;
         }
     }
     return anfaenge;

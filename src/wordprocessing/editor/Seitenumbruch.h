@@ -24,15 +24,15 @@ struct Seitenanfang
     // The page begins between two rows of a table: the border they share closes the page before
     // and opens this one.
     bool zwischenZeilen = false;
-    // The width of the border of the table row that begins the page (0 when none does): half
-    // of it stands above the page's start.
+    // The border of the table row that begins the page: its width (0 when no row does; half
+    // of it stands above the page's start), its left and right edges and its colour.
     double rand = 0;
-    // The page begins inside a table row taller than a page: its frame closes at the foot of
-    // the page before and opens at this page's top, from `links` to `rechts`.
-    bool inZeile = false;
     double links = 0;
     double rechts = 0;
     QColor farbe;
+    // The page begins inside a table row taller than a page: its frame closes at the foot of
+    // the page before and opens at this page's top.
+    bool inZeile = false;
 };
 
 // Where each page's text begins in the layout of `text`: the first page at 0, and the text of

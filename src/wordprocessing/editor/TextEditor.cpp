@@ -491,10 +491,12 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
     const seitenumbruch::Seitenanfang* naechste =
         page + 1 < int(seiten.size()) ? &seiten[size_t(page) + 1] : nullptr;
     const double above = anfang.inZeile ? 0 : anfang.rand / 2;
-    const double below =
-        naechste && naechste->zwischenZeilen && !naechste->inZeile ? naechste->rand / 2 : 0;
+    // Where the next page begins between rows or inside one, the rule closing this page is
+    // drawn here, inside the page: nothing of the next row shows below it.
+    const bool closes =
+        naechste && naechste->rand > 0 && (naechste->inZeile || naechste->zwischenZeilen);
     painter.save();
-    painter.setClipRect(band.adjusted(0, -above, 0, below), Qt::IntersectClip);
+    painter.setClipRect(band.adjusted(0, -above, 0, 0), Qt::IntersectClip);
     draw(m_dokument.Text(), Origin(0, page), m_art == 0, editing && m_art != 0,
          band.adjusted(0, 0.5, 0, -0.5));
     painter.restore();
@@ -510,7 +512,7 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
     };
     if (m_seitenlayout && page > 0 && anfang.inZeile)
         rule(anfang, band.top());
-    if (m_seitenlayout && naechste && naechste->inZeile)
+    if (m_seitenlayout && closes)
         rule(*naechste, band.bottom() - thickness(*naechste));
     painter.restore();
 
