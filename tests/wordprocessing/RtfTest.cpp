@@ -1,9 +1,12 @@
 #include "resources/texts/WordProcessor.h"
 #include "wordprocessing/formats/DocumentFiles.h"
 #include "wordprocessing/formats/RtfReader.h"
+#include "wordprocessing/formats/RtfUnits.h"
 #include "wordprocessing/formats/RtfWriter.h"
+#include "wordprocessing/frame/TextverarbeitungBefehle.h"
 #include "wordprocessing/merge/Platzhalter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -106,7 +109,9 @@ void ExpectTheLetter(const QTextDocument& body, const TextSeite& pages)
     EXPECT_EQ(CellText(table, 0, 0), QStringLiteral("Artikel"));
     EXPECT_EQ(CellText(table, 1, 0), QStringLiteral("Straßenkarte"));
     EXPECT_EQ(CellText(table, 1, 1), QStringLiteral("12,50 €"));
-    EXPECT_NEAR(table->format().columnWidthConstraints().value(0).rawValue(), 200.0, 0.5);
+    // 3,000 of the table's 6,000 twips, in a text 9,354 twips wide.
+    EXPECT_NEAR(table->format().columnWidthConstraints().value(0).rawValue(), 50.0, 0.1);
+    EXPECT_NEAR(table->format().width().rawValue(), 100.0 * 6000 / 9354, 0.1);
 
     int pictures = 0;
     for (QTextBlock block = body.begin(); block.isValid(); block = block.next())
@@ -389,3 +394,77 @@ TEST(Rtf, HtmlKeepsTablesAndCarriesItsPictures)
 }
 
 } // namespace
+
+namespace {
+
+QTextTable* TableIn(const QTextTableCell& cell)
+{
+    for (auto it = cell.begin(); !it.atEnd(); ++it)
+        if (auto* table = qobject_cast<QTextTable*>(it.currentFrame()))
+            return table;
+    return nullptr;
+}
+
+// The laid-out width of a table in a text of the page's width, in pixels.
+double LaidOutWidth(QTextDocument& document, QTextFrame* table, const TextSeite& page)
+{
+    document.setDocumentMargin(0);
+    document.setTextWidth(TwipsToPixels(page.TextBreite()));
+    return document.documentLayout()->frameBoundingRect(table).width();
+}
+
+} // namespace
+
+// A table inside a cell keeps its cells through a template and an RTF file, and every table is
+// written as wide as it is laid out, so that the reopened letter keeps its margins.
+TEST(Rtf, ATableInsideACellAndTheTablesWidthsSurviveSaving)
+{
+    QTextDocument body;
+    TextSeite page; // A4 with 2 cm margins: 9,638 twips of text
+    QTextCursor cursor(&body);
+    cursor.insertText(QStringLiteral("davor"));
+    QTextTable* outer = cursor.insertTable(2, 4, NewTableFormat(4));
+    outer->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("eins"));
+    QTextCursor inCell = outer->cellAt(1, 0).firstCursorPosition();
+    QTextTable* inner = inCell.insertTable(2, 2, NewTableFormat(2));
+    inner->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("innen 1"));
+    inner->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("innen 2"));
+    inner->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("innen 4"));
+    outer->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("zwei"));
+    const double outerWidth = LaidOutWidth(body, outer, page);
+    const double innerWidth = body.documentLayout()->frameBoundingRect(inner).width();
+
+    const QByteArray rtf = WriteRtf(body, page);
+    const qsizetype lastEdge = rtf.indexOf("\\cellx" + QByteArray::number(page.TextBreite()));
+    EXPECT_GE(lastEdge, 0) << rtf.toStdString();
+    EXPECT_LT(rtf.indexOf("\\cellx" + QByteArray::number(page.TextBreite() + 1)), 0);
+
+    QTemporaryDir dir;
+    for (const auto& [name, format] :
+         {std::pair{"tabelle.brf", FileFormat::Brief}, {"tabelle.rtf", FileFormat::Rtf}}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QString problem;
+        ASSERT_TRUE(DocumentFiles::Save(path, format, body, page, &problem));
+        QTextDocument again;
+        TextSeite againPage;
+        ASSERT_TRUE(DocumentFiles::Load(path, again, againPage, &problem));
+        QTextTable* table = FirstTable(again);
+        ASSERT_TRUE(table) << name;
+        EXPECT_EQ(table->rows(), 2);
+        EXPECT_EQ(table->columns(), 4);
+        EXPECT_EQ(CellText(table, 0, 0), QStringLiteral("eins"));
+        EXPECT_EQ(CellText(table, 1, 1), QStringLiteral("zwei"));
+        QTextTable* nested = TableIn(table->cellAt(1, 0));
+        ASSERT_TRUE(nested) << name << ": " << again.toPlainText().toStdString();
+        EXPECT_EQ(nested->rows(), 2);
+        EXPECT_EQ(nested->columns(), 2);
+        EXPECT_EQ(CellText(nested, 0, 0), QStringLiteral("innen 1"));
+        EXPECT_EQ(CellText(nested, 0, 1), QStringLiteral("innen 2"));
+        EXPECT_EQ(CellText(nested, 1, 1), QStringLiteral("innen 4"));
+        // No empty line came in around it.
+        EXPECT_EQ(again.toPlainText(), body.toPlainText());
+        EXPECT_NEAR(LaidOutWidth(again, table, againPage), outerWidth, 2.0) << name;
+        EXPECT_NEAR(again.documentLayout()->frameBoundingRect(nested).width(), innerWidth, 3.0)
+            << name;
+    }
+}

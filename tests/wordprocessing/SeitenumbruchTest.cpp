@@ -11,6 +11,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -99,6 +100,33 @@ std::vector<int> PicturePages(const QString& pdf)
     return pages;
 }
 
+// A page as paper gets it, by default four times as fine as the page view.
+QImage PagePicture(const TextEditor& editor, int page, double kFine = 4)
+{
+    const QSizeF paper = editor.PaperSize();
+    QImage image((paper * kFine).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(kFine, kFine);
+    editor.PaintPage(painter, page, false);
+    return image;
+}
+
+bool Dark(const QImage& image, int x, int y)
+{
+    return qGray(image.pixel(x, y)) < 200;
+}
+
+// The rows of pixels in [from, to) at column x that are drawn.
+std::vector<int> DarkRows(const QImage& image, int x, int from, int to)
+{
+    std::vector<int> rows;
+    for (int y = std::max(from, 0); y < std::min(to, image.height()); ++y)
+        if (Dark(image, x, y))
+            rows.push_back(y);
+    return rows;
+}
+
 TEST_F(Seitenumbruch, ARowMeetingThePageFootMovesToTheNextPageWhole)
 {
     struct Fall
@@ -159,6 +187,23 @@ TEST_F(Seitenumbruch, ANewPageAskedForInACellBeginsWithItsRow)
     EXPECT_EQ(PageOf(table->cellAt(1, 0).firstPosition()), 2);
     EXPECT_EQ(PageOf(table->cellAt(1, 1).firstPosition()), 2);
     EXPECT_EQ(PageOf(table->cellAt(2, 0).firstPosition()), 2);
+
+    // The row opens page 2 with its rule, and nothing of the row above stands over it.
+    const QImage second = PagePicture(editor, 1);
+    const QRectF area = editor.TextArea();
+    const int top = int(4 * area.top());
+    const std::vector<int> rule = DarkRows(second, int(4 * (area.left() + 40)), top - 8, top + 8);
+    ASSERT_FALSE(rule.empty()) << "the row opens with its rule";
+    for (int x = int(4 * area.left()) - 8; x < int(4 * area.right()) + 8; ++x)
+        EXPECT_TRUE(DarkRows(second, x, rule.front() - 12, rule.front()).empty())
+            << "drawn above the rule at " << x;
+    // The row above closes page 1 with the rule the rows share.
+    const auto anfaenge = seitenumbruch::SeitenAnfaenge(dokument.Text(), area.height());
+    ASSERT_EQ(anfaenge.size(), 2u);
+    const int foot = int(4 * (area.top() + anfaenge[1].y - anfaenge[0].y));
+    EXPECT_FALSE(
+        DarkRows(PagePicture(editor, 0), int(4 * (area.left() + 40)), foot - 8, foot + 8).empty())
+        << "no rule at the foot";
 }
 
 TEST_F(Seitenumbruch, PaperAndThePreviewPrintTheRowOnThePageThePageViewShows)
@@ -212,6 +257,40 @@ TEST_F(Seitenumbruch, ARowTallerThanAPageBreaksBetweenLinesOfItsCells)
         EXPECT_LE(starts[page] - starts[page - 1], height + 0.5);
         EXPECT_GT(starts[page] - starts[page - 1], height - 60);
     }
+}
+
+TEST_F(Seitenumbruch, ARowTallerThanAPageIsClosedAtTheFootAndOpenedAtTheTopOfTheNext)
+{
+    QTextCursor cursor(&dokument.Text());
+    cursor.insertText(QStringLiteral("Vorher"));
+    AppendRow([](QTextCursor& cell) {
+        for (int n = 1; n <= 120; ++n) {
+            if (n > 1)
+                cell.insertBlock();
+            cell.insertText(QStringLiteral("Rechts %1").arg(n));
+        }
+    });
+    const auto anfaenge =
+        seitenumbruch::SeitenAnfaenge(dokument.Text(), editor.TextArea().height());
+    ASSERT_GE(anfaenge.size(), 2u);
+    ASSERT_TRUE(anfaenge[1].inZeile);
+    const QRectF area = editor.TextArea();
+    // Below "Links" the left cell is empty: only its frame is drawn there.
+    const int x = int(4 * (area.left() + 40));
+    const int foot = int(4 * (area.top() + anfaenge[1].y - anfaenge[0].y));
+    const QImage first = PagePicture(editor, 0);
+    EXPECT_FALSE(DarkRows(first, x, foot - 8, foot + 8).empty()) << "no rule at the foot";
+    const int top = int(4 * area.top());
+    const QImage second = PagePicture(editor, 1);
+    EXPECT_FALSE(DarkRows(second, x, top - 8, top + 8).empty()) << "no rule at the top";
+    // The cell's sides end at the rules.
+    const int side = int(4 * anfaenge[1].links);
+    EXPECT_TRUE(DarkRows(first, side, foot + 1, foot + 12).empty());
+    EXPECT_TRUE(DarkRows(second, side, top - 12, top - 1).empty());
+    // A reduced view shows the rules too.
+    const QImage reduced = PagePicture(editor, 0, 0.4);
+    const int small = int(0.4 * (area.top() + anfaenge[1].y - anfaenge[0].y));
+    EXPECT_FALSE(DarkRows(reduced, int(0.4 * (area.left() + 40)), small - 2, small + 2).empty());
 }
 
 } // namespace

@@ -476,3 +476,31 @@ TEST_F(Editor, FormattingThatChangesNothingLeavesTheTextUnchanged)
     EXPECT_FALSE(dokument.IsModified());
     EXPECT_EQ(dokument.Text().availableUndoSteps(), steps);
 }
+
+namespace {
+
+// Up from the line after a table reaches the line above it: the last line of the cell over the
+// caret, wherever that cell's first line stands; once more, the line above that.
+TEST_F(Editor, UpFromBelowATableGoesToTheLineAboveInTheCellOverTheCaret)
+{
+    QTextCursor cursor(&dokument.Text());
+    cursor.insertText(QStringLiteral("Vorher"));
+    QTextTable* table = cursor.insertTable(1, 2);
+    QTextCursor left = table->cellAt(0, 0).firstCursorPosition();
+    for (int n = 1; n <= 70; ++n) {
+        if (n > 1)
+            left.insertBlock();
+        left.insertText(QStringLiteral("Lang %1").arg(n));
+    }
+    table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("Rechts"));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("Ende"));
+    editor.SetTextCursor(cursor);
+
+    Key(Qt::Key_Up);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("Lang 70"));
+    Key(Qt::Key_Up);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("Lang 69"));
+}
+
+} // namespace

@@ -29,6 +29,11 @@ struct Stueck
     bool neueSeiteDavor = false;
     bool zeileEinerTabelle = false; // a row after the first of its table
     std::vector<Zeile> zeilen;
+    // A table row's border: its width, colour and left and right edges.
+    double rand = 0;
+    QColor farbe;
+    double links = 0;
+    double rechts = 0;
 };
 
 bool BreaksBefore(const QTextBlock& block)
@@ -66,10 +71,27 @@ double RowTop(const QTextDocument& text, const QTextTable& table, int row)
     return top - format.cellPadding() - format.border() - format.cellSpacing() / 2;
 }
 
+// The left and right edges of a table's outer border, in the middle of its width.
+std::pair<double, double> TableEdges(const QTextDocument& text, const QTextTable& table)
+{
+    const QTextTableFormat format = table.format();
+    const auto* layout = text.documentLayout();
+    const double inset = format.cellPadding() + format.cellSpacing() / 2;
+    const QRectF first =
+        layout->blockBoundingRect(text.findBlock(table.cellAt(0, 0).firstPosition()));
+    const QTextTableCell lastCell = table.cellAt(0, table.columns() - 1);
+    const QRectF last = layout->blockBoundingRect(text.findBlock(lastCell.firstPosition()));
+    return {first.left() - inset - format.border(), last.right() + inset};
+}
+
 void TableRows(const QTextDocument& text, QTextTable& table, bool neueSeiteDavor,
                std::vector<Stueck>& stuecke)
 {
     const QRectF outline = text.documentLayout()->frameBoundingRect(&table);
+    const QTextTableFormat format = table.format();
+    const auto [links, rechts] = TableEdges(text, table);
+    const QBrush brush = format.borderBrush();
+    const QColor farbe = brush.style() == Qt::NoBrush ? QColor(Qt::darkGray) : brush.color();
     const int rows = table.rows();
     for (int row = 0; row < rows;) {
         // The rows that cells starting here span belong to it.
@@ -87,6 +109,11 @@ void TableRows(const QTextDocument& text, QTextTable& table, bool neueSeiteDavor
         stueck.unten = last + 1 < rows ? RowTop(text, table, last + 1) : outline.bottom();
         stueck.neueSeiteDavor = row == 0 && neueSeiteDavor;
         stueck.zeileEinerTabelle = row > 0;
+        stueck.rand =
+            format.borderStyle() == QTextFrameFormat::BorderStyle_None ? 0 : format.border();
+        stueck.farbe = farbe;
+        stueck.links = links;
+        stueck.rechts = rechts;
         const int from = table.cellAt(row, 0).firstPosition();
         const int to = table.cellAt(last, table.columns() - 1).lastPosition();
         // A new page asked for inside a cell begins with the row: the row stays whole.
@@ -158,19 +185,24 @@ std::vector<Seitenanfang> SeitenAnfaenge(const QTextDocument& text, double seite
     Flow(text, *text.rootFrame(), stuecke);
 
     double limit = seitenHoehe;
-    const auto neueSeite = [&](double y, bool zwischenZeilen) {
-        anfaenge.push_back({y, zwischenZeilen});
+    const auto neueSeite = [&](double y, bool zwischenZeilen, const Stueck& stueck) {
+        Seitenanfang anfang{y, zwischenZeilen};
+        anfang.rand = stueck.rand;
+        anfang.links = stueck.links;
+        anfang.rechts = stueck.rechts;
+        anfang.farbe = stueck.farbe;
         limit = y + seitenHoehe;
+        anfaenge.push_back(anfang);
     };
     for (const Stueck& stueck : stuecke) {
         if (stueck.neueSeiteDavor && stueck.oben > anfaenge.back().y + kEps)
-            neueSeite(stueck.oben, stueck.zeileEinerTabelle);
+            neueSeite(stueck.oben, stueck.zeileEinerTabelle, stueck);
         if (stueck.unten <= limit + kEps)
             continue;
         if (stueck.unten - stueck.oben <= seitenHoehe + kEps || stueck.zeilen.empty()) {
             // It fits on a page (or is one line taller than a page): it begins the next.
             if (stueck.oben > anfaenge.back().y + kEps)
-                neueSeite(stueck.oben, stueck.zeileEinerTabelle);
+                neueSeite(stueck.oben, stueck.zeileEinerTabelle, stueck);
             continue;
         }
         while (stueck.unten > limit + kEps) {
@@ -179,7 +211,9 @@ std::vector<Seitenanfang> SeitenAnfaenge(const QTextDocument& text, double seite
                 cut = limit; // a line taller than a page is cut at the foot
             else if (cut <= stueck.oben + kEps)
                 cut = stueck.oben; // nothing of the row fits here any more
-            neueSeite(cut, cut > stueck.oben + kEps || stueck.zeileEinerTabelle);
+            const bool inZeile = cut > stueck.oben + kEps;
+            neueSeite(cut, inZeile || stueck.zeileEinerTabelle, stueck);
+            anfaenge.back().inZeile = inZeile && stueck.rand > 0;
         }
     }
     return anfaenge;

@@ -10,6 +10,8 @@
 //   on together. Only a single line taller than a page (a large picture) is cut at the foot.
 #pragma once
 
+#include <QColor>
+
 #include <vector>
 
 class QTextDocument;
@@ -22,6 +24,15 @@ struct Seitenanfang
     // The page begins between two rows of a table: the border they share closes the page before
     // and opens this one.
     bool zwischenZeilen = false;
+    // The border of the table row that begins the page: its width (0 when no row does; half
+    // of it stands above the page's start), its left and right edges and its colour.
+    double rand = 0;
+    double links = 0;
+    double rechts = 0;
+    QColor farbe;
+    // The page begins inside a table row taller than a page: its frame closes at the foot of
+    // the page before and opens at this page's top.
+    bool inZeile = false;
 };
 
 // Where each page's text begins in the layout of `text`: the first page at 0, and the text of

@@ -480,17 +480,41 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
 
     // The body: only its lines on this page; lines that touch the page's edges belong to the
     // page before or after. A table's border is drawn where it meets the edge: the row that
-    // begins a page opens with its border, and where rows part, the border they share also
-    // closes the page before.
+    // begins a page opens with its border (half of it above the page's start, and nothing of
+    // the row above), and where rows part, the border they share also closes the page before.
+    // A row taller than a page is closed at the foot and opened at the top of the next.
     painter.save();
     const double bodyTop = m_seitenlayout ? TextArea().top() : 0;
     const QRectF band(0, bodyTop, paper.width(), BodyHeightOn(page));
-    constexpr double kBorder = 2.0;
     const auto& seiten = Seiten();
-    const bool rowsPart = page + 1 < int(seiten.size()) && seiten[size_t(page) + 1].zwischenZeilen;
-    painter.setClipRect(band.adjusted(0, -kBorder, 0, rowsPart ? kBorder : 0), Qt::IntersectClip);
+    const seitenumbruch::Seitenanfang& anfang =
+        seiten[size_t(std::clamp(page, 0, PageCount() - 1))];
+    const seitenumbruch::Seitenanfang* naechste =
+        page + 1 < int(seiten.size()) ? &seiten[size_t(page) + 1] : nullptr;
+    const double above = anfang.inZeile ? 0 : anfang.rand / 2;
+    // Where the next page begins between rows or inside one, the rule closing this page is
+    // drawn here, inside the page: nothing of the next row shows below it.
+    const bool closes =
+        naechste && naechste->rand > 0 && (naechste->inZeile || naechste->zwischenZeilen);
+    painter.save();
+    painter.setClipRect(band.adjusted(0, -above, 0, 0), Qt::IntersectClip);
     draw(m_dokument.Text(), Origin(0, page), m_art == 0, editing && m_art != 0,
          band.adjusted(0, 0.5, 0, -0.5));
+    painter.restore();
+    // At least one pixel of the device, so that a reduced view shows the rule too.
+    const double scale = std::max(std::abs(painter.transform().m22()), 0.01);
+    const auto thickness = [&](const seitenumbruch::Seitenanfang& at) {
+        return std::max(at.rand, 1.0 / scale);
+    };
+    const auto rule = [&](const seitenumbruch::Seitenanfang& at, double y) {
+        painter.fillRect(
+            QRectF(at.links - at.rand / 2, y, at.rechts - at.links + at.rand, thickness(at)),
+            at.farbe);
+    };
+    if (m_seitenlayout && page > 0 && anfang.inZeile)
+        rule(anfang, band.top());
+    if (m_seitenlayout && closes)
+        rule(*naechste, band.bottom() - thickness(*naechste));
     painter.restore();
 
     if (editing && m_seitenlayout) {
@@ -718,6 +742,47 @@ void TextEditor::MovePage(bool down, QTextCursor::MoveMode mode)
     verticalScrollBar()->setValue(verticalScrollBar()->value() + int(step * Scale()));
 }
 
+// Up from the line below a table goes to the line above it: the last line of the cell of the
+// table's last row that stands over the caret (the text's own move takes the first line of the
+// last cell, which may lie pages higher in a tall row).
+bool TextEditor::UpIntoTable(QTextCursor::MoveMode mode)
+{
+    const QTextBlock block = m_cursor.block();
+    const QTextLayout* layout = block.layout();
+    const QTextBlock previous = block.previous();
+    if (!layout || layout->lineCount() == 0 || !previous.isValid())
+        return false;
+    const int relative = m_cursor.position() - block.position();
+    const QTextLine line = layout->lineForTextPosition(relative);
+    QTextTable* table = QTextCursor(previous).currentTable();
+    if (!line.isValid() || line.lineNumber() != 0 || !table || table == m_cursor.currentTable())
+        return false;
+    // The table that ends right above: the outermost one that the cursor is not inside.
+    while (auto* outer = qobject_cast<QTextTable*>(table->parentFrame())) {
+        if (outer == m_cursor.currentTable())
+            break;
+        table = outer;
+    }
+    const QAbstractTextDocumentLayout* text = Aktiv().documentLayout();
+    const double x = text->blockBoundingRect(block).left() + line.cursorToX(relative);
+    const int row = table->rows() - 1;
+    QTextTableCell target = table->cellAt(row, 0);
+    for (int column = 1; column < table->columns(); ++column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        const QRectF first = text->blockBoundingRect(Aktiv().findBlock(cell.firstPosition()));
+        if (first.left() - table->format().cellPadding() <= x)
+            target = cell;
+    }
+    const QTextBlock last = target.lastCursorPosition().block();
+    const QTextLayout* lines = last.layout();
+    if (!lines || lines->lineCount() == 0)
+        return false;
+    const QTextLine above = lines->lineAt(lines->lineCount() - 1);
+    const double left = text->blockBoundingRect(last).left();
+    m_cursor.setPosition(last.position() + above.xToCursor(x - left), mode);
+    return true;
+}
+
 void TextEditor::keyPressEvent(QKeyEvent* event)
 {
     struct Move
@@ -761,7 +826,7 @@ void TextEditor::keyPressEvent(QKeyEvent* event)
             // An arrow ends a selection at its side, as editors do.
             const int to = forward ? m_cursor.selectionEnd() : m_cursor.selectionStart();
             m_cursor.setPosition(to);
-        } else {
+        } else if (move.operation != QTextCursor::Up || !UpIntoTable(move.mode)) {
             m_cursor.movePosition(move.operation, move.mode);
         }
         Moved(forward);

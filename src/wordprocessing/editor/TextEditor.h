@@ -167,6 +167,7 @@ private:
     bool DeleteField(bool backward);
     void RestartCaret();
     void MovePage(bool down, QTextCursor::MoveMode mode);
+    bool UpIntoTable(QTextCursor::MoveMode mode);
 
     TextDokument& m_dokument;
     QTextCursor m_cursor;

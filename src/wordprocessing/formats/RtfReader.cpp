@@ -21,6 +21,7 @@ namespace {
 
 constexpr int MaxDepth = 300;
 constexpr int MaxColumns = 63;
+constexpr int MaxNesting = 8; // tables inside table cells
 
 enum class Dest
 {
@@ -45,6 +46,8 @@ struct State
     QTextBlockFormat block;
     int leftTwips = 0;
     bool inTable = false;
+    int nesting = 1; // the table level of a paragraph in a table: 2 inside a cell's table
+    bool rowProperties = false; // the row definition of a table inside a cell
     int ucSkip = 1;
     QTextListFormat::Style listStyle = QTextListFormat::ListStyleUndefined;
     QString fieldInstruction;
@@ -52,17 +55,39 @@ struct State
     int fontNumber = -1;
 };
 
+struct TableLevel
+{
+    // Guarded: joining or emptying blocks deletes a table that loses its last block.
+    QPointer<QTextTable> table;
+    int row = 0;
+    int column = 0;
+    bool rowEnded = false;
+};
+
+QList<QTextLength> ColumnWidths(const std::vector<int>& cellRight, int columns)
+{
+    QList<QTextLength> widths;
+    int left = 0;
+    for (int c = 0; c < columns && c < static_cast<int>(cellRight.size()); ++c) {
+        const int right = cellRight[static_cast<size_t>(c)];
+        widths.push_back(
+            QTextLength(QTextLength::FixedLength, TwipsToPixels(std::max(right - left, 100))));
+        left = right;
+    }
+    return widths;
+}
+
 // One document being filled: the body or a header or footer.
 struct Target
 {
     QTextDocument* document = nullptr;
     QTextCursor cursor;
+    // The tables the cursor is in, the outermost first; a table inside a cell follows its
+    // cell's table.
+    std::vector<TableLevel> tables;
+    std::vector<int> cellRight;     // the outermost table's next row
+    std::vector<int> nestCellRight; // the row just ended of a table inside a cell
     // Guarded: joining or emptying blocks deletes a table or a list that loses its last block.
-    QPointer<QTextTable> table;
-    int row = 0;
-    int column = 0;
-    bool rowEnded = false;
-    std::vector<int> cellRight;
     QPointer<QTextList> list;
     int listBlock = -1; // the number of the block that was last added to the list
     bool pageBreak = false;
@@ -389,60 +414,89 @@ private:
         m_pendingField.clear();
     }
 
-    // Moves the cursor into or out of a table as the paragraph's table mark says.
+    // Moves the cursor into or out of tables as the paragraph's table marks say.
     void Place(Target& target, const State& state)
     {
-        if (state.inTable) {
-            if (!target.table) {
-                const int columns =
-                    std::clamp(static_cast<int>(target.cellRight.size()), 1, MaxColumns);
-                QTextTableFormat format;
-                format.setCellPadding(3);
-                format.setBorder(1);
-                format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                format.setBorderCollapse(true);
-                QList<QTextLength> widths;
-                int left = 0;
-                for (int c = 0; c < columns && c < static_cast<int>(target.cellRight.size()); ++c) {
-                    const int right = target.cellRight[static_cast<size_t>(c)];
-                    widths.push_back(QTextLength(QTextLength::FixedLength,
-                                                 TwipsToPixels(std::max(right - left, 100))));
-                    left = right;
-                }
-                if (!widths.isEmpty())
-                    format.setColumnWidthConstraints(widths);
-                // A table follows the paragraph before it; the empty one that its mark opened
-                // would otherwise stand between them as a line of its own.
-                const QTextBlock here = target.cursor.block();
-                if (here.text().isEmpty() && here.previous().isValid() && !target.pageBreak &&
-                    !QTextCursor(here.previous()).currentTable())
-                    target.cursor.deletePreviousChar();
-                target.table = target.cursor.insertTable(1, columns, format);
-                target.row = 0;
-                target.column = 0;
-                target.rowEnded = false;
-                target.list = nullptr;
-            } else if (!target.rowEnded && target.column >= target.table->columns()) {
-                // More cells than the row defined: the table grows, up to a limit after which
-                // the further cells join the last one.
-                if (target.table->columns() < MaxColumns)
-                    target.table->appendColumns(1);
-                target.column = target.table->columns() - 1;
-                target.cursor =
-                    target.table->cellAt(target.row, target.column).firstCursorPosition();
-            } else if (target.rowEnded) {
-                target.table->appendRows(1);
-                ++target.row;
-                target.column = 0;
-                target.rowEnded = false;
-                target.cursor = target.table->cellAt(target.row, 0).firstCursorPosition();
+        const size_t depth =
+            state.inTable ? static_cast<size_t>(std::clamp(state.nesting, 1, MaxNesting)) : 0;
+        while (target.tables.size() > depth) {
+            const TableLevel left = target.tables.back();
+            target.tables.pop_back();
+            if (left.table) {
+                target.cursor = left.table->lastCursorPosition();
+                target.cursor.movePosition(QTextCursor::NextBlock);
             }
-        } else if (target.table) {
-            target.cursor = target.table->lastCursorPosition();
-            target.cursor.movePosition(QTextCursor::NextBlock);
-            target.table = nullptr;
             target.list = nullptr;
         }
+        for (size_t k = 0; k < depth; ++k) {
+            if (k < target.tables.size() && !target.tables[k].table)
+                target.tables.resize(k);
+            if (k == target.tables.size()) {
+                OpenTable(target, k == 0 ? target.cellRight : std::vector<int>());
+                continue;
+            }
+            TableLevel& level = target.tables[k];
+            const bool overflow = !level.rowEnded && level.column >= level.table->columns();
+            if (!overflow && !level.rowEnded)
+                continue;
+            // The cell moves on: the tables inside the one it leaves are done.
+            target.tables.resize(k + 1);
+            if (overflow) {
+                // More cells than the row defined: the table grows, up to a limit after which
+                // the further cells join the last one.
+                if (level.table->columns() < MaxColumns)
+                    level.table->appendColumns(1);
+                level.column = level.table->columns() - 1;
+            } else {
+                level.table->appendRows(1);
+                ++level.row;
+                level.column = 0;
+                level.rowEnded = false;
+            }
+            target.cursor = level.table->cellAt(level.row, level.column).firstCursorPosition();
+        }
+    }
+
+    void OpenTable(Target& target, const std::vector<int>& cellRight)
+    {
+        const int columns = std::clamp(static_cast<int>(cellRight.size()), 1, MaxColumns);
+        QTextTableFormat format;
+        format.setCellPadding(3);
+        format.setBorder(1);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBorderCollapse(true);
+        QList<QTextLength> widths = ColumnWidths(cellRight, columns);
+        // A table of the text takes its share of the page's text width, and its columns their
+        // shares of the table, as the word processor lays its own tables out: widths fixed in
+        // pixels would leave out the borders and run over the margin.
+        const int textWidth = m_page.TextBreite();
+        double total = 0;
+        for (const QTextLength& width : widths)
+            total += width.rawValue();
+        if (target.tables.empty() && total > 0 && textWidth >= 1000) {
+            format.setWidth(QTextLength(QTextLength::PercentageLength,
+                                        std::min(100.0, 100.0 * total / TwipsToPixels(textWidth))));
+            for (QTextLength& width : widths)
+                width =
+                    QTextLength(QTextLength::PercentageLength, 100.0 * width.rawValue() / total);
+        }
+        if (!widths.isEmpty())
+            format.setColumnWidthConstraints(widths);
+        // A table follows the paragraph before it; the empty one that its mark opened would
+        // otherwise stand between them as a line of its own.
+        const QTextBlock here = target.cursor.block();
+        bool opened = here.text().isEmpty() && here.previous().isValid() && !target.pageBreak;
+        if (target.tables.empty())
+            opened = opened && !QTextCursor(here.previous()).currentTable();
+        else if (const QTextTableCell cell = target.tables.back().table->cellAt(target.cursor);
+                 cell.isValid())
+            opened = opened && cell.firstCursorPosition().block() != here;
+        if (opened)
+            target.cursor.deletePreviousChar();
+        TableLevel level;
+        level.table = target.cursor.insertTable(1, columns, format);
+        target.tables.push_back(level);
+        target.list = nullptr;
     }
 
     void Insert(const QString& text)
@@ -494,26 +548,37 @@ private:
         FinishParagraph(target, Top(), true);
     }
 
-    void EndCell()
+    // Ends a cell of the table at the given level (1 the outermost).
+    void EndCell(int nesting)
     {
         Target& target = Into();
         State inCell = Top();
         inCell.inTable = true;
+        inCell.nesting = nesting;
         Place(target, inCell);
         FinishParagraph(target, inCell, false);
-        ++target.column;
-        if (target.column < target.table->columns())
-            target.cursor = target.table->cellAt(target.row, target.column).firstCursorPosition();
+        TableLevel& level = target.tables.back();
+        ++level.column;
+        if (level.column < level.table->columns())
+            target.cursor = level.table->cellAt(level.row, level.column).firstCursorPosition();
     }
 
-    void EndRow()
+    void EndRow(size_t nesting)
     {
         Target& target = Into();
-        if (!target.table)
+        if (target.tables.size() < nesting || !target.tables[nesting - 1].table)
             return;
+        TableLevel& level = target.tables[nesting - 1];
         // The cell opened by the last cell mark stays empty when the row has as many cells as
         // the table has columns; nothing to undo, the next row starts at column 0.
-        target.rowEnded = true;
+        level.rowEnded = true;
+        // A table inside a cell gives its row's widths after the row.
+        if (nesting > 1 && level.row == 0 && !target.nestCellRight.empty()) {
+            QTextTableFormat format = level.table->format();
+            format.setColumnWidthConstraints(
+                ColumnWidths(target.nestCellRight, level.table->columns()));
+            level.table->setFormat(format);
+        }
     }
 
     void StartPicture()
@@ -586,13 +651,16 @@ private:
             state.dest = Dest::Object;
         else if (word == "result" && state.dest == Dest::Object)
             state.dest = Dest::Text;
-        else if (word == "header" || word == "headerl" || word == "headerr" || word == "footer" ||
-                 word == "footerl" || word == "footerr" || word == "headerf" || word == "footerf")
+        else if (word == "nesttableprops") {
+            state.dest = Dest::Text;
+            state.rowProperties = true;
+        } else if (word == "header" || word == "headerl" || word == "headerr" || word == "footer" ||
+                   word == "footerl" || word == "footerr" || word == "headerf" || word == "footerf")
             StartPart(word);
         else if (word == "stylesheet" || word == "info" || word == "pntext" || word == "listtext" ||
                  word == "nonshppict" || word == "footnote" || word == "headerfirst" ||
                  word == "annotation" || word == "xe" || word == "tc" || word == "txe" ||
-                 word == "bkmkstart" || word == "bkmkend" || starred)
+                 word == "bkmkstart" || word == "bkmkend" || word == "nonesttables" || starred)
             state.dest = Dest::Skip;
         else
             return false;
@@ -830,6 +898,7 @@ private:
             block = QTextBlockFormat();
             state.leftTwips = 0;
             state.inTable = false;
+            state.nesting = 1;
             state.listStyle = QTextListFormat::ListStyleUndefined;
         } else if (word == "plain")
             chars = m_defaultChars;
@@ -892,15 +961,23 @@ private:
             block.setBottomMargin(std::max(0.0, TwipsToPixels(twips(100000))));
         else if (word == "intbl")
             state.inTable = true;
-        else if (word == "trowd") {
-            Into().cellRight.clear();
+        else if (word == "itap") {
+            state.nesting = std::clamp(param, 0, MaxNesting);
+            state.inTable = state.nesting > 0;
+        } else if (word == "trowd") {
+            (state.rowProperties ? Into().nestCellRight : Into().cellRight).clear();
         } else if (word == "cellx") {
-            if (Into().cellRight.size() < MaxColumns)
-                Into().cellRight.push_back(std::clamp(param, 0, 200000));
+            auto& cellRight = state.rowProperties ? Into().nestCellRight : Into().cellRight;
+            if (cellRight.size() < MaxColumns)
+                cellRight.push_back(std::clamp(param, 0, 200000));
         } else if (word == "cell")
-            EndCell();
+            EndCell(1);
+        else if (word == "nestcell")
+            EndCell(std::max(state.nesting, 2));
         else if (word == "row")
-            EndRow();
+            EndRow(1);
+        else if (word == "nestrow")
+            EndRow(static_cast<size_t>(std::max(state.nesting, 2)));
         else if (word == "ls") {
             const auto found = m_overrides.find(param);
             state.listStyle = StyleForNumbering(found == m_overrides.end() ? 0 : found->second);

@@ -14,12 +14,15 @@
 
 namespace {
 
+constexpr int kMaxNesting = 8; // as deep as the reader takes tables inside cells
+
 class Writer
 {
 public:
-    explicit Writer(const QTextDocument& body)
+    Writer(const QTextDocument& body, const TextSeite& page)
         : m_body(body)
         , m_defaultFont(body.defaultFont())
+        , m_textWidth(page.TextBreite())
     {}
 
     QByteArray Document(const QTextDocument& body, const TextSeite& page)
@@ -239,15 +242,18 @@ private:
         }
     }
 
-    QByteArray Paragraph(const QTextDocument& document, const QTextBlock& block, bool inTable)
+    // A paragraph at a table level: 0 outside tables, 2 in a table inside a cell.
+    QByteArray Paragraph(const QTextDocument& document, const QTextBlock& block, int nesting)
     {
         const QTextBlockFormat format = block.blockFormat();
         QByteArray out;
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             out += "\\page\n";
         out += "\\pard\\plain";
-        if (inTable)
+        if (nesting > 0)
             out += "\\intbl";
+        if (nesting > 1)
+            out += "\\itap" + QByteArray::number(nesting);
         const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
         if (align & Qt::AlignHCenter)
             out += "\\qc";
@@ -283,72 +289,116 @@ private:
         return out;
     }
 
-    QByteArray Table(const QTextDocument& document, QTextTable* table)
+    // The right edges of the columns in twips, as the table is laid out in the width it has.
+    static std::vector<int> ColumnEdges(const QTextTable& table, int available)
+    {
+        const QTextTableFormat format = table.format();
+        double width = available;
+        if (format.width().type() == QTextLength::FixedLength)
+            width = PixelsToTwips(format.width().rawValue());
+        else if (format.width().type() == QTextLength::PercentageLength)
+            width = available * std::clamp(format.width().rawValue(), 1.0, 100.0) / 100.0;
+        const QList<QTextLength> widths = format.columnWidthConstraints();
+        const int columns = table.columns();
+        // Columns without a width share what the others leave.
+        double given = 0;
+        int open = 0;
+        for (int c = 0; c < columns; ++c) {
+            const QTextLength length = c < widths.size() ? widths[c] : QTextLength();
+            if (length.type() == QTextLength::FixedLength)
+                given += PixelsToTwips(length.rawValue());
+            else if (length.type() == QTextLength::PercentageLength)
+                given += width * length.rawValue() / 100.0;
+            else
+                ++open;
+        }
+        const double share = open > 0 ? std::max(0.0, width - given) / open : 0;
+        std::vector<int> right(static_cast<size_t>(columns));
+        double edge = 0;
+        for (int c = 0; c < columns; ++c) {
+            const QTextLength length = c < widths.size() ? widths[c] : QTextLength();
+            double column = share;
+            if (length.type() == QTextLength::FixedLength)
+                column = PixelsToTwips(length.rawValue());
+            else if (length.type() == QTextLength::PercentageLength)
+                column = width * length.rawValue() / 100.0;
+            edge += std::max(column, 100.0);
+            right[static_cast<size_t>(c)] = qRound(edge);
+        }
+        return right;
+    }
+
+    // A table at a level (1 in the text, 2 inside a cell of another) in the width available
+    // to it. A table inside a cell gives each row's definition after the row's cells.
+    QByteArray Table(const QTextDocument& document, QTextTable* table, int available, int nesting)
     {
         const QTextTableFormat format = table->format();
-        const QList<QTextLength> widths = format.columnWidthConstraints();
         const int columns = table->columns();
-        const double available =
-            document.pageSize().width() > 0 ? document.pageSize().width() * 0.9 : 600.0;
-        std::vector<int> right(columns);
-        int edge = 0;
-        for (int c = 0; c < columns; ++c) {
-            double width = available / columns;
-            if (c < widths.size()) {
-                if (widths[c].type() == QTextLength::FixedLength)
-                    width = widths[c].rawValue();
-                else if (widths[c].type() == QTextLength::PercentageLength)
-                    width = available * widths[c].rawValue() / 100.0;
-            }
-            edge += std::max(PixelsToTwips(width), 100);
-            right[c] = edge;
-        }
+        const std::vector<int> right = ColumnEdges(*table, available);
+        const bool inner = nesting > 1;
         QByteArray out;
         for (int r = 0; r < table->rows(); ++r) {
-            out += "\\trowd\\trgaph108";
+            QByteArray definition = "\\trowd\\trgaph108";
             for (int c = 0; c < columns; ++c) {
                 const QTextTableCell cell = table->cellAt(r, c);
                 if (cell.column() != c || cell.row() != r)
                     continue;
                 if (format.border() > 0)
-                    out += "\\clbrdrt\\brdrs\\clbrdrl\\brdrs\\clbrdrb\\brdrs\\clbrdrr\\brdrs";
-                out += "\\cellx" +
-                       QByteArray::number(right[std::min(c + cell.columnSpan(), columns) - 1]);
+                    definition +=
+                        "\\clbrdrt\\brdrs\\clbrdrl\\brdrs\\clbrdrb\\brdrs\\clbrdrr\\brdrs";
+                definition += "\\cellx" + QByteArray::number(
+                                              right[std::min(c + cell.columnSpan(), columns) - 1]);
             }
-            out += '\n';
+            if (!inner)
+                out += definition + '\n';
             for (int c = 0; c < columns; ++c) {
                 const QTextTableCell cell = table->cellAt(r, c);
                 if (cell.column() != c)
                     continue;
+                const int left = c > 0 ? right[static_cast<size_t>(c - 1)] : 0;
+                const int cellWidth =
+                    right[std::min(c + cell.columnSpan(), columns) - 1] - left - 2 * 108;
                 QByteArray content;
+                bool afterTable = false;
                 if (cell.row() == r) {
                     for (auto it = cell.begin(); !it.atEnd(); ++it) {
-                        if (!content.isEmpty())
+                        if (!content.isEmpty() && !afterTable)
                             content += "\\par\n";
-                        if (it.currentBlock().isValid())
-                            content += Paragraph(document, it.currentBlock(), true);
-                        else if (it.currentFrame())
-                            content += FlatFrame(document, it.currentFrame());
+                        afterTable = false;
+                        if (it.currentBlock().isValid()) {
+                            content += Paragraph(document, it.currentBlock(), nesting);
+                        } else if (auto* nested = qobject_cast<QTextTable*>(it.currentFrame())) {
+                            content += Table(document, nested, std::max(cellWidth, 100),
+                                             std::min(nesting + 1, kMaxNesting));
+                            afterTable = true;
+                        } else if (it.currentFrame()) {
+                            content += FlatFrame(document, it.currentFrame(), nesting);
+                        }
                     }
                 }
-                if (content.isEmpty())
-                    content = "\\pard\\plain\\intbl ";
-                out += content + "\\cell\n";
+                if (content.isEmpty() || afterTable)
+                    content += "\\pard\\plain\\intbl" +
+                               (inner ? "\\itap" + QByteArray::number(nesting) : QByteArray()) +
+                               ' ';
+                out += content + (inner ? "\\nestcell\n" : "\\cell\n");
             }
-            out += "\\row\n";
+            if (inner)
+                out += "{\\*\\nesttableprops" + definition + "\\nestrow}{\\nonesttables\\par}\n";
+            else
+                out += "\\row\n";
         }
-        return out + "\\pard\\plain ";
+        return inner ? out : out + "\\pard\\plain ";
     }
 
     // A frame inside a table cell, written as its paragraphs: RTF has no frames there.
-    QByteArray FlatFrame(const QTextDocument& document, QTextFrame* frame)
+    QByteArray FlatFrame(const QTextDocument& document, QTextFrame* frame, int nesting)
     {
         QByteArray out;
         for (QTextBlock block = frame->firstCursorPosition().block();
              block.isValid() && block.position() < frame->lastPosition(); block = block.next()) {
             if (!out.isEmpty())
                 out += "\\par\n";
-            out += Paragraph(document, block, true);
+            out += Paragraph(document, block, nesting);
         }
         return out;
     }
@@ -359,11 +409,11 @@ private:
         for (auto it = frame->begin(); !it.atEnd(); ++it) {
             if (QTextFrame* child = it.currentFrame()) {
                 if (auto* table = qobject_cast<QTextTable*>(child))
-                    out += Table(document, table);
+                    out += Table(document, table, m_textWidth, 1);
                 else
                     out += Frame(document, child);
             } else if (const QTextBlock block = it.currentBlock(); block.isValid()) {
-                out += Paragraph(document, block, false);
+                out += Paragraph(document, block, 0);
                 // The last paragraph ends without a mark, so a round trip adds no empty line.
                 auto next = it;
                 ++next;
@@ -377,6 +427,7 @@ private:
 
     const QTextDocument& m_body;
     QFont m_defaultFont;
+    int m_textWidth; // twips
     QStringList m_fonts;
     std::vector<QColor> m_colors;
 };
@@ -385,5 +436,5 @@ private:
 
 QByteArray WriteRtf(const QTextDocument& body, const TextSeite& page)
 {
-    return Writer(body).Document(body, page);
+    return Writer(body, page).Document(body, page);
 }
