@@ -16,6 +16,7 @@
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/LProgressDialog.h"
 #include "foundation/progress/LongRun.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -1468,9 +1469,10 @@ TEST_F(Merge, WhatIsTypedAsTheStartDialogOpensNamesTheTemplate)
     EXPECT_EQ(told, QDir::toNativeSeparators(gone));
 }
 
-// The list offers the templates that lie beside the address file and in the folder that
-// "Datei" opens, and a template named without its path is found there: the list was empty and
-// the name was looked for wherever the program had been started.
+// The list offers the templates that lie in the program folder, beside the address file and in
+// the folder that "Datei" opens, and a template named without its path is found there: the list
+// was empty and the name was looked for wherever the program had been started, and the program
+// folder went from the list once "Datei" remembered another.
 TEST_F(Merge, TheStartDialogOffersTheTemplatesAtHandAndFindsOneByItsName)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -1483,9 +1485,12 @@ TEST_F(Merge, TheStartDialogOffersTheTemplatesAtHandAndFindsOneByItsName)
     const QString andere = opened.path() + QStringLiteral("/Andere.brf");
     ASSERT_TRUE(QFile::copy(beside, andere));
     Settings().SetValue(u"Textedit", u"OpenDir", opened.path() + u'/');
+    const QString program = ProgramFolder::Path() + QStringLiteral("/Programmvorlage.brf");
+    ASSERT_TRUE(QFile::copy(beside, program));
     const QString besideName = QFileInfo(beside).fileName();
     for (const auto& [typed, found] :
-         {std::pair{QStringLiteral("Rundbrief.brf"), rundbrief}, std::pair{besideName, beside}}) {
+         {std::pair{QStringLiteral("Rundbrief.brf"), rundbrief}, std::pair{besideName, beside},
+          std::pair{QStringLiteral("Programmvorlage.brf"), program}}) {
         QStringList listed;
         WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
             auto* box = dialog.findChild<QComboBox*>();
@@ -1500,6 +1505,9 @@ TEST_F(Merge, TheStartDialogOffersTheTemplatesAtHandAndFindsOneByItsName)
             << listed.join(u'|').toStdString();
         EXPECT_TRUE(listed.contains(QFileInfo(rundbrief).absoluteFilePath()))
             << listed.join(u'|').toStdString();
+        EXPECT_TRUE(listed.contains(QFileInfo(program).absoluteFilePath()))
+            << listed.join(u'|').toStdString();
+        EXPECT_EQ(listed.count(QFileInfo(beside).absoluteFilePath()), 1);
         MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(adressen);
         ASSERT_TRUE(merge) << typed.toStdString();
         EXPECT_EQ(QFileInfo(merge->View().Merge().Vorlage()).absoluteFilePath(),
