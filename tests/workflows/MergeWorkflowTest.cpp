@@ -738,6 +738,48 @@ TEST_F(Merge, TheSerialEMailsProgressCountsTheMailsSent)
     CloseMerge();
 }
 
+// Cancelled while sending, the serial e-mail says how far it went, its note on the unencrypted
+// way one empty line below: an empty list of failures left a gap of three lines.
+TEST_F(Merge, ACancelledSerialEMailSaysSoWithoutAGap)
+{
+    SmtpServer server;
+    ASSERT_NE(server.Port(), 0);
+    SendSerialMailTo(server);
+    ASSERT_TRUE(Start({WriteSample(12)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    ASSERT_GT(window->Merge().Count(), 5);
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        LProgressDialog* progress = ShownProgressWindow();
+        if (!progress)
+            return;
+        const QStringList lines = ProgressLines(*progress);
+        const bool sent = std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+            bool number = false;
+            return line.toInt(&number) >= 2 && number;
+        });
+        if (!sent)
+            return;
+        press.stop();
+        progress->reject();
+    });
+    press.start(0);
+    Messages()
+        .Expect(text::CancelAction, Answer::Yes)
+        .ExpectContaining(QStringLiteral("Versand teilweise durchgeführt"));
+    window->SendSerial();
+    press.stop();
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_FALSE(Messages().Shown().empty());
+    const QString summary = Messages().Shown().back().text;
+    EXPECT_FALSE(summary.contains(QStringLiteral("\n\n\n"))) << summary.toStdString();
+    EXPECT_TRUE(summary.endsWith(QStringLiteral("wiederholen.\n\n") +
+                                 text::SentUnencrypted.Str().arg(server.Address())))
+        << summary.toStdString();
+    CloseMerge();
+}
+
 TEST_F(Merge, SerialEMailIsEncryptedWhenOfferedAndNeverSentPastABadCertificate)
 {
     const TestZertifikat made = MakeSelfSignedCertificate(Folder(), QStringLiteral("127.0.0.1"));
