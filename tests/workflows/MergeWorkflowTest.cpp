@@ -16,6 +16,7 @@
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/LProgressDialog.h"
 #include "foundation/progress/LongRun.h"
+#include "lookup/AuskunftFenster.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
@@ -71,6 +72,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -739,16 +741,38 @@ TEST_F(Merge, TheSerialEMailsProgressCountsTheMailsSent)
 }
 
 // Cancelled while sending, the serial e-mail says how far it went, its note on the unencrypted
-// way one empty line below: an empty list of failures left a gap of three lines.
-TEST_F(Merge, ACancelledSerialEMailSaysSoWithoutAGap)
+// way one empty line below (an empty list of failures left a gap of three lines), and the keys
+// stay with the window it was sent from: the window manager gave them to the lookup window
+// behind as the progress window went, and the result and the lookup window stood over it.
+TEST_F(Merge, ACancelledSerialEMailSaysSoWithoutAGapAndKeepsItsWindowActive)
 {
     SmtpServer server;
     ASSERT_NE(server.Port(), 0);
     SendSerialMailTo(server);
     ASSERT_TRUE(Start({WriteSample(12)}));
+    ASSERT_TRUE(Trigger(command::Lookup));
+    QPointer<QWidget> lookup = AuskunftFenster::Current();
+    ASSERT_TRUE(lookup);
+    CMainFrame& frame = *CMainFrame::Instance();
+    frame.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &frame);
     MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
     ASSERT_NE(window, nullptr);
     ASSERT_GT(window->Merge().Count(), 5);
+
+    // As the progress window goes, the window manager hands the keys to the lookup window.
+    struct HandOver : QObject
+    {
+        QPointer<QWidget> to;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide && to)
+                to->activateWindow();
+            return QObject::eventFilter(watched, event);
+        }
+    } handOver;
+    handOver.to = lookup;
     QTimer press;
     QObject::connect(&press, &QTimer::timeout, [&] {
         LProgressDialog* progress = ShownProgressWindow();
@@ -762,6 +786,7 @@ TEST_F(Merge, ACancelledSerialEMailSaysSoWithoutAGap)
         if (!sent)
             return;
         press.stop();
+        progress->installEventFilter(&handOver);
         progress->reject();
     });
     press.start(0);
@@ -777,6 +802,12 @@ TEST_F(Merge, ACancelledSerialEMailSaysSoWithoutAGap)
     EXPECT_TRUE(summary.endsWith(QStringLiteral("wiederholen.\n\n") +
                                  text::SentUnencrypted.Str().arg(server.Address())))
         << summary.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &frame)
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
+                                         : std::string("none"));
+    if (lookup)
+        lookup->close();
     CloseMerge();
 }
 
