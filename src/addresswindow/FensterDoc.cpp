@@ -439,6 +439,10 @@ bool FensterDoc::WhileTablesClosed(const std::function<void()>& work)
     if (m_filterOn)
         SwitchFilterOff();
     const int number = m_currentNumber;
+    // The input of a new record outlives the tables: the form is kept, and saving stores it in
+    // the file opened again.
+    const bool keepInput = !m_tableMode && m_state == State::Edit &&
+                           (m_mode == Mode::New || m_mode == Mode::Duplicate);
     // Reorganising gives the records after deleted ones new record numbers: the marked rows are
     // kept by their address numbers.
     std::vector<int> marked;
@@ -474,6 +478,11 @@ bool FensterDoc::WhileTablesClosed(const std::function<void()>& work)
             if (m_currentNumber != 0)
                 m_table->GoToNumber(m_currentNumber);
         }
+    } else if (keepInput) {
+        // A copy is made of its source as the file holds it now.
+        const int source = m_mode == Mode::Duplicate ? m_duplicateSource : number;
+        if (source == 0 || !m_table->GoToNumber(source))
+            m_table->Top();
     } else {
         if (number == 0 || !m_table->GoToNumber(number))
             m_table->Top();
@@ -997,6 +1006,12 @@ bool FensterDoc::QuerySaveRecord(bool ask)
     OnSaveRecord();
     // A record that could not be saved stays in the form, and whatever was to follow waits.
     return m_state != State::Edit;
+}
+
+bool FensterDoc::NewRecordWaitsForWholeFile() const
+{
+    return m_state == State::Edit && (m_mode == Mode::New || m_mode == Mode::Duplicate) &&
+           m_table->Table().StatedCount() > m_table->Table().RecCount();
 }
 
 bool FensterDoc::RefuseWithoutRight(Right right, const Text& message)

@@ -136,9 +136,10 @@ public:
     // index is still in use, or the window was closed when the file could not be opened again.
     bool RebuildIndexes(std::vector<MaskObject> mask);
     // Runs work while the window and its side bars have the file's tables closed, then opens
-    // them again and shows the current address (or the first). The filter goes off: record
-    // numbers may have changed. False when the file could not be opened again: the window
-    // closes after saying why, once the run it belongs to has ended.
+    // them again and shows the current address (or the first); a new record's input stays in the
+    // form, still to be saved. The filter goes off: record numbers may have changed. False when the
+    // file could not be opened again: the window closes after saying why, once the run it belongs
+    // to has ended.
     bool WhileTablesClosed(const std::function<void()>& work);
     void SetStatusText(int pane, const QString& text, bool show = true);
     const QString& StatusText(int pane) const { return m_status[size_t(pane)]; }
@@ -152,6 +153,9 @@ public:
     // say (or, with ask, after asking whatever they say). False when the user cancelled or the
     // record could not be saved and is still edited.
     bool QuerySaveRecord(bool ask = false);
+    // A new record (or copy) is being entered while the file, cut short, takes none until it is
+    // reorganised.
+    bool NewRecordWaitsForWholeFile() const;
 
     // The record commands.
     void OnNewRecord();

@@ -71,14 +71,26 @@ void OnReorganize(FensterDoc& doc)
         ShowMessageById(text::NotEnoughSpace);
         return;
     }
-    // The user says what becomes of the input: it may be a new record the file cannot take
-    // before it is reorganised.
-    if (!doc.QuerySaveRecord(true))
+    // The user says what becomes of the input. A new record that the file, cut short, cannot
+    // take is kept through the reorganisation and stored once the file is whole.
+    bool storeAfterwards = false;
+    if (doc.NewRecordWaitsForWholeFile()) {
+        const Answer answer = ShowMessageById(text::CreateNewRecord, Buttons::YesNoCancel,
+                                              Icon::Question, Answer::Yes);
+        if (answer == Answer::Cancel)
+            return;
+        if (answer == Answer::No)
+            doc.OnRevertRecord();
+        storeAfterwards = answer == Answer::Yes;
+    } else if (!doc.QuerySaveRecord(true)) {
         return;
+    }
     if (ShowMessageById(text::ReorganiseQuestion, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
 
-    ReorganiseNow(doc, ReorganiseReport::Everything);
+    if (ReorganiseNow(doc, ReorganiseReport::Everything) && storeAfterwards &&
+        !doc.NewRecordWaitsForWholeFile())
+        doc.OnSaveRecord();
 }
 
 void OnRestoreFile()

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -174,9 +175,9 @@ Answer ShowMessage(const Message& shown)
         return Hook()(message);
 
     // The box breaks its lines at blanks: a count stays with its noun ("6 Datensätze").
+    const QPointer<QWidget> owner = QApplication::activeWindow();
     QMessageBox box(BoxIcon(message.icon), QGuiApplication::applicationDisplayName(),
-                    KeepCountsWithNouns(message.text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    KeepCountsWithNouns(message.text), QMessageBox::NoButton, owner);
     // A message is answered, not set aside or enlarged: only the close button in its title.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
@@ -190,6 +191,10 @@ Answer ShowMessage(const Message& shown)
     }
     GiveNoItsOwnIcon(box);
     box.exec();
+    // Answered, the box leaves the keys with the window it belongs to, whatever window the
+    // window manager would take next.
+    if (owner && owner->isVisible() && QApplication::activeWindow() != owner)
+        owner->activateWindow();
     for (const auto& [button, answer] : answers) {
         if (box.clickedButton() == button)
             return answer;

@@ -319,7 +319,8 @@ void CMainFrame::OnWindowActivated(QMdiSubWindow* window)
     const auto it = m_documents.find(window);
     const DocumentKind kind = it == m_documents.end() ? DocumentKind::None : it->second->Kind();
     // Another window's texts are not left standing under this one.
-    if (it != m_documents.end() && it->second != m_statusOwner) {
+    const bool newOwner = it != m_documents.end() && it->second != m_statusOwner;
+    if (newOwner) {
         if (m_statusOwner)
             m_statusOwner->StatusBarLeft();
         m_statusOwner = it->second;
@@ -329,6 +330,13 @@ void CMainFrame::OnWindowActivated(QMdiSubWindow* window)
     if (kind != m_menuKind) {
         m_menuKind = kind;
         RefreshMenus();
+    }
+    if (newOwner && !statusBar()->currentMessage().isEmpty()) {
+        // Nor the tip of a menu entry or tool button: one hovered before, or one the new tool
+        // bar put under the resting pointer, would stand under a window the user has not yet
+        // pointed at anything in.
+        statusBar()->clearMessage();
+        m_statusOwner->ShowStatusTexts();
     }
     CommandRouter::Instance().ScheduleUpdate();
 }

@@ -96,22 +96,39 @@ TEST_F(AddressWindow, NewRecordIsStoredAndShownAfterARestart)
     EXPECT_EQ(Doc().View().GetDisplayName(), u"Zoë Zufall");
 }
 
-TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndKeepsWhatIsLeftOfThem)
+namespace {
+
+// Cuts the last of five records in half; 0 when the table could not be read.
+qint64 CutLastOfFiveInHalf(const QString& path)
 {
-    const QString path = WriteSample(5);
     int recordLength = 0;
     {
         auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
-        ASSERT_TRUE(table);
+        if (!table)
+            return 0;
         recordLength = (*table)->RecordLength();
     }
-    // The last record, number 5, lacks its second half.
     const qint64 cut = QFileInfo(path).size() - 1 - recordLength / 2;
-    ASSERT_TRUE(QFile::resize(path, cut));
-    Messages().ExpectContaining(text::TableIncomplete.Str()
-                                    .replace(QStringLiteral("%2"), QStringLiteral("5"))
-                                    .replace(QStringLiteral("%1"), QStringLiteral("4")) +
-                                path);
+    return QFile::resize(path, cut) ? cut : 0;
+}
+
+QString FourOfFiveLeft(const QString& path)
+{
+    return text::TableIncomplete.Str()
+               .replace(QStringLiteral("%2"), QStringLiteral("5"))
+               .replace(QStringLiteral("%1"), QStringLiteral("4")) +
+           path;
+}
+
+} // namespace
+
+TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndKeepsWhatIsLeftOfThem)
+{
+    const QString path = WriteSample(5);
+    // The last record, number 5, lacks its second half.
+    const qint64 cut = CutLastOfFiveInHalf(path);
+    ASSERT_GT(cut, 0);
+    Messages().ExpectContaining(FourOfFiveLeft(path));
     ASSERT_TRUE(Start({path}));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Messages().Shown().back().icon, Icon::Error);
@@ -126,13 +143,17 @@ TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndKeepsWhatIsLeftOfT
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Nachzügler");
     EXPECT_EQ(QFileInfo(path).size(), cut);
     // The message points to reorganising: it can be reached from here, and the user says what
-    // becomes of the input first. Cancel keeps it; Yes tries the save again and keeps it.
+    // becomes of the input first. Cancel keeps it, and so does Yes without reorganising.
     Messages().Expect(text::CreateNewRecord, Answer::Cancel);
     ASSERT_TRUE(Trigger(command::Reorganise));
-    Messages().Expect(text::CreateNewRecord, Answer::Yes).Expect(text::TableIncompleteNoAppend);
+    Messages()
+        .Expect(text::CreateNewRecord, Answer::Yes)
+        .Expect(text::ReorganiseQuestion, Answer::No);
     ASSERT_TRUE(Trigger(command::Reorganise));
     EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Nachzügler");
+    EXPECT_EQ(QFileInfo(path).size(), cut);
     // No drops it, and the file is reorganised.
     Messages()
         .Expect(text::CreateNewRecord, Answer::No)
@@ -141,6 +162,37 @@ TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndKeepsWhatIsLeftOfT
     ASSERT_TRUE(Trigger(command::Reorganise));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+}
+
+TEST_F(AddressWindow, ANewRecordAFileCutShortRefusedIsStoredOnceReorganisingMadeItWhole)
+{
+    const QString path = WriteSample(5);
+    ASSERT_GT(CutLastOfFiveInHalf(path), 0);
+    Messages().ExpectContaining(FourOfFiveLeft(path));
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Nachzügler"));
+    Messages().Expect(text::TableIncompleteNoAppend);
+    Trigger(command::SaveRecord);
+    // Yes keeps the input through the reorganisation, and the file made whole takes it: the
+    // refusal does not come back, and nothing has to be typed again.
+    Messages()
+        .Expect(text::CreateNewRecord, Answer::Yes)
+        .Expect(text::ReorganiseQuestion, Answer::Yes)
+        .Expect(text::FileReorganised);
+    ASSERT_TRUE(Trigger(command::Reorganise));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Nachzügler");
+    EXPECT_EQ(int(Doc().Table()->RecordCount()), 5);
+    auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+    ASSERT_TRUE(table);
+    ASSERT_EQ((*table)->RecCount(), 5U);
+    ASSERT_FALSE((*table)->Go(5));
+    const auto name = (*table)->FieldIndex("NACHNAME");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(cp1252::Decode((*table)->Record().Text(*name)).trimmed(), u"Nachzügler");
 }
 
 TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsStillShow)

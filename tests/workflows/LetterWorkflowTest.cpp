@@ -18,6 +18,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
+#include "shell/StatusPanes.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/MenuModel.h"
 #include "support/ModalDriver.h"
@@ -46,6 +47,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -133,6 +136,29 @@ TEST_F(Letters, StrgFWritesTheLetterToTheShownAddressFromTheRememberedTemplate)
     EXPECT_FALSE(Trigger(command::SingleLetter));
     EXPECT_FALSE(Trigger(command::MaskDesigner));
     // An open letter is work in progress: leaving the program asks first.
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
+// A tip that stood in the status bar as the letter window opened (of a tool button pointed at,
+// or of the one the letter's tool bar puts under the resting pointer) does not stay there: it
+// stood over the new window, "Ausschneiden" under a letter nobody had pointed at anything in.
+TEST_F(Letters, ANewLetterWindowKeepsNoTipFromBefore)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QString problem;
+    const QString vorlage = WriteSampleLetter(Folder(), &problem);
+    ASSERT_FALSE(vorlage.isEmpty()) << problem.toStdString();
+    briefvorlage::Merken(Doc().Path(), vorlage);
+    CMainFrame& frame = *CMainFrame::Instance();
+    QStatusTipEvent tip(QStringLiteral("Ausschneiden"));
+    QCoreApplication::sendEvent(&frame, &tip);
+    ASSERT_EQ(frame.statusBar()->currentMessage(), u"Ausschneiden");
+    Press(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(Documents::OfKind(DocumentKind::Letter).size(), 1u);
+    EXPECT_TRUE(frame.statusBar()->currentMessage().isEmpty())
+        << frame.statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(frame.Status().Text(2), text::StatusLine.Str() + u'1');
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
 }

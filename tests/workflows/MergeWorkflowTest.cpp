@@ -16,6 +16,8 @@
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/LProgressDialog.h"
 #include "foundation/progress/LongRun.h"
+#include "lookup/AuskunftFenster.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -70,6 +72,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -762,6 +765,77 @@ TEST_F(Merge, TheSerialEMailsProgressCountsTheMailsSent)
         });
         EXPECT_TRUE(counted) << lines.join(u'|').toStdString();
     }
+    CloseMerge();
+}
+
+// Cancelled while sending, the serial e-mail says how far it went, its note on the unencrypted
+// way one empty line below (an empty list of failures left a gap of three lines), and the keys
+// stay with the window it was sent from: the window manager gave them to the lookup window
+// behind as the progress window went, and the result and the lookup window stood over it.
+TEST_F(Merge, ACancelledSerialEMailSaysSoWithoutAGapAndKeepsItsWindowActive)
+{
+    SmtpServer server;
+    ASSERT_NE(server.Port(), 0);
+    SendSerialMailTo(server);
+    ASSERT_TRUE(Start({WriteSample(12)}));
+    ASSERT_TRUE(Trigger(command::Lookup));
+    QPointer<QWidget> lookup = AuskunftFenster::Current();
+    ASSERT_TRUE(lookup);
+    CMainFrame& frame = *CMainFrame::Instance();
+    frame.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &frame);
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    ASSERT_GT(window->Merge().Count(), 5);
+
+    // As the progress window goes, the window manager hands the keys to the lookup window.
+    struct HandOver : QObject
+    {
+        QPointer<QWidget> to;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide && to)
+                to->activateWindow();
+            return QObject::eventFilter(watched, event);
+        }
+    } handOver;
+    handOver.to = lookup;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        LProgressDialog* progress = ShownProgressWindow();
+        if (!progress)
+            return;
+        const QStringList lines = ProgressLines(*progress);
+        const bool sent = std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+            bool number = false;
+            return line.toInt(&number) >= 2 && number;
+        });
+        if (!sent)
+            return;
+        press.stop();
+        progress->installEventFilter(&handOver);
+        progress->reject();
+    });
+    press.start(0);
+    Messages()
+        .Expect(text::CancelAction, Answer::Yes)
+        .ExpectContaining(QStringLiteral("Versand teilweise durchgeführt"));
+    window->SendSerial();
+    press.stop();
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_FALSE(Messages().Shown().empty());
+    const QString summary = Messages().Shown().back().text;
+    EXPECT_FALSE(summary.contains(QStringLiteral("\n\n\n"))) << summary.toStdString();
+    EXPECT_TRUE(summary.endsWith(QStringLiteral("wiederholen.\n\n") +
+                                 text::SentUnencrypted.Str().arg(server.Address())))
+        << summary.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &frame)
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
+                                         : std::string("none"));
+    if (lookup)
+        lookup->close();
     CloseMerge();
 }
 
@@ -1496,9 +1570,10 @@ TEST_F(Merge, WhatIsTypedAsTheStartDialogOpensNamesTheTemplate)
     EXPECT_EQ(told, QDir::toNativeSeparators(gone));
 }
 
-// The list offers the templates that lie beside the address file and in the folder that
-// "Datei" opens, and a template named without its path is found there: the list was empty and
-// the name was looked for wherever the program had been started.
+// The list offers the templates that lie in the program folder, beside the address file and in
+// the folder that "Datei" opens, and a template named without its path is found there: the list
+// was empty and the name was looked for wherever the program had been started, and the program
+// folder went from the list once "Datei" remembered another.
 TEST_F(Merge, TheStartDialogOffersTheTemplatesAtHandAndFindsOneByItsName)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -1511,9 +1586,12 @@ TEST_F(Merge, TheStartDialogOffersTheTemplatesAtHandAndFindsOneByItsName)
     const QString andere = opened.path() + QStringLiteral("/Andere.brf");
     ASSERT_TRUE(QFile::copy(beside, andere));
     Settings().SetValue(u"Textedit", u"OpenDir", opened.path() + u'/');
+    const QString program = ProgramFolder::Path() + QStringLiteral("/Programmvorlage.brf");
+    ASSERT_TRUE(QFile::copy(beside, program));
     const QString besideName = QFileInfo(beside).fileName();
     for (const auto& [typed, found] :
-         {std::pair{QStringLiteral("Rundbrief.brf"), rundbrief}, std::pair{besideName, beside}}) {
+         {std::pair{QStringLiteral("Rundbrief.brf"), rundbrief}, std::pair{besideName, beside},
+          std::pair{QStringLiteral("Programmvorlage.brf"), program}}) {
         QStringList listed;
         WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
             auto* box = dialog.findChild<QComboBox*>();
@@ -1528,6 +1606,9 @@ TEST_F(Merge, TheStartDialogOffersTheTemplatesAtHandAndFindsOneByItsName)
             << listed.join(u'|').toStdString();
         EXPECT_TRUE(listed.contains(QFileInfo(rundbrief).absoluteFilePath()))
             << listed.join(u'|').toStdString();
+        EXPECT_TRUE(listed.contains(QFileInfo(program).absoluteFilePath()))
+            << listed.join(u'|').toStdString();
+        EXPECT_EQ(listed.count(QFileInfo(beside).absoluteFilePath()), 1);
         MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(adressen);
         ASSERT_TRUE(merge) << typed.toStdString();
         EXPECT_EQ(QFileInfo(merge->View().Merge().Vorlage()).absoluteFilePath(),

@@ -99,6 +99,11 @@ void LProgressDialog::reject()
     m_cancelled = true;
     BusyState::Instance().SetBusy(false);
     hide();
+    // The keys go back to the window the run belongs to, not to whichever window the window
+    // manager picks next (a lookup window behind it), which the closing message would then
+    // stand over.
+    if (QWidget* owner = parentWidget(); owner && owner->window()->isVisible())
+        owner->window()->activateWindow();
 }
 
 void LProgressDialog::closeEvent(QCloseEvent* event)

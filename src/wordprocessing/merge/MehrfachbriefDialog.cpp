@@ -7,6 +7,7 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/filedialogs/LTextFileDialog.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Exchange.h"
@@ -79,13 +80,13 @@ protected:
     }
 };
 
-// The folders of the templates at hand: the one the file dialog opens in, then the address
-// file's, each once.
+// The folders of the templates at hand: the program folder, the one the file dialog opens in,
+// then the address file's, each once.
 QStringList VorlagenOrdner(const QString& adressDatei)
 {
     QStringList ordner;
-    for (const QString& folder :
-         {LTextFileDialog::OpenFolder(), QFileInfo(adressDatei).absolutePath()}) {
+    for (const QString& folder : {ProgramFolder::Path(), LTextFileDialog::OpenFolder(),
+                                  QFileInfo(adressDatei).absolutePath()}) {
         const QString path = QDir(folder).absolutePath();
         if (!std::any_of(ordner.begin(), ordner.end(),
                          [&](const QString& known) { return QFileInfo(known) == QFileInfo(path); }))

@@ -1,8 +1,8 @@
 // "Mehrfachbrief...": the template and the records a mail merge writes to, with a preview of the
-// template, the templates chosen before and those at hand (in the folder "Datei" opens and beside
-// the address file, where a template named without its path is found too). On OK the template is a
-// letter template and, in serial e-mail mode, the file has an e-mail field; "Erfassen" ends it with
-// NewTemplate, for a new template in the word processor.
+// template, the templates chosen before and those at hand (in the program folder, in the folder
+// "Datei" opens and beside the address file, where a template named without its path is found
+// too). On OK the template is a letter template and, in serial e-mail mode, the file has an e-mail
+// field; "Erfassen" ends it with NewTemplate, for a new template in the word processor.
 #pragma once
 
 #include "addressfile/range/DatenbereichDialog.h"

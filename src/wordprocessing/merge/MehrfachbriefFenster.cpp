@@ -104,6 +104,16 @@ QString FehlerListe(const QStringList& fehler)
            text::MergeMoreNotSent.Str().arg(FormatNumber(double(fehler.size() - Shown), 0));
 }
 
+// The message with the notes that say something, each after one empty line.
+QString MitHinweisen(const QString& meldung, std::initializer_list<QString> hinweise)
+{
+    QString text = meldung;
+    for (const QString& hinweis : hinweise)
+        if (!hinweis.isEmpty())
+            text += QStringLiteral("\n\n") + hinweis;
+    return text;
+}
+
 } // namespace
 
 MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art art)
@@ -1052,9 +1062,7 @@ void MehrfachbriefFenster::SendSerial(const QString& kopien)
     }
     // Said with the counts when mails went out, so that nobody takes them for protected.
     const QString klartext =
-        smtp.IsEncrypted()
-            ? QString()
-            : QStringLiteral("\n\n") + text::SentUnencrypted.Str().arg(smtp.ServerName());
+        smtp.IsEncrypted() ? QString() : text::SentUnencrypted.Str().arg(smtp.ServerName());
     SerienEMailAuftrag auftrag{.absender = einstellung.antwortAdresse.trimmed(),
                                .betreff = m_betreff ? m_betreff->text() : QString(),
                                .anlagen = m_anlagenPfade,
@@ -1064,22 +1072,24 @@ void MehrfachbriefFenster::SendSerial(const QString& kopien)
     const SerienEMailErgebnis ergebnis = SendeSerienEMail(m_merge, auftrag, smtp);
     smtp.Disconnect();
     const int offen = m_merge.Count() - ergebnis.gesendet;
+    // The notes follow the message each after one empty line; a note with nothing to say
+    // leaves no gap. A cancelled run has no failures to list.
+    const QString fehlerListe =
+        ergebnis.fehler.isEmpty() ? QString() : FehlerListe(ergebnis.fehler);
     if (ergebnis.gesendet == 0) {
-        ShowMessageText(text::MergeNothingSent.Str() +
-                            (ergebnis.fehler.isEmpty()
-                                 ? QString()
-                                 : QStringLiteral("\n\n") + FehlerListe(ergebnis.fehler)),
-                        Buttons::Ok, Icon::Warning);
+        ShowMessageText(MitHinweisen(text::MergeNothingSent, {fehlerListe}), Buttons::Ok,
+                        Icon::Warning);
     } else if (offen == 0) {
         ShowMessageText(
-            text::MergeAllSent.Str().arg(FormatNumber(double(ergebnis.gesendet), 0)).trimmed() +
-                klartext,
+            MitHinweisen(
+                text::MergeAllSent.Str().arg(FormatNumber(double(ergebnis.gesendet), 0)).trimmed(),
+                {klartext}),
             Buttons::Ok, Icon::Information);
     } else {
-        ShowMessageText(text::MergePartlySent.Str()
-                                .arg(FormatNumber(double(ergebnis.gesendet), 0))
-                                .arg(FormatNumber(double(offen), 0)) +
-                            QStringLiteral("\n\n") + FehlerListe(ergebnis.fehler) + klartext,
+        ShowMessageText(MitHinweisen(text::MergePartlySent.Str()
+                                         .arg(FormatNumber(double(ergebnis.gesendet), 0))
+                                         .arg(FormatNumber(double(offen), 0)),
+                                     {fehlerListe, klartext}),
                         Buttons::Ok, Icon::Warning);
         // Only the letters not sent stay, so that sending again reaches just those.
         m_merge.Entfernen(ergebnis.gesendeteBriefe);
