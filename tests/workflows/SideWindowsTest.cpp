@@ -1433,6 +1433,47 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
     Stop();
 }
 
+// Tiled side by side, four windows at their least width make the window area scroll; a window
+// opened then stands inside what the area shows, its right edge and its own scroll bar not under
+// the area's scroll bar, and it keeps fitting when the main window grows.
+TEST_F(SideWindows, AWindowOpenedBesideScrollingWindowsStandsInsideTheVisibleArea)
+{
+    const QString first = WriteSample(3);
+    QStringList files{first};
+    const QFileInfo sample(first);
+    for (int n = 2; n <= 4; ++n) {
+        const QString folder = Folder() + QStringLiteral("/kopie%1").arg(n);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const QFileInfo& file : sample.dir().entryInfoList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(file.filePath(), folder + u'/' + file.fileName()));
+        files << folder + u'/' + sample.fileName();
+    }
+    ASSERT_TRUE(Start({}));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.showNormal();
+    main.resize(800, 500);
+    QTest::qWait(20);
+    for (const QString& file : files)
+        ASSERT_TRUE(FensterDoc::OpenInWindow(file));
+    ASSERT_TRUE(Trigger(command::TileVertically));
+    QTest::qWait(20);
+    QMdiArea& area = main.WindowArea();
+    ASSERT_TRUE(area.horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(Trigger(command::Planner));
+    QTest::qWait(20);
+    QMdiSubWindow* added = area.activeSubWindow();
+    ASSERT_TRUE(added);
+    EXPECT_TRUE(area.viewport()->rect().contains(added->geometry()))
+        << added->geometry().width() << " " << area.viewport()->width();
+    main.resize(1000, 600);
+    QTest::qWait(20);
+    EXPECT_TRUE(area.viewport()->rect().contains(added->geometry()))
+        << added->geometry().width() << " " << area.viewport()->width();
+    EXPECT_GE(added->width(), area.viewport()->width() - 1);
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
 // The side bars' pop-up menus look alike: an entry shows its command's icon in every bar, as the
 // keywords' "Ausschneiden" does; the secondary addresses' showed none, "Alles markieren" and the
 // keywords' "Katalog..." none beside their neighbours', and the notes' none at all.
