@@ -74,26 +74,33 @@ int TitlesWidth(const std::vector<QDockWidget*>& bars)
     return widest;
 }
 
+// The columns of a bar's list side by side, beside its vertical scroll bar, each as wide as its
+// heading or the given number of characters; no list gives nothing.
+int ColumnsWidth(const QDockWidget& bar, int characters)
+{
+    const auto* list = qobject_cast<const QTableView*>(bar.widget());
+    const QHeaderView* header = list ? list->horizontalHeader() : nullptr;
+    if (!header || header->isHidden())
+        return 0;
+    int width = 2 * list->frameWidth() +
+                list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    const int entry = characters * list->fontMetrics().averageCharWidth() +
+                      2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+    for (int column = 0; column < header->count(); ++column)
+        width +=
+            header->isSectionHidden(column) ? 0 : std::max(header->sectionSizeHint(column), entry);
+    return width;
+}
+
 int HeadingsWidth(const std::vector<QDockWidget*>& bars)
 {
-    // The columns of a bar's list side by side, beside its vertical scroll bar, each as wide as
-    // its heading or a short entry (a name, a telephone number): narrower, a list of several
-    // columns cuts its cells to nothing.
+    // Each column as wide as its heading or a short entry (a name, a telephone number):
+    // narrower, a list of several columns cuts its cells to nothing.
     int widest = 0;
     for (QDockWidget* bar : bars) {
         const auto* list = qobject_cast<const QTableView*>(bar->widget());
-        const QHeaderView* header = list ? list->horizontalHeader() : nullptr;
-        if (!header || header->isHidden() || header->count() < 2)
-            continue;
-        int width = 2 * list->frameWidth() +
-                    list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-        const int entry = kShortEntry * list->fontMetrics().averageCharWidth() +
-                          2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
-        for (int column = 0; column < header->count(); ++column)
-            width += header->isSectionHidden(column)
-                         ? 0
-                         : std::max(header->sectionSizeHint(column), entry);
-        widest = qMax(widest, width);
+        if (list && list->horizontalHeader()->count() >= 2)
+            widest = qMax(widest, ColumnsWidth(*bar, kShortEntry));
     }
     return widest;
 }
@@ -241,6 +248,13 @@ void FensterRahmen::AttachToWindowArea()
             m_formArea->setMinimumWidth(
                 labels + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
                 2 * m_formArea->frameWidth());
+    }
+    // However narrow the window is tiled, a bar shows its title and the headings of its list
+    // whole; the window area scrolls to what lies further right.
+    for (const SideBar& side : m_bars) {
+        if (side.bar)
+            side.bar->setMinimumWidth(
+                std::max(TitlesWidth({side.bar}), ColumnsWidth(*side.bar, 0)));
     }
     LoadLayout();
     // Maximised or restored, the window may keep its size while its room changes.

@@ -74,6 +74,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -1414,6 +1415,20 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
                 if (at > 0) {
                     EXPECT_GE(bars[at]->y(), bars[at - 1]->geometry().bottom())
                         << bars[at]->windowTitle().toStdString();
+                }
+                // Its title and the headings of its list stand whole.
+                EXPECT_GE(bars[at]->width(),
+                          bars[at]->fontMetrics().horizontalAdvance(bars[at]->windowTitle()))
+                    << bars[at]->windowTitle().toStdString();
+                if (const auto* list = qobject_cast<const QTableView*>(content);
+                    list && !list->horizontalHeader()->isHidden()) {
+                    const QHeaderView* header = list->horizontalHeader();
+                    for (int column = 0; column < header->count(); ++column) {
+                        if (!header->isSectionHidden(column)) {
+                            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
+                                << bars[at]->windowTitle().toStdString() << " " << column;
+                        }
+                    }
                 }
             }
             checked += bars.empty() ? 0 : 1;
