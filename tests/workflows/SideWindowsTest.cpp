@@ -1325,6 +1325,43 @@ TEST_F(SideWindows, TheBarsOfAMaximisedLowWindowKeepTheirLeastUseOrCloseToTheirT
     EXPECT_TRUE(closed);
 }
 
+// A maximised window in a main window made low and then high again gives its bars back the
+// heights they had at open, rather than the last bar taking all the room that returns while the
+// contacts show one of their rows.
+TEST_F(SideWindows, TheBarsGetTheirHeightsBackWhenRoomReturns)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.showNormal();
+    main.resize(1100, 800);
+    FensterRahmen& frame = Doc().Frame();
+    auto* sub = qobject_cast<QMdiSubWindow*>(frame.parentWidget());
+    ASSERT_TRUE(sub);
+    sub->showMaximized();
+    QTest::qWait(30);
+    const auto heights = [&frame] {
+        std::map<QString, int> shown;
+        for (const QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
+            if (bar->isVisible() && !bar->isFloating())
+                shown[bar->objectName()] = bar->height();
+        }
+        return shown;
+    };
+    const auto expectNear = [](const std::map<QString, int>& now,
+                               const std::map<QString, int>& wanted) {
+        ASSERT_EQ(now.size(), wanted.size());
+        for (const auto& [name, height] : wanted)
+            EXPECT_NEAR(now.at(name), height, 3) << name.toStdString();
+    };
+    const std::map<QString, int> atOpen = heights();
+    ASSERT_GE(atOpen.size(), 3u);
+    main.resize(1100, 300);
+    QTest::qWait(30);
+    main.resize(1100, 800);
+    QTest::qWait(30);
+    expectNear(heights(), atOpen);
+}
+
 // Until the user sizes them the bars share the height by what they hold: the contacts show two
 // rows whole under their headings, where empty keywords and notes took as much as they did.
 TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
