@@ -332,9 +332,27 @@ bool LListCtrl::viewportEvent(QEvent* event)
         return true;
     }
     const bool handled = QTableView::viewportEvent(event);
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize) {
         FitColumns();
+        FillSingleColumn();
+    }
     return handled;
+}
+
+void LListCtrl::FillSingleColumn()
+{
+    // A list of one column fills its width: narrowed it shows no scroll bar to a blank strip,
+    // widened no grey beside its column.
+    int shown = -1;
+    for (int column = 0; column < ColumnCount(); ++column) {
+        if (m_header->isSectionHidden(column))
+            continue;
+        if (shown >= 0)
+            return;
+        shown = column;
+    }
+    if (shown >= 0 && m_fitSpare < 0 && columnWidth(shown) != viewport()->width())
+        setColumnWidth(shown, viewport()->width());
 }
 
 void LListCtrl::focusInEvent(QFocusEvent* event)
