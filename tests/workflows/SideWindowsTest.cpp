@@ -101,6 +101,29 @@ protected:
         return qobject_cast<QMdiSubWindow*>(frame.parentWidget());
     }
 
+    // A main window of 800 × 500 with the sample's file and copies of it in windows of their
+    // own, `count` in all.
+    void OpenCopies(int count)
+    {
+        const QString first = WriteSample(3);
+        QStringList files{first};
+        const QFileInfo sample(first);
+        for (int n = 2; n <= count; ++n) {
+            const QString folder = Folder() + QStringLiteral("/kopie%1").arg(n);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            for (const QFileInfo& file : sample.dir().entryInfoList(QDir::Files))
+                ASSERT_TRUE(QFile::copy(file.filePath(), folder + u'/' + file.fileName()));
+            files << folder + u'/' + sample.fileName();
+        }
+        ASSERT_TRUE(Start({}));
+        CMainFrame& main = *CMainFrame::Instance();
+        main.showNormal();
+        main.resize(800, 500);
+        QTest::qWait(20);
+        for (const QString& file : files)
+            ASSERT_TRUE(FensterDoc::OpenInWindow(file));
+    }
+
     // A second user's table on the same file.
     static std::unique_ptr<AdressTabelle> OpenElsewhere(const QString& path)
     {
@@ -1391,23 +1414,8 @@ TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
 // the bar above, and the window area scrolls to the windows instead.
 TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
 {
-    const QString first = WriteSample(3);
-    QStringList files{first};
-    const QFileInfo sample(first);
-    for (int n = 2; n <= 10; ++n) {
-        const QString folder = Folder() + QStringLiteral("/kopie%1").arg(n);
-        ASSERT_TRUE(QDir().mkpath(folder));
-        for (const QFileInfo& file : sample.dir().entryInfoList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(file.filePath(), folder + u'/' + file.fileName()));
-        files << folder + u'/' + sample.fileName();
-    }
-    ASSERT_TRUE(Start({}));
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(10));
     CMainFrame& main = *CMainFrame::Instance();
-    main.showNormal();
-    main.resize(800, 500);
-    QTest::qWait(20);
-    for (const QString& file : files)
-        ASSERT_TRUE(FensterDoc::OpenInWindow(file));
     ASSERT_TRUE(Trigger(command::Planner));
     QTest::qWait(20);
     for (const Command* arrange :
@@ -1490,23 +1498,8 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
 // the area's scroll bar, and it keeps fitting when the main window grows.
 TEST_F(SideWindows, AWindowOpenedBesideScrollingWindowsStandsInsideTheVisibleArea)
 {
-    const QString first = WriteSample(3);
-    QStringList files{first};
-    const QFileInfo sample(first);
-    for (int n = 2; n <= 4; ++n) {
-        const QString folder = Folder() + QStringLiteral("/kopie%1").arg(n);
-        ASSERT_TRUE(QDir().mkpath(folder));
-        for (const QFileInfo& file : sample.dir().entryInfoList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(file.filePath(), folder + u'/' + file.fileName()));
-        files << folder + u'/' + sample.fileName();
-    }
-    ASSERT_TRUE(Start({}));
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
     CMainFrame& main = *CMainFrame::Instance();
-    main.showNormal();
-    main.resize(800, 500);
-    QTest::qWait(20);
-    for (const QString& file : files)
-        ASSERT_TRUE(FensterDoc::OpenInWindow(file));
     ASSERT_TRUE(Trigger(command::TileVertically));
     QTest::qWait(20);
     QMdiArea& area = main.WindowArea();
