@@ -218,20 +218,14 @@ TEST(LProgramStyle, ABarShowsNoSeparatorAtItsEnds)
     window.resize(700, 200);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    // What the style draws for the separator, on a clear picture.
+    // What the separator paints of itself, on a clear picture.
     const auto drawn = [bar](QAction* separator) {
         QWidget* line = bar->widgetForAction(separator);
         if (!line || line->isHidden())
             return false;
         QImage image(line->size(), QImage::Format_ARGB32);
         image.fill(Qt::transparent);
-        QPainter painter(&image);
-        QStyleOption option;
-        option.initFrom(line);
-        option.rect = line->rect();
-        option.state |= QStyle::State_Horizontal;
-        line->style()->drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &option, &painter, line);
-        painter.end();
+        line->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 if (qAlpha(image.pixel(x, y)) != 0)

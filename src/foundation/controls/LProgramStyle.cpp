@@ -48,8 +48,15 @@ QPixmap LProgramStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixm
 void LProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                   QPainter* painter, const QWidget* widget) const
 {
-    if (element == PE_IndicatorToolBarSeparator && widget && SeparatesNothing(*widget))
-        return;
+    if (element == PE_IndicatorToolBarSeparator && widget) {
+        // Qt's separator names its bar as the widget and paints on itself.
+        const QWidget* separator = widget;
+        if (qobject_cast<const QToolBar*>(widget) && painter)
+            if (const auto* device = dynamic_cast<const QWidget*>(painter->device()))
+                separator = device;
+        if (SeparatesNothing(*separator))
+            return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
