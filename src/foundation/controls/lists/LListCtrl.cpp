@@ -342,17 +342,11 @@ bool LListCtrl::viewportEvent(QEvent* event)
 void LListCtrl::FillSingleColumn()
 {
     // A list of one column fills its width: narrowed it shows no scroll bar to a blank strip,
-    // widened no grey beside its column.
-    int shown = -1;
-    for (int column = 0; column < ColumnCount(); ++column) {
-        if (m_header->isSectionHidden(column))
-            continue;
-        if (shown >= 0)
-            return;
-        shown = column;
-    }
-    if (shown >= 0 && m_fitSpare < 0 && columnWidth(shown) != viewport()->width())
-        setColumnWidth(shown, viewport()->width());
+    // widened no grey beside its column. A list whose other columns the user hid keeps the
+    // widths the user gives.
+    if (ColumnCount() == 1 && m_fitSpare < 0 && !m_header->isSectionHidden(0) &&
+        columnWidth(0) != viewport()->width())
+        setColumnWidth(0, viewport()->width());
 }
 
 void LListCtrl::focusInEvent(QFocusEvent* event)
