@@ -1285,7 +1285,8 @@ TEST_F(SideWindows, TheBarsOfASmallWindowNeverOverlap)
     ASSERT_TRUE(sub);
     sub->showNormal();
     for (const int height : {600, 260, 200}) {
-        sub->resize(450, height);
+        // No narrower than the bars' titles and headings beside the form's labels allow.
+        sub->resize(std::max(450, sub->minimumSizeHint().width()), height);
         QTest::qWait(30);
         std::vector<QRect> places;
         for (const QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
