@@ -74,26 +74,33 @@ int TitlesWidth(const std::vector<QDockWidget*>& bars)
     return widest;
 }
 
+// The columns of a bar's list side by side, beside its vertical scroll bar, each as wide as its
+// heading or the given number of characters; no list gives nothing.
+int ColumnsWidth(const QDockWidget& bar, int characters)
+{
+    const auto* list = qobject_cast<const QTableView*>(bar.widget());
+    const QHeaderView* header = list ? list->horizontalHeader() : nullptr;
+    if (!header || header->isHidden())
+        return 0;
+    int width = 2 * list->frameWidth() +
+                list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    const int entry = characters * list->fontMetrics().averageCharWidth() +
+                      2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+    for (int column = 0; column < header->count(); ++column)
+        width +=
+            header->isSectionHidden(column) ? 0 : std::max(header->sectionSizeHint(column), entry);
+    return width;
+}
+
 int HeadingsWidth(const std::vector<QDockWidget*>& bars)
 {
-    // The columns of a bar's list side by side, beside its vertical scroll bar, each as wide as
-    // its heading or a short entry (a name, a telephone number): narrower, a list of several
-    // columns cuts its cells to nothing.
+    // Each column as wide as its heading or a short entry (a name, a telephone number):
+    // narrower, a list of several columns cuts its cells to nothing.
     int widest = 0;
     for (QDockWidget* bar : bars) {
         const auto* list = qobject_cast<const QTableView*>(bar->widget());
-        const QHeaderView* header = list ? list->horizontalHeader() : nullptr;
-        if (!header || header->isHidden() || header->count() < 2)
-            continue;
-        int width = 2 * list->frameWidth() +
-                    list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-        const int entry = kShortEntry * list->fontMetrics().averageCharWidth() +
-                          2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
-        for (int column = 0; column < header->count(); ++column)
-            width += header->isSectionHidden(column)
-                         ? 0
-                         : std::max(header->sectionSizeHint(column), entry);
-        widest = qMax(widest, width);
+        if (list && list->horizontalHeader()->count() >= 2)
+            widest = qMax(widest, ColumnsWidth(*bar, kShortEntry));
     }
     return widest;
 }
@@ -242,6 +249,13 @@ void FensterRahmen::AttachToWindowArea()
                 labels + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
                 2 * m_formArea->frameWidth());
     }
+    // However narrow the window is tiled, a bar shows its title and the headings of its list
+    // whole; the window area scrolls to what lies further right.
+    for (const SideBar& side : m_bars) {
+        if (side.bar)
+            side.bar->setMinimumWidth(
+                std::max(TitlesWidth({side.bar}), ColumnsWidth(*side.bar, 0)));
+    }
     LoadLayout();
     // Maximised or restored, the window may keep its size while its room changes.
     connect(m_window, &QMdiSubWindow::windowStateChanged, this,
@@ -332,10 +346,27 @@ void FensterRahmen::ApplyBarShares(const QString& stored, bool widths)
     const std::vector<QDockWidget*> docked = DockedBars();
     if (!ok || barsWidth <= 0 || barsWidth >= kShareUnit || docked.empty())
         return;
+    // A share taken at a smaller scale leaves the bars too narrow for their titles at a larger
+    // one: they keep the width their titles need, up to half the window.
+    const int titles = qMin(TitlesWidth(docked), width() / 2);
+    ApplyBarHeights(stored);
+    if (widths)
+        resizeDocks({docked.front()},
+                    {qMax(qRound(barsWidth * double(width()) / kShareUnit), titles)},
+                    Qt::Horizontal);
+    else
+        ApplyFirstWidth();
+}
+
+bool FensterRahmen::ApplyBarHeights(const QString& stored)
+{
+    const QStringList shares = stored.split(u'@');
+    const std::vector<QDockWidget*> docked = DockedBars();
     QList<QDockWidget*> bars;
     QList<int> heights;
     for (qsizetype at = 1; at < shares.size(); ++at) {
         const qsizetype colon = shares[at].lastIndexOf(u':');
+        bool ok = false;
         const int share = shares[at].mid(colon + 1).toInt(&ok);
         const QString name = shares[at].left(colon);
         for (QDockWidget* bar : docked) {
@@ -345,18 +376,17 @@ void FensterRahmen::ApplyBarShares(const QString& stored, bool widths)
             }
         }
     }
-    // A share taken at a smaller scale leaves the bars too narrow for their titles at a larger
-    // one: they keep the width their titles need, up to half the window.
-    const int titles = qMin(TitlesWidth(docked), width() / 2);
     // Only a layout whose bars are all known shares their height anew.
-    if (bars.size() == qsizetype(docked.size()))
-        resizeDocks(bars, heights, Qt::Vertical);
-    if (widths)
-        resizeDocks({docked.front()},
-                    {qMax(qRound(barsWidth * double(width()) / kShareUnit), titles)},
-                    Qt::Horizontal);
-    else
-        ApplyFirstWidth();
+    if (docked.empty() || bars.size() != qsizetype(docked.size()))
+        return false;
+    resizeDocks(bars, heights, Qt::Vertical);
+    return true;
+}
+
+void FensterRahmen::RestoreBarHeights()
+{
+    if (m_heights.isEmpty() || !ApplyBarHeights(m_heights))
+        ApplyFirstHeights();
 }
 
 void FensterRahmen::ApplyFirstWidth()
@@ -438,6 +468,7 @@ void FensterRahmen::LoadLayout()
         own->activate();
     const int scale = settings.Int(LayoutSection(), kScaleName, 0);
     const bool sameScale = scale <= 0 || scale == ScalePercent();
+    m_heights = shares;
     const auto apply = [this, shares, sameScale] {
         if (shares.isEmpty()) {
             ApplyFirstHeights();
@@ -469,8 +500,17 @@ bool FensterRahmen::event(QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         m_shareHeld = false;
         m_shareWidth = width();
+        m_pressed = BarShares();
     }
-    return QMainWindow::event(event);
+    // So does a height of the user's own, which the bars keep when the window's height changes.
+    const bool released = event->type() == QEvent::MouseButtonRelease && m_pressed;
+    const bool handled = QMainWindow::event(event);
+    if (released) {
+        if (const QString now = BarShares(); now != *m_pressed)
+            m_heights = now;
+        m_pressed.reset();
+    }
+    return handled;
 }
 
 int FensterRahmen::BarsLeastHeight() const
@@ -559,6 +599,19 @@ void FensterRahmen::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FitBarsToHeight();
+    // When room returns after a low window, the bars get it back as they had it at open (or as
+    // the user dragged them since), rather than the last bar taking all of it; a window tiled
+    // with others takes the same proportions as they do.
+    if (m_window && !m_window->isMinimized() && !m_widthsPending &&
+        event->oldSize().height() != height() && event->oldSize().height() > 0 &&
+        !m_heightsPending) {
+        // Once the window and its bars are laid out at the new height.
+        m_heightsPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_heightsPending = false;
+            RestoreBarHeights();
+        });
+    }
     // A window tiled, restored or maximised keeps the bars' share of its width, rather than
     // the form giving up all it has (or taking all that comes) while the bars stay as wide.
     const std::vector<QDockWidget*> docked = DockedBars();

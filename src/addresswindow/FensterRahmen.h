@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <optional>
 #include <vector>
 
 class FensterDoc;
@@ -76,6 +77,10 @@ private:
     // With widths false the bars take the room beside the form, and only their heights follow
     // the shares.
     void ApplyBarShares(const QString& stored, bool widths);
+    // The bars' heights from the shares; false when they name other bars than those docked.
+    bool ApplyBarHeights(const QString& stored);
+    // The heights the window opened with, or the user's own since.
+    void RestoreBarHeights();
     int ScalePercent() const;
     void ApplyFirstWidth();
     void ApplyFirstHeights();
@@ -103,4 +108,10 @@ private:
     bool m_shareHeld = false;
     int m_barsLeast = 0;      // the bars' least height last told to the window area
     bool m_maximised = false; // whether the window was maximised when it was told
+    // The bars' heights as shares, which they get back when the window's height changes: those
+    // the layout opened with or the user dragged since; empty gives them their first heights.
+    QString m_heights;
+    bool m_heightsPending = false;
+    // The bars' shares at a press on the window's own parts, which may be on a separator.
+    std::optional<QString> m_pressed;
 };

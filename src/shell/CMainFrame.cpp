@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -212,7 +213,7 @@ QMdiSubWindow* CMainFrame::AddWindow(Document& document)
     // tool bars stand, which may be higher or lower than those before.
     if (layout())
         layout()->activate();
-    sub->setGeometry(QRect(QPoint(0, 0), m_area->contentsRect().size()));
+    FillWindowArea({sub});
     return sub;
 }
 
@@ -433,11 +434,44 @@ void CMainFrame::FollowWindowArea(const QSize& before)
     const QSize now = m_area->contentsRect().size();
     if (now == before)
         return;
+    std::vector<QMdiSubWindow*> filling;
     for (QMdiSubWindow* sub : m_area->subWindowList()) {
-        if (!sub->isMaximized() && !sub->isMinimized() &&
-            sub->geometry() == QRect(QPoint(0, 0), before))
-            sub->setGeometry(QRect(QPoint(0, 0), now));
+        if (!sub->isMaximized() && !sub->isMinimized() && sub->pos() == QPoint(0, 0) &&
+            (sub->size() == before || sub->size() == m_filled))
+            filling.push_back(sub);
     }
+    FillWindowArea(filling);
+}
+
+void CMainFrame::FillWindowArea(const std::vector<QMdiSubWindow*>& windows)
+{
+    if (windows.empty())
+        return;
+    // Windows reaching further, as when they are tiled at their least width, make the area
+    // scroll: the window then stands inside what the area shows, its right edge and its own
+    // scroll bar not under the area's scroll bars. Those bars are told by the other windows, as
+    // the area is now, before it has laid them out.
+    QRect others;
+    for (const QMdiSubWindow* sub : m_area->subWindowList()) {
+        if (sub->isVisible() && std::find(windows.begin(), windows.end(), sub) == windows.end())
+            others |= sub->geometry();
+    }
+    QSize free = m_area->contentsRect().size();
+    bool wide = false;
+    bool high = false;
+    for (int pass = 0; pass < 2 && !others.isNull(); ++pass) {
+        if (!wide && (others.left() < 0 || others.right() >= free.width())) {
+            wide = true;
+            free.rheight() -= m_area->horizontalScrollBar()->sizeHint().height();
+        }
+        if (!high && (others.top() < 0 || others.bottom() >= free.height())) {
+            high = true;
+            free.rwidth() -= m_area->verticalScrollBar()->sizeHint().width();
+        }
+    }
+    for (QMdiSubWindow* window : windows)
+        window->setGeometry(QRect(QPoint(0, 0), free));
+    m_filled = free;
 }
 
 QString CMainFrame::NumberedEntry(int number, const QString& name, const QFontMetrics& metrics,

@@ -104,6 +104,8 @@ private:
     void ShowToolBarOf(DocumentKind kind);
     // Lets the windows that filled the window area at the given size fill it at its present one.
     void FollowWindowArea(const QSize& before);
+    // Gives the windows what the window area shows, clear of the scroll bars the others need.
+    void FillWindowArea(const std::vector<QMdiSubWindow*>& windows);
     void WatchFirstPaint();
     void RunAfterPaintJobs();
     QToolBar* ToolBarFor(DocumentKind kind);
@@ -123,5 +125,6 @@ private:
     bool m_closing = false;
     bool m_painted = false;
     bool m_changingBars = false; // the window area follows the bars once, when all have changed
+    QSize m_filled;              // the size last given to the windows that fill the window area
     std::vector<std::function<void()>> m_afterPaint;
 };

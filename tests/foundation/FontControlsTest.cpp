@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMainWindow>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStringListModel>
@@ -25,6 +26,7 @@
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,54 @@ TEST(LProgramStyle, TheArrowOfANarrowBarIsTheStylesOwn)
                   base->standardIcon(arrow).pixmap(16).toImage());
     }
     delete base;
+}
+
+// A bar narrowed until the box after a separator waits behind its arrow shows no line in front
+// of the arrow, nor at its start or beside another separator; between two tools shown it does.
+TEST(LProgramStyle, ABarShowsNoSeparatorAtItsEnds)
+{
+    ASSERT_NE(qobject_cast<LProgramStyle*>(QApplication::style()), nullptr);
+    QMainWindow window;
+    auto* bar = window.addToolBar(QStringLiteral("bar"));
+    bar->setMovable(false);
+    QAction* leading = bar->addSeparator();
+    bar->addAction(QStringLiteral("A"));
+    QAction* between = bar->addSeparator();
+    bar->addAction(QStringLiteral("B"));
+    QAction* before = bar->addSeparator();
+    QAction* twice = bar->addSeparator();
+    auto* box = new QLineEdit;
+    box->setMinimumWidth(400);
+    bar->addWidget(box);
+    window.resize(700, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // What the separator paints of itself, on a clear picture.
+    const auto drawn = [bar](QAction* separator) {
+        QWidget* line = bar->widgetForAction(separator);
+        if (!line || line->isHidden())
+            return false;
+        QImage image(line->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        line->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(drawn(leading));
+    EXPECT_TRUE(drawn(between));
+    EXPECT_TRUE(drawn(before) != drawn(twice)) << "one of two separators side by side";
+    window.resize(bar->widgetForAction(before)->geometry().right() + 60, 200);
+    QTest::qWait(20);
+    ASSERT_TRUE(box->isHidden()) << "the box waits behind the arrow";
+    EXPECT_TRUE(drawn(between));
+    EXPECT_FALSE(drawn(before));
+    EXPECT_FALSE(drawn(twice));
 }
 
 TEST(StoredFont, AFaceDrawnBySubstituteIsShownAsItAndKeptUnlessAnotherIsChosen)

@@ -1770,13 +1770,21 @@ TEST_F(Merge, TheZoomBoxBehindTheArrowIsReachedFromTheLetter)
         }
         ASSERT_TRUE(box);
         ASSERT_TRUE(box->isHidden()) << "the box has room in its row";
-        for (const int back : {int(Qt::Key_Tab), int(Qt::Key_F6)}) {
-            window->Editor().setFocus();
-            Press(Qt::Key_F6, Qt::ShiftModifier);
-            EXPECT_EQ(QApplication::focusWidget(), box);
-            EXPECT_TRUE(box->isVisible());
-            Press(back);
-            EXPECT_EQ(QApplication::focusWidget(), &window->Editor());
+        // From the letter and from every other field of the window, as the serial e-mail's
+        // Betreff, and back to where the walk began.
+        std::vector<QWidget*> origins{&window->Editor()};
+        if (auto* subject = window->findChild<QLineEdit*>(); subject && subject->isVisible())
+            origins.push_back(subject);
+        EXPECT_EQ(origins.size(), kind == &command::SerialEMail ? 2u : 1u);
+        for (QWidget* origin : origins) {
+            for (const int back : {int(Qt::Key_Tab), int(Qt::Key_F6)}) {
+                origin->setFocus();
+                Press(Qt::Key_F6, Qt::ShiftModifier);
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                EXPECT_TRUE(box->isVisible());
+                Press(back);
+                EXPECT_EQ(QApplication::focusWidget(), origin);
+            }
         }
         EXPECT_TRUE(MehrfachbriefDoc::OpenFor(Adressen())->CloseFile(false));
         QApplication::processEvents();
@@ -1800,9 +1808,13 @@ TEST_F(Merge, TheKeysLeadOutOfTheSerialEMailsLetterAndBack)
     EXPECT_EQ(editor.Dokument().Text().toPlainText(), letter);
     Press(Qt::Key_F6);
     EXPECT_FALSE(inLetter());
-    EXPECT_TRUE(window->isAncestorOf(QApplication::focusWidget()));
+    QWidget* outside = QApplication::focusWidget();
+    EXPECT_TRUE(window->isAncestorOf(outside));
+    // Shift+F6 leads from there to the zoom box, as from the letter, and F6 back.
     Press(Qt::Key_F6, Qt::ShiftModifier);
-    EXPECT_TRUE(inLetter());
+    EXPECT_TRUE(qobject_cast<MehrfachbriefZoomBox*>(QApplication::focusWidget()));
+    Press(Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), outside);
     auto* subject = window->findChild<QLineEdit*>();
     ASSERT_NE(subject, nullptr);
     subject->setFocus();

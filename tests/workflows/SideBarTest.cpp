@@ -220,6 +220,9 @@ TEST_F(SideBars, ABarLeftNarrowOpensWideEnoughForItsTitle)
     FensterRahmen& narrow = Doc().Frame();
     const std::vector<QDockWidget*> bars = docked(narrow);
     ASSERT_GE(bars.size(), 3u);
+    // As an earlier layout left it, before the bars kept their titles' width.
+    for (QDockWidget* bar : bars)
+        bar->setMinimumWidth(0);
     narrow.resizeDocks({bars.front()}, {40}, Qt::Horizontal);
     QApplication::processEvents();
     const auto titleWidth = [](QDockWidget* bar) {

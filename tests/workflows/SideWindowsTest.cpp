@@ -74,6 +74,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -98,6 +99,29 @@ protected:
                 frame.ToggleSideBar(bar);
         }
         return qobject_cast<QMdiSubWindow*>(frame.parentWidget());
+    }
+
+    // A main window of 800 × 500 with the sample's file and copies of it in windows of their
+    // own, `count` in all.
+    void OpenCopies(int count)
+    {
+        const QString first = WriteSample(3);
+        QStringList files{first};
+        const QFileInfo sample(first);
+        for (int n = 2; n <= count; ++n) {
+            const QString folder = Folder() + QStringLiteral("/kopie%1").arg(n);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            for (const QFileInfo& file : sample.dir().entryInfoList(QDir::Files))
+                ASSERT_TRUE(QFile::copy(file.filePath(), folder + u'/' + file.fileName()));
+            files << folder + u'/' + sample.fileName();
+        }
+        ASSERT_TRUE(Start({}));
+        CMainFrame& main = *CMainFrame::Instance();
+        main.showNormal();
+        main.resize(800, 500);
+        QTest::qWait(20);
+        for (const QString& file : files)
+            ASSERT_TRUE(FensterDoc::OpenInWindow(file));
     }
 
     // A second user's table on the same file.
@@ -1261,7 +1285,8 @@ TEST_F(SideWindows, TheBarsOfASmallWindowNeverOverlap)
     ASSERT_TRUE(sub);
     sub->showNormal();
     for (const int height : {600, 260, 200}) {
-        sub->resize(450, height);
+        // No narrower than the bars' titles and headings beside the form's labels allow.
+        sub->resize(std::max(450, sub->minimumSizeHint().width()), height);
         QTest::qWait(30);
         std::vector<QRect> places;
         for (const QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
@@ -1324,6 +1349,43 @@ TEST_F(SideWindows, TheBarsOfAMaximisedLowWindowKeepTheirLeastUseOrCloseToTheirT
     EXPECT_TRUE(closed);
 }
 
+// A maximised window in a main window made low and then high again gives its bars back the
+// heights they had at open, rather than the last bar taking all the room that returns while the
+// contacts show one of their rows.
+TEST_F(SideWindows, TheBarsGetTheirHeightsBackWhenRoomReturns)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.showNormal();
+    main.resize(1100, 800);
+    FensterRahmen& frame = Doc().Frame();
+    auto* sub = qobject_cast<QMdiSubWindow*>(frame.parentWidget());
+    ASSERT_TRUE(sub);
+    sub->showMaximized();
+    QTest::qWait(30);
+    const auto heights = [&frame] {
+        std::map<QString, int> shown;
+        for (const QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
+            if (bar->isVisible() && !bar->isFloating())
+                shown[bar->objectName()] = bar->height();
+        }
+        return shown;
+    };
+    const auto expectNear = [](const std::map<QString, int>& now,
+                               const std::map<QString, int>& wanted) {
+        ASSERT_EQ(now.size(), wanted.size());
+        for (const auto& [name, height] : wanted)
+            EXPECT_NEAR(now.at(name), height, 3) << name.toStdString();
+    };
+    const std::map<QString, int> atOpen = heights();
+    ASSERT_GE(atOpen.size(), 3u);
+    main.resize(1100, 300);
+    QTest::qWait(30);
+    main.resize(1100, 800);
+    QTest::qWait(30);
+    expectNear(heights(), atOpen);
+}
+
 // Until the user sizes them the bars share the height by what they hold: the contacts show two
 // rows whole under their headings, where empty keywords and notes took as much as they did.
 TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
@@ -1353,23 +1415,8 @@ TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
 // the bar above, and the window area scrolls to the windows instead.
 TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
 {
-    const QString first = WriteSample(3);
-    QStringList files{first};
-    const QFileInfo sample(first);
-    for (int n = 2; n <= 10; ++n) {
-        const QString folder = Folder() + QStringLiteral("/kopie%1").arg(n);
-        ASSERT_TRUE(QDir().mkpath(folder));
-        for (const QFileInfo& file : sample.dir().entryInfoList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(file.filePath(), folder + u'/' + file.fileName()));
-        files << folder + u'/' + sample.fileName();
-    }
-    ASSERT_TRUE(Start({}));
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(10));
     CMainFrame& main = *CMainFrame::Instance();
-    main.showNormal();
-    main.resize(800, 500);
-    QTest::qWait(20);
-    for (const QString& file : files)
-        ASSERT_TRUE(FensterDoc::OpenInWindow(file));
     ASSERT_TRUE(Trigger(command::Planner));
     QTest::qWait(20);
     for (const Command* arrange :
@@ -1415,6 +1462,20 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
                     EXPECT_GE(bars[at]->y(), bars[at - 1]->geometry().bottom())
                         << bars[at]->windowTitle().toStdString();
                 }
+                // Its title and the headings of its list stand whole.
+                EXPECT_GE(bars[at]->width(),
+                          bars[at]->fontMetrics().horizontalAdvance(bars[at]->windowTitle()))
+                    << bars[at]->windowTitle().toStdString();
+                if (const auto* list = qobject_cast<const QTableView*>(content);
+                    list && !list->horizontalHeader()->isHidden()) {
+                    const QHeaderView* header = list->horizontalHeader();
+                    for (int column = 0; column < header->count(); ++column) {
+                        if (!header->isSectionHidden(column)) {
+                            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
+                                << bars[at]->windowTitle().toStdString() << " " << column;
+                        }
+                    }
+                }
             }
             checked += bars.empty() ? 0 : 1;
             // The labels in front of the fields stand whole beside the form's scroll bar.
@@ -1429,6 +1490,32 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
                                        : main.WindowArea().verticalScrollBar();
         EXPECT_TRUE(scroll->isVisible());
     }
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
+// Tiled side by side, four windows at their least width make the window area scroll; a window
+// opened then stands inside what the area shows, its right edge and its own scroll bar not under
+// the area's scroll bar, and it keeps fitting when the main window grows.
+TEST_F(SideWindows, AWindowOpenedBesideScrollingWindowsStandsInsideTheVisibleArea)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    CMainFrame& main = *CMainFrame::Instance();
+    ASSERT_TRUE(Trigger(command::TileVertically));
+    QTest::qWait(20);
+    QMdiArea& area = main.WindowArea();
+    ASSERT_TRUE(area.horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(Trigger(command::Planner));
+    QTest::qWait(20);
+    QMdiSubWindow* added = area.activeSubWindow();
+    ASSERT_TRUE(added);
+    EXPECT_TRUE(area.viewport()->rect().contains(added->geometry()))
+        << added->geometry().width() << " " << area.viewport()->width();
+    main.resize(1000, 600);
+    QTest::qWait(20);
+    EXPECT_TRUE(area.viewport()->rect().contains(added->geometry()))
+        << added->geometry().width() << " " << area.viewport()->width();
+    EXPECT_GE(added->width(), area.viewport()->width() - 1);
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
+#include <QToolBar>
 
 #include <optional>
 
@@ -42,6 +43,53 @@ QPixmap LProgramStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixm
     painter.setOpacity(0.45);
     painter.drawPixmap(0, 0, generated);
     return faded;
+}
+
+void LProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                  QPainter* painter, const QWidget* widget) const
+{
+    if (element == PE_IndicatorToolBarSeparator && widget) {
+        // Qt's separator names its bar as the widget and paints on itself.
+        const QWidget* separator = widget;
+        if (qobject_cast<const QToolBar*>(widget) && painter)
+            if (const auto* device = dynamic_cast<const QWidget*>(painter->device()))
+                separator = device;
+        if (SeparatesNothing(*separator))
+            return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+bool LProgramStyle::SeparatesNothing(const QWidget& separator)
+{
+    const auto* bar = qobject_cast<const QToolBar*>(separator.parentWidget());
+    if (!bar)
+        return false;
+    // The tools shown, in their order: those behind the arrow are hidden. Of separators side
+    // by side between two tools the first one separates them.
+    bool toolBefore = false;
+    const QWidget* runFirst = nullptr; // the first separator since the last tool
+    bool found = false;
+    bool separates = false; // the separator is first of its run, after a tool
+    for (QAction* action : bar->actions()) {
+        const QWidget* tool = bar->widgetForAction(action);
+        if (!tool || tool->isHidden())
+            continue;
+        if (action->isSeparator()) {
+            if (!runFirst)
+                runFirst = tool;
+            if (tool == &separator) {
+                found = true;
+                separates = runFirst == tool && toolBefore;
+            }
+            continue;
+        }
+        if (found)
+            return !separates; // a tool after it
+        runFirst = nullptr;
+        toolBefore = true;
+    }
+    return found; // none after it
 }
 
 void LProgramStyle::Install()

@@ -2,7 +2,8 @@
 // too narrow for its entries gets its picture only when it is first shown. Qt reads that
 // picture by asking every installed picture reader whether it knows the file, which costs each
 // start several milliseconds for a button that a wide enough window never shows. Disabled
-// pictures are paler than the desktop style makes them.
+// pictures are paler than the desktop style makes them. A tool bar shows no separator at its
+// ends, next to its arrow or beside another separator, however many of its tools have room.
 #pragma once
 
 #include <QProxyStyle>
@@ -20,6 +21,12 @@ public:
     // cannot run does not pass for one that can.
     QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
                                 const QStyleOption* option) const override;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    // Whether a tool bar's separator stands at an end of the tools shown, in front of the bar's
+    // arrow or beside another separator, where it separates nothing.
+    static bool SeparatesNothing(const QWidget& separator);
 
     // Makes the program's style, around the desktop's, the application's.
     static void Install();

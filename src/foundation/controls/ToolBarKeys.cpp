@@ -62,10 +62,13 @@ public:
         , m_served(std::move(served))
     {
         Collect(bars, false);
-        // The walk starts from the served control, whichever window's it is.
+        // The walk starts from the served control, whichever window's it is, and from every
+        // other field of its window.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now && now == Control())
+            if (now && (now == Control() || IsOfServedWindow(now))) {
                 now->installEventFilter(this);
+                m_origin = nullptr; // a walk begins anew
+            }
         });
     }
 
@@ -84,20 +87,36 @@ protected:
             return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        if (watched == control) {
-            // Shift+F6 leads from the control to the last tool, also one behind the arrow.
-            if (key->key() == Qt::Key_F6 && mods == Qt::ShiftModifier)
-                return Reach(qsizetype(m_tools.size()), -1, *control);
+        if (watched == control || IsOfServedWindow(watched)) {
+            // Shift+F6 leads from the control or another field of its window to the last tool,
+            // also one behind the arrow; the walk leads back where it began.
+            if (key->key() == Qt::Key_F6 && mods == Qt::ShiftModifier) {
+                const QPointer<QWidget> before = m_origin;
+                m_origin = static_cast<QWidget*>(watched);
+                if (Reach(qsizetype(m_tools.size()), -1, *m_origin))
+                    return true;
+                m_origin = before;
+            }
             return QObject::eventFilter(watched, event);
         }
         if (!IsOfBars(watched))
             return QObject::eventFilter(watched, event); // a control served before
+        // The walk leads back to the field it began from while that is of the served window.
+        if (m_origin && m_origin != control && !IsOfServedWindow(m_origin))
+            m_origin = nullptr;
+        if (m_origin && m_origin->isVisible() && m_origin->isEnabled())
+            control = m_origin;
         if (const qsizetype at = IndexOf(watched); at >= 0) {
             if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
                 !(mods & (Qt::ControlModifier | Qt::AltModifier)))
                 return Reach(at,
                              key->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier) ? -1 : 1,
                              *control);
+            // F6 leads back to the field the walk began from, which a box knows nothing of.
+            if (key->key() == Qt::Key_F6 && !(mods & ~Qt::ShiftModifier) && control != Control()) {
+                control->setFocus(Qt::ShortcutFocusReason);
+                return true;
+            }
             return QObject::eventFilter(watched, event);
         }
         // What the bar's tools and boxes leave unanswered.
@@ -173,6 +192,19 @@ private:
 
     QWidget* Control() const { return m_served ? m_served() : m_fixed.data(); }
 
+    // Whether the widget is a field of the served control's window, other than the bars.
+    bool IsOfServedWindow(const QObject* object) const
+    {
+        const auto* widget = qobject_cast<const QWidget*>(object);
+        const QWidget* control = m_served ? m_served() : nullptr;
+        if (!widget || !control || widget == control || IsOfBars(widget))
+            return false;
+        const QWidget* window = control;
+        while (window->parentWidget() && !window->inherits("QMdiSubWindow") && !window->isWindow())
+            window = window->parentWidget();
+        return window != control && window->isAncestorOf(widget);
+    }
+
     qsizetype IndexOf(const QObject* widget) const
     {
         for (size_t at = 0; at < m_tools.size(); ++at) {
@@ -216,6 +248,7 @@ private:
     }
 
     QPointer<QWidget> m_fixed;
+    QPointer<QWidget> m_origin;         // where the walk began
     std::function<QWidget*()> m_served; // the control of the active window, else none
     std::vector<Tool> m_tools;
 };

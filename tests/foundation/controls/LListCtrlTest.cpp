@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QTest>
 
@@ -301,6 +302,25 @@ TEST(LListCtrl, AnEmptyListHasNoHorizontalScrollBar)
     EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     list.DeleteAllItems();
     EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// A list of one column fills its width, narrowed or widened, as a catalogue's "Stichwort" does:
+// the column kept its first width and a horizontal scroll bar showed under it.
+TEST(LListCtrl, ASingleColumnFillsTheListsWidth)
+{
+    LListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Stichwort"), Qt::AlignLeft, 400);
+    for (int row = 0; row < 3; ++row)
+        list.AddItem({QStringLiteral("Kunde %1").arg(row)});
+    list.resize(450, 150);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    for (const int width : {250, 600, 300}) {
+        list.resize(width, 150);
+        QApplication::processEvents();
+        EXPECT_EQ(list.columnWidth(0), list.viewport()->width()) << width;
+        EXPECT_FALSE(list.horizontalScrollBar()->isVisible()) << width;
+    }
 }
 
 // Columns share a list's room: short needs are met first, the long ones split the rest evenly,

@@ -332,9 +332,21 @@ bool LListCtrl::viewportEvent(QEvent* event)
         return true;
     }
     const bool handled = QTableView::viewportEvent(event);
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize) {
         FitColumns();
+        FillSingleColumn();
+    }
     return handled;
+}
+
+void LListCtrl::FillSingleColumn()
+{
+    // A list of one column fills its width: narrowed it shows no scroll bar to a blank strip,
+    // widened no grey beside its column. A list whose other columns the user hid keeps the
+    // widths the user gives.
+    if (ColumnCount() == 1 && m_fitSpare < 0 && !m_header->isSectionHidden(0) &&
+        columnWidth(0) != viewport()->width())
+        setColumnWidth(0, viewport()->width());
 }
 
 void LListCtrl::focusInEvent(QFocusEvent* event)

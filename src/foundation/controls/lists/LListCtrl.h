@@ -154,6 +154,7 @@ private:
     // numbers or codes are broken where the page has the room.
     void FitPrintedColumns(const QFontMetrics& cells, const QFontMetrics& headings);
     void FitColumns();
+    void FillSingleColumn();
 
     LListModel* m_model;
     ListCellDelegate* m_delegate;
