@@ -560,17 +560,15 @@ TEST_F(Letters, EveryTextWindowIsTitledByWhatItShows)
 }
 
 // "Neu" after a letter starts an untitled text at its top, unchanged and with nothing to undo, as
-// a new text from the start dialog does. The letter stays a letter: its title says so, and it
-// keeps the letter's commands.
+// a new text from the start dialog does, and is titled as one. The letter keeps the letter's
+// commands.
 TEST_F(Letters, ANewTextStartsAtItsTopUnchangedWithNothingToUndo)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     const QString vorlage = WriteSampleLetter(Folder());
     using Modus = TextverarbeitungDoc::Modus;
+    const QString untitled = text::TemplateTitle.Str() + text::Untitled.Str();
     for (const Modus modus : {Modus::Brief, Modus::Neu}) {
-        const QString untitled =
-            (modus == Modus::Brief ? text::LetterTitle : text::TemplateTitle).Str() +
-            text::Untitled.Str();
         SCOPED_TRACE(int(modus));
         TextverarbeitungDoc* text = TextverarbeitungDoc::OpenInWindow(
             modus == Modus::Neu ? QString() : vorlage, modus, &Doc());

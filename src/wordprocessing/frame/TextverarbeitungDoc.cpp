@@ -148,13 +148,11 @@ QWidget* TextverarbeitungDoc::Window()
 
 QString TextverarbeitungDoc::Title() const
 {
-    // A letter emptied by "Neu" stays a letter, with the letter's commands: it is named as one,
-    // without a template.
-    if (m_modus == Modus::Brief)
-        return text::LetterTitle.Str() + (m_templatePath.isEmpty()
-                                              ? text::Untitled.Str()
-                                              : QFileInfo(m_templatePath).completeBaseName());
-    return text::TemplateTitle.Str() + (m_path.isEmpty() ? text::Untitled.Str() : m_path);
+    // A letter emptied by "Neu" has no template left and is named as a new template is; it keeps
+    // the letter's commands.
+    return m_modus == Modus::Brief && !m_templatePath.isEmpty()
+               ? text::LetterTitle.Str() + QFileInfo(m_templatePath).completeBaseName()
+               : text::TemplateTitle.Str() + (m_path.isEmpty() ? text::Untitled.Str() : m_path);
 }
 
 void TextverarbeitungDoc::UpdateTitle()
