@@ -347,9 +347,7 @@ void InsertFile(TextverarbeitungDoc& doc, TextEditor& editor)
     if (!inserted.Load(path, fehler))
         return TextverarbeitungDoc::ReportLoadFailure(path, fehler);
     QTextCursor cursor = editor.TextCursor();
-    InsertKeepingParagraph(cursor, [&](QTextCursor& at) {
-        at.insertFragment(QTextDocumentFragment(&inserted.Text()));
-    });
+    InsertDocument(cursor, inserted.Text());
     editor.SetTextCursor(cursor);
 }
 
