@@ -765,9 +765,7 @@ bool ImportAssistent::Finish()
                   parentWidget());
     m_ran = true;
     ShowMessageText(ImportMessage(result), Buttons::Ok,
-                    result.completed && result.indexUnwritten == dbase::ErrorKind::None
-                        ? Icon::Information
-                        : Icon::Warning);
+                    ImportFellShort(result) ? Icon::Warning : Icon::Information);
     return true;
 }
 

@@ -339,6 +339,12 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
     return result;
 }
 
+bool ImportFellShort(const ImportErgebnis& result)
+{
+    return !result.completed || result.refused > 0 ||
+           result.indexUnwritten != dbase::ErrorKind::None;
+}
+
 QString ImportMessage(const ImportErgebnis& result)
 {
     QString message = !result.completed    ? text::ImportStopped

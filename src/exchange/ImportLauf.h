@@ -57,6 +57,10 @@ bool HoldsControlCharacters(const dbase::Field& field, const QString& text);
 // "Import erfolgreich beendet. Es wurden 12 Datensätze importiert." and its variants.
 QString ImportMessage(const ImportErgebnis& result);
 
+// Whether the closing message is a warning: the run stopped, refused records or left the index
+// unwritten.
+bool ImportFellShort(const ImportErgebnis& result);
+
 // The bytes to store for an imported text, by the field's type: stored and shown forms of dates
 // and numbers are both taken; nothing when the field cannot hold the value (which is then
 // stored empty). altered tells that a character had to be replaced.

@@ -106,6 +106,7 @@ TEST_F(ImportRun, NumbersStampsDuplicatesAndAlteredValues)
                   u"2 Werte wurden angepasst: Zeichen ohne Entsprechung im Windows-Zeichensatz "
                   u"wurden durch das nächstliegende ersetzt oder Werte, die das Feld nicht "
                   u"aufnehmen kann, leer gelassen."_qs);
+    EXPECT_FALSE(ImportFellShort(result));
 }
 
 // Binary bytes in a source are no values: a record holding control characters its field cannot
@@ -136,6 +137,8 @@ TEST_F(ImportRun, RecordsWithControlCharactersAreRefusedAndCounted)
               u"Import beendet. Es wurden 2 Datensätze importiert.\n2 Datensätze wurden nicht "
               u"importiert: Sie enthalten Steuerzeichen, die ihre Felder nicht aufnehmen können; "
               u"die Datei ist an diesen Stellen beschädigt."_qs);
+    // Records left out make the closing message a warning.
+    EXPECT_TRUE(ImportFellShort(result));
 
     const dbase::Field name{"C", dbase::FieldType::Character, 30};
     const dbase::Field memo{"M", dbase::FieldType::Memo, 10};
