@@ -27,6 +27,7 @@
 #include "wordprocessing/dialogs/NummerierungDialog.h"
 #include "wordprocessing/dialogs/SuchenDialog.h"
 #include "wordprocessing/dialogs/TabelleEinfuegenDialog.h"
+#include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
@@ -598,6 +599,33 @@ TEST_F(Letters, ANewTextStartsAtItsTopUnchangedWithNothingToUndo)
         EXPECT_EQ(editor.verticalScrollBar()->value(), 0);
         EXPECT_TRUE(text->CloseFile(false));
     }
+}
+
+// A letter cut short is reported alike whether it is opened as a letter (Strg+F) or put into
+// another text (Einfügen > Datei...): that it failed, the file, then why.
+TEST_F(Letters, ADamagedDocumentIsReportedAlikeWhereverItIsOpened)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QFile whole(WriteSampleLetter(Folder()));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const QString cut = Folder() + QStringLiteral("/kurz.brf");
+    QFile shortened(cut);
+    ASSERT_TRUE(shortened.open(QIODevice::WriteOnly));
+    ASSERT_GT(shortened.write(bytes.left(bytes.size() / 2)), 0);
+    shortened.close();
+
+    const QString asLetter = BriefAusVorlage(cut, {}).problem;
+    TextDokument inserted;
+    QString why;
+    ASSERT_FALSE(inserted.Load(cut, why));
+    Messages().ExpectContaining(text::DocumentNotLoaded.Str());
+    TextverarbeitungDoc::ReportLoadFailure(cut, why);
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text, asLetter);
+    EXPECT_TRUE(
+        asLetter.startsWith(text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") + cut + u'\n'))
+        << asLetter.toStdString();
 }
 
 } // namespace

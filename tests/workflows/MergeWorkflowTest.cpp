@@ -225,7 +225,7 @@ TEST_F(Merge, LettersToEveryRecordArePrintedAndSavedInOrder)
     Mehrfachbrief empty(Adressen(), Mehrfachbrief::Art::Briefe);
     QString fehler;
     ASSERT_TRUE(empty.SetVorlage(merge.Vorlage(), fehler));
-    // A template cut short is refused as a letter is: that it failed, why, and which file.
+    // A template cut short is refused as a letter is: that it failed, which file, and why.
     {
         QFile whole(merge.Vorlage());
         ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
@@ -239,7 +239,7 @@ TEST_F(Merge, LettersToEveryRecordArePrintedAndSavedInOrder)
         EXPECT_FALSE(empty.SetVorlage(cut, why));
         EXPECT_TRUE(why.startsWith(text::DocumentNotLoaded.Str())) << why.toStdString();
         EXPECT_TRUE(why.contains(text::RtfIncomplete.Str())) << why.toStdString();
-        EXPECT_TRUE(why.endsWith(cut)) << why.toStdString();
+        EXPECT_TRUE(why.contains(u"\n\n"_qs + cut + u'\n')) << why.toStdString();
         EXPECT_EQ(empty.Vorlage(), merge.Vorlage());
     }
     empty.SetBereich(RecordRange(Datenbereich::Gefundene, {}));

@@ -2,6 +2,7 @@
 
 #include "platform/SaveFile.h"
 #include "platform/Windows1252.h"
+#include "resources/texts/WordProcessor.h"
 #include "wordprocessing/formats/BriefFormat.h"
 #include "wordprocessing/formats/RtfReader.h"
 #include "wordprocessing/formats/RtfWriter.h"
@@ -223,6 +224,12 @@ bool Save(const QString& path, FileFormat format, const QTextDocument& body, con
         return false;
     }
     return WriteFile(path, *bytes, problem);
+}
+
+QString NotLoadedMessage(const QString& path, const QString& problem)
+{
+    return text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") + path + u'\n' +
+           (problem.isEmpty() ? text::UnknownFileType.Str() : problem);
 }
 
 } // namespace DocumentFiles

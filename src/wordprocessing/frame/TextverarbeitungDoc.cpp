@@ -24,6 +24,7 @@
 #include "shell/StatusPanes.h"
 #include "wordprocessing/document/TextFormate.h"
 #include "wordprocessing/editor/TextEditor.h"
+#include "wordprocessing/formats/DocumentFiles.h"
 #include "wordprocessing/frame/TextInhalt.h"
 #include "wordprocessing/frame/TextverarbeitungBefehle.h"
 #include "wordprocessing/frame/TextverarbeitungRahmen.h"
@@ -166,10 +167,7 @@ void TextverarbeitungDoc::UpdateTitle()
 
 void TextverarbeitungDoc::ReportLoadFailure(const QString& path, const QString& fehler)
 {
-    const QString reason = fehler.isEmpty() ? text::UnknownFileType.Str() : fehler;
-    ShowMessageText(text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") + reason +
-                        QStringLiteral("\n\n") + path,
-                    Buttons::Ok, Icon::Error);
+    ShowMessageText(DocumentFiles::NotLoadedMessage(path, fehler), Buttons::Ok, Icon::Error);
 }
 
 bool TextverarbeitungDoc::LoadFile(const QString& path)

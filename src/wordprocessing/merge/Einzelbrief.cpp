@@ -2,7 +2,6 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "platform/Settings.h"
-#include "resources/texts/WordProcessor.h"
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "wordprocessing/formats/DocumentFiles.h"
@@ -17,8 +16,7 @@ Einzelbrief BriefAusVorlage(const QString& vorlage, const platzhalter::Quelle& q
     brief.text = std::make_unique<QTextDocument>();
     if (!DocumentFiles::Load(vorlage, *brief.text, brief.seite, &brief.problem)) {
         brief.text.reset();
-        brief.problem = text::DocumentNotLoaded.Str() +
-                        QStringLiteral("\n\n%1\n%2").arg(vorlage, brief.problem);
+        brief.problem = DocumentFiles::NotLoadedMessage(vorlage, brief.problem);
         return brief;
     }
     brief.ergebnis = platzhalter::Fuellen(*brief.text, quelle);

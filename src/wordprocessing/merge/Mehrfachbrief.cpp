@@ -17,6 +17,7 @@
 #include "resources/texts/Table.h"
 #include "resources/texts/WordProcessor.h"
 #include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/formats/DocumentFiles.h"
 #include "wordprocessing/merge/EinmalJeAdresse.h"
 #include "wordprocessing/merge/Einzelbrief.h"
 #include "wordprocessing/merge/Nebeneinander.h"
@@ -225,10 +226,8 @@ bool Mehrfachbrief::SetVorlage(const QString& path, QString& fehler)
 {
     TextDokument probe;
     if (!probe.Load(path, fehler)) {
-        // As a letter that cannot be opened says it: that it failed, why, and which file.
-        fehler = text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") +
-                 (fehler.isEmpty() ? text::UnknownFileType.Str() : fehler) +
-                 QStringLiteral("\n\n") + path;
+        // As a letter that cannot be opened says it: that it failed, which file, and why.
+        fehler = DocumentFiles::NotLoadedMessage(path, fehler);
         return false;
     }
     m_vorlage = path;
