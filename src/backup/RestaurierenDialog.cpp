@@ -73,7 +73,10 @@ RestaurierenDialog::RestaurierenDialog(const QString& archive, Sicherungskopf he
     folderRow->addWidget(chooseFolder);
 
     auto* form = new QFormLayout;
-    form->addRow(text::FolderLabel.Str(), folderRow);
+    // Its letter leads to the button that chooses another folder.
+    auto* folderName = new QLabel(text::FolderLabel, this);
+    folderName->setBuddy(chooseFolder);
+    form->addRow(folderName, folderRow);
     form->addRow(text::LabelTotalSize.Str(),
                  new QLabel(Padded(FormatByteSize(double(total), true)), this));
     auto* entries = new QGroupBox(text::UserEntries, this);

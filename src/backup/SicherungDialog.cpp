@@ -72,7 +72,8 @@ SicherungDialog::SicherungDialog(FensterDoc& doc, QWidget* parent)
     archiveRow->addWidget(m_archiveLabel, 1);
     archiveRow->addWidget(chooseArchive);
     auto* form = new QFormLayout;
-    form->addRow(text::FolderLabel.Str(), m_folder);
+    // The folder is only shown here: its label leads nowhere.
+    form->addRow(text::FolderLabel.Str().remove(u'&'), m_folder);
     form->addRow(text::LabelTotalSize.Str(), m_total);
     form->addRow(text::ArchiveLabel.Str(), archiveRow);
     form->addRow(text::LabelRecorder.Str(), m_recorder);

@@ -14,13 +14,16 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/Common.h"
+#include "resources/texts/FileDialogs.h"
 #include "shell/Documents.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
 #include "support/app/AppFixture.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -47,7 +50,15 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
 
     // The restore offers the folder the file was saved from.
     WhenShown<QFileDialog>([&](QFileDialog& files) {
-        WhenShown<RestaurierenDialog>([](RestaurierenDialog& dialog) { dialog.accept(); });
+        WhenShown<RestaurierenDialog>([](RestaurierenDialog& dialog) {
+            // "Verzeichnis:" leads by its letter to the button that chooses another folder.
+            bool folderKey = false;
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                folderKey = folderKey || (label->text() == text::FolderLabel.Str() &&
+                                          qobject_cast<QAbstractButton*>(label->buddy()));
+            EXPECT_TRUE(folderKey);
+            dialog.accept();
+        });
         files.selectFile(archive);
         QMetaObject::invokeMethod(&files, "accept");
     });

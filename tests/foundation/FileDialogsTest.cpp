@@ -29,6 +29,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -664,6 +665,10 @@ TEST(LActionFileDialog, EveryLabelAndButtonHasALetterOfItsOwn)
     }
     LDirDialog folders(false, {});
     EXPECT_EQ(shared(folders), QStringList());
+    // The folder's field is reached by its letter too.
+    const auto* folderName = folders.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+    ASSERT_TRUE(folderName);
+    EXPECT_FALSE(AccessKey(folderName->text()).isNull()) << folderName->text().toStdString();
 }
 
 TEST(LPictureFileDialog, OffersOnlyFormatsThatCanBeWritten)

@@ -31,7 +31,7 @@ inline constexpr Text AllFiles{12442, u"Alle Dateien (*.*)"};
 
 inline constexpr Text ChooseFolder{12319, u"Verzeichnis auswählen..."};
 inline constexpr Text ChooseButton{12320, u"Aus&wählen"};
-inline constexpr Text FolderLabel{12321, u"Verzeichnis:"};
+inline constexpr Text FolderLabel{12321, u"&Verzeichnis:"};
 inline constexpr Text FolderLocationWrong{20222, u"Die Datei-Lokalisation ist nicht korrekt!"};
 inline constexpr Text CreateMissingFolder{
     20380, u"Das Verzeichnis existiert nicht. Soll es erzeugt werden?"};

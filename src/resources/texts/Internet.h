@@ -9,7 +9,7 @@ namespace text {
 inline constexpr Text InternetTitle{12395, u"Suchen im Internet: "};
 inline constexpr Text InternetService{12396, u"Dienst: "};
 inline constexpr Text InternetMenuServices{0, u"&Suchdienste"};
-inline constexpr Text InternetMenuGoTo{0, u"Gehe zu"};
+inline constexpr Text InternetMenuGoTo{0, u"&Gehe zu"};
 inline constexpr Text InternetMenuEdit{0, u"&Bearbeiten"};
 inline constexpr Text InternetMenuView{0, u"&Ansicht"};
 inline constexpr Text InternetServicesBox{0, u"Suchdienst"};
