@@ -332,10 +332,12 @@ TEST(StartBildTest, TheAboutWindowClosesOnAKeyOrClickElsewhereInTheProgram)
 
 TEST(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesThePrinter)
 {
-    QString title, ok;
+    QString title, ok, file;
     QStringList buttonTexts;
     WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
         title = dialog.windowTitle();
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+            file = QFileInfo(name->text()).fileName();
         if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
             ok = buttons->button(QDialogButtonBox::Ok)->text();
         for (const QPushButton* button : dialog.findChildren<QPushButton*>())
@@ -345,6 +347,8 @@ TEST(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesTh
     ApplicationPrinter::OnFilePrintSetup(nullptr);
     EXPECT_EQ(title, QStringLiteral("Druckereinrichtung"));
     EXPECT_EQ(ok, QStringLiteral("&OK"));
+    // With no file set up yet, the file is offered under the program's German name.
+    EXPECT_EQ(file, QStringLiteral("Druck.pdf"));
     // "Eigenschaften" and "Einstellungen >>" each have a letter of their own.
     EXPECT_GT(buttonTexts.size(), 2);
     EXPECT_TRUE(SharedAccessKeys(buttonTexts).isEmpty())

@@ -40,6 +40,18 @@ QString PdfName(const QString& document)
     return name + QStringLiteral(".pdf");
 }
 
+// The folder a PDF is offered in: the given name's where it names an existing one, else the last
+// PDF's, else the documents folder or, where there is none, the home folder; never wherever the
+// program was started from.
+QString PdfFolder(const QFileInfo& given)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return given.isAbsolute() && given.dir().exists() ? given.absolutePath()
+           : QFileInfo(LastPdfFolder()).isDir()       ? LastPdfFolder()
+           : QFileInfo(documents).isDir()             ? documents
+                                                      : QDir::homePath();
+}
+
 } // namespace
 
 bool HasPrinter()
@@ -49,17 +61,10 @@ bool HasPrinter()
 
 QString AskPdfFile(const QString& suggested, QWidget* parent, bool confirmOverwrite)
 {
-    // The program's own save dialog, as every other file of the program is named, in the folder
-    // of the name given, else of the last PDF, else the documents folder or, where there is none,
-    // the home folder; never wherever the program was started from.
+    // The program's own save dialog, as every other file of the program is named.
     const QFileInfo given(suggested);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString folder = given.isAbsolute() && given.dir().exists() ? given.absolutePath()
-                           : QFileInfo(LastPdfFolder()).isDir()       ? LastPdfFolder()
-                           : QFileInfo(documents).isDir()             ? documents
-                                                                      : QDir::homePath();
-    LFileDialog dialog(false, PreviewKind::None, folder, QStringLiteral("pdf"), given.fileName(),
-                       {text::PdfFiles}, parent);
+    LFileDialog dialog(false, PreviewKind::None, PdfFolder(given), QStringLiteral("pdf"),
+                       given.fileName(), {text::PdfFiles}, parent);
     dialog.setWindowTitle(text::PrintAsPdf);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     QString file = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -78,6 +83,10 @@ void Adopt(QPrintDialog& dialog)
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
     if (!browse || !name)
         return;
+    // Qt would offer an English "print.pdf": without a file of its own the printer's is named as
+    // every PDF of the program is.
+    if (const QPrinter* printer = dialog.printer(); printer && printer->outputFileName().isEmpty())
+        name->setText(QDir(PdfFolder(QFileInfo())).filePath(PdfName(printer->docName())));
     // The output file is shown whole: the field grows with its path, up to half the screen, and
     // its tool tip names the path where even that is too narrow.
     const auto fit = [name] {
