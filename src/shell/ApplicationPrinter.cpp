@@ -39,13 +39,6 @@ void TakeMargin(int& setting, double shown, double chosen)
         setting = qRound(chosen * 100.0);
 }
 
-// The file the printer setup chose to print to; empty for a printer.
-QString& SetUpFile()
-{
-    static QString file;
-    return file;
-}
-
 } // namespace
 
 QPrinter& Printer()
@@ -113,8 +106,8 @@ void OnFilePrintSetup(QWidget* parent)
     if (auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties")))
         properties->setText(text::PrinterProperties);
     if (dialog.exec() == QDialog::Accepted)
-        SetUpFile() =
-            printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+        PrinterChoice::SetSetUpFile(
+            printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString());
 }
 
 void SetUpJob(QPrinter& printer)
@@ -124,10 +117,7 @@ void SetUpJob(QPrinter& printer)
         printer.setPrinterName(program.printerName());
     // The output file of the printer setup is every job's, offered before it is written (not
     // the file a print without the setup wrote last).
-    if (!SetUpFile().isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(SetUpFile());
-    }
+    PrinterChoice::TakeSetUpFile(printer);
     printer.setPageLayout(program.pageLayout());
     printer.setFullPage(true);
     printer.setDocName(text::ProgramName);

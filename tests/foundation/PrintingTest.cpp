@@ -573,6 +573,19 @@ TEST(PrinterChoice, APdfIsOfferedUnderTheDocumentsNameWhereTheLastOneWent)
     EXPECT_FALSE(PrinterChoice::Choose(printer, nullptr));
     EXPECT_EQ(offered, QStringLiteral("print.pdf"));
     EXPECT_EQ(start, QDir(setUp.path()).absolutePath());
+
+    // A file confirmed in the printer setup is offered by every print, a named letter's too.
+    PrinterChoice::SetSetUpFile(setUp.filePath(QStringLiteral("Ausgabe.pdf")));
+    QPrinter letter;
+    letter.setDocName(QStringLiteral("Brief DIN 5008"));
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        offer(dialog);
+        dialog.reject();
+    });
+    EXPECT_FALSE(PrinterChoice::Choose(letter, nullptr));
+    PrinterChoice::SetSetUpFile({});
+    EXPECT_EQ(offered, QStringLiteral("Ausgabe.pdf"));
+    EXPECT_EQ(start, QDir(setUp.path()).absolutePath());
 }
 
 // Columns whose dates and numbers do not fit across keep the room beside their texts while all

@@ -82,6 +82,7 @@ bool LPrintable::PrintTo(QPrinter& printer, bool preview)
 bool LPrintable::PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog)
 {
     // A file is never written over unasked: printing to one always asks for its name.
+    PrinterChoice::TakeSetUpFile(printer);
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     if (!(withoutDialog && PrinterChoice::HasPrinter() && !toFile) &&
         !PrinterChoice::Choose(printer, parent))

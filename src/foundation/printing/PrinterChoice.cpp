@@ -28,6 +28,12 @@ QString& LastPdfFolder()
     return folder;
 }
 
+QString& SetUpFile()
+{
+    static QString file;
+    return file;
+}
+
 // The name a PDF of the document is offered under: the document's own, without the characters a
 // file name cannot hold; "Druck" for a document without a name of its own.
 QString PdfName(const QString& document)
@@ -53,6 +59,19 @@ QString PdfFolder(const QFileInfo& given)
 }
 
 } // namespace
+
+void SetSetUpFile(const QString& file)
+{
+    SetUpFile() = file;
+}
+
+void TakeSetUpFile(QPrinter& printer)
+{
+    if (SetUpFile().isEmpty())
+        return;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(SetUpFile());
+}
 
 bool HasPrinter()
 {
@@ -116,6 +135,7 @@ void Adopt(QPrintDialog& dialog)
 
 bool Choose(QPrinter& printer, QWidget* parent, int lastPage)
 {
+    TakeSetUpFile(printer);
     if (!HasPrinter()) {
         // The output file of the printer setup is offered where there is one; else the file is
         // named after the document.

@@ -12,6 +12,11 @@ namespace PrinterChoice {
 // True when at least one printer is installed.
 bool HasPrinter();
 
+// The file the printer setup confirmed to print to; empty for a printer.
+void SetSetUpFile(const QString& file);
+// Points the job to the setup's file, where the setup confirmed one: every print offers it.
+void TakeSetUpFile(QPrinter& printer);
+
 // Lets the user choose and set up the printer; with none installed, asks for a PDF file
 // instead: the printer's output file where it has one, else named after the printer's document
 // name and in the folder of the last one. False
