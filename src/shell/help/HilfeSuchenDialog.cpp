@@ -38,6 +38,8 @@ HilfeSuchenDialog::HilfeSuchenDialog(const QString& folder, QWidget* parent)
                             m_pages->fontMetrics().height() * 14);
     m_pages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pages->setTextElideMode(Qt::ElideRight);
+    // Rows with room between them, as the program's other lists have.
+    m_pages->setSpacing(3);
     auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, Qt::Vertical, this);
     m_ok = buttons->Ok();
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
