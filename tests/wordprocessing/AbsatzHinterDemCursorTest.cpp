@@ -24,6 +24,20 @@ QTextBlockFormat Heading()
     return format;
 }
 
+// A text of "Anschrift" above the heading "Norvex Software GmbH", with nothing to undo; the
+// cursor stands the offset into the heading.
+QTextCursor AtHeading(QTextDocument& text, int offset)
+{
+    QTextCursor cursor(&text);
+    cursor.insertText(QStringLiteral("Anschrift"));
+    cursor.insertBlock(Heading());
+    const int start = cursor.position();
+    cursor.insertText(QStringLiteral("Norvex Software GmbH"));
+    text.clearUndoRedoStacks();
+    cursor.setPosition(start + offset);
+    return cursor;
+}
+
 } // namespace
 
 TEST(AbsatzHinterDemCursor, TheParagraphBehindTheCaretKeepsItsFormat)
@@ -46,14 +60,8 @@ TEST(AbsatzHinterDemCursor, TheParagraphBehindTheCaretKeepsItsFormat)
     };
     for (const auto& c : cases) {
         QTextDocument text;
-        QTextCursor cursor(&text);
-        cursor.insertText(QStringLiteral("Anschrift"));
-        cursor.insertBlock(Heading());
-        const int start = cursor.position();
-        cursor.insertText(QStringLiteral("Norvex Software GmbH"));
-        text.clearUndoRedoStacks();
+        QTextCursor cursor = AtHeading(text, c.offset);
         const QString before = text.toHtml();
-        cursor.setPosition(start + c.offset);
         InsertKeepingParagraph(cursor, c.insert);
         const QTextBlock behind = text.find(QStringLiteral("GmbH")).block();
         ASSERT_TRUE(behind.isValid()) << c.what;
@@ -96,14 +104,8 @@ TEST(AbsatzHinterDemCursor, AnInsertedDocumentEndsItsLastParagraphBeforeTheCaret
     };
     for (const auto& c : cases) {
         QTextDocument text;
-        QTextCursor cursor(&text);
-        cursor.insertText(QStringLiteral("Anschrift"));
-        cursor.insertBlock(Heading());
-        const int start = cursor.position();
-        cursor.insertText(QStringLiteral("Norvex Software GmbH"));
-        text.clearUndoRedoStacks();
+        QTextCursor cursor = AtHeading(text, c.offset);
         const QString before = text.toHtml();
-        cursor.setPosition(start + c.offset);
         InsertDocument(cursor, letter);
         QStringList paragraphs;
         for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
