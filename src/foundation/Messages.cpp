@@ -128,15 +128,26 @@ void KeepRowsWhole(QMessageBox& box)
     document.setDefaultFont(label->font());
     document.setDocumentMargin(0);
     int widest = 0;
+    int widestOfAll = 0;
     for (const QString& line : lines) {
-        if (!KeptWhole(line))
-            continue;
         document.setPlainText(line);
-        widest = std::max(widest, int(std::ceil(document.idealWidth())));
+        const int width = int(std::ceil(document.idealWidth()));
+        widestOfAll = std::max(widestOfAll, width);
+        if (KeptWhole(line))
+            widest = std::max(widest, width);
     }
     const QScreen* screen = box.screen();
-    const int room = screen ? screen->availableGeometry().width() * 3 / 4 : widest;
-    label->setMinimumWidth(std::min(widest + 1, room));
+    const int screenWidth = screen ? screen->availableGeometry().width() : widestOfAll * 2;
+    // Qt's box is never wider than its hard limit, and wraps its text only when the text is
+    // wider than its soft limit (half the screen, at most 500 pixels): a width given for a kept
+    // line must neither pass the one nor keep the other lines from wrapping below the other,
+    // where they would be cut at the box's edge.
+    const int hardLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    const int softLimit = std::min(screenWidth / 2, 500);
+    int width = std::min({widest + 1, screenWidth * 3 / 4, hardLimit});
+    if (widestOfAll > width)
+        width = std::min(std::max(width, std::min(widestOfAll, softLimit + 1)), hardLimit);
+    label->setMinimumWidth(width);
 }
 
 } // namespace

@@ -125,6 +125,8 @@ struct LaidOut
     int height = 0;
     int unwrappedHeight = 0;
     int boxWidth = 0;
+    // A line that neither wraps nor fits is cut at the box's edge.
+    bool cut = false;
 };
 
 LaidOut Shown(const QString& text, Icon icon)
@@ -138,6 +140,7 @@ LaidOut Shown(const QString& text, Icon icon)
         laid.height = label->heightForWidth(label->width());
         laid.unwrappedHeight = label->heightForWidth(QWIDGETSIZE_MAX);
         laid.boxWidth = box->frameGeometry().width();
+        laid.cut = !label->wordWrap() && label->minimumSizeHint().width() > label->width();
         box->accept();
     });
     ShowMessageText(text, Buttons::Ok, icon);
@@ -277,7 +280,15 @@ TEST(ShowMessage, APathIsNotBrokenInside)
           u"Datei:\n\n/tmp/Liste 2 Kunden/ein langer Ordnername/Adressen der Kunden 2026.csv"_qs}) {
         const LaidOut laid = Shown(text, Icon::Warning);
         EXPECT_EQ(laid.height, laid.unwrappedHeight) << text.toStdString();
+        EXPECT_FALSE(laid.cut) << text.toStdString();
     }
+    // A short path below a long line: the box was made as wide as the path, and the long line,
+    // no longer wrapped, was cut ("Die Datei ist unvollständ").
+    const LaidOut laid = Shown(
+        u"Die Datei ist unvollständig: Von ihren 300 Datensätzen sind nur 299 vorhanden. Datei > "
+        u"Reorganisieren macht sie wieder ganz.\n/tmp/a/Kunden.tvn"_qs,
+        Icon::Error);
+    EXPECT_FALSE(laid.cut);
 }
 
 // A narrow box broke "Es wurden 6 / Datensätze importiert." between the count and its noun: the
