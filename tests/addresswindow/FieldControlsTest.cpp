@@ -12,6 +12,7 @@
 #include "support/DesktopThemes.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
+#include "support/PopUpEntries.h"
 
 #include <QAction>
 #include <QApplication>
@@ -262,25 +263,15 @@ TEST(EingabeFeld, ThePopUpShowsEveryEntrysIcon)
         object.role = c.role;
         EingabeFeld field(object, 0, false, &form);
         form.show();
-        std::vector<std::pair<QString, bool>> entries;
-        QTimer::singleShot(0, [&entries] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction* action : menu->actions())
-                if (!action->isSeparator())
-                    entries.emplace_back(action->text().section(u'\t', 0, 0).remove(u'&'),
-                                         !action->icon().isNull());
-            menu->close();
+        const std::vector<PopUpEntry> entries = ReadPopUp([&field] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                    field.Editor()->mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(field.Editor(), &event);
         });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
-                                field.Editor()->mapToGlobal(QPoint(2, 2)));
-        QCoreApplication::sendEvent(field.Editor(), &event);
-        QApplication::processEvents();
         ASSERT_EQ(entries.size(), c.last == std::u16string_view(u"Alles markieren") ? 7u : 8u)
             << c.role;
-        EXPECT_EQ(entries.back().first, QString::fromUtf16(c.last));
-        for (const auto& [words, icon] : entries)
-            EXPECT_TRUE(icon) << words.toStdString() << " " << c.role;
+        EXPECT_EQ(entries.back().words, QString::fromUtf16(c.last));
+        for (const PopUpEntry& entry : entries)
+            EXPECT_TRUE(entry.icon) << entry.words.toStdString() << " " << c.role;
     }
 }

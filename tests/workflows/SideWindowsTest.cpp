@@ -47,6 +47,7 @@
 #include "sidewindows/textmodules/TextbausteinDialog.h"
 #include "support/DesktopThemes.h"
 #include "support/ModalDriver.h"
+#include "support/PopUpEntries.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
@@ -83,6 +84,20 @@
 #include <map>
 
 namespace {
+
+// The bars docked and shown in an address window, from the top down.
+std::vector<const QDockWidget*> DockedBarsTopDown(const FensterRahmen& frame)
+{
+    std::vector<const QDockWidget*> bars;
+    for (const QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
+        if (bar->isVisible() && !bar->isFloating())
+            bars.push_back(bar);
+    }
+    std::sort(bars.begin(), bars.end(), [](const QDockWidget* one, const QDockWidget* other) {
+        return one->y() < other->y();
+    });
+    return bars;
+}
 
 class SideWindows : public AppFixture
 {
@@ -1319,15 +1334,8 @@ TEST_F(SideWindows, TheBarsOfAMaximisedLowWindowKeepTheirLeastUseOrCloseToTheirT
     ASSERT_TRUE(sub);
     sub->showMaximized();
     QTest::qWait(30);
-    std::vector<const QDockWidget*> bars;
-    for (const QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
-        if (bar->isVisible() && !bar->isFloating())
-            bars.push_back(bar);
-    }
+    const std::vector<const QDockWidget*> bars = DockedBarsTopDown(frame);
     ASSERT_EQ(bars.size(), 5u);
-    std::sort(bars.begin(), bars.end(), [](const QDockWidget* one, const QDockWidget* other) {
-        return one->y() < other->y();
-    });
     int open = 0;
     bool closed = false;
     for (size_t at = 0; at < bars.size(); ++at) {
@@ -1365,10 +1373,8 @@ TEST_F(SideWindows, TheBarsGetTheirHeightsBackWhenRoomReturns)
     QTest::qWait(30);
     const auto heights = [&frame] {
         std::map<QString, int> shown;
-        for (const QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
-            if (bar->isVisible() && !bar->isFloating())
-                shown[bar->objectName()] = bar->height();
-        }
+        for (const QDockWidget* bar : DockedBarsTopDown(frame))
+            shown[bar->objectName()] = bar->height();
         return shown;
     };
     const auto expectNear = [](const std::map<QString, int>& now,
@@ -1444,15 +1450,7 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
         }
         int checked = 0;
         for (const FensterRahmen* frame : main.findChildren<FensterRahmen*>()) {
-            std::vector<const QDockWidget*> bars;
-            for (const QDockWidget* bar : frame->findChildren<QDockWidget*>()) {
-                if (bar->isVisible() && !bar->isFloating())
-                    bars.push_back(bar);
-            }
-            std::sort(bars.begin(), bars.end(),
-                      [](const QDockWidget* one, const QDockWidget* other) {
-                          return one->y() < other->y();
-                      });
+            const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
             for (size_t at = 0; at < bars.size(); ++at) {
                 const QWidget* content = bars[at]->widget();
                 ASSERT_TRUE(content);
@@ -1534,17 +1532,8 @@ TEST_F(SideWindows, ThePopUpsOfTheSideBarsShowTheirEntriesIcons)
     // The words of the entries and whether each shows an icon, as the menu opens.
     const auto shown = [](const std::function<void()>& open) {
         std::map<QString, bool> icons;
-        QTimer::singleShot(0, [&icons] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction* action : menu->actions())
-                if (!action->isSeparator())
-                    icons[action->text().remove(u'&')] = !action->icon().isNull();
-            menu->close();
-        });
-        open();
-        QApplication::processEvents();
+        for (const PopUpEntry& entry : ReadPopUp(open))
+            icons[entry.words] = entry.icon;
         return icons;
     };
     const auto entries = [&](QWidget& list) {

@@ -5,11 +5,7 @@
 #include "shell/Right.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QMenu>
-#include <QTimer>
+#include "support/PopUpEntries.h"
 
 #include <functional>
 #include <map>
@@ -30,20 +26,10 @@ inline void LogInWithout(Right missing)
 inline std::map<QString, bool> PopUp(const std::function<void()>& open)
 {
     std::map<QString, bool> entries;
-    QTimer::singleShot(0, [&entries] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions()) {
-            if (action->isSeparator())
-                continue;
-            entries[action->text().section(u'\t', 0, 0)] = action->isEnabled();
-            if (!action->objectName().isEmpty())
-                entries[action->objectName()] = action->isEnabled();
-        }
-        menu->close();
-    });
-    open();
-    QApplication::processEvents();
+    for (const PopUpEntry& entry : ReadPopUp(open)) {
+        entries[entry.text] = entry.enabled;
+        if (!entry.name.isEmpty())
+            entries[entry.name] = entry.enabled;
+    }
     return entries;
 }
