@@ -2,6 +2,7 @@
 
 #include "foundation/Messages.h"
 #include "resources/texts/Exchange.h"
+#include "shell/RightRefusal.h"
 #include "shell/Session.h"
 
 #include <QAction>
@@ -23,9 +24,8 @@ bool MayCopy()
 
 void TerminNotizEdit::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) && !MayCopy()) {
+    if (RefusedCopyKey(*event)) {
         event->accept();
-        ShowMessageById(text::NoRightToExport);
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
@@ -34,13 +34,7 @@ void TerminNotizEdit::keyPressEvent(QKeyEvent* event)
 void TerminNotizEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
-    if (!MayCopy()) {
-        for (QAction* action : menu->actions()) {
-            const QString name = action->objectName();
-            if (name == u"edit-copy" || name == u"edit-cut")
-                action->setEnabled(false);
-        }
-    }
+    GreyCopyEntries(*menu);
     menu->exec(event->globalPos());
 }
 

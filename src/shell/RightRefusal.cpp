@@ -1,9 +1,15 @@
 #include "shell/RightRefusal.h"
 
+#include "foundation/Messages.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Appointments.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
+#include "shell/Session.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
 
 const Text* RightRefusal(Right right)
 {
@@ -22,5 +28,26 @@ const Text* RightRefusal(Right right)
         return &text::AppointmentNotAllowed;
     default:
         return nullptr;
+    }
+}
+
+bool RefusedCopyKey(const QKeyEvent& key)
+{
+    if (!key.matches(QKeySequence::Copy) && !key.matches(QKeySequence::Cut))
+        return false;
+    if (Session::Current().Has(Right::Export))
+        return false;
+    ShowMessageById(text::NoRightToExport);
+    return true;
+}
+
+void GreyCopyEntries(QMenu& menu)
+{
+    if (Session::Current().Has(Right::Export))
+        return;
+    for (QAction* action : menu.actions()) {
+        const QString name = action->objectName();
+        if (name == u"edit-copy" || name == u"edit-cut")
+            action->setEnabled(false);
     }
 }

@@ -6,5 +6,17 @@
 #include "resources/Text.h"
 #include "shell/Right.h"
 
+class QKeyEvent;
+class QMenu;
+
 // Null for a right without a message of its own.
 const Text* RightRefusal(Right right);
+
+// Whether the key takes text out through the clipboard (Ctrl+C, Ctrl+Insert, Ctrl+X,
+// Shift+Delete) while the user may not copy data. Then the user is told so, as by every other way
+// of copying, and the key is spent: a text field calls it before its own handling of the key.
+bool RefusedCopyKey(const QKeyEvent& key);
+
+// Greys "Kopieren" and "Ausschneiden" in a text control's standard pop-up while the user may not
+// copy data.
+void GreyCopyEntries(QMenu& menu);

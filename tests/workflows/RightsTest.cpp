@@ -286,15 +286,20 @@ TEST_F(RightsWorkflow, WithoutOneRightItsCommandsAreGreyedAndTheirKeysSayWhy)
             for (const QKeySequence& keys :
                  QKeySequence::listFromString(QString::fromLatin1(command->keys))) {
                 SCOPED_TRACE(keys.toString().toStdString());
-                // The clipboard's keys in a field are the field's own.
-                if (ClipboardKey(keys))
+                // The clipboard's keys in a field are the field's own; without the right to
+                // copy they say so there too.
+                if (ClipboardKey(keys) && rightCase.right == Right::Export)
+                    ExpectRefused(Messages(), &text::NoRightToExport,
+                                  [&] { Press(keys[0].key(), keys[0].keyboardModifiers()); });
+                else if (ClipboardKey(keys))
                     Press(keys[0].key(), keys[0].keyboardModifiers());
                 else
                     expectRefused([&] { Press(keys[0].key(), keys[0].keyboardModifiers()); });
                 ExpectSame(before, Take(doc));
             }
         }
-        // In a field of the form Ctrl+C and Ctrl+X are the record's clipboard keys.
+        // In a field of the form the keys that copy or cut its text copy nothing, and say why
+        // as the table's keys do; pasting into it is no copying out.
         if (rightCase.right == Right::Export) {
             EingabeFeld* field = FirstLineField(doc);
             ASSERT_TRUE(field);
@@ -303,8 +308,15 @@ TEST_F(RightsWorkflow, WithoutOneRightItsCommandsAreGreyedAndTheirKeysSayWhy)
                 line->selectAll();
             QApplication::clipboard()->setText(QStringLiteral("vorher"));
             const Unchanged before = Take(doc);
-            Press(Qt::Key_C, Qt::ControlModifier);
-            Press(Qt::Key_X, Qt::ControlModifier);
+            const std::pair<Qt::Key, Qt::KeyboardModifiers> copying[] = {
+                {Qt::Key_C, Qt::ControlModifier},
+                {Qt::Key_X, Qt::ControlModifier},
+                {Qt::Key_Insert, Qt::ControlModifier}};
+            for (const auto& [key, modifiers] : copying) {
+                SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+                ExpectRefused(Messages(), &text::NoRightToExport,
+                              [&, key, modifiers] { Press(key, modifiers); });
+            }
             ExpectSame(before, Take(doc));
             // What a multi-line field gives to a copy is what a drag out of it would carry.
             EingabeFeld* multi = nullptr;
@@ -318,6 +330,10 @@ TEST_F(RightsWorkflow, WithoutOneRightItsCommandsAreGreyedAndTheirKeysSayWhy)
             ASSERT_TRUE(text);
             text->selectAll();
             text->copy();
+            EXPECT_FALSE(QApplication::clipboard()->text().contains(QStringLiteral("Zeile")));
+            text->setFocus();
+            ExpectRefused(Messages(), &text::NoRightToExport,
+                          [this] { Press(Qt::Key_C, Qt::ControlModifier); });
             EXPECT_FALSE(QApplication::clipboard()->text().contains(QStringLiteral("Zeile")));
             multi->SetText(kept);
         }
@@ -544,8 +560,10 @@ TEST_F(RightsWorkflow, TheTableViewRefusesWhatTheRightGuards)
             EXPECT_FALSE(entry->second) << guarded->id;
         }
         EXPECT_TRUE(own.at(c::FieldPaste.MenuText())) << "what the right allows stays open";
+        Messages().Expect(text::NoRightToExport).Expect(text::NoRightToExport);
         QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
         QTest::keyClick(editor, Qt::Key_Insert, Qt::ControlModifier);
+        EXPECT_TRUE(Messages().Done()) << "the keys say why they copy nothing";
         EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("vorher"));
         QTest::keyClick(editor, Qt::Key_Escape);
     }

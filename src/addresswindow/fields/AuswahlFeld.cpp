@@ -5,11 +5,16 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/StorableText.h"
 #include "resources/texts/AddressWindow.h"
+#include "shell/RightRefusal.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+
+#include <memory>
 
 AuswahlFeld::AuswahlFeld(const MaskObject& object, int index, bool readOnly, bool list,
                          QWidget* parent)
@@ -67,7 +72,16 @@ bool AuswahlFeld::eventFilter(QObject* watched, QEvent* event)
             emit Left(m_index);
         }
     }
+    if (event->type() == QEvent::ContextMenu && watched == lineEdit()) {
+        // The typed text's own pop-up copies nothing out without the right to copy data.
+        const std::unique_ptr<QMenu> menu(lineEdit()->createStandardContextMenu());
+        GreyCopyEntries(*menu);
+        menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
+        if (watched == lineEdit() && RefusedCopyKey(*static_cast<QKeyEvent*>(event)))
+            return true;
         if (FieldKeys::TypesNoText(*static_cast<QKeyEvent*>(event)))
             return true;
         const FieldKeys::Action action =

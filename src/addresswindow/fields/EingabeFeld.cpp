@@ -15,6 +15,7 @@
 #include "resources/commands/Application.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Telephony.h"
+#include "shell/RightRefusal.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 
@@ -220,10 +221,8 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
             emit Escaped(m_index);
             return true;
         }
-        // Ctrl+C and Ctrl+X are the record's clipboard keys: without the right to copy data they
-        // copy nothing, not even the field's text.
-        if ((key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) &&
-            !Session::Current().Has(Right::Export))
+        // Without the right to copy data the field's text does not leave it either.
+        if (RefusedCopyKey(*key))
             return true;
         if (key->key() == Qt::Key_B && (key->modifiers() & Qt::ControlModifier) &&
             !(key->modifiers() & Qt::AltModifier)) {

@@ -32,6 +32,7 @@
 #include "resources/texts/SideWindows.h"
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
+#include "shell/RightRefusal.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 
@@ -242,9 +243,7 @@ protected:
         }
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (FieldKeys::TypesNoText(*key))
-                return true;
-            if ((key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) && !MayCopy())
+            if (RefusedCopyKey(*key) || FieldKeys::TypesNoText(*key))
                 return true;
             switch (key->key()) {
             case Qt::Key_Return:
