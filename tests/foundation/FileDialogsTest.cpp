@@ -338,6 +338,44 @@ TEST(LFileDialog, ATypedFolderTakenClosesTheCompletionList)
     }
 }
 
+// The program folder lies in ".local", where a dialog starts and whence Qt's history leads: Qt
+// went on listing ".local" among the home folder's entries. A hidden entry is shown only on the
+// way to the folder shown, so a typed path still leads into one.
+TEST(LFileDialog, HiddenEntriesAreShownOnlyWhereTheirPathIsTyped)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral(".versteckt/Tolvarin")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Sichtbar")));
+    WriteFile(dir.filePath(QStringLiteral("Kunden.txt")), "x");
+    WriteFile(dir.filePath(QStringLiteral(".Kunden.txt")), "x");
+    LFileDialog dialog(true, PreviewKind::None, dir.filePath(QStringLiteral(".versteckt/Tolvarin")),
+                       {}, {}, {AllFilter});
+    dialog.show();
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    const auto shown = [&] {
+        QStringList names;
+        for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r)
+            names << list->model()->index(r, 0, list->rootIndex()).data().toString();
+        return names;
+    };
+    dialog.setDirectory(dir.path());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown().size() >= 2; }, 3000));
+    QTest::qWait(100);
+    EXPECT_EQ(shown().join(u' '), u"Sichtbar Kunden.txt");
+
+    QLineEdit* name = dialog.FileNameEdit();
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClicks(name, dir.filePath(QStringLiteral(".versteckt")));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return dialog.directory().absolutePath().endsWith(u"/.versteckt"); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == QStringList{u"Tolvarin"_qs}; }, 3000))
+        << shown().join(u' ').toStdString();
+    dialog.reject();
+}
+
 // What a file holds is read to tell its kind only for a regular file of a local disk: a file of
 // /proc may wait for data that never comes (the kernel's log), a device or a pipe too.
 TEST(LFileDialog, OnlyOrdinaryFilesAreReadToTellTheirKind)

@@ -19,9 +19,9 @@
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QMimeDatabase>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTreeView>
 
@@ -125,17 +125,42 @@ FileKinds& Kinds()
     return kinds;
 }
 
-// Qt's file list writes sizes and dates in the desktop's language; ours are German.
-class GermanFileList : public QIdentityProxyModel
+// Qt's file list writes sizes and dates in the desktop's language; ours are German. Hidden
+// files and folders (".config", ".local") are left out, as a file manager leaves them out, though
+// Qt shows those its history or a start folder inside them led into: only the folder the dialog
+// shows and the folders it lies in stay, so that a typed path to a hidden folder is shown. The
+// rows keep the order the file system model sorts them in, folders first.
+class GermanFileList : public QSortFilterProxyModel
 {
 public:
-    using QIdentityProxyModel::QIdentityProxyModel;
+    explicit GermanFileList(QObject* parent)
+        : QSortFilterProxyModel(parent)
+    {
+        setDynamicSortFilter(false);
+    }
+
+    void setSourceModel(QAbstractItemModel* source) override
+    {
+        if (sourceModel())
+            disconnect(sourceModel(), nullptr, this, nullptr);
+        QSortFilterProxyModel::setSourceModel(source);
+        // Before the dialog looks up the new folder in this list.
+        if (auto* files = qobject_cast<QFileSystemModel*>(source))
+            connect(files, &QFileSystemModel::rootPathChanged, this,
+                    [this] { invalidateRowsFilter(); });
+    }
+
+    void sort(int column, Qt::SortOrder order) override
+    {
+        if (sourceModel())
+            sourceModel()->sort(column, order);
+    }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (role != Qt::DisplayRole || !files || index.column() < 1 || index.column() > 3)
-            return QIdentityProxyModel::data(index, role);
+            return QSortFilterProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
         if (index.column() == 2) {
             const QString type = files->type(source);
@@ -162,6 +187,20 @@ public:
         return changed.isValid() ? LLocale::FormatDate(changed.date()) + u' ' +
                                        LLocale::FormatTime(changed.time())
                                  : QString();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!files)
+            return true;
+        const QModelIndex entry = files->index(row, 0, parent);
+        if (!files->fileName(entry).startsWith(u'.'))
+            return true;
+        const QString path = files->filePath(entry);
+        const QString shown = files->rootPath();
+        return shown == path || shown.startsWith(path.endsWith(u'/') ? path : path + u'/');
     }
 
 private:

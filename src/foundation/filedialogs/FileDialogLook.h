@@ -1,5 +1,6 @@
 // What every file dialog of the program shares in its look: German labels, German sizes and
-// dates in the file list, and columns that leave room for German type names and dates.
+// dates in the file list, no hidden files or folders unless their path is typed, and columns that
+// leave room for German type names and dates.
 #pragma once
 
 #include <functional>
