@@ -106,13 +106,56 @@ Icon Resolved(Icon icon, Buttons buttons)
     return Icon::Warning;
 }
 
+// Where a path starts in a line, at its start or after a blank: a slash, "~/", two backslashes or
+// a drive letter.
+const QRegularExpression& PathStart()
+{
+    static const QRegularExpression path(QStringLiteral(R"((^|\s)(/|~/|\\\\|[A-Za-z]:[\\/])\S)"));
+    return path;
+}
+
 // A line the box keeps on one line where the screen has room: a line with tabs, which is a row
 // of a table (a label, tabs and a figure), and a line that names a file, whose path would
 // otherwise break at a blank or a slash inside it.
 bool KeptWhole(const QString& line)
 {
-    static const QRegularExpression path(QStringLiteral(R"((^|\s)(/|~/|\\\\|[A-Za-z]:[\\/])\S)"));
-    return line.contains(u'\t') || line.contains(path);
+    return line.contains(u'\t') || line.contains(PathStart());
+}
+
+int WidthOf(QTextDocument& measure, const QString& line)
+{
+    measure.setPlainText(line);
+    return int(std::ceil(measure.idealWidth()));
+}
+
+// A line naming a path wider than the box: it is broken after a separator of the path (a slash
+// or a backslash), never at a blank or hyphen inside a name, into lines no wider than the box where
+// the names allow. The words after the path's last separator go with its last name.
+QString BrokenAtSeparators(const QString& line, QTextDocument& measure, int width)
+{
+    const QRegularExpressionMatch path = PathStart().match(line);
+    if (!path.hasMatch())
+        return line;
+    QStringList pieces;
+    qsizetype start = 0;
+    for (qsizetype at = path.capturedStart(2); at < line.size(); ++at) {
+        if (line[at] == u'/' || line[at] == u'\\') {
+            pieces << line.mid(start, at + 1 - start);
+            start = at + 1;
+        }
+    }
+    pieces << line.mid(start);
+    QStringList lines;
+    QString current;
+    for (const QString& piece : pieces) {
+        if (!current.isEmpty() && WidthOf(measure, current + piece) > width) {
+            lines << current;
+            current.clear();
+        }
+        current += piece;
+    }
+    lines << current;
+    return lines.join(u'\n');
 }
 
 // The box is made wide enough for the widest such line, as far as the screen allows, so that a
@@ -130,8 +173,7 @@ void KeepRowsWhole(QMessageBox& box)
     int widest = 0;
     int widestOfAll = 0;
     for (const QString& line : lines) {
-        document.setPlainText(line);
-        const int width = int(std::ceil(document.idealWidth()));
+        const int width = WidthOf(document, line);
         widestOfAll = std::max(widestOfAll, width);
         if (KeptWhole(line))
             widest = std::max(widest, width);
@@ -148,6 +190,16 @@ void KeepRowsWhole(QMessageBox& box)
     if (widestOfAll > width)
         width = std::min(std::max(width, std::min(widestOfAll, softLimit + 1)), hardLimit);
     label->setMinimumWidth(width);
+    // A path wider than that is broken where a name ends, and the box keeps the width.
+    if (widest <= width)
+        return;
+    QStringList shown;
+    for (const QString& line : lines) {
+        shown << (!line.contains(u'\t') && WidthOf(document, line) > width
+                      ? BrokenAtSeparators(line, document, width - 1)
+                      : line);
+    }
+    box.setText(shown.join(u'\n'));
 }
 
 } // namespace

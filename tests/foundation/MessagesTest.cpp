@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -289,6 +291,55 @@ TEST(ShowMessage, APathIsNotBrokenInside)
         u"Reorganisieren macht sie wieder ganz.\n/tmp/a/Kunden.tvn"_qs,
         Icon::Error);
     EXPECT_FALSE(laid.cut);
+}
+
+// A path wider than three quarters of the screen was broken where the label found room: at a
+// blank inside a folder's name ("Norvex Software / GmbH"). It is broken only after a separator,
+// into lines the box holds.
+TEST(ShowMessage, APathTooWideIsBrokenOnlyAfterASeparator)
+{
+    QString path = QStringLiteral("/home/eva");
+    for (int folder = 1; folder <= 12; ++folder)
+        path += QStringLiteral("/Norvex Software GmbH %1").arg(folder);
+    path += QStringLiteral("/Kunden-Liste 2026.tvn");
+    const QString text =
+        u"Die Datei "_qs + path + u" kann nicht geöffnet werden!\nBitte prüfen."_qs;
+    QStringList lines;
+    int labelWidth = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        labelWidth = label->width();
+        // The lines as the label lays them out.
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setTextWidth(label->width());
+        document.setPlainText(label->text());
+        document.size(); // lays it out
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            QTextLayout* layout = block.layout();
+            for (int l = 0; l < layout->lineCount(); ++l) {
+                const QTextLine line = layout->lineAt(l);
+                lines << block.text().mid(line.textStart(), line.textLength());
+            }
+        }
+        box->accept();
+    });
+    ShowMessageText(text, Buttons::Ok, Icon::Error);
+    const int screenWidth = QApplication::primaryScreen()->availableGeometry().width();
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_LE(labelWidth, screenWidth * 3 / 4 + 1);
+    // Every line of the path but its last ends with a separator.
+    const qsizetype last =
+        std::ranges::find_if(
+            lines, [](const QString& line) { return line.contains(u"Kunden-Liste 2026.tvn"); }) -
+        lines.begin();
+    ASSERT_LT(last, lines.size()) << lines.join(u'|').toStdString();
+    for (qsizetype l = 0; l < last; ++l)
+        EXPECT_TRUE(lines[l].endsWith(u'/')) << lines[l].toStdString();
 }
 
 // A narrow box broke "Es wurden 6 / Datensätze importiert." between the count and its noun: the
