@@ -180,18 +180,65 @@ TEST(LFileDialog, AFileOfAnOfferedTypeIsNamedByItsTypeWithItsSizeInKilobytes)
     EXPECT_EQ(row.siblingAtColumn(1).data().toString(), u"2,00\u00a0KB");
 }
 
+// The PDF dialog named a file "PDF-Dateien", the type list's name for all of them: a file's type
+// is what the desktop calls one file of it, in the dialog of any type list, and the type list's
+// name serves only a kind the desktop does not know.
+TEST(LFileDialog, AFileIsNamedAsOneFileOfItsKind)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"Brief.pdf", "Seite.htm", "Liste.txt", "Maske.msk"})
+        WriteFile(dir.filePath(QString::fromLatin1(name)), "x");
+    WriteFile(dir.filePath(QStringLiteral("Werte.mwx")), QByteArray("\x01\x00\x02\xff", 4));
+    QMimeDatabase kinds;
+    const auto system = [&](const char* name) {
+        return kinds.mimeTypeForName(QString::fromLatin1(name)).comment();
+    };
+    const std::pair<const char*, QString> cases[] = {
+        {"Brief.pdf", system("application/pdf")}, {"Seite.htm", system("text/html")},
+        {"Liste.txt", system("text/plain")},      {"Maske.msk", u"TVN-Maske"_qs},
+        {"Werte.mwx", u"Messwerte"_qs},
+    };
+    LFileDialog dialog(false, PreviewKind::None, dir.path(), {}, {},
+                       {u"PDF-Dateien (*.pdf)"_qs, u"HTML-Dokumente (*.htm)"_qs,
+                        u"Textdateien (*.txt)"_qs, u"TVN-Masken (*.msk)"_qs,
+                        u"Messwerte (*.mwx)"_qs, AllFilter});
+    ChooseType(dialog, AllFilter);
+    dialog.show();
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    QAbstractItemModel& files = *list->model();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return files.rowCount(list->rootIndex()) == int(std::size(cases)); }, 3000));
+    for (int r = 0; r < files.rowCount(list->rootIndex()); ++r) {
+        const QModelIndex row = files.index(r, 0, list->rootIndex());
+        const QString name = row.data().toString();
+        const auto shown = std::ranges::find_if(
+            cases, [&](const auto& entry) { return name == QLatin1String(entry.first); });
+        ASSERT_NE(shown, std::end(cases)) << name.toStdString();
+        EXPECT_EQ(row.siblingAtColumn(2).data().toString(), shown->second) << name.toStdString();
+    }
+    dialog.reject();
+}
+
 // The program's own files are named by the program whatever the desktop guesses from their
 // extension (".MDX" passes for a game cartridge), and the type column holds the longest name.
 TEST(LFileDialog, TheProgramsOwnFilesAreNamedByTheProgramInAColumnWideEnough)
 {
     const std::pair<const char*, const char16_t*> cases[] = {
-        {"Kunden.tvn", u"Tolvarin"},         {"Kunden.MDX", u"MDX-Datei"},
-        {"Kunden.DBT", u"DBT-Datei"},        {"Kunden_.TVS", u"TVS-Datei"},
-        {"Kunden.msk", u"TVN-Masken"},       {"Kunden.TAB", u"TVN-Tabellen"},
-        {"Kunden.LST", u"TVN-Listen"},       {"Kunden.ETK", u"TVN-Etiketten"},
-        {"Kunden.KRT", u"TVN-Karteikarten"}, {"Kunden.STW", u"STW-Datei"},
-        {"Kunden.DOK", u"DOK-Datei"},        {"Kunden.sav", u"TVN-Archiv"},
-        {"Suche.flt", u"Filtervorlage"},     {"Brief.brf", u"Brief- und E-Mail-Vorlagen"},
+        {"Kunden.tvn", u"Tolvarin-Adressdatei"},
+        {"Kunden.MDX", u"MDX-Datei"},
+        {"Kunden.DBT", u"DBT-Datei"},
+        {"Kunden_.TVS", u"TVS-Datei"},
+        {"Kunden.msk", u"TVN-Maske"},
+        {"Kunden.TAB", u"TVN-Tabelle"},
+        {"Kunden.LST", u"TVN-Liste"},
+        {"Kunden.ETK", u"TVN-Etikett"},
+        {"Kunden.KRT", u"TVN-Karteikarte"},
+        {"Kunden.STW", u"STW-Datei"},
+        {"Kunden.DOK", u"DOK-Datei"},
+        {"Kunden.sav", u"TVN-Archiv"},
+        {"Suche.flt", u"Filtervorlage"},
+        {"Brief.brf", u"Brief- oder E-Mail-Vorlage"},
         {"DBUSER.DAT", u"DAT-Datei"},
     };
     QTemporaryDir dir;

@@ -3,15 +3,8 @@
 #include "foundation/LLocale.h"
 #include "foundation/Numbers.h"
 #include "platform/DiskSpace.h"
-#include "resources/texts/Application.h"
-#include "resources/texts/Backup.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/FileDialogs.h"
-#include "resources/texts/FileTypes.h"
-#include "resources/texts/FormatDesigner.h"
-#include "resources/texts/NewFile.h"
-#include "resources/texts/Search.h"
-#include "resources/texts/TableDesigner.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -40,26 +33,22 @@ QString FilterName(const QString& filter)
     return filter.left(open).trimmed();
 }
 
-// The program's own kinds of file by their extension (in lower case), named as its dialogs
-// offer them, or "MDX-Datei" where no dialog offers them: the desktop's guess from the
-// extension would make an index a game cartridge.
+// The program's own kinds of file by their extension (in lower case), each named as one file of
+// it ("TVN-Maske", not the type list's "TVN-Masken"), or "MDX-Datei" where no dialog offers them:
+// the desktop's guess from the extension would make an index a game cartridge.
 const std::vector<std::pair<QString, QString>>& OwnTypes()
 {
     static const std::vector<std::pair<QString, QString>> types = [] {
         std::vector<std::pair<QString, QString>> named;
         const std::pair<const char16_t*, const Text*> offered[] = {
-            {u"tvn", &text::TvnFiles},
-            {u"msk", &text::MaskFiles},
-            {u"tab", &text::TableTemplateFilter},
-            {u"lst", &text::ListTemplateFilter},
-            {u"etk", &text::LabelTemplateFilter},
-            {u"krt", &text::CardTemplateFilter},
-            {u"sav", &text::ArchiveFilter},
-            {u"flt", &text::FilterFileType},
-            {u"brf", &text::LetterTemplateFiles},
+            {u"tvn", &text::AddressFileType},    {u"msk", &text::MaskFileType},
+            {u"tab", &text::TableFileType},      {u"lst", &text::ListFileType},
+            {u"etk", &text::LabelFileType},      {u"krt", &text::CardFileType},
+            {u"sav", &text::ArchiveFileType},    {u"flt", &text::FilterTemplateType},
+            {u"brf", &text::LetterTemplateType},
         };
-        for (const auto& [suffix, filter] : offered)
-            named.emplace_back(QString::fromUtf16(suffix), FilterName(filter->Str()));
+        for (const auto& [suffix, name] : offered)
+            named.emplace_back(QString::fromUtf16(suffix), name->Str());
         // Memo, index, secondary addresses, keywords, documents, the program's own tables and
         // the mask's background tiles.
         for (const char* suffix : {"dbt", "mdx", "tvs", "stw", "dok", "dat", "hgr"})
@@ -167,12 +156,15 @@ public:
             const QString suffix = files->fileInfo(source).suffix();
             if (files->isDir(source) || suffix.isEmpty())
                 return type;
-            // A file of a type the dialog offers is named as its type list names it: our
-            // archives are no other program's data, whatever the desktop guesses.
-            if (const QString ours = OfferedType(suffix); !ours.isEmpty())
-                return ours;
+            // A file is named as one file of its kind, as the desktop names it ("PDF-Dokument"),
+            // not by the type list's name for all of them ("PDF-Dateien"). Our own files are no
+            // other program's data, whatever the desktop guesses; a kind the desktop does not
+            // know is named by the type the dialog offers for it.
             if (const QString own = OwnType(suffix); !own.isEmpty())
                 return own;
+            if (type == text::FileOfType.Str().arg(suffix.toUpper()))
+                if (const QString offered = OfferedType(suffix); !offered.isEmpty())
+                    return offered;
             return type;
         }
         if (index.column() == 1) {

@@ -19,6 +19,16 @@ inline constexpr Text FileNameLabel{0, u"Datei&name:"};
 inline constexpr Text FileTypeLabel{0, u"Datei&typ:"};
 inline constexpr Text LookInLabel{0, u"Suchen in:"};
 inline constexpr Text FileOfType{0, u"%1-Datei"};
+// One file of the program's own kinds, as the file list's type column names it.
+inline constexpr Text AddressFileType{0, u"Tolvarin-Adressdatei"};
+inline constexpr Text MaskFileType{0, u"TVN-Maske"};
+inline constexpr Text TableFileType{0, u"TVN-Tabelle"};
+inline constexpr Text ListFileType{0, u"TVN-Liste"};
+inline constexpr Text LabelFileType{0, u"TVN-Etikett"};
+inline constexpr Text CardFileType{0, u"TVN-Karteikarte"};
+inline constexpr Text ArchiveFileType{0, u"TVN-Archiv"};
+inline constexpr Text FilterTemplateType{0, u"Filtervorlage"};
+inline constexpr Text LetterTemplateType{0, u"Brief- oder E-Mail-Vorlage"};
 
 inline constexpr Text ChooseDocuments{12417, u"Dokument(e) auswählen..."};
 inline constexpr Text LoadPicture{12429, u"Bild laden..."};
