@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sys/stat.h>
 
@@ -73,6 +74,31 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// The names the dialog's file list shows, in its order.
+QStringList ListedNames(const QFileDialog& dialog)
+{
+    QStringList names;
+    if (const auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r)
+            names << list->model()->index(r, 0, list->rootIndex()).data().toString();
+    }
+    return names;
+}
+
+// The type column of the file list by name, once the list shows the given number of files.
+std::map<QString, QString> ListedTypes(const QFileDialog& dialog, int files)
+{
+    std::map<QString, QString> types;
+    const auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list || !QTest::qWaitFor([&] { return ListedNames(dialog).size() == files; }, 3000))
+        return types;
+    for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r) {
+        const QModelIndex row = list->model()->index(r, 0, list->rootIndex());
+        types[row.data().toString()] = row.siblingAtColumn(2).data().toString();
+    }
+    return types;
 }
 
 // Remembers what the dialog handed it.
@@ -193,30 +219,18 @@ TEST(LFileDialog, AFileIsNamedAsOneFileOfItsKind)
     const auto system = [&](const char* name) {
         return kinds.mimeTypeForName(QString::fromLatin1(name)).comment();
     };
-    const std::pair<const char*, QString> cases[] = {
-        {"Brief.pdf", system("application/pdf")}, {"Seite.htm", system("text/html")},
-        {"Liste.txt", system("text/plain")},      {"Maske.msk", u"TVN-Maske"_qs},
-        {"Werte.mwx", u"Messwerte"_qs},
-    };
     LFileDialog dialog(false, PreviewKind::None, dir.path(), {}, {},
                        {u"PDF-Dateien (*.pdf)"_qs, u"HTML-Dokumente (*.htm)"_qs,
                         u"Textdateien (*.txt)"_qs, u"TVN-Masken (*.msk)"_qs,
                         u"Messwerte (*.mwx)"_qs, AllFilter});
     ChooseType(dialog, AllFilter);
     dialog.show();
-    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    ASSERT_NE(list, nullptr);
-    QAbstractItemModel& files = *list->model();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return files.rowCount(list->rootIndex()) == int(std::size(cases)); }, 3000));
-    for (int r = 0; r < files.rowCount(list->rootIndex()); ++r) {
-        const QModelIndex row = files.index(r, 0, list->rootIndex());
-        const QString name = row.data().toString();
-        const auto shown = std::ranges::find_if(
-            cases, [&](const auto& entry) { return name == QLatin1String(entry.first); });
-        ASSERT_NE(shown, std::end(cases)) << name.toStdString();
-        EXPECT_EQ(row.siblingAtColumn(2).data().toString(), shown->second) << name.toStdString();
-    }
+    const std::map<QString, QString> wanted = {
+        {u"Brief.pdf"_qs, system("application/pdf")}, {u"Seite.htm"_qs, system("text/html")},
+        {u"Liste.txt"_qs, system("text/plain")},      {u"Maske.msk"_qs, u"TVN-Maske"_qs},
+        {u"Werte.mwx"_qs, u"Messwerte"_qs},
+    };
+    EXPECT_EQ(ListedTypes(dialog, int(wanted.size())), wanted);
     dialog.reject();
 }
 
@@ -248,20 +262,14 @@ TEST(LFileDialog, TheProgramsOwnFilesAreNamedByTheProgramInAColumnWideEnough)
     dialog.show();
     auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     ASSERT_NE(list, nullptr);
-    QAbstractItemModel& files = *list->model();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return files.rowCount(list->rootIndex()) == int(std::size(cases)); }, 3000));
+    const std::map<QString, QString> types = ListedTypes(dialog, int(std::size(cases)));
+    ASSERT_EQ(types.size(), std::size(cases));
     const QFontMetrics metrics(list->font());
-    for (int r = 0; r < files.rowCount(list->rootIndex()); ++r) {
-        const QModelIndex row = files.index(r, 0, list->rootIndex());
-        const QString name = row.data().toString();
-        const auto shown = std::ranges::find_if(
-            cases, [&](const auto& entry) { return name == QLatin1String(entry.first); });
-        ASSERT_NE(shown, std::end(cases)) << name.toStdString();
-        const QString type = row.siblingAtColumn(2).data().toString();
-        EXPECT_EQ(type, QString::fromUtf16(shown->second)) << name.toStdString();
-        EXPECT_LT(metrics.horizontalAdvance(type), list->header()->sectionSize(2))
-            << type.toStdString();
+    for (const auto& [name, type] : cases) {
+        const QString shown = types.at(QString::fromLatin1(name));
+        EXPECT_EQ(shown, QString::fromUtf16(type)) << name;
+        EXPECT_LT(metrics.horizontalAdvance(shown), list->header()->sectionSize(2))
+            << shown.toStdString();
     }
     dialog.reject();
 }
@@ -317,12 +325,8 @@ TEST(LFileDialog, APatternTypedAsTheNameFiltersTheList)
         if (open)
             dialog.setFileMode(QFileDialog::ExistingFiles); // as documents are chosen
         dialog.show();
-        auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-        ASSERT_NE(list, nullptr);
         const auto shown = [&] {
-            QStringList names;
-            for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r)
-                names << list->model()->index(r, 0, list->rootIndex()).data().toString();
+            QStringList names = ListedNames(dialog);
             names.sort();
             return names;
         };
@@ -398,14 +402,7 @@ TEST(LFileDialog, HiddenEntriesAreShownOnlyWhereTheirPathIsTyped)
     LFileDialog dialog(true, PreviewKind::None, dir.filePath(QStringLiteral(".versteckt/Tolvarin")),
                        {}, {}, {AllFilter});
     dialog.show();
-    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    ASSERT_NE(list, nullptr);
-    const auto shown = [&] {
-        QStringList names;
-        for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r)
-            names << list->model()->index(r, 0, list->rootIndex()).data().toString();
-        return names;
-    };
+    const auto shown = [&] { return ListedNames(dialog); };
     dialog.setDirectory(dir.path());
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown().size() >= 2; }, 3000));
     QTest::qWait(100);
