@@ -8,6 +8,7 @@
 #include "shell/Session.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -45,9 +46,13 @@ void GreyCopyEntries(QMenu& menu)
 {
     if (Session::Current().Has(Right::Export))
         return;
+    // Qt names the entries of a text edit's pop-up; a line edit's are known by their words.
+    const QString copy = QCoreApplication::translate("QLineEdit", "&Copy");
+    const QString cut = QCoreApplication::translate("QLineEdit", "Cu&t");
     for (QAction* action : menu.actions()) {
         const QString name = action->objectName();
-        if (name == u"edit-copy" || name == u"edit-cut")
+        const QString words = action->text().section(u'\t', 0, 0);
+        if (name == u"edit-copy" || name == u"edit-cut" || words == copy || words == cut)
             action->setEnabled(false);
     }
 }

@@ -7,6 +7,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "backup/RestaurierenDialog.h"
@@ -336,6 +337,30 @@ TEST_F(RightsWorkflow, WithoutOneRightItsCommandsAreGreyedAndTheirKeysSayWhy)
                           [this] { Press(Qt::Key_C, Qt::ControlModifier); });
             EXPECT_FALSE(QApplication::clipboard()->text().contains(QStringLiteral("Zeile")));
             multi->SetText(kept);
+            // The text of a combo box ("Kategorie") neither by its keys nor by its pop-up.
+            QLineEdit* typed = nullptr;
+            for (AuswahlFeld* combo : doc.View().findChildren<AuswahlFeld*>())
+                if (combo->lineEdit())
+                    typed = combo->lineEdit();
+            ASSERT_TRUE(typed) << "the sample has a combo box";
+            const QString keptText = typed->text();
+            typed->setText(QStringLiteral("Kunde"));
+            typed->selectAll();
+            QApplication::clipboard()->setText(QStringLiteral("vorher"));
+            ExpectRefused(Messages(), &text::NoRightToExport,
+                          [typed] { QTest::keyClick(typed, Qt::Key_C, Qt::ControlModifier); });
+            const auto own = PopUp([typed] {
+                QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                        typed->mapToGlobal(QPoint(2, 2)));
+                QCoreApplication::sendEvent(typed, &event);
+            });
+            const QString copy = QCoreApplication::translate("QLineEdit", "&Copy");
+            const QString cut = QCoreApplication::translate("QLineEdit", "Cu&t");
+            ASSERT_TRUE(own.contains(copy) && own.contains(cut));
+            EXPECT_FALSE(own.at(copy));
+            EXPECT_FALSE(own.at(cut));
+            EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("vorher"));
+            typed->setText(keptText);
         }
         // The commands that no single right guards stay open.
         EXPECT_TRUE(Open(c::Properties));
