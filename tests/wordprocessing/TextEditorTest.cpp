@@ -5,6 +5,7 @@
 #include "wordprocessing/dialogs/SuchenDialog.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/document/TextFeld.h"
+#include "wordprocessing/frame/TextverarbeitungBefehle.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -501,6 +502,63 @@ TEST_F(Editor, UpFromBelowATableGoesToTheLineAboveInTheCellOverTheCaret)
     EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("Lang 70"));
     Key(Qt::Key_Up);
     EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("Lang 69"));
+}
+
+// The same from an empty line below a table of the window's own kind, and from lower down: Up
+// keeps the caret's column over the table, in its left or right cell.
+TEST_F(Editor, UpFromAnEmptyLineBelowATableKeepsToTheCellOverTheCaret)
+{
+    QTextCursor cursor(&dokument.Text());
+    cursor.insertText(QStringLiteral("Vorher"));
+    QTextTable* table = cursor.insertTable(3, 2, NewTableFormat(2));
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 2; ++column)
+            table->cellAt(row, column)
+                .firstCursorPosition()
+                .insertText(
+                    QStringLiteral("%1 %2").arg(row + 1).arg(column ? u"rechts" : u"links"));
+    cursor.movePosition(QTextCursor::End);
+    ASSERT_TRUE(cursor.block().text().isEmpty());
+    editor.SetTextCursor(cursor);
+    // The caret shows there, under the left cell.
+    const QRect caret = editor.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    editor.SetTextCursor(table->cellAt(2, 0).firstCursorPosition());
+    const QRect cell = editor.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_LT(std::abs(caret.left() - cell.left()), 20);
+    EXPECT_GT(caret.top(), cell.bottom());
+    editor.SetTextCursor(cursor);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("3 links"));
+    Key(Qt::Key_Up);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("2 links"));
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    EXPECT_TRUE(editor.TextCursor().block().text().isEmpty());
+    // Two lines below, and back down and up from the right column.
+    cursor = editor.TextCursor();
+    cursor.insertBlock();
+    editor.SetTextCursor(cursor);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("3 links"));
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_End);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("1 links"));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("1 rechts"));
+    Key(Qt::Key_End);
+    for (int n = 0; n < 3; ++n)
+        Key(Qt::Key_Down);
+    EXPECT_TRUE(editor.TextCursor().block().text().isEmpty());
+    Key(Qt::Key_Up);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("3 rechts"));
+    // Out of the table above it and back down: the right cell again.
+    for (int n = 0; n < 3; ++n)
+        Key(Qt::Key_Up);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("Vorher"));
+    Key(Qt::Key_Down);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("1 rechts"));
 }
 
 } // namespace
