@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QVBoxLayout>
 
@@ -479,6 +480,79 @@ TEST_F(Editor, FormattingThatChangesNothingLeavesTheTextUnchanged)
 }
 
 namespace {
+
+// Every key that moves the caret brings it into sight in a text of several pages.
+TEST_F(Editor, TheViewFollowsTheCaretForEveryKeyThatMovesIt)
+{
+    // Filled as a file is loaded: the text in one piece and quietly, then its page.
+    // It ends in a table whose row runs over pages, with the empty line after it.
+    QTextDocument loaded;
+    QTextCursor cursor(&loaded);
+    for (int n = 1; n <= 300; ++n) {
+        if (n > 1)
+            cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Zeile %1").arg(n));
+    }
+    QTextCursor cell =
+        cursor.insertTable(1, 2, NewTableFormat(2))->cellAt(0, 0).firstCursorPosition();
+    cell.insertText(QStringLiteral("Außen"));
+    cell = cell.insertTable(1, 2, NewTableFormat(2))->cellAt(0, 0).firstCursorPosition();
+    for (int n = 1; n <= 150; ++n) {
+        if (n > 1)
+            cell.insertBlock();
+        cell.insertText(QStringLiteral("Zelle %1").arg(n));
+    }
+    const bool blocked = dokument.Text().blockSignals(true);
+    QTextCursor(&dokument.Text()).insertFragment(QTextDocumentFragment(&loaded));
+    dokument.Text().blockSignals(blocked);
+    dokument.SetSeite(dokument.Seite());
+    editor.SetTextCursor(QTextCursor(&dokument.Text()));
+    const auto inSight = [&] {
+        const QRect caret = editor.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return editor.viewport()->geometry().contains(caret);
+    };
+    struct Step
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int times;
+    };
+    const Step steps[] = {
+        {Qt::Key_End, Qt::ControlModifier, 1},
+        {Qt::Key_Home, Qt::ControlModifier, 1},
+        {Qt::Key_PageDown, Qt::NoModifier, 5},
+        {Qt::Key_Down, Qt::NoModifier, 60},
+        {Qt::Key_PageUp, Qt::NoModifier, 3},
+        {Qt::Key_Up, Qt::NoModifier, 40},
+        {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier, 1},
+    };
+    // The end lies below the table, not beside its row, pages higher.
+    const auto shown = [&](const QTextCursor& at) {
+        editor.SetTextCursor(at);
+        return editor.inputMethodQuery(Qt::ImCursorRectangle)
+            .toRect()
+            .translated(0, editor.verticalScrollBar()->value());
+    };
+    const QRect lastInTheTable = shown(dokument.Text().find(QStringLiteral("Zelle 150")));
+    editor.SetTextCursor(QTextCursor(&dokument.Text()));
+    Key(Qt::Key_End, Qt::ControlModifier);
+    const QRect end = shown(editor.TextCursor());
+    EXPECT_GT(end.top(), lastInTheTable.bottom());
+    EXPECT_LT(end.left(), lastInTheTable.left());
+    editor.SetTextCursor(QTextCursor(&dokument.Text()));
+    for (const bool pages : {true, false})
+        for (const int zoom : {100, 250}) {
+            editor.SetSeitenlayout(pages);
+            editor.SetZoom(zoom);
+            for (const Step& step : steps)
+                for (int n = 0; n < step.times; ++n) {
+                    Key(step.key, step.modifiers);
+                    ASSERT_TRUE(inSight())
+                        << pages << " " << zoom << " " << step.key << " " << n << " "
+                        << editor.TextCursor().block().text().toStdString();
+                }
+        }
+}
 
 // Up from the line after a table reaches the line above it: the last line of the cell over the
 // caret, wherever that cell's first line stands; once more, the line above that.
