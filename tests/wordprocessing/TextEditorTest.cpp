@@ -7,6 +7,7 @@
 #include "wordprocessing/document/TextFeld.h"
 #include "wordprocessing/frame/TextverarbeitungBefehle.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -480,6 +481,27 @@ TEST_F(Editor, FormattingThatChangesNothingLeavesTheTextUnchanged)
 }
 
 namespace {
+
+// A word wider than its table cell breaks inside itself onto the next line: nothing of it runs
+// past the cell's edge.
+TEST_F(Editor, AWordWiderThanItsCellBreaksInsideTheCell)
+{
+    QTextCursor cursor(&dokument.Text());
+    QTextTable* table = cursor.insertTable(2, 3, NewTableFormat(3));
+    QTextCharFormat big;
+    big.setFontPointSize(48);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Donaudampfschifffahrt"),
+                                                         big);
+    table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("Mitte"));
+    QAbstractTextDocumentLayout* layout = dokument.Text().documentLayout();
+    const QTextBlock word = dokument.Text().findBlock(table->cellAt(0, 0).firstPosition());
+    const QRectF cell = layout->blockBoundingRect(word);
+    const QRectF next =
+        layout->blockBoundingRect(dokument.Text().findBlock(table->cellAt(0, 1).firstPosition()));
+    EXPECT_GT(word.layout()->lineCount(), 1);
+    for (int n = 0; n < word.layout()->lineCount(); ++n)
+        EXPECT_LE(cell.left() + word.layout()->lineAt(n).naturalTextWidth(), next.left());
+}
 
 // Every key that moves the caret brings it into sight in a text of several pages.
 TEST_F(Editor, TheViewFollowsTheCaretForEveryKeyThatMovesIt)
