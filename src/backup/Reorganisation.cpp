@@ -1,5 +1,6 @@
 #include "backup/Reorganisation.h"
 
+#include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "dbase/Table.h"
@@ -26,10 +27,29 @@ QString PackFailure(const dbase::Error& error, const Text& otherwise)
     }
 }
 
+// The record made whole from a part keeps its address number when that was in the part;
+// otherwise it takes the one given. number is the one it has afterwards.
+dbase::Error GiveANumber(dbase::Table& table, std::uint32_t recNo, int given, int& number)
+{
+    const auto field = table.FieldIndex(SystemFields::kNumber);
+    if (!field)
+        return {};
+    if (dbase::Error error = table.Go(recNo))
+        return error;
+    number = QString::fromStdString(table.Record().Text(*field)).trimmed().toInt();
+    if (number > 0 || given <= 0)
+        return {};
+    number = given;
+    if (dbase::Error error = table.Record().SetText(
+            *field, QStringLiteral("%1").arg(given, 8, 10, QChar(u'0')).toStdString()))
+        return error;
+    return table.Change();
+}
+
 } // namespace
 
 ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondary,
-                                       dbase::FileSystem* fileSystem)
+                                       int numberForAPart, dbase::FileSystem* fileSystem)
 {
     const dbase::OpenOptions alone{.exclusive = true,
                                    .fileSystem = fileSystem,
@@ -55,12 +75,21 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
         secondaryTable = std::move(*opened);
     }
 
-    if (dbase::Error error = (*table)->Pack())
+    std::uint32_t madeWhole = 0;
+    if (dbase::Error error = (*table)->Pack(&madeWhole))
         return {Ausgang::Fehler, PackFailure(error, text::ReorganiseFailed)};
+    int partNumber = 0;
+    if (madeWhole != 0)
+        if (dbase::Error error = GiveANumber(**table, madeWhole, numberForAPart, partNumber))
+            return {Ausgang::Fehler, PackFailure(error, text::ReorganiseFailed)};
     if (secondaryTable)
         if (dbase::Error error = secondaryTable->Pack())
             return {Ausgang::Fehler, PackFailure(error, text::ReorganiseFailed)};
     if (dbase::Error error = (*table)->CompressMemo())
         return {Ausgang::Fehler, PackFailure(error, text::MemoPackFailed)};
-    return {Ausgang::Reorganisiert, text::FileReorganised};
+    if (madeWhole == 0)
+        return {Ausgang::Reorganisiert, text::FileReorganised};
+    return {Ausgang::Reorganisiert, text::FileReorganised + QStringLiteral("\n\n") +
+                                        text::PartOfARecordKept.Str().replace(
+                                            QStringLiteral("%1"), QString::number(partNumber))};
 }

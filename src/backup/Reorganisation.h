@@ -1,8 +1,10 @@
 // Reorganising an address file: the records marked as deleted leave the address table and its
 // secondary-address table for good, and the memo file keeps only the texts still referred to.
 // Both tables are held alone for the whole run; each is rebuilt beside itself and renamed into
-// place once complete, so a failure or a full disk leaves every record in a whole file. The run
-// shows no window; the caller has closed the tables it holds itself.
+// place once complete, so a failure or a full disk leaves every record in a whole file. What a
+// file cut short still holds of its first lost record stays as a record: when its address
+// number was lost too, it takes numberForAPart. The run shows no window; the caller has closed
+// the tables it holds itself.
 #pragma once
 
 #include "dbase/File.h"
@@ -22,4 +24,5 @@ struct ReorganisationsErgebnis
 };
 
 ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondary,
+                                       int numberForAPart = 0,
                                        dbase::FileSystem* fileSystem = nullptr);

@@ -1,5 +1,6 @@
 #include "backup/ReorganiseNow.h"
 
+#include "addressfile/AdressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "backup/Reorganisation.h"
 #include "foundation/LWaitCursor.h"
@@ -28,7 +29,17 @@ bool ReorganiseNow(FensterDoc& doc, ReorganiseReport report)
         }
         const QString path = doc.Path();
         const bool secondary = doc.HasSecondaryAddresses();
-        if (!doc.WhileTablesClosed([&] { result = Reorganisieren(path, secondary); })) {
+        // A record of which a file cut short holds a part may have lost its address number
+        // with the rest: it takes one that no record, lost or linked to, can have had.
+        int numberForAPart = 0;
+        if (AdressTabelle* table = doc.Table();
+            table && table->Table().StatedCount() > table->RecordCount()) {
+            int highest = 0;
+            if (!table->HighestNumber(highest) && highest < 99999999)
+                numberForAPart = highest + 1;
+        }
+        if (!doc.WhileTablesClosed(
+                [&] { result = Reorganisieren(path, secondary, numberForAPart); })) {
             if (!result.message.isEmpty() &&
                 result.ausgang != ReorganisationsErgebnis::Ausgang::Reorganisiert)
                 ShowMessageText(result.message, Buttons::Ok, Icon::Error);

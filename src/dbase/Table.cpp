@@ -940,10 +940,40 @@ Error Table::RemoveRecords(std::uint32_t first, std::uint32_t last)
         progress);
 }
 
-Error Table::Pack()
+Error Table::Pack(std::uint32_t* madeWhole)
 {
     return Rewrite([](std::uint32_t, std::string_view record) { return record[0] != '*'; }, false,
-                   InPlaceCompaction::Progress{});
+                   InPlaceCompaction::Progress{}, madeWhole);
+}
+
+Result<std::string> Table::PartOfALostRecord()
+{
+    if (m_stated <= m_header.recordCount)
+        return std::string();
+    auto size = m_file->Size();
+    if (!size)
+        return size.GetError();
+    m_knownSize = *size;
+    const std::uint64_t start = m_header.RecordOffset(std::uint64_t(m_header.recordCount) + 1);
+    // An end-of-file mark alone is no part of a record.
+    if (*size <= start + 1)
+        return std::string();
+    const std::size_t present =
+        std::size_t(std::min<std::uint64_t>(*size - start, std::uint64_t(m_header.recordLength)));
+    std::string bytes(present, ' ');
+    auto read = m_file->ReadAt(start, bytes.data(), present);
+    if (!read)
+        return read.GetError();
+    bytes.resize(*read);
+    if (bytes.empty())
+        return std::string();
+    std::string record(std::size_t(m_header.recordLength), ' ');
+    record[0] = bytes[0];
+    for (const Field& field : m_header.fields)
+        if (std::size_t(field.offset) + std::size_t(field.length) <= bytes.size())
+            record.replace(std::size_t(field.offset), std::size_t(field.length), bytes,
+                           std::size_t(field.offset), std::size_t(field.length));
+    return record;
 }
 
 Error Table::CompressMemo()
@@ -956,8 +986,11 @@ Error Table::CompressMemo()
 }
 
 Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>& keep,
-                     bool compressMemo, InPlaceCompaction::Progress inPlace)
+                     bool compressMemo, InPlaceCompaction::Progress inPlace,
+                     std::uint32_t* madeWhole)
 {
+    if (madeWhole)
+        *madeWhole = 0;
     if (Error error = Writable())
         return error;
     if (m_batch)
@@ -995,6 +1028,44 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
     std::uint32_t count = 0;
     bool textLost = false;
     RecordBuffer record(header.fields, header.recordLength, m_memo.get());
+    // Appends a record that stays to what the next write puts after the records kept so far.
+    const auto take = [&](std::string_view bytes) -> Error {
+        ++count;
+        if (!newMemo) {
+            kept.append(bytes);
+            return {};
+        }
+        record.Raw().assign(bytes);
+        for (std::size_t f = 0; f < header.fields.size(); ++f) {
+            if (header.fields[f].type != FieldType::Memo)
+                continue;
+            auto text = record.ReadMemo(int(f));
+            if (!text) {
+                // A text lost with the end of a memo file cut short is gone for good: its record
+                // keeps no note, instead of no compression ever succeeding. Other damage keeps
+                // its bytes, and fails the compression.
+                const auto block = record.MemoBlock(int(f));
+                auto lost = block ? m_memo->LostWithTheEnd(*block) : Result<bool>(false);
+                if (!lost || !*lost)
+                    return text.GetError();
+                text = std::string();
+                textLost = true;
+            }
+            std::uint64_t block = 0;
+            if (!text->empty()) {
+                auto written = newMemo->Append(*text, true);
+                if (!written)
+                    return written.GetError();
+                block = *written;
+            }
+            record.SetBytes(int(f), FormatMemoBlock(block));
+        }
+        kept += record.Raw();
+        return {};
+    };
+    const auto write = [&]() -> Error {
+        return out->WriteAt(header.RecordOffset(count + 1) - std::uint64_t(kept.size()), kept);
+    };
     for (std::uint32_t recNo = 1; recNo <= m_header.recordCount; recNo += perChunk) {
         const std::uint32_t n = std::min(perChunk, m_header.recordCount - recNo + 1);
         if (Error error = ReadRecords(recNo, n, chunk))
@@ -1003,43 +1074,25 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
         for (std::uint32_t i = 0; i < n; ++i) {
             std::string_view bytes(chunk.data() + std::size_t(i) * header.recordLength,
                                    header.recordLength);
-            if (!keep(recNo + i, bytes))
-                continue;
-            if (newMemo) {
-                record.Raw().assign(bytes);
-                for (std::size_t f = 0; f < header.fields.size(); ++f) {
-                    if (header.fields[f].type != FieldType::Memo)
-                        continue;
-                    auto text = record.ReadMemo(int(f));
-                    if (!text) {
-                        // A text lost with the end of a memo file cut short is gone for good:
-                        // its record keeps no note, instead of no compression ever succeeding.
-                        // Other damage keeps its bytes, and fails the compression.
-                        const auto block = record.MemoBlock(int(f));
-                        auto lost = block ? m_memo->LostWithTheEnd(*block) : Result<bool>(false);
-                        if (!lost || !*lost)
-                            return text.GetError();
-                        text = std::string();
-                        textLost = true;
-                    }
-                    std::uint64_t block = 0;
-                    if (!text->empty()) {
-                        auto written = newMemo->Append(*text, true);
-                        if (!written)
-                            return written.GetError();
-                        block = *written;
-                    }
-                    record.SetBytes(int(f), FormatMemoBlock(block));
-                }
-                kept += record.Raw();
-            } else {
-                kept.append(bytes);
-            }
-            ++count;
+            if (keep(recNo + i, bytes))
+                if (Error error = take(bytes))
+                    return error;
         }
-        if (Error error =
-                out->WriteAt(header.RecordOffset(count + 1) - std::uint64_t(kept.size()), kept))
+        if (Error error = write())
             return error;
+    }
+    // What a file cut short still holds of its first lost record is not thrown away with it.
+    auto part = PartOfALostRecord();
+    if (!part)
+        return part.GetError();
+    if (!part->empty() && keep(m_header.recordCount + 1, *part)) {
+        kept.clear();
+        if (Error error = take(*part))
+            return error;
+        if (Error error = write())
+            return error;
+        if (madeWhole)
+            *madeWhole = count;
     }
     header.recordCount = count;
     if (Error error = out->WriteAt(0, header.Serialise()))

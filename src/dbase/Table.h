@@ -118,8 +118,10 @@ public:
     Error Recall(Error* indexUnwritten = nullptr);
     // Removes records first to last (clamped to the table) for good; later records move up.
     Error RemoveRecords(std::uint32_t first, std::uint32_t last);
-    // Removes every record marked as deleted.
-    Error Pack();
+    // Removes every record marked as deleted. In a file cut short, what is left of the first
+    // record lost is kept as a whole record: the fields it holds whole keep their values, the
+    // others are blank. Its record number goes to madeWhole (0 when there was none to keep).
+    Error Pack(std::uint32_t* madeWhole = nullptr);
     // Rewrites the memo file with only the texts that records still refer to. Exclusive only.
     Error CompressMemo();
     // Writes everything to the disk (the record buffer is not saved by this).
@@ -210,7 +212,11 @@ private:
     // Refuses writes to a read-only table; first finishes a removal this table left unfinished.
     Error Writable();
     Error Rewrite(const std::function<bool(std::uint32_t, std::string_view)>& keep,
-                  bool compressMemo, InPlaceCompaction::Progress inPlace);
+                  bool compressMemo, InPlaceCompaction::Progress inPlace,
+                  std::uint32_t* madeWhole = nullptr);
+    // What the file still holds of the first record lost at its end, as a whole record with the
+    // fields that were cut blank; empty when nothing of it is left.
+    Result<std::string> PartOfALostRecord();
     Error RewriteInPlace(InPlaceCompaction::Progress progress);
     // Finishes a removal that another writer left unfinished in the file.
     Error FinishUnfinished(bool& finished);

@@ -112,7 +112,7 @@ TEST_F(Reorganisation, AFullDiskOrAKillAtAnyWriteLeavesEveryRecordWhole)
          {dbasetest::FaultyFileSystem::Fault::DiskFull, dbasetest::FaultyFileSystem::Fault::Stop}) {
         for (long at = 1;; ++at) {
             dbasetest::FaultyFileSystem faulty(at, fault);
-            const ReorganisationsErgebnis result = Reorganisieren(m_path, true, &faulty);
+            const ReorganisationsErgebnis result = Reorganisieren(m_path, true, 0, &faulty);
             // Opening the tables finishes a replacement that was cut off between its renames.
             EXPECT_TRUE(LiveRecords(m_path) == m_live) << at;
             EXPECT_TRUE(LiveRecords(m_secondary) == m_liveSecondary) << at;

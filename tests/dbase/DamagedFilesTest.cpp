@@ -297,13 +297,22 @@ TEST_F(DamagedFiles, ACutTableSaysWhatItLostAndAppendsOnlyWhereNothingIsLeft)
         EXPECT_EQ(table->Record().Text(0), "Neu");
         EXPECT_EQ(table->Record().Memo(4), "neue Notiz");
     }
-    // Rebuilt alone, the table holds the records left and takes new ones again.
+    // Rebuilt alone, the table holds the records left, the part of the lost one with the fields
+    // it holds whole and the others blank, and takes new ones again.
     auto table = OpenTable(PathOf("kurz.dbf"), {.exclusive = true});
     ASSERT_TRUE(table);
-    ASSERT_FALSE(table->Pack());
-    EXPECT_EQ(table->StatedCount(), 5u);
+    std::uint32_t madeWhole = 0;
+    ASSERT_FALSE(table->Pack(&madeWhole));
+    EXPECT_EQ(madeWhole, 6u);
+    EXPECT_EQ(table->StatedCount(), 6u);
+    ASSERT_FALSE(table->Go(6));
+    EXPECT_EQ(table->Record().Text(0), "Satz 5");
+    const dbase::Field& last = table->Fields().back();
+    ASSERT_GT(last.offset + last.length, recordLength - recordLength / 2);
+    EXPECT_EQ(table->Record().Raw().substr(std::size_t(last.offset), std::size_t(last.length)),
+              std::string(std::size_t(last.length), ' '));
     EXPECT_FALSE(appendNew(*table));
-    EXPECT_EQ(table->RecCount(), 6u);
+    EXPECT_EQ(table->RecCount(), 7u);
 }
 
 // The first change of a day writes the date into the header. In a table cut short it leaves the

@@ -5,7 +5,9 @@
 #include "wordprocessing/dialogs/SuchenDialog.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/document/TextFeld.h"
+#include "wordprocessing/frame/TextverarbeitungBefehle.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -13,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QVBoxLayout>
 
@@ -479,6 +482,100 @@ TEST_F(Editor, FormattingThatChangesNothingLeavesTheTextUnchanged)
 
 namespace {
 
+// A word wider than its table cell breaks inside itself onto the next line: nothing of it runs
+// past the cell's edge.
+TEST_F(Editor, AWordWiderThanItsCellBreaksInsideTheCell)
+{
+    QTextCursor cursor(&dokument.Text());
+    QTextTable* table = cursor.insertTable(2, 3, NewTableFormat(3));
+    QTextCharFormat big;
+    big.setFontPointSize(48);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Donaudampfschifffahrt"),
+                                                         big);
+    table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("Mitte"));
+    QAbstractTextDocumentLayout* layout = dokument.Text().documentLayout();
+    const QTextBlock word = dokument.Text().findBlock(table->cellAt(0, 0).firstPosition());
+    const QRectF cell = layout->blockBoundingRect(word);
+    const QRectF next =
+        layout->blockBoundingRect(dokument.Text().findBlock(table->cellAt(0, 1).firstPosition()));
+    EXPECT_GT(word.layout()->lineCount(), 1);
+    for (int n = 0; n < word.layout()->lineCount(); ++n)
+        EXPECT_LE(cell.left() + word.layout()->lineAt(n).naturalTextWidth(), next.left());
+}
+
+// Every key that moves the caret brings it into sight in a text of several pages.
+TEST_F(Editor, TheViewFollowsTheCaretForEveryKeyThatMovesIt)
+{
+    // Filled as a file is loaded: the text in one piece and quietly, then its page.
+    // It ends in a table whose row runs over pages, with the empty line after it.
+    QTextDocument loaded;
+    QTextCursor cursor(&loaded);
+    for (int n = 1; n <= 300; ++n) {
+        if (n > 1)
+            cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Zeile %1").arg(n));
+    }
+    QTextCursor cell =
+        cursor.insertTable(1, 2, NewTableFormat(2))->cellAt(0, 0).firstCursorPosition();
+    cell.insertText(QStringLiteral("Außen"));
+    cell = cell.insertTable(1, 2, NewTableFormat(2))->cellAt(0, 0).firstCursorPosition();
+    for (int n = 1; n <= 150; ++n) {
+        if (n > 1)
+            cell.insertBlock();
+        cell.insertText(QStringLiteral("Zelle %1").arg(n));
+    }
+    const bool blocked = dokument.Text().blockSignals(true);
+    QTextCursor(&dokument.Text()).insertFragment(QTextDocumentFragment(&loaded));
+    dokument.Text().blockSignals(blocked);
+    dokument.SetSeite(dokument.Seite());
+    editor.SetTextCursor(QTextCursor(&dokument.Text()));
+    const auto inSight = [&] {
+        const QRect caret = editor.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return editor.viewport()->geometry().contains(caret);
+    };
+    struct Step
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int times;
+    };
+    const Step steps[] = {
+        {Qt::Key_End, Qt::ControlModifier, 1},
+        {Qt::Key_Home, Qt::ControlModifier, 1},
+        {Qt::Key_PageDown, Qt::NoModifier, 5},
+        {Qt::Key_Down, Qt::NoModifier, 60},
+        {Qt::Key_PageUp, Qt::NoModifier, 3},
+        {Qt::Key_Up, Qt::NoModifier, 40},
+        {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier, 1},
+    };
+    // The end lies below the table, not beside its row, pages higher.
+    const auto shown = [&](const QTextCursor& at) {
+        editor.SetTextCursor(at);
+        return editor.inputMethodQuery(Qt::ImCursorRectangle)
+            .toRect()
+            .translated(0, editor.verticalScrollBar()->value());
+    };
+    const QRect lastInTheTable = shown(dokument.Text().find(QStringLiteral("Zelle 150")));
+    editor.SetTextCursor(QTextCursor(&dokument.Text()));
+    Key(Qt::Key_End, Qt::ControlModifier);
+    const QRect end = shown(editor.TextCursor());
+    EXPECT_GT(end.top(), lastInTheTable.bottom());
+    EXPECT_LT(end.left(), lastInTheTable.left());
+    editor.SetTextCursor(QTextCursor(&dokument.Text()));
+    for (const bool pages : {true, false})
+        for (const int zoom : {100, 250}) {
+            editor.SetSeitenlayout(pages);
+            editor.SetZoom(zoom);
+            for (const Step& step : steps)
+                for (int n = 0; n < step.times; ++n) {
+                    Key(step.key, step.modifiers);
+                    ASSERT_TRUE(inSight())
+                        << pages << " " << zoom << " " << step.key << " " << n << " "
+                        << editor.TextCursor().block().text().toStdString();
+                }
+        }
+}
+
 // Up from the line after a table reaches the line above it: the last line of the cell over the
 // caret, wherever that cell's first line stands; once more, the line above that.
 TEST_F(Editor, UpFromBelowATableGoesToTheLineAboveInTheCellOverTheCaret)
@@ -501,6 +598,63 @@ TEST_F(Editor, UpFromBelowATableGoesToTheLineAboveInTheCellOverTheCaret)
     EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("Lang 70"));
     Key(Qt::Key_Up);
     EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("Lang 69"));
+}
+
+// The same from an empty line below a table of the window's own kind, and from lower down: Up
+// keeps the caret's column over the table, in its left or right cell.
+TEST_F(Editor, UpFromAnEmptyLineBelowATableKeepsToTheCellOverTheCaret)
+{
+    QTextCursor cursor(&dokument.Text());
+    cursor.insertText(QStringLiteral("Vorher"));
+    QTextTable* table = cursor.insertTable(3, 2, NewTableFormat(2));
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 2; ++column)
+            table->cellAt(row, column)
+                .firstCursorPosition()
+                .insertText(
+                    QStringLiteral("%1 %2").arg(row + 1).arg(column ? u"rechts" : u"links"));
+    cursor.movePosition(QTextCursor::End);
+    ASSERT_TRUE(cursor.block().text().isEmpty());
+    editor.SetTextCursor(cursor);
+    // The caret shows there, under the left cell.
+    const QRect caret = editor.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    editor.SetTextCursor(table->cellAt(2, 0).firstCursorPosition());
+    const QRect cell = editor.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_LT(std::abs(caret.left() - cell.left()), 20);
+    EXPECT_GT(caret.top(), cell.bottom());
+    editor.SetTextCursor(cursor);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("3 links"));
+    Key(Qt::Key_Up);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("2 links"));
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    EXPECT_TRUE(editor.TextCursor().block().text().isEmpty());
+    // Two lines below, and back down and up from the right column.
+    cursor = editor.TextCursor();
+    cursor.insertBlock();
+    editor.SetTextCursor(cursor);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("3 links"));
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_End);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("1 links"));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("1 rechts"));
+    Key(Qt::Key_End);
+    for (int n = 0; n < 3; ++n)
+        Key(Qt::Key_Down);
+    EXPECT_TRUE(editor.TextCursor().block().text().isEmpty());
+    Key(Qt::Key_Up);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("3 rechts"));
+    // Out of the table above it and back down: the right cell again.
+    for (int n = 0; n < 3; ++n)
+        Key(Qt::Key_Up);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("Vorher"));
+    Key(Qt::Key_Down);
+    EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("1 rechts"));
 }
 
 } // namespace

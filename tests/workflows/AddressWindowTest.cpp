@@ -158,7 +158,7 @@ TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndKeepsWhatIsLeftOfT
     Messages()
         .Expect(text::CreateNewRecord, Answer::No)
         .Expect(text::ReorganiseQuestion, Answer::Yes)
-        .Expect(text::FileReorganised);
+        .ExpectContaining(text::FileReorganised.Str());
     ASSERT_TRUE(Trigger(command::Reorganise));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
@@ -177,22 +177,78 @@ TEST_F(AddressWindow, ANewRecordAFileCutShortRefusedIsStoredOnceReorganisingMade
     Trigger(command::SaveRecord);
     // Yes keeps the input through the reorganisation, and the file made whole takes it: the
     // refusal does not come back, and nothing has to be typed again.
+    // The part of the lost record that stays holds the customer number given to the input
+    // while it was missing: the user is asked before the input takes the next one.
     Messages()
         .Expect(text::CreateNewRecord, Answer::Yes)
         .Expect(text::ReorganiseQuestion, Answer::Yes)
-        .Expect(text::FileReorganised);
+        .ExpectContaining(text::FileReorganised.Str())
+        .Expect(text::AddressNumberInUse, Answer::Ok);
     ASSERT_TRUE(Trigger(command::Reorganise));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Nachzügler");
-    EXPECT_EQ(int(Doc().Table()->RecordCount()), 5);
+    // The part of the lost record stayed as record 5; the input follows it.
+    EXPECT_EQ(int(Doc().Table()->RecordCount()), 6);
     auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
     ASSERT_TRUE(table);
-    ASSERT_EQ((*table)->RecCount(), 5U);
-    ASSERT_FALSE((*table)->Go(5));
+    ASSERT_EQ((*table)->RecCount(), 6U);
+    ASSERT_FALSE((*table)->Go(6));
     const auto name = (*table)->FieldIndex("NACHNAME");
     ASSERT_TRUE(name);
     EXPECT_EQ(cp1252::Decode((*table)->Record().Text(*name)).trimmed(), u"Nachzügler");
+}
+
+TEST_F(AddressWindow, ReorganisingAFileCutShortKeepsTheWholeFieldsOfThePartOfARecordInIt)
+{
+    const QString path = WriteSample(5);
+    std::string before;
+    std::vector<dbase::Field> fields;
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+        ASSERT_TRUE(table);
+        ASSERT_FALSE((*table)->Go(5));
+        before = (*table)->Record().Raw();
+        fields = (*table)->Fields();
+    }
+    ASSERT_GT(CutLastOfFiveInHalf(path), 0);
+    const std::size_t left = before.size() - before.size() / 2;
+    const auto whole = [&](const dbase::Field& field) {
+        return std::size_t(field.offset + field.length) <= left;
+    };
+    ASSERT_TRUE(whole(fields.front()));
+    ASSERT_FALSE(whole(fields.back()));
+    Messages().ExpectContaining(FourOfFiveLeft(path));
+    ASSERT_TRUE(Start({path}));
+    // The address number went with the second half: the record takes one beyond any the lost
+    // record can have had, and the user learns which.
+    Messages()
+        .Expect(text::ReorganiseQuestion, Answer::Yes)
+        .ExpectContaining(
+            text::FileReorganised.Str() + QStringLiteral("\n\n") +
+            text::PartOfARecordKept.Str().replace(QStringLiteral("%1"), QStringLiteral("6")));
+    ASSERT_TRUE(Trigger(command::Reorganise));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(int(Doc().Table()->RecordCount()), 5);
+    ASSERT_TRUE(Doc().Table()->GoToNumber(6));
+    EXPECT_EQ(Doc().Table()->RecNo(), 5U);
+    std::string after = Doc().Table()->Record().Raw();
+    ASSERT_EQ(after.size(), before.size());
+    for (const dbase::Field& field : fields) {
+        const std::string was = before.substr(std::size_t(field.offset), std::size_t(field.length));
+        const std::string is = after.substr(std::size_t(field.offset), std::size_t(field.length));
+        if (field.name == SystemFields::kNumber)
+            EXPECT_EQ(is, "00000006");
+        else if (whole(field))
+            EXPECT_EQ(is, was) << field.name;
+        else
+            EXPECT_EQ(is, std::string(was.size(), ' ')) << field.name;
+    }
+    // A record stored next takes the number after it.
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Nachzügler"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Doc().CurrentNumber(), 7);
 }
 
 TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsStillShow)

@@ -61,5 +61,9 @@ inline constexpr Text StatusCompress{10009, u" Komprimieren"};
 inline constexpr Text ReorganiseFailed{20144, u"Fehler beim Reorganisieren der Datei!"};
 inline constexpr Text MemoPackFailed{20145, u"Fehler beim Packen der Memodatei!"};
 inline constexpr Text FileReorganised{20321, u"Datei wurde reorganisiert."};
+// Follows FileReorganised when a file cut short held part of a record; its address number.
+inline constexpr Text PartOfARecordKept{
+    0, u"Vom Datensatz Nr. %1 war nur ein Teil in der Datei: Er ist mit den vollständig "
+       u"erhaltenen Feldern geblieben, die übrigen Felder sind leer."};
 
 } // namespace text

@@ -560,11 +560,97 @@ void TextEditor::paintEvent(QPaintEvent* event)
     }
 }
 
+namespace {
+
+// The outermost table that holds the neighbouring block and not the block itself.
+QTextTable* TableBeside(const QTextBlock& block, const QTextBlock& neighbour)
+{
+    if (!neighbour.isValid())
+        return nullptr;
+    QTextTable* table = QTextCursor(neighbour).currentTable();
+    QTextTable* own = QTextCursor(block).currentTable();
+    if (!table || table == own)
+        return nullptr;
+    while (auto* outer = qobject_cast<QTextTable*>(table->parentFrame())) {
+        if (outer == own)
+            break;
+        table = outer;
+    }
+    return table;
+}
+
+// The table that ends right before the block.
+QTextTable* TableEndingBefore(const QTextBlock& block)
+{
+    return TableBeside(block, block.previous());
+}
+
+// The table that begins right after the block.
+QTextTable* TableStartingAfter(const QTextBlock& block)
+{
+    QTextTable* table = TableBeside(block, block.next());
+    return table && table->cellAt(0, 0).firstPosition() == block.next().position() ? table
+                                                                                   : nullptr;
+}
+
+// The cell of the row that stands over or under x.
+QTextTableCell CellAt(const QTextDocument& document, const QTextTable& table, int row, double x)
+{
+    const QAbstractTextDocumentLayout* layout = document.documentLayout();
+    QTextTableCell target = table.cellAt(row, 0);
+    for (int column = 1; column < table.columns(); ++column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        const QRectF first = layout->blockBoundingRect(document.findBlock(cell.firstPosition()));
+        if (first.left() - table.format().cellPadding() <= x)
+            target = cell;
+    }
+    return target;
+}
+
+} // namespace
+
+QPointF TextEditor::BlockOrigin(const QTextBlock& block) const
+{
+    // Asking for the block's place lays it out: a header or footer not yet shown has no lines.
+    QAbstractTextDocumentLayout* layout = Aktiv().documentLayout();
+    const QRectF bounds = layout->blockBoundingRect(block);
+    // An empty line right after a table is laid out beside the table's last row: it is the line
+    // below the table, at the left of the text, where typing puts its first character.
+    if (block.length() > 1)
+        return bounds.topLeft();
+    QTextTable* table = TableEndingBefore(block);
+    if (!table)
+        return bounds.topLeft();
+    const QRectF frame = layout->frameBoundingRect(table);
+    if (bounds.top() >= frame.bottom() - 0.5)
+        return bounds.topLeft();
+    double left = frame.left();
+    if (QTextFrame* parent = table->parentFrame(); parent && !qobject_cast<QTextTable*>(parent)) {
+        const QTextFrameFormat format = parent->frameFormat();
+        left = layout->frameBoundingRect(parent).left() + format.leftMargin() + format.border() +
+               format.padding() + block.blockFormat().leftMargin();
+    }
+    return {left, frame.bottom()};
+}
+
+double TextEditor::CaretX() const
+{
+    const QTextBlock block = m_cursor.block();
+    const QPointF origin = BlockOrigin(block);
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return origin.x();
+    const int relative = m_cursor.position() - block.position();
+    QTextLine line = layout->lineForTextPosition(relative);
+    if (!line.isValid())
+        line = layout->lineAt(layout->lineCount() - 1);
+    return origin.x() + line.cursorToX(relative);
+}
+
 QRectF TextEditor::CaretRect() const
 {
     const QTextBlock block = m_cursor.block();
-    // Asking for the block's place lays it out: a header or footer not yet shown has no lines.
-    const QRectF bounds = Aktiv().documentLayout()->blockBoundingRect(block);
+    const QPointF bounds = BlockOrigin(block);
     const QTextLayout* layout = block.layout();
     if (!layout || layout->lineCount() == 0)
         return {};
@@ -572,8 +658,8 @@ QRectF TextEditor::CaretRect() const
     QTextLine line = layout->lineForTextPosition(relative);
     if (!line.isValid())
         line = layout->lineAt(layout->lineCount() - 1);
-    const int page = m_art == 0 ? PageOfBody(bounds.top() + line.y()) : m_page;
-    const QPointF origin = Origin(m_art, page) + bounds.topLeft();
+    const int page = m_art == 0 ? PageOfBody(bounds.y() + line.y()) : m_page;
+    const QPointF origin = Origin(m_art, page) + bounds;
     return QRectF(origin.x() + line.cursorToX(relative), origin.y() + line.y(), 1, line.height());
 }
 
@@ -742,44 +828,51 @@ void TextEditor::MovePage(bool down, QTextCursor::MoveMode mode)
     verticalScrollBar()->setValue(verticalScrollBar()->value() + int(step * Scale()));
 }
 
+void TextEditor::MoveVertically(bool down, QTextCursor::MoveMode mode)
+{
+    const bool kept = m_column.position == m_cursor.position() &&
+                      m_column.revision == Aktiv().revision() && m_column.art == m_art;
+    const double x = kept ? m_column.x : CaretX();
+    if (!IntoTable(down, x, mode) &&
+        m_cursor.movePosition(down ? QTextCursor::Down : QTextCursor::Up, mode)) {
+        // The text's own move takes the line; the column is the one kept, also where the line
+        // stands in another cell or outside the table.
+        const QTextBlock block = m_cursor.block();
+        const QTextLayout* layout = block.layout();
+        const QTextLine line =
+            layout ? layout->lineForTextPosition(m_cursor.position() - block.position())
+                   : QTextLine();
+        if (line.isValid())
+            m_cursor.setPosition(block.position() + line.xToCursor(x - BlockOrigin(block).x()),
+                                 mode);
+    }
+    m_column = {x, m_cursor.position(), Aktiv().revision(), m_art};
+}
+
 // Up from the line below a table goes to the line above it: the last line of the cell of the
 // table's last row that stands over the caret (the text's own move takes the first line of the
-// last cell, which may lie pages higher in a tall row).
-bool TextEditor::UpIntoTable(QTextCursor::MoveMode mode)
+// last cell, which may lie pages higher in a tall row). Down from the line above a table goes to
+// the first line of the cell of its first row under the caret (the text's own move always takes
+// the first cell).
+bool TextEditor::IntoTable(bool down, double x, QTextCursor::MoveMode mode)
 {
     const QTextBlock block = m_cursor.block();
     const QTextLayout* layout = block.layout();
-    const QTextBlock previous = block.previous();
-    if (!layout || layout->lineCount() == 0 || !previous.isValid())
+    if (!layout || layout->lineCount() == 0)
         return false;
-    const int relative = m_cursor.position() - block.position();
-    const QTextLine line = layout->lineForTextPosition(relative);
-    QTextTable* table = QTextCursor(previous).currentTable();
-    if (!line.isValid() || line.lineNumber() != 0 || !table || table == m_cursor.currentTable())
+    const QTextLine line = layout->lineForTextPosition(m_cursor.position() - block.position());
+    const QTextTable* table = down ? TableStartingAfter(block) : TableEndingBefore(block);
+    const int edge = down ? layout->lineCount() - 1 : 0;
+    if (!line.isValid() || line.lineNumber() != edge || !table)
         return false;
-    // The table that ends right above: the outermost one that the cursor is not inside.
-    while (auto* outer = qobject_cast<QTextTable*>(table->parentFrame())) {
-        if (outer == m_cursor.currentTable())
-            break;
-        table = outer;
-    }
-    const QAbstractTextDocumentLayout* text = Aktiv().documentLayout();
-    const double x = text->blockBoundingRect(block).left() + line.cursorToX(relative);
-    const int row = table->rows() - 1;
-    QTextTableCell target = table->cellAt(row, 0);
-    for (int column = 1; column < table->columns(); ++column) {
-        const QTextTableCell cell = table->cellAt(row, column);
-        const QRectF first = text->blockBoundingRect(Aktiv().findBlock(cell.firstPosition()));
-        if (first.left() - table->format().cellPadding() <= x)
-            target = cell;
-    }
-    const QTextBlock last = target.lastCursorPosition().block();
-    const QTextLayout* lines = last.layout();
+    const QTextTableCell target = CellAt(Aktiv(), *table, down ? 0 : table->rows() - 1, x);
+    const QTextBlock into =
+        down ? target.firstCursorPosition().block() : target.lastCursorPosition().block();
+    const QTextLayout* lines = into.layout();
     if (!lines || lines->lineCount() == 0)
         return false;
-    const QTextLine above = lines->lineAt(lines->lineCount() - 1);
-    const double left = text->blockBoundingRect(last).left();
-    m_cursor.setPosition(last.position() + above.xToCursor(x - left), mode);
+    const QTextLine to = lines->lineAt(down ? 0 : lines->lineCount() - 1);
+    m_cursor.setPosition(into.position() + to.xToCursor(x - BlockOrigin(into).x()), mode);
     return true;
 }
 
@@ -826,7 +919,9 @@ void TextEditor::keyPressEvent(QKeyEvent* event)
             // An arrow ends a selection at its side, as editors do.
             const int to = forward ? m_cursor.selectionEnd() : m_cursor.selectionStart();
             m_cursor.setPosition(to);
-        } else if (move.operation != QTextCursor::Up || !UpIntoTable(move.mode)) {
+        } else if (move.operation == QTextCursor::Up || move.operation == QTextCursor::Down) {
+            MoveVertically(move.operation == QTextCursor::Down, move.mode);
+        } else {
             m_cursor.movePosition(move.operation, move.mode);
         }
         Moved(forward);

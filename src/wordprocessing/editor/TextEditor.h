@@ -167,7 +167,13 @@ private:
     bool DeleteField(bool backward);
     void RestartCaret();
     void MovePage(bool down, QTextCursor::MoveMode mode);
-    bool UpIntoTable(QTextCursor::MoveMode mode);
+    // Where the lines of a block of the active text stand in its layout.
+    QPointF BlockOrigin(const QTextBlock& block) const;
+    // The caret's distance from the left of the active text's layout.
+    double CaretX() const;
+    // Up and Down keep the column the caret had when they began, across lines and cells.
+    void MoveVertically(bool down, QTextCursor::MoveMode mode);
+    bool IntoTable(bool down, double x, QTextCursor::MoveMode mode);
 
     TextDokument& m_dokument;
     QTextCursor m_cursor;
@@ -182,6 +188,14 @@ private:
     bool m_caretShown = true;
     bool m_selecting = false;
     QPoint m_pressedAt; // where the left button went down, to tell a click from a drag
+    // The column of the last move up or down, for as long as the caret stays where it took it.
+    struct Column
+    {
+        double x = 0;
+        int position = -1;
+        int revision = -1;
+        int art = 0;
+    } m_column;
     QBasicTimer m_caretTimer;
     mutable std::vector<seitenumbruch::Seitenanfang> m_seiten; // empty until worked out
 };
