@@ -90,6 +90,12 @@ protected:
         if (watched == control || IsOfServedWindow(watched)) {
             // Shift+F6 leads from the control or another field of its window to the last tool,
             // also one behind the arrow; the walk leads back where it began.
+            // F6 leads from a control served alone to the first box that takes input (the font
+            // box, or the zoom box while the control has no text to show), else to the first
+            // tool: a designer's Tab goes from object to object and never reaches the bar.
+            if (key->key() == Qt::Key_F6 && mods == Qt::NoModifier && !m_served &&
+                (ReachBox() || Reach(-1, 1, *control)))
+                return true;
             if (key->key() == Qt::Key_F6 && mods == Qt::ShiftModifier) {
                 const QPointer<QWidget> before = m_origin;
                 m_origin = static_cast<QWidget*>(watched);
@@ -235,6 +241,25 @@ private:
             return false; // no tool to reach: the control's own key
         control.setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
+    }
+
+    // Gives the focus to the first box of the walk that takes input, opening its bar's
+    // extension when it waits behind the arrow; false when none does.
+    bool ReachBox()
+    {
+        for (const Tool& tool : m_tools) {
+            if (!tool.bar || !tool.action || !tool.widget ||
+                qobject_cast<QAbstractButton*>(tool.widget) || !tool.bar->isVisible() ||
+                !tool.action->isVisible() || !tool.widget->isEnabled())
+                continue;
+            if (tool.widget->isHidden())
+                Extend(*tool.bar, true);
+            if (!tool.widget->isVisible())
+                continue;
+            tool.widget->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        return false;
     }
 
     // A bar opened for the walk closes once the focus has left it.
