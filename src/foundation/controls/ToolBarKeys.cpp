@@ -220,44 +220,42 @@ private:
         return -1;
     }
 
-    // Gives the focus to the next tool the walk can reach from `from` in the direction given,
-    // opening its bar's extension when it waits behind the arrow; past the last or the first
-    // tool the walk comes back to the control.
-    bool Reach(qsizetype from, int step, QWidget& control)
+    // Gives the focus to the tool when it can take it, opening its bar's extension when it
+    // waits behind the arrow.
+    static bool Take(const Tool& tool, Qt::FocusReason reason)
     {
-        for (qsizetype at = from + step; at >= 0 && at < qsizetype(m_tools.size()); at += step) {
-            const Tool& tool = m_tools[size_t(at)];
-            if (!tool.bar || !tool.action || !tool.widget || !tool.bar->isVisible() ||
-                !tool.action->isVisible() || !tool.widget->isEnabled())
-                continue;
-            if (tool.widget->isHidden())
-                Extend(*tool.bar, true);
-            if (!tool.widget->isVisible())
-                continue;
-            tool.widget->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-        if (from == qsizetype(m_tools.size()))
-            return false; // no tool to reach: the control's own key
-        control.setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (!tool.bar || !tool.action || !tool.widget || !tool.bar->isVisible() ||
+            !tool.action->isVisible() || !tool.widget->isEnabled())
+            return false;
+        if (tool.widget->isHidden())
+            Extend(*tool.bar, true);
+        if (!tool.widget->isVisible())
+            return false;
+        tool.widget->setFocus(reason);
         return true;
     }
 
-    // Gives the focus to the first box of the walk that takes input, opening its bar's
-    // extension when it waits behind the arrow; false when none does.
+    // Gives the focus to the next tool the walk can reach from `from` in the direction given;
+    // past the last or the first tool the walk comes back to the control.
+    bool Reach(qsizetype from, int step, QWidget& control)
+    {
+        const Qt::FocusReason reason = step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+        for (qsizetype at = from + step; at >= 0 && at < qsizetype(m_tools.size()); at += step) {
+            if (Take(m_tools[size_t(at)], reason))
+                return true;
+        }
+        if (from == qsizetype(m_tools.size()))
+            return false; // no tool to reach: the control's own key
+        control.setFocus(reason);
+        return true;
+    }
+
+    // Gives the focus to the first box of the walk that takes input; false when none does.
     bool ReachBox()
     {
         for (const Tool& tool : m_tools) {
-            if (!tool.bar || !tool.action || !tool.widget ||
-                qobject_cast<QAbstractButton*>(tool.widget) || !tool.bar->isVisible() ||
-                !tool.action->isVisible() || !tool.widget->isEnabled())
-                continue;
-            if (tool.widget->isHidden())
-                Extend(*tool.bar, true);
-            if (!tool.widget->isVisible())
-                continue;
-            tool.widget->setFocus(Qt::TabFocusReason);
-            return true;
+            if (!qobject_cast<QAbstractButton*>(tool.widget) && Take(tool, Qt::TabFocusReason))
+                return true;
         }
         return false;
     }
