@@ -1,8 +1,12 @@
 #include "designer/DesignerFormatBar.h"
 
+#include "designer/ColourStrip.h"
+#include "designer/LeistenFarben.h"
 #include "foundation/controls/ToolBarKeys.h"
 #include "foundation/controls/fonts/LFormatBar.h"
 #include "resources/commands/Designer.h"
+#include "shell/commands/CommandRouter.h"
+#include "shell/menus/DropDownToolButton.h"
 #include "shell/menus/Menus.h"
 
 #include <QMainWindow>
@@ -22,6 +26,14 @@ LFormatBar* Build(QMainWindow& window, DocumentKind kind, QWidget& view,
     if (!tools.empty()) {
         bar->addSeparator();
         Menus::AddTools(*bar, tools, kind);
+    }
+    // The colour buttons show the colour they apply.
+    for (auto* button : bar->findChildren<DropDownToolButton*>()) {
+        const QVariant id = button->defaultAction()->data();
+        if (id == command::TextColourButton.id)
+            new ColourStrip(*button, &BarTextColour);
+        else if (id == command::FillColourButton.id)
+            new ColourStrip(*button, &BarFillColour);
     }
     if (extra)
         extra(*bar);

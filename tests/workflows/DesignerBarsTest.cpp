@@ -1,8 +1,11 @@
 // The designers' bars: the program's tool bar holds each designer's own work (files, clipboard,
 // objects, block alignment), the designer window's format bar the font boxes and the tools that
 // shape the selection's text, each bar on one row with the tools that find no room behind its
-// arrow; the keys lead from the designer's page to its format bar and back.
+// arrow, its colour buttons showing the colour they give; the keys lead from the designer's page
+// to its format bar and back.
 #include "SampleFormats.h"
+#include "designer/ColourStrip.h"
+#include "designer/LeistenFarben.h"
 #include "formats/designer/VorlageDesignerView.h"
 #include "foundation/controls/combos/LZoomComboBox.h"
 #include "foundation/controls/fonts/LBarFontCombo.h"
@@ -61,6 +64,32 @@ void ExpectOneRowAndTheArrow(const QToolBar& bar, int rowHeight)
             EXPECT_TRUE(arrow && arrow->isVisible()) << action->data().toInt();
         }
     }
+}
+
+// The colour buttons show the colour a click gives, the one picked last, or the shadow while
+// they are greyed.
+void ExpectColourStrips(const QToolBar& bar)
+{
+    BarTextColour() = Qt::red;
+    BarFillColour() = Qt::blue;
+    for (const auto& [command, colour] : {std::pair{command::TextColourButton, Qt::red},
+                                          std::pair{command::FillColourButton, Qt::blue}}) {
+        const QWidget* button = nullptr;
+        for (QAction* action : bar.actions()) {
+            if (auto* arrow = qobject_cast<DropDownToolButton*>(bar.widgetForAction(action));
+                arrow && arrow->defaultAction()->data() == command.id)
+                button = arrow;
+        }
+        ASSERT_NE(button, nullptr) << command.id;
+        auto* strip = button->findChild<ColourStrip*>();
+        ASSERT_NE(strip, nullptr) << command.id;
+        const QImage shown = strip->grab().toImage();
+        const QColor expected =
+            button->isEnabled() ? QColor(colour) : strip->palette().color(QPalette::Dark);
+        EXPECT_EQ(shown.pixelColor(shown.rect().center()), expected) << command.id;
+    }
+    BarTextColour() = Qt::black;
+    BarFillColour() = Qt::white;
 }
 
 bool Holds(const QWidget* control)
@@ -146,6 +175,7 @@ TEST_F(DesignerBars, EachDesignerHoldsItsToolsInItsBarsOnOneRow)
             const int row = format->FaceCombo()->sizeHint().height();
             ExpectOneRowAndTheArrow(*main, row);
             ExpectOneRowAndTheArrow(*format, row);
+            ExpectColourStrips(*format);
             ASSERT_TRUE(Trigger(command::Close));
             QApplication::processEvents();
         }
