@@ -108,8 +108,10 @@ struct Designer
     QWidget* (*page)(QWidget& window);
 };
 
-const char* const kFormatTools = "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 "
-                                 "18445 18631 | 18795 18796";
+// Lists and labels share their tool bar.
+const char* const kPrintFormatBar =
+    "18070 18663 19156 | 57608 57609 | 18092 18091 | 57643 57644 | 57635 57634 57637 | 18937 18641 "
+    "| 18642 18667 18668 18669 18644 | 18955 18651 18655 18654 18656 18657 18658";
 
 const Designer kDesigners[] = {
     {"table", command::DesignTables, DocumentKind::TableDesigner,
@@ -121,17 +123,13 @@ const Designer kDesigners[] = {
      "18070 | 18019 18843 | 18092 18091 | 57643 57644 | 57635 57634 57637 | 18635 18636 18637 "
      "18638 18639 18640 18641 | 18642 18643 18644 | 18955 18651 18655 18654 18656 18657 18658 | "
      "18646 18647 18660",
-     kFormatTools,
+     "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 18445 18631 | 18795 18796",
      [](QWidget& window) -> QWidget* { return window.findChild<MaskeDesignerView*>(); }},
-    {"list", command::DesignLists, DocumentKind::FormatDesigner,
-     "18070 18663 19156 | 57608 57609 | 18092 18091 | 57643 57644 | 57635 57634 57637 | 18937 "
-     "18641 | 18642 18667 18668 18669 18644 | 18955 18651 18655 18654 18656 18657 18658",
+    {"list", command::DesignLists, DocumentKind::FormatDesigner, kPrintFormatBar,
      "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 18445 18631 | 18795 18796 | "
      "box 18684 18685",
      [](QWidget& window) -> QWidget* { return window.findChild<VorlageDesignerView*>(); }},
-    {"label", command::DesignLabels, DocumentKind::FormatDesigner,
-     "18070 18663 19156 | 57608 57609 | 18092 18091 | 57643 57644 | 57635 57634 57637 | 18937 "
-     "18641 | 18642 18667 18668 18669 18644 | 18955 18651 18655 18654 18656 18657 18658",
+    {"label", command::DesignLabels, DocumentKind::FormatDesigner, kPrintFormatBar,
      "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 18445 18631 | 18795 18796 | "
      "18695 | box 18684 18685",
      [](QWidget& window) -> QWidget* { return window.findChild<VorlageDesignerView*>(); }},
