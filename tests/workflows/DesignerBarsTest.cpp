@@ -35,7 +35,7 @@ using DesignerBars = AppFixture;
 
 // The bar's tools in their order: a command's number, with "v" when an arrow stands beside it,
 // "|" for a separator and "box" for a box.
-QString Described(const QToolBar& bar)
+std::string Described(const QToolBar& bar)
 {
     QStringList tools;
     for (QAction* action : bar.actions()) {
@@ -49,7 +49,7 @@ QString Described(const QToolBar& bar)
         else
             tools << action->data().toString();
     }
-    return tools.join(QLatin1Char(' '));
+    return tools.join(QLatin1Char(' ')).toStdString();
 }
 
 // The bar keeps one row, and a tool it has no room for waits behind its arrow.
@@ -168,8 +168,8 @@ TEST_F(DesignerBars, EachDesignerHoldsItsToolsInItsBarsOnOneRow)
             ASSERT_NE(format, nullptr);
             EXPECT_TRUE(main->isVisible());
             EXPECT_TRUE(format->isVisible());
-            EXPECT_EQ(Described(*main), QString::fromLatin1(designer.main));
-            EXPECT_EQ(Described(*format), QString::fromLatin1(designer.format));
+            EXPECT_EQ(Described(*main), designer.main);
+            EXPECT_EQ(Described(*format), designer.format);
             const int row = format->FaceCombo()->sizeHint().height();
             ExpectOneRowAndTheArrow(*main, row);
             ExpectOneRowAndTheArrow(*format, row);
