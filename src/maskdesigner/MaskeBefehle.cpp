@@ -90,17 +90,28 @@ void BuildDesignerMenu()
         WindowMenu(),
         HelpMenu(),
     });
-    auto& bar = Menus::ToolBar(DocumentKind::MaskDesigner);
-    bar = {c::SaveMask,       Menus::kSeparator, c::Undo,         c::Redo,
-           Menus::kSeparator, c::DesignerCut,    c::DesignerCopy, c::DesignerPaste,
-           c::DesignerDelete, Menus::kSeparator};
-    for (const Tool& tool : kTools)
-        bar.push_back(*tool.command);
-    bar.insert(bar.end(),
-               {Menus::kSeparator, c::FontBold, c::FontItalic, c::FontUnderline,
-                c::TextColourButton, Menus::kSeparator, c::AlignLeft, c::AlignCentre, c::AlignRight,
-                Menus::kSeparator, c::FrameButton, c::FillColourButton, c::FieldProperties});
-    Menus::DropDowns().insert({c::FrameButton.id, c::TextColourButton.id, c::FillColourButton.id});
+    // The tools that shape the selection's text stand in its window's format bar.
+    Menus::ToolBar(DocumentKind::MaskDesigner) = {
+        c::Close,          Menus::kSeparator,
+        c::MaskTemplate,   c::SecondaryDialog,
+        Menus::kSeparator, c::SaveMask,
+        c::RevertMask,     Menus::kSeparator,
+        c::Undo,           c::Redo,
+        Menus::kSeparator, c::DesignerCut,
+        c::DesignerCopy,   c::DesignerPaste,
+        Menus::kSeparator, c::NewCard,
+        c::InsertEdit,     c::InsertMultiLine,
+        c::InsertComboBox, c::InsertListBox,
+        c::InsertCheckBox, c::InsertPictureField,
+        Menus::kSeparator, c::InsertLabel,
+        c::InsertGroup,    c::InsertPicture,
+        Menus::kSeparator, c::SnapToGrid,
+        c::BlockLeft,      c::BlockWidth,
+        c::BlockRight,     c::BlockTop,
+        c::BlockHeight,    c::BlockBottom,
+        Menus::kSeparator, c::FieldProperties,
+        c::FieldOrder,     c::MaskBackground,
+    };
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "maskdesigner/MaskeDesignerRahmen.h"
 
+#include "designer/DesignerFormatBar.h"
 #include "designer/EigenschaftDock.h"
 #include "foundation/LApplication.h"
 #include "foundation/Messages.h"
@@ -8,7 +9,9 @@
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
 #include "maskdesigner/MaskeEigenschaftLeiste.h"
+#include "resources/commands/Designer.h"
 #include "resources/texts/Designer.h"
+#include "shell/menus/Menus.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -28,12 +31,14 @@ MaskeDesignerRahmen::MaskeDesignerRahmen(MaskeDesignerDoc& document, MaskeDesign
     bar->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     bar->setWidget(EigenschaftDock::Scrolling(*new MaskeEigenschaftLeiste(document, bar), bar));
     addDockWidget(Qt::RightDockWidgetArea, bar);
-    // Face and size of the selection, over the page.
-    auto* format = new LFormatBar(this);
-    format->setMovable(false);
-    addToolBar(Qt::TopToolBarArea, format);
+    // Face, size and style of the selection, over the page.
+    namespace c = command;
+    LFormatBar* format = designerformatbar::Build(
+        *this, DocumentKind::MaskDesigner, *view,
+        {c::FontBold, c::FontItalic, c::FontUnderline, Menus::kSeparator, c::TextColourButton,
+         c::FillColourButton, c::FrameButton, Menus::kSeparator, c::AlignLeft, c::AlignCentre,
+         c::AlignRight, c::AlignJustified, Menus::kSeparator, c::BringToFront, c::SendToBack});
     connect(format, &LFormatBar::FormatApplied, &document, &MaskeDesignerDoc::ApplyFormatBar);
-    connect(format, &LFormatBar::Returned, view, [view] { view->setFocus(); });
     connect(&document, &MaskeDesignerDoc::ContentChanged, format,
             [format, &document] { format->UpdateFromOwner(document.FormatOfSelection()); });
     format->UpdateFromOwner(document.FormatOfSelection());

@@ -19,7 +19,6 @@
 #include "shell/StatusPanes.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/commands/CommandTable.h"
-#include "shell/menus/DropDownToolButton.h"
 #include "shell/menus/Menus.h"
 
 #include <QAction>
@@ -373,22 +372,7 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
     bar->setObjectName(QStringLiteral("ToolBar%1").arg(int(barKind)));
     bar->setIconSize(QSize(22, 22));
     bar->setVisible(false);
-    const std::map<int, Menus::WidgetMaker>& own = Menus::Widgets(barKind);
-    for (const Command& button : buttons) {
-        if (button.id == 0)
-            bar->addSeparator();
-        else if (const auto maker = own.find(button.id); maker != own.end())
-            bar->addWidget(maker->second(bar));
-        else if (const auto general = Menus::Widgets().find(button.id);
-                 general != Menus::Widgets().end())
-            bar->addWidget(general->second(bar));
-        else if (Menus::DropDowns(barKind).contains(button.id) ||
-                 Menus::DropDowns().contains(button.id))
-            bar->addWidget(
-                new DropDownToolButton(CommandRouter::Instance().Action(button), button.id, bar));
-        else
-            bar->addAction(CommandRouter::Instance().Action(button));
-    }
+    Menus::AddTools(*bar, buttons, barKind);
     // A zoom box serves the active window's view: F6 leads from the view to the box, also
     // when the box waits behind the bar's arrow, and Tab or Escape lead back.
     if (const auto* zoom = bar->findChild<LZoomComboBox*>())

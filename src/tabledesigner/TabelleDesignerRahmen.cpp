@@ -1,11 +1,14 @@
 #include "tabledesigner/TabelleDesignerRahmen.h"
 
+#include "designer/DesignerFormatBar.h"
 #include "designer/EigenschaftDock.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/fonts/LFormatBar.h"
 #include "foundation/progress/BusyState.h"
+#include "resources/commands/Designer.h"
 #include "resources/texts/Designer.h"
 #include "resources/texts/TableDesigner.h"
+#include "shell/menus/Menus.h"
 #include "tabledesigner/TabelleDesignerDoc.h"
 #include "tabledesigner/TabelleDesignerGrid.h"
 
@@ -57,10 +60,13 @@ TabelleDesignerRahmen::TabelleDesignerRahmen(TabelleDesignerDoc& document)
             document.SetRowHeight(value);
     });
 
-    // Face and size of the current column.
-    auto* format = new LFormatBar(this);
-    format->setMovable(false);
-    addToolBar(Qt::TopToolBarArea, format);
+    // Face, size and style of the current column.
+    namespace c = command;
+    LFormatBar* format =
+        designerformatbar::Build(*this, DocumentKind::TableDesigner, *m_grid,
+                                 {c::FontBold, c::FontItalic, c::FontUnderline, Menus::kSeparator,
+                                  c::TextColourButton, c::FillColourButton, c::FrameButton,
+                                  Menus::kSeparator, c::AlignLeft, c::AlignCentre, c::AlignRight});
     const auto current = [&document]() -> std::optional<QTextCharFormat> {
         if (!document.HasCurrentColumn())
             return std::nullopt;
@@ -72,7 +78,6 @@ TabelleDesignerRahmen::TabelleDesignerRahmen(TabelleDesignerDoc& document)
         const auto [face, size] = LFormatBar::AppliedFaceAndSize(f);
         document.ApplyFontFace(face, size);
     });
-    connect(format, &LFormatBar::Returned, m_grid, [this] { m_grid->setFocus(); });
     for (auto signal :
          {&TabelleDesignerDoc::CurrentColumnChanged, &TabelleDesignerDoc::LayoutChanged})
         connect(&document, signal, format,

@@ -108,22 +108,33 @@ void BuildDesignerMenu()
         WindowMenu(),
         HelpMenu(),
     });
+    // The tools that shape the selection's text, and the zoom, stand in its window's format bar.
     auto& bar = Menus::ToolBar(DocumentKind::FormatDesigner);
-    bar = {c::FavouritePrintDirect, c::ListPreview,    Menus::kSeparator, c::SaveFormat,
-           c::RevertRecord,         Menus::kSeparator, c::Undo,           c::Redo,
-           Menus::kSeparator,       c::DesignerCut,    c::DesignerCopy,   c::DesignerPaste,
+    bar = {c::Close,
+           c::FormatNew,
+           c::FormatFromTemplate,
+           Menus::kSeparator,
+           c::FavouritePrintDirect,
+           c::ListPreview,
+           Menus::kSeparator,
+           c::SaveFormat,
+           c::RevertRecord,
+           Menus::kSeparator,
+           c::Undo,
+           c::Redo,
+           Menus::kSeparator,
+           c::DesignerCut,
+           c::DesignerCopy,
+           c::DesignerPaste,
            Menus::kSeparator};
-    for (const Werkzeug& tool : kTools)
+    for (const Werkzeug& tool : kTools) {
         bar.push_back(*tool.command);
-    bar.insert(bar.end(),
-               {Menus::kSeparator, c::FontBold,         c::FontItalic,       c::FontUnderline,
-                Menus::kSeparator, c::TextColourButton, c::FillColourButton, c::FrameButton,
-                Menus::kSeparator, c::AlignLeft,        c::AlignCentre,      c::AlignRight,
-                Menus::kSeparator, c::BringToFront,     c::SendToBack,       Menus::kSeparator,
-                c::SnapToGrid,     c::BlockLeft,        c::BlockWidth,       c::BlockRight,
-                c::BlockTop,       c::BlockHeight,      c::BlockBottom,      Menus::kSeparator,
-                c::PageZoomIn,     c::PageZoomOut});
-    Menus::DropDowns().insert({c::FrameButton.id, c::TextColourButton.id, c::FillColourButton.id});
+        // The fields drawn from the file stand apart from the objects of the page.
+        if (tool.kind == ObjektArt::Bildfeld)
+            bar.push_back(Menus::kSeparator);
+    }
+    bar.insert(bar.end(), {Menus::kSeparator, c::SnapToGrid, c::BlockLeft, c::BlockWidth,
+                           c::BlockRight, c::BlockTop, c::BlockHeight, c::BlockBottom});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "formats/designer/VorlageDesignerRahmen.h"
 
+#include "designer/DesignerFormatBar.h"
 #include "designer/EigenschaftDock.h"
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageDesignerView.h"
@@ -8,9 +9,13 @@
 #include "foundation/controls/combos/LZoomComboBox.h"
 #include "foundation/controls/fonts/LFormatBar.h"
 #include "foundation/progress/BusyState.h"
+#include "resources/commands/Designer.h"
+#include "resources/commands/PrintFormats.h"
 #include "resources/texts/Designer.h"
 #include "resources/texts/FormatDesigner.h"
 #include "resources/texts/TableDesigner.h"
+#include "resources/texts/WordProcessor.h"
+#include "shell/menus/Menus.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -74,10 +79,25 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
     connect(bar, &EigenschaftLeiste::NumberEdited, &document,
             [&document](Z which, int value) { document.SetCurrentNumber(which, value); });
 
-    // Face and size of the current object.
-    auto* format = new LFormatBar(this);
-    format->setMovable(false);
-    addToolBar(Qt::TopToolBarArea, format);
+    // Face, size and style of the current object, then the page's zoom.
+    namespace c = command;
+    std::vector<Command> tools = {c::FontBold,       c::FontItalic,       c::FontUnderline,
+                                  Menus::kSeparator, c::TextColourButton, c::FillColourButton,
+                                  c::FrameButton,    Menus::kSeparator,   c::AlignLeft,
+                                  c::AlignCentre,    c::AlignRight,       c::AlignJustified,
+                                  Menus::kSeparator, c::BringToFront,     c::SendToBack};
+    // Only labels have a layout on their sheet.
+    if (document.Art() == VorlageArt::Etikett)
+        tools.insert(tools.end(), {Menus::kSeparator, c::LabelLayout});
+    LZoomComboBox* zoom = nullptr;
+    LFormatBar* format = designerformatbar::Build(
+        *this, DocumentKind::FormatDesigner, *view, tools, [&zoom](LFormatBar& bar) {
+            bar.addSeparator();
+            zoom = new LZoomComboBox(&bar);
+            zoom->setToolTip(text::ZoomBoxTip);
+            bar.addWidget(zoom);
+            Menus::AddTools(bar, {c::PageZoomIn, c::PageZoomOut}, DocumentKind::FormatDesigner);
+        });
     const auto current = [&document]() -> std::optional<QTextCharFormat> {
         const Druckobjekt* object = document.CurrentText();
         if (!object)
@@ -88,15 +108,11 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
         const auto [face, size] = LFormatBar::AppliedFaceAndSize(f);
         document.ApplyFontFace(face, size);
     });
-    connect(format, &LFormatBar::Returned, view, [view] { view->setFocus(); });
     connect(&document, &VorlageDesignerDoc::ContentChanged, format,
             [format, current] { format->UpdateFromOwner(current()); });
     format->UpdateFromOwner(current());
 
     // The zoom box: a percentage chosen or typed, held to 50..250.
-    format->addSeparator();
-    auto* zoom = new LZoomComboBox(format);
-    format->addWidget(zoom);
     const auto zoomTo = [zoom, view, &document] {
         document.SetPending(std::nullopt);
         // An empty box leaves the zoom as it was.

@@ -90,6 +90,12 @@ protected:
         if (watched == control || IsOfServedWindow(watched)) {
             // Shift+F6 leads from the control or another field of its window to the last tool,
             // also one behind the arrow; the walk leads back where it began.
+            // F6 leads from a control served alone to the first box that takes input (the font
+            // box, or the zoom box while the control has no text to show), else to the first
+            // tool: a designer's Tab goes from object to object and never reaches the bar.
+            if (key->key() == Qt::Key_F6 && mods == Qt::NoModifier && !m_served &&
+                (ReachBox() || Reach(-1, 1, *control)))
+                return true;
             if (key->key() == Qt::Key_F6 && mods == Qt::ShiftModifier) {
                 const QPointer<QWidget> before = m_origin;
                 m_origin = static_cast<QWidget*>(watched);
@@ -214,27 +220,44 @@ private:
         return -1;
     }
 
-    // Gives the focus to the next tool the walk can reach from `from` in the direction given,
-    // opening its bar's extension when it waits behind the arrow; past the last or the first
-    // tool the walk comes back to the control.
+    // Gives the focus to the tool when it can take it, opening its bar's extension when it
+    // waits behind the arrow.
+    static bool Take(const Tool& tool, Qt::FocusReason reason)
+    {
+        if (!tool.bar || !tool.action || !tool.widget || !tool.bar->isVisible() ||
+            !tool.action->isVisible() || !tool.widget->isEnabled())
+            return false;
+        if (tool.widget->isHidden())
+            Extend(*tool.bar, true);
+        if (!tool.widget->isVisible())
+            return false;
+        tool.widget->setFocus(reason);
+        return true;
+    }
+
+    // Gives the focus to the next tool the walk can reach from `from` in the direction given;
+    // past the last or the first tool the walk comes back to the control.
     bool Reach(qsizetype from, int step, QWidget& control)
     {
+        const Qt::FocusReason reason = step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason;
         for (qsizetype at = from + step; at >= 0 && at < qsizetype(m_tools.size()); at += step) {
-            const Tool& tool = m_tools[size_t(at)];
-            if (!tool.bar || !tool.action || !tool.widget || !tool.bar->isVisible() ||
-                !tool.action->isVisible() || !tool.widget->isEnabled())
-                continue;
-            if (tool.widget->isHidden())
-                Extend(*tool.bar, true);
-            if (!tool.widget->isVisible())
-                continue;
-            tool.widget->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
+            if (Take(m_tools[size_t(at)], reason))
+                return true;
         }
         if (from == qsizetype(m_tools.size()))
             return false; // no tool to reach: the control's own key
-        control.setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        control.setFocus(reason);
         return true;
+    }
+
+    // Gives the focus to the first box of the walk that takes input; false when none does.
+    bool ReachBox()
+    {
+        for (const Tool& tool : m_tools) {
+            if (!qobject_cast<QAbstractButton*>(tool.widget) && Take(tool, Qt::TabFocusReason))
+                return true;
+        }
+        return false;
     }
 
     // A bar opened for the walk closes once the focus has left it.

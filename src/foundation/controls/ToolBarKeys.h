@@ -1,5 +1,6 @@
 // Tool bars that serve one control, as the format bar serves a text, reached from the keyboard:
-// every tool takes the focus by Tab, in the order shown, bar after bar, after the control;
+// every tool takes the focus by Tab, in the order shown, bar after bar, after the control; F6
+// leads from the control to the first box that takes input and Shift+F6 to the last tool;
 // Space and Return press the tool with the focus, and the focus goes back to the control, so
 // that the tool's work shows on its selection; F6, Shift+F6 and Escape lead back to the control
 // from anywhere in a bar (a box that answers Escape itself keeps it). Each bar keeps one row: the

@@ -13,9 +13,10 @@ inline constexpr Command DesignerSelectAll{18634, u"Alles &markieren", "Ctrl+A",
 inline constexpr Command DesignerCut{57635, u"&Ausschneiden", "Ctrl+X", "edit-cut"};
 inline constexpr Command DesignerCopy{57634, u"&Kopieren", "Ctrl+C", "edit-copy"};
 inline constexpr Command DesignerPaste{57637, u"&Einfügen", "Ctrl+V", "edit-paste"};
-inline constexpr Command MaskTemplate{18019, u"&Vorlage...\nMaske aus Vorlage erzeugen"};
-inline constexpr Command SecondaryDialog{18843,
-                                         u"&Nebenadressen...\nDialog der Nebenadressen entwerfen"};
+inline constexpr Command MaskTemplate{18019, u"&Vorlage...\nMaske aus Vorlage erzeugen", nullptr,
+                                      "document-new-from-template"};
+inline constexpr Command SecondaryDialog{
+    18843, u"&Nebenadressen...\nDialog der Nebenadressen entwerfen", nullptr, "view-pim-contacts"};
 inline constexpr Command SaveMask{18092, u"S&peichern\nMaske speichern", "Shift+Return",
                                   "document-save"};
 inline constexpr Command RevertMask{18091, u"&Wiederherstellen\nGespeicherte Maske wieder laden",

@@ -8,7 +8,8 @@ namespace command {
 
 inline constexpr Command SaveFormat{18092, u"S&peichern\nDatensatz speichern", "Shift+Return",
                                     "document-save"};
-inline constexpr Command LabelLayout{18695, u"&Layout...\nEtiketten-Layout"};
+inline constexpr Command LabelLayout{18695, u"&Layout...\nEtiketten-Layout", nullptr,
+                                     "grid-rectangular"};
 inline constexpr Command LabelCatalogue{19157, u"&Katalog...\nEtiketten aus dem Katalog"};
 
 inline constexpr Command InsertDataField{18937, u"&Dateifeld\nDateifeld einfügen", nullptr,
@@ -43,10 +44,12 @@ inline constexpr Command PageZoomIn{18684, u"Z&oom ein\nZoom ein", "Ctrl++", "zo
 inline constexpr Command PageZoomOut{18685, u"Zoom &aus\nZoom aus", "Ctrl+-", "zoom-out"};
 
 // The catalogue of formats, which the print-format and the table designer handle alike.
-inline constexpr Command FormatNew{18663, u"&Neues Format anlegen\nNeues Format anlegen"};
+inline constexpr Command FormatNew{18663, u"&Neues Format anlegen\nNeues Format anlegen", nullptr,
+                                   "document-new"};
 inline constexpr Command FormatDuplicate{18664, u"Format d&uplizieren\nFormat duplizieren"};
 inline constexpr Command FormatChange{18665, u"Format ände&rn\nFormat ändern"};
 inline constexpr Command FormatDelete{18666, u"Format &löschen\nFormat löschen"};
-inline constexpr Command FormatFromTemplate{19156, u"Vorl&age...\nFormat aus Vorlage erzeugen"};
+inline constexpr Command FormatFromTemplate{19156, u"Vorl&age...\nFormat aus Vorlage erzeugen",
+                                            nullptr, "document-new-from-template"};
 
 } // namespace command

@@ -30,6 +30,8 @@ void DropDownToolButton::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && arrow.contains(event->position().toPoint())) {
         event->accept();
         CommandRouter::Instance().DropDown(m_command, QRect(mapToGlobal(QPoint(0, 0)), size()));
+        // What was picked may show in the button (a colour strip).
+        update();
         return;
     }
     QToolButton::mousePressEvent(event);

@@ -1,5 +1,10 @@
 #include "shell/menus/Menus.h"
 
+#include "shell/commands/CommandRouter.h"
+#include "shell/menus/DropDownToolButton.h"
+
+#include <QToolBar>
+
 MenuModel& Menus::Model(DocumentKind kind)
 {
     static std::map<DocumentKind, MenuModel> models;
@@ -10,6 +15,24 @@ std::vector<Command>& Menus::ToolBar(DocumentKind kind)
 {
     static std::map<DocumentKind, std::vector<Command>> bars;
     return bars[kind];
+}
+
+void Menus::AddTools(QToolBar& bar, const std::vector<Command>& buttons, DocumentKind kind)
+{
+    const std::map<int, WidgetMaker>& own = Widgets(kind);
+    for (const Command& button : buttons) {
+        if (button.id == 0)
+            bar.addSeparator();
+        else if (const auto maker = own.find(button.id); maker != own.end())
+            bar.addWidget(maker->second(&bar));
+        else if (const auto general = Widgets().find(button.id); general != Widgets().end())
+            bar.addWidget(general->second(&bar));
+        else if (DropDowns(kind).contains(button.id) || DropDowns().contains(button.id))
+            bar.addWidget(
+                new DropDownToolButton(CommandRouter::Instance().Action(button), button.id, &bar));
+        else
+            bar.addAction(CommandRouter::Instance().Action(button));
+    }
 }
 
 std::set<int>& Menus::DropDowns()

@@ -14,6 +14,7 @@
 
 class QAction;
 class QMenu;
+class QToolBar;
 class QWidget;
 
 class Menus
@@ -23,6 +24,9 @@ public:
     // The buttons of the kind's tool bar; a command numbered 0 stands for a separator.
     static std::vector<Command>& ToolBar(DocumentKind kind);
     static constexpr Command kSeparator{0, u""};
+    // Puts the buttons into the bar as the kind's bars show them: separators, the kind's boxes
+    // and the buttons with an arrow beside them.
+    static void AddTools(QToolBar& bar, const std::vector<Command>& buttons, DocumentKind kind);
     // The tool-bar buttons with an arrow beside them (CommandHandler::dropDown).
     static std::set<int>& DropDowns();
     // Boxes that stand in a tool bar in the place of a command, made by the feature that owns

@@ -1,0 +1,254 @@
+// The designers' bars: the program's tool bar holds each designer's own work (files, clipboard,
+// objects, block alignment), the designer window's format bar the font boxes and the tools that
+// shape the selection's text, each bar on one row with the tools that find no room behind its
+// arrow, its colour buttons showing the colour they give; the keys lead from the designer's page
+// to its format bar and back.
+#include "SampleFormats.h"
+#include "designer/ColourStrip.h"
+#include "designer/LeistenFarben.h"
+#include "formats/designer/VorlageDesignerView.h"
+#include "foundation/controls/combos/LZoomComboBox.h"
+#include "foundation/controls/fonts/LBarFontCombo.h"
+#include "foundation/controls/fonts/LFontSizeCombo.h"
+#include "foundation/controls/fonts/LFormatBar.h"
+#include "maskdesigner/MaskeDesignerView.h"
+#include "resources/commands/AddressWindow.h"
+#include "resources/commands/Application.h"
+#include "resources/commands/Designer.h"
+#include "shell/CMainFrame.h"
+#include "shell/Document.h"
+#include "shell/commands/CommandRouter.h"
+#include "shell/menus/DropDownToolButton.h"
+#include "support/app/AppFixture.h"
+#include "tabledesigner/TabelleDesignerDoc.h"
+#include "tabledesigner/TabelleDesignerGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMdiSubWindow>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+using DesignerBars = AppFixture;
+
+// The bar's tools in their order: a command's number, with "v" when an arrow stands beside it,
+// "|" for a separator and "box" for a box.
+std::string Described(const QToolBar& bar)
+{
+    QStringList tools;
+    for (QAction* action : bar.actions()) {
+        QWidget* widget = bar.widgetForAction(action);
+        if (action->isSeparator())
+            tools << QStringLiteral("|");
+        else if (auto* arrow = qobject_cast<DropDownToolButton*>(widget))
+            tools << arrow->defaultAction()->data().toString() + QLatin1Char('v');
+        else if (qobject_cast<QComboBox*>(widget))
+            tools << QStringLiteral("box");
+        else
+            tools << action->data().toString();
+    }
+    return tools.join(QLatin1Char(' ')).toStdString();
+}
+
+// The bar keeps one row, and a tool it has no room for waits behind its arrow.
+void ExpectOneRowAndTheArrow(const QToolBar& bar, int rowHeight)
+{
+    EXPECT_LT(bar.height(), 2 * rowHeight) << bar.windowTitle().toStdString();
+    const auto* arrow = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"),
+                                                    Qt::FindDirectChildrenOnly);
+    for (QAction* action : bar.actions()) {
+        const QWidget* tool = bar.widgetForAction(action);
+        if (tool && !action->isSeparator() && tool->isHidden()) {
+            EXPECT_TRUE(arrow && arrow->isVisible()) << action->data().toInt();
+        }
+    }
+}
+
+// The colour buttons show the colour a click gives, the one picked last, or the shadow while
+// they are greyed.
+void ExpectColourStrips(const QToolBar& bar)
+{
+    BarTextColour() = Qt::red;
+    BarFillColour() = Qt::blue;
+    for (const auto& [command, colour] : {std::pair{command::TextColourButton, Qt::red},
+                                          std::pair{command::FillColourButton, Qt::blue}}) {
+        const QWidget* button = nullptr;
+        for (QAction* action : bar.actions()) {
+            if (auto* arrow = qobject_cast<DropDownToolButton*>(bar.widgetForAction(action));
+                arrow && arrow->defaultAction()->data() == command.id)
+                button = arrow;
+        }
+        ASSERT_NE(button, nullptr) << command.id;
+        auto* strip = button->findChild<ColourStrip*>();
+        ASSERT_NE(strip, nullptr) << command.id;
+        const QImage shown = strip->grab().toImage();
+        const QColor expected =
+            button->isEnabled() ? QColor(colour) : strip->palette().color(QPalette::Dark);
+        EXPECT_EQ(shown.pixelColor(shown.rect().center()), expected) << command.id;
+    }
+    BarTextColour() = Qt::black;
+    BarFillColour() = Qt::white;
+}
+
+bool Holds(const QWidget* control)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == control || control->isAncestorOf(focus));
+}
+
+struct Designer
+{
+    const char* name;
+    Command open;
+    DocumentKind kind;
+    const char* main;   // the program's tool bar
+    const char* format; // the window's format bar
+    QWidget* (*page)(QWidget& window);
+};
+
+// Lists and labels share their tool bar.
+const char* const kPrintFormatBar =
+    "18070 18663 19156 | 57608 57609 | 18092 18091 | 57643 57644 | 57635 57634 57637 | 18937 18641 "
+    "| 18642 18667 18668 18669 18644 | 18955 18651 18655 18654 18656 18657 18658";
+
+const Designer kDesigners[] = {
+    {"table", command::DesignTables, DocumentKind::TableDesigner,
+     "18070 18597 19155 | 57608 57609 | 18092 18091 | 57643 57644 | 57635 57634 57637 | 18602 | "
+     "18617 18618 18619 18620",
+     "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 18445",
+     [](QWidget& window) -> QWidget* { return window.findChild<TabelleDesignerGrid*>(); }},
+    {"mask", command::MaskDesigner, DocumentKind::MaskDesigner,
+     "18070 | 18019 18843 | 18092 18091 | 57643 57644 | 57635 57634 57637 | 18635 18636 18637 "
+     "18638 18639 18640 18641 | 18642 18643 18644 | 18955 18651 18655 18654 18656 18657 18658 | "
+     "18646 18647 18660",
+     "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 18445 18631 | 18795 18796",
+     [](QWidget& window) -> QWidget* { return window.findChild<MaskeDesignerView*>(); }},
+    {"list", command::DesignLists, DocumentKind::FormatDesigner, kPrintFormatBar,
+     "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 18445 18631 | 18795 18796 | "
+     "box 18684 18685",
+     [](QWidget& window) -> QWidget* { return window.findChild<VorlageDesignerView*>(); }},
+    {"label", command::DesignLabels, DocumentKind::FormatDesigner, kPrintFormatBar,
+     "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 18445 18631 | 18795 18796 | "
+     "18695 | box 18684 18685",
+     [](QWidget& window) -> QWidget* { return window.findChild<VorlageDesignerView*>(); }},
+};
+
+// The designer of the case, open in the active window; null when it did not open.
+Document* Open(const Designer& designer)
+{
+    if (!CommandRouter::Instance().Trigger(designer.open.id))
+        return nullptr;
+    QApplication::processEvents();
+    Document* active = CMainFrame::Instance()->ActiveDocument();
+    return active && active->Kind() == designer.kind ? active : nullptr;
+}
+
+} // namespace
+
+TEST_F(DesignerBars, EachDesignerHoldsItsToolsInItsBarsOnOneRow)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    CMainFrame& frame = *CMainFrame::Instance();
+    // At 100 % the designer's window fills the main window; as narrow as at 200 % it has half
+    // the room.
+    for (const int width : {1280, 640}) {
+        frame.resize(width, 800);
+        QApplication::processEvents();
+        for (const Designer& designer : kDesigners) {
+            SCOPED_TRACE(std::string(designer.name) + " " + std::to_string(width));
+            Document* open = Open(designer);
+            ASSERT_NE(open, nullptr);
+            const QToolBar* main = frame.ToolBarOf(designer.kind);
+            ASSERT_NE(main, nullptr);
+            auto* format = open->Window()->findChild<LFormatBar*>();
+            ASSERT_NE(format, nullptr);
+            EXPECT_TRUE(main->isVisible());
+            EXPECT_TRUE(format->isVisible());
+            EXPECT_EQ(Described(*main), designer.main);
+            EXPECT_EQ(Described(*format), designer.format);
+            const int row = format->FaceCombo()->sizeHint().height();
+            ExpectOneRowAndTheArrow(*main, row);
+            ExpectOneRowAndTheArrow(*format, row);
+            ExpectColourStrips(*format);
+            ASSERT_TRUE(Trigger(command::Close));
+            QApplication::processEvents();
+        }
+    }
+}
+
+// F6 leads from the designer's page to the font box, Tab on through the bar's tools, Space on a
+// tool acts on the selection and gives the page the focus back; Shift+F6 leads to the last tool,
+// also behind the arrow, and Escape or F6 lead back.
+TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    for (const Designer& designer : kDesigners) {
+        SCOPED_TRACE(designer.name);
+        Document* open = Open(designer);
+        ASSERT_NE(open, nullptr);
+        QWidget* page = designer.page(*open->Window());
+        ASSERT_NE(page, nullptr);
+        auto* format = open->Window()->findChild<LFormatBar*>();
+        ASSERT_NE(format, nullptr);
+        // As narrow as at 200 %: the last tools wait behind the arrow.
+        if (auto* window = qobject_cast<QMdiSubWindow*>(open->Window()->parentWidget())) {
+            window->showNormal();
+            window->resize(520, 500);
+        }
+        QApplication::processEvents();
+        auto* arrow = format->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"),
+                                                      Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(arrow && arrow->isVisible());
+
+        // The font boxes wait for a text to show (a print format's page has none selected at
+        // first), and F6 leads on to the zoom box.
+        QWidget* first = format->FaceCombo();
+        if (!first->isEnabled())
+            first = format->findChild<LZoomComboBox*>();
+        ASSERT_NE(first, nullptr);
+        page->setFocus(Qt::OtherFocusReason);
+        Press(Qt::Key_F6);
+        EXPECT_TRUE(Holds(first));
+        if (first == format->FaceCombo()) {
+            Press(Qt::Key_Tab);
+            EXPECT_TRUE(Holds(format->SizeCombo()));
+        }
+        Press(Qt::Key_F6);
+        EXPECT_TRUE(Holds(page));
+
+        // Shift+F6 opens the arrow for the last tool; Escape leads back and closes it.
+        Press(Qt::Key_F6, Qt::ShiftModifier);
+        EXPECT_TRUE(format->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_TRUE(arrow->isChecked());
+        Press(Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(Holds(page));
+        EXPECT_FALSE(arrow->isChecked());
+        ASSERT_TRUE(Trigger(command::Close));
+        QApplication::processEvents();
+    }
+
+    // Space on the bold tool, reached by the keys, makes the current column bold.
+    ASSERT_NE(Open(kDesigners[0]), nullptr);
+    auto& table = *static_cast<TabelleDesignerDoc*>(CMainFrame::Instance()->ActiveDocument());
+    const auto bold = [&table] {
+        return table.Layout().columns[size_t(table.CurrentColumn())].font.bold;
+    };
+    ASSERT_TRUE(table.HasCurrentColumn());
+    const bool before = bold();
+    table.Grid()->setFocus(Qt::OtherFocusReason);
+    Press(Qt::Key_F6);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Space);
+    EXPECT_NE(bold(), before);
+    EXPECT_TRUE(Holds(table.Grid()));
+    table.CloseDesigner(false);
+    QApplication::processEvents();
+}
