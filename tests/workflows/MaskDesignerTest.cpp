@@ -51,6 +51,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -61,6 +62,8 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -225,6 +228,38 @@ TEST_F(MaskDesigner, TakesTheWindowsPlaceAndGivesItBackOnTheCardShownLast)
     QApplication::processEvents();
     EXPECT_EQ(Designer(), nullptr);
     EXPECT_EQ(Doc().View().CurrentCard(), 1);
+}
+
+// Opened from the address window's menu with the mouse, the designer's tool bar comes up under
+// the resting pointer: the status bar stays without the tip of the button there ("Beschreibung")
+// until the pointer moves, and then names the button pointed at.
+TEST_F(MaskDesigner, OpensWithoutTheTipOfTheButtonUnderTheRestingPointer)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    CMainFrame& frame = *CMainFrame::Instance();
+    QCursor::setPos(frame.mapToGlobal(QPoint(200, 20)));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    QApplication::processEvents();
+    QToolButton* label = nullptr;
+    for (auto* button : frame.findChildren<QToolButton*>()) {
+        if (button->defaultAction() == CommandRouter::Instance().Find(command::InsertLabel.id))
+            label = button;
+    }
+    ASSERT_TRUE(label);
+    const QString tip = label->defaultAction()->statusTip();
+    ASSERT_FALSE(tip.isEmpty());
+    // What the button's hover does: its tip goes up to the main window.
+    const auto hover = [label, &tip] {
+        QStatusTipEvent event(tip);
+        QApplication::sendEvent(label, &event);
+    };
+    hover();
+    EXPECT_EQ(frame.statusBar()->currentMessage(), QString());
+    QCursor::setPos(QCursor::pos() + QPoint(3, 0));
+    hover();
+    EXPECT_EQ(frame.statusBar()->currentMessage(), tip);
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
 }
 
 TEST_F(MaskDesigner, AMouseMoveIsUndoneRedoneSavedAndShownByTheWindow)
