@@ -207,6 +207,17 @@ void FensterRahmen::ToggleSideBar(QDockWidget* bar)
             FitBarsToHeight();
         }
     }
+    FitFormToBars();
+}
+
+void FensterRahmen::FitFormToBars()
+{
+    // Bars the user opens in a window too narrow for them beside the form's labels keep their
+    // titles and buttons inside the window: the form gives up its labels' width for as long.
+    const std::vector<QDockWidget*> docked = DockedBars();
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int room = docked.empty() ? m_labelsWidth : width() - TitlesWidth(docked) - separator;
+    m_formArea->setMinimumWidth(std::clamp(room, 0, m_labelsWidth));
 }
 
 bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
@@ -249,9 +260,10 @@ void FensterRahmen::AttachToWindowArea()
     // whole beside its scroll bar; the window area scrolls to what lies further right.
     if (const auto* view = qobject_cast<const FensterView*>(m_formArea->widget())) {
         if (const int labels = view->LeadingLabelsWidth(); labels > 0)
-            m_formArea->setMinimumWidth(
-                labels + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
-                2 * m_formArea->frameWidth());
+            m_labelsWidth = labels +
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
+                            2 * m_formArea->frameWidth();
+        m_formArea->setMinimumWidth(m_labelsWidth);
     }
     // A bar shown beside the form keeps its title whole; a window too narrow for that closes its
     // bars up instead.
@@ -444,8 +456,10 @@ void FensterRahmen::FitBarsToWidth()
             m_folded.emplace_back(bar);
             bar->hide();
         }
+        FitFormToBars();
         return;
     }
+    FitFormToBars();
     if (m_folded.empty())
         return;
     for (const QPointer<QDockWidget>& bar : std::exchange(m_folded, {})) {
@@ -688,6 +702,9 @@ void FensterRahmen::resizeEvent(QResizeEvent* event)
         event->oldSize().width() == width())
         return;
     FitBarsToWidth();
+    // The share is the user's, not what the window's width left the bars.
+    m_shareWidth = width();
+    m_shareHeld = true;
     const std::vector<QDockWidget*> docked = DockedBars();
     if (m_barsShare <= 0 || docked.empty())
         return;
@@ -696,8 +713,6 @@ void FensterRahmen::resizeEvent(QResizeEvent* event)
                 {width() < m_takenWidth ? BarsWidthFor(wanted, docked)
                                         : qMax(wanted, qMin(TitlesWidth(docked), width() / 2))},
                 Qt::Horizontal);
-    m_shareWidth = width();
-    m_shareHeld = true;
 }
 
 void FensterRahmen::SaveLayout()

@@ -94,6 +94,7 @@ private:
     // A window too narrow for the form and the bars' titles beside it closes its bars up; they
     // open again where they were once the window is wide enough.
     void FitBarsToWidth();
+    void FitFormToBars();
     void FitBarsToHeight();
     // The height the stacked bars need for their titles and the least use of each content.
     int BarsLeastHeight() const;
@@ -104,6 +105,7 @@ private:
     QDockWidget* m_lastBar = nullptr;
     std::vector<SideBar> m_bars;
     std::vector<QPointer<QDockWidget>> m_folded; // bars closed up for want of room
+    int m_labelsWidth = 0;                       // the form's labels whole beside its scroll bar
     QPointer<QMdiSubWindow> m_window;
     QStackedWidget* m_central;
     QScrollArea* m_formArea;

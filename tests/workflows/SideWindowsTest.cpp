@@ -1539,6 +1539,7 @@ TEST_F(SideWindows, WindowsTiledSideBySideShareTheVisibleArea)
     ASSERT_NO_FATAL_FAILURE(expectShared(4, false));
     QMdiSubWindow* active = area.activeSubWindow();
     ASSERT_TRUE(active);
+
     active->showMaximized();
     QTest::qWait(20);
     const auto* view = active->widget()->findChild<FensterView*>();
@@ -1554,6 +1555,27 @@ TEST_F(SideWindows, WindowsTiledSideBySideShareTheVisibleArea)
     windows[0]->showMinimized();
     windows[1]->showMinimized();
     ASSERT_NO_FATAL_FAILURE(expectShared(2, true));
+
+    // A bar the user asks for in a window too narrow for it shows inside the window, its title
+    // and buttons in reach.
+    main.resize(800, 500);
+    windows[0]->showNormal();
+    windows[1]->showNormal();
+    QTest::qWait(20);
+    ASSERT_NO_FATAL_FAILURE(expectShared(4, false));
+    FensterRahmen* asked = nullptr;
+    for (QMdiSubWindow* sub : area.subWindowList()) {
+        if (!sub->isMinimized())
+            asked = qobject_cast<FensterRahmen*>(sub->widget());
+    }
+    ASSERT_TRUE(asked);
+    auto* keywords = asked->findChild<StichwortFenster*>();
+    ASSERT_TRUE(keywords);
+    asked->ToggleSideBar(keywords);
+    QTest::qWait(20);
+    EXPECT_TRUE(keywords->isVisible());
+    EXPECT_TRUE(asked->rect().contains(keywords->geometry()))
+        << keywords->geometry().x() << " " << keywords->width() << " " << asked->width();
 }
 
 // Tiled side by side, eight windows at their least width make the window area scroll; a window
