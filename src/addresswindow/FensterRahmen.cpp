@@ -176,6 +176,8 @@ void FensterRahmen::ShowInPlaceOfForm(QWidget* widget)
         shown->hide();
         shown->setParent(nullptr);
     }
+    // The table needs less of the width than the form's labels and fields.
+    FitBarsToWidth();
 }
 
 void FensterRahmen::AddSideBar(QDockWidget* bar)
@@ -198,11 +200,24 @@ void FensterRahmen::ToggleSideBar(QDockWidget* bar)
 {
     for (SideBar& side : m_bars) {
         if (side.bar == bar) {
+            // A bar closed up for want of room opens when the user asks for it.
+            std::erase(m_folded, side.bar);
             side.shown = !bar->isVisible();
             bar->setVisible(side.shown);
             FitBarsToHeight();
         }
     }
+    FitFormToBars();
+}
+
+void FensterRahmen::FitFormToBars()
+{
+    // Bars the user opens in a window too narrow for them beside the form's labels keep their
+    // titles and buttons inside the window: the form gives up its labels' width for as long.
+    const std::vector<QDockWidget*> docked = DockedBars();
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int room = docked.empty() ? m_labelsWidth : width() - TitlesWidth(docked) - separator;
+    m_formArea->setMinimumWidth(std::clamp(room, 0, m_labelsWidth));
 }
 
 bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
@@ -245,16 +260,16 @@ void FensterRahmen::AttachToWindowArea()
     // whole beside its scroll bar; the window area scrolls to what lies further right.
     if (const auto* view = qobject_cast<const FensterView*>(m_formArea->widget())) {
         if (const int labels = view->LeadingLabelsWidth(); labels > 0)
-            m_formArea->setMinimumWidth(
-                labels + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
-                2 * m_formArea->frameWidth());
+            m_labelsWidth = labels +
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
+                            2 * m_formArea->frameWidth();
+        m_formArea->setMinimumWidth(m_labelsWidth);
     }
-    // However narrow the window is tiled, a bar shows its title and the headings of its list
-    // whole; the window area scrolls to what lies further right.
+    // A bar shown beside the form keeps its title whole; a window too narrow for that closes its
+    // bars up instead.
     for (const SideBar& side : m_bars) {
         if (side.bar)
-            side.bar->setMinimumWidth(
-                std::max(TitlesWidth({side.bar}), ColumnsWidth(*side.bar, 0)));
+            side.bar->setMinimumWidth(TitlesWidth({side.bar}));
     }
     LoadLayout();
     // Maximised or restored, the window may keep its size while its room changes.
@@ -393,9 +408,9 @@ void FensterRahmen::ApplyFirstWidth()
 {
     // The form shows whole and the bars take the room it leaves beside it, so that their lists
     // show what the mask gives them rather than a strip of grey between them and the form. A
-    // window too narrow for both keeps the bars as wide as their titles and the headings of
-    // their lists, up to half the window, and the form scrolls; a small form leaves the window
-    // at least a third of its width.
+    // window too narrow for both keeps the bars as wide as the headings of their lists where the
+    // form's labels and first fields leave room, else as wide as their titles, and the form
+    // scrolls; a small form leaves the window at least a third of its width.
     const std::vector<QDockWidget*> docked = DockedBars();
     const QWidget* form = m_formArea->widget();
     if (docked.empty() || !form || width() <= 0)
@@ -405,8 +420,65 @@ void FensterRahmen::ApplyFirstWidth()
         formWidth += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea);
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     const int beside = qMin(width() - formWidth - separator, 2 * width() / 3);
-    const int least = qMin(qMax(TitlesWidth(docked), HeadingsWidth(docked)), width() / 2);
-    resizeDocks({docked.front()}, {qMax(beside, least)}, Qt::Horizontal);
+    resizeDocks({docked.front()}, {BarsWidthFor(qMax(beside, HeadingsWidth(docked)), docked)},
+                Qt::Horizontal);
+}
+
+int FensterRahmen::FormLeastWidth() const
+{
+    const auto* view = qobject_cast<const FensterView*>(m_formArea->widget());
+    if (!view || m_central->currentWidget() != m_formArea)
+        return m_central->minimumSizeHint().width();
+    return std::min(view->LeadingFieldsWidth(), m_formArea->widget()->sizeHint().width()) +
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
+           2 * m_formArea->frameWidth();
+}
+
+int FensterRahmen::BarsWidthFor(int wanted, const std::vector<QDockWidget*>& bars) const
+{
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    return std::max(TitlesWidth(bars), std::min(wanted, width() - FormLeastWidth() - separator));
+}
+
+void FensterRahmen::FitBarsToWidth()
+{
+    if (!m_window || m_window->isMinimized() || width() <= 0)
+        return;
+    std::erase_if(m_folded, [](const QPointer<QDockWidget>& bar) { return !bar; });
+    std::vector<QDockWidget*> bars = DockedBars();
+    bars.insert(bars.end(), m_folded.begin(), m_folded.end());
+    if (bars.empty())
+        return;
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    if (width() - FormLeastWidth() - separator < TitlesWidth(bars)) {
+        // Hidden, not closed: the user still wants them, and the layout keeps their places.
+        for (QDockWidget* bar : DockedBars()) {
+            m_folded.emplace_back(bar);
+            bar->hide();
+        }
+        FitFormToBars();
+        return;
+    }
+    FitFormToBars();
+    if (m_folded.empty())
+        return;
+    for (const QPointer<QDockWidget>& bar : std::exchange(m_folded, {})) {
+        if (bar)
+            bar->show();
+    }
+    if (const std::vector<QDockWidget*> docked = DockedBars(); !docked.empty()) {
+        if (m_barsShare > 0) {
+            resizeDocks({docked.front()},
+                        {BarsWidthFor(m_barsShare * width() / kShareUnit, docked)}, Qt::Horizontal);
+        } else {
+            // Bars closed up before they had a share get their first width, and keep its share.
+            ApplyFirstWidth();
+            QTimer::singleShot(0, this, [this] {
+                if (m_barsShare <= 0)
+                    TakeBarsShare();
+            });
+        }
+    }
 }
 
 void FensterRahmen::ApplyFirstHeights()
@@ -482,6 +554,8 @@ void FensterRahmen::LoadLayout()
         m_widthsPending = false;
         apply();
         m_shareHeld = false;
+        // A window tiled narrow before its bars had their width closes them up first.
+        FitBarsToWidth();
         TakeBarsShare();
     });
 }
@@ -490,8 +564,12 @@ void FensterRahmen::TakeBarsShare()
 {
     const std::vector<QDockWidget*> docked = DockedBars();
     m_shareWidth = width();
+    // Bars closed up keep the share they had.
+    if (!m_folded.empty() && docked.empty())
+        return;
     m_barsShare =
         docked.empty() || width() <= 0 ? 0 : docked.front()->width() * kShareUnit / width();
+    m_takenWidth = width();
 }
 
 bool FensterRahmen::event(QEvent* event)
@@ -515,10 +593,13 @@ bool FensterRahmen::event(QEvent* event)
 
 int FensterRahmen::BarsLeastHeight() const
 {
+    // Bars closed up for want of width count too: the window stays as high when they open.
+    std::vector<QDockWidget*> bars = DockedBars();
+    bars.insert(bars.end(), m_folded.begin(), m_folded.end());
     int least = 0;
     int count = 0;
-    for (QDockWidget* bar : DockedBars()) {
-        if (const QWidget* content = bar->widget()) {
+    for (QDockWidget* bar : bars) {
+        if (const QWidget* content = bar ? bar->widget() : nullptr) {
             least +=
                 bar->minimumSizeHint().height() - content->minimumHeight() + UsableLeast(*content);
             ++count;
@@ -534,7 +615,8 @@ QSize FensterRahmen::minimumSizeHint() const
 {
     // A maximised window has the window area's height, which cannot scroll to it: its bars
     // close up instead.
-    const QSize own = QMainWindow::minimumSizeHint();
+    QSize own = QMainWindow::minimumSizeHint();
+    own.setWidth(std::max(m_central->minimumSizeHint().width(), m_formArea->minimumWidth()));
     if (m_window && m_window->isMaximized())
         return own;
     return {own.width(), std::max(own.height(), m_barsLeast)};
@@ -613,23 +695,32 @@ void FensterRahmen::resizeEvent(QResizeEvent* event)
         });
     }
     // A window tiled, restored or maximised keeps the bars' share of its width, rather than
-    // the form giving up all it has (or taking all that comes) while the bars stay as wide.
-    const std::vector<QDockWidget*> docked = DockedBars();
-    if (!m_window || m_window->isMinimized() || m_widthsPending || m_barsShare <= 0 ||
-        docked.empty() || event->oldSize().width() == width())
+    // the form giving up all it has (or taking all that comes) while the bars stay as wide; the
+    // bars give way to the form's labels and first fields, down to their titles, and close up
+    // where even those find no room.
+    if (!m_window || m_window->isMinimized() || m_widthsPending ||
+        event->oldSize().width() == width())
         return;
-    const int titles = qMin(TitlesWidth(docked), width() / 2);
-    resizeDocks({docked.front()}, {qMax(m_barsShare * width() / kShareUnit, titles)},
-                Qt::Horizontal);
+    FitBarsToWidth();
+    // The share is the user's, not what the window's width left the bars.
     m_shareWidth = width();
     m_shareHeld = true;
+    const std::vector<QDockWidget*> docked = DockedBars();
+    if (m_barsShare <= 0 || docked.empty())
+        return;
+    const int wanted = m_barsShare * width() / kShareUnit;
+    resizeDocks({docked.front()},
+                {width() < m_takenWidth ? BarsWidthFor(wanted, docked)
+                                        : qMax(wanted, qMin(TitlesWidth(docked), width() / 2))},
+                Qt::Horizontal);
 }
 
 void FensterRahmen::SaveLayout()
 {
     // A window left before its widths stand (another file opened at once) keeps nothing the
     // user did not do.
-    if (!m_window || m_window->isMinimized() || m_widthsPending)
+    // Nor one whose bars are closed up for want of room.
+    if (!m_window || m_window->isMinimized() || m_widthsPending || !m_folded.empty())
         return;
     const QSize size = m_window->size();
     if (qAbs(size.width() - m_clientSize.width()) >= kLayoutTolerance ||

@@ -54,7 +54,7 @@ public:
     // text), so that a window made lower, or cascaded, leaves the window area
     // to scroll rather than the bars to shrink to their titles. A maximised window, which the
     // area cannot scroll to, keeps the bars from the top that fit and closes the others up to
-    // their titles.
+    // their titles. As narrow as the form may be: the bars give way to it (see FitBarsToWidth).
     QSize minimumSizeHint() const override;
 
 protected:
@@ -85,6 +85,16 @@ private:
     void ApplyFirstWidth();
     void ApplyFirstHeights();
     void TakeBarsShare();
+    // The width the form keeps before the bars beside it: its labels and the first field beside
+    // each, next to its scroll bar.
+    int FormLeastWidth() const;
+    // The bars' width for the width wanted: no wider than the form leaves them, no narrower than
+    // their titles.
+    int BarsWidthFor(int wanted, const std::vector<QDockWidget*>& bars) const;
+    // A window too narrow for the form and the bars' titles beside it closes its bars up; they
+    // open again where they were once the window is wide enough.
+    void FitBarsToWidth();
+    void FitFormToBars();
     void FitBarsToHeight();
     // The height the stacked bars need for their titles and the least use of each content.
     int BarsLeastHeight() const;
@@ -94,6 +104,8 @@ private:
     FensterDoc& m_document;
     QDockWidget* m_lastBar = nullptr;
     std::vector<SideBar> m_bars;
+    std::vector<QPointer<QDockWidget>> m_folded; // bars closed up for want of room
+    int m_labelsWidth = 0;                       // the form's labels whole beside its scroll bar
     QPointer<QMdiSubWindow> m_window;
     QStackedWidget* m_central;
     QScrollArea* m_formArea;
@@ -105,6 +117,8 @@ private:
     // keeps; held while the window lays out a share it was given, until the user drags again.
     int m_barsShare = 0;
     int m_shareWidth = 0;
+    int m_takenWidth = 0; // the window's width when the share was taken: a narrower one gives
+                          // the form its labels and first fields before the bars their share
     bool m_shareHeld = false;
     int m_barsLeast = 0;      // the bars' least height last told to the window area
     bool m_maximised = false; // whether the window was maximised when it was told

@@ -98,6 +98,34 @@ int FensterView::LeadingLabelsWidth() const
     return width;
 }
 
+int FensterView::LeadingFieldsWidth() const
+{
+    const int labels = LeadingLabelsWidth();
+    int width = labels;
+    for (const MaskenElement& element : m_elements) {
+        const QRect label = element.Rect();
+        if (element.Kind() != MaskKind::Label || element.Text().isEmpty() ||
+            label.right() >= labels)
+            continue;
+        // The field nearest to the label's right on its row.
+        const QWidget* first = nullptr;
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            const QWidget* control = ShownControl(int(i));
+            if (!control || !m_fields[i].edit->IsVisibleInMask() ||
+                m_fields[i].edit->Card() != element.Card())
+                continue;
+            const QRect field = control->geometry();
+            if (field.left() > label.left() && field.top() <= label.bottom() &&
+                field.bottom() >= label.top() &&
+                (!first || field.left() < first->geometry().left()))
+                first = control;
+        }
+        if (first)
+            width = std::max(width, first->geometry().right() + 1);
+    }
+    return width;
+}
+
 QSize FensterView::sizeHint() const
 {
     return m_extent.isValid() ? m_extent : QSize(400, 300);

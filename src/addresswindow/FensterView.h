@@ -48,6 +48,9 @@ public:
     // How wide the form must be shown for the labels in front of its first fields to stand
     // whole, on any card: the right edge of the widest label that begins left of every field.
     int LeadingLabelsWidth() const;
+    // How wide the form must be shown for those labels and the first field beside each of them
+    // to stand whole, on any card; at least the labels' width.
+    int LeadingFieldsWidth() const;
 
     int CurrentCard() const { return m_card; }
     // Shows the card of that number (the KARTE of its fields); the first card when there is

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -34,6 +35,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -370,6 +372,7 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
         return nullptr;
     auto* bar = new QToolBar(ToolBarTitle(barKind), this);
     bar->setObjectName(QStringLiteral("ToolBar%1").arg(int(barKind)));
+    bar->installEventFilter(this);
     bar->setIconSize(QSize(22, 22));
     bar->setVisible(false);
     Menus::AddTools(*bar, buttons, barKind);
@@ -405,8 +408,11 @@ void CMainFrame::ShowToolBarOf(DocumentKind kind)
         if (barKind != wanted)
             bar->hide();
     }
-    if (QToolBar* bar = ToolBarOf(wanted))
+    if (QToolBar* bar = ToolBarOf(wanted)) {
+        if (shown && bar->isHidden())
+            m_restingPointer = QCursor::pos();
         bar->setVisible(shown);
+    }
     if (layout())
         layout()->activate();
     m_changingBars = false;
@@ -654,6 +660,16 @@ void CMainFrame::KeepStateOfNewWindow()
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    // A tool bar that came under the resting pointer names the button there only once the
+    // pointer moves: the user has pointed at nothing in it yet, and its tip would stand in the
+    // status bar of a window just opened ("Beschreibung" over the mask designer).
+    if (event->type() == QEvent::StatusTip && m_restingPointer &&
+        qobject_cast<QToolBar*>(watched)) {
+        if (QCursor::pos() == *m_restingPointer &&
+            !static_cast<QStatusTipEvent*>(event)->tip().isEmpty())
+            return true;
+        m_restingPointer.reset();
+    }
     // A window that filled the free area goes on filling it when the area changes, as when a
     // window with a tool bar of two rows becomes the active one.
     if (watched == m_area && event->type() == QEvent::Resize && !m_changingBars) {

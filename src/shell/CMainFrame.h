@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMdiArea;
@@ -126,5 +127,7 @@ private:
     bool m_painted = false;
     bool m_changingBars = false; // the window area follows the bars once, when all have changed
     QSize m_filled;              // the size last given to the windows that fill the window area
+    // Where the pointer rested as the active window's tool bar came up.
+    std::optional<QPoint> m_restingPointer;
     std::vector<std::function<void()>> m_afterPaint;
 };

@@ -602,8 +602,11 @@ TEST_F(AddressWindow, TheFocusedFieldShowsWithItsLabel)
     // when the focus stays on it as a new record is shown.
     const QRect first = view.FocusedFieldArea();
     ASSERT_LT(2 * first.left(), first.width() - 80);
-    sub->resize(sub->width() - area->viewport()->width() + first.width() - 80, sub->height());
-    QApplication::processEvents();
+    // The side bars give way to the form as the window narrows: the room is measured again.
+    for (int pass = 0; pass < 3; ++pass) {
+        sub->resize(sub->width() - area->viewport()->width() + first.width() - 80, sub->height());
+        QApplication::processEvents();
+    }
     ASSERT_GT(first.width(), area->viewport()->width());
     const struct
     {

@@ -51,6 +51,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -61,6 +62,8 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -225,6 +228,38 @@ TEST_F(MaskDesigner, TakesTheWindowsPlaceAndGivesItBackOnTheCardShownLast)
     QApplication::processEvents();
     EXPECT_EQ(Designer(), nullptr);
     EXPECT_EQ(Doc().View().CurrentCard(), 1);
+}
+
+// Opened from the address window's menu with the mouse, the designer's tool bar comes up under
+// the resting pointer: the status bar stays without the tip of the button there ("Beschreibung")
+// until the pointer moves, and then names the button pointed at.
+TEST_F(MaskDesigner, OpensWithoutTheTipOfTheButtonUnderTheRestingPointer)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    CMainFrame& frame = *CMainFrame::Instance();
+    QCursor::setPos(frame.mapToGlobal(QPoint(200, 20)));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    QApplication::processEvents();
+    QToolButton* label = nullptr;
+    for (auto* button : frame.findChildren<QToolButton*>()) {
+        if (button->defaultAction() == CommandRouter::Instance().Find(command::InsertLabel.id))
+            label = button;
+    }
+    ASSERT_TRUE(label);
+    const QString tip = label->defaultAction()->statusTip();
+    ASSERT_FALSE(tip.isEmpty());
+    // What the button's hover does: its tip goes up to the main window.
+    const auto hover = [label, &tip] {
+        QStatusTipEvent event(tip);
+        QApplication::sendEvent(label, &event);
+    };
+    hover();
+    EXPECT_EQ(frame.statusBar()->currentMessage(), QString());
+    QCursor::setPos(QCursor::pos() + QPoint(3, 0));
+    hover();
+    EXPECT_EQ(frame.statusBar()->currentMessage(), tip);
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
 }
 
 TEST_F(MaskDesigner, AMouseMoveIsUndoneRedoneSavedAndShownByTheWindow)
@@ -643,6 +678,35 @@ TEST_F(MaskDesigner, ThePropertyBarClampsTypedNumbersKeepsTheFocusAndTheTypedNam
     designer.Refresh();
     typeInto(QStringLiteral("PositionY"), QStringLiteral("300"));
     EXPECT_EQ(bar->window()->focusWidget(), bar->findChild<QWidget*>(QStringLiteral("PositionX")));
+    Messages().Expect(text::MaskChangedSave, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
+// An object drawn with a tool of the Objekt menu is named in the kind box as the tool names it;
+// a label was a "Beschreibung" in the menu and a "Bezeichnung" in the box and in its undo step,
+// beside the box "Bezeichnung:" that holds its text.
+TEST_F(MaskDesigner, TheKindBoxNamesAnObjectAsItsToolDoes)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    auto* kind = designer.Window()->findChild<QComboBox*>(QStringLiteral("Objektart"));
+    ASSERT_NE(kind, nullptr);
+    int row = 0;
+    for (const Command* tool :
+         {&command::InsertMultiLine, &command::InsertComboBox, &command::InsertListBox,
+          &command::InsertCheckBox, &command::InsertAddressNumber, &command::InsertLabel,
+          &command::InsertGroup, &command::InsertPictureField}) {
+        SCOPED_TRACE(tool->ToolTip().toStdString());
+        ASSERT_TRUE(Trigger(*tool));
+        const QPoint at(30, 420 + 34 * row++);
+        Drag(ViewOf(designer), at, at + QPoint(120, 26));
+        EXPECT_EQ(kind->currentText(), tool->ToolTip());
+        if (tool == &command::InsertLabel) {
+            EXPECT_TRUE(designer.UndoName().contains(tool->ToolTip()))
+                << designer.UndoName().toStdString();
+        }
+    }
     Messages().Expect(text::MaskChangedSave, Answer::No);
     ASSERT_TRUE(designer.CloseDesigner(true));
 }

@@ -3,6 +3,7 @@
 #include "SampleFile.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
+#include "addresswindow/FensterView.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "shell/CMainFrame.h"
@@ -37,11 +38,16 @@ protected:
     // The files opened in a window of a large screen's size: the test screen is smaller, and a
     // window stored larger than the screen is fitted to it, so the window takes that size
     // before the files open.
-    bool OpenInALargeWindow(const QStringList& files)
+    bool OpenInALargeWindow(const QStringList& files, const QSize& size = {1500, 1000})
     {
+        // The files open in that window, not at the start as files left open or last.
+        for (const QString& file : files)
+            RecentFiles::Remove(file, Qt::CaseInsensitive);
+        for (int n = 1; n <= 4; ++n)
+            Settings().SetValue(u"OpenFiles\\", QStringLiteral("Datei_%1").arg(n), QString());
         if (!Start({}))
             return false;
-        CMainFrame::Instance()->resize(1500, 1000);
+        CMainFrame::Instance()->resize(size);
         QApplication::processEvents();
         for (const QString& file : files)
             OpenFile(file);
@@ -142,12 +148,8 @@ TEST_F(SideBars, ALayoutKeepsItsProportionsInAWindowOfAnotherSize)
 {
     // A layout left in a small window (as at 200 %, where the screen holds half the pixels) and
     // opened in a larger one: each bar keeps its share of the height and the bars their share
-    // of the width. Both windows lie on the screen whole, so that they keep their sizes.
+    // of the width.
     const QString file = WriteSample(3);
-    const auto placement = [](bool large) {
-        Settings().SetValue(Session::Current().UserName(), u"HauptFenster",
-                            large ? u"0,1,0,0,0,0,0,0,790,790"_qs : u"0,1,0,0,0,0,0,0,700,500"_qs);
-    };
     const auto shares = [](FensterRahmen& frame) {
         std::vector<double> parts;
         int total = 0;
@@ -167,9 +169,7 @@ TEST_F(SideBars, ALayoutKeepsItsProportionsInAWindowOfAnotherSize)
         parts.push_back(double(any->width()) / frame.width());
         return parts;
     };
-    placement(false);
-    ASSERT_TRUE(Start({file}));
-    QApplication::processEvents();
+    ASSERT_TRUE(OpenInALargeWindow({file}, {1000, 500}));
     FensterRahmen& small = Doc().Frame();
     std::vector<QDockWidget*> bars;
     for (QDockWidget* bar : small.findChildren<QDockWidget*>()) {
@@ -189,9 +189,7 @@ TEST_F(SideBars, ALayoutKeepsItsProportionsInAWindowOfAnotherSize)
     const int smallHeight = small.height();
     Stop();
 
-    placement(true);
-    ASSERT_TRUE(Start({file}));
-    QApplication::processEvents();
+    ASSERT_TRUE(OpenInALargeWindow({file}, {1300, 790}));
     FensterRahmen& large = Doc().Frame();
     ASSERT_GT(large.height(), smallHeight + 100);
     const std::vector<double> after = shares(large);
@@ -205,10 +203,7 @@ TEST_F(SideBars, ABarLeftNarrowOpensWideEnoughForItsTitle)
     // Bars left narrow at 100 % keep their share of the width, which at 200 % cut their titles
     // ("Ansprechpart…"): they open as wide as their titles need.
     const QString file = WriteSample(3);
-    Settings().SetValue(Session::Current().UserName(), u"HauptFenster",
-                        u"0,1,0,0,0,0,0,0,1000,700"_qs);
-    ASSERT_TRUE(Start({file}));
-    QApplication::processEvents();
+    ASSERT_TRUE(OpenInALargeWindow({file}, {1000, 700}));
     const auto docked = [](FensterRahmen& frame) {
         std::vector<QDockWidget*> bars;
         for (QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
@@ -238,8 +233,7 @@ TEST_F(SideBars, ABarLeftNarrowOpensWideEnoughForItsTitle)
     ASSERT_LT(bars.front()->width(), widest);
     Stop();
 
-    ASSERT_TRUE(Start({file}));
-    QApplication::processEvents();
+    ASSERT_TRUE(OpenInALargeWindow({file}, {1000, 700}));
     FensterRahmen& frame = Doc().Frame();
     for (QDockWidget* bar : docked(frame))
         EXPECT_GE(bar->width(), titleWidth(bar)) << bar->windowTitle().toStdString();
@@ -270,11 +264,9 @@ TEST_F(SideBars, AFileOpenedTheFirstTimeGivesTheBarsTheRoomBesideTheForm)
     QString problem;
     const QString second = WriteSampleFile(Folder() + QStringLiteral("/zwei"), 3, &problem);
     ASSERT_FALSE(second.isEmpty()) << problem.toStdString();
-    ASSERT_TRUE(Start({second, file}));
-    QApplication::processEvents();
+    ASSERT_TRUE(OpenInALargeWindow({second, file}));
     Stop();
-    ASSERT_TRUE(Start({second}));
-    QApplication::processEvents();
+    ASSERT_TRUE(OpenInALargeWindow({second}));
     EXPECT_LE(GapBesideForm(Doc().Frame()), 40);
 }
 
@@ -300,10 +292,6 @@ TEST_F(SideBars, ALayoutLeftAtAnotherScaleGivesTheBarsTheRoomBesideTheForm)
     for (const bool otherScale : {false, true}) {
         if (otherScale)
             Settings().SetValue(section, u"LeistenMassstab", 200);
-        // The file opens in the large window, not at the start as one left open or last.
-        RecentFiles::Remove(file, Qt::CaseInsensitive);
-        for (int n = 1; n <= 4; ++n)
-            Settings().SetValue(u"OpenFiles\\", QStringLiteral("Datei_%1").arg(n), QString());
         ASSERT_TRUE(OpenInALargeWindow({file}));
         if (otherScale)
             EXPECT_LE(GapBesideForm(Doc().Frame()), 40);
@@ -313,26 +301,43 @@ TEST_F(SideBars, ALayoutLeftAtAnotherScaleGivesTheBarsTheRoomBesideTheForm)
     }
 }
 
-TEST_F(SideBars, AWindowTooNarrowForFormAndBarsShowsTheHeadingsOfTheBarsLists)
+TEST_F(SideBars, AWindowTooNarrowForFormAndBarsKeepsTheFormsLabelsAndFirstFieldsWhole)
 {
-    // As at 200 % on a small screen: the form scrolls, and the contacts' four headings show
-    // whole, and short entries beneath them, rather than cells cut to a few letters.
-    ASSERT_TRUE(StartAt(u"0,1,0,0,0,0,0,0,800,600", {WriteSample(3)}));
+    // As at 200 % on a small screen: the bars give way to the form's labels and the first field
+    // beside each, down to their titles, and take what the form leaves them; a window too narrow
+    // for those beside the form closes the bars up, and they open again as the window grows.
+    ASSERT_TRUE(OpenInALargeWindow({WriteSample(3)}, {900, 600}));
     FensterRahmen& frame = Doc().Frame();
-    auto* contacts = frame.findChild<QDockWidget*>(QStringLiteral("Nebenadressen"));
-    ASSERT_TRUE(contacts && contacts->isVisible());
-    auto* list = qobject_cast<QTableView*>(contacts->widget());
-    ASSERT_TRUE(list);
     auto* form = frame.findChild<QScrollArea*>();
-    ASSERT_TRUE(form && form->widget());
+    const auto* view = frame.findChild<FensterView*>();
+    ASSERT_TRUE(form && view && form->widget());
     ASSERT_LT(frame.width(), form->widget()->sizeHint().width() + 300);
-    EXPECT_LE(contacts->width(), frame.width() / 2);
-    const QHeaderView* header = list->horizontalHeader();
-    for (int column = 0; column < header->count(); ++column)
-        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
-    // Room for short entries too, such as a telephone number, as far as half the window goes.
-    const int entry = list->fontMetrics().horizontalAdvance(u"0761 5553781"_qs);
-    EXPECT_GE(contacts->width(), std::min(frame.width() / 2, header->count() * entry));
+    QWidget* window = frame.parentWidget();
+    const auto docked = [&frame] {
+        std::vector<QDockWidget*> bars;
+        for (QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
+            if (bar->isVisible() && !bar->isFloating())
+                bars.push_back(bar);
+        }
+        return bars;
+    };
+    const size_t shown = docked().size();
+    ASSERT_GE(shown, 4u);
+    for (const int width : {window->width(), 700, window->width()}) {
+        window->resize(width, window->height());
+        QApplication::processEvents();
+        SCOPED_TRACE(width);
+        EXPECT_GE(form->viewport()->width(), view->LeadingFieldsWidth());
+        const std::vector<QDockWidget*> bars = docked();
+        if (width == 700) {
+            EXPECT_TRUE(bars.empty());
+            continue;
+        }
+        ASSERT_EQ(bars.size(), shown);
+        for (const QDockWidget* bar : bars)
+            EXPECT_GE(bar->width(), bar->fontMetrics().horizontalAdvance(bar->windowTitle()));
+        EXPECT_LE(frame.width() - form->width() - bars.front()->width(), 10);
+    }
 }
 
 TEST_F(SideBars, ALayoutOpensAsItWasLeftRunAfterRun)
@@ -365,8 +370,8 @@ TEST_F(SideBars, ALayoutOpensAsItWasLeftRunAfterRun)
 
 TEST_F(SideBars, AResizedWindowKeepsTheBarsShareOfItsWidth)
 {
-    // Tiled beside another window, the form keeps its part of the width instead of shrinking to
-    // a strip beside bars as wide as before; back at full size, the bars are as they were. The
+    // Made narrower, the form keeps its part of the width instead of shrinking to a strip beside
+    // bars as wide as before; back at full size, the bars are as they were. The
     // window takes a large screen's size before the file opens, as the test screen is smaller.
     const QString file = WriteSample(3);
     ASSERT_TRUE(Start({}));
@@ -386,9 +391,16 @@ TEST_F(SideBars, AResizedWindowKeepsTheBarsShareOfItsWidth)
     const int full = bar->width();
     const double share = double(full) / frame.width();
     const QSize size = window->size();
-    for (const int width : {size.width() / 2, size.width()}) {
+    // Half as wide, the bars close up rather than leave the form less than its labels and first
+    // fields.
+    for (const int width : {size.width() * 7 / 8, size.width() / 2, size.width()}) {
         window->resize(width, size.height());
         QApplication::processEvents();
+        if (width == size.width() / 2) {
+            EXPECT_FALSE(bar->isVisible());
+            continue;
+        }
+        ASSERT_TRUE(bar->isVisible()) << width;
         EXPECT_NEAR(double(bar->width()) / frame.width(), share, 0.02) << width;
     }
     EXPECT_NEAR(bar->width(), full, 4);

@@ -62,6 +62,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -109,11 +110,19 @@ protected:
     QMdiSubWindow* ShowEveryBar()
     {
         FensterRahmen& frame = Doc().Frame();
-        for (QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(frame.parentWidget());
+        if (sub)
+            ShowEveryBarOf(*sub);
+        return sub;
+    }
+    static void ShowEveryBarOf(QMdiSubWindow& window)
+    {
+        auto* frame = qobject_cast<FensterRahmen*>(window.widget());
+        for (QDockWidget* bar :
+             frame ? frame->findChildren<QDockWidget*>() : QList<QDockWidget*>{}) {
             if (bar->isHidden())
-                frame.ToggleSideBar(bar);
+                frame->ToggleSideBar(bar);
         }
-        return qobject_cast<QMdiSubWindow*>(frame.parentWidget());
     }
 
     // A main window of 800 × 500 with the sample's file and copies of it in windows of their
@@ -1289,9 +1298,9 @@ TEST_F(SideWindows, WithoutTheRightToChangeAKeywordOpensNoInPlaceEditor)
     }
 }
 
-// In a small window (900 × 600 at 200 %) the five bars share little height: each keeps its title
-// in sight and its list or text inside it, none under the title of the bar below; they lay over
-// each other.
+// In a low window (as wide as a screen of 1600 pixels at 200 %) the five bars share little height:
+// each keeps its title in sight and its list or text inside it, none under the title of the bar
+// below; they lay over each other.
 TEST_F(SideWindows, TheBarsOfASmallWindowNeverOverlap)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -1300,8 +1309,7 @@ TEST_F(SideWindows, TheBarsOfASmallWindowNeverOverlap)
     ASSERT_TRUE(sub);
     sub->showNormal();
     for (const int height : {600, 260, 200}) {
-        // No narrower than the bars' titles and headings beside the form's labels allow.
-        sub->resize(std::max(450, sub->minimumSizeHint().width()), height);
+        sub->resize(800, height);
         QTest::qWait(30);
         std::vector<QRect> places;
         for (const QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
@@ -1319,7 +1327,7 @@ TEST_F(SideWindows, TheBarsOfASmallWindowNeverOverlap)
     }
 }
 
-// Maximised in a main window of 900 × 600 at 200 %, which the window area cannot scroll, the
+// Maximised in a main window of 1600 × 600 at 200 %, which the window area cannot scroll, the
 // window is too low for every bar's least use: the bars from the top keep their titles and the
 // least of their content, and those below them close up to their titles, instead of every bar
 // giving up lines down to a sliver.
@@ -1328,7 +1336,7 @@ TEST_F(SideWindows, TheBarsOfAMaximisedLowWindowKeepTheirLeastUseOrCloseToTheirT
     ASSERT_TRUE(Start({WriteSample(3)}));
     CMainFrame& main = *CMainFrame::Instance();
     main.showNormal();
-    main.resize(450, 300);
+    main.resize(800, 300);
     FensterRahmen& frame = Doc().Frame();
     QMdiSubWindow* sub = ShowEveryBar();
     ASSERT_TRUE(sub);
@@ -1417,8 +1425,9 @@ TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
 
 // Cascaded, tiled one above the other or side by side in a main window of 800 × 500, as at 200 %
 // on a screen of 1600 × 1000, ten windows and the planner are too small for their controls: each
-// window keeps its least size, each bar its title and two lines of its content, no title under
-// the bar above, and the window area scrolls to the windows instead.
+// window keeps its least size, each bar shown its title and two lines of its content, no title
+// under the bar above, and the window area scrolls to the windows instead. A window too narrow
+// for the form's labels and first fields beside the bars' titles closes its bars up.
 TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(10));
@@ -1460,29 +1469,25 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
                     EXPECT_GE(bars[at]->y(), bars[at - 1]->geometry().bottom())
                         << bars[at]->windowTitle().toStdString();
                 }
-                // Its title and the headings of its list stand whole.
+                // Its title stands whole.
                 EXPECT_GE(bars[at]->width(),
                           bars[at]->fontMetrics().horizontalAdvance(bars[at]->windowTitle()))
                     << bars[at]->windowTitle().toStdString();
-                if (const auto* list = qobject_cast<const QTableView*>(content);
-                    list && !list->horizontalHeader()->isHidden()) {
-                    const QHeaderView* header = list->horizontalHeader();
-                    for (int column = 0; column < header->count(); ++column) {
-                        if (!header->isSectionHidden(column)) {
-                            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
-                                << bars[at]->windowTitle().toStdString() << " " << column;
-                        }
-                    }
-                }
             }
             checked += bars.empty() ? 0 : 1;
-            // The labels in front of the fields stand whole beside the form's scroll bar.
+            // The labels in front of the fields stand whole beside the form's scroll bar, and
+            // bars beside the form leave it the first field beside each label too.
             const auto* view = frame->findChild<FensterView*>();
             ASSERT_TRUE(view && view->parentWidget());
             EXPECT_GT(view->LeadingLabelsWidth(), 0);
-            EXPECT_GE(view->parentWidget()->width(), view->LeadingLabelsWidth()) << frame->width();
+            EXPECT_GE(view->parentWidget()->width(),
+                      bars.empty() ? view->LeadingLabelsWidth() : view->LeadingFieldsWidth())
+                << frame->width();
         }
-        EXPECT_GE(checked, 10);
+        // One above the other the windows are as wide as the area, wide enough for their bars.
+        if (arrange == &command::TileHorizontally) {
+            EXPECT_GE(checked, 10);
+        }
         const QScrollBar* scroll = arrange == &command::TileVertically
                                        ? main.WindowArea().horizontalScrollBar()
                                        : main.WindowArea().verticalScrollBar();
@@ -1492,12 +1497,93 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
     Stop();
 }
 
-// Tiled side by side, four windows at their least width make the window area scroll; a window
+// Four windows tiled side by side in a main window of 800 × 500, as at 200 % on a screen of
+// 1600 × 1000, share what the window area shows instead of keeping the width of their bars: none
+// reaches beyond the area, which does not scroll, and each form shows its labels whole, its bars
+// closed up. Maximised, a window opens its bars again beside the form's labels and first fields,
+// and restored it closes them up. Two windows in a main window twice as wide keep their bars,
+// as wide as their titles and the form leave them.
+TEST_F(SideWindows, WindowsTiledSideBySideShareTheVisibleArea)
+{
+    // The program's own sample opens beside them.
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    const auto expectShared = [this, &area](int count, bool barsShown) {
+        SCOPED_TRACE(count);
+        ASSERT_TRUE(Trigger(command::TileVertically));
+        QTest::qWait(20);
+        EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+        int windows = 0;
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            if (sub->isMinimized())
+                continue;
+            ++windows;
+            EXPECT_TRUE(area.viewport()->rect().contains(sub->geometry()))
+                << sub->geometry().x() << " " << sub->geometry().width();
+            const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+            ASSERT_TRUE(frame);
+            const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
+            const auto* view = frame->findChild<FensterView*>();
+            ASSERT_TRUE(view && view->parentWidget());
+            EXPECT_EQ(bars.size(), barsShown ? 5u : 0u);
+            EXPECT_GE(view->parentWidget()->width(),
+                      barsShown ? view->LeadingFieldsWidth() : view->LeadingLabelsWidth());
+            for (const QDockWidget* bar : bars)
+                EXPECT_GE(bar->width(), bar->fontMetrics().horizontalAdvance(bar->windowTitle()));
+        }
+        EXPECT_EQ(windows, count);
+    };
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    ASSERT_NO_FATAL_FAILURE(expectShared(4, false));
+    QMdiSubWindow* active = area.activeSubWindow();
+    ASSERT_TRUE(active);
+
+    active->showMaximized();
+    QTest::qWait(20);
+    const auto* view = active->widget()->findChild<FensterView*>();
+    EXPECT_EQ(DockedBarsTopDown(*qobject_cast<FensterRahmen*>(active->widget())).size(), 5u);
+    EXPECT_GE(view->parentWidget()->width(), view->LeadingFieldsWidth());
+    active->showNormal();
+    QTest::qWait(20);
+    EXPECT_TRUE(DockedBarsTopDown(*qobject_cast<FensterRahmen*>(active->widget())).empty());
+
+    main.resize(1600, 500);
+    QTest::qWait(20);
+    const QList<QMdiSubWindow*> windows = area.subWindowList();
+    windows[0]->showMinimized();
+    windows[1]->showMinimized();
+    ASSERT_NO_FATAL_FAILURE(expectShared(2, true));
+
+    // A bar the user asks for in a window too narrow for it shows inside the window, its title
+    // and buttons in reach.
+    main.resize(800, 500);
+    windows[0]->showNormal();
+    windows[1]->showNormal();
+    QTest::qWait(20);
+    ASSERT_NO_FATAL_FAILURE(expectShared(4, false));
+    FensterRahmen* asked = nullptr;
+    for (QMdiSubWindow* sub : area.subWindowList()) {
+        if (!sub->isMinimized())
+            asked = qobject_cast<FensterRahmen*>(sub->widget());
+    }
+    ASSERT_TRUE(asked);
+    auto* keywords = asked->findChild<StichwortFenster*>();
+    ASSERT_TRUE(keywords);
+    asked->ToggleSideBar(keywords);
+    QTest::qWait(20);
+    EXPECT_TRUE(keywords->isVisible());
+    EXPECT_TRUE(asked->rect().contains(keywords->geometry()))
+        << keywords->geometry().x() << " " << keywords->width() << " " << asked->width();
+}
+
+// Tiled side by side, eight windows at their least width make the window area scroll; a window
 // opened then stands inside what the area shows, its right edge and its own scroll bar not under
 // the area's scroll bar, and it keeps fitting when the main window grows.
 TEST_F(SideWindows, AWindowOpenedBesideScrollingWindowsStandsInsideTheVisibleArea)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(8));
     CMainFrame& main = *CMainFrame::Instance();
     ASSERT_TRUE(Trigger(command::TileVertically));
     QTest::qWait(20);
