@@ -336,8 +336,21 @@ void CMainApp::InstallCommands()
         InternetDoc* window = InternetDoc::Open(nullptr, {{}, {start}});
         if (!window)
             return false;
-        if (const QUrl page = QUrl::fromLocalFile(manual); page != contents && window->Page(0))
-            window->Page(0)->Load(page);
+        BrowserSeite* seite = window->Page(0);
+        const QUrl page = QUrl::fromLocalFile(manual);
+        if (page == contents || !seite)
+            return true;
+        // The page follows once the contents are loaded: loaded at once, it would replace them
+        // and leave no way back.
+        seite->onLoaded = [seite, page, loaded = seite->onLoaded](bool ok) {
+            const auto restored = loaded;
+            const QUrl next = page;
+            BrowserSeite* const shown = seite;
+            shown->onLoaded = restored; // ends this callback; only its copies are used below
+            if (restored)
+                restored(ok);
+            shown->Load(next);
+        };
         return true;
     });
     SeitenVerknuepfung::SetLinker(&DokumentFenster::LinkToRecord);

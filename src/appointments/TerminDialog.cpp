@@ -3,10 +3,12 @@
 #include "appointments/TerminNotizEdit.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/StorableText.h"
+#include "foundation/controls/dates/CalendarMonthArrow.h"
 #include "foundation/controls/dates/WholeDateTyping.h"
 #include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Appointments.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
@@ -31,6 +33,7 @@ QDateTimeEdit* WhenEdit(const QDate& date, const QTime& time, QWidget* parent)
     auto* edit = new QDateTimeEdit(QDateTime(date, time.isValid() ? time : QTime(9, 0)), parent);
     edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy hh:mm"));
     edit->setCalendarPopup(true);
+    ShowMonthArrow(*edit->calendarWidget());
     TypeDatesAsAWhole(*edit);
     return edit;
 }

@@ -19,6 +19,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 AuslandsvorwahlenDialog::AuslandsvorwahlenDialog(const QString& path, QWidget* parent)
     : LResizableDialog(606, parent)
     , m_list(new QTreeWidget(this))
@@ -51,18 +53,26 @@ AuslandsvorwahlenDialog::AuslandsvorwahlenDialog(const QString& path, QWidget* p
     // Each column is as wide as its heading and its longest entry, so that a name such as
     // "Vereinigte Staaten von Amerika" is not cut while the code columns have room to spare, and
     // the dialog shows them all side by side.
+    // The first column takes what the list has over, so that the columns always fit it; the
+    // dialog is never narrower than they need.
     m_list->expandAll();
-    const int least[] = {220, 95, 95};
-    int columns = m_list->header()->sectionSizeHint(3);
-    for (int column = 0; column < 3; ++column) {
+    const int least[] = {220, 95, 95, 95};
+    QHeaderView* header = m_list->header();
+    header->setStretchLastSection(false);
+    int columns = 0;
+    for (int column = 0; column < 4; ++column) {
         m_list->resizeColumnToContents(column);
-        m_list->setColumnWidth(column, qMax(least[column], m_list->columnWidth(column)));
+        m_list->setColumnWidth(column, std::max({least[column], m_list->columnWidth(column),
+                                                 header->sectionSizeHint(column)}));
         columns += m_list->columnWidth(column);
     }
+    header->setMinimumSectionSize(qMin(header->minimumSectionSize(), least[1]));
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->collapseAll();
     const QMargins margins = layout->contentsMargins();
     const int besides = margins.left() + margins.right() + 2 * m_list->frameWidth() +
-                        m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+                        m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    setMinimumWidth(columns + besides);
     resize(qMax(620, columns + besides), 420);
     root->setExpanded(true);
     m_list->setCurrentItem(root);

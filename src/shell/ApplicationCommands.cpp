@@ -17,7 +17,6 @@
 
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileInfo>
 #include <QUrl>
 
 QUrl ShortcutAddress(const QString& path)
@@ -82,12 +81,10 @@ void InstallApplicationCommands(CommandTable& commands)
     commands.Add(command::About,
                  {.run = [] { StartBild::ShowAbout(CMainFrame::Instance()); }, .whileBusy = true});
     commands.Add(command::Tips, {.run = [] { TippDialog::Run(CMainFrame::Instance()); }});
-    for (const Command& shortcut : {command::WebSite, command::Support}) {
-        // Greyed while the installation has not put the shortcut file in the program folder.
-        commands.Add(shortcut,
-                     {.run = [shortcut] { OpenShortcut(shortcut); },
-                      .enabled = [shortcut] { return QFileInfo::exists(ShortcutFile(shortcut)); }});
-    }
+    // Available while nothing is busy; a shortcut file the installation did not write is refused
+    // when chosen.
+    for (const Command& shortcut : {command::WebSite, command::Support})
+        commands.Add(shortcut, {.run = [shortcut] { OpenShortcut(shortcut); }});
     for (const Command& open : {command::EMail, command::Internet})
         commands.Add(open, {.run = [open] { OpenWithoutRecord(open); }});
     commands.Add(command::Calendar, {.run = [] {

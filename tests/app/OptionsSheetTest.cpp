@@ -91,6 +91,9 @@ TEST(OptionsSheetTest, WithoutIsdnTheTelephoneManagerIsOffAndTheFaxLineFixed)
     isdn.ManagerBox()->setChecked(false);
     isdn.CallSoundBox()->setChecked(true);
     EXPECT_TRUE(isdn.ManagerBox()->isChecked()) << "the call sound needs the telephone manager";
+    // Each switch of the page is reached by a letter, as its neighbours are.
+    for (const QCheckBox* box : isdn.findChildren<QCheckBox*>())
+        EXPECT_FALSE(AccessKey(box->text()).isNull()) << box->text().toStdString();
 }
 
 TEST(OptionsSheetTest, OkStoresOnlyThePagesTheUserHasSeen)

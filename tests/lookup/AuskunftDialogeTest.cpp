@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
@@ -115,6 +116,26 @@ TEST(ForeignDialCodes, ALongNameIsNotCut)
     }
     // All four columns show side by side, with no scroll bar beneath them.
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+}
+
+// The shipped list, as it opens and with every country open: the four columns fit the list,
+// "Ortsvorwahl" whole and no scroll bar beneath them.
+TEST(ForeignDialCodes, TheShippedListsColumnsFitTheList)
+{
+    AuslandsvorwahlenDialog dialog(ProgramFolder::InstalledData() + u"/NATIONNR.TXT"_qs, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget* list = dialog.List();
+    for (const bool open : {false, true}) {
+        if (open)
+            list->expandAll();
+        QApplication::processEvents();
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << open;
+        const QHeaderView* header = list->header();
+        EXPECT_LE(header->sectionPosition(3) + header->sectionSize(3), list->viewport()->width())
+            << open;
+        EXPECT_GE(header->sectionSize(3), header->sectionSizeHint(3)) << open;
+    }
 }
 
 TEST(RouteSettings, OkTakesAndCancelKeeps)

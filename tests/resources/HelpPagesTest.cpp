@@ -2,6 +2,7 @@
 // its breadcrumb, its heading and the contents, and no menu entry's "..." gets a fourth dot.
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -68,4 +69,32 @@ TEST(HelpPages, NoEllipsisGetsAFourthDot)
                           << text.mid(match.capturedStart() - 40, 50).simplified().toStdString();
         }
     }
+}
+
+// A link that names a page (the "Weiter:" link at a page's foot, and every link whose text reads
+// as a title, with an "und" or a comma) names it by its heading, so that the reader finds the
+// page he was sent to under the name he was given.
+TEST(HelpPages, EveryLinkThatNamesAPageUsesItsTitle)
+{
+    QHash<QString, QString> headings;
+    for (const QString& name : Pages())
+        headings.insert(name, Captured(Read(name), QStringLiteral("<h1>(.*?)</h1>")));
+    static const QRegularExpression link(
+        QStringLiteral(R"re((Weiter: )?<a href="([a-z]+\.html)">(.*?)</a>)re"),
+        QRegularExpression::DotMatchesEverythingOption);
+    int checked = 0;
+    for (const QString& name : Pages()) {
+        for (auto it = link.globalMatch(Read(name)); it.hasNext();) {
+            const auto match = it.next();
+            const QString text = match.captured(3).simplified();
+            const bool naming =
+                !match.captured(1).isEmpty() || text.contains(u" und "_qs) || text.contains(u',');
+            if (!naming || match.captured(2) == u"index.html")
+                continue;
+            ++checked;
+            EXPECT_EQ(text, headings.value(match.captured(2)))
+                << name.toStdString() << " → " << match.captured(2).toStdString();
+        }
+    }
+    EXPECT_GT(checked, 15);
 }

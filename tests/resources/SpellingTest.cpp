@@ -138,6 +138,8 @@ const QStringList& CorrectedWords()
         // English where German has a common word of its own.
         u"(?i)combo ?box|list ?box|check ?box|scroll ?bar"_qs,
         u"Font-"_qs,
+        u"\\bSound\\b"_qs,
+        u"Telefon-Ger(ä|\\\\u00e4)t"_qs,
     };
     return wrong;
 }

@@ -7,6 +7,7 @@
 #include "foundation/printing/PrinterChoice.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "resources/commands/Application.h"
 #include "shell/ApplicationPrinter.h"
 #include "shell/FileDelete.h"
 #include "shell/ProgramSettings.h"
@@ -14,6 +15,7 @@
 #include "shell/StartBild.h"
 #include "shell/TipFile.h"
 #include "shell/TippDialog.h"
+#include "shell/commands/CommandTable.h"
 #include "support/AccessKeys.h"
 #include "support/ModalDriver.h"
 
@@ -155,6 +157,28 @@ TEST(ShortcutTest, OnlyWebAddressesAreOpened)
         Write(path, content);
         EXPECT_EQ(ShortcutAddress(path).toString(), expected) << content.toStdString();
     }
+}
+
+// The shortcuts stay in the menu without the installation's files: choosing one tells the user
+// it is not possible instead of greying the entry for a reason he cannot see.
+TEST(ShortcutTest, AMissingShortcutFileIsRefusedWhenChosenNotGreyed)
+{
+    CommandTable commands;
+    InstallApplicationCommands(commands);
+    std::vector<Refusal> refusals;
+    SetRefusalHook([&refusals](Refusal refusal) { refusals.push_back(refusal); });
+    for (const Command& shortcut : {command::WebSite, command::Support}) {
+        const QString file = ProgramFolder::File(
+            shortcut.id == command::WebSite.id ? u"Norvex.url" : u"Support.url");
+        ASSERT_FALSE(QFileInfo::exists(file));
+        const CommandHandler* handler = commands.Find(shortcut.id);
+        ASSERT_NE(handler, nullptr);
+        EXPECT_TRUE(!handler->enabled || handler->enabled());
+        EXPECT_FALSE(handler->whileBusy);
+        handler->run();
+    }
+    SetRefusalHook({});
+    EXPECT_EQ(refusals, (std::vector<Refusal>{Refusal::NotPossible, Refusal::NotPossible}));
 }
 
 TEST(FileDeleteTest, OnlyAnAddressTableIsDeletedAndAllItsCompanionsGoWithIt)

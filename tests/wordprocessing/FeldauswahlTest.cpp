@@ -2,6 +2,9 @@
 
 #include "foundation/controls/popups/LTextPopupBar.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -69,6 +72,42 @@ TEST(FieldPicker, APickedEntryIsInsertedAsItsPlaceholderAndEscapePicksNothing)
     });
     EXPECT_FALSE(feldauswahl::Einfuegen(eintraege, QRect(100, 100, 20, 20), cursor));
     EXPECT_EQ(document.toPlainText(), QStringLiteral("{KUNDE_NR} "));
+}
+
+// Opened low in its window, the picker moves up to stay inside it instead of running over the
+// status bar; a grid of more rows than the screen has room for gets more columns instead.
+TEST(FieldPicker, ThePickerStaysInsideItsWindowAndTheScreen)
+{
+    QWidget window;
+    window.setGeometry(
+        QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, 0, 0, -300));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
+    // The test platform shows a pop-up off by its frame's two pixels.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, 0, 2, 2);
+    for (const int count : {23, 250}) {
+        std::vector<feldauswahl::Eintrag> eintraege;
+        for (int i = 0; i < count; ++i)
+            eintraege.push_back({QStringLiteral("Feld%1").arg(i), QStringLiteral("F%1").arg(i), 0});
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        QRect shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_TRUE(popup);
+            shown = popup->geometry();
+            QTest::keyClick(popup, Qt::Key_Escape);
+        });
+        const QRect caret(inside.left() + 100, inside.bottom() - 60, 1, 1);
+        EXPECT_FALSE(feldauswahl::Einfuegen(eintraege, caret, cursor, &window));
+        if (count == 23)
+            EXPECT_TRUE(inside.contains(shown)) << shown.y() << "+" << shown.height();
+        else
+            EXPECT_TRUE(screen.contains(shown))
+                << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height()
+                << " in " << screen.width() << "x" << screen.height();
+    }
 }
 
 } // namespace

@@ -108,4 +108,31 @@ TEST(LinealTest, ANewPageSetupRepaintsTheRuler)
     EXPECT_GT(paints.count, 0);
 }
 
+// A number of the scale stands whole inside its band: at margins of whole centimetres the paper's
+// edges fall on a number ("2" left, "19" right on A4), which was drawn across the band's frame.
+TEST(LinealTest, NoNumberIsDrawnAcrossTheScalesEnds)
+{
+    TextDokument dokument;
+    RulerWindow shown(dokument);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    for (const int zoom : {100, 200}) {
+        shown.editor->SetZoom(zoom);
+        QApplication::processEvents();
+        const QImage image = shown.lineal->grab().toImage();
+        const QPoint offset = shown.editor->mapTo(&shown.window, QPoint(0, 0)) -
+                              shown.lineal->mapTo(&shown.window, QPoint(0, 0));
+        const double left = shown.editor->PaperLeftInWidget() + offset.x();
+        const double right = left + shown.editor->PaperSize().width() * shown.editor->Scale();
+        for (const double edge : {left, right}) {
+            if (edge < 4 || edge > image.width() - 5)
+                continue;
+            int dark = 0;
+            for (int x = int(edge) - 4; x <= int(edge) + 4; ++x)
+                for (int y = 5; y < 17; ++y)
+                    dark += image.pixelColor(x, y).lightness() < 100;
+            EXPECT_EQ(dark, 0) << "zoom " << zoom << " at " << edge;
+        }
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTest>
 #include <QTextCharFormat>
@@ -102,4 +103,19 @@ TEST(ZeichenDialog, PassesOnOnlyWhatTheUserChanged)
     EXPECT_EQ(changes.properties().keys(), QList<int>{QTextFormat::FontItalic});
     EXPECT_TRUE(changes.fontItalic());
     EXPECT_TRUE(dialog.Result().fontWeight() == QFont::Bold);
+}
+
+// Each control is reached by one letter: a button and the label it stands behind do not both
+// claim one ("Fa&rbe:" and "Farbe &wählen..." led to the same button).
+TEST(ZeichenDialog, NoControlHasTwoLetters)
+{
+    ZeichenDialog dialog{QTextCharFormat()};
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        const auto* button = qobject_cast<const QAbstractButton*>(label->buddy());
+        if (!button)
+            continue;
+        EXPECT_TRUE(QKeySequence::mnemonic(button->text()).isEmpty() ||
+                    QKeySequence::mnemonic(label->text()).isEmpty())
+            << label->text().toStdString() << " / " << button->text().toStdString();
+    }
 }

@@ -332,19 +332,13 @@ TEST_F(Appointments, ANewAddressLiesBeyondTheNumbersAppointmentsAndFavouritesLin
 // The arrow of the calendar's month menu is drawn as any button's arrow beside its words: light
 // on the blue bar as the month's name is, at the middle of its height, apart from the name
 // ("Dezember" and every other month). The style's own mark sat dark on the blue bar's baseline, an
-// underscore.
-TEST_F(Appointments, TheMonthMenusArrowStandsBesideTheMonthsName)
+// underscore. The planner's calendar and the calendar of every date field look alike.
+static void ExpectTheMonthArrowBesideTheName(QCalendarWidget& calendar)
 {
-    ASSERT_TRUE(Start({WriteSample(3)}));
-    ASSERT_TRUE(Trigger(command::Planner));
-    auto* planner = TerminplanerDoc::Open();
-    ASSERT_TRUE(planner);
-    auto* calendar = planner->findChild<QCalendarWidget*>();
-    ASSERT_TRUE(calendar);
-    auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    auto* month = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
     ASSERT_TRUE(month);
     for (const int shown : {12, 5, 9}) {
-        calendar->setCurrentPage(2026, shown);
+        calendar.setCurrentPage(2026, shown);
         QCoreApplication::processEvents();
         const int line = month->fontMetrics().height();
         EXPECT_GE(month->width(), month->sizeHint().width() + line) << shown;
@@ -365,7 +359,33 @@ TEST_F(Appointments, TheMonthMenusArrowStandsBesideTheMonthsName)
         EXPECT_GE(top, image.height() / 4) << shown;
         EXPECT_LE(bottom, image.height() * 3 / 4) << shown;
     }
+}
+
+TEST_F(Appointments, TheMonthMenusArrowStandsBesideTheMonthsName)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(Trigger(command::Planner));
+    auto* planner = TerminplanerDoc::Open();
+    ASSERT_TRUE(planner);
+    auto* calendar = planner->findChild<QCalendarWidget*>();
+    ASSERT_TRUE(calendar);
+    {
+        SCOPED_TRACE("planner");
+        ExpectTheMonthArrowBesideTheName(*calendar);
+    }
     EXPECT_TRUE(planner->CloseFile(true));
+
+    TerminDialog dialog(Appointment(1, kToday, QTime(10, 0), false, false));
+    auto* start = dialog.findChild<QDateTimeEdit*>(QStringLiteral("Beginn"));
+    ASSERT_TRUE(start && start->calendarWidget());
+    QWidget* popup = start->calendarWidget()->window();
+    popup->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    {
+        SCOPED_TRACE("date field");
+        ExpectTheMonthArrowBesideTheName(*start->calendarWidget());
+    }
+    popup->hide();
 }
 
 // At 200 % a screen of 1600 × 1000 pixels holds a planner of at most 800 × 500: its list shows

@@ -26,6 +26,17 @@
 
 using DesktopHandOff = AppFixture;
 
+// Whatever the desktop lacks, the user is told what to set up there before trying again.
+TEST(DesktopTexts, EveryMissingProgramIsSaidWithWhatToDo)
+{
+    for (const Text& said :
+         {text::DesktopNoMailProgram, text::DesktopNoMailProgramForNewMail, text::DesktopNoBrowser,
+          text::DesktopNoBrowserForEmptyPage, text::DesktopNoTelephone, text::DesktopNoFileManager,
+          text::DesktopNoProgramForFile, text::DesktopNoProgram})
+        EXPECT_TRUE(said.Str().endsWith(QStringLiteral(" und wiederholen Sie.")))
+            << said.Str().toStdString();
+}
+
 TEST_F(DesktopHandOff, WhatNoProgramOpensIsSaidAndWhatOneOpensIsQuiet)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));

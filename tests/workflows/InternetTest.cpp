@@ -318,6 +318,12 @@ TEST_F(Internet, TheHelpSearchOpensTheManualsPageThatHoldsTheWords)
         QUrl::fromLocalFile(QFileInfo(ProgramFolder::Manual()).dir().filePath(u"briefe.html"_s));
     EXPECT_TRUE(WaitFor([&] { return manual->Page(0)->Url() == page; }))
         << manual->Page(0)->Url().toString().toStdString();
+    // Zurück leads to the contents at once, not only after the start page was visited.
+    ASSERT_TRUE(WaitFor([&] { return manual->Page(0)->CanGoBack(); }));
+    ASSERT_TRUE(Trigger(command::PageBack));
+    EXPECT_TRUE(WaitFor([&] {
+        return manual->Page(0)->Url() == QUrl::fromLocalFile(ProgramFolder::Manual());
+    })) << manual->Page(0)->Url().toString().toStdString();
 }
 
 // A search the browser cannot serve stays in the menu, as every command that is not busy, and

@@ -5,6 +5,8 @@
 #include "addressfile/SystemFields.h"
 #include "addressfile/memo/Memo2.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterRahmen.h"
+#include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -21,6 +23,8 @@
 #include "shell/StatusPanes.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/MenuModel.h"
+#include "sidewindows/documents/DokumentFenster.h"
+#include "support/DesktopLauncher.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "wordprocessing/dialogs/AbsatzDialog.h"
@@ -394,6 +398,32 @@ TEST_F(Letters, SaveAndAssignFilesTheLetterWithTheRecordItWasWrittenToOnce)
     ASSERT_TRUE(SaveAndAssign(longer));
     EXPECT_EQ(DocumentsOf(adressen, written),
               (QStringList{QDir::toNativeSeparators(path), QDir::toNativeSeparators(longer)}));
+
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
+// A letter is a file of the program's own type, which no desktop knows: opened from its
+// record's documents it comes up in the program's word processor, not at the desktop.
+TEST_F(Letters, AFiledLetterOpensFromTheRecordsDocumentsInTheProgramsOwnWindow)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    FensterDoc& adressen = Doc();
+    briefvorlage::Merken(adressen.Path(), WriteSampleLetter(Folder()));
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    ASSERT_TRUE(Letter());
+    const QString path = QDir(Folder()).filePath(QStringLiteral("Brief an Bauer.brf"));
+    ASSERT_TRUE(SaveAndAssign(path));
+    CMainFrame::Instance()->Activate(adressen);
+    auto* documents = adressen.Frame().findChild<DokumentFenster*>();
+    ASSERT_TRUE(documents);
+    {
+        const DesktopLauncher desktop(3);
+        documents->List().selectAll();
+        documents->OpenSelected();
+        EXPECT_TRUE(DesktopLauncher::Given().isEmpty()) << "nothing went to the desktop";
+    }
+    EXPECT_TRUE(Documents::FindByPath(DocumentKind::WordProcessor, path));
 
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();

@@ -1568,6 +1568,31 @@ TEST_F(Merge, WhatIsTypedAsTheStartDialogOpensNamesTheTemplate)
     Trigger(command::MultipleLetter);
     // The path is cut where the preview's room is too narrow for it; its tip names it whole.
     EXPECT_EQ(told, QDir::toNativeSeparators(gone));
+
+    // A template cut short says so where its page would be as soon as it is chosen, not only at
+    // OK: the room stayed empty without a word.
+    const QString cut = Folder() + QStringLiteral("/halb.brf");
+    {
+        QFile whole(WriteSampleLetter(Folder()));
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QFile half(cut);
+        ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+        half.write(bytes.left(bytes.size() / 2));
+    }
+    QString said;
+    WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+        dialog.findChild<QCheckBox*>()->setChecked(true);
+        auto* box = dialog.findChild<QComboBox*>();
+        box->insertItem(0, cut);
+        box->setCurrentIndex(0);
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisible() && label->text().startsWith(text::DocumentNotLoaded.Str()))
+                said = label->text();
+        dialog.reject();
+    });
+    Trigger(command::MultipleLetter);
+    EXPECT_TRUE(said.contains(QStringLiteral("halb.brf"))) << said.toStdString();
 }
 
 // The list offers the templates that lie in the program folder, beside the address file and in

@@ -4,10 +4,12 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/DigitFilter.h"
+#include "foundation/controls/dates/CalendarMonthArrow.h"
 #include "foundation/controls/dates/WholeDateTyping.h"
 #include "platform/Settings.h"
 #include "resources/texts/Telephony.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDesktopServices>
@@ -71,6 +73,7 @@ TarifDialog::TarifDialog(QWidget* parent)
                        QStringLiteral("0049"));
     m_date = new QDateEdit(QDate::currentDate(), this);
     m_date->setCalendarPopup(true);
+    ShowMonthArrow(*m_date->calendarWidget());
     m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_time = new QTimeEdit(QTime::currentTime(), this);
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));

@@ -1,6 +1,7 @@
 #include "foundation/dialogs/KalenderDialog.h"
 
 #include "foundation/LLocale.h"
+#include "foundation/controls/dates/CalendarMonthArrow.h"
 #include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Controls.h"
@@ -10,7 +11,6 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 KalenderDialog::KalenderDialog(QWidget* owner, const QString& dateText, bool popup,
@@ -25,10 +25,7 @@ KalenderDialog::KalenderDialog(QWidget* owner, const QString& dateText, bool pop
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     const QDate shown = LLocale::ParseDate(dateText.trimmed());
     m_calendar->setSelectedDate(shown.isValid() ? shown : QDate::currentDate());
-    // The month's name fills its button; the drop-down mark would be drawn over its last letter.
-    if (auto* month =
-            m_calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton")))
-        month->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    ShowMonthArrow(*m_calendar);
     connect(m_calendar, &QCalendarWidget::activated, this, &KalenderDialog::accept);
     if (popup)
         connect(m_calendar, &QCalendarWidget::clicked, this, &KalenderDialog::accept);

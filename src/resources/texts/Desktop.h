@@ -28,16 +28,18 @@ inline constexpr Text DesktopEmptyPage{0, u"eine leere Seite"};
 inline constexpr Text DesktopNoTelephone{
     0, u"Auf diesem Rechner ist kein Programm eingerichtet, das die Nummer %1 w\u00e4hlen "
        u"k\u00f6nnte. Tragen Sie unter \u201eExtras > Einstellungen...\u201c auf der Seite "
-       u"\u201eTelekommunikation\u201c das Telefon-Ger\u00e4t ein oder richten Sie in der "
-       u"Arbeitsumgebung ein Programm f\u00fcr Telefonnummern (tel:) ein."};
+       u"\u201eTelekommunikation\u201c das Telefonger\u00e4t ein oder richten Sie in der "
+       u"Arbeitsumgebung ein Programm f\u00fcr Telefonnummern (tel:) ein und wiederholen Sie."};
 inline constexpr Text DesktopNoFileManager{
     0, u"Auf diesem Rechner ist kein Dateimanager eingerichtet, der diesen Ordner zeigen "
-       u"k\u00f6nnte:\n%1"};
+       u"k\u00f6nnte:\n%1\n\nRichten Sie in der Arbeitsumgebung einen Dateimanager als Standard "
+       u"ein und wiederholen Sie."};
 inline constexpr Text DesktopNoProgramForFile{
     0, u"F\u00fcr diese Datei ist auf diesem Rechner kein Programm eingerichtet:\n%1\n\nOrdnen "
        u"Sie dem Dateityp in der Arbeitsumgebung ein Programm zu und wiederholen Sie."};
 inline constexpr Text DesktopNoProgram{
-    0, u"Auf diesem Rechner ist kein Programm eingerichtet, das dies \u00f6ffnen k\u00f6nnte:\n%1"};
+    0, u"Auf diesem Rechner ist kein Programm eingerichtet, das dies \u00f6ffnen k\u00f6nnte:\n%1"
+       u"\n\nRichten Sie in der Arbeitsumgebung ein Programm daf\u00fcr ein und wiederholen Sie."};
 inline constexpr Text DesktopOpenFailed{
     0, u"Das Programm der Arbeitsumgebung konnte dies nicht \u00f6ffnen:\n%1\n\nPr\u00fcfen Sie, "
        u"ob es da ist und ob Sie es \u00f6ffnen d\u00fcrfen, und wiederholen Sie."};

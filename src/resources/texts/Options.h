@@ -69,7 +69,7 @@ inline constexpr Text FilterPrefill{0, u"&Letzte Suchkriterien vorbelegen"};
 inline constexpr Text ReminderActive{0, u"Termin&erinnerung aktivieren"};
 inline constexpr Text ReminderInterval{0, u"&Zeitintervall:"};
 inline constexpr Text ReminderMinutes{0, u"Minuten"};
-inline constexpr Text ReminderSound{0, u"Sound abs&pielen"};
+inline constexpr Text ReminderSound{0, u"Ton abs&pielen"};
 
 // Telecommunication
 inline constexpr Text TelephoneGroup{0, u"Telefon"};
@@ -83,7 +83,7 @@ inline constexpr Text LineModem{0, u"Modem - serielle Schnittstelle"};
 inline constexpr Text LineIsdn{12476, u"ISDN - CAPI"};
 inline constexpr Text TelephoneManager{0, u"Telefon-&Manager aktiv"};
 inline constexpr Text TelephoneSearch{0, u"Suchen in Aktiv-&Datei nach Rufnummernidentifikation"};
-inline constexpr Text CallSound{0, u"Sound bei ankommenden Anrufen"};
+inline constexpr Text CallSound{0, u"Ton be&i ankommenden Anrufen"};
 inline constexpr Text FaxGroup{0, u"Telefax"};
 inline constexpr Text FaxLine{0, u"Ansc&hluss:"};
 inline constexpr Text FaxResolutionOption{0, u"Auf&lösung:"};

@@ -106,7 +106,8 @@ inline constexpr Text CharBoldText{0, u"&Fett"};
 inline constexpr Text CharItalicText{0, u"&Kursiv"};
 inline constexpr Text CharUnderlineText{0, u"&Unterstrichen"};
 inline constexpr Text CharStrikeText{0, u"&Durchgestrichen"};
-inline constexpr Text CharColourText{0, u"Fa&rbe:"};
+// The button beside it carries the letter that reaches it.
+inline constexpr Text CharColourText{0, u"Farbe:"};
 inline constexpr Text CharPosition{0, u"&Position:"};
 inline constexpr Text CharNormalPos{0, u"Normal"};
 inline constexpr Text CharSuperscript{0, u"Hochgestellt"};

@@ -18,6 +18,7 @@
 #include "resources/commands/Documents.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Documents.h"
+#include "shell/FileCommands.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandTable.h"
 #include "sidewindows/CriteriaCatalogue.h"
@@ -359,6 +360,12 @@ void DokumentFenster::OpenSelected()
         const QString path = m_documents.Entries().value(int(m_list->GetItemData(row)));
         if (!QFileInfo::exists(path)) {
             ShowMessageText(text::DocumentMissing.Str() + path);
+            continue;
+        }
+        // The program's own letters and templates are a type no desktop knows: they open in the
+        // program's word processor.
+        if (QFileInfo(path).suffix().compare(QStringLiteral("brf"), Qt::CaseInsensitive) == 0) {
+            OpenFile(path);
             continue;
         }
         // The desktop opens it with the program it knows for the type; nothing is run directly.

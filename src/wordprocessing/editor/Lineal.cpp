@@ -157,8 +157,13 @@ void Lineal::paintEvent(QPaintEvent*)
         const double middle = (kScaleTop + kScaleBottom) / 2.0;
         const int past = ((n % numbered) + numbered) % numbered;
         if (n != 0 && past == 0) {
-            painter.drawText(QRectF(x - 10, kScaleTop, 20, band.height()), Qt::AlignCenter,
-                             QString::number(std::abs(n / 4)));
+            // A number that the paper's edge would cut stays away, as the band's frame is its
+            // end.
+            const QString number = QString::number(std::abs(n / 4));
+            const double half = painter.fontMetrics().horizontalAdvance(number) / 2.0 + 1;
+            if (x - half > band.left() && x + half < band.right())
+                painter.drawText(QRectF(x - 10, kScaleTop, 20, band.height()), Qt::AlignCenter,
+                                 number);
             continue;
         }
         // A tick keeps clear of the numbers beside it.

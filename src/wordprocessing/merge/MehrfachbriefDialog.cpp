@@ -19,6 +19,7 @@
 #include "wordprocessing/document/TextSeite.h"
 #include "wordprocessing/editor/SeitenMass.h"
 #include "wordprocessing/editor/TextEditor.h"
+#include "wordprocessing/formats/DocumentFiles.h"
 #include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 
@@ -204,6 +205,7 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     m_platz = new QStackedLayout(room);
     m_platz->addWidget(m_vorschauEditor);
     m_fehlt->setTextFormat(Qt::PlainText);
+    m_fehlt->setWordWrap(true);
     m_fehlt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_fehlt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     // Framed like the preview, so that without a template the room reads as the empty preview
@@ -260,6 +262,8 @@ void MehrfachbriefDialog::UpdatePreview()
     // A template that is not there is told where its preview would be; the path is cut in its
     // middle where the room is too narrow for it, and shown whole as the tip.
     const bool missing = !path.isEmpty() && !QFileInfo::exists(path);
+    if (m_vorschau->isChecked() && !missing && path == m_gezeigt && !m_gezeigt.isEmpty())
+        return;
     const QString native = QDir::toNativeSeparators(path);
     m_fehlt->setText(missing ? text::FileDoesNotExistColon.Str() +
                                    m_fehlt->fontMetrics().elidedText(
@@ -271,15 +275,21 @@ void MehrfachbriefDialog::UpdatePreview()
         m_platz->setCurrentWidget(m_fehlt);
         return;
     }
-    if (path == m_gezeigt && !m_gezeigt.isEmpty())
-        return;
     m_gezeigt = path;
     QString fehler;
-    const bool shown = Previewable(path) && m_vorschauText->Load(path, fehler);
+    const bool previewable = Previewable(path);
+    const bool shown = previewable && m_vorschauText->Load(path, fehler);
     if (!shown)
         m_vorschauText->Clear();
     m_vorschauEditor->SetTextCursor(QTextCursor(&m_vorschauText->Text()));
-    // What cannot be previewed leaves the room empty, as no template does.
+    // A template that cannot be read says so where its page would be, as soon as it is chosen;
+    // what is not to be previewed (too large, another kind) leaves the room empty.
+    if (previewable && !shown) {
+        const QString elided = m_fehlt->fontMetrics().elidedText(
+            native, Qt::ElideMiddle, m_fehlt->parentWidget()->width() - 2 * m_fehlt->margin());
+        m_fehlt->setText(DocumentFiles::NotLoadedMessage(elided, fehler));
+        m_fehlt->setToolTip(native);
+    }
     m_platz->setCurrentWidget(shown ? static_cast<QWidget*>(m_vorschauEditor) : m_fehlt);
 }
 

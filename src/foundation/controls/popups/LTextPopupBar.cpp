@@ -61,10 +61,32 @@ std::optional<int> LTextPopupBar::Pick(const QRect& anchor)
         return std::nullopt;
     QPoint at = anchor.height() > 0 ? anchor.bottomLeft() + QPoint(0, 1) : anchor.topLeft();
     if (const QScreen* screen = QGuiApplication::screenAt(anchor.center())) {
-        const QRect room = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
-        if (at.y() + height() > room.bottom())
-            at.setY(std::max(room.top(), anchor.top() - height()));
+        QRect room = screen->availableGeometry();
+        // A grid wider than the screen's room gets more rows, one taller than it fewer rows and
+        // more columns.
+        const int edge = Margin + 2 * frameWidth();
+        const int fitRows = (room.height() - edge) / (m_button.height() + Margin);
+        const int fitColumns = (room.width() - edge) / (m_button.width() + Margin);
+        int rows = m_rows;
+        if (fitColumns >= 1 && (Count() + rows - 1) / rows > fitColumns)
+            rows = (Count() + fitColumns - 1) / fitColumns;
+        if (fitRows >= 1)
+            rows = std::min(rows, fitRows);
+        if (rows != m_rows) {
+            m_rows = rows;
+            SetEntries(m_texts, m_flags);
+        }
+        // Inside the window it was opened from, where it fits there: not over the status bar.
+        if (const QWidget* owner = parentWidget(); owner && owner->isVisible()) {
+            const QRect inside =
+                QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()).intersected(room);
+            if (inside.height() >= height() && inside.width() >= width())
+                room = inside;
+        }
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
+        if (at.y() + height() > room.bottom() + 1)
+            at.setY(anchor.top() - height());
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
     }
     move(at);
     show();
