@@ -61,12 +61,15 @@ TEST(AbsatzHinterDemCursor, TheParagraphBehindTheCaretKeepsItsFormat)
     for (const auto& c : cases) {
         QTextDocument text;
         QTextCursor cursor = AtHeading(text, c.offset);
+        const int caret = cursor.position();
         const QString before = text.toHtml();
         InsertKeepingParagraph(cursor, c.insert);
         const QTextBlock behind = text.find(QStringLiteral("GmbH")).block();
         ASSERT_TRUE(behind.isValid()) << c.what;
         EXPECT_EQ(behind.blockFormat(), Heading()) << c.what;
-        text.undo();
+        QTextCursor back(&text);
+        text.undo(&back);
+        EXPECT_EQ(back.position(), caret) << c.what;
         EXPECT_EQ(text.toHtml(), before) << c.what;
         EXPECT_FALSE(text.isUndoAvailable()) << c.what;
     }
@@ -194,6 +197,50 @@ TEST(AbsatzHinterDemCursor, EveryInsertedParagraphKeepsItsOwnFormat)
             EXPECT_EQ(back.position(), caret);
             EXPECT_EQ(text.toHtml(), before);
             EXPECT_FALSE(text.isUndoAvailable());
+        }
+    }
+}
+// With the heading as the letter's first paragraph, undo puts the caret back where the
+// insertion began, at the heading's start or inside it, not behind what was put in.
+TEST(AbsatzHinterDemCursor, UndoPutsTheCaretBackWhereTheInsertionBegan)
+{
+    QTextDocument letter;
+    QTextCursor writing(&letter);
+    for (const char* line : {"Hafenkontor KG", "Kaistraße 4", "20457 Hamburg"}) {
+        if (!writing.atStart())
+            writing.insertBlock();
+        writing.insertText(QString::fromUtf8(line));
+    }
+    const QTextDocumentFragment fragment(&letter);
+    const struct
+    {
+        const char* what;
+        std::function<void(QTextCursor&)> insert;
+    } cases[] = {
+        {"a document", [&](QTextCursor& at) { InsertDocument(at, letter); }},
+        {"pasted paragraphs",
+         [&](QTextCursor& at) {
+             InsertKeepingParagraph(at, [&](QTextCursor& in) { in.insertFragment(fragment); });
+         }},
+        {"a table",
+         [](QTextCursor& at) {
+             InsertKeepingParagraph(at, [](QTextCursor& in) { in.insertTable(2, 2); });
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const int offset : {0, 7}) {
+            QTextDocument text;
+            QTextCursor cursor(&text);
+            cursor.setBlockFormat(Heading());
+            cursor.insertText(u"Norvex Software GmbH"_qs);
+            cursor.insertBlock();
+            cursor.insertText(u"Adressverwaltung"_qs);
+            text.clearUndoRedoStacks();
+            cursor.setPosition(offset);
+            c.insert(cursor);
+            QTextCursor back(&text);
+            text.undo(&back);
+            EXPECT_EQ(back.position(), offset) << c.what;
         }
     }
 }

@@ -7,6 +7,21 @@
 
 #include <vector>
 
+namespace {
+
+// Undo puts the caret where the first step of the undone group was, and Qt's first step of
+// paragraphs put in at the document's start lies behind them. A blank put in and taken out at
+// the caret makes the group's first step the caret's own.
+void MarkCaretForUndo(const QTextCursor& cursor)
+{
+    QTextCursor mark(cursor.document());
+    mark.setPosition(cursor.selectionStart());
+    mark.insertText(QStringLiteral(" "));
+    mark.deletePreviousChar();
+}
+
+} // namespace
+
 void InsertKeepingParagraph(QTextCursor& cursor, const std::function<void(QTextCursor&)>& insert)
 {
     QTextDocument* text = cursor.document();
@@ -19,6 +34,7 @@ void InsertKeepingParagraph(QTextCursor& cursor, const std::function<void(QTextC
     behind.setPosition(cursor.selectionEnd());
     const QTextBlockFormat paragraph = behind.blockFormat();
     cursor.beginEditBlock();
+    MarkCaretForUndo(cursor);
     insert(cursor);
     if (behind.blockFormat() != paragraph)
         behind.setBlockFormat(paragraph);
@@ -38,6 +54,7 @@ void InsertDocument(QTextCursor& cursor, const QTextDocument& document)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         formats.push_back(block.blockFormat());
     cursor.beginEditBlock();
+    MarkCaretForUndo(cursor);
     if (cursor.hasSelection())
         cursor.removeSelectedText();
     const QTextBlockFormat caret = cursor.blockFormat();
