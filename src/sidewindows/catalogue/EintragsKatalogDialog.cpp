@@ -13,6 +13,7 @@
 #include "resources/texts/Search.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
 #include "sidewindows/SideWindowRights.h"
 #include "sidewindows/catalogue/EintragEingabeDialog.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
@@ -70,53 +71,40 @@ void EintragsKatalogDialog::Build(QMenu* catalogueMenu)
     QMenu* file = catalogueMenu;
     AddOwnCommands(file);
     const auto modified = [this] { return m_modified; };
-    const auto printable = [this] {
-        return HasRight(Right::Print) && !m_modified && m_list->GetItemCount() > 0;
-    };
-    Add(
-        file, command::CatalogueSave, [this] { OnSave(); }, modified);
-    Add(
-        file, command::CatalogueRestore, [this] { OnRestore(); }, modified);
+    const auto printable = [this] { return !m_modified && m_list->GetItemCount() > 0; };
+    Add(file, command::CatalogueSave, [this] { OnSave(); }, {.enabled = modified});
+    Add(file, command::CatalogueRestore, [this] { OnRestore(); }, {.enabled = modified});
     file->addSeparator();
-    Add(
-        file, command::ListPreview, [this] { Print(true); }, printable);
-    Add(
-        file, command::ListPrint, [this] { Print(false); }, printable);
+    Add(file, command::ListPreview, [this] { Print(true); },
+        {.enabled = printable, .needs = Right::Print});
+    Add(file, command::ListPrint, [this] { Print(false); },
+        {.enabled = printable, .needs = Right::Print});
     file->addSeparator();
-    Add(file, command::CatalogueClose,
-        [this] {
-            if (OnClose())
-                QDialog::reject();
-        },
-        {});
+    Add(file, command::CatalogueClose, [this] {
+        if (OnClose())
+            QDialog::reject();
+    });
 
     QMenu* edit = MenuBar()->addMenu(text::MenuEdit);
     const auto one = [this] { return Selected().size() == 1; };
     const auto some = [this] { return !Selected().empty(); };
-    Add(
-        edit, command::ListCut, [this] { OnCut(); },
-        [=] { return some() && HasRight(Right::Delete) && HasRight(Right::Export); });
-    Add(
-        edit, command::ListCopy, [this] { OnCopy(); },
-        [=] { return some() && HasRight(Right::Export); });
-    Add(
-        edit, command::ListPaste, [this] { OnPaste(); }, [] { return HasRight(Right::Add); });
+    Add(edit, command::ListCut, [this] { OnCut(); },
+        {.enabled = some, .needs = Right::Delete, .alsoNeeds = Right::Export, .refuse = [] {
+             ShowMessageById(text::NotAllowedToCut);
+         }});
+    Add(edit, command::ListCopy, [this] { OnCopy(); }, {.enabled = some, .needs = Right::Export});
+    Add(edit, command::ListPaste, [this] { OnPaste(); }, {.needs = Right::Add});
     edit->addSeparator();
-    Add(
-        edit, command::ListSelectAll, [this] { m_list->selectAll(); },
-        [this] { return m_list->GetItemCount() > 0; });
+    Add(edit, command::ListSelectAll, [this] { m_list->selectAll(); },
+        {.enabled = [this] { return m_list->GetItemCount() > 0; }});
     edit->addSeparator();
-    Add(
-        edit, command::ListNew, [this] { OnNew(); }, [] { return HasRight(Right::Add); });
-    Add(
-        edit, command::ListDuplicate, [this] { OnDuplicate(); },
-        [=] { return one() && HasRight(Right::Add); });
-    Add(
-        edit, command::ListChange, [this] { OnChange(); },
-        [=] { return one() && HasRight(Right::Change); });
-    Add(
-        edit, command::ListDelete, [this] { DeleteSelected(true); },
-        [=] { return some() && HasRight(Right::Delete); });
+    Add(edit, command::ListNew, [this] { OnNew(); }, {.needs = Right::Add});
+    Add(edit, command::ListDuplicate, [this] { OnDuplicate(); },
+        {.enabled = one, .needs = Right::Add});
+    Add(edit, command::ListChange, [this] { OnChange(); },
+        {.enabled = one, .needs = Right::Change});
+    Add(edit, command::ListDelete, [this] { DeleteSelected(true); },
+        {.enabled = some, .needs = Right::Delete});
     Fill();
     if (m_list->GetItemCount() > 0)
         m_list->SelectRow(0);
@@ -124,21 +112,21 @@ void EintragsKatalogDialog::Build(QMenu* catalogueMenu)
 }
 
 QAction* EintragsKatalogDialog::Add(QMenu* menu, const Command& command, std::function<void()> run,
-                                    std::function<bool()> enabled)
+                                    CommandHandler rule)
 {
     QAction* action = AddCommand(menu, command, std::move(run));
     // Delete belongs to the list, where the key also works while editing elsewhere is not.
     if (command.id == command::ListDelete.id)
         action->setShortcutContext(Qt::WidgetShortcut);
-    m_actions.emplace_back(action, std::move(enabled));
+    CommandRouter::Instance().Guard(action, rule);
+    m_actions.emplace_back(action, std::move(rule));
     return action;
 }
 
 void EintragsKatalogDialog::UpdateControls()
 {
-    const bool busy = BusyState::Instance().IsBusy();
-    for (auto& [action, enabled] : m_actions)
-        action->setEnabled(!busy && (!enabled || enabled()));
+    for (auto& [action, rule] : m_actions)
+        action->setEnabled(CommandRouter::Allows(rule));
 }
 
 std::vector<int> EintragsKatalogDialog::Selected() const
