@@ -28,6 +28,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 EintragsKatalogDialog::EintragsKatalogDialog(const Setup& setup, QWidget* parent)
@@ -70,6 +71,7 @@ void EintragsKatalogDialog::Build(QMenu* catalogueMenu)
 {
     QMenu* file = catalogueMenu;
     AddOwnCommands(file);
+    const size_t own = m_actions.size();
     const auto modified = [this] { return m_modified; };
     const auto printable = [this] { return !m_modified && m_list->GetItemCount() > 0; };
     Add(file, command::CatalogueSave, [this] { OnSave(); }, {.enabled = modified});
@@ -105,10 +107,43 @@ void EintragsKatalogDialog::Build(QMenu* catalogueMenu)
         {.enabled = one, .needs = Right::Change});
     Add(edit, command::ListDelete, [this] { DeleteSelected(true); },
         {.enabled = some, .needs = Right::Delete});
+    ArrangeToolBar(own);
     Fill();
     if (m_list->GetItemCount() > 0)
         m_list->SelectRow(0);
     m_list->setFocus();
+}
+
+void EintragsKatalogDialog::ArrangeToolBar(size_t own)
+{
+    // Close and the window's own commands | printing | the stored catalogue | the clipboard |
+    // the rows. Selecting all has its menu entry and key alone.
+    QToolBar* bar = ToolBar();
+    const QList<QAction*> tools = bar->actions();
+    bar->clear();
+    const auto put = [&](QAction* action) {
+        if (tools.contains(action))
+            bar->addAction(action);
+    };
+    const auto group = [&](std::initializer_list<const Command*> commands) {
+        for (const Command* command : commands) {
+            for (const auto& [action, rule] : m_actions) {
+                if (action->data().toInt() == command->id)
+                    put(action);
+            }
+        }
+    };
+    group({&command::CatalogueClose});
+    for (size_t i = 0; i < own && i < m_actions.size(); ++i)
+        put(m_actions[i].first);
+    bar->addSeparator();
+    group({&command::ListPrint, &command::ListPreview});
+    bar->addSeparator();
+    group({&command::CatalogueSave, &command::CatalogueRestore});
+    bar->addSeparator();
+    group({&command::ListCut, &command::ListCopy, &command::ListPaste});
+    bar->addSeparator();
+    group({&command::ListNew, &command::ListDuplicate, &command::ListChange, &command::ListDelete});
 }
 
 QAction* EintragsKatalogDialog::Add(QMenu* menu, const Command& command, std::function<void()> run,

@@ -83,6 +83,8 @@ protected:
                  CommandHandler rule = {});
 
 private:
+    // Puts the tools in their groups, the first `own` commands being the window's own.
+    void ArrangeToolBar(size_t own);
     // The row that holds the text, compared without regard to case; -1 for none.
     int FindRow(const QString& text, int except = -1) const;
     std::optional<QString> AskText(const QString& title, const QString& preset);
