@@ -923,7 +923,7 @@ TEST_F(SideWindows, TheKeywordCataloguesToolsStandInTheirGroups)
     namespace c = command;
     const std::vector<std::vector<const Command*>> groups = {
         {&c::CatalogueClose, &c::CatalogueAssign},
-        {&c::ListPrint, &c::ListPreview},
+        {&c::ListPrintDirect, &c::ListPreview},
         {&c::CatalogueSave, &c::CatalogueRestore},
         {&c::ListCut, &c::ListCopy, &c::ListPaste},
         {&c::ListNew, &c::ListDuplicate, &c::ListChange, &c::ListDelete}};

@@ -81,6 +81,8 @@ void EintragsKatalogDialog::Build(QMenu* catalogueMenu)
         {.enabled = printable, .needs = Right::Print});
     Add(file, command::ListPrint, [this] { Print(false); },
         {.enabled = printable, .needs = Right::Print});
+    Add(nullptr, command::ListPrintDirect, [this] { Print(false, true); },
+        {.enabled = printable, .needs = Right::Print});
     file->addSeparator();
     Add(file, command::CatalogueClose, [this] {
         if (OnClose())
@@ -137,7 +139,7 @@ void EintragsKatalogDialog::ArrangeToolBar(size_t own)
     for (size_t i = 0; i < own && i < m_actions.size(); ++i)
         put(m_actions[i].first);
     bar->addSeparator();
-    group({&command::ListPrint, &command::ListPreview});
+    group({&command::ListPrintDirect, &command::ListPreview});
     bar->addSeparator();
     group({&command::CatalogueSave, &command::CatalogueRestore});
     bar->addSeparator();
@@ -394,14 +396,14 @@ void EintragsKatalogDialog::OnRowEdited(int row, const QString& typed)
     m_list->SelectRow(row);
 }
 
-void EintragsKatalogDialog::Print(bool preview)
+void EintragsKatalogDialog::Print(bool preview, bool withoutDialog)
 {
     if (!AllowedOrSay(Right::Print, text::NotAllowedToPrint))
         return;
     if (preview)
         m_list->PrintPreview(m_setup.title);
     else
-        m_list->Print(m_setup.title);
+        m_list->Print(m_setup.title, withoutDialog);
 }
 
 bool EintragsKatalogDialog::OnClose()

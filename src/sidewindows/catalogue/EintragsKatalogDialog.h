@@ -89,7 +89,7 @@ private:
     int FindRow(const QString& text, int except = -1) const;
     std::optional<QString> AskText(const QString& title, const QString& preset);
     void AddAsked(const QString& title, const QString& preset);
-    void Print(bool preview);
+    void Print(bool preview, bool withoutDialog = false);
 
     Setup m_setup;
     EintragsKatalogListe* m_list;
