@@ -61,12 +61,15 @@ TEST(AbsatzHinterDemCursor, TheParagraphBehindTheCaretKeepsItsFormat)
     for (const auto& c : cases) {
         QTextDocument text;
         QTextCursor cursor = AtHeading(text, c.offset);
+        const int caret = cursor.position();
         const QString before = text.toHtml();
         InsertKeepingParagraph(cursor, c.insert);
         const QTextBlock behind = text.find(QStringLiteral("GmbH")).block();
         ASSERT_TRUE(behind.isValid()) << c.what;
         EXPECT_EQ(behind.blockFormat(), Heading()) << c.what;
-        text.undo();
+        QTextCursor back(&text);
+        text.undo(&back);
+        EXPECT_EQ(back.position(), caret) << c.what;
         EXPECT_EQ(text.toHtml(), before) << c.what;
         EXPECT_FALSE(text.isUndoAvailable()) << c.what;
     }
@@ -121,5 +124,123 @@ TEST(AbsatzHinterDemCursor, AnInsertedDocumentEndsItsLastParagraphBeforeTheCaret
         text.undo();
         EXPECT_EQ(text.toHtml(), before) << c.what;
         EXPECT_FALSE(text.isUndoAvailable()) << c.what;
+    }
+}
+
+// A letter of several paragraphs, each with a format of its own (an address block with spacing,
+// a justified body, a right-aligned closing; once with a table at its start), put in before the
+// heading or inside it: every paragraph comes in with its own alignment, indents, spacing and
+// tabs, the heading keeps its own, and one undo takes it all back and the caret to where it
+// stood.
+TEST(AbsatzHinterDemCursor, EveryInsertedParagraphKeepsItsOwnFormat)
+{
+    const auto paragraph = [](Qt::Alignment alignment, qreal above, qreal below, qreal indent) {
+        QTextBlockFormat format;
+        format.setAlignment(alignment);
+        format.setTopMargin(above);
+        format.setBottomMargin(below);
+        format.setLeftMargin(indent);
+        return format;
+    };
+    QTextBlockFormat body = paragraph(Qt::AlignJustify, 12, 12, 0);
+    body.setTabPositions({QTextOption::Tab(200, QTextOption::LeftTab)});
+    const std::vector<std::pair<QString, QTextBlockFormat>> paragraphs = {
+        {u"Hafenkontor KG"_qs, paragraph(Qt::AlignLeft, 0, 10, 5)},
+        {u"20457 Hamburg"_qs, paragraph(Qt::AlignLeft, 4, 0, 5)},
+        {u"Sehr geehrte Damen und Herren,"_qs, body},
+        {u"Mit freundlichen Grüßen"_qs, paragraph(Qt::AlignRight, 6, 0, 0)},
+    };
+    for (const bool table : {false, true}) {
+        QTextDocument letter;
+        QTextCursor writing(&letter);
+        if (table) {
+            QTextTable* cells = writing.insertTable(2, 2);
+            QTextCursor cell = cells->cellAt(0, 0).firstCursorPosition();
+            cell.setBlockFormat(paragraph(Qt::AlignHCenter, 3, 3, 0));
+            cell.insertText(u"Zelle"_qs);
+            writing = QTextCursor(&letter);
+            writing.movePosition(QTextCursor::End);
+        }
+        for (size_t i = 0; i < paragraphs.size(); ++i) {
+            if (i > 0)
+                writing.insertBlock();
+            writing.setBlockFormat(paragraphs[i].second);
+            writing.insertText(paragraphs[i].first);
+        }
+        for (const int offset : {0, 7}) {
+            SCOPED_TRACE(std::string(table ? "with a table" : "plain") + " at " +
+                         std::to_string(offset));
+            QTextDocument text;
+            QTextCursor cursor = AtHeading(text, offset);
+            const int caret = cursor.position();
+            const QString before = text.toHtml();
+            InsertDocument(cursor, letter);
+            for (size_t i = offset == 0 ? 0 : 1; i < paragraphs.size(); ++i) {
+                const QTextBlock block = text.find(paragraphs[i].first).block();
+                ASSERT_TRUE(block.isValid()) << i;
+                EXPECT_EQ(block.text(), paragraphs[i].first);
+                EXPECT_EQ(block.blockFormat(), paragraphs[i].second) << block.text().toStdString();
+            }
+            if (table) {
+                const QTextBlock cell = text.find(u"Zelle"_qs).block();
+                ASSERT_TRUE(cell.isValid());
+                EXPECT_EQ(cell.blockFormat().alignment(), Qt::AlignHCenter);
+                EXPECT_EQ(cell.blockFormat().topMargin(), 3);
+            }
+            const QTextBlock heading =
+                text.find(offset == 0 ? u"Norvex"_qs : u"Software"_qs).block();
+            EXPECT_EQ(heading.blockFormat(), Heading()) << heading.text().toStdString();
+            EXPECT_EQ(text.find(u"Anschrift"_qs).block().blockFormat(), QTextBlockFormat());
+            // Undo puts the caret back where the insertion began.
+            QTextCursor back(&text);
+            text.undo(&back);
+            EXPECT_EQ(back.position(), caret);
+            EXPECT_EQ(text.toHtml(), before);
+            EXPECT_FALSE(text.isUndoAvailable());
+        }
+    }
+}
+// With the heading as the letter's first paragraph, undo puts the caret back where the
+// insertion began, at the heading's start or inside it, not behind what was put in.
+TEST(AbsatzHinterDemCursor, UndoPutsTheCaretBackWhereTheInsertionBegan)
+{
+    QTextDocument letter;
+    QTextCursor writing(&letter);
+    for (const char* line : {"Hafenkontor KG", "Kaistraße 4", "20457 Hamburg"}) {
+        if (!writing.atStart())
+            writing.insertBlock();
+        writing.insertText(QString::fromUtf8(line));
+    }
+    const QTextDocumentFragment fragment(&letter);
+    const struct
+    {
+        const char* what;
+        std::function<void(QTextCursor&)> insert;
+    } cases[] = {
+        {"a document", [&](QTextCursor& at) { InsertDocument(at, letter); }},
+        {"pasted paragraphs",
+         [&](QTextCursor& at) {
+             InsertKeepingParagraph(at, [&](QTextCursor& in) { in.insertFragment(fragment); });
+         }},
+        {"a table",
+         [](QTextCursor& at) {
+             InsertKeepingParagraph(at, [](QTextCursor& in) { in.insertTable(2, 2); });
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const int offset : {0, 7}) {
+            QTextDocument text;
+            QTextCursor cursor(&text);
+            cursor.setBlockFormat(Heading());
+            cursor.insertText(u"Norvex Software GmbH"_qs);
+            cursor.insertBlock();
+            cursor.insertText(u"Adressverwaltung"_qs);
+            text.clearUndoRedoStacks();
+            cursor.setPosition(offset);
+            c.insert(cursor);
+            QTextCursor back(&text);
+            text.undo(&back);
+            EXPECT_EQ(back.position(), offset) << c.what;
+        }
     }
 }

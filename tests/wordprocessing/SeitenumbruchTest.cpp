@@ -3,9 +3,12 @@
 // between lines, never through one.
 #include "wordprocessing/editor/Seitenumbruch.h"
 
+#include "SampleLetter.h"
 #include "wordprocessing/TextPdf.h"
+#include "wordprocessing/document/AbsatzHinterDemCursor.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/editor/TextEditor.h"
+#include "wordprocessing/formats/TextFormatRegistration.h"
 #include "wordprocessing/frame/TextverarbeitungBefehle.h"
 #include "wordprocessing/links/TextLinks.h"
 
@@ -294,3 +297,85 @@ TEST_F(Seitenumbruch, ARowTallerThanAPageIsClosedAtTheFootAndOpenedAtTheTopOfThe
 }
 
 } // namespace
+
+namespace {
+
+// Where a letter's lines stand: the page of every paragraph and the top of every table row.
+struct Lage
+{
+    std::vector<int> pages;
+    std::vector<int> rows;
+    bool operator==(const Lage&) const = default;
+};
+
+Lage LageOf(TextDokument& dokument)
+{
+    TextEditor editor(dokument);
+    editor.resize(800, 600);
+    Lage lage;
+    QTextDocument& text = dokument.Text();
+    QAbstractTextDocumentLayout* layout = text.documentLayout();
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        editor.SetTextCursor(cursor);
+        lage.pages.push_back(editor.CurrentPage());
+        if (QTextTable* table = cursor.currentTable();
+            table && table->cellAt(cursor).firstCursorPosition().block() == block &&
+            table->cellAt(cursor).column() == 0)
+            lage.rows.push_back(qRound(layout->blockBoundingRect(block).top()));
+    }
+    return lage;
+}
+
+std::string Shown(const Lage& lage)
+{
+    std::string out = "pages";
+    for (int page : lage.pages)
+        out += ' ' + std::to_string(page);
+    out += " rows";
+    for (int row : lage.rows)
+        out += ' ' + std::to_string(row);
+    return out;
+}
+
+} // namespace
+
+// The sample letter with a table at its heading's start, a table in its first cell and a cell
+// of seventy lines lays out after saving and opening again as it did before: the same lines on
+// each page, every row at the same height.
+TEST(GespeicherterBrief, LaysOutAfterSavingAndReopeningAsBefore)
+{
+    RegisterTextFormats();
+    QTemporaryDir dir;
+    QString fehler;
+    TextDokument dokument;
+    ASSERT_TRUE(dokument.Load(WriteSampleLetter(dir.path(), &fehler), fehler))
+        << fehler.toStdString();
+    QTextCursor cursor(&dokument.Text());
+    cursor.setPosition(0);
+    QTextTable* outer = nullptr;
+    InsertKeepingParagraph(
+        cursor, [&](QTextCursor& at) { outer = at.insertTable(2, 2, NewTableFormat(2)); });
+    QTextCursor a1 = outer->cellAt(0, 0).firstCursorPosition();
+    a1.insertText(QStringLiteral("Links oben"));
+    QTextTable* inner = a1.insertTable(2, 2, NewTableFormat(2));
+    inner->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Innen"));
+    inner->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("Unten"));
+    outer->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("Rechts oben"));
+    outer->cellAt(1, 0).firstCursorPosition().insertText(QStringLiteral("Links unten"));
+    QTextCursor b2 = outer->cellAt(1, 1).firstCursorPosition();
+    for (int line = 1; line <= 70; ++line) {
+        if (line > 1)
+            b2.insertBlock();
+        b2.insertText(QStringLiteral("Zeile %1").arg(line));
+    }
+    const Lage before = LageOf(dokument);
+    ASSERT_GT(before.pages.back(), 1);
+
+    const QString path = dir.filePath(QStringLiteral("Brief.brf"));
+    ASSERT_TRUE(dokument.Save(path, 5, fehler)) << fehler.toStdString();
+    TextDokument reopened;
+    ASSERT_TRUE(reopened.Load(path, fehler)) << fehler.toStdString();
+    EXPECT_EQ(reopened.Text().blockCount(), dokument.Text().blockCount());
+    EXPECT_EQ(Shown(LageOf(reopened)), Shown(before));
+}

@@ -1802,13 +1802,25 @@ TEST_F(Merge, TheZoomBoxBehindTheArrowIsReachedFromTheLetter)
             origins.push_back(subject);
         EXPECT_EQ(origins.size(), kind == &command::SerialEMail ? 2u : 1u);
         for (QWidget* origin : origins) {
+            // A field comes back with its caret where it stood and nothing selected, so
+            // that the next key does not replace the subject.
+            auto* field = qobject_cast<QLineEdit*>(origin);
             for (const int back : {int(Qt::Key_Tab), int(Qt::Key_F6)}) {
+                SCOPED_TRACE(back);
+                if (field) {
+                    field->setText(u"Angebot März"_qs);
+                    field->setCursorPosition(3);
+                }
                 origin->setFocus();
                 Press(Qt::Key_F6, Qt::ShiftModifier);
                 EXPECT_EQ(QApplication::focusWidget(), box);
                 EXPECT_TRUE(box->isVisible());
                 Press(back);
                 EXPECT_EQ(QApplication::focusWidget(), origin);
+                if (field) {
+                    EXPECT_FALSE(field->hasSelectedText());
+                    EXPECT_EQ(field->cursorPosition(), 3);
+                }
             }
         }
         EXPECT_TRUE(MehrfachbriefDoc::OpenFor(Adressen())->CloseFile(false));

@@ -377,6 +377,32 @@ TEST_F(RightsWindows, TheKeywordDocumentAndTextModuleCataloguesGreyAndRefuseWhat
             }
             QApplication::processEvents();
             EXPECT_TRUE(Messages().Done());
+            // The keys of the entries greyed for the right say why, as the side list's do.
+            const struct
+            {
+                Right right;
+                Qt::Key key;
+                Qt::KeyboardModifiers modifiers;
+                const Text* message;
+            } keys[] = {
+                {Right::Add, Qt::Key_F2, Qt::NoModifier, &text::NotAllowedToAdd},
+                {Right::Add, Qt::Key_F4, Qt::NoModifier, &text::NotAllowedToAdd},
+                {Right::Add, Qt::Key_V, Qt::ControlModifier, &text::NotAllowedToAdd},
+                {Right::Delete, Qt::Key_X, Qt::ControlModifier, &text::NotAllowedToCut},
+                {Right::Export, Qt::Key_X, Qt::ControlModifier, &text::NotAllowedToCut},
+                {Right::Export, Qt::Key_C, Qt::ControlModifier, &text::NoRightToExport},
+            };
+            for (const auto& key : keys) {
+                if (key.right != windowCase.right)
+                    continue;
+                SCOPED_TRACE(QKeySequence(key.key | key.modifiers).toString().toStdString());
+                dialog->List().SelectRow(0);
+                QApplication::clipboard()->setText(u"S\x1eNeu"_qs);
+                Messages().Expect(*key.message);
+                QTest::keyClick(&dialog->List(), key.key, key.modifiers);
+                QApplication::processEvents();
+                EXPECT_TRUE(Messages().Done());
+            }
             EXPECT_EQ(dialog->List().GetItemCount(), rows);
             EXPECT_FALSE(dialog->IsModified());
             dialog->hide();

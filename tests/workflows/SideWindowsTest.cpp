@@ -79,6 +79,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <algorithm>
 #include <functional>
@@ -915,6 +916,34 @@ TEST_F(SideWindows, WithoutTheRightToCopyNotesAndKeywordsLeaveNothingAndCutKeeps
     ASSERT_GT(catalogue.List().GetItemCount(), 0);
     catalogue.List().SelectRow(0);
     EXPECT_FALSE(std::unique_ptr<QMimeData>(catalogue.List().DragData())->hasText());
+}
+
+// The catalogue's tool bar: close and assign | print, preview | save, restore | cut, copy,
+// paste | new, duplicate, change, delete; selecting all has its menu entry and key alone.
+TEST_F(SideWindows, TheKeywordCataloguesToolsStandInTheirGroups)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    StichwortKatalogDialog catalogue(Doc(), Keywords(), nullptr);
+    auto* bar = catalogue.findChild<QToolBar*>();
+    ASSERT_TRUE(bar);
+    std::vector<int> tools;
+    for (const QAction* action : bar->actions())
+        tools.push_back(action->isSeparator() ? 0 : action->data().toInt());
+    namespace c = command;
+    const std::vector<std::vector<const Command*>> groups = {
+        {&c::CatalogueClose, &c::CatalogueAssign},
+        {&c::ListPrintDirect, &c::ListPreview},
+        {&c::CatalogueSave, &c::CatalogueRestore},
+        {&c::ListCut, &c::ListCopy, &c::ListPaste},
+        {&c::ListNew, &c::ListDuplicate, &c::ListChange, &c::ListDelete}};
+    std::vector<int> expected;
+    for (const auto& group : groups) {
+        if (!expected.empty())
+            expected.push_back(0);
+        for (const Command* command : group)
+            expected.push_back(command->id);
+    }
+    EXPECT_EQ(tools, expected);
 }
 
 TEST_F(SideWindows, TextModulesAreSavedAsWrittenAndHandedOverWithTheirLineBreaks)

@@ -120,7 +120,7 @@ protected:
                              *control);
             // F6 leads back to the field the walk began from, which a box knows nothing of.
             if (key->key() == Qt::Key_F6 && !(mods & ~Qt::ShiftModifier) && control != Control()) {
-                control->setFocus(Qt::ShortcutFocusReason);
+                ComeBack(*control);
                 return true;
             }
             return QObject::eventFilter(watched, event);
@@ -132,7 +132,7 @@ protected:
                 break;
             [[fallthrough]];
         case Qt::Key_Escape:
-            control->setFocus(Qt::ShortcutFocusReason);
+            ComeBack(*control);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -246,7 +246,7 @@ private:
         }
         if (from == qsizetype(m_tools.size()))
             return false; // no tool to reach: the control's own key
-        control.setFocus(reason);
+        ComeBack(control);
         return true;
     }
 
@@ -259,6 +259,10 @@ private:
         }
         return false;
     }
+
+    // The field the walk began from gets the focus back with its caret where it stood: a field
+    // reached by Tab would select its whole text, which the next key would replace.
+    static void ComeBack(QWidget& control) { control.setFocus(Qt::OtherFocusReason); }
 
     // A bar opened for the walk closes once the focus has left it.
     void CloseLeftBars()

@@ -48,6 +48,8 @@ inline constexpr Command CatalogueClose{18540, u"&Schließen\nSchließen", nullp
 inline constexpr Command ListPreview{57609, u"&Vorschau\nSeitenansicht", nullptr,
                                      "document-print-preview"};
 inline constexpr Command ListPrint{57607, u"&Drucken\nDrucken", "Ctrl+P", "document-print"};
+// The tool that prints on the default printer without asking.
+inline constexpr Command ListPrintDirect{57608, u"Drucken\nDrucken", nullptr, "document-print"};
 inline constexpr Command ListCut{57635, u"&Ausschneiden\nAusschneiden", "Ctrl+X", "edit-cut"};
 inline constexpr Command ListCopy{57634, u"&Kopieren\nKopieren", "Ctrl+C", "edit-copy"};
 inline constexpr Command ListPaste{57637, u"&Einfügen\nEinfügen", "Ctrl+V", "edit-paste"};

@@ -205,12 +205,25 @@ bool CommandRouter::IsEnabled(int id) const
 {
     if (!Handles(id))
         return false;
-    const CommandHandler* handler = Resolve(id);
-    if (BusyState::Instance().IsBusy() && !handler->whileBusy)
+    return Allows(*Resolve(id));
+}
+
+bool CommandRouter::Allows(const CommandHandler& handler)
+{
+    if (BusyState::Instance().IsBusy() && !handler.whileBusy)
         return false;
-    if (handler->MissingRight() != Right::None)
+    if (handler.MissingRight() != Right::None)
         return false;
-    return !handler->enabled || handler->enabled();
+    return !handler.enabled || handler.enabled();
+}
+
+void CommandRouter::Guard(QAction* action, CommandHandler handler)
+{
+    if (!handler.run)
+        handler.run = [] {};
+    if (!m_guarded.contains(action))
+        connect(action, &QObject::destroyed, this, [this, action] { m_guarded.erase(action); });
+    m_guarded[action] = std::move(handler);
 }
 
 bool CommandRouter::LacksOnlyRight(const CommandHandler& handler) const
@@ -344,6 +357,11 @@ const CommandHandler* CommandRouter::RefusedKey(const QWidget& window,
             if (handler && LacksOnlyRight(*handler))
                 return handler;
         }
+    }
+    for (const auto& [action, handler] : m_guarded) {
+        if (action->shortcuts().contains(key) && ShownIn(*action, window) &&
+            LacksOnlyRight(handler))
+            return &handler;
     }
     return nullptr;
 }

@@ -55,6 +55,15 @@ public:
     // Opens the drop-down of the command's tool-bar button; false when it has none now.
     bool DropDown(int id, const QRect& button);
 
+    // A window's own action (a dialog's menu entry and tool) under the rule of the router's
+    // commands: it may run while the program is not busy, the user has the handler's rights and
+    // its predicate agrees, and its key pressed past an entry greyed only for a missing right
+    // says so (the handler's refuse, else the right's message). The action runs what it is
+    // connected to; the handler's run is not used.
+    void Guard(QAction* action, CommandHandler handler);
+    // Whether a command with the handler may run now, by the rule above.
+    static bool Allows(const CommandHandler& handler);
+
     // Brings every action's enabled and checked state up to date.
     void UpdateStates();
     // Asks for UpdateStates once the current event has been handled.
@@ -77,6 +86,7 @@ private:
 
     // In the order they were made, per number.
     std::unordered_map<int, std::vector<QAction*>> m_actions;
+    std::unordered_map<QAction*, CommandHandler> m_guarded;
     const CommandTable* m_application = nullptr;
     std::function<const CommandTable*()> m_active;
     bool m_updatePending = false;

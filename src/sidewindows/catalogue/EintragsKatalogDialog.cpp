@@ -13,6 +13,7 @@
 #include "resources/texts/Search.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
 #include "sidewindows/SideWindowRights.h"
 #include "sidewindows/catalogue/EintragEingabeDialog.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
@@ -27,6 +28,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 EintragsKatalogDialog::EintragsKatalogDialog(const Setup& setup, QWidget* parent)
@@ -69,76 +71,99 @@ void EintragsKatalogDialog::Build(QMenu* catalogueMenu)
 {
     QMenu* file = catalogueMenu;
     AddOwnCommands(file);
+    const size_t own = m_actions.size();
     const auto modified = [this] { return m_modified; };
-    const auto printable = [this] {
-        return HasRight(Right::Print) && !m_modified && m_list->GetItemCount() > 0;
-    };
-    Add(
-        file, command::CatalogueSave, [this] { OnSave(); }, modified);
-    Add(
-        file, command::CatalogueRestore, [this] { OnRestore(); }, modified);
+    const auto printable = [this] { return !m_modified && m_list->GetItemCount() > 0; };
+    Add(file, command::CatalogueSave, [this] { OnSave(); }, {.enabled = modified});
+    Add(file, command::CatalogueRestore, [this] { OnRestore(); }, {.enabled = modified});
     file->addSeparator();
-    Add(
-        file, command::ListPreview, [this] { Print(true); }, printable);
-    Add(
-        file, command::ListPrint, [this] { Print(false); }, printable);
+    Add(file, command::ListPreview, [this] { Print(true); },
+        {.enabled = printable, .needs = Right::Print});
+    Add(file, command::ListPrint, [this] { Print(false); },
+        {.enabled = printable, .needs = Right::Print});
+    Add(nullptr, command::ListPrintDirect, [this] { Print(false, true); },
+        {.enabled = printable, .needs = Right::Print});
     file->addSeparator();
-    Add(file, command::CatalogueClose,
-        [this] {
-            if (OnClose())
-                QDialog::reject();
-        },
-        {});
+    Add(file, command::CatalogueClose, [this] {
+        if (OnClose())
+            QDialog::reject();
+    });
 
     QMenu* edit = MenuBar()->addMenu(text::MenuEdit);
     const auto one = [this] { return Selected().size() == 1; };
     const auto some = [this] { return !Selected().empty(); };
-    Add(
-        edit, command::ListCut, [this] { OnCut(); },
-        [=] { return some() && HasRight(Right::Delete) && HasRight(Right::Export); });
-    Add(
-        edit, command::ListCopy, [this] { OnCopy(); },
-        [=] { return some() && HasRight(Right::Export); });
-    Add(
-        edit, command::ListPaste, [this] { OnPaste(); }, [] { return HasRight(Right::Add); });
+    Add(edit, command::ListCut, [this] { OnCut(); },
+        {.enabled = some, .needs = Right::Delete, .alsoNeeds = Right::Export, .refuse = [] {
+             ShowMessageById(text::NotAllowedToCut);
+         }});
+    Add(edit, command::ListCopy, [this] { OnCopy(); }, {.enabled = some, .needs = Right::Export});
+    Add(edit, command::ListPaste, [this] { OnPaste(); }, {.needs = Right::Add});
     edit->addSeparator();
-    Add(
-        edit, command::ListSelectAll, [this] { m_list->selectAll(); },
-        [this] { return m_list->GetItemCount() > 0; });
+    Add(edit, command::ListSelectAll, [this] { m_list->selectAll(); },
+        {.enabled = [this] { return m_list->GetItemCount() > 0; }});
     edit->addSeparator();
-    Add(
-        edit, command::ListNew, [this] { OnNew(); }, [] { return HasRight(Right::Add); });
-    Add(
-        edit, command::ListDuplicate, [this] { OnDuplicate(); },
-        [=] { return one() && HasRight(Right::Add); });
-    Add(
-        edit, command::ListChange, [this] { OnChange(); },
-        [=] { return one() && HasRight(Right::Change); });
-    Add(
-        edit, command::ListDelete, [this] { DeleteSelected(true); },
-        [=] { return some() && HasRight(Right::Delete); });
+    Add(edit, command::ListNew, [this] { OnNew(); }, {.needs = Right::Add});
+    Add(edit, command::ListDuplicate, [this] { OnDuplicate(); },
+        {.enabled = one, .needs = Right::Add});
+    Add(edit, command::ListChange, [this] { OnChange(); },
+        {.enabled = one, .needs = Right::Change});
+    Add(edit, command::ListDelete, [this] { DeleteSelected(true); },
+        {.enabled = some, .needs = Right::Delete});
+    ArrangeToolBar(own);
     Fill();
     if (m_list->GetItemCount() > 0)
         m_list->SelectRow(0);
     m_list->setFocus();
 }
 
+void EintragsKatalogDialog::ArrangeToolBar(size_t own)
+{
+    // Close and the window's own commands | printing | the stored catalogue | the clipboard |
+    // the rows. Selecting all has its menu entry and key alone.
+    QToolBar* bar = ToolBar();
+    const QList<QAction*> tools = bar->actions();
+    bar->clear();
+    const auto put = [&](QAction* action) {
+        if (tools.contains(action))
+            bar->addAction(action);
+    };
+    const auto group = [&](std::initializer_list<const Command*> commands) {
+        for (const Command* command : commands) {
+            for (const auto& [action, rule] : m_actions) {
+                if (action->data().toInt() == command->id)
+                    put(action);
+            }
+        }
+    };
+    group({&command::CatalogueClose});
+    for (size_t i = 0; i < own && i < m_actions.size(); ++i)
+        put(m_actions[i].first);
+    bar->addSeparator();
+    group({&command::ListPrintDirect, &command::ListPreview});
+    bar->addSeparator();
+    group({&command::CatalogueSave, &command::CatalogueRestore});
+    bar->addSeparator();
+    group({&command::ListCut, &command::ListCopy, &command::ListPaste});
+    bar->addSeparator();
+    group({&command::ListNew, &command::ListDuplicate, &command::ListChange, &command::ListDelete});
+}
+
 QAction* EintragsKatalogDialog::Add(QMenu* menu, const Command& command, std::function<void()> run,
-                                    std::function<bool()> enabled)
+                                    CommandHandler rule)
 {
     QAction* action = AddCommand(menu, command, std::move(run));
     // Delete belongs to the list, where the key also works while editing elsewhere is not.
     if (command.id == command::ListDelete.id)
         action->setShortcutContext(Qt::WidgetShortcut);
-    m_actions.emplace_back(action, std::move(enabled));
+    CommandRouter::Instance().Guard(action, rule);
+    m_actions.emplace_back(action, std::move(rule));
     return action;
 }
 
 void EintragsKatalogDialog::UpdateControls()
 {
-    const bool busy = BusyState::Instance().IsBusy();
-    for (auto& [action, enabled] : m_actions)
-        action->setEnabled(!busy && (!enabled || enabled()));
+    for (auto& [action, rule] : m_actions)
+        action->setEnabled(CommandRouter::Allows(rule));
 }
 
 std::vector<int> EintragsKatalogDialog::Selected() const
@@ -371,14 +396,14 @@ void EintragsKatalogDialog::OnRowEdited(int row, const QString& typed)
     m_list->SelectRow(row);
 }
 
-void EintragsKatalogDialog::Print(bool preview)
+void EintragsKatalogDialog::Print(bool preview, bool withoutDialog)
 {
     if (!AllowedOrSay(Right::Print, text::NotAllowedToPrint))
         return;
     if (preview)
         m_list->PrintPreview(m_setup.title);
     else
-        m_list->Print(m_setup.title);
+        m_list->Print(m_setup.title, withoutDialog);
 }
 
 bool EintragsKatalogDialog::OnClose()

@@ -7,6 +7,7 @@
 
 #include "foundation/dialogs/LMenuDialog.h"
 #include "resources/Text.h"
+#include "shell/commands/CommandTable.h"
 
 #include <QStringList>
 
@@ -76,21 +77,23 @@ protected:
     void SetRows(QStringList rows, bool modified);
     void UpdateControls() override;
     void closeEvent(QCloseEvent* event) override;
-    // A command in the menu and the tool bar, greyed while enabled says no or the program is
-    // busy.
+    // A command in the menu and the tool bar, greyed while the rule's predicate says no, the
+    // user lacks its right or the program is busy; its key then says why, as every command's.
     QAction* Add(QMenu* menu, const Command& command, std::function<void()> run,
-                 std::function<bool()> enabled);
+                 CommandHandler rule = {});
 
 private:
+    // Puts the tools in their groups, the first `own` commands being the window's own.
+    void ArrangeToolBar(size_t own);
     // The row that holds the text, compared without regard to case; -1 for none.
     int FindRow(const QString& text, int except = -1) const;
     std::optional<QString> AskText(const QString& title, const QString& preset);
     void AddAsked(const QString& title, const QString& preset);
-    void Print(bool preview);
+    void Print(bool preview, bool withoutDialog = false);
 
     Setup m_setup;
     EintragsKatalogListe* m_list;
     QStringList m_rows;
     bool m_modified = false;
-    std::vector<std::pair<QAction*, std::function<bool()>>> m_actions;
+    std::vector<std::pair<QAction*, CommandHandler>> m_actions;
 };

@@ -85,13 +85,14 @@ QString DokumentKatalogDialog::Display(const QString& raw) const
 
 void DokumentKatalogDialog::AddOwnCommands(QMenu* menu)
 {
-    Add(
-        menu, command::CatalogueAssign, [this] { OnAssign(); },
-        [this] {
-            return Session::Current().Has(Right::Change) && !Selected().empty() &&
-                   m_doc.OperationMode() != FensterDoc::Mode::Criteria &&
-                   m_doc.CurrentNumber() != 0;
-        });
+    Add(menu, command::CatalogueAssign, [this] { OnAssign(); },
+        {.enabled =
+             [this] {
+                 return !Selected().empty() &&
+                        m_doc.OperationMode() != FensterDoc::Mode::Criteria &&
+                        m_doc.CurrentNumber() != 0;
+             },
+         .needs = Right::Change});
     menu->addSeparator();
 }
 

@@ -46,13 +46,14 @@ bool StichwortKatalogDialog::WriteEntries(const QStringList& rows)
 
 void StichwortKatalogDialog::AddOwnCommands(QMenu* menu)
 {
-    Add(
-        menu, command::CatalogueAssign, [this] { OnAssign(); },
-        [this] {
-            return Session::Current().Has(Right::Add) && !Selected().empty() &&
-                   m_doc.OperationMode() != FensterDoc::Mode::Criteria &&
-                   (m_doc.CurrentNumber() != 0 || m_bar.Entering());
-        });
+    Add(menu, command::CatalogueAssign, [this] { OnAssign(); },
+        {.enabled =
+             [this] {
+                 return !Selected().empty() &&
+                        m_doc.OperationMode() != FensterDoc::Mode::Criteria &&
+                        (m_doc.CurrentNumber() != 0 || m_bar.Entering());
+             },
+         .needs = Right::Add});
     menu->addSeparator();
 }
 

@@ -85,9 +85,8 @@ void TextbausteinDialog::AddOwnCommands(QMenu* menu)
 {
     if (m_mode != Mode::Choose)
         return;
-    Add(
-        menu, command::TextModuleAssign, [this] { OnAssign(); },
-        [this] { return Selected().size() == 1; });
+    Add(menu, command::TextModuleAssign, [this] { OnAssign(); },
+        {.enabled = [this] { return Selected().size() == 1; }});
     menu->addSeparator();
 }
 

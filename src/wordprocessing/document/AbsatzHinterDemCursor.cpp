@@ -5,6 +5,23 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include <vector>
+
+namespace {
+
+// Undo puts the caret where the first step of the undone group was, and Qt's first step of
+// paragraphs put in at the document's start lies behind them. A blank put in and taken out at
+// the caret makes the group's first step the caret's own.
+void MarkCaretForUndo(const QTextCursor& cursor)
+{
+    QTextCursor mark(cursor.document());
+    mark.setPosition(cursor.selectionStart());
+    mark.insertText(QStringLiteral(" "));
+    mark.deletePreviousChar();
+}
+
+} // namespace
+
 void InsertKeepingParagraph(QTextCursor& cursor, const std::function<void(QTextCursor&)>& insert)
 {
     QTextDocument* text = cursor.document();
@@ -17,6 +34,7 @@ void InsertKeepingParagraph(QTextCursor& cursor, const std::function<void(QTextC
     behind.setPosition(cursor.selectionEnd());
     const QTextBlockFormat paragraph = behind.blockFormat();
     cursor.beginEditBlock();
+    MarkCaretForUndo(cursor);
     insert(cursor);
     if (behind.blockFormat() != paragraph)
         behind.setBlockFormat(paragraph);
@@ -30,20 +48,37 @@ void InsertDocument(QTextCursor& cursor, const QTextDocument& document)
         InsertKeepingParagraph(cursor, [&](QTextCursor& at) { at.insertFragment(fragment); });
         return;
     }
-    const QTextBlockFormat first = document.firstBlock().blockFormat();
-    const QTextBlockFormat last = document.lastBlock().blockFormat();
-    InsertKeepingParagraph(cursor, [&](QTextCursor& at) {
-        if (at.hasSelection())
-            at.removeSelectedText();
-        const bool atStart = at.atBlockStart();
-        QTextCursor start(at);
-        start.setKeepPositionOnInsert(true);
-        at.insertFragment(fragment);
-        if (atStart)
-            start.setBlockFormat(first);
-        if (!at.atBlockEnd()) {
-            at.insertBlock();
-            QTextCursor(at.block().previous()).setBlockFormat(last);
-        }
-    });
+    // Qt gives the inserted paragraphs the format of the one at the caret; each gets its own
+    // back from the document, one by one.
+    std::vector<QTextBlockFormat> formats;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        formats.push_back(block.blockFormat());
+    cursor.beginEditBlock();
+    MarkCaretForUndo(cursor);
+    if (cursor.hasSelection())
+        cursor.removeSelectedText();
+    const QTextBlockFormat caret = cursor.blockFormat();
+    const bool atStart = cursor.atBlockStart();
+    const int first = cursor.blockNumber();
+    cursor.insertFragment(fragment);
+    QTextBlock last = cursor.block();
+    if (!cursor.atBlockEnd()) {
+        // The text behind the caret goes on in a paragraph of its own, with its own format.
+        cursor.insertBlock(caret);
+        last = cursor.block().previous();
+    }
+    const int inserted = last.blockNumber() - first + 1;
+    // Should the counts differ, the paragraphs are matched from the end, where the document's
+    // last one stands before the text behind the caret.
+    const int offset = int(formats.size()) - inserted;
+    for (QTextBlock block = last; block.isValid() && block.blockNumber() >= first;
+         block = block.previous()) {
+        const int source = block.blockNumber() - first + offset;
+        // Inside a paragraph, the text before the caret keeps the paragraph's format.
+        if (block.blockNumber() == first && !atStart)
+            break;
+        if (source >= 0 && source < int(formats.size()))
+            QTextCursor(block).setBlockFormat(formats[size_t(source)]);
+    }
+    cursor.endEditBlock();
 }

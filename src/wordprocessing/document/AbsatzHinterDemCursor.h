@@ -13,6 +13,7 @@ class QTextDocument;
 void InsertKeepingParagraph(QTextCursor& cursor, const std::function<void(QTextCursor&)>& insert);
 
 // Puts a whole document in at the caret as above. A document of several paragraphs ends its last
-// one before the text behind the caret, which goes on in a paragraph of its own; its first
-// paragraph, put in at a paragraph's start, keeps its own format too.
+// one before the text behind the caret, which goes on in a paragraph of its own; every paragraph
+// put in keeps its own alignment, indents, spacing and tabs, but for one begun inside the
+// paragraph at the caret, which keeps that paragraph's.
 void InsertDocument(QTextCursor& cursor, const QTextDocument& document);

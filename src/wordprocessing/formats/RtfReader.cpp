@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -87,6 +88,8 @@ struct Target
     std::vector<TableLevel> tables;
     std::vector<int> cellRight;     // the outermost table's next row
     std::vector<int> nestCellRight; // the row just ended of a table inside a cell
+    // The cell padding the row gives, in pixels; none gives the word processor's own.
+    std::optional<double> cellPadding, nestCellPadding;
     // Guarded: joining or emptying blocks deletes a table or a list that loses its last block.
     QPointer<QTextList> list;
     int listBlock = -1; // the number of the block that was last added to the list
@@ -461,7 +464,8 @@ private:
     {
         const int columns = std::clamp(static_cast<int>(cellRight.size()), 1, MaxColumns);
         QTextTableFormat format;
-        format.setCellPadding(3);
+        format.setCellPadding(target.tables.empty() && target.cellPadding ? *target.cellPadding
+                                                                          : 3);
         format.setBorder(1);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         format.setBorderCollapse(true);
@@ -577,6 +581,8 @@ private:
             QTextTableFormat format = level.table->format();
             format.setColumnWidthConstraints(
                 ColumnWidths(target.nestCellRight, level.table->columns()));
+            if (target.nestCellPadding)
+                format.setCellPadding(*target.nestCellPadding);
             level.table->setFormat(format);
         }
     }
@@ -966,6 +972,11 @@ private:
             state.inTable = state.nesting > 0;
         } else if (word == "trowd") {
             (state.rowProperties ? Into().nestCellRight : Into().cellRight).clear();
+            (state.rowProperties ? Into().nestCellPadding : Into().cellPadding).reset();
+        } else if (word == "trpaddl" || word == "trpaddt" || word == "trpaddr" ||
+                   word == "trpaddb") {
+            (state.rowProperties ? Into().nestCellPadding : Into().cellPadding) =
+                std::min(TwipsToPixels(std::clamp(param, 0, 1440)), 96.0);
         } else if (word == "cellx") {
             auto& cellRight = state.rowProperties ? Into().nestCellRight : Into().cellRight;
             if (cellRight.size() < MaxColumns)

@@ -336,9 +336,16 @@ private:
         const int columns = table->columns();
         const std::vector<int> right = ColumnEdges(*table, available);
         const bool inner = nesting > 1;
+        // The space between a cell's edge and its text, on all four sides, so that the rows
+        // come back as high as they were.
+        const QByteArray twips = QByteArray::number(PixelsToTwips(format.cellPadding()));
+        QByteArray padding;
+        for (const char side : {'l', 't', 'r', 'b'})
+            padding +=
+                "\\trpadd" + QByteArray(1, side) + twips + "\\trpaddf" + QByteArray(1, side) + '3';
         QByteArray out;
         for (int r = 0; r < table->rows(); ++r) {
-            QByteArray definition = "\\trowd\\trgaph108";
+            QByteArray definition = "\\trowd\\trgaph108" + padding;
             for (int c = 0; c < columns; ++c) {
                 const QTextTableCell cell = table->cellAt(r, c);
                 if (cell.column() != c || cell.row() != r)
