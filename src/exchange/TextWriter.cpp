@@ -168,7 +168,7 @@ void TextWriter::ReportFailure(bool noRoom, const QString& reason) const
     QString message = text::ExportFileFailed.Str();
     const auto free = disk::FreeBytes(m_path);
     if (noRoom || (free && *free < kRoomForAWrite))
-        message += u'\n' + text::ExportNoRoom.Str();
+        message += u'\n' + text::NoRoomLeft.Str();
     else if (!reason.isEmpty())
         message += u'\n' + reason;
     ShowMessage({text::ExportFileFailed.id, message, Buttons::Ok, Icon::Error});

@@ -1,11 +1,13 @@
 #include "platform/SaveFile.h"
 
+#include "platform/DiskSpace.h"
 #include "resources/texts/Common.h"
 
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 bool CommitSaveFile(QSaveFile& file, QString* reason)
@@ -36,4 +38,37 @@ QString SaveFileOpenReason(const QSaveFile& file)
     if ((target.exists() && !target.isWritable()) || (folder.isDir() && !folder.isWritable()))
         return text::FileAccessDenied.Str();
     return file.errorString();
+}
+
+QString WriteFailureReason(const QString& path)
+{
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir())
+        return text::FolderMissing.Str();
+    if ((target.exists() && !target.isWritable()) || !folder.isWritable())
+        return text::FileAccessDenied.Str();
+    // Less than a page of a document is as good as none.
+    constexpr qint64 kRoomForAWrite = 65536;
+    if (const auto free = disk::FreeBytes(path); free && *free < kRoomForAWrite)
+        return text::NoRoomLeft.Str();
+    if (!target.isFile())
+        return {};
+    // The disk may still show room that this file may not have (a quota, a limit on its size):
+    // what the system answers to a few more bytes at its end tells.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND);
+    if (handle < 0)
+        return {};
+    static const char kBlock[kRoomForAWrite] = {};
+    qint64 written = 0;
+    ssize_t step = 0;
+    while (written < kRoomForAWrite &&
+           (step = ::write(handle, kBlock + written, std::size_t(kRoomForAWrite - written))) > 0)
+        written += step;
+    const bool refused = step < 0;
+    const int error = errno;
+    ::close(handle);
+    return refused && (error == ENOSPC || error == EFBIG || error == EDQUOT)
+               ? text::NoRoomLeft.Str()
+               : QString();
 }

@@ -15,3 +15,9 @@ bool CommitSaveFile(QSaveFile& file, QString* reason = nullptr);
 // caller names the file once itself. A file or folder the user may not write is the program's
 // own "Kein Zugang"; anything else is Qt's reason.
 QString SaveFileOpenReason(const QSaveFile& file);
+
+// Why a file that was being written at `path` could not be finished, in the user's words and
+// without the path: its folder is missing, the user may not write there, or the disk has no room
+// left for it (a further write to the file is tried to tell). Empty when nothing of these is
+// the cause.
+QString WriteFailureReason(const QString& path);

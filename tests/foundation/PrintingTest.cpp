@@ -9,6 +9,7 @@
 #include "foundation/progress/LongRun.h"
 #include "platform/TempFolder.h"
 #include "resources/texts/Common.h"
+#include "support/DiskRoom.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/ProgressWindows.h"
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -175,6 +177,74 @@ TEST(LPrintable, FailsAndLeavesNoBrokenFileWhenTheDiskFillsUp)
         }
         EXPECT_FALSE(printed) << count << " pages";
         EXPECT_FALSE(QFile::exists(pdf)) << count << " pages";
+    }
+}
+
+// A printout to a file that cannot be written names the file and why, and the next printout of
+// the document offers the name the user typed, not one of its own.
+TEST(LPrintable, AFileThatCannotBeWrittenIsNamedWithTheReasonAndOfferedAgain)
+{
+    if (PrinterChoice::HasPrinter())
+        GTEST_SKIP() << "a printer is installed";
+    enum class Cause
+    {
+        Full,
+        NoFolder,
+        NoRight
+    };
+    const struct
+    {
+        Cause cause;
+        const Text& reason;
+    } cases[] = {
+        {Cause::Full, text::NoRoomLeft},
+        {Cause::NoFolder, text::FolderMissing},
+        {Cause::NoRight, text::FileAccessDenied},
+    };
+    for (const auto& item : cases) {
+        if (item.cause == Cause::NoRight && ::geteuid() == 0)
+            continue; // the superuser writes anywhere
+        QTemporaryDir folder;
+        const QString sub = folder.filePath(QStringLiteral("voll"));
+        QDir().mkdir(sub);
+        const QString pdf = QDir(sub).filePath(QStringLiteral("Liste.pdf"));
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            ChooseFile(dialog, pdf);
+            static_cast<QDialog&>(dialog).accept();
+            // The folder goes, or is closed to the user, after it was chosen.
+            if (item.cause == Cause::NoFolder)
+                QDir(sub).removeRecursively();
+            else if (item.cause == Cause::NoRight)
+                QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
+        });
+        MessageScript script;
+        QString shown;
+        script.ExpectContaining(text::PrintFileFailed.Str() + pdf).WhileShown([&] {
+            shown = script.Shown().back().text;
+        });
+        Pages pages;
+        pages.count = 400;
+        QPrinter printer;
+        {
+            const DiskRoom full(item.cause == Cause::Full ? 20000 : RLIM_INFINITY);
+            EXPECT_FALSE(pages.PrintOn(printer, nullptr));
+        }
+        QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(shown.endsWith(u'\n' + item.reason.Str())) << shown.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+        if (item.cause != Cause::Full)
+            continue;
+        QString offered;
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            offered =
+                QDir(dialog.directory())
+                    .filePath(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text());
+            dialog.reject();
+        });
+        QPrinter again;
+        EXPECT_FALSE(PrinterChoice::Choose(again, nullptr));
+        EXPECT_EQ(offered, pdf);
     }
 }
 

@@ -7,8 +7,10 @@
 #include "foundation/printing/LPrintPreview.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
+#include "platform/SaveFile.h"
 #include "resources/texts/Common.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
@@ -38,9 +40,16 @@ void LPrintable::EndPrinting(QPainter&, PrintInfo&) {}
 
 bool LPrintable::PrintTo(QPrinter& printer, bool preview)
 {
+    m_fileFailure.clear();
+    const QString file = printer.outputFormat() == QPrinter::PdfFormat && !preview
+                             ? printer.outputFileName()
+                             : QString();
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer)) {
+        if (!file.isEmpty())
+            m_fileFailure = WriteFailureReason(file);
         return false;
+    }
     PrintInfo info;
     info.printer = &printer;
     info.preview = preview;
@@ -69,11 +78,10 @@ bool LPrintable::PrintTo(QPrinter& printer, bool preview)
     }
     EndPrinting(painter, info);
     const bool ended = painter.end();
-    if (!preview && printer.outputFormat() == QPrinter::PdfFormat &&
-        !printer.outputFileName().isEmpty() &&
-        !(written && PdfComplete(printer.outputFileName()))) {
+    if (!file.isEmpty() && !(written && PdfComplete(file))) {
         // The end of the file did not reach the disk: what is there is no document.
-        QFile::remove(printer.outputFileName());
+        m_fileFailure = WriteFailureReason(file);
+        QFile::remove(file);
         return false;
     }
     return ended && written;
@@ -101,6 +109,14 @@ bool LPrintable::PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog)
         if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
             QFile::remove(printer.outputFileName());
         ShowMessageById(text::PrintCancelledBeforeAPage, Buttons::Ok, Icon::Warning);
+    } else if (!good && printer.outputFormat() == QPrinter::PdfFormat &&
+               !printer.outputFileName().isEmpty()) {
+        // The file is named, and why it could not be written, as every file the program writes.
+        QString message =
+            text::PrintFileFailed.Str() + QDir::toNativeSeparators(printer.outputFileName());
+        if (!m_fileFailure.isEmpty())
+            message += QStringLiteral("\n\n") + m_fileFailure;
+        ShowMessage({text::PrintFileFailed.id, message, Buttons::Ok, Icon::Error});
     } else if (!good)
         ShowMessageById(text::PrintFailed, Buttons::Ok, Icon::Error);
     else if (cancelled && m_pages > 0 && m_pages < std::numeric_limits<int>::max())

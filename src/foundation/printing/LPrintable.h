@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 #include <functional>
 
@@ -53,4 +54,6 @@ private:
     QWidget* m_preview = nullptr;
     int m_printed = 0; // by the last PrintTo, of its m_pages
     int m_pages = 0;
+    // Why the last PrintTo could not write its file, where it printed to one.
+    QString m_fileFailure;
 };

@@ -28,6 +28,20 @@ QString& LastPdfFolder()
     return folder;
 }
 
+// The file last typed for a document of this name: its next print offers it again, the more so
+// when that one failed.
+struct TypedPdf
+{
+    QString document;
+    QString file;
+};
+
+TypedPdf& LastTyped()
+{
+    static TypedPdf typed;
+    return typed;
+}
+
 QString& SetUpFile()
 {
     static QString file;
@@ -56,6 +70,23 @@ QString PdfFolder(const QFileInfo& given)
            : QFileInfo(LastPdfFolder()).isDir()       ? LastPdfFolder()
            : QFileInfo(documents).isDir()             ? documents
                                                       : QDir::homePath();
+}
+
+// The file offered to a printout without a file of its own: the one last typed for a document of
+// its name, else one named after it.
+QString OfferedPdf(const QPrinter& printer)
+{
+    const TypedPdf& typed = LastTyped();
+    return !typed.file.isEmpty() && typed.document == printer.docName()
+               ? typed.file
+               : PdfName(printer.docName());
+}
+
+void RememberTyped(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+        printer.outputFileName() != SetUpFile())
+        LastTyped() = {printer.docName(), printer.outputFileName()};
 }
 
 } // namespace
@@ -104,8 +135,11 @@ void Adopt(QPrintDialog& dialog)
         return;
     // Qt would offer an English "print.pdf": without a file of its own the printer's is named as
     // every PDF of the program is.
-    if (const QPrinter* printer = dialog.printer(); printer && printer->outputFileName().isEmpty())
-        name->setText(QDir(PdfFolder(QFileInfo())).filePath(PdfName(printer->docName())));
+    if (const QPrinter* printer = dialog.printer();
+        printer && printer->outputFileName().isEmpty()) {
+        const QFileInfo offered(OfferedPdf(*printer));
+        name->setText(QDir(PdfFolder(offered)).filePath(offered.fileName()));
+    }
     // The output file is shown whole: the field grows with its path, up to half the screen, and
     // its tool tip names the path where even that is too narrow.
     const auto fit = [name] {
@@ -140,19 +174,22 @@ bool Choose(QPrinter& printer, QWidget* parent, int lastPage)
         // The output file of the printer setup is offered where there is one; else the file is
         // named after the document.
         const QString set = printer.outputFileName();
-        const QString file =
-            AskPdfFile(set.isEmpty() ? PdfName(printer.docName()) : set, parent, true);
+        const QString file = AskPdfFile(set.isEmpty() ? OfferedPdf(printer) : set, parent, true);
         if (file.isEmpty())
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
+        RememberTyped(printer);
         return true;
     }
     QPrintDialog dialog(&printer, parent);
     Adopt(dialog);
     if (lastPage > 0)
         dialog.setMinMax(1, lastPage);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    RememberTyped(printer);
+    return true;
 }
 
 } // namespace PrinterChoice

@@ -18,8 +18,8 @@ void SetSetUpFile(const QString& file);
 void TakeSetUpFile(QPrinter& printer);
 
 // Lets the user choose and set up the printer; with none installed, asks for a PDF file
-// instead: the printer's output file where it has one, else named after the printer's document
-// name and in the folder of the last one. False
+// instead: the printer's output file where it has one, else the file last typed for a document
+// of the printer's document name, else one named after it in the folder of the last one. False
 // when the user cancelled.
 bool Choose(QPrinter& printer, QWidget* parent, int lastPage = 0);
 

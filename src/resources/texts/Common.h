@@ -13,6 +13,9 @@ inline constexpr Text FileSharingViolation{11058, u"Dateizugriffsfehler (Doppelz
 inline constexpr Text FileAccessDenied{11059, u"Kein Zugang zu dieser Datei."};
 inline constexpr Text FileOtherError{11060, u"Ein unerwarteter Fehler ist unterlaufen."};
 inline constexpr Text OutOfMemory{0, u"Zu wenig Speicher!"};
+// Why a file could not be written, after the message that names it.
+inline constexpr Text NoRoomLeft{0, u"Auf dem Datenträger ist kein Platz mehr."};
+inline constexpr Text FolderMissing{0, u"Das Verzeichnis existiert nicht."};
 
 inline constexpr Text NotEnoughSpace{20005,
                                      u"Zu wenig Platz auf dem Datenträger! Bitte löschen Sie "
@@ -69,6 +72,8 @@ inline constexpr Text PrintAsPdf{0, u"In PDF-Datei drucken"};
 inline constexpr Text PdfFiles{0, u"PDF-Dateien (*.pdf)"};
 inline constexpr Text PrintFileBrowse{0, u"D&urchsuchen..."};
 inline constexpr Text PrintFailed{0, u"Der Druck ist fehlgeschlagen."};
+inline constexpr Text PrintFileFailed{
+    0, u"Der Druck ist fehlgeschlagen. Die Datei konnte nicht geschrieben werden:\n"};
 inline constexpr Text PrintCancelledOf{
     0, u"Der Druck wurde abgebrochen: nur %s von %s Seiten sind gedruckt."};
 inline constexpr Text PrintCancelledBeforeAPage{
