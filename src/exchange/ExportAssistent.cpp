@@ -59,9 +59,13 @@ struct ExportAssistent::Zustand
         const int p = settings.formatPosition;
         return p >= 0 && p < int(formats.size()) ? formats[std::size_t(p)]->code : -1;
     }
-    // The formats whose target is a named table (sheet) inside the file; a worksheet of
-    // Excel 3 or 4 is one sheet without a name.
-    static bool NamesTable(int code) { return code == 0 || code == 3 || code == 4; }
+    // The database and spreadsheet formats, whose target is a table (sheet) inside the file: the
+    // name is asked for all of them alike, though a file of a single sheet (Excel 3 and 4, Lotus)
+    // keeps it nowhere.
+    static bool NamesTable(int code)
+    {
+        return (code >= 0 && code <= 4) || (code >= 16 && code <= 18);
+    }
     bool Hits() const { return doc == nullptr; }
     // What the fields page offers and keeps: the address book takes neither the profession nor
     // the kind of number of a hit, nor the notes, nor a field without a role of its own.

@@ -701,6 +701,14 @@ TEST_F(Exchange, TheSheetFollowsTheChosenFileAndAnAddressBookStartsInItsOwnFolde
             browse->click();
             sheets << sheet->text();
         };
+        // Every database and spreadsheet format asks for its table, and only those.
+        for (const Austauschformat* format : Austauschformate::ForExport(false)) {
+            choose(format->code);
+            const int code = format->code;
+            EXPECT_EQ(sheet->isVisibleTo(wizard.currentPage()),
+                      (code >= 0 && code <= 4) || (code >= 16 && code <= 18))
+                << code;
+        }
         choose(4);
         browseTo(u"Kunden.xls"_qs);
         browseTo(u"Lieferanten.xls"_qs);
