@@ -78,6 +78,7 @@ const QStringList& CorrectedWords()
         u"kotrolle"_qs,
         u"Ausfüren"_qs,
         u"Neuen Format"_qs,
+        u"während Aufbau\\b"_qs,
         u"\\bEin Dublette"_qs,
         u"Zeitinterval\\b"_qs,
         u"eingeschaltene"_qs,

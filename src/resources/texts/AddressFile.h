@@ -17,7 +17,7 @@ inline constexpr Text TableIncompleteNoAppend{
        u"überschreiben, was vom ersten fehlenden Datensatz noch vorhanden ist. Bitte stellen Sie "
        u"die Datei aus einer Datensicherung wieder her oder reorganisieren Sie sie (Datei > "
        u"Reorganisieren)."};
-inline constexpr Text FileBuildFailed{20115, u"Fehler während Aufbau der Datei:\n"};
+inline constexpr Text FileBuildFailed{20115, u"Fehler während des Aufbaus der Datei:\n"};
 inline constexpr Text FileCloseFailed{20119, u"Fehler beim Schließen der Datei!"};
 inline constexpr Text FileCreateDiskFull{
     20127, u"Die Datei konnte nicht angelegt werden! Auf dem Datenträger ist kein Platz mehr."};

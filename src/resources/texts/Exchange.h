@@ -191,7 +191,7 @@ inline constexpr Text NoRightToExport{
 // Closing messages.
 inline constexpr Text ReplaceExportFile{0,
                                         u"Die Datei besteht bereits. Soll sie ersetzt werden?\n\n"};
-inline constexpr Text ExportFileFailed{20223, u"Fehler während Aufbau der Exportdatei!"};
+inline constexpr Text ExportFileFailed{20223, u"Fehler während des Aufbaus der Exportdatei!"};
 inline constexpr Text ExportDone{20224, u"Export erfolgreich beendet. "};
 inline constexpr Text ExportStopped{20456, u"Export abgebrochen. "};
 inline constexpr Text NoRecordExported{20463, u"Kein Datensatz exportiert."};
