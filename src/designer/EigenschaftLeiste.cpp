@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -67,11 +68,20 @@ EigenschaftLeiste::EigenschaftLeiste(const Aufbau& layout, QWidget* parent)
         auto* box = new ClampingSpinBox(this);
         box->setRange(number.min, number.max);
         box->setKeyboardTracking(false);
-        box->setAlignment(Qt::AlignRight);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (!number.editable) {
+            // Shown only, it looks like the object kind above: no frame, no box of its own, and
+            // neither Tab nor a click takes the focus into it.
             box->setReadOnly(true);
             box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+            box->setFrame(false);
+            box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+            box->setPalette(palette);
             box->setFocusPolicy(Qt::NoFocus);
+            if (auto* edit = box->findChild<QLineEdit*>())
+                edit->setFocusPolicy(Qt::NoFocus);
         }
         m_numbers[size_t(i)] = box;
         m_editable[size_t(i)] = number.editable;

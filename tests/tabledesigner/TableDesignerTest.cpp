@@ -272,6 +272,27 @@ TEST_F(TableDesigner, PropertyBarEditsAreCutAndOneStepEach)
     EXPECT_EQ(D().Layout().columns[0].width, 2000);
 }
 
+// The column's position is shown only: it looks like the object kind above it, and neither Tab
+// nor a click puts the focus into it.
+TEST_F(TableDesigner, ThePositionIsShownOnlyAndTakesNoFocus)
+{
+    auto* bar = D().Window()->findChild<EigenschaftLeiste*>();
+    ASSERT_NE(bar, nullptr);
+    const auto boxes = bar->findChildren<QSpinBox*>();
+    ASSERT_EQ(boxes.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QSpinBox* box = boxes.at(i);
+        auto* edit = box->findChild<QLineEdit*>();
+        const bool shownOnly = i < 2;
+        EXPECT_EQ(box->hasFrame(), !shownOnly) << i;
+        EXPECT_EQ(box->palette().color(QPalette::Base) == bar->palette().color(QPalette::Window),
+                  shownOnly)
+            << i;
+        EXPECT_EQ(box->focusPolicy() == Qt::NoFocus, shownOnly) << i;
+        EXPECT_EQ(edit->focusPolicy() == Qt::NoFocus, shownOnly) << i;
+    }
+}
+
 TEST_F(TableDesigner, NewDuplicateAndDeleteLayouts)
 {
     ASSERT_TRUE(Trigger(command::NewTable));
