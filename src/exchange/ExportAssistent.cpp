@@ -132,6 +132,7 @@ public:
         m_tableHint->setWordWrap(true);
         m_table = new QLineEdit(this);
         m_table->setMaxLength(64);
+        m_tableHint->setBuddy(m_table);
         column->insertWidget(column->count() - 1, m_tableHint);
         column->insertWidget(column->count() - 1, m_table);
         for (const Austauschformat* format : m_state.formats)

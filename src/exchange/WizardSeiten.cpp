@@ -84,8 +84,11 @@ QVBoxLayout* FilePage(QWidget* page, const QString& intro, const QString& text, 
     body->setWordWrap(true);
     column->addWidget(body);
     auto* row = new QHBoxLayout;
-    // The path is chosen by the button, never typed: it reads as a line of text, not as a box.
+    // The path is chosen by the button, never typed; it stands in a frame where the name will
+    // stand, as the program's other chosen paths do, and the text's key letter presses the
+    // button.
     path = new LEllipsisLabel(true, page);
+    path->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     path->setMinimumHeight(26);
     auto* button = new LFlatButton({}, page);
     button->setObjectName(QStringLiteral("browse"));
@@ -94,6 +97,7 @@ QVBoxLayout* FilePage(QWidget* page, const QString& intro, const QString& text, 
     button->setIconSize(QSize(20, 20));
     // Raised, so that it shows as what the user presses to choose the file.
     button->SetFlat(false);
+    body->setBuddy(button);
     row->addWidget(path, 1);
     row->addWidget(button);
     column->addLayout(row);

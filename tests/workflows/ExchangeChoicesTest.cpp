@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QWizard>
 
 #include <algorithm>
@@ -175,14 +176,15 @@ TEST_F(ExchangeChoices, ATargetThatCannotBeMadeIsReportedOnceAndNotAsAnExport)
     }
 }
 
-// The file page's path is chosen by its button, never typed: it shows as text, not as a box to
-// type into, and a page left without a file sends the user to that button.
-TEST_F(ExchangeChoices, TheFilePageShowsItsPathAsTextAndSendsAMissingFileToItsButton)
+// The file page's path is chosen by its button, never typed: it stands in a frame where the name
+// will stand, the text above gives the button its key letter, and a page left without a file
+// sends the user to that button.
+TEST_F(ExchangeChoices, TheFilePageFramesItsPathAndSendsAMissingFileToItsButton)
 {
     ASSERT_TRUE(Start({WriteSample(2)}));
     for (const Command* command : {&command::ExportRecords, &command::ImportRecords}) {
         SCOPED_TRACE(command->id);
-        bool framed = true, stayed = false, focused = false;
+        bool framed = false, stayed = false, focused = false, lettered = false;
         WhenShown<QWizard>([&](QWizard& wizard) {
             wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Ohne Datei"_qs);
             wizard.next();
@@ -190,6 +192,10 @@ TEST_F(ExchangeChoices, TheFilePageShowsItsPathAsTextAndSendsAMissingFileToItsBu
             auto* path = wizard.currentPage()->findChild<LEllipsisLabel*>();
             path->SetText(u" "_qs);
             framed = path->frameShape() != QFrame::NoFrame;
+            // The text above names the file and its key letter presses the button.
+            auto* browse = wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs);
+            for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>())
+                lettered = lettered || (label->buddy() == browse && label->text().contains(u'&'));
             const int page = wizard.currentId();
             wizard.next();
             stayed = wizard.currentId() == page;
@@ -202,7 +208,8 @@ TEST_F(ExchangeChoices, TheFilePageShowsItsPathAsTextAndSendsAMissingFileToItsBu
         Messages().Expect(text::NoFileGiven);
         ASSERT_TRUE(Trigger(*command));
         EXPECT_TRUE(Messages().Done());
-        EXPECT_FALSE(framed);
+        EXPECT_TRUE(framed);
+        EXPECT_TRUE(lettered);
         EXPECT_TRUE(stayed);
         EXPECT_TRUE(focused);
     }

@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QProcess>
@@ -38,6 +39,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -708,6 +711,11 @@ TEST_F(Exchange, TheSheetFollowsTheChosenFileAndAnAddressBookStartsInItsOwnFolde
             EXPECT_EQ(sheet->isVisibleTo(wizard.currentPage()),
                       (code >= 0 && code <= 4) || (code >= 16 && code <= 18))
                 << code;
+            // Its text gives it a key letter.
+            const auto labels = wizard.currentPage()->findChildren<QLabel*>();
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+                return label->buddy() == sheet && label->text().contains(u'&');
+            }));
         }
         choose(4);
         browseTo(u"Kunden.xls"_qs);

@@ -68,9 +68,9 @@ inline constexpr Text ExportProfileHint{
        u"Anschließend können Sie die neue Einstellung umbenennen oder neu eingeben."};
 inline constexpr Text ExportFileHint{
     5278,
-    u"Geben Sie den Dateinamen ein. In diese Datei werden die Export-Datensätze geschrieben."};
+    u"Geben Sie den &Dateinamen ein. In diese Datei werden die Export-Datensätze geschrieben."};
 inline constexpr Text ExportTableHint{
-    0, u"Geben Sie den Tabellennamen ein. Die Tabelle wird in die oben genannte Datei eingefügt."};
+    0, u"Geben Sie den &Tabellennamen ein. Die Tabelle wird in die oben genannte Datei eingefügt."};
 inline constexpr Text ExportRecordsHint{0,
                                         u"Wählen Sie, welche Datensätze exportiert werden sollen."};
 inline constexpr Text ExportRange{0, u"Exportbereich"};
@@ -98,7 +98,7 @@ inline constexpr Text ImportProfileHint{
        u"auswählen. Anschließend können Sie die neue Einstellung umbenennen oder neu eingeben."};
 inline constexpr Text ImportFormatHint{
     0, u"Wählen Sie, aus welchem Format die Datensätze importiert werden sollen."};
-inline constexpr Text ImportFileHint{5278, u"Geben Sie den Import-Dateinamen (Quelle) ein."};
+inline constexpr Text ImportFileHint{5278, u"Geben Sie den Import-&Dateinamen (Quelle) ein."};
 inline constexpr Text ImportCharsetHint{
     0, u"Wählen Sie, in welchem Format die Textfelder eingelesen werden sollen:"};
 inline constexpr Text ImportCharset{0, u"Importsatz"};
