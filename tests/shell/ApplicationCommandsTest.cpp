@@ -547,10 +547,11 @@ TEST(ApplicationPrinterTest, EveryJobPrintsToTheOutputFileOfTheSetup)
     EXPECT_EQ(job.outputFileName(), target);
 }
 
-// The page setup is the program's own, as the letters': labelled margins in centimetres, small
+// The page setup is the program's own, as the letters': labelled margins in millimetres, as the
+// printer's properties give them, small
 // enough for a screen of 800 × 500. A margin taken over keeps the settings' hundredths of a
 // millimetre; the others stay as they were.
-TEST(ApplicationPrinterTest, ThePageSetupShowsTheMarginsInCentimetresAndKeepsTheOthers)
+TEST(ApplicationPrinterTest, ThePageSetupShowsTheMarginsInMillimetresAndKeepsTheOthers)
 {
     ProgramSettings& s = ProgramSettings::Current();
     s.marginLeft = 1234;
@@ -566,16 +567,16 @@ TEST(ApplicationPrinterTest, ThePageSetupShowsTheMarginsInCentimetresAndKeepsThe
         ASSERT_EQ(boxes.size(), 6);
         for (const QDoubleSpinBox* box : boxes) {
             EXPECT_TRUE(box->isEnabled());
-            EXPECT_TRUE(box->text().endsWith(u" cm")) << box->text().toStdString();
+            EXPECT_TRUE(box->text().endsWith(u" mm")) << box->text().toStdString();
         }
-        // The paper as the printer has it, not rounded down through points (A4: 21,00 cm).
+        // The paper as the printer has it, not rounded down through points (A4: 210,0 mm).
         const QSizeF paper =
             ApplicationPrinter::Printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
-        EXPECT_NEAR(boxes[0]->value(), paper.width() / 10, 0.0051);
-        EXPECT_NEAR(boxes[1]->value(), paper.height() / 10, 0.0051);
+        EXPECT_NEAR(boxes[0]->value(), paper.width(), 0.0051);
+        EXPECT_NEAR(boxes[1]->value(), paper.height(), 0.0051);
         for (QDoubleSpinBox* box : boxes)
-            if (box->text() == QStringLiteral("2,00 cm"))
-                box->setValue(2.5); // the top margin
+            if (box->text() == QStringLiteral("20,0 mm"))
+                box->setValue(25); // the top margin
         dialog.accept();
     });
     ApplicationPrinter::OnFilePageSetup(nullptr);

@@ -29,14 +29,14 @@ const Paper kPapers[] = {
     {u"DIN lang", 6236, 12472}, {u"C5", 9184, 12983},
 };
 
-double Cm(int twips)
+double Mm(int twips)
 {
-    return twips * 2.54 / 1440;
+    return twips * 25.4 / 1440;
 }
 
-int Twips(double cm)
+int Twips(double mm)
 {
-    return int(std::lround(cm / 2.54 * 1440));
+    return int(std::lround(mm / 25.4 * 1440));
 }
 
 } // namespace
@@ -44,25 +44,25 @@ int Twips(double cm)
 PageSetupDialog::PageSetupDialog(const PageMeasures& page, QWidget* parent)
     : QDialog(parent)
     , m_format(new QComboBox(this))
-    , m_width(CentimetreBox(2, 60, this))
-    , m_height(CentimetreBox(2, 60, this))
+    , m_width(MillimetreBox(20, 600, this))
+    , m_height(MillimetreBox(20, 600, this))
     , m_portrait(new QRadioButton(text::Portrait, this))
     , m_landscape(new QRadioButton(text::Landscape, this))
-    , m_left(CentimetreBox(0, 20, this))
-    , m_right(CentimetreBox(0, 20, this))
-    , m_top(CentimetreBox(0, 20, this))
-    , m_bottom(CentimetreBox(0, 20, this))
+    , m_left(MillimetreBox(0, 200, this))
+    , m_right(MillimetreBox(0, 200, this))
+    , m_top(MillimetreBox(0, 200, this))
+    , m_bottom(MillimetreBox(0, 200, this))
 {
     setWindowTitle(text::PageSetupTitle);
     for (const Paper& paper : kPapers)
         m_format->addItem(QString::fromUtf16(paper.name));
     m_format->addItem(text::PaperUser);
-    m_width->setValue(Cm(page.width));
-    m_height->setValue(Cm(page.height));
-    m_left->setValue(Cm(page.left));
-    m_right->setValue(Cm(page.right));
-    m_top->setValue(Cm(page.top));
-    m_bottom->setValue(Cm(page.bottom));
+    m_width->setValue(Mm(page.width));
+    m_height->setValue(Mm(page.height));
+    m_left->setValue(Mm(page.left));
+    m_right->setValue(Mm(page.right));
+    m_top->setValue(Mm(page.top));
+    m_bottom->setValue(Mm(page.bottom));
     (page.width > page.height ? m_landscape : m_portrait)->setChecked(true);
     MatchFormat();
 
@@ -130,8 +130,8 @@ void PageSetupDialog::OnFormat()
     const Paper& p = kPapers[index];
     const bool landscape = m_landscape->isChecked();
     m_updating = true;
-    m_width->setValue(Cm(landscape ? p.height : p.width));
-    m_height->setValue(Cm(landscape ? p.width : p.height));
+    m_width->setValue(Mm(landscape ? p.height : p.width));
+    m_height->setValue(Mm(landscape ? p.width : p.height));
     m_updating = false;
 }
 
@@ -162,5 +162,5 @@ PageMeasures PageSetupDialog::Measures() const
 
 QMarginsF PageSetupDialog::MarginsInMillimetres() const
 {
-    return QMarginsF(m_left->value(), m_top->value(), m_right->value(), m_bottom->value()) * 10.0;
+    return QMarginsF(m_left->value(), m_top->value(), m_right->value(), m_bottom->value());
 }

@@ -1,4 +1,4 @@
-// The page setup: paper format and orientation, and the four margins, in centimetres. The
+// The page setup: paper format and orientation, and the four margins, in millimetres. The
 // letters and the program's own printing share it.
 #pragma once
 

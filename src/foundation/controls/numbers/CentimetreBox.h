@@ -1,4 +1,4 @@
-// A spin box for a length in centimetres with two decimals, in the German form ("2,50 cm").
+// Spin boxes for a length in centimetres or millimetres, in the German form ("2,50 cm").
 #pragma once
 
 #include "resources/texts/WordProcessor.h"
@@ -6,15 +6,28 @@
 #include <QDoubleSpinBox>
 #include <QLocale>
 
-inline QDoubleSpinBox* CentimetreBox(double minimum, double maximum, QWidget* parent)
+inline QDoubleSpinBox* LengthBox(double minimum, double maximum, int decimals, double step,
+                                 const QString& unit, QWidget* parent)
 {
     auto* box = new QDoubleSpinBox(parent);
     box->setLocale(QLocale(QLocale::German, QLocale::Germany));
     box->setRange(minimum, maximum);
-    box->setDecimals(2);
-    box->setSingleStep(0.25);
-    box->setSuffix(text::CentimetreSuffix);
+    box->setDecimals(decimals);
+    box->setSingleStep(step);
+    box->setSuffix(unit);
     box->setAlignment(Qt::AlignRight);
     box->setMinimumWidth(110);
     return box;
+}
+
+// Two decimals, a quarter centimetre a step.
+inline QDoubleSpinBox* CentimetreBox(double minimum, double maximum, QWidget* parent)
+{
+    return LengthBox(minimum, maximum, 2, 0.25, text::CentimetreSuffix, parent);
+}
+
+// One decimal, a millimetre a step.
+inline QDoubleSpinBox* MillimetreBox(double minimum, double maximum, QWidget* parent)
+{
+    return LengthBox(minimum, maximum, 1, 1, text::Millimetres, parent);
 }
