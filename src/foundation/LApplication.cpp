@@ -8,6 +8,7 @@
 #include "foundation/controls/fonts/FontStyleNames.h"
 #include "foundation/dialogs/PageScroller.h"
 #include "foundation/dialogs/QtDialogKeyLetters.h"
+#include "foundation/printing/PrinterChoice.h"
 #include "foundation/printing/QtPageSetupLabels.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
@@ -318,6 +319,8 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
         static_cast<QWidget*>(receiver)->isWindow()) {
         if (IsQtsOwnDialog(*receiver))
             LabelQtPageSetup(*static_cast<QWidget*>(receiver));
+        if (IsQtsOwnDialog(*receiver))
+            PrinterChoice::AdoptShown(*static_cast<QWidget*>(receiver));
         GiveCancelItsLetter(*static_cast<QWidget*>(receiver));
         if (IsQtsOwnDialog(*receiver))
             key_letters::GiveQtDialogLetters(*static_cast<QWidget*>(receiver));

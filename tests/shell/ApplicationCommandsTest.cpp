@@ -8,6 +8,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
+#include "resources/texts/Printing.h"
 #include "shell/ApplicationPrinter.h"
 #include "shell/FileDelete.h"
 #include "shell/ProgramSettings.h"
@@ -37,6 +38,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -461,17 +463,21 @@ TEST(ApplicationPrinterTest, ThePrinterSetUpAndItsPropertiesReachEveryControlByA
 
 // The printer setup's "..." asks for the file in the program's own file dialog, titled without
 // the menu's dots, and its "Eigenschaften" fit on the screen centred over the setup with their
-// buttons in view.
+// buttons in view. The file is named as the print dialogs name it, and its properties offer
+// nothing of a print server's job options.
 TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesFit)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("ausdruck.pdf"));
-    QString fileTitle, chosen;
+    QString fileTitle, chosen, fileEntry;
     bool ownDialog = false;
+    QStringList tabs;
     QRect properties, area, ok;
     int setupCentre = 0;
     WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
         setupCentre = dialog.frameGeometry().center().y();
+        if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+            fileEntry = printers->itemText(printers->count() - 1);
         WhenShown<QFileDialog>([&](QFileDialog& files) {
             ownDialog = qobject_cast<LFileDialog*>(&files) != nullptr;
             fileTitle = files.windowTitle();
@@ -497,6 +503,10 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
                 return;
             properties = shown->frameGeometry();
             area = shown->screen()->availableGeometry();
+            for (const QTabWidget* pages : shown->findChildren<QTabWidget*>())
+                for (int i = 0; i < pages->count(); ++i)
+                    if (pages->isTabVisible(i))
+                        tabs << pages->tabText(i);
             if (auto* buttons = shown->findChild<QDialogButtonBox*>())
                 if (QPushButton* button = buttons->button(QDialogButtonBox::Ok))
                     ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
@@ -509,6 +519,10 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
     ApplicationPrinter::OnFilePrintSetup(nullptr);
     EXPECT_TRUE(ownDialog);
     EXPECT_EQ(fileTitle, QStringLiteral("In PDF-Datei drucken"));
+    EXPECT_EQ(fileEntry, text::PdfPrinter.Str());
+    EXPECT_FALSE(tabs.isEmpty());
+    EXPECT_FALSE(tabs.join(u'|').contains(QStringLiteral("Druckauftrag")))
+        << tabs.join(u'|').toStdString();
     EXPECT_EQ(chosen, target);
     ASSERT_FALSE(properties.isNull());
     // Centred over the setup it was opened from, as far as the screen allows: not pushed down

@@ -2,6 +2,7 @@
 
 #include "foundation/filedialogs/LFileDialog.h"
 #include "resources/texts/Common.h"
+#include "resources/texts/Printing.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <algorithm>
@@ -165,6 +167,36 @@ void Adopt(QPrintDialog& dialog)
         if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
             printers->setCurrentIndex(printers->count() - 1);
     });
+}
+
+void AdoptShown(QWidget& dialog)
+{
+    if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+        // Qt adds the file to the printers as it shows the dialog: it is named as a printer by
+        // the name the program's print dialogs give it.
+        if (auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+            printers && printers->count() > 0)
+            printers->setItemText(printers->count() - 1, text::PdfPrinter);
+        return;
+    }
+    if (!dialog.inherits("QPrintPropertiesDialog"))
+        return;
+    QWidget& properties = dialog;
+    QPrintDialog* owner = nullptr;
+    for (QWidget* widget = properties.parentWidget(); widget && !owner;
+         widget = widget->parentWidget())
+        owner = qobject_cast<QPrintDialog*>(widget);
+    const auto* printers =
+        owner ? owner->findChild<QComboBox*>(QStringLiteral("printers")) : nullptr;
+    const bool toFile = printers && printers->currentIndex() == printers->count() - 1;
+    // The print job's options (billing, priority, banner pages) are a print server's: a file
+    // has none of them.
+    for (QTabWidget* tabs : properties.findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i)->inherits("QCupsJobWidget"))
+                tabs->setTabVisible(i, !toFile);
+        }
+    }
 }
 
 bool Choose(QPrinter& printer, QWidget* parent, int lastPage)

@@ -31,4 +31,9 @@ QString AskPdfFile(const QString& suggested, QWidget* parent, bool confirmOverwr
 // Makes Qt's print dialog ask for the file to print to in the program's own file dialog.
 void Adopt(QPrintDialog& dialog);
 
+// As one of Qt's print dialogs shows: the print dialog names the file as the program's print
+// dialogs do, and the printer properties show only what applies to the printer chosen, nothing
+// of a print job's server options for a file.
+void AdoptShown(QWidget& dialog);
+
 } // namespace PrinterChoice
