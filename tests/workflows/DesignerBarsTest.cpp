@@ -26,7 +26,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -264,4 +267,41 @@ TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
     EXPECT_TRUE(Holds(table.Grid()));
     table.CloseDesigner(false);
     QApplication::processEvents();
+}
+
+// A colour picked from the arrow of a colour button while the pointer went elsewhere left the
+// button framed as hovered: once the pop-up has closed, the frame follows the pointer.
+TEST_F(DesignerBars, AColourButtonsFrameFollowsThePointerOnceItsArrowHasClosed)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    Document* open = Open(kDesigners[0]);
+    ASSERT_NE(open, nullptr);
+    auto* format = open->Window()->findChild<LFormatBar*>();
+    ASSERT_NE(format, nullptr);
+    DropDownToolButton* button = nullptr;
+    for (auto* arrow : format->findChildren<DropDownToolButton*>()) {
+        if (arrow->defaultAction()->data() == command::TextColourButton.id)
+            button = arrow;
+    }
+    ASSERT_TRUE(button && button->isVisible());
+    const QPoint arrow(button->width() - 3, button->height() / 2);
+    for (const bool stays : {false, true}) {
+        QCursor::setPos(button->mapToGlobal(arrow));
+        button->setAttribute(Qt::WA_UnderMouse, true); // hovered as the arrow is clicked
+        bool opened = false;
+        QTimer::singleShot(50, [&, stays] {
+            QWidget* popup = QApplication::activePopupWidget();
+            opened = popup != nullptr;
+            QCursor::setPos(button->mapToGlobal(arrow) + (stays ? QPoint() : QPoint(0, 300)));
+            if (popup)
+                popup->close();
+        });
+        QTest::mouseClick(button, Qt::LeftButton, {}, arrow);
+        QTest::qWait(50);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(button->underMouse(), stays);
+    }
+    ASSERT_TRUE(Trigger(command::Close));
 }
