@@ -138,6 +138,8 @@ AdressDruckDialog::AdressDruckDialog(FensterDoc& doc, std::unique_ptr<DruckKatal
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(buttons);
+    // One size, that of its contents: no resize strip under the buttons.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ShowPrinter();
     connect(m_formats, &QComboBox::currentIndexChanged, this, &AdressDruckDialog::OnFormatChanged);

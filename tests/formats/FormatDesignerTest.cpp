@@ -57,6 +57,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -900,8 +901,12 @@ TEST_F(FormatDesigner, TheZoomBoxHoldsItsPercentageTo50Till250)
 {
     VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
     VorlageDesignerView& view = ViewOf(designer);
-    auto* zoom = designer.Window()->findChild<LZoomComboBox*>();
+    // The box stands in the program's tool bar and zooms the active designer's page.
+    QToolBar* bar = CMainFrame::Instance()->ToolBarOf(designer.Kind());
+    ASSERT_NE(bar, nullptr);
+    auto* zoom = bar->findChild<LZoomComboBox*>();
     ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->GetZoom(), view.Zoom());
     zoom->setEditText(QStringLiteral("300"));
     emit zoom->ZoomEntered();
     EXPECT_EQ(view.Zoom(), 250);

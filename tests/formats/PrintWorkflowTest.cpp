@@ -88,6 +88,26 @@ TEST_F(PrintWorkflow, LabelsFromAChosenPositionRememberWhereTheNextPrintStarts)
     EXPECT_TRUE(Messages().Done());
 }
 
+// The print dialogs of lists, labels and index cards keep the size of their contents: the
+// window manager gives them no resize strip under their buttons.
+TEST_F(PrintWorkflow, ThePrintDialogsKeepTheSizeOfTheirContents)
+{
+    StartWithFormats(3);
+    for (const Command& print :
+         {command::PrintList, command::PrintLabels, command::PrintIndexCard}) {
+        QSize least, most, shown;
+        WhenShown<AdressDruckDialog>([&](AdressDruckDialog& dialog) {
+            least = dialog.minimumSize();
+            most = dialog.maximumSize();
+            shown = dialog.size();
+            dialog.reject();
+        });
+        ASSERT_TRUE(Trigger(print)) << print.id;
+        EXPECT_EQ(least, most) << print.id;
+        EXPECT_EQ(shown, least) << print.id;
+    }
+}
+
 TEST_F(PrintWorkflow, APrintThatIsNotMadeStoresNoPosition)
 {
     const QString path = StartWithFormats(5);

@@ -14,6 +14,7 @@
 #include "support/ModalDriver.h"
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -327,6 +328,28 @@ TEST(LColorButton, OpensItsPopupFromTheKeyboard)
     QTest::keyClick(&button, Qt::Key_F4);
     ASSERT_EQ(picked.count(), 1);
     EXPECT_EQ(button.Color(), GetStandardColor(9));
+}
+
+// A colour picked from the pop-up while the pointer went elsewhere left the button framed as
+// hovered until the pointer passed it again: once the pop-up has closed, the frame follows the
+// pointer.
+TEST(LColorButton, ItsHoverFrameFollowsThePointerOnceThePopupHasClosed)
+{
+    LColorButton button(QIcon(), Qt::black);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    for (const bool stays : {false, true}) {
+        const QPoint over = button.mapToGlobal(button.rect().center());
+        QCursor::setPos(over);
+        button.setAttribute(Qt::WA_UnderMouse, true); // hovered as the arrow is clicked
+        QTimer::singleShot(50, [&button, stays, over] {
+            QCursor::setPos(stays ? over : over + QPoint(0, 300));
+            button.Popup()->findChildren<QToolButton*>().value(3)->click();
+        });
+        QTest::keyClick(&button, Qt::Key_F4);
+        QTest::qWait(50);
+        EXPECT_EQ(button.underMouse(), stays);
+    }
 }
 
 TEST(LFontDialog, ReturnsFontAndColour)

@@ -931,3 +931,40 @@ TEST(LFileDialog, PlacesGiveUpTheirPaddingBeforeTheyScroll)
         EXPECT_TRUE(places->viewport()->rect().contains(shown)) << button->text().toStdString();
     }
 }
+
+// A folder's path typed as the name of a save dialog and taken with Enter leads into the folder,
+// and the field offers the name again that it offered before.
+TEST(LFileDialog, SaveDialogOffersItsNameAgainAfterATypedFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Kunden/Archiv")));
+    for (const bool offered : {true, false}) {
+        LFileDialog dialog(false, PreviewKind::None, dir.path(), QStringLiteral("txt"),
+                           offered ? QStringLiteral("Brief.txt") : QString(),
+                           {TextFilter, AllFilter});
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit* name = dialog.FileNameEdit();
+        ASSERT_NE(name, nullptr);
+        const QString before = offered ? QStringLiteral("Brief.txt") : QString();
+        EXPECT_EQ(name->text(), before);
+        for (const auto& [typed, folder] :
+             {std::pair{dir.filePath(QStringLiteral("Kunden")), u"/Kunden"_qs},
+              std::pair{dir.filePath(QStringLiteral("Kunden/Archiv")), u"/Archiv"_qs}}) {
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, typed);
+            QTest::qWait(200);
+            QWidget* popup = name->completer()->popup();
+            QTest::keyClick(popup->isVisible() ? popup : static_cast<QWidget*>(name),
+                            Qt::Key_Return);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return dialog.directory().absolutePath().endsWith(folder); }, 3000))
+                << dialog.directory().absolutePath().toStdString();
+            EXPECT_EQ(name->text(), before) << typed.toStdString();
+            EXPECT_TRUE(dialog.isVisible());
+        }
+        dialog.reject();
+    }
+}

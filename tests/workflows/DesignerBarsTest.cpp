@@ -15,6 +15,7 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
+#include "resources/commands/PrintFormats.h"
 #include "shell/CMainFrame.h"
 #include "shell/Document.h"
 #include "shell/commands/CommandRouter.h"
@@ -25,7 +26,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -111,7 +115,7 @@ struct Designer
 // Lists and labels share their tool bar.
 const char* const kPrintFormatBar =
     "18070 18663 19156 | 57608 57609 | 18092 18091 | 57643 57644 | 57635 57634 57637 | 18937 18641 "
-    "| 18642 18667 18668 18669 18644 | 18955 18651 18655 18654 18656 18657 18658";
+    "| 18642 18667 18668 18669 18644 | 18955 18651 18655 18654 18656 18657 18658 | box 18684 18685";
 
 const Designer kDesigners[] = {
     {"table", command::DesignTables, DocumentKind::TableDesigner,
@@ -126,12 +130,11 @@ const Designer kDesigners[] = {
      "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 18445 18631 | 18795 18796",
      [](QWidget& window) -> QWidget* { return window.findChild<MaskeDesignerView*>(); }},
     {"list", command::DesignLists, DocumentKind::FormatDesigner, kPrintFormatBar,
-     "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 18445 18631 | 18795 18796 | "
-     "box 18684 18685",
+     "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 18445 18631 | 18795 18796",
      [](QWidget& window) -> QWidget* { return window.findChild<VorlageDesignerView*>(); }},
     {"label", command::DesignLabels, DocumentKind::FormatDesigner, kPrintFormatBar,
      "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 18445 18631 | 18795 18796 | "
-     "18695 | box 18684 18685",
+     "18695",
      [](QWidget& window) -> QWidget* { return window.findChild<VorlageDesignerView*>(); }},
 };
 
@@ -182,12 +185,16 @@ TEST_F(DesignerBars, EachDesignerHoldsItsToolsInItsBarsOnOneRow)
 
 // F6 leads from the designer's page to the font box, Tab on through the bar's tools, Space on a
 // tool acts on the selection and gives the page the focus back; Shift+F6 leads to the last tool,
-// also behind the arrow, and Escape or F6 lead back.
+// the tool bar's zoom box where the designer has one, also behind the arrow, and Escape or F6
+// lead back.
 TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
 {
     const QString path = WriteSample(3);
     ASSERT_TRUE(WriteSampleFormats(path));
     ASSERT_TRUE(Start({path}));
+    CMainFrame& frame = *CMainFrame::Instance();
+    // As narrow as at 200 %: the last tools wait behind the arrows.
+    frame.resize(640, 800);
     for (const Designer& designer : kDesigners) {
         SCOPED_TRACE(designer.name);
         Document* open = Open(designer);
@@ -196,36 +203,45 @@ TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
         ASSERT_NE(page, nullptr);
         auto* format = open->Window()->findChild<LFormatBar*>();
         ASSERT_NE(format, nullptr);
-        // As narrow as at 200 %: the last tools wait behind the arrow.
         if (auto* window = qobject_cast<QMdiSubWindow*>(open->Window()->parentWidget())) {
             window->showNormal();
             window->resize(520, 500);
         }
         QApplication::processEvents();
-        auto* arrow = format->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"),
-                                                      Qt::FindDirectChildrenOnly);
-        ASSERT_TRUE(arrow && arrow->isVisible());
 
         // The font boxes wait for a text to show (a print format's page has none selected at
-        // first), and F6 leads on to the zoom box.
-        QWidget* first = format->FaceCombo();
-        if (!first->isEnabled())
-            first = format->findChild<LZoomComboBox*>();
-        ASSERT_NE(first, nullptr);
+        // first).
         page->setFocus(Qt::OtherFocusReason);
-        Press(Qt::Key_F6);
-        EXPECT_TRUE(Holds(first));
-        if (first == format->FaceCombo()) {
+        if (format->FaceCombo()->isEnabled()) {
+            Press(Qt::Key_F6);
+            EXPECT_TRUE(Holds(format->FaceCombo()));
             Press(Qt::Key_Tab);
             EXPECT_TRUE(Holds(format->SizeCombo()));
+            Press(Qt::Key_F6);
+            EXPECT_TRUE(Holds(page));
         }
-        Press(Qt::Key_F6);
-        EXPECT_TRUE(Holds(page));
 
         // Shift+F6 opens the arrow for the last tool; Escape leads back and closes it.
+        QToolBar* main = frame.ToolBarOf(designer.kind);
+        ASSERT_NE(main, nullptr);
+        auto* zoom = main->findChild<LZoomComboBox*>();
+        QToolBar* last = zoom ? main : format;
+        auto* arrow = last->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"),
+                                                    Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(arrow && arrow->isVisible());
         Press(Qt::Key_F6, Qt::ShiftModifier);
-        EXPECT_TRUE(format->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_TRUE(zoom ? Holds(zoom) : Holds(format));
         EXPECT_TRUE(arrow->isChecked());
+        if (zoom && Holds(zoom)) {
+            // The box zooms the page to what is typed, and shows the zoom the tools give.
+            auto* view = static_cast<VorlageDesignerView*>(page);
+            zoom->setEditText(QStringLiteral("150"));
+            Press(Qt::Key_Return);
+            EXPECT_EQ(view->Zoom(), 150);
+            ASSERT_TRUE(Trigger(command::PageZoomOut));
+            EXPECT_EQ(zoom->currentText().toStdString(), std::to_string(view->Zoom()) + "%");
+            EXPECT_LT(view->Zoom(), 150);
+        }
         Press(Qt::Key_Escape);
         QApplication::processEvents();
         EXPECT_TRUE(Holds(page));
@@ -251,4 +267,41 @@ TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
     EXPECT_TRUE(Holds(table.Grid()));
     table.CloseDesigner(false);
     QApplication::processEvents();
+}
+
+// A colour picked from the arrow of a colour button while the pointer went elsewhere left the
+// button framed as hovered: once the pop-up has closed, the frame follows the pointer.
+TEST_F(DesignerBars, AColourButtonsFrameFollowsThePointerOnceItsArrowHasClosed)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    Document* open = Open(kDesigners[0]);
+    ASSERT_NE(open, nullptr);
+    auto* format = open->Window()->findChild<LFormatBar*>();
+    ASSERT_NE(format, nullptr);
+    DropDownToolButton* button = nullptr;
+    for (auto* arrow : format->findChildren<DropDownToolButton*>()) {
+        if (arrow->defaultAction()->data() == command::TextColourButton.id)
+            button = arrow;
+    }
+    ASSERT_TRUE(button && button->isVisible());
+    const QPoint arrow(button->width() - 3, button->height() / 2);
+    for (const bool stays : {false, true}) {
+        QCursor::setPos(button->mapToGlobal(arrow));
+        button->setAttribute(Qt::WA_UnderMouse, true); // hovered as the arrow is clicked
+        bool opened = false;
+        QTimer::singleShot(50, [&, stays] {
+            QWidget* popup = QApplication::activePopupWidget();
+            opened = popup != nullptr;
+            QCursor::setPos(button->mapToGlobal(arrow) + (stays ? QPoint() : QPoint(0, 300)));
+            if (popup)
+                popup->close();
+        });
+        QTest::mouseClick(button, Qt::LeftButton, {}, arrow);
+        QTest::qWait(50);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(button->underMouse(), stays);
+    }
+    ASSERT_TRUE(Trigger(command::Close));
 }

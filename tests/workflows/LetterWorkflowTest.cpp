@@ -590,9 +590,9 @@ TEST_F(Letters, EveryTextWindowIsTitledByWhatItShows)
     }
 }
 
-// "Neu" after a letter starts an untitled text at its top, unchanged and with nothing to undo, as
-// a new text from the start dialog does, and is titled as one. The letter keeps the letter's
-// commands.
+// "Neu" after a letter starts an untitled text at its top, on the same page, unchanged and with
+// nothing to undo, as a new text from the start dialog does, and is titled as one. The letter keeps
+// the letter's commands.
 TEST_F(Letters, ANewTextStartsAtItsTopUnchangedWithNothingToUndo)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -606,11 +606,19 @@ TEST_F(Letters, ANewTextStartsAtItsTopUnchangedWithNothingToUndo)
         ASSERT_TRUE(text);
         TextEditor& editor = text->Frame()->Editor();
         editor.setFocus();
+        // The page's paper and margins stay: the new text stood left of the old one.
+        TextSeite masse = text->Text().Seite();
+        masse.links = 2268;
+        masse.oben = 1701;
+        text->Text().KeepUnchanged([&] { text->Text().SetSeitenMasse(masse); });
         Press(Qt::Key_End, Qt::ControlModifier);
         QApplication::processEvents();
         Trigger(command::NewText);
         QApplication::processEvents();
         EXPECT_EQ(text->Frame()->windowTitle().remove(QStringLiteral("[*]")), untitled);
+        EXPECT_EQ(text->Text().Seite().links, 2268);
+        EXPECT_EQ(text->Text().Seite().oben, 1701);
+        EXPECT_EQ(text->Text().Seite().breite, masse.breite);
         QMenu* file =
             MenuModel::FindMenu(*CMainFrame::Instance()->menuBar(), u"Datei.Speichern"_qs);
         ASSERT_NE(file, nullptr);

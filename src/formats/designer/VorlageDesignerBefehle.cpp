@@ -8,6 +8,7 @@
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageDesignerView.h"
 #include "formats/designer/VorlageDruck.h"
+#include "formats/designer/VorlageZoomBox.h"
 #include "foundation/Messages.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
@@ -108,7 +109,8 @@ void BuildDesignerMenu()
         WindowMenu(),
         HelpMenu(),
     });
-    // The tools that shape the selection's text, and the zoom, stand in its window's format bar.
+    // The tools that shape the selection's text stand in its window's format bar; the page's
+    // zoom ends the tool bar.
     auto& bar = Menus::ToolBar(DocumentKind::FormatDesigner);
     bar = {c::Close,
            c::FormatNew,
@@ -134,7 +136,11 @@ void BuildDesignerMenu()
             bar.push_back(Menus::kSeparator);
     }
     bar.insert(bar.end(), {Menus::kSeparator, c::SnapToGrid, c::BlockLeft, c::BlockWidth,
-                           c::BlockRight, c::BlockTop, c::BlockHeight, c::BlockBottom});
+                           c::BlockRight, c::BlockTop, c::BlockHeight, c::BlockBottom,
+                           Menus::kSeparator, c::DesignerZoomBox, c::PageZoomIn, c::PageZoomOut});
+    Menus::Widgets(DocumentKind::FormatDesigner)[c::DesignerZoomBox.id] = [](QWidget* parent) {
+        return new VorlageZoomBox(parent);
+    };
 }
 
 } // namespace

@@ -63,6 +63,7 @@ public:
     bool CloseDesigner(bool ask);
 
     VorlageArt Art() const { return m_art; }
+    VorlageDesignerView& View() const { return *m_view; }
     KatalogBearbeitung& Catalogue() { return m_katalog; }
     const QString& FormatName() const { return m_katalog.CurrentName(); }
     Designermodus Modus() const { return m_katalog.Modus(); }

@@ -5,8 +5,8 @@
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageDesignerView.h"
 #include "formats/designer/VorlageLineal.h"
+#include "formats/designer/VorlageZoomBox.h"
 #include "foundation/Messages.h"
-#include "foundation/controls/combos/LZoomComboBox.h"
 #include "foundation/controls/fonts/LFormatBar.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/Designer.h"
@@ -79,7 +79,7 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
     connect(bar, &EigenschaftLeiste::NumberEdited, &document,
             [&document](Z which, int value) { document.SetCurrentNumber(which, value); });
 
-    // Face, size and style of the current object, then the page's zoom.
+    // Face, size and style of the current object; the page's zoom stands in the tool bar.
     namespace c = command;
     std::vector<Command> tools = {c::FontBold,       c::FontItalic,       c::FontUnderline,
                                   Menus::kSeparator, c::TextColourButton, c::FillColourButton,
@@ -89,15 +89,8 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
     // Only labels have a layout on their sheet.
     if (document.Art() == VorlageArt::Etikett)
         tools.insert(tools.end(), {Menus::kSeparator, c::LabelLayout});
-    LZoomComboBox* zoom = nullptr;
-    LFormatBar* format = designerformatbar::Build(
-        *this, DocumentKind::FormatDesigner, *view, tools, [&zoom](LFormatBar& bar) {
-            bar.addSeparator();
-            zoom = new LZoomComboBox(&bar);
-            zoom->setToolTip(text::ZoomBoxTip);
-            bar.addWidget(zoom);
-            Menus::AddTools(bar, {c::PageZoomIn, c::PageZoomOut}, DocumentKind::FormatDesigner);
-        });
+    LFormatBar* format =
+        designerformatbar::Build(*this, DocumentKind::FormatDesigner, *view, tools);
     const auto current = [&document]() -> std::optional<QTextCharFormat> {
         const Druckobjekt* object = document.CurrentText();
         if (!object)
@@ -112,19 +105,9 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
             [format, current] { format->UpdateFromOwner(current()); });
     format->UpdateFromOwner(current());
 
-    // The zoom box: a percentage chosen or typed, held to 50..250.
-    const auto zoomTo = [zoom, view, &document] {
-        document.SetPending(std::nullopt);
-        // An empty box leaves the zoom as it was.
-        if (const std::optional<int> percent = zoom->TakeZoom(50, 250);
-            percent && *percent != view->Zoom())
-            view->SetZoom(*percent);
-    };
-    connect(zoom, &LZoomComboBox::ZoomChosen, view, zoomTo);
-    connect(zoom, &LZoomComboBox::ZoomEntered, view, zoomTo);
-    connect(view, &VorlageDesignerView::ZoomChanged, zoom,
-            [zoom](int percent) { zoom->SetZoom(percent); });
-    zoom->SetZoom(view->Zoom());
+    // The tool bar's zoom box shows the page's zoom while this designer is the active window.
+    connect(view, &VorlageDesignerView::ZoomChanged, this,
+            [view] { VorlageZoomBox::ShowZoomOf(*view); });
 }
 
 void VorlageDesignerRahmen::ApplyRulers(const LinealWerte& rulers)

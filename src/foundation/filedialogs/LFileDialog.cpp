@@ -121,6 +121,8 @@ LFileDialog::LFileDialog(bool openMode, PreviewKind preview, const QString& star
     setDirectory(m_startFolder);
     if (!fileName.isEmpty())
         selectFile(fileName);
+    m_folder = directory().absolutePath();
+    m_proposedName = QFileInfo(fileName).fileName();
 
     if (m_kind == PreviewKind::Picture || m_kind == PreviewKind::PictureAndText)
         AddPreview(&m_picturePane);
@@ -137,9 +139,10 @@ LFileDialog::LFileDialog(bool openMode, PreviewKind preview, const QString& star
     if (QLineEdit* name = FileNameEdit())
         name->installEventFilter(this);
     if (auto* files = findChild<QFileSystemModel*>())
-        connect(files, &QFileSystemModel::rootPathChanged, this, [this] {
+        connect(files, &QFileSystemModel::rootPathChanged, this, [this](const QString& folder) {
             DropTypedPattern();
             CloseCompletionList();
+            ForgetTypedFolder(folder);
         });
     FitToColumns();
 }
@@ -549,6 +552,8 @@ void LFileDialog::OnFolderChanged(const QString&)
 void LFileDialog::OnSelectionChanged(const QString& path)
 {
     m_currentFile = QFileInfo(path).isFile() ? path : QString();
+    if (!m_currentFile.isEmpty())
+        m_proposedName = QFileInfo(path).fileName();
     if (m_previewShown)
         UpdatePreview();
 }
@@ -633,6 +638,19 @@ void LFileDialog::CloseCompletionList()
     // box until Escape: the folder is taken, there is nothing left to complete.
     if (QLineEdit* name = FileNameEdit(); name && name->completer())
         name->completer()->popup()->hide();
+}
+
+void LFileDialog::ForgetTypedFolder(const QString& folder)
+{
+    // A folder's path typed as the name and taken with Enter led into that folder: a save
+    // dialog offers the name again that it offered before, not the path.
+    QLineEdit* name = FileNameEdit();
+    const QString typed = name ? name->text().trimmed() : QString();
+    if (!m_openMode && !typed.isEmpty() &&
+        (typed.contains(u'/') || typed.contains(u'\\') ||
+         QFileInfo(QDir(m_folder).filePath(typed)).isDir()))
+        name->setText(m_proposedName);
+    m_folder = QDir(folder).absolutePath();
 }
 
 void LFileDialog::DropTypedPattern()

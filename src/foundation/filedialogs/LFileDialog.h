@@ -109,6 +109,8 @@ private:
     // Back to the chosen type's files once the folder changes under a typed pattern.
     void CloseCompletionList();
     void DropTypedPattern();
+    // A save dialog's name field holds no folder path once the folder has changed.
+    void ForgetTypedFolder(const QString& folder);
     // The name field's text when it is a pattern, else empty.
     QString TypedPattern() const;
     void ShowFolderMenu(QToolButton* button, const QStringList& folders);
@@ -123,6 +125,8 @@ private:
     bool m_lastShown = false;
     bool m_previewCreated = false;
     QString m_currentFile;
+    QString m_folder;       // the folder shown, before a folder change
+    QString m_proposedName; // the name a save dialog offers, or the file picked last
     QString m_lastPreviewed;
     std::vector<LFilePreview*> m_panes;
     LPicturePreview m_picturePane;

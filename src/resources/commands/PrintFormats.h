@@ -40,6 +40,8 @@ inline constexpr Command PageZoomHeight{18673, u"Zoom auf Fenster&höhe\nZoom au
                                         nullptr, "zoom-fit-height"};
 inline constexpr Command PageZoomOriginal{18686, u"Ori&ginalgröße\nOriginalgröße", nullptr,
                                           "zoom-original"};
+// The zoom box of the designer's tool bar, in place of a button.
+inline constexpr Command DesignerZoomBox{18828, u"Zoom\nZoom"};
 inline constexpr Command PageZoomIn{18684, u"Z&oom ein\nZoom ein", "Ctrl++", "zoom-in"};
 inline constexpr Command PageZoomOut{18685, u"Zoom &aus\nZoom aus", "Ctrl+-", "zoom-out"};
 

@@ -1,5 +1,6 @@
 #include "shell/menus/DropDownToolButton.h"
 
+#include "foundation/controls/buttons/PointerHover.h"
 #include "shell/commands/CommandRouter.h"
 
 #include <QMouseEvent>
@@ -30,7 +31,9 @@ void DropDownToolButton::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && arrow.contains(event->position().toPoint())) {
         event->accept();
         CommandRouter::Instance().DropDown(m_command, QRect(mapToGlobal(QPoint(0, 0)), size()));
-        // What was picked may show in the button (a colour strip).
+        // What was picked may show in the button (a colour strip); its frame shows whether the
+        // pointer is still over it.
+        pointerhover::Follow(*this);
         update();
         return;
     }

@@ -210,7 +210,10 @@ void TextDokument::Clear()
 {
     m_text->clear();
     m_text->clearUndoRedoStacks();
+    // The text goes with its headers and footers; the paper and its margins stay as they were.
+    const TextSeite masse = m_seite;
     SetSeite(TextSeite{});
+    SetSeitenMasse(masse);
     m_format = textformat::Vorlage;
     SetModified(false);
 }

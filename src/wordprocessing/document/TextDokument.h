@@ -47,7 +47,8 @@ public:
     // Runs a change of the layout only (margins, widths): what was unchanged stays unchanged.
     void KeepUnchanged(const std::function<void()>& layout);
 
-    // Empties body, headers and footers and sets the A4 page; the format becomes the template's.
+    // Empties body, headers and footers; paper and margins stay. The format becomes the
+    // template's.
     void Clear();
     // Reads the file in the format its path and bytes show; false with `fehler` set.
     bool Load(const QString& path, QString& fehler);

@@ -1,6 +1,7 @@
 #include "foundation/controls/colours/LColorButton.h"
 
 #include "foundation/Drawing.h"
+#include "foundation/controls/buttons/PointerHover.h"
 #include "resources/texts/Controls.h"
 
 #include <QColorDialog>
@@ -112,6 +113,9 @@ LColorButton::LColorButton(const QIcon& icon, const QColor& automatic, QWidget* 
     setAutoRaise(true);
     BuildPopup();
     UpdateIcon();
+    // Once the pop-up has closed, the frame shows whether the pointer is still over the button.
+    connect(menu(), &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { pointerhover::Follow(*this); }); });
     connect(this, &QToolButton::clicked, this, [this] { emit ColorPicked(m_colour); });
 }
 

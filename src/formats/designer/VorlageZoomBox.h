@@ -1,0 +1,29 @@
+// The zoom box of the list and label designers' tool bar: it shows the zoom of the active
+// designer's page and zooms it to a percentage picked from its list or typed.
+#pragma once
+
+#include "foundation/controls/combos/LZoomComboBox.h"
+
+class VorlageDesignerView;
+
+class VorlageZoomBox : public LZoomComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit VorlageZoomBox(QWidget* parent);
+
+    // The boxes follow the page when its designer is the active window.
+    static void ShowZoomOf(const VorlageDesignerView& view);
+
+protected:
+    // F6 and Shift+F6 lead back to the page.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab lead back to the page too.
+    QWidget* Served() const override;
+
+private:
+    static VorlageDesignerView* ActivePage();
+    void Follow();
+    void Apply();
+};
