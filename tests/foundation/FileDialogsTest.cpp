@@ -774,7 +774,7 @@ TEST(LPictureFileDialog, SaveRemembersTypeAndFolder)
         preselected = shown.selectedNameFilter();
         shown.setDirectory(dir.path());
         shown.selectNameFilter(QStringLiteral("PNG-Bild (*.png)"));
-        shown.selectFile(dir.filePath(QStringLiteral("bild.png")));
+        ChooseFile(shown, dir.filePath(QStringLiteral("bild.png")));
         QMetaObject::invokeMethod(&shown, "accept");
     });
     LPictureFileDialog dialog(nullptr, false);
@@ -819,7 +819,7 @@ TEST(LPictureFileDialog, OpenRemembersThePlaceOfTheChosenType)
                 preselected = shown.selectedNameFilter();
                 shown.setDirectory(dir.path());
                 shown.selectNameFilter(c.chosen);
-                shown.selectFile(file);
+                ChooseFile(shown, file);
                 QMetaObject::invokeMethod(&shown, "accept");
             });
             LPictureFileDialog dialog(nullptr, true, 0, insert);
@@ -848,7 +848,7 @@ TEST(LTextFileDialog, AllFilesGivesTheLetterType)
     WhenShown<LFileDialog>([&](LFileDialog& shown) {
         shown.setDirectory(dir.path());
         shown.selectNameFilter(AllFilter);
-        shown.selectFile(file);
+        ChooseFile(shown, file);
         QMetaObject::invokeMethod(&shown, "accept");
     });
     LTextFileDialog dialog(nullptr, true, 11);
