@@ -258,3 +258,32 @@ TEST(ListPrinting, AListFollowingItsWidthPrintsTheSameAtAnyWidth)
     ASSERT_GT(list.columnWidth(1) * 3, list.columnWidth(0) * 2);
     EXPECT_EQ(wide, narrow);
 }
+
+// The last column that fills a wide list to its edge prints at its own width: the paper is the
+// same as that of a list just as wide as its columns.
+TEST(ListPrinting, TheLastColumnPrintsAtItsOwnWidthWhateverRoomItFills)
+{
+    LListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 300);
+    list.InsertColumn(1, QStringLiteral("Funktion im Unternehmen"), Qt::AlignLeft, 200);
+    list.InsertColumn(2, QStringLiteral("Telefon"), Qt::AlignLeft, 100);
+    for (int i = 0; i < 30; ++i)
+        list.AddItem({QStringLiteral("Steuerbüro Bauer und Partner %1 Gesellschaft mit "
+                                     "beschränkter Haftung")
+                          .arg(i),
+                      QStringLiteral("Leitung des Einkaufs und der Buchhaltung"),
+                      QStringLiteral("0511 55569%1").arg(i)});
+    list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const auto print = [&](int width, const QString& name) {
+        list.resize(width + 2 * list.frameWidth(), 300);
+        list.show();
+        QApplication::processEvents();
+        return PdfPages(PrintToPdf(list, name))
+            .join(QString())
+            .remove(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d")));
+    };
+    const QString fitting = print(600, QStringLiteral("passend.pdf"));
+    const QString wide = print(1200, QStringLiteral("breit.pdf"));
+    ASSERT_EQ(list.columnWidth(2), 700);
+    EXPECT_EQ(fitting, wide);
+}
