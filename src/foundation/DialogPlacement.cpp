@@ -1,9 +1,11 @@
 #include "foundation/DialogPlacement.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QMargins>
 #include <QMenuBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -26,6 +28,14 @@ constexpr char kGrownMovedTo[] = "tolvarinGrownMovedTo";
 constexpr char kGrownCentred[] = "tolvarinGrownCentred";
 // A window manager that will not take the place asked for is not asked again without end.
 constexpr int kMostGrownMoves = 6;
+// Set while a dialog that opened is kept inside the area: when it showed, in milliseconds since
+// the epoch.
+constexpr char kOpening[] = "tolvarinOpening";
+// For so long after it showed a dialog's placing is the window manager's and the program's.
+constexpr qint64 kOpeningMs = 2000;
+// The timer that looks at the frame once the dialog keeps still, and how long it waits.
+constexpr char kSettle[] = "tolvarinKeepInView";
+constexpr int kSettleMs = 150;
 
 bool Framed(const QWidget& dialog)
 {
@@ -210,7 +220,7 @@ void PlaceShownDialog(QWidget& dialog, const QRect& frame, const QRect& area)
 {
     if (!Framed(dialog))
         return;
-    int left = frame.left();
+    int left = std::max(std::min(frame.left(), area.right() + 1 - frame.width()), area.left());
     int top = std::max(std::min(frame.top(), area.bottom() + 1 - frame.height()), area.top());
     if (!dialog.testAttribute(Qt::WA_Moved)) {
         const QPoint centred = CentredPlace(dialog, frame.size(), area);
@@ -281,4 +291,55 @@ void KeepGrownInViewOnceFramed(QWidget& dialog, const QRect& area)
         return;
     if (!dialog.isVisible() || MoveGrownIntoView(dialog, area))
         StopKeepingGrownInView(dialog);
+}
+
+void KeepInViewWhileOpening(QWidget& dialog)
+{
+    if (Framed(dialog))
+        dialog.setProperty(kOpening, QDateTime::currentMSecsSinceEpoch());
+}
+
+void KeepInViewOnceMoved(QWidget& dialog, const QRect& area)
+{
+    const QVariant shown = dialog.property(kOpening);
+    if (!shown.isValid())
+        return;
+    if (!dialog.isVisible() ||
+        QDateTime::currentMSecsSinceEpoch() - shown.toLongLong() > kOpeningMs) {
+        StopKeepingInView(dialog);
+        return;
+    }
+    // While it frames and places a dialog a window manager reports passing places: the frame is
+    // looked at once it has kept still for a moment.
+    auto* settle = dialog.findChild<QTimer*>(QLatin1String(kSettle), Qt::FindDirectChildrenOnly);
+    if (!settle) {
+        settle = new QTimer(&dialog);
+        settle->setObjectName(QLatin1String(kSettle));
+        settle->setSingleShot(true);
+        settle->setInterval(kSettleMs);
+    }
+    settle->disconnect();
+    QObject::connect(settle, &QTimer::timeout, &dialog, [&dialog, area] {
+        // A frame not drawn yet is the business of PlaceAgainOnceFramed, one that grew by its
+        // own layout that of KeepGrownInView.
+        const QRect frame = dialog.frameGeometry();
+        if (!dialog.property(kOpening).isValid() || !dialog.isVisible() || !FrameKnown(dialog) ||
+            area.contains(frame) || dialog.property(kGrownFrom).isValid() ||
+            dialog.property(kGrownCentred).isValid())
+            return;
+        // As little as it takes: the window manager may be moving it at the user's hand.
+        dialog.move(dialog.pos() + MovedInside(frame, area).topLeft() - frame.topLeft());
+        dialog.setAttribute(Qt::WA_Moved, false);
+    });
+    settle->start();
+}
+
+void StopKeepingInView(QWidget& dialog)
+{
+    if (!dialog.property(kOpening).isValid())
+        return;
+    dialog.setProperty(kOpening, QVariant());
+    if (auto* settle =
+            dialog.findChild<QTimer*>(QLatin1String(kSettle), Qt::FindDirectChildrenOnly))
+        settle->stop();
 }

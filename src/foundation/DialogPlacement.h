@@ -51,3 +51,12 @@ void PlaceAgainOnceFramed(QWidget& dialog, const QRect& area);
 // (KeepGrownInViewOnceFramed), on the real frame once it is known.
 void KeepGrownInView(QWidget& dialog, const QSize& before, const QRect& area);
 void KeepGrownInViewOnceFramed(QWidget& dialog, const QRect& area);
+
+// A window manager may place a dialog on its own once it maps it, and a dialog may take its size
+// only after it showed: until the user first types or clicks in it, and for a short while after
+// it showed, a dialog whose frame leaves the area is moved inside it, as little as it takes.
+// KeepInViewWhileOpening is called as the dialog shows, KeepInViewOnceMoved on each
+// of its moves, resizes and activations, StopKeepingInView on the user's first input.
+void KeepInViewWhileOpening(QWidget& dialog);
+void KeepInViewOnceMoved(QWidget& dialog, const QRect& area);
+void StopKeepingInView(QWidget& dialog);

@@ -349,6 +349,12 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
                 window->setWindowTitle(title);
         }
     }
+    // The user's first key or click in a dialog leaves its place to the user.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) &&
+        receiver->isWidgetType())
+        if (QWidget* window = static_cast<QWidget*>(receiver)->window();
+            qobject_cast<QDialog*>(window))
+            StopKeepingInView(*window);
     if (event->type() == QEvent::KeyPress &&
         IsUnclaimedAccessKey(*receiver, *static_cast<QKeyEvent*>(event)))
         return true;
@@ -363,6 +369,7 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
                 if (!(dialog.testAttribute(Qt::WA_Moved) &&
                       dialog.frameGeometry() != dialog.geometry()))
                     PlaceShownDialog(dialog, GuessedFrame(dialog), screen->availableGeometry());
+                KeepInViewWhileOpening(dialog);
             }
         if ((event->type() == QEvent::Move || event->type() == QEvent::Resize ||
              event->type() == QEvent::WindowActivate) &&
@@ -378,6 +385,12 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
                 KeepGrownDialogInView(*static_cast<QWidget*>(receiver),
                                       *static_cast<QResizeEvent*>(event),
                                       screen->availableGeometry());
+        // Last: a dialog that grows by its own layout is kept in view by the above.
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+             event->type() == QEvent::WindowActivate) &&
+            qobject_cast<QDialog*>(receiver) && static_cast<QWidget*>(receiver)->isWindow())
+            if (const QScreen* screen = static_cast<QWidget*>(receiver)->screen())
+                KeepInViewOnceMoved(*static_cast<QWidget*>(receiver), screen->availableGeometry());
         return handled;
     } catch (...) {
         ReportException(std::current_exception());

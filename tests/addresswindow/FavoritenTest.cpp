@@ -268,11 +268,14 @@ TEST_F(Favoriten, TheLabelColumnOpensWholeAndKeepsTheWidthTheUserGaveIt)
         manager.show();
         Settle();
         const FavoritenListe& list = manager.List();
-        EXPECT_EQ(list.columnWidth(0), FavoritenListe::kLabelWidth);
+        // The label, the one column shown, reaches the list's edge.
+        EXPECT_GE(list.columnWidth(0), FavoritenListe::kLabelWidth);
+        EXPECT_EQ(list.horizontalHeader()->length(), list.viewport()->width());
         EXPECT_TRUE(list.verticalScrollBar()->isVisible());
         EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
         // As the user drags the heading's edge.
         manager.List().horizontalHeader()->resizeSection(0, 300);
+        QApplication::processEvents();
         manager.OnCloseCommand();
         EXPECT_FALSE(manager.isVisible());
     }
@@ -284,7 +287,8 @@ TEST_F(Favoriten, TheLabelColumnOpensWholeAndKeepsTheWidthTheUserGaveIt)
     FavoritenDialog manager;
     manager.show();
     Settle();
-    EXPECT_EQ(manager.List().columnWidth(0), 300);
+    EXPECT_GE(manager.List().columnWidth(0), 300);
+    EXPECT_EQ(manager.List().horizontalHeader()->length(), manager.List().viewport()->width());
     EXPECT_EQ(manager.List().columnWidth(1), 0);
     manager.hide();
 }

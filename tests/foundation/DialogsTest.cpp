@@ -821,6 +821,41 @@ TEST(WindowTitle, ADialogIsPlacedWithTheWholeFrameTheWindowManagerDraws)
     }
 }
 
+// A window manager may place a dialog on its own as it maps it, and a wizard may take its size
+// only once shown: the user wizard stood half off the screen at 200 %, its buttons out of reach.
+// A dialog that opened is brought back inside the screen's free area; once the user works in it,
+// a place of the user's holds.
+TEST(WindowTitle, ADialogPlacedOffTheScreenAsItOpensIsBroughtBackInside)
+{
+    QMainWindow window;
+    const QRect area = window.screen()->availableGeometry();
+    ShowWithMenu(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QDialog dialog(&window);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLineEdit(&dialog));
+    dialog.resize(area.width() / 3, area.height() / 2);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    (void)QTest::qWaitFor([&] { return dialog.frameGeometry() != dialog.geometry(); }, 2000);
+    const auto inside = [&] { return area.contains(dialog.frameGeometry()); };
+    for (const QPoint off : {area.center(), QPoint(area.left() - 50, area.bottom() - 40)}) {
+        dialog.move(off);
+        (void)QTest::qWaitFor(inside, 1000);
+        EXPECT_TRUE(inside()) << off.x() << "," << off.y();
+    }
+    // Its own late growth, too.
+    dialog.resize(dialog.width(), area.height() - 100);
+    (void)QTest::qWaitFor(inside, 1000);
+    EXPECT_TRUE(inside());
+
+    QTest::keyClick(dialog.findChild<QLineEdit*>(), Qt::Key_A);
+    const QPoint users(area.right() - 100, area.top() + 40);
+    dialog.move(users);
+    QTest::qWait(100);
+    EXPECT_EQ(dialog.pos(), users);
+}
+
 // A dialog the user placed low moves up by no more than it grew, and the user's own moving and
 // resizing by the frame afterwards is never fought.
 TEST(WindowTitle, AGrownDialogKeepsTheUsersPlaceAndResize)

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QPushButton>
 
 namespace {
 
@@ -181,4 +182,42 @@ TEST_F(ErsetzenWorkflow, WhileTheMaskIsLockedOffersNoProtectedField)
     ASSERT_TRUE(secondary);
     EXPECT_TRUE(secondary->TextOperands().contains(u"KUNDEN_->NAME"));
     EXPECT_FALSE(secondary->TextOperands().contains(u"KUNDEN_->TELEFON"));
+}
+
+// Folding the field table out and in again gives the dialog back the size it opened with, at
+// the place it stood, with the layout's own margin under its lowest controls.
+TEST_F(ErsetzenWorkflow, FoldingTheFieldsOutAndInKeepsTheSizeItOpenedWith)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    WhenShown<ErsetzenDialog>([](ErsetzenDialog& dialog) {
+        QApplication::processEvents();
+        const QRect opened = dialog.geometry();
+        QPushButton* toggle = nullptr;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == text::FieldsExpand.Str())
+                toggle = button;
+        ASSERT_TRUE(toggle);
+        const QRect grownAt = [&] {
+            toggle->click();
+            QApplication::processEvents();
+            return dialog.geometry();
+        }();
+        toggle->click();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.geometry(), opened) << grownAt.height();
+        toggle->click();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.geometry(), grownAt);
+        toggle->click();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.geometry(), opened);
+        // Under the lowest control the layout's bottom margin is left.
+        int lowest = 0;
+        for (QWidget* child : dialog.findChildren<QWidget*>())
+            if (child->isVisible() && child->parentWidget() == &dialog)
+                lowest = std::max(lowest, child->geometry().bottom());
+        EXPECT_GE(dialog.height() - 1 - lowest, dialog.layout()->contentsMargins().bottom());
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::Replace));
 }

@@ -30,6 +30,10 @@ void LDialogExpander::Apply()
     m_extra->setVisible(m_expanded);
     if (m_toggle)
         m_toggle->setText(m_expanded ? m_expandedCaption : m_compactCaption);
+    // A dialog not shown yet takes its size as it shows, from its controls as they are then: one
+    // fixed now would keep room for a control its owner hides before showing it.
+    if (!m_dialog->isVisible())
+        return;
     if (m_dialog->layout())
         m_dialog->layout()->activate();
     m_dialog->adjustSize();

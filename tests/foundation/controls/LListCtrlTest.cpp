@@ -47,7 +47,7 @@ class ShownList : public testing::Test
 protected:
     void SetUp() override
     {
-        list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 120);
+        list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 230);
         list.InsertColumn(1, QStringLiteral("Ort"), Qt::AlignLeft, 60);
         for (int i = 0; i < 5; ++i)
             list.AddItem(
@@ -178,8 +178,10 @@ TEST(LListCtrl, RedrawLockIsCounted)
 TEST(LListCtrl, OwnersKeepTheirColumnWidths)
 {
     Settings settings;
+    // Lists narrower than their columns: the last has no room to fill.
     {
         LListCtrl list;
+        list.resize(60, 60);
         list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 140);
         list.InsertColumn(1, QStringLiteral("Ort"), Qt::AlignLeft, 90);
         list.SaveColumnWidths(settings, u"Nebenadressen");
@@ -189,6 +191,7 @@ TEST(LListCtrl, OwnersKeepTheirColumnWidths)
     LListCtrl list;
     list.InsertColumn(0, QStringLiteral("Name"));
     list.InsertColumn(1, QStringLiteral("Ort"));
+    list.resize(60, 60);
     list.RestoreColumnWidths(settings, u"Nebenadressen");
     EXPECT_EQ(list.columnWidth(0), 12);
     EXPECT_EQ(list.columnWidth(1), 90);
@@ -268,16 +271,18 @@ TEST(LListCtrl, AKeptShareLeavesEveryHeadingWholeAndComesBackAsKept)
     {
         auto narrow = list(700);
         EXPECT_EQ(narrow->columnWidth(0), 93); // its share: 200 * 700 / 1500
-        for (const int column : {2, 3}) {
-            EXPECT_LT(narrow->columnWidth(column), 100) << column;
+        EXPECT_LT(narrow->columnWidth(2), 100);
+        for (const int column : {2, 3})
             EXPECT_GE(narrow->columnWidth(column), narrow->ColumnNeed(column)) << column;
-        }
+        // The last shown column reaches the list's edge.
+        EXPECT_EQ(narrow->horizontalHeader()->length(), narrow->viewport()->width());
         EXPECT_TRUE(narrow->isColumnHidden(4));
         narrow->SaveColumnWidths(settings, u"Anlagen");
     }
     auto wide = list(1500);
-    for (std::size_t column = 0; column < 4; ++column)
+    for (std::size_t column = 0; column < 3; ++column)
         EXPECT_EQ(wide->columnWidth(int(column)), kept[column]) << column;
+    EXPECT_EQ(wide->horizontalHeader()->length(), wide->viewport()->width());
     EXPECT_EQ(settings.Int(u"Anlagen", u"ListeSpalte5", -1), 0);
 
     // A column the user sets in the narrow list holds there; the others keep what was kept.
@@ -321,6 +326,54 @@ TEST(LListCtrl, ASingleColumnFillsTheListsWidth)
         EXPECT_EQ(list.columnWidth(0), list.viewport()->width()) << width;
         EXPECT_FALSE(list.horizontalScrollBar()->isVisible()) << width;
     }
+}
+
+// The last column reaches the list's right edge, empty or not, as the e-mail address book's
+// "Telefon": the headings ended short of it. Where the columns are wider than the list it keeps
+// its own width, and only its own width is kept, whatever room it filled.
+TEST(LListCtrl, TheLastColumnReachesTheListsEdgeAndKeepsItsOwnWidth)
+{
+    Settings settings;
+    settings.RemoveSection(u"Adressbuch");
+    LListCtrl list;
+    for (const auto& [heading, width] :
+         {std::pair{"Lfd.", 37}, {"Name", 180}, {"E-Mail-Adresse", 230}, {"Telefon", 125}})
+        list.InsertColumn(list.ColumnCount(), QString::fromLatin1(heading), Qt::AlignLeft, width);
+    list.resize(702, 200);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    const auto reachesEdge = [&] {
+        return list.horizontalHeader()->length() == list.viewport()->width();
+    };
+    EXPECT_TRUE(reachesEdge());
+    EXPECT_EQ(list.columnWidth(3), list.viewport()->width() - 37 - 180 - 230);
+    // The user widens a column: the last gives up its room, down to its own width.
+    list.horizontalHeader()->resizeSection(1, 250);
+    QApplication::processEvents();
+    EXPECT_TRUE(reachesEdge());
+    list.horizontalHeader()->resizeSection(1, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(list.columnWidth(3), 125);
+    list.horizontalHeader()->resizeSection(1, 180);
+    QApplication::processEvents();
+    EXPECT_TRUE(reachesEdge());
+    // Narrowed, it keeps its own width; widened, it fills again.
+    list.resize(402, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(list.columnWidth(3), 125);
+    list.resize(902, 200);
+    QApplication::processEvents();
+    EXPECT_TRUE(reachesEdge());
+    list.SaveColumnWidths(settings, u"Adressbuch");
+    EXPECT_EQ(settings.Int(u"Adressbuch", u"ListeSpalte4"), 125);
+    // Hiding the last column lets the one before it fill.
+    list.setColumnHidden(3, true);
+    QApplication::processEvents();
+    EXPECT_TRUE(reachesEdge());
+    list.setColumnHidden(3, false);
+    QApplication::processEvents();
+    EXPECT_EQ(list.columnWidth(2), 230);
+    EXPECT_TRUE(reachesEdge());
 }
 
 // Columns share a list's room: short needs are met first, the long ones split the rest evenly,

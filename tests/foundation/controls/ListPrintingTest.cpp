@@ -39,6 +39,31 @@ QString PrintToPdf(LListCtrl& list, const QString& name)
     return pdf;
 }
 
+// Three columns of long contact texts, rows of them.
+void FillContacts(LListCtrl& list, int rows)
+{
+    list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 300);
+    list.InsertColumn(1, QStringLiteral("Funktion im Unternehmen"), Qt::AlignLeft, 200);
+    list.InsertColumn(2, QStringLiteral("Telefon"), Qt::AlignLeft, 100);
+    for (int i = 0; i < rows; ++i)
+        list.AddItem({QStringLiteral("Steuerbüro Bauer und Partner %1 Gesellschaft mit "
+                                     "beschränkter Haftung")
+                          .arg(i),
+                      QStringLiteral("Leitung des Einkaufs und der Buchhaltung"),
+                      QStringLiteral("0511 55569%1").arg(i)});
+}
+
+// The text of the list's printout, shown at the width given, without the time of printing.
+QString PrintedAtWidth(LListCtrl& list, int width, const QString& name)
+{
+    list.resize(width, 300);
+    list.show();
+    QApplication::processEvents();
+    return PdfPages(PrintToPdf(list, name))
+        .join(QString())
+        .remove(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d")));
+}
+
 } // namespace
 
 TEST(ListPrinting, SortedListPrintsHeadingsAndFooterOnEveryPage)
@@ -232,23 +257,10 @@ TEST(ListPrinting, DatesNumbersAndCodesOfNarrowColumnsStayWhole)
 TEST(ListPrinting, AListFollowingItsWidthPrintsTheSameAtAnyWidth)
 {
     LListCtrl list;
-    list.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft, 300);
-    list.InsertColumn(1, QStringLiteral("Funktion im Unternehmen"), Qt::AlignLeft, 200);
-    list.InsertColumn(2, QStringLiteral("Telefon"), Qt::AlignLeft, 100);
-    for (int i = 0; i < 60; ++i)
-        list.AddItem({QStringLiteral("Steuerbüro Bauer und Partner %1 Gesellschaft mit "
-                                     "beschränkter Haftung")
-                          .arg(i),
-                      QStringLiteral("Leitung des Einkaufs und der Buchhaltung"),
-                      QStringLiteral("0511 55569%1").arg(i)});
+    FillContacts(list, 60);
     new ColumnProportions(list, *list.horizontalHeader(), {300, 200, 100}, 600);
     const auto print = [&](int width, const QString& name) {
-        list.resize(width, 300);
-        list.show();
-        QApplication::processEvents();
-        return PdfPages(PrintToPdf(list, name))
-            .join(QString())
-            .remove(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d")));
+        return PrintedAtWidth(list, width, name);
     };
     const QString wide = print(640, QStringLiteral("breit.pdf"));
     const int shown = list.columnWidth(1);
@@ -257,4 +269,20 @@ TEST(ListPrinting, AListFollowingItsWidthPrintsTheSameAtAnyWidth)
     ASSERT_LT(list.columnWidth(1), shown);
     ASSERT_GT(list.columnWidth(1) * 3, list.columnWidth(0) * 2);
     EXPECT_EQ(wide, narrow);
+}
+
+// The last column that fills a wide list to its edge prints at its own width: the paper is the
+// same as that of a list just as wide as its columns.
+TEST(ListPrinting, TheLastColumnPrintsAtItsOwnWidthWhateverRoomItFills)
+{
+    LListCtrl list;
+    FillContacts(list, 30);
+    list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const auto print = [&](int width, const QString& name) {
+        return PrintedAtWidth(list, width + 2 * list.frameWidth(), name);
+    };
+    const QString fitting = print(600, QStringLiteral("passend.pdf"));
+    const QString wide = print(1200, QStringLiteral("breit.pdf"));
+    ASSERT_EQ(list.columnWidth(2), 700);
+    EXPECT_EQ(fitting, wide);
 }

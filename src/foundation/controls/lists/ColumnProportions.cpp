@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QVariant>
 
 namespace {
 
@@ -42,7 +43,7 @@ ColumnProportions::ColumnProportions(QAbstractItemView& view, QHeaderView& heade
 {
     view.installEventFilter(this);
     connect(&header, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
-        if (m_applying || width <= 0 || column < 0)
+        if (m_applying || width <= 0 || column < 0 || m_view.property(kFillingLast).toBool())
             return;
         // The user's width holds from now on, at the width the list has now; the other columns
         // keep theirs, so that a width a heading took beyond its share is not taken for one.
@@ -83,8 +84,11 @@ void ColumnProportions::Save(const QAbstractItemView& view, const QHeaderView& h
     if (kept) {
         widths = kept->KeptWidths();
     } else {
+        const QVariant filled = view.property(kFilledColumn);
         for (int column = 0; column < header.count(); ++column)
-            widths.push_back(header.sectionSize(column));
+            widths.push_back(filled.isValid() && filled.toInt() == column
+                                 ? view.property(kFilledOwnWidth).toInt()
+                                 : header.sectionSize(column));
     }
     for (int column = 0; column < int(widths.size()); ++column)
         settings.SetValue(section, ColumnName(list, column), widths[std::size_t(column)]);

@@ -66,6 +66,12 @@ public:
     // The name of the list's width beside the widths.
     static constexpr QStringView kListWidthName = u"ListeBreite";
 
+    // Set on a list while it widens its last column to its right edge, and then the column and
+    // the width of its own: the widening is no width of the user's, and is not kept.
+    static constexpr char kFillingLast[] = "tolvarinFillingLast";
+    static constexpr char kFilledColumn[] = "tolvarinFilledColumn";
+    static constexpr char kFilledOwnWidth[] = "tolvarinFilledOwnWidth";
+
     // The widths for a list now listWidth wide.
     static std::vector<int> WidthsFor(const std::vector<int>& widths, int keptAt, int listWidth);
 

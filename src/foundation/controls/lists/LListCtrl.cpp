@@ -50,6 +50,27 @@ LListCtrl::LListCtrl(QWidget* parent)
     m_header->installEventFilter(this);
     m_header->viewport()->installEventFilter(this);
     connect(m_header, &QHeaderView::sectionClicked, this, &LListCtrl::OnHeaderClicked);
+    // A width given to the last column, by the user or the program, is its own; any change of
+    // the columns fills the list's width again.
+    connect(m_header, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (m_filling)
+            return;
+        if (column == m_filledColumn && width > 0) {
+            m_filledOwn = width;
+            setProperty(ColumnProportions::kFilledOwnWidth, width);
+        }
+        // Once every other party has taken the width as it was given.
+        if (!m_fillPending) {
+            m_fillPending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_fillPending = false;
+                    FillLastColumn();
+                },
+                Qt::QueuedConnection);
+        }
+    });
     // An empty list has nothing to scroll to: no horizontal scroll bar under its headings.
     const auto scrollBar = [this] {
         setHorizontalScrollBarPolicy(m_model->rowCount() > 0 ? Qt::ScrollBarAsNeeded
@@ -68,6 +89,7 @@ void LListCtrl::InsertColumn(int column, const QString& heading, Qt::Alignment a
     column = qBound(0, column, ColumnCount());
     m_model->InsertColumn(column, heading, alignment);
     setColumnWidth(column, qMax(width, 12));
+    FillLastColumn();
 }
 
 int LListCtrl::ColumnNeed(int column) const
@@ -334,19 +356,45 @@ bool LListCtrl::viewportEvent(QEvent* event)
     const bool handled = QTableView::viewportEvent(event);
     if (event->type() == QEvent::Resize) {
         FitColumns();
-        FillSingleColumn();
+        FillLastColumn();
     }
     return handled;
 }
 
-void LListCtrl::FillSingleColumn()
+void LListCtrl::FillLastColumn()
 {
-    // A list of one column fills its width: narrowed it shows no scroll bar to a blank strip,
-    // widened no grey beside its column. A list whose other columns the user hid keeps the
-    // widths the user gives.
-    if (ColumnCount() == 1 && m_fitSpare < 0 && !m_header->isSectionHidden(0) &&
-        columnWidth(0) != viewport()->width())
-        setColumnWidth(0, viewport()->width());
+    // The last column reaches the list's right edge, so that no heading ends short of it; it
+    // keeps its own width where the columns are wider than the list. A list of one column is as
+    // wide as the list: narrowed it shows no scroll bar to a blank strip. Lists whose columns
+    // share the width by their needs (FitColumnsToWidth) fill it that way.
+    if (m_filling || m_fitSpare >= 0 || m_header->stretchLastSection())
+        return;
+    int last = -1;
+    for (int visual = m_header->count() - 1; visual >= 0 && last < 0; --visual) {
+        const int column = m_header->logicalIndex(visual);
+        if (!m_header->isSectionHidden(column))
+            last = column;
+    }
+    m_filling = true;
+    setProperty(ColumnProportions::kFillingLast, true);
+    if (last != m_filledColumn) {
+        // The column that was last gets its own width back.
+        if (m_filledColumn >= 0 && m_filledColumn < ColumnCount())
+            setColumnWidth(m_filledColumn, m_filledOwn);
+        m_filledColumn = last;
+        m_filledOwn = last >= 0 ? columnWidth(last) : 0;
+        setProperty(ColumnProportions::kFilledColumn, last >= 0 ? QVariant(last) : QVariant());
+        setProperty(ColumnProportions::kFilledOwnWidth, m_filledOwn);
+    }
+    if (last >= 0) {
+        const int room = viewport()->width();
+        const int others = m_header->length() - columnWidth(last);
+        const int wanted = ColumnCount() == 1 ? room : std::max(m_filledOwn, room - others);
+        if (wanted > 0 && columnWidth(last) != wanted)
+            setColumnWidth(last, wanted);
+    }
+    setProperty(ColumnProportions::kFillingLast, false);
+    m_filling = false;
 }
 
 void LListCtrl::focusInEvent(QFocusEvent* event)

@@ -154,7 +154,7 @@ private:
     // numbers or codes are broken where the page has the room.
     void FitPrintedColumns(const QFontMetrics& cells, const QFontMetrics& headings);
     void FitColumns();
-    void FillSingleColumn();
+    void FillLastColumn();
 
     LListModel* m_model;
     ListCellDelegate* m_delegate;
@@ -168,6 +168,10 @@ private:
     std::map<int, int> m_fitWeights;
     std::map<int, int> m_fitHeld; // the widths the user dragged columns to
     bool m_fitting = false;
+    int m_filledColumn = -1; // the last shown column, widened to the list's right edge
+    int m_filledOwn = 0;     // the width it has of its own
+    bool m_filling = false;
+    bool m_fillPending = false;
 
     std::unique_ptr<ListPrintLayout> m_print;
     QString m_title, m_subTitles[3];

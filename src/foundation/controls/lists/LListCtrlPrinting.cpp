@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace {
 
 std::function<void(QPrinter&)>& PaperSetUp()
@@ -133,9 +135,12 @@ void LListCtrl::FitPrintedColumns(const QFontMetrics& cells, const QFontMetrics&
             findChild<const ColumnProportions*>(QString(), Qt::FindDirectChildrenOnly))
         kept = proportions->KeptWidths();
     for (int column = 0; column < ColumnCount(); ++column) {
-        screen[size_t(column)] = columnWidth(column) > 0 && size_t(column) < kept.size()
-                                     ? kept[size_t(column)]
-                                     : columnWidth(column);
+        // The last column prints at its own width, not at the room it fills on the screen.
+        const int shown = column == m_filledColumn && columnWidth(column) > 0
+                              ? std::min(m_filledOwn, columnWidth(column))
+                              : columnWidth(column);
+        screen[size_t(column)] =
+            shown > 0 && size_t(column) < kept.size() ? kept[size_t(column)] : shown;
         needs[size_t(column)].heading = headings.horizontalAdvance(GetColumnTitle(column));
         for (const QString& word : BreakableWords(GetColumnTitle(column)))
             needs[size_t(column)].headingWord =
