@@ -268,7 +268,8 @@ QList<QMdiSubWindow*> CMainFrame::VisibleWindows() const
 {
     QList<QMdiSubWindow*> visible;
     for (QMdiSubWindow* sub : m_area->subWindowList(QMdiArea::ActivationHistoryOrder)) {
-        if (sub->isVisible())
+        // A window that has closed stays until the current event is done, without its title.
+        if (sub->isVisible() && m_documents.contains(sub))
             visible.prepend(sub);
     }
     return visible;

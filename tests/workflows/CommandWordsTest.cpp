@@ -272,6 +272,36 @@ TEST_F(CommandWords, TheWindowListStandsBelowALine)
     Stop();
 }
 
+// A window that has just closed, whose frame goes only once the current event is done, is no
+// longer in the list: no entry without a title shows after a designer or planner closes.
+TEST_F(CommandWords, TheWindowListNamesEveryEntryAndNoClosedWindow)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(Trigger(command::Planner));
+    QMenu* menu = OpenedMenu(text::MenuWindow);
+    ASSERT_NE(menu, nullptr);
+    const auto entries = [&] {
+        emit menu->aboutToShow();
+        QStringList listed;
+        for (const QAction* action : menu->actions()) {
+            const int id = action->data().toInt();
+            if (id >= command::WindowFirst.id && id < command::WindowFirst.id + 9)
+                listed << action->text().section(u' ', 1);
+        }
+        return listed;
+    };
+    EXPECT_EQ(entries().size(), 2);
+    ASSERT_TRUE(Trigger(command::CloseWindow));
+    menu = OpenedMenu(text::MenuWindow);
+    ASSERT_NE(menu, nullptr);
+    const QStringList listed = entries();
+    EXPECT_EQ(listed.size(), 1);
+    for (const QString& title : listed)
+        EXPECT_FALSE(title.trimmed().isEmpty());
+    EXPECT_EQ(CMainFrame::Instance()->VisibleWindows().size(), 1);
+    Stop();
+}
+
 // The lookup and its map stand beside the window area; once behind the main window, the window
 // list and the chooser name them and bring them back, until they are closed.
 TEST_F(CommandWords, TheWindowListNamesTheWindowsBesideTheArea)

@@ -15,10 +15,12 @@
 #include "sidewindows/catalogue/TextTabelle.h"
 #include "sidewindows/documents/DokumentFenster.h"
 #include "sidewindows/documents/DokumentKatalogDialog.h"
+#include "support/DesktopThemes.h"
 #include "support/app/AppFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 
 namespace {
 
@@ -87,6 +89,26 @@ TEST_F(Documents, LinkedFilesAreStoredAtOnceShownWhileTheyExistAndRemovedFromThe
     Messages().Expect(text::NotAllowedToChange);
     EXPECT_FALSE(bar->AddDocuments({offer}));
     EXPECT_TRUE(Messages().Done());
+}
+
+// Each entry shows the icon of its kind; a letter filed to the record shows the letter icon,
+// not that of unknown bytes.
+TEST_F(Documents, EveryEntryShowsTheIconOfItsKind)
+{
+    FindTheDesktopsThemes();
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    auto* bar = Doc().Window()->findChild<DokumentFenster*>();
+    ASSERT_TRUE(bar);
+    const QString letter = WriteFile(Folder(), QStringLiteral("Angebot.brf"));
+    const QString text = WriteFile(Folder(), QStringLiteral("Angebot.txt"));
+    ASSERT_TRUE(bar->AddDocuments({letter, text}));
+    ASSERT_EQ(bar->List().GetItemCount(), 2);
+    const auto icon = [bar](int row) {
+        return bar->List().model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+    };
+    EXPECT_EQ(icon(0).name(), QStringLiteral("x-office-document"));
+    EXPECT_FALSE(icon(1).isNull());
+    EXPECT_NE(icon(1).name(), icon(0).name());
 }
 
 TEST_F(Documents, CriteriaEntryOffersTheCatalogueAndFindsTheRecordsThatLinkTheChosenDocument)

@@ -88,7 +88,7 @@ const std::vector<WindowCase>& Cases()
          "Print",
          {},
          {&c::ListPreview, &c::FavouritePrint, &c::PageSetup, &c::FavouritePrintDirect},
-         {&c::ListPreview, &c::ListPrint}},
+         {&c::ListPreview, &c::ListPrint, &c::PageSetup}},
         {Right::Export, "Export", {}, {}, {&c::ListCut, &c::ListCopy}},
         {Right::Appointments,
          "Appointments",

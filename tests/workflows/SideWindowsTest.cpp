@@ -37,6 +37,7 @@
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/catalogue/TextTabelle.h"
 #include "sidewindows/documents/DokumentFenster.h"
+#include "sidewindows/documents/DokumentKatalogDialog.h"
 #include "sidewindows/hyperlink/HyperlinkDialog.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/keywords/StichwortKatalogDialog.h"
@@ -944,6 +945,44 @@ TEST_F(SideWindows, TheKeywordCataloguesToolsStandInTheirGroups)
             expected.push_back(command->id);
     }
     EXPECT_EQ(tools, expected);
+}
+
+// The first menu of each catalogue window: its own assigning | save, restore | preview, print,
+// page setup, printer setup | close, the printing ones as the program's Datei menu has them.
+TEST_F(SideWindows, TheCataloguesFirstMenuHoldsThePrintingEntriesInTheirGroup)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    namespace c = command;
+    const std::vector<const Command*> common = {
+        &c::CatalogueSave, &c::CatalogueRestore, nullptr, &c::ListPreview,   &c::ListPrint,
+        &c::PageSetup,     &c::PrintSetup,       nullptr, &c::CatalogueClose};
+    const auto entries = [](const EintragsKatalogDialog& dialog) {
+        const QList<QAction*> menus = dialog.findChild<QMenuBar*>()->actions();
+        std::vector<int> ids;
+        if (!menus.isEmpty() && menus.front()->menu()) {
+            for (const QAction* action : menus.front()->menu()->actions())
+                ids.push_back(action->isSeparator() ? 0 : action->data().toInt());
+        }
+        return ids;
+    };
+    const auto expected = [&](const Command* own) {
+        std::vector<int> ids;
+        if (own)
+            ids = {own->id, 0};
+        for (const Command* command : common)
+            ids.push_back(command ? command->id : 0);
+        return ids;
+    };
+    auto* documents = Doc().Frame().findChild<DokumentFenster*>();
+    ASSERT_TRUE(documents);
+    EXPECT_EQ(entries(StichwortKatalogDialog(Doc(), Keywords(), nullptr)),
+              expected(&c::CatalogueAssign));
+    EXPECT_EQ(entries(DokumentKatalogDialog(Doc(), *documents, nullptr)),
+              expected(&c::CatalogueAssign));
+    EXPECT_EQ(entries(TextbausteinDialog(TextbausteinDialog::Mode::Choose, nullptr)),
+              expected(&c::TextModuleAssign));
+    EXPECT_EQ(entries(TextbausteinDialog(TextbausteinDialog::Mode::Maintain, nullptr)),
+              expected(nullptr));
 }
 
 TEST_F(SideWindows, TextModulesAreSavedAsWrittenAndHandedOverWithTheirLineBreaks)

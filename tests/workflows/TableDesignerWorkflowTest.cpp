@@ -9,13 +9,19 @@
 #include "resources/commands/Table.h"
 #include "resources/commands/TableDesigner.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
+#include "shell/CMainFrame.h"
 #include "shell/Documents.h"
+#include "shell/commands/CommandRouter.h"
 #include "support/MessageScript.h"
 #include "support/app/AppFixture.h"
 #include "tabledesigner/TabelleDesignerDoc.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
@@ -98,4 +104,43 @@ TEST_F(TableDesignerWorkflow, ClosingTheAddressWindowAsksForTheDesignersChanges)
     EXPECT_TRUE(messages.Done());
     QApplication::processEvents();
     EXPECT_EQ(Designer(), nullptr);
+}
+
+// In the designer's window "Alle schließen" is offered while the address window stands behind
+// it, and closes both, the designer asking for its changes first.
+TEST_F(TableDesignerWorkflow, CloseAllFromTheDesignerClosesEveryWindowAfterItsQuestion)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(Trigger(command::DesignTables));
+    ASSERT_NE(Designer(), nullptr);
+    Designer()->SetColumnWidth(0, 300);
+    // The entry of the designer's own Fenster menu.
+    const QAction* entry = nullptr;
+    for (const QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
+        if (popup->menu() && popup->text() == text::MenuWindow.Str()) {
+            emit popup->menu()->aboutToShow();
+            for (const QAction* action : popup->menu()->actions()) {
+                if (action->data().toInt() == command::CloseAll.id)
+                    entry = action;
+            }
+        }
+    }
+    CommandRouter::Instance().UpdateStates();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    {
+        MessageScript messages;
+        messages.Expect(text::SaveChanges, Answer::Cancel);
+        ASSERT_TRUE(Trigger(command::CloseAll));
+        EXPECT_TRUE(messages.Done());
+    }
+    ASSERT_NE(Designer(), nullptr);
+    EXPECT_EQ(Documents::OfKind(DocumentKind::Address).size(), 1u);
+    MessageScript messages;
+    messages.Expect(text::SaveChanges, Answer::No);
+    ASSERT_TRUE(Trigger(command::CloseAll));
+    EXPECT_TRUE(messages.Done());
+    QApplication::processEvents();
+    EXPECT_EQ(Designer(), nullptr);
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty());
 }

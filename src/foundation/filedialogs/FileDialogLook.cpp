@@ -79,6 +79,9 @@ class FileKinds : public QFileIconProvider
 public:
     QIcon icon(const QFileInfo& info) const override
     {
+        // The desktop knows no letter of ours and would show it as unknown bytes.
+        if (info.suffix().compare(u"brf", Qt::CaseInsensitive) == 0 && !info.isDir())
+            return QIcon::fromTheme(QStringLiteral("x-office-document"));
         if (info.isDir() || disk::HoldsReadableContent(info.absoluteFilePath()))
             return QFileIconProvider::icon(info);
         const QMimeType kind = ByName(info);
@@ -113,6 +116,15 @@ FileKinds& Kinds()
     static FileKinds kinds;
     return kinds;
 }
+
+} // namespace
+
+QIcon FileKindIcon(const QFileInfo& info)
+{
+    return Kinds().icon(info);
+}
+
+namespace {
 
 // Qt's file list writes sizes and dates in the desktop's language; ours are German. Hidden
 // files and folders (".config", ".local") are left out, as a file manager leaves them out, though

@@ -6,9 +6,14 @@
 #include <functional>
 
 class QFileDialog;
+class QFileInfo;
+class QIcon;
 
 void ApplyProgramLook(QFileDialog& dialog);
 
 // Whether the file dialogs may delete, rename and make files and folders from their own pop-up
 // and keys; without it they only choose. Asked each time a dialog is made.
 void SetFileDialogsMayChangeFiles(std::function<bool()> allowed);
+
+// The icon of a file's kind as the file dialogs show it; the program's own letters by their own.
+QIcon FileKindIcon(const QFileInfo& info);

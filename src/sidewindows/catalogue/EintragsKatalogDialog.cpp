@@ -81,6 +81,10 @@ void EintragsKatalogDialog::Build(QMenu* catalogueMenu)
         {.enabled = printable, .needs = Right::Print});
     Add(file, command::ListPrint, [this] { Print(false); },
         {.enabled = printable, .needs = Right::Print});
+    Add(file, command::PageSetup, [] { CommandRouter::Instance().Trigger(command::PageSetup.id); },
+        {.enabled = printable, .needs = Right::Print});
+    Add(file, command::PrintSetup,
+        [] { CommandRouter::Instance().Trigger(command::PrintSetup.id); });
     Add(nullptr, command::ListPrintDirect, [this] { Print(false, true); },
         {.enabled = printable, .needs = Right::Print});
     file->addSeparator();

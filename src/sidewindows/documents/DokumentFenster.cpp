@@ -11,6 +11,7 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/StorableText.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/filedialogs/FileDialogLook.h"
 #include "foundation/filedialogs/LDocumentFileDialog.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Windows1252.h"
@@ -32,7 +33,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -154,7 +154,6 @@ void DokumentFenster::SelectEntries(const QStringList& entries)
 
 void DokumentFenster::Fill()
 {
-    static QFileIconProvider icons;
     m_list->EnableRedraw(false);
     m_list->DeleteAllItems();
     // Criteria may name any document of the catalogue, also one whose file has gone.
@@ -162,7 +161,7 @@ void DokumentFenster::Fill()
         m_doc.OperationMode() == FensterDoc::Mode::Criteria ? m_documents.Entries() : Shown();
     for (const QString& path : listed) {
         const int row = m_list->AddItem({QFileInfo(path).fileName()});
-        m_list->SetItemImage(row, icons.icon(QFileInfo(path)));
+        m_list->SetItemImage(row, FileKindIcon(QFileInfo(path)));
         m_list->SetItemData(row, qint64(m_documents.Entries().indexOf(path)));
         m_list->model()->setData(m_list->model()->index(row, 0), QDir::toNativeSeparators(path),
                                  Qt::ToolTipRole);
