@@ -50,7 +50,7 @@ const Text& KindName(MaskKind kind)
     case MaskKind::AddressNumber:
         return text::KindAddressNumber;
     case MaskKind::Label:
-        return text::KindLabel;
+        return text::LabelCaption;
     case MaskKind::GroupFrame:
         return text::GroupCaption;
     case MaskKind::Picture:
@@ -112,7 +112,7 @@ MaskeEigenschaftLeiste::MaskeEigenschaftLeiste(MaskeDesignerDoc& document, QWidg
     for (const Text* kind :
          {&text::KindText, &text::KindNumber, &text::KindDate, &text::KindMultiLine,
           &text::KindComboBox, &text::KindListBox, &text::KindCheckBox, &text::KindAddressNumber,
-          &text::KindLabel, &text::GroupCaption, &text::KindPicture, &text::KindPictureField,
+          &text::LabelCaption, &text::GroupCaption, &text::KindPicture, &text::KindPictureField,
           &text::KindButton, &text::KindCard, &text::KindDialog})
         widest = std::max(widest, m_kind->fontMetrics().horizontalAdvance(kind->Str()));
     QStyleOptionComboBox option;

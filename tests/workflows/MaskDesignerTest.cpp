@@ -682,35 +682,6 @@ TEST_F(MaskDesigner, ThePropertyBarClampsTypedNumbersKeepsTheFocusAndTheTypedNam
     ASSERT_TRUE(designer.CloseDesigner(true));
 }
 
-// An object drawn with a tool of the Objekt menu is named in the kind box as the tool names it;
-// a label was a "Beschreibung" in the menu and a "Bezeichnung" in the box and in its undo step,
-// beside the box "Bezeichnung:" that holds its text.
-TEST_F(MaskDesigner, TheKindBoxNamesAnObjectAsItsToolDoes)
-{
-    ASSERT_TRUE(Start({WriteSample(5)}));
-    ASSERT_TRUE(Trigger(command::MaskDesigner));
-    MaskeDesignerDoc& designer = *Designer();
-    auto* kind = designer.Window()->findChild<QComboBox*>(QStringLiteral("Objektart"));
-    ASSERT_NE(kind, nullptr);
-    int row = 0;
-    for (const Command* tool :
-         {&command::InsertMultiLine, &command::InsertComboBox, &command::InsertListBox,
-          &command::InsertCheckBox, &command::InsertAddressNumber, &command::InsertLabel,
-          &command::InsertGroup, &command::InsertPictureField}) {
-        SCOPED_TRACE(tool->ToolTip().toStdString());
-        ASSERT_TRUE(Trigger(*tool));
-        const QPoint at(30, 420 + 34 * row++);
-        Drag(ViewOf(designer), at, at + QPoint(120, 26));
-        EXPECT_EQ(kind->currentText(), tool->ToolTip());
-        if (tool == &command::InsertLabel) {
-            EXPECT_TRUE(designer.UndoName().contains(tool->ToolTip()))
-                << designer.UndoName().toStdString();
-        }
-    }
-    Messages().Expect(text::MaskChangedSave, Answer::No);
-    ASSERT_TRUE(designer.CloseDesigner(true));
-}
-
 // The property bar's kind box shows its longest kinds whole, whatever object it was first shown
 // for.
 TEST_F(MaskDesigner, TheObjectKindBoxShowsEveryKindWhole)

@@ -21,7 +21,7 @@ inline constexpr Text StepPositionYHeight{10115, u"Position Y und Höhe ändern"
 inline constexpr Text StepFont{10118, u"Schriftart ändern"};
 inline constexpr Text StepMoveResize{10121, u"Position/Größe ändern"};
 inline constexpr Text StepNewField{10122, u"neues Dateifeld einfügen"};
-inline constexpr Text StepNewLabel{10123, u"neue Beschreibung einfügen"};
+inline constexpr Text StepNewLabel{10123, u"neue Bezeichnung einfügen"};
 inline constexpr Text StepNewPicture{10124, u"neues Bild einfügen"};
 inline constexpr Text StepDuplicate{10128, u"Objekte duplizieren"};
 inline constexpr Text StepFontHeight{10129, u"Schrifthöhe ändern"};
@@ -45,8 +45,6 @@ inline constexpr Text MaskDesignerTitle{12146, u"Masken-Designer: "};
 inline constexpr Text DefaultCardCaption{12290, u"K a r  t  e"};
 inline constexpr Text ButtonOkCaption{12412, u"&OK"};
 inline constexpr Text LabelCaption{12302, u"Bezeichnung"};
-// A label's kind, named as the tool that draws it, apart from the text a new one starts with.
-inline constexpr Text KindLabel{0, u"Beschreibung"};
 inline constexpr Text GroupCaption{12304, u"Gruppe"};
 inline constexpr Text PaneObjects{12101, u"Objekte: "};
 inline constexpr Text PaneSelected{12189, u"Markiert: "};
