@@ -6,11 +6,13 @@
 #include "SampleFormats.h"
 #include "designer/ColourStrip.h"
 #include "designer/LeistenFarben.h"
+#include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageDesignerView.h"
 #include "foundation/controls/combos/LZoomComboBox.h"
 #include "foundation/controls/fonts/LBarFontCombo.h"
 #include "foundation/controls/fonts/LFontSizeCombo.h"
 #include "foundation/controls/fonts/LFormatBar.h"
+#include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
@@ -32,6 +34,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <set>
 
 namespace {
 
@@ -148,7 +152,98 @@ Document* Open(const Designer& designer)
     return active && active->Kind() == designer.kind ? active : nullptr;
 }
 
+// Selects a text of the designer's page (a mask's first label, a print format's first text; a
+// table's column is always current), or nothing.
+void SelectText(Document& designer, bool select)
+{
+    if (auto* mask = dynamic_cast<MaskeDesignerDoc*>(&designer)) {
+        int label = -1;
+        const auto& objects = mask->Content().objects;
+        for (size_t index = 0; index < objects.size() && label < 0; ++index) {
+            if (objects[index].record.kind == MaskKind::Label &&
+                objects[index].record.card == mask->CurrentCard())
+                label = int(index);
+        }
+        ASSERT_GE(label, 0);
+        mask->SelectObject(select ? label : -1);
+    } else if (auto* format = dynamic_cast<VorlageDesignerDoc*>(&designer)) {
+        format->ClearSelection();
+        const auto& objects = format->Objects();
+        for (size_t index = 0; select && index < objects.size(); ++index) {
+            if (!objects[index].object.IsPicture()) {
+                format->SelectObject(int(index));
+                break;
+            }
+        }
+        ASSERT_TRUE(!select || format->CurrentText());
+    }
+    CommandRouter::Instance().UpdateStates();
+}
+
+// Which of the bar's check tools are shown pressed, by command number.
+std::set<int> Pressed(const QToolBar& bar)
+{
+    std::set<int> pressed;
+    for (QAction* action : bar.actions()) {
+        const auto* tool = qobject_cast<const QToolButton*>(bar.widgetForAction(action));
+        if (tool && tool->isCheckable() && tool->isChecked())
+            pressed.insert(action->data().toInt());
+    }
+    return pressed;
+}
+
 } // namespace
+
+// Each style and alignment given to the selected text shows as its tool pressed in the format
+// bar, and stays so when the text is selected again; the others are up.
+TEST_F(DesignerBars, TheCheckToolsShowTheFormatOfTheSelectedText)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    namespace c = command;
+    for (const Designer& designer : kDesigners) {
+        SCOPED_TRACE(designer.name);
+        Document* open = Open(designer);
+        ASSERT_NE(open, nullptr);
+        auto* format = open->Window()->findChild<LFormatBar*>();
+        ASSERT_NE(format, nullptr);
+        SelectText(*open, true);
+        ASSERT_TRUE(Trigger(c::FontNormal));
+        ASSERT_TRUE(Trigger(c::AlignLeft));
+        CommandRouter::Instance().UpdateStates();
+        EXPECT_EQ(Pressed(*format), std::set<int>{c::AlignLeft.id});
+        std::set<int> styles;
+        for (const Command& style : {c::FontBold, c::FontItalic, c::FontUnderline}) {
+            ASSERT_TRUE(Trigger(style));
+            styles.insert(style.id);
+            SelectText(*open, false);
+            SelectText(*open, true);
+            std::set<int> expected = styles;
+            expected.insert(c::AlignLeft.id);
+            EXPECT_EQ(Pressed(*format), expected) << style.id;
+        }
+        ASSERT_TRUE(Trigger(c::FontBold));
+        styles.erase(c::FontBold.id);
+        for (const Command& alignment : {c::AlignCentre, c::AlignRight, c::AlignJustified}) {
+            if (!CommandRouter::Instance().Handles(alignment.id))
+                continue; // a table's column has no block alignment
+            ASSERT_TRUE(Trigger(alignment));
+            CommandRouter::Instance().UpdateStates();
+            std::set<int> expected = styles;
+            expected.insert(alignment.id);
+            EXPECT_EQ(Pressed(*format), expected) << alignment.id;
+        }
+        // Nothing selected on a print format's page, nothing pressed.
+        if (open->Kind() == DocumentKind::FormatDesigner) {
+            SelectText(*open, false);
+            EXPECT_EQ(Pressed(*format), std::set<int>{});
+        }
+        // Unsaved changes are dropped.
+        open->CloseFile(false);
+        QApplication::processEvents();
+    }
+}
 
 TEST_F(DesignerBars, EachDesignerHoldsItsToolsInItsBarsOnOneRow)
 {
