@@ -40,6 +40,8 @@ LFormatBar* Build(QMainWindow& window, DocumentKind kind, QWidget& view,
     window.addToolBar(Qt::TopToolBarArea, bar);
     QObject::connect(bar, &LFormatBar::Returned, &view, [&view] { view.setFocus(); });
     toolbarkeys::Serve({bar}, view);
+    // The window opens with its page taking the keys, F6 and Shift+F6 as well.
+    view.setFocus(Qt::OtherFocusReason);
     return bar;
 }
 

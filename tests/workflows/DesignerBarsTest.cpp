@@ -278,10 +278,10 @@ TEST_F(DesignerBars, EachDesignerHoldsItsToolsInItsBarsOnOneRow)
     }
 }
 
-// F6 leads from the designer's page to the font box, Tab on through the bar's tools, Space on a
-// tool acts on the selection and gives the page the focus back; Shift+F6 leads to the last tool,
-// the tool bar's zoom box where the designer has one, also behind the arrow, and Escape or F6
-// lead back.
+// The page of a designer just opened has the focus. F6 leads from the page to the font box, Tab
+// on through the bar's tools, Space on a tool acts on the selection and gives the page the focus
+// back; Shift+F6 leads to the last tool, the tool bar's zoom box where the designer has one, also
+// behind the arrow, and Escape or F6 lead back.
 TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
 {
     const QString path = WriteSample(3);
@@ -296,6 +296,12 @@ TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
         ASSERT_NE(open, nullptr);
         QWidget* page = designer.page(*open->Window());
         ASSERT_NE(page, nullptr);
+        // The page of a designer just opened takes the keys at once: Shift+F6 leads from it.
+        EXPECT_TRUE(Holds(page));
+        Press(Qt::Key_F6, Qt::ShiftModifier);
+        EXPECT_FALSE(Holds(page));
+        Press(Qt::Key_Escape);
+        EXPECT_TRUE(Holds(page));
         auto* format = open->Window()->findChild<LFormatBar*>();
         ASSERT_NE(format, nullptr);
         if (auto* window = qobject_cast<QMdiSubWindow*>(open->Window()->parentWidget())) {
