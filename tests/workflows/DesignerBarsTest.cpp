@@ -30,6 +30,8 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -150,6 +152,16 @@ Document* Open(const Designer& designer)
     QApplication::processEvents();
     Document* active = CMainFrame::Instance()->ActiveDocument();
     return active && active->Kind() == designer.kind ? active : nullptr;
+}
+
+// The colour button of the window's format bar that fills.
+DropDownToolButton* FillButton(Document& designer)
+{
+    for (auto* arrow : designer.Window()->findChildren<DropDownToolButton*>()) {
+        if (arrow->defaultAction()->data() == command::FillColourButton.id)
+            return arrow;
+    }
+    return nullptr;
 }
 
 // Selects a text of the designer's page (a mask's first label, a print format's first text; a
@@ -405,4 +417,43 @@ TEST_F(DesignerBars, AColourButtonsFrameFollowsThePointerOnceItsArrowHasClosed)
         EXPECT_EQ(button->underMouse(), stays);
     }
     ASSERT_TRUE(Trigger(command::Close));
+}
+
+// The fill colour's tip stood in pane 0 when the next designer's format bar came up under the
+// resting pointer: a new window names only what the pointer is moved to.
+TEST_F(DesignerBars, ANewDesignersFormatBarShowsNoTipUnderTheRestingPointer)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    CMainFrame& frame = *CMainFrame::Instance();
+    Document* list = Open(kDesigners[2]);
+    ASSERT_NE(list, nullptr);
+    DropDownToolButton* button = FillButton(*list);
+    ASSERT_TRUE(button && button->isVisible());
+    const QString tip = button->defaultAction()->statusTip();
+    ASSERT_FALSE(tip.isEmpty());
+    // What the pointer's coming does: the button's tip goes up to the main window.
+    const auto hover = [&tip](QWidget* over) {
+        QStatusTipEvent event(tip);
+        QApplication::sendEvent(over, &event);
+    };
+    // The list designer closes under the pointer and the label designer opens with its fill
+    // colour at the same place.
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    hover(button);
+    ASSERT_EQ(frame.statusBar()->currentMessage(), tip);
+    list->CloseFile(false);
+    QApplication::processEvents();
+    Document* label = Open(kDesigners[3]);
+    ASSERT_NE(label, nullptr);
+    button = FillButton(*label);
+    ASSERT_TRUE(button && button->isVisible());
+    hover(button);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), QString());
+    QCursor::setPos(QCursor::pos() + QPoint(3, 0));
+    hover(button);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), tip);
+    label->CloseFile(false);
+    QApplication::processEvents();
 }
