@@ -5,6 +5,7 @@
 #include "foundation/controls/ToolBarKeys.h"
 #include "foundation/controls/fonts/LFormatBar.h"
 #include "resources/commands/Designer.h"
+#include "shell/CMainFrame.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/DropDownToolButton.h"
 #include "shell/menus/Menus.h"
@@ -38,8 +39,12 @@ LFormatBar* Build(QMainWindow& window, DocumentKind kind, QWidget& view,
     if (extra)
         extra(*bar);
     window.addToolBar(Qt::TopToolBarArea, bar);
+    if (CMainFrame* frame = CMainFrame::Instance())
+        frame->WatchToolBar(*bar);
     QObject::connect(bar, &LFormatBar::Returned, &view, [&view] { view.setFocus(); });
     toolbarkeys::Serve({bar}, view);
+    // The window opens with its page taking the keys, F6 and Shift+F6 as well.
+    view.setFocus(Qt::OtherFocusReason);
     return bar;
 }
 

@@ -18,6 +18,8 @@
 #include "resources/texts/Designer.h"
 #include "shell/menus/Menus.h"
 
+#include <tuple>
+
 std::vector<MenuEntry> MaskeDesignerDoc::FormatMenus()
 {
     using E = MenuEntry;
@@ -76,21 +78,31 @@ void MaskeDesignerDoc::InstallFormatCommands()
         return kind != MaskKind::Picture && kind != MaskKind::PictureField &&
                kind != MaskKind::Button;
     };
-    const std::pair<const Command*, MaskeFormat::Zeichen> formats[] = {
-        {&c::FontNormal, MaskeFormat::Zeichen::Normal},
-        {&c::FontBold, MaskeFormat::Zeichen::Bold},
-        {&c::FontItalic, MaskeFormat::Zeichen::Italic},
-        {&c::FontUnderline, MaskeFormat::Zeichen::Underline},
-        {&c::FontStrikeOut, MaskeFormat::Zeichen::StrikeOut},
+    // Each shows whether the font of the current object, else of the card's tab, has it.
+    using Ticked = bool (*)(const MaskObject&);
+    const std::tuple<const Command*, MaskeFormat::Zeichen, Ticked> formats[] = {
+        {&c::FontNormal, MaskeFormat::Zeichen::Normal,
+         [](const MaskObject& f) { return !f.bold && !f.italic && !f.underline && !f.strikeOut; }},
+        {&c::FontBold, MaskeFormat::Zeichen::Bold, [](const MaskObject& f) { return f.bold; }},
+        {&c::FontItalic, MaskeFormat::Zeichen::Italic,
+         [](const MaskObject& f) { return f.italic; }},
+        {&c::FontUnderline, MaskeFormat::Zeichen::Underline,
+         [](const MaskObject& f) { return f.underline; }},
+        {&c::FontStrikeOut, MaskeFormat::Zeichen::StrikeOut,
+         [](const MaskObject& f) { return f.strikeOut; }},
     };
-    for (const auto& [command, format] : formats) {
+    for (const auto& [command, format, ticked] : formats) {
         const MaskeFormat::Zeichen f = format;
         m_commands.Add(*command,
                        {.run = run([this, f] {
                             if (MaskeFormat::ApplyCharacterFormat(m_content, m_currentCard, f))
                                 RecordChange(text::StepFont);
                         }),
-                        .enabled = characters});
+                        .enabled = characters,
+                        .checked = [this, is = ticked] {
+                            const MaskObject* font = FontReference();
+                            return font && is(*font);
+                        }});
     }
     m_commands.Add(c::FontColour, {.run = run([this] { OnTextColour(); }), .enabled = characters});
     m_commands.Add(c::TextColourButton, {.run = run([this] { ApplyTextColour(BarTextColour()); }),

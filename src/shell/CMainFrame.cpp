@@ -327,6 +327,7 @@ void CMainFrame::OnWindowActivated(QMdiSubWindow* window)
         if (m_statusOwner)
             m_statusOwner->StatusBarLeft();
         m_statusOwner = it->second;
+        m_restingPointer = QCursor::pos();
         m_status->Clear();
         m_statusOwner->ShowStatusTexts();
     }
@@ -393,6 +394,11 @@ QToolBar* CMainFrame::ToolBarOf(DocumentKind kind) const
 {
     const auto it = m_toolBars.find(Menus::ToolBarOf(kind));
     return it == m_toolBars.end() ? nullptr : it->second;
+}
+
+void CMainFrame::WatchToolBar(QToolBar& bar)
+{
+    bar.installEventFilter(this);
 }
 
 void CMainFrame::ShowToolBarOf(DocumentKind kind)

@@ -66,6 +66,10 @@ public:
     // arrow. Null for a kind without tools or whose bar was not shown yet.
     QToolBar* ToolBarOf(DocumentKind kind) const;
 
+    // A window's own tool bar, like the program's, names the button under the pointer only once
+    // the pointer has moved after the window came up.
+    void WatchToolBar(QToolBar& bar);
+
     // A numbered entry of the window list or of the last files: "&1 " and the name, an "&" in it
     // shown as itself, a name wider than the given width shortened in its middle so that its
     // file name stays readable.
@@ -127,7 +131,7 @@ private:
     bool m_painted = false;
     bool m_changingBars = false; // the window area follows the bars once, when all have changed
     QSize m_filled;              // the size last given to the windows that fill the window area
-    // Where the pointer rested as the active window's tool bar came up.
+    // Where the pointer rested as the active window or its tool bar came up.
     std::optional<QPoint> m_restingPointer;
     std::vector<std::function<void()>> m_afterPaint;
 };

@@ -6,11 +6,13 @@
 #include "SampleFormats.h"
 #include "designer/ColourStrip.h"
 #include "designer/LeistenFarben.h"
+#include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageDesignerView.h"
 #include "foundation/controls/combos/LZoomComboBox.h"
 #include "foundation/controls/fonts/LBarFontCombo.h"
 #include "foundation/controls/fonts/LFontSizeCombo.h"
 #include "foundation/controls/fonts/LFormatBar.h"
+#include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
@@ -28,10 +30,14 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <set>
 
 namespace {
 
@@ -148,7 +154,108 @@ Document* Open(const Designer& designer)
     return active && active->Kind() == designer.kind ? active : nullptr;
 }
 
+// The colour button of the window's format bar that fills.
+DropDownToolButton* FillButton(Document& designer)
+{
+    for (auto* arrow : designer.Window()->findChildren<DropDownToolButton*>()) {
+        if (arrow->defaultAction()->data() == command::FillColourButton.id)
+            return arrow;
+    }
+    return nullptr;
+}
+
+// Selects a text of the designer's page (a mask's first label, a print format's first text; a
+// table's column is always current), or nothing.
+void SelectText(Document& designer, bool select)
+{
+    if (auto* mask = dynamic_cast<MaskeDesignerDoc*>(&designer)) {
+        int label = -1;
+        const auto& objects = mask->Content().objects;
+        for (size_t index = 0; index < objects.size() && label < 0; ++index) {
+            if (objects[index].record.kind == MaskKind::Label &&
+                objects[index].record.card == mask->CurrentCard())
+                label = int(index);
+        }
+        ASSERT_GE(label, 0);
+        mask->SelectObject(select ? label : -1);
+    } else if (auto* format = dynamic_cast<VorlageDesignerDoc*>(&designer)) {
+        format->ClearSelection();
+        const auto& objects = format->Objects();
+        for (size_t index = 0; select && index < objects.size(); ++index) {
+            if (!objects[index].object.IsPicture()) {
+                format->SelectObject(int(index));
+                break;
+            }
+        }
+        ASSERT_TRUE(!select || format->CurrentText());
+    }
+    CommandRouter::Instance().UpdateStates();
+}
+
+// Which of the bar's check tools are shown pressed, by command number.
+std::set<int> Pressed(const QToolBar& bar)
+{
+    std::set<int> pressed;
+    for (QAction* action : bar.actions()) {
+        const auto* tool = qobject_cast<const QToolButton*>(bar.widgetForAction(action));
+        if (tool && tool->isCheckable() && tool->isChecked())
+            pressed.insert(action->data().toInt());
+    }
+    return pressed;
+}
+
 } // namespace
+
+// Each style and alignment given to the selected text shows as its tool pressed in the format
+// bar, and stays so when the text is selected again; the others are up.
+TEST_F(DesignerBars, TheCheckToolsShowTheFormatOfTheSelectedText)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    namespace c = command;
+    for (const Designer& designer : kDesigners) {
+        SCOPED_TRACE(designer.name);
+        Document* open = Open(designer);
+        ASSERT_NE(open, nullptr);
+        auto* format = open->Window()->findChild<LFormatBar*>();
+        ASSERT_NE(format, nullptr);
+        SelectText(*open, true);
+        ASSERT_TRUE(Trigger(c::FontNormal));
+        ASSERT_TRUE(Trigger(c::AlignLeft));
+        CommandRouter::Instance().UpdateStates();
+        EXPECT_EQ(Pressed(*format), std::set<int>{c::AlignLeft.id});
+        std::set<int> styles;
+        for (const Command& style : {c::FontBold, c::FontItalic, c::FontUnderline}) {
+            ASSERT_TRUE(Trigger(style));
+            styles.insert(style.id);
+            SelectText(*open, false);
+            SelectText(*open, true);
+            std::set<int> expected = styles;
+            expected.insert(c::AlignLeft.id);
+            EXPECT_EQ(Pressed(*format), expected) << style.id;
+        }
+        ASSERT_TRUE(Trigger(c::FontBold));
+        styles.erase(c::FontBold.id);
+        for (const Command& alignment : {c::AlignCentre, c::AlignRight, c::AlignJustified}) {
+            if (!CommandRouter::Instance().Handles(alignment.id))
+                continue; // a table's column has no block alignment
+            ASSERT_TRUE(Trigger(alignment));
+            CommandRouter::Instance().UpdateStates();
+            std::set<int> expected = styles;
+            expected.insert(alignment.id);
+            EXPECT_EQ(Pressed(*format), expected) << alignment.id;
+        }
+        // Nothing selected on a print format's page, nothing pressed.
+        if (open->Kind() == DocumentKind::FormatDesigner) {
+            SelectText(*open, false);
+            EXPECT_EQ(Pressed(*format), std::set<int>{});
+        }
+        // Unsaved changes are dropped.
+        open->CloseFile(false);
+        QApplication::processEvents();
+    }
+}
 
 TEST_F(DesignerBars, EachDesignerHoldsItsToolsInItsBarsOnOneRow)
 {
@@ -183,10 +290,10 @@ TEST_F(DesignerBars, EachDesignerHoldsItsToolsInItsBarsOnOneRow)
     }
 }
 
-// F6 leads from the designer's page to the font box, Tab on through the bar's tools, Space on a
-// tool acts on the selection and gives the page the focus back; Shift+F6 leads to the last tool,
-// the tool bar's zoom box where the designer has one, also behind the arrow, and Escape or F6
-// lead back.
+// The page of a designer just opened has the focus. F6 leads from the page to the font box, Tab
+// on through the bar's tools, Space on a tool acts on the selection and gives the page the focus
+// back; Shift+F6 leads to the last tool, the tool bar's zoom box where the designer has one, also
+// behind the arrow, and Escape or F6 lead back.
 TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
 {
     const QString path = WriteSample(3);
@@ -201,6 +308,12 @@ TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
         ASSERT_NE(open, nullptr);
         QWidget* page = designer.page(*open->Window());
         ASSERT_NE(page, nullptr);
+        // The page of a designer just opened takes the keys at once: Shift+F6 leads from it.
+        EXPECT_TRUE(Holds(page));
+        Press(Qt::Key_F6, Qt::ShiftModifier);
+        EXPECT_FALSE(Holds(page));
+        Press(Qt::Key_Escape);
+        EXPECT_TRUE(Holds(page));
         auto* format = open->Window()->findChild<LFormatBar*>();
         ASSERT_NE(format, nullptr);
         if (auto* window = qobject_cast<QMdiSubWindow*>(open->Window()->parentWidget())) {
@@ -304,4 +417,43 @@ TEST_F(DesignerBars, AColourButtonsFrameFollowsThePointerOnceItsArrowHasClosed)
         EXPECT_EQ(button->underMouse(), stays);
     }
     ASSERT_TRUE(Trigger(command::Close));
+}
+
+// The fill colour's tip stood in pane 0 when the next designer's format bar came up under the
+// resting pointer: a new window names only what the pointer is moved to.
+TEST_F(DesignerBars, ANewDesignersFormatBarShowsNoTipUnderTheRestingPointer)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    CMainFrame& frame = *CMainFrame::Instance();
+    Document* list = Open(kDesigners[2]);
+    ASSERT_NE(list, nullptr);
+    DropDownToolButton* button = FillButton(*list);
+    ASSERT_TRUE(button && button->isVisible());
+    const QString tip = button->defaultAction()->statusTip();
+    ASSERT_FALSE(tip.isEmpty());
+    // What the pointer's coming does: the button's tip goes up to the main window.
+    const auto hover = [&tip](QWidget* over) {
+        QStatusTipEvent event(tip);
+        QApplication::sendEvent(over, &event);
+    };
+    // The list designer closes under the pointer and the label designer opens with its fill
+    // colour at the same place.
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    hover(button);
+    ASSERT_EQ(frame.statusBar()->currentMessage(), tip);
+    list->CloseFile(false);
+    QApplication::processEvents();
+    Document* label = Open(kDesigners[3]);
+    ASSERT_NE(label, nullptr);
+    button = FillButton(*label);
+    ASSERT_TRUE(button && button->isVisible());
+    hover(button);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), QString());
+    QCursor::setPos(QCursor::pos() + QPoint(3, 0));
+    hover(button);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), tip);
+    label->CloseFile(false);
+    QApplication::processEvents();
 }

@@ -64,12 +64,11 @@ public:
         Collect(bars, false);
         // The walk starts from the served control, whichever window's it is, and from every
         // other field of its window.
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now && (now == Control() || IsOfServedWindow(now))) {
-                now->installEventFilter(this);
-                m_origin = nullptr; // a walk begins anew
-            }
-        });
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* now) { Follow(now); });
+        // The window whose opening made the bar may have given its control the focus already.
+        Follow(QApplication::focusWidget());
+        QTimer::singleShot(0, this, [this] { Follow(QApplication::focusWidget()); });
     }
 
 protected:
@@ -150,6 +149,16 @@ protected:
     }
 
 private:
+    // The walk starts from the field that has the focus now when it is the served control or
+    // another field of its window.
+    void Follow(QWidget* now)
+    {
+        if (now && (now == Control() || IsOfServedWindow(now))) {
+            now->installEventFilter(this);
+            m_origin = nullptr; // a walk begins anew
+        }
+    }
+
     struct Tool
     {
         QPointer<QToolBar> bar;
