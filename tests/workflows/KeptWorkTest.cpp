@@ -71,6 +71,16 @@ protected:
             .trimmed();
     }
 
+    // The column of the table view headed by the title; -1 when none is.
+    static int ColumnTitled(FensterTabelle& grid, const QString& title)
+    {
+        for (int c = 0; c < grid.model()->columnCount(); ++c) {
+            if (grid.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == title)
+                return c;
+        }
+        return -1;
+    }
+
     // The other user changes a field of the record and saves.
     static void ChangeElsewhere(AdressTabelle& table, int number, const char* field,
                                 const QString& text)
@@ -371,11 +381,7 @@ TEST_F(KeptWork, ACellTypedOverAnotherUsersChangeAsksFirst)
     auto other = OtherUser(path);
     ASSERT_TRUE(Trigger(command::Table));
     FensterTabelle& grid = *Doc().Grid();
-    int firm = -1;
-    for (int c = 0; c < grid.model()->columnCount(); ++c) {
-        if (grid.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == u"Firma")
-            firm = c;
-    }
+    const int firm = ColumnTitled(grid, QStringLiteral("Firma"));
     ASSERT_GE(firm, 0);
     const int row = 1;
     const int number = int(grid.RowNumber(row));
@@ -653,11 +659,7 @@ TEST_F(KeptWork, ARefusalInACellsEditorKeepsTheEditOpen)
     auto other = OtherUser(path);
     ASSERT_TRUE(Trigger(command::Table));
     FensterTabelle& grid = *Doc().Grid();
-    int town = -1;
-    for (int c = 0; c < grid.model()->columnCount(); ++c) {
-        if (grid.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == u"Ort")
-            town = c;
-    }
+    const int town = ColumnTitled(grid, QStringLiteral("Ort"));
     ASSERT_GE(town, 0);
     const int row = 1;
     const int number = int(grid.RowNumber(row));
