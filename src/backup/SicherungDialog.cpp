@@ -75,7 +75,10 @@ SicherungDialog::SicherungDialog(FensterDoc& doc, QWidget* parent)
     // The folder is only shown here: its label leads nowhere.
     form->addRow(text::FolderLabel.Str().remove(u'&'), m_folder);
     form->addRow(text::LabelTotalSize.Str(), m_total);
-    form->addRow(text::ArchiveLabel.Str(), archiveRow);
+    // Its letter leads to the button that chooses another archive.
+    auto* archiveName = new QLabel(text::ArchiveChoiceLabel, this);
+    archiveName->setBuddy(chooseArchive);
+    form->addRow(archiveName, archiveRow);
     form->addRow(text::LabelRecorder.Str(), m_recorder);
     form->addRow(text::LabelDate.Str(), m_date);
     form->addRow(text::LabelRemark.Str(), m_remark);

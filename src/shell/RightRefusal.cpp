@@ -8,9 +8,11 @@
 #include "shell/Session.h"
 
 #include <QAction>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QWidget>
 
 const Text* RightRefusal(Right right)
 {
@@ -40,6 +42,46 @@ bool RefusedCopyKey(const QKeyEvent& key)
         return false;
     ShowMessageById(text::NoRightToExport);
     return true;
+}
+
+namespace {
+
+class CopyKeyGuard : public QObject
+{
+public:
+    explicit CopyKeyGuard(QWidget& control)
+        : QObject(&control)
+    {
+        Watch(control);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            return RefusedCopyKey(*static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::ChildAdded) {
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                Watch(*child);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Watch(QWidget& widget)
+    {
+        // Installing again only moves the guard to the front of the widget's filters.
+        widget.installEventFilter(this);
+        for (QWidget* part : widget.findChildren<QWidget*>())
+            part->installEventFilter(this);
+    }
+};
+
+} // namespace
+
+void GuardCopyKeys(QWidget& control)
+{
+    new CopyKeyGuard(control);
 }
 
 void GreyCopyEntries(QMenu& menu)

@@ -8,6 +8,7 @@
 
 class QKeyEvent;
 class QMenu;
+class QWidget;
 
 // Null for a right without a message of its own.
 const Text* RightRefusal(Right right);
@@ -16,6 +17,12 @@ const Text* RightRefusal(Right right);
 // Shift+Delete) while the user may not copy data. Then the user is told so, as by every other way
 // of copying, and the key is spent: a text field calls it before its own handling of the key.
 bool RefusedCopyKey(const QKeyEvent& key);
+
+// Refuses those keys by RefusedCopyKey wherever they reach the control or a widget inside it,
+// also one added later. A compound control hands keys to its parts without their event filters
+// seeing them (an editable combo box passes its own keys on to its line), so each part is
+// guarded where the key arrives.
+void GuardCopyKeys(QWidget& control);
 
 // Greys "Kopieren" and "Ausschneiden" in a text control's standard pop-up while the user may not
 // copy data.

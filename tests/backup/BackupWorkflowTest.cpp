@@ -16,6 +16,7 @@
 #include "resources/texts/Common.h"
 #include "resources/texts/FileDialogs.h"
 #include "shell/Documents.h"
+#include "support/AccessKeys.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
 #include "support/app/AppFixture.h"
@@ -37,7 +38,23 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
     const QString archive = QDir(ProgramFolder::Path()).filePath(QStringLiteral("Kunden.sav"));
     QFile::remove(archive);
 
-    WhenShown<SicherungDialog>([](SicherungDialog& dialog) { dialog.accept(); });
+    WhenShown<SicherungDialog>([](SicherungDialog& dialog) {
+        // "Archiv:" leads by its letter to the button that chooses another archive, and no
+        // other label or button of the dialog claims that letter.
+        bool archiveKey = false;
+        QStringList letters;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            archiveKey = archiveKey || (label->text() == text::ArchiveChoiceLabel.Str() &&
+                                        qobject_cast<QAbstractButton*>(label->buddy()));
+            letters << label->text();
+        }
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            letters << button->text();
+        EXPECT_TRUE(archiveKey);
+        EXPECT_TRUE(SharedAccessKeys(letters).isEmpty())
+            << SharedAccessKeys(letters).join(u" | ").toStdString();
+        dialog.accept();
+    });
     Messages().ExpectContaining(text::FilesBackedUp);
     ASSERT_TRUE(Trigger(command::BackUpFile));
     ASSERT_TRUE(QFileInfo::exists(archive));

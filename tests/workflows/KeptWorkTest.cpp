@@ -24,6 +24,7 @@
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Exchange.h"
 #include "shell/CMainFrame.h"
 #include "shell/FileCommands.h"
 #include "sidewindows/notes/NotizEdit.h"
@@ -31,6 +32,7 @@
 #include "sidewindows/secondary/NebenadresseFenster.h"
 #include "support/DamagedIndex.h"
 #include "support/app/AppFixture.h"
+#include "support/app/RightsHarness.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -67,6 +69,16 @@ protected:
             return QStringLiteral("<gone>");
         return cp1252::Decode(table.Record().Text(*table.FieldIndex(QString::fromLatin1(field))))
             .trimmed();
+    }
+
+    // The column of the table view headed by the title; -1 when none is.
+    static int ColumnTitled(FensterTabelle& grid, const QString& title)
+    {
+        for (int c = 0; c < grid.model()->columnCount(); ++c) {
+            if (grid.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == title)
+                return c;
+        }
+        return -1;
     }
 
     // The other user changes a field of the record and saves.
@@ -369,11 +381,7 @@ TEST_F(KeptWork, ACellTypedOverAnotherUsersChangeAsksFirst)
     auto other = OtherUser(path);
     ASSERT_TRUE(Trigger(command::Table));
     FensterTabelle& grid = *Doc().Grid();
-    int firm = -1;
-    for (int c = 0; c < grid.model()->columnCount(); ++c) {
-        if (grid.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == u"Firma")
-            firm = c;
-    }
+    const int firm = ColumnTitled(grid, QStringLiteral("Firma"));
     ASSERT_GE(firm, 0);
     const int row = 1;
     const int number = int(grid.RowNumber(row));
@@ -639,4 +647,52 @@ TEST_F(KeptWork, ANewRecordLeftUntouchedIsNotStoredWhateverWayOut)
     QApplication::processEvents();
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(stored(), records + int(waysOut.size()));
+}
+
+// A key refused in a cell's editor (Ctrl+C without the right to copy) shows its message in a box
+// that takes the focus for a while: that ends no edit. The typed text stays in the open editor,
+// nothing reaches the file, and Escape drops the text as before.
+TEST_F(KeptWork, ARefusalInACellsEditorKeepsTheEditOpen)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto other = OtherUser(path);
+    ASSERT_TRUE(Trigger(command::Table));
+    FensterTabelle& grid = *Doc().Grid();
+    const int town = ColumnTitled(grid, QStringLiteral("Ort"));
+    ASSERT_GE(town, 0);
+    const int row = 1;
+    const int number = int(grid.RowNumber(row));
+    const QString stored = StoredText(*other, number, "ORT");
+    LogInWithout(Right::Export);
+    const QModelIndex cell = grid.model()->index(row, town);
+    grid.setCurrentIndex(cell);
+    grid.edit(cell);
+    QApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(cell));
+    ASSERT_TRUE(editor);
+    editor->setFocus();
+    editor->setText(QStringLiteral("Koeln"));
+    editor->selectAll();
+    // The box is modal over the main window, as the message's own is.
+    Messages().Expect(text::NoRightToExport).WhileShown([editor] {
+        QDialog box(CMainFrame::Instance());
+        box.setModal(true);
+        box.show();
+        EXPECT_TRUE(QTest::qWaitFor([editor] { return !editor->hasFocus(); }, 2000));
+        box.close();
+    });
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_TRUE(grid.IsEditing());
+    ASSERT_EQ(grid.indexWidget(cell), editor) << "the editor stays open";
+    EXPECT_EQ(editor->text(), u"Koeln");
+    EXPECT_EQ(StoredText(*other, number, "ORT"), stored) << "nothing saved";
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(cell.data(Qt::DisplayRole).toString().trimmed(), stored);
+    EXPECT_EQ(StoredText(*other, number, "ORT"), stored);
+    LogInWithout(Right::None);
 }

@@ -369,6 +369,72 @@ TEST_F(RightsWorkflow, WithoutOneRightItsCommandsAreGreyedAndTheirKeysSayWhy)
     LogInWithout(Right::None);
 }
 
+// Every kind of field the form holds, reached as the user reaches it (the focus on the control the
+// card shows, its text selected by keys), on a record shown and on one being changed: each key
+// that copies or cuts says why it takes nothing out, and the field keeps its text. On a record
+// shown, Ctrl+X in a list or a check box is the record's own cut, which names both its rights.
+TEST_F(RightsWorkflow, EveryKindOfFieldRefusesEveryCopyKey)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& doc = Doc();
+    LogInWithout(Right::Export);
+    struct FieldCase
+    {
+        const char* kind;
+        const char* field;
+        const char* typed; // none: the field offers a choice, nothing is typed
+    };
+    const FieldCase fields[] = {
+        {"edit", "FIRMA", "Meier GmbH"},     {"address number", "KUNDENNR", "123"},
+        {"combo box", "KATEGORIE", "Kunde"}, {"date", "GEBURTSTAG", "19.07.1992"},
+        {"number", "UMSATZ", "1234,50"},     {"multi-line", "BEMERKUNG", "Zeile"},
+        {"list box", "ANREDE", nullptr},     {"check box", "NEWSLETTER", nullptr},
+    };
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> copying[] = {
+        {Qt::Key_C, Qt::ControlModifier},
+        {Qt::Key_Insert, Qt::ControlModifier},
+        {Qt::Key_X, Qt::ControlModifier},
+    };
+    for (const bool changing : {false, true}) {
+        SCOPED_TRACE(changing ? "changing" : "shown");
+        if (changing) {
+            ASSERT_TRUE(Trigger(c::ChangeRecord));
+        }
+        for (const FieldCase& fieldCase : fields) {
+            SCOPED_TRACE(fieldCase.kind);
+            const QString name = QString::fromLatin1(fieldCase.field);
+            EingabeFeld* edit = nullptr;
+            for (const FensterView::Field& entry : doc.View().Fields()) {
+                if (entry.edit->FieldName() == name)
+                    edit = entry.edit;
+            }
+            ASSERT_TRUE(edit);
+            doc.View().ShowCard(edit->Card());
+            if (changing && fieldCase.typed)
+                Type(name, QString::fromLatin1(fieldCase.typed));
+            else
+                doc.View().ShownControl(edit->Index())->setFocus();
+            if (fieldCase.typed) {
+                Press(Qt::Key_End);
+                Press(Qt::Key_Home, Qt::ShiftModifier);
+            }
+            const QString shown = Shown(name);
+            for (const auto& [key, modifiers] : copying) {
+                SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+                QApplication::clipboard()->setText(QStringLiteral("vorher"));
+                const bool recordCut = !changing && !fieldCase.typed && key == Qt::Key_X;
+                ExpectRefused(Messages(),
+                              recordCut ? &text::NotAllowedToCut : &text::NoRightToExport,
+                              [&, key, modifiers] { Press(key, modifiers); });
+                EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("vorher"))
+                    << "nothing copied";
+                EXPECT_EQ(Shown(name), shown) << "nothing cut";
+            }
+        }
+    }
+    LogInWithout(Right::None);
+}
+
 TEST_F(RightsWorkflow, ThePopUpMenusGreyWhatTheRightGuards)
 {
     ASSERT_TRUE(Start({WriteSample(5)}));

@@ -80,8 +80,6 @@ bool AuswahlFeld::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (event->type() == QEvent::KeyPress) {
-        if (watched == lineEdit() && RefusedCopyKey(*static_cast<QKeyEvent*>(event)))
-            return true;
         if (FieldKeys::TypesNoText(*static_cast<QKeyEvent*>(event)))
             return true;
         const FieldKeys::Action action =

@@ -15,7 +15,6 @@
 #include "resources/commands/Application.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Telephony.h"
-#include "shell/RightRefusal.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 
@@ -221,9 +220,6 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
             emit Escaped(m_index);
             return true;
         }
-        // Without the right to copy data the field's text does not leave it either.
-        if (RefusedCopyKey(*key))
-            return true;
         if (key->key() == Qt::Key_B && (key->modifiers() & Qt::ControlModifier) &&
             !(key->modifiers() & Qt::AltModifier)) {
             InsertTextModule();

@@ -8,6 +8,7 @@
 #include "foundation/Drawing.h"
 #include "foundation/Messages.h"
 #include "resources/texts/AddressWindow.h"
+#include "shell/RightRefusal.h"
 
 #include <QFontMetrics>
 
@@ -68,6 +69,11 @@ FensterView::Field MakeFieldControls(const MaskObject& object, int index, bool r
     control->setGeometry(object.rect);
     if (control != entry.edit)
         entry.edit->hide();
+    // Without the right to copy data no field's text leaves it, whichever part of the control
+    // the key reaches.
+    GuardCopyKeys(*entry.edit);
+    if (control != entry.edit)
+        GuardCopyKeys(*control);
     return entry;
 }
 

@@ -230,10 +230,10 @@ protected:
                 return true;
             // A question while storing takes the focus from the editor: that is no second end
             // of the edit.
-            const QScopedValueRollback storing(m_storing, true);
+            const QScopedValueRollback asking(m_asking, true);
             return m_grid.StoreCell(row, column, text);
         };
-        if (m_storing && event->type() == QEvent::FocusOut)
+        if (m_asking && event->type() == QEvent::FocusOut)
             return false;
         if (event->type() == QEvent::ContextMenu) {
             if (auto* line = qobject_cast<QLineEdit*>(editor)) {
@@ -243,7 +243,13 @@ protected:
         }
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (RefusedCopyKey(*key) || FieldKeys::TypesNoText(*key))
+            {
+                // Nor does the box of a refused key end it: the typed text stays open.
+                const QScopedValueRollback asking(m_asking, true);
+                if (RefusedCopyKey(*key))
+                    return true;
+            }
+            if (FieldKeys::TypesNoText(*key))
                 return true;
             switch (key->key()) {
             case Qt::Key_Return:
@@ -276,7 +282,8 @@ protected:
     }
 
 private:
-    bool m_storing = false;
+    // A message is shown from within the edit.
+    bool m_asking = false;
 
     // A check box stands where the column's alignment puts it (1 centred, 2 right).
     void PaintCheckBox(QPainter* painter, const QStyleOptionViewItem& option,

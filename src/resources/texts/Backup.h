@@ -16,6 +16,8 @@ inline constexpr Text BackupProgressTitle{12224, u"Sichern..."};
 inline constexpr Text BackupProgressLabel{12512, u"Bisher gesichert:"};
 inline constexpr Text BackupResultFiles{12226, u"Dateien:"};
 inline constexpr Text ArchiveLabel{12227, u"Archiv:"};
+// The dialog's label of the archive, whose letter leads to the button that chooses another.
+inline constexpr Text ArchiveChoiceLabel{0, u"A&rchiv:"};
 inline constexpr Text BackupResultCompression{12228, u"Komprimierung:"};
 inline constexpr Text ArchiveFilter{12443, u"TVN-Archiv (*.sav)"};
 inline constexpr Text LabelTotalSize{0, u"Gesamtgröße:"};
