@@ -1459,13 +1459,24 @@ TEST_F(SideWindows, TheBarsGetTheirHeightsBackWhenRoomReturns)
         for (const auto& [name, height] : wanted)
             EXPECT_NEAR(now.at(name), height, 3) << name.toStdString();
     };
-    const std::map<QString, int> atOpen = heights();
+    // The bars settle through queued layouts, which take longer on a loaded machine.
+    const auto settled = [&heights] {
+        std::map<QString, int> before = heights();
+        for (int waited = 0; waited < 3000; waited += 60) {
+            QTest::qWait(60);
+            std::map<QString, int> now = heights();
+            if (now == before)
+                return now;
+            before = std::move(now);
+        }
+        return before;
+    };
+    const std::map<QString, int> atOpen = settled();
     ASSERT_GE(atOpen.size(), 3u);
     main.resize(1100, 300);
-    QTest::qWait(30);
+    settled();
     main.resize(1100, 800);
-    QTest::qWait(30);
-    expectNear(heights(), atOpen);
+    expectNear(settled(), atOpen);
 }
 
 // Until the user sizes them the bars share the height by what they hold: the contacts show two
