@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -30,9 +31,11 @@ template <typename Dialog>
 void WhenShown(std::function<void(Dialog&)> action, int timeoutMs = 5000)
 {
     auto* timer = new QTimer(&PendingDialogActions());
-    auto waited = std::make_shared<int>(0);
+    // The wait is measured by the clock: on a loaded machine the ticks come late, and an action
+    // counting ticks would still wait for the next test step's dialog.
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
     QObject::connect(timer, &QTimer::timeout, [=] {
-        *waited += 10;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<Dialog*>(widget);
             if (dialog && dialog->isVisible()) {
@@ -44,7 +47,7 @@ void WhenShown(std::function<void(Dialog&)> action, int timeoutMs = 5000)
                 return;
             }
         }
-        if (*waited > timeoutMs) {
+        if (waited->elapsed() > timeoutMs) {
             timer->stop();
             timer->deleteLater();
         }
