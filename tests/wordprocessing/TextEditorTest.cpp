@@ -657,4 +657,45 @@ TEST_F(Editor, UpFromAnEmptyLineBelowATableKeepsToTheCellOverTheCaret)
     EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("1 rechts"));
 }
 
+// The caret on the empty line after a table shows there, at every zoom, and again after a
+// letter typed and taken back.
+TEST(EditorWindow, TheCaretShowsOnTheEmptyLineBelowATable)
+{
+    TextDokument dokument;
+    QWidget window;
+    auto* editor = new TextEditor(dokument, &window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(editor);
+    window.resize(900, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("Oben"));
+    QTextCursor cursor = editor->TextCursor();
+    QTextTable* table = cursor.insertTable(2, 2, NewTableFormat(2));
+    for (int n = 0; n < 4; ++n)
+        table->cellAt(n / 2, n % 2).firstCursorPosition().insertText(QStringLiteral("Zelle"));
+    // Dark pixels where the caret is said to stand.
+    const auto shown = [&] {
+        const QRect caret = editor->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QImage image = editor->viewport()->grab().toImage();
+        int dark = 0;
+        for (int y = caret.top(); y <= caret.bottom(); ++y)
+            for (int x = caret.left() - 1; x <= caret.right() + 1; ++x)
+                if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 100)
+                    ++dark;
+        return dark > caret.height() / 2;
+    };
+    for (int zoom : {100, 200, 75}) {
+        editor->SetZoom(zoom);
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_TRUE(editor->TextCursor().block().text().isEmpty());
+        EXPECT_TRUE(shown()) << zoom;
+        QTest::keyClick(editor, Qt::Key_X);
+        EXPECT_TRUE(shown()) << zoom;
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        EXPECT_TRUE(shown()) << zoom;
+    }
+}
+
 } // namespace
