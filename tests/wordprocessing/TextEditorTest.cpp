@@ -3,6 +3,7 @@
 #include "wordprocessing/editor/TextEditor.h"
 
 #include "wordprocessing/dialogs/SuchenDialog.h"
+#include "wordprocessing/document/AbsatzHinterDemCursor.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/document/TextFeld.h"
 #include "wordprocessing/frame/TextverarbeitungBefehle.h"
@@ -655,6 +656,40 @@ TEST_F(Editor, UpFromAnEmptyLineBelowATableKeepsToTheCellOverTheCaret)
     EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("Vorher"));
     Key(Qt::Key_Down);
     EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("1 rechts"));
+}
+
+// A line, a new line and a table put in there: the table stands under the line, and Up and
+// Down pass between them, at the caret's column, with no line between that cannot be seen.
+TEST_F(Editor, UpAndDownPassBetweenALineAndTheTablePutInUnderIt)
+{
+    const QString line =
+        QStringLiteral("Oben eine Zeile ueber der Tabelle, bis ueber ihre rechte Zelle");
+    Type(line);
+    Key(Qt::Key_Return);
+    QTextCursor cursor = editor.TextCursor();
+    QTextTable* table = InsertTableAtCaret(
+        cursor, [](QTextCursor& at) { return at.insertTable(2, 2, NewTableFormat(2)); });
+    const QStringList cells = {u"A1 Zelle"_qs, u"B1 rechte Zelle"_qs, u"A2"_qs, u"B2"_qs};
+    for (int n = 0; n < 4; ++n)
+        table->cellAt(n / 2, n % 2).firstCursorPosition().insertText(cells[n]);
+    const auto x = [&] { return editor.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(); };
+    editor.SetTextCursor(table->cellAt(0, 1).firstCursorPosition());
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    const int inCell = x();
+    Key(Qt::Key_Up);
+    EXPECT_EQ(editor.TextCursor().block().text(), line);
+    EXPECT_LT(std::abs(x() - inCell), 8);
+    // Down from there enters the right cell under the caret, at its column, and Up leaves it.
+    Key(Qt::Key_Down);
+    EXPECT_EQ(editor.TextCursor().block().text(), cells[1]);
+    EXPECT_EQ(editor.TextCursor().positionInBlock(), 2);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(editor.TextCursor().blockNumber(), 0);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(editor.TextCursor().block().text(), cells[0]);
 }
 
 // The caret on the empty line after a table shows there, at every zoom, and again after a

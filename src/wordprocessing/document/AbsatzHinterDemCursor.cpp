@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextTable>
 
 #include <vector>
 
@@ -18,6 +19,35 @@ void MarkCaretForUndo(const QTextCursor& cursor)
     mark.setPosition(cursor.selectionStart());
     mark.insertText(QStringLiteral(" "));
     mark.deletePreviousChar();
+}
+
+// The paragraph that ends where the table begins.
+QTextBlock ParagraphBefore(const QTextTable& table)
+{
+    return table.document()->findBlock(table.firstPosition() - 1);
+}
+
+// Whether a table begins right behind the block, also one inside another table's first cell.
+bool TableFollows(const QTextBlock& block)
+{
+    const QTextBlock next = block.next();
+    if (!next.isValid())
+        return false;
+    const int start = block.position() + block.length();
+    for (QTextFrame* frame = QTextCursor(next).currentFrame(); frame; frame = frame->parentFrame())
+        if (qobject_cast<QTextTable*>(frame) && frame->firstPosition() == start)
+            return true;
+    return false;
+}
+
+bool ShowParagraph(const QTextBlock& block)
+{
+    QTextBlockFormat format = block.blockFormat();
+    if (format.hasProperty(QTextFormat::BackgroundBrush))
+        return false;
+    format.setBackground(Qt::NoBrush);
+    QTextCursor(block).setBlockFormat(format);
+    return true;
 }
 
 } // namespace
@@ -81,4 +111,40 @@ void InsertDocument(QTextCursor& cursor, const QTextDocument& document)
             QTextCursor(block).setBlockFormat(formats[size_t(source)]);
     }
     cursor.endEditBlock();
+}
+
+bool ShowParagraphsBeforeTables(QTextDocument& document)
+{
+    bool changed = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (TableFollows(block))
+            changed = ShowParagraph(block) || changed;
+    return changed;
+}
+
+void ShowParagraphBeforeTable(const QTextTable& table)
+{
+    ShowParagraph(ParagraphBefore(table));
+}
+
+QTextTable* InsertTableAtCaret(QTextCursor& cursor,
+                               const std::function<QTextTable*(QTextCursor&)>& insert)
+{
+    QTextTable* table = nullptr;
+    InsertKeepingParagraph(cursor, [&](QTextCursor& at) {
+        table = insert(at);
+        if (!table)
+            return;
+        // The empty paragraph left before the table gives way to the line above it in the same
+        // text; the first one of a text or a cell stays, shown, for typing above the table.
+        const QTextBlock before = ParagraphBefore(*table);
+        const QTextBlock above = before.previous();
+        if (before.length() == 1 && above.isValid() &&
+            QTextCursor(above).currentFrame() == QTextCursor(before).currentFrame()) {
+            QTextCursor join(before);
+            join.deletePreviousChar();
+        }
+        ShowParagraphBeforeTable(*table);
+    });
+    return table;
 }
