@@ -10,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
@@ -690,6 +691,29 @@ TEST_F(Editor, UpAndDownPassBetweenALineAndTheTablePutInUnderIt)
     Key(Qt::Key_Home);
     Key(Qt::Key_Down);
     EXPECT_EQ(editor.TextCursor().block().text(), cells[0]);
+}
+
+// A table pasted on the empty line under a line keeps that line, shown: the caret goes up from
+// the table into it, where it can be seen.
+TEST_F(Editor, APastedTableLeavesNoHiddenLineAboveIt)
+{
+    QTextDocument copied;
+    QTextCursor(&copied).insertTable(1, 2);
+    auto* data = new QMimeData;
+    data->setHtml(copied.toHtml());
+    QApplication::clipboard()->setMimeData(data);
+    Type(QStringLiteral("Oben"));
+    Key(Qt::Key_Return);
+    editor.Paste();
+    QTextTable* table = editor.TextCursor().currentTable();
+    if (!table)
+        table = QTextCursor(dokument.Text().findBlockByNumber(2)).currentTable();
+    ASSERT_TRUE(table);
+    const QTextBlock above = dokument.Text().findBlock(table->firstPosition() - 1);
+    const QAbstractTextDocumentLayout* layout = dokument.Text().documentLayout();
+    const QRectF line = layout->blockBoundingRect(above);
+    EXPECT_GT(line.height(), 5);
+    EXPECT_GE(layout->frameBoundingRect(table).top(), line.bottom() - 0.5);
 }
 
 // The caret on the empty line after a table shows there, at every zoom, and again after a

@@ -27,19 +27,6 @@ QTextBlock ParagraphBefore(const QTextTable& table)
     return table.document()->findBlock(table.firstPosition() - 1);
 }
 
-// Whether a table begins right behind the block, also one inside another table's first cell.
-bool TableFollows(const QTextBlock& block)
-{
-    const QTextBlock next = block.next();
-    if (!next.isValid())
-        return false;
-    const int start = block.position() + block.length();
-    for (QTextFrame* frame = QTextCursor(next).currentFrame(); frame; frame = frame->parentFrame())
-        if (qobject_cast<QTextTable*>(frame) && frame->firstPosition() == start)
-            return true;
-    return false;
-}
-
 bool ShowParagraph(const QTextBlock& block)
 {
     QTextBlockFormat format = block.blockFormat();
@@ -48,6 +35,18 @@ bool ShowParagraph(const QTextBlock& block)
     format.setBackground(Qt::NoBrush);
     QTextCursor(block).setBlockFormat(format);
     return true;
+}
+
+// Every table in the frame and the frames inside it.
+bool ShowParagraphsBefore(const QTextFrame& frame)
+{
+    bool changed = false;
+    for (QTextFrame* child : frame.childFrames()) {
+        if (const auto* table = qobject_cast<QTextTable*>(child))
+            changed = ShowParagraph(ParagraphBefore(*table)) || changed;
+        changed = ShowParagraphsBefore(*child) || changed;
+    }
+    return changed;
 }
 
 } // namespace
@@ -115,11 +114,7 @@ void InsertDocument(QTextCursor& cursor, const QTextDocument& document)
 
 bool ShowParagraphsBeforeTables(QTextDocument& document)
 {
-    bool changed = false;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        if (TableFollows(block))
-            changed = ShowParagraph(block) || changed;
-    return changed;
+    return ShowParagraphsBefore(*document.rootFrame());
 }
 
 void ShowParagraphBeforeTable(const QTextTable& table)
@@ -131,6 +126,7 @@ QTextTable* InsertTableAtCaret(QTextCursor& cursor,
                                const std::function<QTextTable*(QTextCursor&)>& insert)
 {
     QTextTable* table = nullptr;
+    cursor.beginEditBlock();
     InsertKeepingParagraph(cursor, [&](QTextCursor& at) {
         table = insert(at);
         if (!table)
@@ -144,7 +140,10 @@ QTextTable* InsertTableAtCaret(QTextCursor& cursor,
             QTextCursor join(before);
             join.deletePreviousChar();
         }
-        ShowParagraphBeforeTable(*table);
     });
+    // Shown once the paragraph behind the caret has its format back, which may be this one.
+    if (table)
+        ShowParagraphBeforeTable(*table);
+    cursor.endEditBlock();
     return table;
 }

@@ -1250,11 +1250,15 @@ void TextEditor::Paste()
     if (!data)
         return;
     KeepFieldWhole(m_cursor, true);
-    if (data->hasHtml())
+    if (data->hasHtml()) {
         InsertKeepingParagraph(m_cursor, [data](QTextCursor& at) {
             at.insertFragment(QTextDocumentFragment::fromHtml(data->html()));
         });
-    else if (data->hasText())
+        // The text knows the tables put in once the insertion is done; one undo takes both.
+        m_cursor.joinPreviousEditBlock();
+        ShowParagraphsBeforeTables(*m_cursor.document());
+        m_cursor.endEditBlock();
+    } else if (data->hasText())
         m_cursor.insertText(data->text());
     Moved(true);
 }
