@@ -2,6 +2,7 @@
 // indents, spacing and tabs, and one undo takes the insertion back.
 #include "wordprocessing/document/AbsatzHinterDemCursor.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -242,5 +243,78 @@ TEST(AbsatzHinterDemCursor, UndoPutsTheCaretBackWhereTheInsertionBegan)
             text.undo(&back);
             EXPECT_EQ(back.position(), offset) << c.what;
         }
+    }
+}
+
+// A table put in on a new line stands right under the line above, with nothing between them
+// that cannot be seen; where it begins a text, or the user left an empty line above it, that
+// line shows. One undo takes it back.
+TEST(AbsatzHinterDemCursor, ATableOnANewLineLeavesNoHiddenLineAboveIt)
+{
+    const struct
+    {
+        const char* what;
+        QStringList lines; // before the caret's, which the table goes into
+        QString behind;    // the text behind the caret
+        QString above;     // the paragraph right before the table
+    } cases[] = {
+        {"on the empty line after a line", {u"Oben"_qs}, {}, u"Oben"_qs},
+        {"at the start of a line after a line", {u"Oben"_qs}, u"Unten"_qs, u"Oben"_qs},
+        {"under an empty line", {u"Oben"_qs, {}}, {}, {}},
+        {"at the text's start", {}, {}, {}},
+        {"at the text's start, before a line", {}, u"Unten"_qs, {}},
+    };
+    for (const auto& c : cases) {
+        QTextDocument text;
+        QTextCursor cursor(&text);
+        cursor.setBlockFormat(Heading());
+        for (const QString& line : c.lines) {
+            cursor.insertText(line);
+            cursor.insertBlock();
+        }
+        cursor.insertText(c.behind);
+        cursor.movePosition(QTextCursor::StartOfBlock);
+        text.clearUndoRedoStacks();
+        const QString before = text.toHtml();
+        QTextTable* table =
+            InsertTableAtCaret(cursor, [](QTextCursor& at) { return at.insertTable(2, 2); });
+        ASSERT_TRUE(table) << c.what;
+        const QTextBlock above = text.findBlock(table->firstPosition() - 1);
+        EXPECT_EQ(above.text(), c.above) << c.what;
+        EXPECT_EQ(above.blockNumber(), std::max(int(c.lines.size()) - 1, 0)) << c.what;
+        EXPECT_EQ(above.blockFormat().alignment(), Qt::AlignRight) << c.what;
+        // The line above takes its own height, and the table begins under it.
+        const QAbstractTextDocumentLayout* layout = text.documentLayout();
+        const QRectF line = layout->blockBoundingRect(above);
+        EXPECT_GT(line.height(), 5) << c.what;
+        EXPECT_GE(layout->frameBoundingRect(table).top(), line.bottom() - 0.5) << c.what;
+        EXPECT_EQ(text.lastBlock().text(), c.behind) << c.what;
+        text.undo();
+        EXPECT_EQ(text.toHtml(), before) << c.what;
+    }
+}
+
+// A text opened with empty lines before its tables keeps them, and shows them.
+TEST(AbsatzHinterDemCursor, EveryParagraphBeforeATableShows)
+{
+    QTextDocument text;
+    QTextCursor cursor(&text);
+    QTextTable* first = cursor.insertTable(1, 2);
+    QTextCursor cell = first->cellAt(0, 1).firstCursorPosition();
+    QTextTable* inner = cell.insertTable(1, 1);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("Mitte"));
+    cursor.insertBlock();
+    cursor.insertBlock();
+    QTextTable* last = cursor.insertTable(1, 1);
+    const QString plain = text.toPlainText();
+    EXPECT_TRUE(ShowParagraphsBeforeTables(text));
+    EXPECT_FALSE(ShowParagraphsBeforeTables(text));
+    EXPECT_EQ(text.toPlainText(), plain);
+    const QAbstractTextDocumentLayout* layout = text.documentLayout();
+    for (QTextTable* table : {first, inner, last}) {
+        const QRectF line = layout->blockBoundingRect(text.findBlock(table->firstPosition() - 1));
+        EXPECT_GT(line.height(), 5);
+        EXPECT_GE(layout->frameBoundingRect(table).top(), line.bottom() - 0.5);
     }
 }

@@ -468,3 +468,24 @@ TEST(Rtf, ATableInsideACellAndTheTablesWidthsSurviveSaving)
             << name;
     }
 }
+
+// A letter written with an empty line above its table reads with that line, which shows: the
+// table begins under it, as in the word processor.
+TEST(Rtf, AnEmptyLineAboveATableReadsShown)
+{
+    QTextDocument body;
+    TextSeite page;
+    ASSERT_TRUE(DocumentFiles::Read("{\\rtf1 Oben\\par\\par\\trowd\\cellx2000\\cellx4000\\intbl "
+                                    "a\\cell b\\cell\\row\\pard\\par}",
+                                    FileFormat::Rtf, body, page));
+    ASSERT_EQ(body.firstBlock().text(), u"Oben"_s);
+    const QTextBlock empty = body.firstBlock().next();
+    ASSERT_TRUE(empty.text().isEmpty());
+    QTextTable* table = QTextCursor(empty.next()).currentTable();
+    ASSERT_TRUE(table);
+    const QAbstractTextDocumentLayout* layout = body.documentLayout();
+    const QRectF line = layout->blockBoundingRect(empty);
+    EXPECT_GT(line.height(), 5);
+    EXPECT_GE(layout->frameBoundingRect(table).top(), line.bottom() - 0.5);
+    EXPECT_FALSE(body.isUndoAvailable());
+}

@@ -353,9 +353,8 @@ TEST(GespeicherterBrief, LaysOutAfterSavingAndReopeningAsBefore)
         << fehler.toStdString();
     QTextCursor cursor(&dokument.Text());
     cursor.setPosition(0);
-    QTextTable* outer = nullptr;
-    InsertKeepingParagraph(
-        cursor, [&](QTextCursor& at) { outer = at.insertTable(2, 2, NewTableFormat(2)); });
+    QTextTable* outer = InsertTableAtCaret(
+        cursor, [](QTextCursor& at) { return at.insertTable(2, 2, NewTableFormat(2)); });
     QTextCursor a1 = outer->cellAt(0, 0).firstCursorPosition();
     a1.insertText(QStringLiteral("Links oben"));
     QTextTable* inner = a1.insertTable(2, 2, NewTableFormat(2));

@@ -5,9 +5,11 @@
 #include "resources/texts/Common.h"
 #include "wordprocessing/document/TextFormate.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include <csignal>
@@ -95,6 +97,37 @@ TEST_F(Dokument, SavesAndLoadsThroughTheFormat)
     EXPECT_EQ(geladen.Format(), kProbe);
     EXPECT_EQ(geladen.Seite().links, 2000);
     EXPECT_FALSE(geladen.IsModified());
+}
+
+// A letter written with an empty line above its table opens with that line, shown, and
+// unchanged.
+TEST_F(Dokument, AnEmptyLineAboveATableOpensShown)
+{
+    textformat::Set(kProbe,
+                    {.lesen = [](const QByteArray&, QTextDocument& text, TextSeite&, QString&) {
+                        QTextCursor cursor(&text);
+                        cursor.insertText(QStringLiteral("Oben"));
+                        cursor.insertBlock();
+                        cursor.insertTable(1, 2);
+                        return true;
+                    }});
+    const QString path = dir.filePath(QStringLiteral("brief.probe"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("PROBE\n");
+    file.close();
+    QString fehler;
+    ASSERT_TRUE(dokument.Load(path, fehler));
+    QTextDocument& text = dokument.Text();
+    EXPECT_EQ(text.firstBlock().text(), QStringLiteral("Oben"));
+    const QTextBlock empty = text.findBlockByNumber(1);
+    EXPECT_TRUE(empty.text().isEmpty());
+    EXPECT_TRUE(QTextCursor(empty.next()).currentTable());
+    const QRectF line = text.documentLayout()->blockBoundingRect(empty);
+    EXPECT_GT(line.height(), 5);
+    EXPECT_GE(text.documentLayout()->blockBoundingRect(empty.next()).top(), line.bottom() - 0.5);
+    EXPECT_FALSE(dokument.IsModified());
+    EXPECT_FALSE(text.isUndoAvailable());
 }
 
 TEST_F(Dokument, FailedSaveKeepsTheOldFileAndSaysWhy)

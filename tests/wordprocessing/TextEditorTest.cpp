@@ -3,12 +3,14 @@
 #include "wordprocessing/editor/TextEditor.h"
 
 #include "wordprocessing/dialogs/SuchenDialog.h"
+#include "wordprocessing/document/AbsatzHinterDemCursor.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/document/TextFeld.h"
 #include "wordprocessing/frame/TextverarbeitungBefehle.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
@@ -655,6 +657,104 @@ TEST_F(Editor, UpFromAnEmptyLineBelowATableKeepsToTheCellOverTheCaret)
     EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("Vorher"));
     Key(Qt::Key_Down);
     EXPECT_EQ(editor.TextCursor().block().text(), QStringLiteral("1 rechts"));
+}
+
+// A line, a new line and a table put in there: the table stands under the line, and Up and
+// Down pass between them, at the caret's column, with no line between that cannot be seen.
+TEST_F(Editor, UpAndDownPassBetweenALineAndTheTablePutInUnderIt)
+{
+    const QString line =
+        QStringLiteral("Oben eine Zeile ueber der Tabelle, bis ueber ihre rechte Zelle");
+    Type(line);
+    Key(Qt::Key_Return);
+    QTextCursor cursor = editor.TextCursor();
+    QTextTable* table = InsertTableAtCaret(
+        cursor, [](QTextCursor& at) { return at.insertTable(2, 2, NewTableFormat(2)); });
+    const QStringList cells = {u"A1 Zelle"_qs, u"B1 rechte Zelle"_qs, u"A2"_qs, u"B2"_qs};
+    for (int n = 0; n < 4; ++n)
+        table->cellAt(n / 2, n % 2).firstCursorPosition().insertText(cells[n]);
+    const auto x = [&] { return editor.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(); };
+    editor.SetTextCursor(table->cellAt(0, 1).firstCursorPosition());
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    const int inCell = x();
+    Key(Qt::Key_Up);
+    EXPECT_EQ(editor.TextCursor().block().text(), line);
+    EXPECT_LT(std::abs(x() - inCell), 8);
+    // Down from there enters the right cell under the caret, at its column, and Up leaves it.
+    Key(Qt::Key_Down);
+    EXPECT_EQ(editor.TextCursor().block().text(), cells[1]);
+    EXPECT_EQ(editor.TextCursor().positionInBlock(), 2);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(editor.TextCursor().blockNumber(), 0);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(editor.TextCursor().block().text(), cells[0]);
+}
+
+// A table pasted on the empty line under a line keeps that line, shown: the caret goes up from
+// the table into it, where it can be seen.
+TEST_F(Editor, APastedTableLeavesNoHiddenLineAboveIt)
+{
+    QTextDocument copied;
+    QTextCursor(&copied).insertTable(1, 2);
+    auto* data = new QMimeData;
+    data->setHtml(copied.toHtml());
+    QApplication::clipboard()->setMimeData(data);
+    Type(QStringLiteral("Oben"));
+    Key(Qt::Key_Return);
+    editor.Paste();
+    QTextTable* table = editor.TextCursor().currentTable();
+    if (!table)
+        table = QTextCursor(dokument.Text().findBlockByNumber(2)).currentTable();
+    ASSERT_TRUE(table);
+    const QTextBlock above = dokument.Text().findBlock(table->firstPosition() - 1);
+    const QAbstractTextDocumentLayout* layout = dokument.Text().documentLayout();
+    const QRectF line = layout->blockBoundingRect(above);
+    EXPECT_GT(line.height(), 5);
+    EXPECT_GE(layout->frameBoundingRect(table).top(), line.bottom() - 0.5);
+}
+
+// The caret on the empty line after a table shows there, at every zoom, and again after a
+// letter typed and taken back.
+TEST(EditorWindow, TheCaretShowsOnTheEmptyLineBelowATable)
+{
+    TextDokument dokument;
+    QWidget window;
+    auto* editor = new TextEditor(dokument, &window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(editor);
+    window.resize(900, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("Oben"));
+    QTextCursor cursor = editor->TextCursor();
+    QTextTable* table = cursor.insertTable(2, 2, NewTableFormat(2));
+    for (int n = 0; n < 4; ++n)
+        table->cellAt(n / 2, n % 2).firstCursorPosition().insertText(QStringLiteral("Zelle"));
+    // Dark pixels where the caret is said to stand.
+    const auto shown = [&] {
+        const QRect caret = editor->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QImage image = editor->viewport()->grab().toImage();
+        int dark = 0;
+        for (int y = caret.top(); y <= caret.bottom(); ++y)
+            for (int x = caret.left() - 1; x <= caret.right() + 1; ++x)
+                if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 100)
+                    ++dark;
+        return dark > caret.height() / 2;
+    };
+    for (int zoom : {100, 200, 75}) {
+        editor->SetZoom(zoom);
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_TRUE(editor->TextCursor().block().text().isEmpty());
+        EXPECT_TRUE(shown()) << zoom;
+        QTest::keyClick(editor, Qt::Key_X);
+        EXPECT_TRUE(shown()) << zoom;
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        EXPECT_TRUE(shown()) << zoom;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextTable>
 
 #include <vector>
 
@@ -18,6 +19,34 @@ void MarkCaretForUndo(const QTextCursor& cursor)
     mark.setPosition(cursor.selectionStart());
     mark.insertText(QStringLiteral(" "));
     mark.deletePreviousChar();
+}
+
+// The paragraph that ends where the table begins.
+QTextBlock ParagraphBefore(const QTextTable& table)
+{
+    return table.document()->findBlock(table.firstPosition() - 1);
+}
+
+bool ShowParagraph(const QTextBlock& block)
+{
+    QTextBlockFormat format = block.blockFormat();
+    if (format.hasProperty(QTextFormat::BackgroundBrush))
+        return false;
+    format.setBackground(Qt::NoBrush);
+    QTextCursor(block).setBlockFormat(format);
+    return true;
+}
+
+// Every table in the frame and the frames inside it.
+bool ShowParagraphsBefore(const QTextFrame& frame)
+{
+    bool changed = false;
+    for (QTextFrame* child : frame.childFrames()) {
+        if (const auto* table = qobject_cast<QTextTable*>(child))
+            changed = ShowParagraph(ParagraphBefore(*table)) || changed;
+        changed = ShowParagraphsBefore(*child) || changed;
+    }
+    return changed;
 }
 
 } // namespace
@@ -81,4 +110,40 @@ void InsertDocument(QTextCursor& cursor, const QTextDocument& document)
             QTextCursor(block).setBlockFormat(formats[size_t(source)]);
     }
     cursor.endEditBlock();
+}
+
+bool ShowParagraphsBeforeTables(QTextDocument& document)
+{
+    return ShowParagraphsBefore(*document.rootFrame());
+}
+
+void ShowParagraphBeforeTable(const QTextTable& table)
+{
+    ShowParagraph(ParagraphBefore(table));
+}
+
+QTextTable* InsertTableAtCaret(QTextCursor& cursor,
+                               const std::function<QTextTable*(QTextCursor&)>& insert)
+{
+    QTextTable* table = nullptr;
+    cursor.beginEditBlock();
+    InsertKeepingParagraph(cursor, [&](QTextCursor& at) {
+        table = insert(at);
+        if (!table)
+            return;
+        // The empty paragraph left before the table gives way to the line above it in the same
+        // text; the first one of a text or a cell stays, shown, for typing above the table.
+        const QTextBlock before = ParagraphBefore(*table);
+        const QTextBlock above = before.previous();
+        if (before.length() == 1 && above.isValid() &&
+            QTextCursor(above).currentFrame() == QTextCursor(before).currentFrame()) {
+            QTextCursor join(before);
+            join.deletePreviousChar();
+        }
+    });
+    // Shown once the paragraph behind the caret has its format back, which may be this one.
+    if (table)
+        ShowParagraphBeforeTable(*table);
+    cursor.endEditBlock();
+    return table;
 }

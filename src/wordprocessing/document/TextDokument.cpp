@@ -1,6 +1,7 @@
 #include "wordprocessing/document/TextDokument.h"
 
 #include "platform/SaveFile.h"
+#include "wordprocessing/document/AbsatzHinterDemCursor.h"
 #include "wordprocessing/document/TextFormate.h"
 
 #include <QFile>
@@ -272,8 +273,14 @@ bool TextDokument::Load(const QString& path, QString& fehler)
         if (kopfFuss->isEmpty())
             kopfFuss->setDefaultFont(text.defaultFont());
     m_text->blockSignals(blocked);
-    m_text->clearUndoRedoStacks();
     SetSeite(seite);
+    // Opened, an empty paragraph before a table shows as a line of its own, as it was written.
+    Documents([](QTextDocument& document) {
+        const bool quiet = document.blockSignals(true);
+        ShowParagraphsBeforeTables(document);
+        document.blockSignals(quiet);
+        document.clearUndoRedoStacks();
+    });
     CopyPictures(text, text, *m_text);
     for (const auto& kopfFuss : m_kopfFuss)
         CopyPictures(text, *kopfFuss, *kopfFuss);

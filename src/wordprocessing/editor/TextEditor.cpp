@@ -433,10 +433,14 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
         painter.translate(origin - QPointF(0, top));
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, Qt::black);
+        bool ownCaret = false;
         context.clip = shown.translated(-origin.x(), top - origin.y());
         if (active && editing) {
             const bool caret = m_caretShown && hasFocus() && !m_cursor.hasSelection();
-            context.cursorPosition = caret ? m_cursor.position() : -1;
+            // The text's own layout draws the caret where it lays the line out; a line it lays
+            // elsewhere than it is shown gets its caret drawn here, after the text.
+            ownCaret = caret && CaretMovedFromLayout();
+            context.cursorPosition = caret && !ownCaret ? m_cursor.position() : -1;
             if (m_cursor.hasSelection()) {
                 QAbstractTextDocumentLayout::Selection selection;
                 selection.cursor = m_cursor;
@@ -448,6 +452,8 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
         if (dim)
             painter.setOpacity(0.45);
         document.documentLayout()->draw(&painter, context);
+        if (ownCaret)
+            painter.fillRect(CaretInText(), context.palette.color(QPalette::Text));
         if (editing && m_gridLines)
             DrawGridLines(painter, document);
         painter.restore();
@@ -647,7 +653,7 @@ double TextEditor::CaretX() const
     return origin.x() + line.cursorToX(relative);
 }
 
-QRectF TextEditor::CaretRect() const
+QRectF TextEditor::CaretInText() const
 {
     const QTextBlock block = m_cursor.block();
     const QPointF bounds = BlockOrigin(block);
@@ -658,9 +664,22 @@ QRectF TextEditor::CaretRect() const
     QTextLine line = layout->lineForTextPosition(relative);
     if (!line.isValid())
         line = layout->lineAt(layout->lineCount() - 1);
-    const int page = m_art == 0 ? PageOfBody(bounds.y() + line.y()) : m_page;
-    const QPointF origin = Origin(m_art, page) + bounds;
-    return QRectF(origin.x() + line.cursorToX(relative), origin.y() + line.y(), 1, line.height());
+    return QRectF(bounds.x() + line.cursorToX(relative), bounds.y() + line.y(), 1, line.height());
+}
+
+bool TextEditor::CaretMovedFromLayout() const
+{
+    const QTextBlock block = m_cursor.block();
+    return BlockOrigin(block) != Aktiv().documentLayout()->blockBoundingRect(block).topLeft();
+}
+
+QRectF TextEditor::CaretRect() const
+{
+    const QRectF caret = CaretInText();
+    if (caret.isNull())
+        return {};
+    const int page = m_art == 0 ? PageOfBody(caret.top()) : m_page;
+    return caret.translated(Origin(m_art, page));
 }
 
 bool TextEditor::focusNextPrevChild(bool)
@@ -1231,11 +1250,15 @@ void TextEditor::Paste()
     if (!data)
         return;
     KeepFieldWhole(m_cursor, true);
-    if (data->hasHtml())
+    if (data->hasHtml()) {
         InsertKeepingParagraph(m_cursor, [data](QTextCursor& at) {
             at.insertFragment(QTextDocumentFragment::fromHtml(data->html()));
         });
-    else if (data->hasText())
+        // The text knows the tables put in once the insertion is done; one undo takes both.
+        m_cursor.joinPreviousEditBlock();
+        ShowParagraphsBeforeTables(*m_cursor.document());
+        m_cursor.endEditBlock();
+    } else if (data->hasText())
         m_cursor.insertText(data->text());
     Moved(true);
 }

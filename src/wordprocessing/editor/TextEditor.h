@@ -169,6 +169,10 @@ private:
     void MovePage(bool down, QTextCursor::MoveMode mode);
     // Where the lines of a block of the active text stand in its layout.
     QPointF BlockOrigin(const QTextBlock& block) const;
+    // The caret where the active text's lines are shown, in its layout's measure.
+    QRectF CaretInText() const;
+    // Whether the caret's line is shown elsewhere than the text's layout puts it.
+    bool CaretMovedFromLayout() const;
     // The caret's distance from the left of the active text's layout.
     double CaretX() const;
     // Up and Down keep the column the caret had when they began, across lines and cells.

@@ -3,6 +3,7 @@
 #include "platform/SaveFile.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/WordProcessor.h"
+#include "wordprocessing/document/AbsatzHinterDemCursor.h"
 #include "wordprocessing/formats/BriefFormat.h"
 #include "wordprocessing/formats/RtfReader.h"
 #include "wordprocessing/formats/RtfWriter.h"
@@ -105,10 +106,11 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QString* problem)
 
 namespace DocumentFiles {
 
-bool Read(const QByteArray& bytes, FileFormat format, QTextDocument& body, TextSeite& page,
-          QString* problem)
+namespace {
+
+bool ReadAs(const QByteArray& bytes, FileFormat format, QTextDocument& body, TextSeite& page,
+            QString* problem)
 {
-    body.clear();
     switch (format) {
     case FileFormat::Brief:
         return ReadBrief(bytes, body, page, problem);
@@ -142,6 +144,20 @@ bool Read(const QByteArray& bytes, FileFormat format, QTextDocument& body, TextS
     }
     return Fail(problem, QStringLiteral("Die Aufgabe konnte vom Text Control nicht ausgeführt "
                                         "werden.\nUnbekannter Dateityp."));
+}
+
+} // namespace
+
+bool Read(const QByteArray& bytes, FileFormat format, QTextDocument& body, TextSeite& page,
+          QString* problem)
+{
+    body.clear();
+    if (!ReadAs(bytes, format, body, page, problem))
+        return false;
+    // An empty line above a table shows in the letter as it was written, printed as on screen.
+    if (ShowParagraphsBeforeTables(body))
+        body.clearUndoRedoStacks();
+    return true;
 }
 
 bool Load(const QString& path, FileFormat format, QTextDocument& body, TextSeite& page,

@@ -309,9 +309,8 @@ void InsertTable(TextverarbeitungDoc& doc, TextEditor& editor)
     if (dialog.exec() != QDialog::Accepted)
         return;
     QTextCursor cursor = editor.TextCursor();
-    QTextTable* table = nullptr;
-    InsertKeepingParagraph(cursor, [&](QTextCursor& at) {
-        table = at.insertTable(dialog.rows, dialog.columns, NewTableFormat(dialog.columns));
+    QTextTable* table = InsertTableAtCaret(cursor, [&](QTextCursor& at) {
+        return at.insertTable(dialog.rows, dialog.columns, NewTableFormat(dialog.columns));
     });
     editor.SetTextCursor(table->cellAt(0, 0).firstCursorPosition());
 }
