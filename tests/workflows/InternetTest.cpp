@@ -32,6 +32,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
+#include "shell/commands/CommandRouter.h"
 #include "shell/help/HilfeSuchenDialog.h"
 #include "sidewindows/catalogue/TextTabelle.h"
 #include "sidewindows/documents/DokumentFenster.h"
@@ -41,9 +42,11 @@
 #include "support/Seitenserver.h"
 #include "support/app/AppFixture.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -324,6 +327,65 @@ TEST_F(Internet, TheHelpSearchOpensTheManualsPageThatHoldsTheWords)
     EXPECT_TRUE(WaitFor([&] {
         return manual->Page(0)->Url() == QUrl::fromLocalFile(ProgramFolder::Manual());
     })) << manual->Page(0)->Url().toString().toStdString();
+}
+
+// Zurück and Vorwärts show after every way to another page, without the user's next key or
+// click, whether there is a page to go back or forward to; the one that shows enabled acts.
+TEST_F(Internet, ZurueckAndVorwaertsShowAtOnceWhereThePageCanGo)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    WhenShown<HilfeSuchenDialog>([&](HilfeSuchenDialog& dialog) {
+        dialog.findChild<QLineEdit*>()->setText(u"Platzhalter vorlage"_s);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::HelpFind));
+    InternetDoc* manual = ActiveInternet();
+    ASSERT_TRUE(manual);
+    BrowserSeite* seite = manual->Page(0);
+    const QAction* back = CommandRouter::Instance().Find(command::PageBack);
+    const QAction* forward = CommandRouter::Instance().Find(command::PageForward);
+    ASSERT_TRUE(back && forward);
+    const QDir folder = QFileInfo(ProgramFolder::Manual()).dir();
+    const QUrl contents = QUrl::fromLocalFile(ProgramFolder::Manual());
+    // Waits for the page, then for the states shown, as a user looks at them.
+    const auto arrives = [&](const QUrl& url, bool mayGoBack, bool mayGoForward) {
+        if (!WaitFor([&] { return seite->Url() == url; }))
+            return testing::AssertionFailure() << "at " << seite->Url().toString().toStdString();
+        if (!WaitFor(
+                [&] {
+                    return back->isEnabled() == mayGoBack && forward->isEnabled() == mayGoForward;
+                },
+                3000))
+            return testing::AssertionFailure()
+                   << url.fileName().toStdString() << ": Zurück " << back->isEnabled()
+                   << ", Vorwärts " << forward->isEnabled();
+        return testing::AssertionSuccess();
+    };
+
+    const QUrl found = QUrl::fromLocalFile(folder.filePath(u"briefe.html"_s));
+    ASSERT_TRUE(arrives(found, true, false)) << "the page searched for";
+    bool contentsLoaded = false;
+    seite->onLoaded = [&, loaded = seite->onLoaded](bool ok) {
+        contentsLoaded = contentsLoaded || (ok && seite->Url() == contents);
+        if (loaded)
+            loaded(ok);
+    };
+    ASSERT_TRUE(Trigger(command::PageBack));
+    ASSERT_TRUE(arrives(contents, false, true)) << "Zurück";
+    ASSERT_TRUE(WaitFor([&] { return contentsLoaded; }));
+    // The first link of the contents, followed by its keys.
+    QWidget* view = seite->Widget()->focusProxy() ? seite->Widget()->focusProxy() : seite->Widget();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Tab);
+    QTest::keyClick(view, Qt::Key_Return);
+    const QUrl linked = QUrl::fromLocalFile(folder.filePath(u"adressfenster.html"_s));
+    ASSERT_TRUE(arrives(linked, true, false)) << "the link";
+    ASSERT_TRUE(Trigger(command::PageBack));
+    ASSERT_TRUE(arrives(contents, false, true)) << "Zurück";
+    ASSERT_TRUE(Trigger(command::PageForward));
+    ASSERT_TRUE(arrives(linked, true, false)) << "Vorwärts";
+    ASSERT_TRUE(Trigger(command::PageHome));
+    ASSERT_TRUE(arrives(contents, true, false)) << "Startseite";
 }
 
 // A search the browser cannot serve stays in the menu, as every command that is not busy, and

@@ -54,4 +54,7 @@ public:
     // The browser's status text (the link under the mouse, say).
     std::function<void(const QString&)> onStatus;
     std::function<void()> onTitle;
+    // The page went to another address, by a link, a script or the history: the ways back and
+    // forward may have changed.
+    std::function<void()> onNavigated;
 };

@@ -16,6 +16,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/StatusPanes.h"
+#include "shell/commands/CommandRouter.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -189,6 +190,9 @@ void InternetDoc::SetSearch(const Suche& suche)
         BrowserSeite* raw = page.get();
         raw->onProgress = [this, raw](int percent) { ShowProgress(raw, percent); };
         raw->onLoaded = [this, raw](bool) { ShowProgress(raw, 100); };
+        // Zurück and Vorwärts show at once where the page can go, without waiting for the
+        // user's next key or click.
+        raw->onNavigated = [] { CommandRouter::Instance().ScheduleUpdate(); };
         raw->onStatus = [this, raw](const QString& status) {
             if (Page(m_current) == raw && CMainFrame::Instance() &&
                 CMainFrame::Instance()->ActiveDocument() == this)

@@ -57,8 +57,15 @@ WebEngineSeite::WebEngineSeite(QWebEngineProfile* profile, const bool* offline, 
             onProgress(percent);
     });
     QObject::connect(m_view, &QWebEngineView::loadFinished, m_view, [this](bool ok) {
+        if (onNavigated)
+            onNavigated();
         if (onLoaded)
             onLoaded(ok);
+    });
+    // The history holds the new page once its address is committed, before it has loaded.
+    QObject::connect(m_view, &QWebEngineView::urlChanged, m_view, [this] {
+        if (onNavigated)
+            onNavigated();
     });
     QObject::connect(m_view->page(), &QWebEnginePage::linkHovered, m_view,
                      [this](const QString& link) {
