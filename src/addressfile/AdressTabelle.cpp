@@ -576,7 +576,7 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
     case AdressTabelle::Problem::NotDbf:
         return say(text::NotADbfFile, false);
     case AdressTabelle::Problem::NotTolvarin:
-        return say(text::NotATolvarinFile, true);
+        return say(text::NotATolvarinFile, true) + text::ForeignTableCanBeImported.Str();
     case AdressTabelle::Problem::NoRoomToIndex:
         return sayOfFile(text::NotEnoughSpace);
     case AdressTabelle::Problem::CannotIndexLocked:

@@ -77,7 +77,8 @@ bool IsAddressTable(const QString& path)
     if (!table)
         return false;
     if (!SystemFields::FirstMissing(table->Fields()).empty()) {
-        ShowMessageWithPath(text::NotATolvarinFile, path);
+        ShowMessageText(text::NotATolvarinFile.Str() + path + text::ForeignTableCanBeImported.Str(),
+                        Buttons::Ok, Icon::Error);
         return false;
     }
     return true;

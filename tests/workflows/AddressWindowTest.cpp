@@ -673,7 +673,13 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
     } cases[] = {
         {[&] { ASSERT_TRUE(QFile::remove(folder + QStringLiteral("Kunden.msk"))); },
          text::MaskFileMissing.Str()},
-        {withoutMemo3, text::NotATolvarinFile.Str() + path},
+        {withoutMemo3, text::NotATolvarinFile.Str() + path + text::ForeignTableCanBeImported.Str()},
+        // Another program's table, without a mask beside it, is told the same way.
+        {[&] {
+             withoutMemo3();
+             ASSERT_TRUE(QFile::remove(folder + QStringLiteral("Kunden.msk")));
+         },
+         text::NotATolvarinFile.Str() + path + text::ForeignTableCanBeImported.Str()},
         {headerLonger, text::TableHeaderLengthWrong.Str() + path},
         {thirdFieldEmpty, text::TableFieldLengthWrong.Str() + path},
     };
