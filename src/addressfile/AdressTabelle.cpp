@@ -92,7 +92,8 @@ AdressTabelle::~AdressTabelle()
 
 std::unique_ptr<AdressTabelle> AdressTabelle::Open(const QString& path,
                                                    const std::vector<MaskObject>& mask,
-                                                   Problem& problem, dbase::FileSystem* fileSystem)
+                                                   Problem& problem, dbase::FileSystem* fileSystem,
+                                                   dbase::Damage* damage)
 {
     problem = Problem::None;
     if (!QFileInfo(path).isFile()) {
@@ -108,6 +109,11 @@ std::unique_ptr<AdressTabelle> AdressTabelle::Open(const QString& path,
         problem = error.kind == dbase::ErrorKind::NotFound && error.path != native
                       ? Problem::MemoMissing
                       : OpenProblem(error);
+        if (error.kind == dbase::ErrorKind::Damaged && error.damage != dbase::Damage::None) {
+            problem = Problem::Damaged;
+            if (damage)
+                *damage = error.damage;
+        }
         return nullptr;
     }
     std::unique_ptr<dbase::Table> table = std::move(*opened);
@@ -548,7 +554,8 @@ dbase::Error AdressTabelle::GoToRecNoOf(std::uint32_t recNo, int number)
     return {};
 }
 
-QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int* id)
+QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int* id,
+                        dbase::Damage damage)
 {
     const auto say = [&](const Text& text, bool withPath) {
         *id = text.id;
@@ -569,7 +576,7 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
     case AdressTabelle::Problem::NotDbf:
         return say(text::NotADbfFile, false);
     case AdressTabelle::Problem::NotTolvarin:
-        return say(text::NotATolvarinFile, true);
+        return say(text::NotATolvarinFile, true) + text::ForeignTableCanBeImported.Str();
     case AdressTabelle::Problem::NoRoomToIndex:
         return sayOfFile(text::NotEnoughSpace);
     case AdressTabelle::Problem::CannotIndexLocked:
@@ -578,6 +585,14 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
         return sayOfFile(text::IndexingFailed);
     case AdressTabelle::Problem::LockedForReading:
         return say(text::FileLockedForReading, false);
+    case AdressTabelle::Problem::Damaged:
+        if (damage != dbase::Damage::None) {
+            *id = 0;
+            return DamagedTableText(
+                {.kind = dbase::ErrorKind::Damaged, .path = {}, .detail = {}, .damage = damage},
+                path);
+        }
+        break;
     case AdressTabelle::Problem::CannotOpen:
     case AdressTabelle::Problem::None:
         break;
@@ -585,10 +600,11 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
     return say(text::FileCannotBeOpened, true);
 }
 
-Message OpenProblemMessage(AdressTabelle::Problem problem, const QString& path)
+Message OpenProblemMessage(AdressTabelle::Problem problem, const QString& path,
+                           dbase::Damage damage)
 {
     Message message;
-    message.text = OpenProblemText(problem, path, &message.id);
+    message.text = OpenProblemText(problem, path, &message.id, damage);
     message.icon = problem == AdressTabelle::Problem::NoRoomToIndex ? Icon::Warning : Icon::Error;
     return message;
 }

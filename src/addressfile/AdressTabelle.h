@@ -31,6 +31,7 @@ public:
         MemoMissing,       // the file is there, its memo file is not
         NotDbf,            // no dBASE table
         CannotOpen,        // the system refused the file
+        Damaged,           // the header contradicts itself: the damage says how
         NotTolvarin,       // a system field is missing
         NoRoomToIndex,     // the index needs twice the table's size free
         CannotIndexLocked, // the rebuild needs the file alone and others have it open
@@ -39,11 +40,11 @@ public:
     };
 
     // Opens the file; the mask gives the tags when the index has to be built. The engine's file
-    // layer is the real one unless one is given (tests give one that fails on purpose).
-    static std::unique_ptr<AdressTabelle> Open(const QString& path,
-                                               const std::vector<MaskObject>& mask,
-                                               Problem& problem,
-                                               dbase::FileSystem* fileSystem = nullptr);
+    // layer is the real one unless one is given (tests give one that fails on purpose). A
+    // damaged header gives Problem::Damaged and, when asked for, what is wrong with it.
+    static std::unique_ptr<AdressTabelle>
+    Open(const QString& path, const std::vector<MaskObject>& mask, Problem& problem,
+         dbase::FileSystem* fileSystem = nullptr, dbase::Damage* damage = nullptr);
     ~AdressTabelle();
 
     // Whether the index file was there when the file was opened but damaged, or its number or
@@ -168,7 +169,9 @@ private:
 };
 
 // The message for a file that did not open, with the number of its text.
-QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int* id);
+QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int* id,
+                        dbase::Damage damage = dbase::Damage::None);
 // That message as it is shown: too little space warns, as wherever the program lacks it; every
 // other problem is an error.
-Message OpenProblemMessage(AdressTabelle::Problem problem, const QString& path);
+Message OpenProblemMessage(AdressTabelle::Problem problem, const QString& path,
+                           dbase::Damage damage = dbase::Damage::None);

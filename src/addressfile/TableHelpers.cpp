@@ -25,6 +25,25 @@ void ShowMessageWithPath(const Text& text, const QString& path)
     ShowMessageText(text.Str() + path, Buttons::Ok, Icon::Error);
 }
 
+QString DamagedTableText(const dbase::Error& error, const QString& path)
+{
+    if (error.kind != dbase::ErrorKind::Damaged)
+        return {};
+    switch (error.damage) {
+    case dbase::Damage::HeaderBeyondFile:
+        return text::TableHeaderBeyondFile.Str() + path;
+    case dbase::Damage::HeaderLength:
+        return text::TableHeaderLengthWrong.Str() + path;
+    case dbase::Damage::FieldLength:
+        return text::TableFieldLengthWrong.Str() + path;
+    case dbase::Damage::RecordLength:
+        return text::TableRecordLengthWrong.Str() + path;
+    case dbase::Damage::None:
+        break;
+    }
+    return {};
+}
+
 bool ReportIncompleteTable(dbase::Table& table, const QString& path)
 {
     const std::uint32_t present = table.RecCount();
@@ -58,8 +77,11 @@ std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
     }
     auto opened = dbase::Table::Open(NativePath(path), options);
     if (!opened) {
+        const QString damaged = DamagedTableText(opened.GetError(), path);
         if (opened.GetError().kind == dbase::ErrorKind::NotDataFile)
             ShowMessageById(text::NotADbfFile, Buttons::Ok, Icon::Error);
+        else if (!damaged.isEmpty())
+            ShowMessageText(damaged, Buttons::Ok, Icon::Error);
         else
             ShowMessageWithPath(text::FileCannotBeOpened, path);
         result(OpenOutcome::Failed);

@@ -25,7 +25,7 @@ enum class OpenOutcome
 
 // Opens the table shared (or as the options say). An expected field count other than 0 refuses a
 // table with another count. Messages: 20118 missing, 20121 no dBASE file, 20120 wrong field
-// count, 20114 any other failure.
+// count, a damaged header its damage (DamagedTableText), 20114 any other failure.
 std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
                                         OpenOutcome* outcome = nullptr,
                                         const dbase::OpenOptions& options = {});
@@ -52,6 +52,10 @@ bool FinishAppendRecord(dbase::Table& table, bool unlock);
 // Writes what is pending and closes the table; 20119 when the writing failed. The table is closed
 // either way.
 bool CloseTable(std::unique_ptr<dbase::Table>& table);
+
+// What is wrong with a damaged table's header, then the path; empty when the error names no such
+// damage.
+QString DamagedTableText(const dbase::Error& error, const QString& path);
 
 // A message about a file: the text, then the path (error icon).
 void ShowMessageWithPath(const Text& text, const QString& path);

@@ -77,7 +77,8 @@ bool IsAddressTable(const QString& path)
     if (!table)
         return false;
     if (!SystemFields::FirstMissing(table->Fields()).empty()) {
-        ShowMessageWithPath(text::NotATolvarinFile, path);
+        ShowMessageText(text::NotATolvarinFile.Str() + path + text::ForeignTableCanBeImported.Str(),
+                        Buttons::Ok, Icon::Error);
         return false;
     }
     return true;
@@ -136,9 +137,10 @@ bool FensterDoc::OnOpenDocument()
     m_unlocked = mask.unlocked;
 
     AdressTabelle::Problem problem = AdressTabelle::Problem::None;
-    m_table = AdressTabelle::Open(m_path, m_mask, problem);
+    dbase::Damage damage = dbase::Damage::None;
+    m_table = AdressTabelle::Open(m_path, m_mask, problem, nullptr, &damage);
     if (!m_table) {
-        ShowMessage(OpenProblemMessage(problem, m_path));
+        ShowMessage(OpenProblemMessage(problem, m_path, damage));
         if (problem == AdressTabelle::Problem::Missing ||
             problem == AdressTabelle::Problem::MemoMissing)
             RecentFiles::Remove(m_path, Qt::CaseInsensitive);

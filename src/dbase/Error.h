@@ -22,6 +22,16 @@ enum class ErrorKind
     WrongLayout,  // a table whose fields are not the ones the caller expects
 };
 
+// What is wrong with a table's header, for the user to be told; None for every other error.
+enum class Damage
+{
+    None,
+    HeaderBeyondFile, // the header is longer than the file
+    HeaderLength,     // the header's length disagrees with its field descriptors
+    FieldLength,      // a field's length (or decimals) is not one its type allows
+    RecordLength,     // the record length is not the sum of the fields' lengths
+};
+
 struct Error
 {
     ErrorKind kind = ErrorKind::None;
@@ -29,6 +39,7 @@ struct Error
     std::string detail; // short English note for logs and tests, never shown to users
     // A full disk: the bytes the write that found no room was to take, when known.
     std::uint64_t needed = 0;
+    Damage damage = Damage::None;
 
     explicit operator bool() const { return kind != ErrorKind::None; }
 };

@@ -80,7 +80,10 @@ Result<TableHeader> ReadHeader(File& file, std::uint32_t* stated = nullptr)
     if (!length)
         return length.GetError();
     if (*length > *size)
-        return Error{ErrorKind::Damaged, file.Path(), "header longer than the file"};
+        return Error{.kind = ErrorKind::Damaged,
+                     .path = file.Path(),
+                     .detail = "header longer than the file",
+                     .damage = Damage::HeaderBeyondFile};
     std::string bytes(*length, '\0');
     read = file.ReadAt(0, bytes.data(), bytes.size());
     if (!read)

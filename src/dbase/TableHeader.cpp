@@ -30,9 +30,19 @@ void Put32(std::string& bytes, std::size_t at, std::uint32_t value)
     Put16(bytes, at + 2, value >> 16);
 }
 
-Error Damaged(const std::string& path, std::string detail)
+Error Damaged(const std::string& path, Damage damage, std::string detail)
 {
-    return {ErrorKind::Damaged, path, std::move(detail)};
+    return {
+        .kind = ErrorKind::Damaged, .path = path, .detail = std::move(detail), .damage = damage};
+}
+
+// What a writer may leave between the descriptors' end marker and the records: the format lets
+// it pad the header with one zero byte, as some dBASE III writers do.
+bool HeaderEndsAt(std::string_view bytes, std::size_t marker, std::size_t headerLength)
+{
+    if (marker >= headerLength || bytes[marker] != '\x0D')
+        return false;
+    return headerLength == marker + 1 || (headerLength == marker + 2 && bytes[marker + 1] == '\0');
 }
 
 bool KnownVersion(std::uint8_t version)
@@ -82,7 +92,7 @@ Result<std::uint16_t> TableHeader::HeaderLength(std::string_view prefix, const s
         return Error{ErrorKind::NotDataFile, path, "unknown version byte"};
     const std::uint16_t length = Get16(prefix, 8);
     if (length < HeaderPrefix + 32 + 1)
-        return Damaged(path, "header too short for one field");
+        return Damaged(path, Damage::HeaderLength, "header too short for one field");
     return length;
 }
 
@@ -93,7 +103,7 @@ Result<TableHeader> TableHeader::Parse(std::string_view bytes, std::uint64_t fil
     if (!length)
         return length.GetError();
     if (bytes.size() < *length || fileSize < *length)
-        return Damaged(path, "header longer than the file");
+        return Damaged(path, Damage::HeaderBeyondFile, "header longer than the file");
     TableHeader header;
     header.version = std::uint8_t(bytes[0]);
     header.year = std::uint8_t(bytes[1]);
@@ -105,7 +115,7 @@ Result<TableHeader> TableHeader::Parse(std::string_view bytes, std::uint64_t fil
     header.productionIndex = std::uint8_t(bytes[28]);
     header.language = std::uint8_t(bytes[29]);
     if (header.recordLength < 2 || header.recordLength > MaxRecordLength + 1)
-        return Damaged(path, "record length out of range");
+        return Damaged(path, Damage::RecordLength, "record length out of range");
 
     int offset = 1;
     std::size_t at = HeaderPrefix;
@@ -122,16 +132,22 @@ Result<TableHeader> TableHeader::Parse(std::string_view bytes, std::uint64_t fil
         field.decimals = std::uint8_t(descriptor[17]);
         field.offset = offset;
         if (field.name.empty() || !LengthFits(field.type, field.length, field.decimals))
-            return Damaged(path, "field descriptor out of range: " + field.name);
+            return Damaged(path, Damage::FieldLength,
+                           "field descriptor out of range: " + field.name);
         offset += field.length;
         if (offset > header.recordLength)
-            return Damaged(path, "fields longer than the record");
+            return Damaged(path, Damage::RecordLength, "fields longer than the record");
         header.fields.push_back(std::move(field));
     }
     if (header.fields.empty())
-        return Damaged(path, "no fields");
+        return Damaged(path, Damage::HeaderLength, "no fields");
+    // A header longer or shorter than its descriptors would put the records at other places
+    // than the writer did: every field read and written would be shifted.
+    if (!HeaderEndsAt(bytes, at, header.headerLength))
+        return Damaged(path, Damage::HeaderLength, "header length disagrees with the descriptors");
     if (offset != header.recordLength)
-        return Damaged(path, "record length differs from the sum of the fields");
+        return Damaged(path, Damage::RecordLength,
+                       "record length differs from the sum of the fields");
     return header;
 }
 

@@ -134,12 +134,13 @@ void OnMerge(FensterDoc& doc)
             return;
         mask = std::move(loaded.objects);
         AdressTabelle::Problem problem = AdressTabelle::Problem::None;
+        dbase::Damage damage = dbase::Damage::None;
         {
             const LWaitCursor wait;
-            opened = AdressTabelle::Open(target, mask, problem);
+            opened = AdressTabelle::Open(target, mask, problem, nullptr, &damage);
         }
         if (!opened) {
-            ShowMessage(OpenProblemMessage(problem, target));
+            ShowMessage(OpenProblemMessage(problem, target, damage));
             return;
         }
         into = opened.get();

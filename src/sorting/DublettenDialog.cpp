@@ -149,6 +149,14 @@ void DublettenDialog::OnCloseCommand()
     }
 }
 
+void DublettenDialog::reject()
+{
+    if (m_closing)
+        QDialog::reject();
+    else
+        OnCloseCommand();
+}
+
 void DublettenDialog::closeEvent(QCloseEvent* event)
 {
     if (m_closing) {

@@ -16,6 +16,8 @@ class DublettenDialog : public LMenuDialog
     Q_OBJECT
 
 public:
+    // Escape closes as the close command does: a changed definition is not dropped unasked.
+    void reject() override;
     DublettenDialog(FensterDoc& doc, QWidget* parent);
 
     // Stores a changed definition; an unchanged one just ends the editor. Stays open on failure.

@@ -434,6 +434,14 @@ void SortierkriterienDialog::CloseAndRebuild()
     QDialog::accept();
 }
 
+void SortierkriterienDialog::reject()
+{
+    if (m_closing)
+        QDialog::reject();
+    else
+        CloseAndRebuild();
+}
+
 void SortierkriterienDialog::closeEvent(QCloseEvent* event)
 {
     if (m_closing) {

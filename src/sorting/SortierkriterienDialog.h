@@ -19,6 +19,8 @@ class SortierkriterienDialog : public LMenuDialog
     Q_OBJECT
 
 public:
+    // Escape closes as the close command does: a changed definition is not dropped unasked.
+    void reject() override;
     enum class Mode
     {
         None,

@@ -197,6 +197,56 @@ TEST_F(DamagedFiles, NamedDamageGivesItsError)
     }
 }
 
+// A header whose length or descriptors contradict each other is refused with what is wrong: a
+// header read as longer or shorter than its descriptors would shift every record read or written.
+TEST_F(DamagedFiles, AHeaderContradictingItselfIsRefusedWithItsDamage)
+{
+    const int headerLength = 32 + 6 * 32 + 1;
+    const auto setHeaderLength = [](QByteArray& dbf, int length) {
+        dbf[8] = char(length & 0xFF), dbf[9] = char(length >> 8);
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void(QByteArray& dbf)> damage;
+        Damage expected;
+    };
+    const std::vector<Case> cases = {
+        {"header 64 bytes too long",
+         [&](QByteArray& dbf) { setHeaderLength(dbf, headerLength + 64); }, Damage::HeaderLength},
+        {"header one byte too long, a record's byte after the marker",
+         [&](QByteArray& dbf) { setHeaderLength(dbf, headerLength + 1); }, Damage::HeaderLength},
+        {"header ending before the marker",
+         [&](QByteArray& dbf) { setHeaderLength(dbf, headerLength - 1); }, Damage::HeaderLength},
+        {"header without fields", [&](QByteArray& dbf) { setHeaderLength(dbf, 32); },
+         Damage::HeaderLength},
+        {"header longer than the file", [&](QByteArray& dbf) { setHeaderLength(dbf, 0x7FFF); },
+         Damage::HeaderBeyondFile},
+        {"field of length 0", [](QByteArray& dbf) { dbf[32 + 2 * 32 + 16] = 0; },
+         Damage::FieldLength},
+        {"record length not the field sum", [](QByteArray& dbf) { dbf[10] = 99; },
+         Damage::RecordLength},
+    };
+    for (const auto& c : cases) {
+        QByteArray dbf = m_dbf;
+        c.damage(dbf);
+        const Error error = WithFiles(dbf, m_dbt);
+        EXPECT_EQ(error.kind, ErrorKind::Damaged) << c.what;
+        EXPECT_EQ(error.damage, c.expected) << c.what;
+    }
+
+    // The format lets a writer pad the header with one zero byte after the marker.
+    QByteArray padded = m_dbf;
+    padded.insert(headerLength, '\0');
+    setHeaderLength(padded, headerLength + 1);
+    WriteFile(PathOf("kaputt.dbf"), padded);
+    WriteFile(PathOf("kaputt.dbt"), m_dbt);
+    auto table = Table::Open(PathOf("kaputt.dbf"), {});
+    ASSERT_TRUE(table) << table.GetError().detail;
+    ASSERT_FALSE((*table)->Go(6));
+    EXPECT_EQ((*table)->Record().Text(0), "Satz 5");
+}
+
 TEST_F(DamagedFiles, AbsurdCountIsCutToTheRecordsPresent)
 {
     QByteArray dbf = m_dbf;

@@ -109,6 +109,27 @@ TEST_F(DbaseExchange, ADamagedSourceSaysWhatIsMissing)
                                                     .replace(u"%2"_qs, u"10"_qs) +
                                                 path);
 
+    // A header that contradicts itself is refused with what is wrong with it, as the address
+    // window says it.
+    const auto withHeader = [&](int at, char value, const Text& said) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray before = file.readAll();
+        QByteArray bytes = before;
+        bytes[at] = value;
+        ASSERT_TRUE(file.seek(0));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        messages.ExpectContaining(said.Str() + path);
+        DbaseReader damaged(false);
+        EXPECT_FALSE(damaged.Open(path)) << said.Str().toStdString();
+        EXPECT_TRUE(messages.Done());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(before);
+    };
+    withHeader(9, char(0x7F), text::TableHeaderBeyondFile);
+    withHeader(32 + 16, 0, text::TableFieldLengthWrong);
+
     // Without its memo file the source is refused with the memo file's name.
     QFile::remove(memo);
     messages.ExpectContaining(text::FileDoesNotExistColon.Str() + memo);

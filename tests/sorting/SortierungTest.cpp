@@ -129,6 +129,41 @@ TEST_F(Sorting, ANewCriterionIsStoredAndBecomesASortEntry)
     EXPECT_EQ(Doc().Table()->SortNames().last(), u"Geburt");
 }
 
+// Escape and the window's close button end the editors as their close command does: a change
+// taken over is not dropped without a word.
+TEST_F(Sorting, EscapeAsksBeforeAChangedDefinitionIsDropped)
+{
+    ASSERT_TRUE(Start({WriteSample(6)}));
+    for (const bool escape : {true, false}) {
+        const int before = int(Doc().Table()->SortNames().size());
+        WhenShown<SortierkriterienDialog>([&](SortierkriterienDialog& dialog) {
+            dialog.OnNew();
+            dialog.NameEdit().setText(escape ? QStringLiteral("Geburt") : QStringLiteral("Post"));
+            Choose(dialog.Fields(), QStringLiteral("Geburtstag"));
+            QTest::keyClick(&dialog.NameEdit(), Qt::Key_Return);
+            Messages().Expect(text::CriteriaNeedRebuild).Expect(text::CriteriaCreated);
+            if (escape)
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                dialog.close();
+        });
+        ASSERT_TRUE(Trigger(command::SortCriteria));
+        EXPECT_TRUE(Messages().Done()) << escape;
+        EXPECT_EQ(Doc().Table()->SortNames().size(), before + 1) << escape;
+    }
+    WhenShown<DublettenDialog>([this](DublettenDialog& dialog) {
+        KriteriumFelder& fields = *dialog.findChild<KriteriumFelder*>();
+        fields.ChosenList().SelectRow(2);
+        fields.RemoveField();
+        Choose(fields, QStringLiteral("Geburtstag"));
+        Messages().Expect(text::SaveChanges, Answer::Yes).Expect(text::DuplicatesDefined);
+        QTest::keyClick(&fields.ChosenList(), Qt::Key_Escape);
+    });
+    ASSERT_TRUE(Trigger(command::DefineDuplicates));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_NE(TagExpression(Doc(), "DBL_TAG").find("DTOS(GEBURTSTAG)"), std::string::npos);
+}
+
 TEST_F(Sorting, WithoutTheRightToChangeTheEditorChangesNothing)
 {
     ASSERT_TRUE(Start({WriteSample(4)}));
@@ -288,8 +323,9 @@ TEST_F(Sorting, TheEditorRefusesNamelessEmptyAndRepeatedCriteriaAndAnEleventh)
         Messages().Expect(text::TooManyCriteria);
         dialog.OnNew();
         EXPECT_EQ(dialog.EditorState(), SortierkriterienDialog::State::Browse);
-        // Escape leaves the file as it was.
-        dialog.reject();
+        // Escape asks, as closing does; Abbrechen leaves the file as it was.
+        Messages().Expect(text::CriteriaNeedRebuild, Answer::Cancel);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     ASSERT_TRUE(Trigger(command::SortCriteria));
     EXPECT_TRUE(Messages().Done());

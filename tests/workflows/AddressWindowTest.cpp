@@ -647,6 +647,25 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
             ASSERT_TRUE(QFile::remove(folder + QLatin1String(file)));
         ASSERT_TRUE(CreateTable(path, fields));
     };
+    // A header whose length disagrees with its descriptors would show and write every field
+    // shifted; a field of length 0 leaves no layout at all. Either is refused, the file untouched.
+    const auto changeHeader = [&](const std::function<void(QByteArray&)>& change) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.read(128);
+        change(bytes);
+        ASSERT_TRUE(file.seek(0));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    const auto headerLonger = [&] {
+        changeHeader([](QByteArray& bytes) {
+            const int length = (std::uint8_t(bytes[8]) | std::uint8_t(bytes[9]) << 8) + 64;
+            bytes[8] = char(length & 0xFF), bytes[9] = char(length >> 8);
+        });
+    };
+    const auto thirdFieldEmpty = [&] {
+        changeHeader([](QByteArray& bytes) { bytes[32 + 2 * 32 + 16] = 0; });
+    };
     const struct
     {
         std::function<void()> damage;
@@ -654,16 +673,30 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
     } cases[] = {
         {[&] { ASSERT_TRUE(QFile::remove(folder + QStringLiteral("Kunden.msk"))); },
          text::MaskFileMissing.Str()},
-        {withoutMemo3, text::NotATolvarinFile.Str() + path},
+        {withoutMemo3, text::NotATolvarinFile.Str() + path + text::ForeignTableCanBeImported.Str()},
+        // Another program's table, without a mask beside it, is told the same way.
+        {[&] {
+             withoutMemo3();
+             ASSERT_TRUE(QFile::remove(folder + QStringLiteral("Kunden.msk")));
+         },
+         text::NotATolvarinFile.Str() + path + text::ForeignTableCanBeImported.Str()},
+        {headerLonger, text::TableHeaderLengthWrong.Str() + path},
+        {thirdFieldEmpty, text::TableFieldLengthWrong.Str() + path},
+    };
+    const auto bytesOf = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
     for (const auto& broken : cases) {
         ASSERT_EQ(WriteSample(3), path);
         broken.damage();
+        const QByteArray before = bytesOf();
         Messages().ExpectContaining(broken.message).ExpectContaining(broken.message);
         ASSERT_TRUE(Start({path}));
         EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty())
             << broken.message.toStdString();
         Stop();
+        EXPECT_EQ(bytesOf(), before) << broken.message.toStdString();
     }
 }
 

@@ -341,6 +341,25 @@ TEST_F(CommandWords, TheWindowListNamesTheWindowsBesideTheArea)
     EXPECT_EQ(entries().size(), 1u) << "a closed window is no longer named";
 }
 
+// Bringing deleted records back is work on records, in "Bearbeiten" beside cut, copy and paste,
+// not among the whole file's work in "Datei".
+TEST_F(CommandWords, RestoringDeletedRecordsIsInTheEditMenu)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const auto holdsRestore = [](const Text& title) {
+        QMenu* menu = OpenedMenu(title);
+        if (!menu)
+            return false;
+        for (const QAction* action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) == command::RestoreRecords.MenuText())
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(holdsRestore(Text{0, u"&Bearbeiten"}));
+    EXPECT_FALSE(holdsRestore(text::MenuFile));
+}
+
 // The address window's "Extras" menu: Alt and a letter reach one entry. "Dokumente" shared its D
 // with "E-Mail-A&dressbuch...", "Teilnehmer im &Telefonbuch" its T with "&Textbausteine
 // definieren...", so that T left the menu open and ran neither.

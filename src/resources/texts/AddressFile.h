@@ -17,6 +17,19 @@ inline constexpr Text TableIncompleteNoAppend{
        u"überschreiben, was vom ersten fehlenden Datensatz noch vorhanden ist. Bitte stellen Sie "
        u"die Datei aus einer Datensicherung wieder her oder reorganisieren Sie sie (Datei > "
        u"Reorganisieren)."};
+// A table whose header contradicts itself, refused before anything is read or written; the path
+// follows.
+inline constexpr Text TableHeaderBeyondFile{
+    0, u"Die Datei ist beschädigt: Ihr Dateikopf gibt eine Länge an, die über das Dateiende "
+       u"hinausreicht.\n"};
+inline constexpr Text TableHeaderLengthWrong{
+    0, u"Die Datei ist beschädigt: Die Länge ihres Dateikopfs passt nicht zu ihren "
+       u"Feldbeschreibungen.\n"};
+inline constexpr Text TableFieldLengthWrong{
+    0, u"Die Datei ist beschädigt: Ein Feld hat eine Länge, die sein Feldtyp nicht zulässt.\n"};
+inline constexpr Text TableRecordLengthWrong{
+    0, u"Die Datei ist beschädigt: Ihre Satzlänge stimmt nicht mit der Summe der Feldlängen "
+       u"überein.\n"};
 inline constexpr Text FileBuildFailed{20115, u"Fehler während des Aufbaus der Datei:\n"};
 inline constexpr Text FileCloseFailed{20119, u"Fehler beim Schließen der Datei!"};
 inline constexpr Text FileCreateDiskFull{

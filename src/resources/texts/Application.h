@@ -64,6 +64,11 @@ inline constexpr Text DeleteFileTitle{12440, u"Datei löschen..."};
 inline constexpr Text DeleteButton{12311, u"&Löschen"};
 inline constexpr Text NotADbfFile{20121, u"Die Datei ist keine DBF-Datei!"};
 inline constexpr Text NotATolvarinFile{20120, u"Die Datei ist keine Tolvarin-Datei:\n"};
+// Said after NotATolvarinFile and the path when an address file was to be opened: another
+// program's table is no address file, but its records can be taken over.
+inline constexpr Text ForeignTableCanBeImported{
+    0, u"\n\nDie Datensätze einer anderen dBASE-Tabelle können Sie mit Datei > Importieren in eine "
+       u"geöffnete Adressdatei übernehmen."};
 inline constexpr Text CannotOpenExclusively{
     20117, u"Die Datei konnte nicht exklusiv geöffnet werden! Die Datei ist gesperrt."};
 inline constexpr Text ReallyDeleteFile{20268, u"Wollen Sie wirklich die Datei löschen?"};
