@@ -36,13 +36,18 @@ Error Damaged(const std::string& path, Damage damage, std::string detail)
         .kind = ErrorKind::Damaged, .path = path, .detail = std::move(detail), .damage = damage};
 }
 
-// What a writer may leave between the descriptors' end marker and the records: the format lets
-// it pad the header with one zero byte, as some dBASE III writers do.
+// What a writer may leave between the descriptors' end marker and the records: zero bytes only
+// (some dBASE III writers pad with one, others reserve a block). A header whose length reaches
+// past the marker into anything else would read every record shifted.
 bool HeaderEndsAt(std::string_view bytes, std::size_t marker, std::size_t headerLength)
 {
     if (marker >= headerLength || bytes[marker] != '\x0D')
         return false;
-    return headerLength == marker + 1 || (headerLength == marker + 2 && bytes[marker + 1] == '\0');
+    for (std::size_t at = marker + 1; at < headerLength; ++at) {
+        if (bytes[at] != '\0')
+            return false;
+    }
+    return true;
 }
 
 bool KnownVersion(std::uint8_t version)

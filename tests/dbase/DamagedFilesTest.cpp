@@ -235,16 +235,18 @@ TEST_F(DamagedFiles, AHeaderContradictingItselfIsRefusedWithItsDamage)
         EXPECT_EQ(error.damage, c.expected) << c.what;
     }
 
-    // The format lets a writer pad the header with one zero byte after the marker.
-    QByteArray padded = m_dbf;
-    padded.insert(headerLength, '\0');
-    setHeaderLength(padded, headerLength + 1);
-    WriteFile(PathOf("kaputt.dbf"), padded);
-    WriteFile(PathOf("kaputt.dbt"), m_dbt);
-    auto table = Table::Open(PathOf("kaputt.dbf"), {});
-    ASSERT_TRUE(table) << table.GetError().detail;
-    ASSERT_FALSE((*table)->Go(6));
-    EXPECT_EQ((*table)->Record().Text(0), "Satz 5");
+    // A writer may pad the header with zero bytes after the marker: one, or a reserved block.
+    for (const int pad : {1, 263}) {
+        QByteArray padded = m_dbf;
+        padded.insert(headerLength, QByteArray(pad, '\0'));
+        setHeaderLength(padded, headerLength + pad);
+        WriteFile(PathOf("kaputt.dbf"), padded);
+        WriteFile(PathOf("kaputt.dbt"), m_dbt);
+        auto table = Table::Open(PathOf("kaputt.dbf"), {});
+        ASSERT_TRUE(table) << pad << " " << table.GetError().detail;
+        ASSERT_FALSE((*table)->Go(6));
+        EXPECT_EQ((*table)->Record().Text(0), "Satz 5") << pad;
+    }
 }
 
 TEST_F(DamagedFiles, AbsurdCountIsCutToTheRecordsPresent)
