@@ -21,6 +21,7 @@
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/SideWindows.h"
@@ -1655,6 +1656,31 @@ TEST_F(SideWindows, WindowsTiledSideBySideShareTheVisibleArea)
     EXPECT_TRUE(keywords->isVisible());
     EXPECT_TRUE(asked->rect().contains(keywords->geometry()))
         << keywords->geometry().x() << " " << keywords->width() << " " << asked->width();
+
+    // Maximised and restored, the bar asked for stays, the others put away come back with the
+    // room and go again without it; the menu's check marks show what the user wants.
+    auto* sub = qobject_cast<QMdiSubWindow*>(asked->parentWidget());
+    ASSERT_TRUE(sub);
+    area.setActiveSubWindow(sub);
+    QTest::qWait(20);
+    const auto checked = [this](const Command& command) {
+        CommandRouter::Instance().UpdateStates();
+        const CommandHandler* handler = Doc().Commands().Find(command.id);
+        return handler && handler->checked && handler->checked();
+    };
+    for (const bool maximised : {true, false}) {
+        SCOPED_TRACE(maximised);
+        if (maximised)
+            sub->showMaximized();
+        else
+            sub->showNormal();
+        QTest::qWait(20);
+        EXPECT_TRUE(keywords->isVisible());
+        EXPECT_EQ(DockedBarsTopDown(*asked).size(), maximised ? 5u : 1u);
+        EXPECT_TRUE(checked(command::ViewKeywords));
+        EXPECT_TRUE(checked(command::ViewNotes));
+    }
+    EXPECT_TRUE(asked->rect().contains(keywords->geometry()));
 }
 
 // Tiled side by side, eight windows at their least width make the window area scroll; a window
