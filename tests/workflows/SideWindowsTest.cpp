@@ -1794,3 +1794,43 @@ TEST_F(SideWindows, TheTextModulesEntryNamesItsKeyEverywhere)
     ASSERT_TRUE(inMenu);
     EXPECT_EQ(inMenu->text(), inField);
 }
+
+// Four windows one above the other at 800 × 500 make the window area scroll; scrolled down,
+// "Überlappend" lays the windows out from the area's top left with nothing of the scrolling
+// left over, and the front window maximised and restored from the menu bar comes back where it
+// stood, the others with it: the windows jumped down by what the area had been scrolled.
+TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlaces)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    QScrollBar* scroll = area.verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    scroll->setValue(scroll->maximum());
+    QTest::qWait(20);
+    ASSERT_TRUE(Trigger(command::Cascade));
+    QTest::qWait(20);
+    const auto places = [&area] {
+        std::vector<QRect> each;
+        for (const QMdiSubWindow* sub : area.subWindowList())
+            each.push_back(sub->geometry());
+        return each;
+    };
+    const std::vector<QRect> cascaded = places();
+    int top = area.viewport()->height();
+    for (const QRect& place : cascaded)
+        top = std::min(top, place.top());
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(scroll->value(), 0);
+    QMdiSubWindow* front = area.activeSubWindow();
+    ASSERT_TRUE(front);
+    front->showMaximized();
+    QTest::qWait(20);
+    front->showNormal();
+    QTest::qWait(20);
+    const std::vector<QRect> restored = places();
+    for (size_t at = 0; at < cascaded.size(); ++at)
+        EXPECT_EQ(restored[at].topLeft(), cascaded[at].topLeft()) << at;
+}
