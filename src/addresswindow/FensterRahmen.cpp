@@ -200,7 +200,9 @@ void FensterRahmen::ToggleSideBar(QDockWidget* bar)
 {
     for (SideBar& side : m_bars) {
         if (side.bar == bar) {
-            // A bar closed up for want of room opens when the user asks for it.
+            // A bar closed up for want of room opens when the user asks for it, and stays
+            // through maximising and restoring; so does one shown while others are put away.
+            side.kept = !bar->isVisible() && !m_folded.empty();
             std::erase(m_folded, side.bar);
             side.shown = !bar->isVisible();
             bar->setVisible(side.shown);
@@ -208,6 +210,17 @@ void FensterRahmen::ToggleSideBar(QDockWidget* bar)
         }
     }
     FitFormToBars();
+}
+
+bool FensterRahmen::IsSideBarWanted(const QDockWidget* bar) const
+{
+    for (const SideBar& side : m_bars) {
+        if (side.bar == bar)
+            return side.bar->isVisible() ||
+                   (side.shown &&
+                    std::find(m_folded.begin(), m_folded.end(), bar) != m_folded.end());
+    }
+    return bar && bar->isVisible();
 }
 
 void FensterRahmen::FitFormToBars()
@@ -235,8 +248,10 @@ bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
     const bool closed = event->type() == QEvent::Close;
     if (closed || (event->type() == QEvent::Show && m_active)) {
         for (SideBar& side : m_bars) {
-            if (side.bar == watched)
+            if (side.bar == watched) {
                 side.shown = !closed;
+                side.kept = side.kept && !closed;
+            }
         }
     }
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
@@ -451,10 +466,15 @@ void FensterRahmen::FitBarsToWidth()
         return;
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     if (width() - FormLeastWidth() - separator < TitlesWidth(bars)) {
-        // Hidden, not closed: the user still wants them, and the layout keeps their places.
-        for (QDockWidget* bar : DockedBars()) {
-            m_folded.emplace_back(bar);
-            bar->hide();
+        // Hidden, not closed: the user still wants them, and the layout keeps their places. A bar
+        // the user asked for in the narrow window stays, and the form gives way to it.
+        const std::vector<QDockWidget*> docked = DockedBars();
+        for (const SideBar& side : m_bars) {
+            if (side.bar && !side.kept &&
+                std::find(docked.begin(), docked.end(), side.bar) != docked.end()) {
+                m_folded.emplace_back(side.bar);
+                side.bar->hide();
+            }
         }
         FitFormToBars();
         return;

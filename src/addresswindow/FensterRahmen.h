@@ -27,8 +27,12 @@ public:
     // Puts a side bar at the right border; the bars share it in the order they come. The bar
     // needs an object name, under which its place is kept.
     void AddSideBar(QDockWidget* bar);
-    // Shows a hidden bar or hides a shown one, as its menu entry does.
+    // Shows a hidden bar or hides a shown one, as its menu entry does. A bar put away for want of
+    // room is shown: one the user asks for in a narrow window stays, the form giving way to it.
     void ToggleSideBar(QDockWidget* bar);
+    // Whether the user wants the bar shown, also while it is put away for want of room: its menu
+    // entry's check mark.
+    bool IsSideBarWanted(const QDockWidget* bar) const;
 
     // Once the window is in the window area: the user's bar layout for this file is restored and
     // the window follows activation from now on.
@@ -68,6 +72,7 @@ private:
     {
         QPointer<QDockWidget> bar;
         bool shown = false; // whether the user wants it shown
+        bool kept = false;  // asked for in a window too narrow for it: never put away
     };
     void OnAreaActivated(QMdiSubWindow* window);
     void SaveLayout();

@@ -124,7 +124,9 @@ void TerminFenster::InstallCommands()
         m_doc.Frame().ToggleSideBar(this);
         Refresh();
     };
-    commands.Add(c::ViewAppointments, {.run = toggle, .checked = [this] { return isVisible(); }});
+    commands.Add(c::ViewAppointments, {.run = toggle, .checked = [this] {
+                                           return m_doc.Frame().IsSideBarWanted(this);
+                                       }});
 }
 
 void TerminFenster::ShowContextMenu(const QPoint& at)

@@ -43,6 +43,11 @@ void Cascade(QMdiArea& area)
     if (windows.isEmpty())
         return;
     QMdiSubWindow* active = area.activeSubWindow();
+    // The places count from the area's top left corner: scrolled, the windows would stand in
+    // the area's coordinates as far off as it was scrolled, and jump there once it no longer
+    // scrolls (a window maximised).
+    area.horizontalScrollBar()->setValue(0);
+    area.verticalScrollBar()->setValue(0);
     const QStyle* style = windows.front()->style();
     const int step =
         style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()) +

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStringListModel>
@@ -493,4 +495,38 @@ TEST(LFontDialog, TheListsShowTenRowsAndTheDialogFitsASmallScreen)
         ASSERT_GT(row, 0);
         EXPECT_GE(list->viewport()->height(), 10 * row - 1);
     }
+}
+
+// A window's title bar too narrow for a file's path shows the path's end, the file's name,
+// and cuts its middle; the window area's own cut kept only the folders.
+TEST(LProgramStyle, ATitleTooLongForItsBarKeepsItsEnd)
+{
+    class Recorder : public QProxyStyle
+    {
+    public:
+        using QProxyStyle::QProxyStyle;
+        void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                QPainter* painter, const QWidget* widget) const override
+        {
+            if (const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option))
+                shown = bar->text;
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+        }
+        mutable QString shown;
+    };
+    auto* recorder = new Recorder(QStyleFactory::create(QStringLiteral("Fusion")));
+    LProgramStyle style(recorder);
+    QMdiArea area;
+    area.resize(600, 400);
+    QMdiSubWindow* window = area.addSubWindow(new QLabel);
+    window->setStyle(&style);
+    const QString title = QStringLiteral("/tmp/ablage/kunden/hannover/nord/Kunden.tvn");
+    window->setWindowTitle(title);
+    window->resize(window->fontMetrics().horizontalAdvance(title) / 2 + 80, 150);
+    area.show();
+    window->grab();
+    EXPECT_TRUE(recorder->shown.endsWith(u"Kunden.tvn")) << recorder->shown.toStdString();
+    EXPECT_TRUE(recorder->shown.startsWith(u"/tmp")) << recorder->shown.toStdString();
+    EXPECT_LT(recorder->shown.size(), title.size());
+    window->setStyle(nullptr);
 }

@@ -21,6 +21,7 @@
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
+#include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/SideWindows.h"
@@ -1655,6 +1656,31 @@ TEST_F(SideWindows, WindowsTiledSideBySideShareTheVisibleArea)
     EXPECT_TRUE(keywords->isVisible());
     EXPECT_TRUE(asked->rect().contains(keywords->geometry()))
         << keywords->geometry().x() << " " << keywords->width() << " " << asked->width();
+
+    // Maximised and restored, the bar asked for stays, the others put away come back with the
+    // room and go again without it; the menu's check marks show what the user wants.
+    auto* sub = qobject_cast<QMdiSubWindow*>(asked->parentWidget());
+    ASSERT_TRUE(sub);
+    area.setActiveSubWindow(sub);
+    QTest::qWait(20);
+    const auto checked = [this](const Command& command) {
+        CommandRouter::Instance().UpdateStates();
+        const CommandHandler* handler = Doc().Commands().Find(command.id);
+        return handler && handler->checked && handler->checked();
+    };
+    for (const bool maximised : {true, false}) {
+        SCOPED_TRACE(maximised);
+        if (maximised)
+            sub->showMaximized();
+        else
+            sub->showNormal();
+        QTest::qWait(20);
+        EXPECT_TRUE(keywords->isVisible());
+        EXPECT_EQ(DockedBarsTopDown(*asked).size(), maximised ? 5u : 1u);
+        EXPECT_TRUE(checked(command::ViewKeywords));
+        EXPECT_TRUE(checked(command::ViewNotes));
+    }
+    EXPECT_TRUE(asked->rect().contains(keywords->geometry()));
 }
 
 // Tiled side by side, eight windows at their least width make the window area scroll; a window
@@ -1767,4 +1793,44 @@ TEST_F(SideWindows, TheTextModulesEntryNamesItsKeyEverywhere)
     QAction* inMenu = CommandRouter::Instance().Find(command::NotesTextModule);
     ASSERT_TRUE(inMenu);
     EXPECT_EQ(inMenu->text(), inField);
+}
+
+// Four windows one above the other at 800 × 500 make the window area scroll; scrolled down,
+// "Überlappend" lays the windows out from the area's top left with nothing of the scrolling
+// left over, and the front window maximised and restored from the menu bar comes back where it
+// stood, the others with it: the windows jumped down by what the area had been scrolled.
+TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlaces)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    QScrollBar* scroll = area.verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    scroll->setValue(scroll->maximum());
+    QTest::qWait(20);
+    ASSERT_TRUE(Trigger(command::Cascade));
+    QTest::qWait(20);
+    const auto places = [&area] {
+        std::vector<QRect> each;
+        for (const QMdiSubWindow* sub : area.subWindowList())
+            each.push_back(sub->geometry());
+        return each;
+    };
+    const std::vector<QRect> cascaded = places();
+    int top = area.viewport()->height();
+    for (const QRect& place : cascaded)
+        top = std::min(top, place.top());
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(scroll->value(), 0);
+    QMdiSubWindow* front = area.activeSubWindow();
+    ASSERT_TRUE(front);
+    front->showMaximized();
+    QTest::qWait(20);
+    front->showNormal();
+    QTest::qWait(20);
+    const std::vector<QRect> restored = places();
+    for (size_t at = 0; at < cascaded.size(); ++at)
+        EXPECT_EQ(restored[at].topLeft(), cascaded[at].topLeft()) << at;
 }

@@ -60,6 +60,35 @@ void LProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+void LProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                       QPainter* painter, const QWidget* widget) const
+{
+    const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
+    if (control != CC_TitleBar || !bar || !widget || bar->text.isEmpty()) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // The window area's own title bar cuts the title at its end.
+    QString title = widget->windowTitle();
+    title.replace(QStringLiteral("[*]"),
+                  widget->isWindowModified() ? QStringLiteral("*") : QString());
+    QStyleOptionTitleBar shown = *bar;
+    shown.text = title;
+    const int room = subControlRect(CC_TitleBar, &shown, SC_TitleBarLabel, widget).width();
+    // A path keeps its file's name whole where that fits, and gives up the folders between.
+    const QFontMetrics& metrics = shown.fontMetrics;
+    const qsizetype slash = title.lastIndexOf(u'/');
+    const QString name = slash < 0 ? QString() : title.mid(slash);
+    const int nameWidth = metrics.horizontalAdvance(name);
+    if (metrics.horizontalAdvance(title) <= room || name.isEmpty() ||
+        nameWidth + metrics.horizontalAdvance(u"\u2026"_qs) * 3 > room)
+        shown.text = metrics.elidedText(title, Qt::ElideMiddle, room);
+    else
+        shown.text =
+            metrics.elidedText(title.left(slash), Qt::ElideMiddle, room - nameWidth) + name;
+    QProxyStyle::drawComplexControl(control, &shown, painter, widget);
+}
+
 bool LProgramStyle::SeparatesNothing(const QWidget& separator)
 {
     const auto* bar = qobject_cast<const QToolBar*>(separator.parentWidget());

@@ -24,6 +24,10 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    // A window's title too long for its title bar is shortened in its middle: the end of a path,
+    // the file's name, is what tells windows of one folder's files apart.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
     // Whether a tool bar's separator stands at an end of the tools shown, in front of the bar's
     // arrow or beside another separator, where it separates nothing.
     static bool SeparatesNothing(const QWidget& separator);

@@ -422,8 +422,9 @@ void DokumentFenster::InstallCommands()
     commands.Add(c::DocumentCatalog,
                  {.run = [this] { OnCatalogue(); },
                   .enabled = [this] { return !BusyState::Instance().IsBusy(); }});
-    commands.Add(c::ViewDocuments, {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
-                                    .checked = [this] { return isVisible(); }});
+    commands.Add(c::ViewDocuments,
+                 {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
+                  .checked = [this] { return m_doc.Frame().IsSideBarWanted(this); }});
 }
 
 void DokumentFenster::ShowContextMenu(const QPoint& at)

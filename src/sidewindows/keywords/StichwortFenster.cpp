@@ -420,8 +420,9 @@ void StichwortFenster::InstallCommands()
                   .enabled = [=, this] { return usable() && !SelectedKeywords().isEmpty(); },
                   .needs = Right::Delete});
     commands.Add(command::KeywordCatalog, {.run = [this] { OnCatalogue(); }, .enabled = usable});
-    commands.Add(command::ViewKeywords, {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
-                                         .checked = [this] { return isVisible(); }});
+    commands.Add(command::ViewKeywords,
+                 {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
+                  .checked = [this] { return m_doc.Frame().IsSideBarWanted(this); }});
 }
 
 bool StichwortFenster::eventFilter(QObject* watched, QEvent* event)

@@ -178,8 +178,9 @@ void NotizFenster::InstallCommands()
     commands.Add(command::NotesSpeak,
                  {.run = [this] { Run(command::NotesSpeak.id); },
                   .enabled = [=] { return withNotes() && Speech::Instance().IsActive(); }});
-    commands.Add(command::ViewNotes, {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
-                                      .checked = [this] { return isVisible(); }});
+    commands.Add(command::ViewNotes,
+                 {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
+                  .checked = [this] { return m_doc.Frame().IsSideBarWanted(this); }});
 }
 
 void NotizFenster::Run(int id)

@@ -471,9 +471,10 @@ void NebenadresseFenster::InstallCommands()
     commands.Add(command::PrintSecondary,
                  {.run = [this] { Print(false); }, .enabled = printable, .needs = Right::Print});
     // The entry is named as the bar is, after the mask's secondary address dialog.
-    commands.Add(command::ShowSecondaryBar, {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
-                                             .checked = [this] { return isVisible(); },
-                                             .text = [this] { return windowTitle(); }});
+    commands.Add(command::ShowSecondaryBar,
+                 {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
+                  .checked = [this] { return m_doc.Frame().IsSideBarWanted(this); },
+                  .text = [this] { return windowTitle(); }});
 }
 
 void NebenadresseFenster::ShowContextMenu(const QPoint& at)

@@ -159,7 +159,7 @@ void LFlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         }
         return;
     }
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    LProgramStyle::drawComplexControl(control, option, painter, widget);
 }
 
 bool InstallFlatLook()
