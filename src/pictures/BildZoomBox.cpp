@@ -2,9 +2,6 @@
 
 #include "pictures/BildDoc.h"
 #include "pictures/BildView.h"
-#include "shell/CMainFrame.h"
-
-#include <QMdiArea>
 
 namespace {
 
@@ -13,18 +10,8 @@ constexpr int kLowest = 10, kHighest = 800;
 } // namespace
 
 BildZoomBox::BildZoomBox(QWidget* parent)
-    : LZoomComboBox(parent)
+    : ActiveWindowZoomBox(parent, false)
 {
-    setObjectName(QStringLiteral("Zoom"));
-    connect(this, &LZoomComboBox::ZoomChosen, this, &BildZoomBox::Apply);
-    connect(this, &LZoomComboBox::ZoomEntered, this, &BildZoomBox::Apply);
-    connect(this, &LZoomComboBox::ZoomCancelled, this, [this] {
-        Follow();
-        if (BildDoc* doc = ActivePicture())
-            doc->View().setFocus();
-    });
-    if (auto* area = CMainFrame::Instance()->findChild<QMdiArea*>())
-        connect(area, &QMdiArea::subWindowActivated, this, &BildZoomBox::Follow);
     Follow();
 }
 
@@ -37,10 +24,8 @@ BildDoc* BildZoomBox::ActivePicture()
 
 void BildZoomBox::ShowZoomOf(BildDoc& doc)
 {
-    if (!CMainFrame::Instance() || ActivePicture() != &doc)
-        return;
-    for (BildZoomBox* box : CMainFrame::Instance()->findChildren<BildZoomBox*>())
-        box->SetZoom(doc.Zoom());
+    if (ActivePicture() == &doc)
+        FollowAll<BildZoomBox>();
 }
 
 QWidget* BildZoomBox::Served() const

@@ -2,11 +2,11 @@
 // and zooms that window to a percentage picked from its list or typed.
 #pragma once
 
-#include "foundation/controls/combos/LZoomComboBox.h"
+#include "shell/ActiveWindowZoomBox.h"
 
 class BildDoc;
 
-class BildZoomBox : public LZoomComboBox
+class BildZoomBox : public ActiveWindowZoomBox
 {
     Q_OBJECT
 
@@ -22,6 +22,6 @@ protected:
 
 private:
     static BildDoc* ActivePicture();
-    void Follow();
-    void Apply();
+    void Follow() override;
+    void Apply() override;
 };

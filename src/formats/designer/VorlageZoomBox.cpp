@@ -3,10 +3,6 @@
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageDesignerView.h"
 #include "resources/texts/WordProcessor.h"
-#include "shell/CMainFrame.h"
-
-#include <QKeyEvent>
-#include <QMdiArea>
 
 namespace {
 
@@ -15,19 +11,9 @@ constexpr int kLowest = 50, kHighest = 250;
 } // namespace
 
 VorlageZoomBox::VorlageZoomBox(QWidget* parent)
-    : LZoomComboBox(parent)
+    : ActiveWindowZoomBox(parent, true)
 {
-    setObjectName(QStringLiteral("Zoom"));
     setToolTip(text::ZoomBoxTip);
-    connect(this, &LZoomComboBox::ZoomChosen, this, &VorlageZoomBox::Apply);
-    connect(this, &LZoomComboBox::ZoomEntered, this, &VorlageZoomBox::Apply);
-    connect(this, &LZoomComboBox::ZoomCancelled, this, [this] {
-        Follow();
-        if (VorlageDesignerView* view = ActivePage())
-            view->setFocus(Qt::ShortcutFocusReason);
-    });
-    if (auto* area = CMainFrame::Instance()->findChild<QMdiArea*>())
-        connect(area, &QMdiArea::subWindowActivated, this, &VorlageZoomBox::Follow);
     Follow();
 }
 
@@ -41,10 +27,8 @@ VorlageDesignerView* VorlageZoomBox::ActivePage()
 
 void VorlageZoomBox::ShowZoomOf(const VorlageDesignerView& view)
 {
-    if (!CMainFrame::Instance() || ActivePage() != &view)
-        return;
-    for (VorlageZoomBox* box : CMainFrame::Instance()->findChildren<VorlageZoomBox*>())
-        box->SetZoom(view.Zoom());
+    if (ActivePage() == &view)
+        FollowAll<VorlageZoomBox>();
 }
 
 void VorlageZoomBox::Follow()
@@ -71,15 +55,4 @@ void VorlageZoomBox::Apply()
 QWidget* VorlageZoomBox::Served() const
 {
     return ActivePage();
-}
-
-void VorlageZoomBox::keyPressEvent(QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (VorlageDesignerView* view = ActivePage();
-        view && event->key() == Qt::Key_F6 && !(mods & ~Qt::ShiftModifier)) {
-        view->setFocus(Qt::ShortcutFocusReason);
-        return;
-    }
-    LZoomComboBox::keyPressEvent(event);
 }

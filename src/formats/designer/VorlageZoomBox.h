@@ -2,11 +2,11 @@
 // designer's page and zooms it to a percentage picked from its list or typed.
 #pragma once
 
-#include "foundation/controls/combos/LZoomComboBox.h"
+#include "shell/ActiveWindowZoomBox.h"
 
 class VorlageDesignerView;
 
-class VorlageZoomBox : public LZoomComboBox
+class VorlageZoomBox : public ActiveWindowZoomBox
 {
     Q_OBJECT
 
@@ -17,13 +17,11 @@ public:
     static void ShowZoomOf(const VorlageDesignerView& view);
 
 protected:
-    // F6 and Shift+F6 lead back to the page.
-    void keyPressEvent(QKeyEvent* event) override;
-    // Tab and Shift+Tab lead back to the page too.
+    // Tab and Shift+Tab, F6 and Shift+F6 lead back to the page.
     QWidget* Served() const override;
 
 private:
     static VorlageDesignerView* ActivePage();
-    void Follow();
-    void Apply();
+    void Follow() override;
+    void Apply() override;
 };

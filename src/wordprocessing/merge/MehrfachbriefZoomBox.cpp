@@ -1,25 +1,21 @@
 #include "wordprocessing/merge/MehrfachbriefZoomBox.h"
 
 #include "addresswindow/FensterDoc.h"
-#include "shell/CMainFrame.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/merge/MehrfachbriefDoc.h"
 #include "wordprocessing/merge/MehrfachbriefFenster.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiArea>
 
 MehrfachbriefZoomBox::MehrfachbriefZoomBox(QWidget* parent)
-    : LZoomComboBox(parent)
+    : ActiveWindowZoomBox(parent, true)
 {
-    setObjectName(QStringLiteral("Zoom"));
-    connect(this, &LZoomComboBox::ZoomChosen, this, &MehrfachbriefZoomBox::Apply);
-    connect(this, &LZoomComboBox::ZoomEntered, this, &MehrfachbriefZoomBox::Apply);
-    connect(this, &LZoomComboBox::ZoomCancelled, this, [this] { setFocus(); });
-    if (auto* area = CMainFrame::Instance()->findChild<QMdiArea*>())
-        connect(area, &QMdiArea::subWindowActivated, this, &MehrfachbriefZoomBox::Follow);
     Follow();
+}
+
+void MehrfachbriefZoomBox::Cancel()
+{
+    setFocus();
 }
 
 MehrfachbriefFenster* MehrfachbriefZoomBox::ActiveMerge()
@@ -33,10 +29,8 @@ MehrfachbriefFenster* MehrfachbriefZoomBox::ActiveMerge()
 
 void MehrfachbriefZoomBox::ShowZoomOf(MehrfachbriefFenster& view)
 {
-    if (!CMainFrame::Instance() || ActiveMerge() != &view)
-        return;
-    for (MehrfachbriefZoomBox* box : CMainFrame::Instance()->findChildren<MehrfachbriefZoomBox*>())
-        box->Follow();
+    if (ActiveMerge() == &view)
+        FollowAll<MehrfachbriefZoomBox>();
 }
 
 void MehrfachbriefZoomBox::Follow()
@@ -73,16 +67,4 @@ QWidget* MehrfachbriefZoomBox::Served() const
 {
     MehrfachbriefFenster* view = ActiveMerge();
     return view && view->Page() == MehrfachbriefFenster::BriefSeite ? &view->Editor() : nullptr;
-}
-
-void MehrfachbriefZoomBox::keyPressEvent(QKeyEvent* event)
-{
-    MehrfachbriefFenster* view = ActiveMerge();
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_F6 && !(mods & ~Qt::ShiftModifier) && view &&
-        view->Page() == MehrfachbriefFenster::BriefSeite) {
-        view->Editor().setFocus(Qt::ShortcutFocusReason);
-        return;
-    }
-    LZoomComboBox::keyPressEvent(event);
 }

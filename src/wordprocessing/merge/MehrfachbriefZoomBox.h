@@ -3,11 +3,11 @@
 // shows its address list the box is greyed and empty.
 #pragma once
 
-#include "foundation/controls/combos/LZoomComboBox.h"
+#include "shell/ActiveWindowZoomBox.h"
 
 class MehrfachbriefFenster;
 
-class MehrfachbriefZoomBox : public LZoomComboBox
+class MehrfachbriefZoomBox : public ActiveWindowZoomBox
 {
     Q_OBJECT
 
@@ -18,13 +18,14 @@ public:
     static void ShowZoomOf(MehrfachbriefFenster& view);
 
 protected:
-    // F6 and Shift+F6 lead back to the letter, as from the letter window's zoom box.
-    void keyPressEvent(QKeyEvent* event) override;
-    // Tab and Shift+Tab lead back to the letter too.
+    // Tab and Shift+Tab, F6 and Shift+F6 lead back to the letter, as from the letter window's
+    // zoom box.
     QWidget* Served() const override;
+    // Escape keeps the keys in the box.
+    void Cancel() override;
 
 private:
     static MehrfachbriefFenster* ActiveMerge();
-    void Follow();
-    void Apply();
+    void Follow() override;
+    void Apply() override;
 };
