@@ -6,6 +6,7 @@
 #include "lookup/RoutingEinstellungenDialog.h"
 #include "platform/ProgramFolder.h"
 #include "support/ModalDriver.h"
+#include "support/WrittenFile.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -74,10 +75,7 @@ TEST(ForeignDialCodes, EnterDoesNotCloseTheList)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("NATIONNR.TXT"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Italien;0;;0039;\n ;0;Rom;0039;06\n");
-    file.close();
+    ASSERT_TRUE(WriteBytes(path, "Italien;0;;0039;\n ;0;Rom;0039;06\n"));
     AuslandsvorwahlenDialog dialog(path, nullptr);
     dialog.show();
     QTreeWidget* list = dialog.List();
@@ -93,13 +91,11 @@ TEST(ForeignDialCodes, ALongNameIsNotCut)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("NATIONNR.TXT"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Vereinigte Staaten von Amerika;-6;x;001;\n ;-6;Salt Lake City (Utah);001;801\n"
-               "S\xfc"
-               "dgeorgien und die S\xfc"
-               "dlichen Sandwichinseln;-2;x;00500;\n");
-    file.close();
+    ASSERT_TRUE(WriteBytes(
+        path, "Vereinigte Staaten von Amerika;-6;x;001;\n ;-6;Salt Lake City (Utah);001;801\n"
+              "S\xfc"
+              "dgeorgien und die S\xfc"
+              "dlichen Sandwichinseln;-2;x;00500;\n"));
     AuslandsvorwahlenDialog dialog(path, nullptr);
     dialog.show();
     QTreeWidget* list = dialog.List();

@@ -3,6 +3,7 @@
 #include "wordprocessing/document/TextDokument.h"
 
 #include "resources/texts/Common.h"
+#include "support/WrittenFile.h"
 #include "wordprocessing/document/TextFormate.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -112,10 +113,7 @@ TEST_F(Dokument, AnEmptyLineAboveATableOpensShown)
                         return true;
                     }});
     const QString path = dir.filePath(QStringLiteral("brief.probe"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("PROBE\n");
-    file.close();
+    ASSERT_TRUE(WriteBytes(path, "PROBE\n"));
     QString fehler;
     ASSERT_TRUE(dokument.Load(path, fehler));
     QTextDocument& text = dokument.Text();
@@ -184,10 +182,7 @@ TEST_F(Dokument, AFileTheUserMayNotWriteIsRefusedInOwnWords)
 TEST_F(Dokument, UnreadableFileLeavesTheTextAlone)
 {
     const QString path = dir.filePath(QStringLiteral("kaputt.probe"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("PROBX\n");
-    file.close();
+    ASSERT_TRUE(WriteBytes(path, "PROBX\n"));
     dokument.Text().setPlainText(QStringLiteral("bleibt"));
     QString fehler;
     EXPECT_FALSE(dokument.Load(path, fehler));
