@@ -21,6 +21,8 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFontMetrics>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -196,6 +199,38 @@ void ScrollTallPages(QWidget& dialog, QSize& room)
     }
 }
 
+// A layout that holds its dialog at the size of its contents is widened to the width given by an
+// empty item of that width, so that the dialog keeps one size: a dialog the user could resize gets
+// a resize strip under its buttons from the window manager. The contents spread over the width
+// as they would in a wider dialog; in a row, the room stands before the last item (the buttons).
+bool WidenFixedLayout(QLayout& layout, int width)
+{
+    const int missing = width - layout.totalSizeHint().width();
+    if (missing <= 0)
+        return true;
+    const QMargins margins = layout.contentsMargins();
+    const int inside = width - margins.left() - margins.right();
+    const auto spacer = [](int wide) {
+        return new QSpacerItem(wide, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    };
+    if (auto* box = qobject_cast<QBoxLayout*>(&layout)) {
+        const bool row = box->direction() == QBoxLayout::LeftToRight ||
+                         box->direction() == QBoxLayout::RightToLeft;
+        if (!row)
+            box->addItem(spacer(inside));
+        else
+            box->insertItem(std::max(0, box->count() - 1), spacer(missing));
+    } else if (auto* grid = qobject_cast<QGridLayout*>(&layout)) {
+        grid->addItem(spacer(inside), grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    } else if (auto* form = qobject_cast<QFormLayout*>(&layout)) {
+        form->addItem(spacer(inside));
+    } else {
+        return false;
+    }
+    layout.activate();
+    return true;
+}
+
 void FitDialog(QWidget& dialog)
 {
     const QScreen* screen = dialog.screen();
@@ -204,9 +239,11 @@ void FitDialog(QWidget& dialog)
     ScrollTallPages(dialog, room);
     const int title = std::min(LApplication::TitleWidth(dialog.windowTitle()), room.width());
     QSize size = dialog.size();
-    // A layout that holds the dialog at its own size would undo the widening.
+    // A layout that holds the dialog at its own size would undo a widening by resizing.
     if (QLayout* layout = dialog.layout();
         layout && layout->sizeConstraint() == QLayout::SetFixedSize && size.width() < title) {
+        if (WidenFixedLayout(*layout, title))
+            return;
         layout->setSizeConstraint(QLayout::SetMinimumSize);
         dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }

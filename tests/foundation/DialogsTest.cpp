@@ -18,6 +18,7 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -582,14 +583,41 @@ TEST(WindowTitle, ADialogOpensWideEnoughForItsTitle)
     dialog.show();
     EXPECT_GE(dialog.width(), LApplication::TitleWidth(dialog.windowTitle()));
 
-    // A dialog whose layout holds it at its own size widens all the same.
-    QDialog fixed;
-    fixed.setWindowTitle(u"Kopf-/Fußzeile"_qs);
-    auto* fixedLayout = new QVBoxLayout(&fixed);
-    fixedLayout->addWidget(new QPushButton(u"OK"_qs, &fixed));
-    fixedLayout->setSizeConstraint(QLayout::SetFixedSize);
-    fixed.show();
-    EXPECT_GE(fixed.width(), LApplication::TitleWidth(fixed.windowTitle()));
+    // A dialog whose layout holds it at its own size widens all the same, and keeps one size:
+    // one the user could resize gets a resize strip under its buttons from the window manager.
+    // Its buttons still reach its right edge.
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(kind);
+        QDialog fixed;
+        fixed.setWindowTitle(u"Kopf-/Fußzeile"_qs);
+        auto* ok = new QPushButton(u"OK"_qs, &fixed);
+        auto* field = new QLineEdit(&fixed);
+        QLayout* layout = nullptr;
+        if (kind < 2) {
+            auto* box = new QBoxLayout(
+                kind == 0 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, &fixed);
+            box->addWidget(field);
+            box->addWidget(ok);
+            layout = box;
+        } else if (kind == 2) {
+            auto* grid = new QGridLayout(&fixed);
+            grid->addWidget(field, 0, 0);
+            grid->addWidget(ok, 1, 1);
+            layout = grid;
+        } else {
+            auto* form = new QFormLayout(&fixed);
+            form->addRow(u"Name:"_qs, field);
+            form->addRow(ok);
+            layout = form;
+        }
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        fixed.show();
+        QApplication::processEvents();
+        EXPECT_GE(fixed.width(), LApplication::TitleWidth(fixed.windowTitle()));
+        EXPECT_EQ(fixed.minimumSize(), fixed.maximumSize());
+        EXPECT_EQ(fixed.size(), fixed.minimumSize());
+        EXPECT_EQ(ok->geometry().right() + 1 + layout->contentsMargins().right(), fixed.width());
+    }
 }
 
 // A dialog almost as tall as the screen opens over its parent with its title bar in view.
