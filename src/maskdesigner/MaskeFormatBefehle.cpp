@@ -143,9 +143,15 @@ void MaskeDesignerDoc::InstallFormatCommands()
                         }),
                         .enabled = currentKind({MaskKind::Picture, MaskKind::PictureField})});
     }
-    const auto fills = currentKind({MaskKind::Edit, MaskKind::MultiLineEdit, MaskKind::ComboBox,
-                                    MaskKind::ListBox, MaskKind::AddressNumber, MaskKind::Label,
-                                    MaskKind::Picture, MaskKind::PictureField});
+    // Every object has a background to fill but buttons, group frames and check boxes.
+    const auto fills = [this] {
+        const int current = CurrentObject();
+        if (current < 0)
+            return false;
+        const MaskKind kind = m_content.objects[std::size_t(current)].record.kind;
+        return kind != MaskKind::Button && kind != MaskKind::GroupFrame &&
+               kind != MaskKind::CheckBox;
+    };
     m_commands.Add(c::NoFill, {.run = run([this] {
                                    if (MaskeFormat::ToggleNoFill(m_content, m_currentCard))
                                        RecordChange(text::StepNoFill);

@@ -70,6 +70,9 @@
 #include <QToolButton>
 #include <QWizard>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 MaskeDesignerDoc* Designer()
@@ -1243,4 +1246,85 @@ TEST_F(MaskDesigner, TheSampleCardsLeaveTheDesignersMenusTheirAltKeys)
     }
     ASSERT_TRUE(designer.CloseDesigner(false));
     QApplication::processEvents();
+}
+
+// Each format tool and entry is enabled by the kind of the current object as the designer's
+// update rules give it: the character formats for all but pictures, picture fields and buttons,
+// the fill for all but buttons, group frames and check boxes, the frame for labels, edit fields,
+// address numbers, multi-line fields, pictures and picture fields, the alignment for labels, the
+// scaling for pictures and picture fields, loading for pictures. Without a current object only
+// the character formats (of the card's tab) are.
+TEST_F(MaskDesigner, EachFormatToolIsEnabledByTheKindOfTheCurrentObject)
+{
+    MaskeDesignerDoc* designer = DesignTheSurname();
+    ASSERT_NE(designer, nullptr);
+    const int surname = IndexOf(*designer, QStringLiteral("NACHNAME"));
+    ASSERT_GE(surname, 0);
+    using K = MaskKind;
+    const auto among = [](K kind, std::initializer_list<K> kinds) {
+        return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+    };
+    namespace c = command;
+    // The commands of one rule, and the rule for a current object of the kind.
+    const std::vector<std::pair<std::vector<const Command*>, std::function<bool(K)>>> rules = {
+        {{&c::FontNormal, &c::FontBold, &c::FontItalic, &c::FontUnderline, &c::FontStrikeOut,
+          &c::FontColour, &c::TextColourButton, &c::FontFace},
+         [&](K k) {
+             return !among(k, {K::Picture, K::PictureField, K::Button});
+         }},
+        {{&c::AlignLeft, &c::AlignCentre, &c::AlignRight, &c::AlignJustified},
+         [](K k) { return k == K::Label; }},
+        {{&c::NoFill, &c::FillColour, &c::FillColourButton},
+         [&](K k) {
+             return !among(k, {K::Button, K::GroupFrame, K::CheckBox});
+         }},
+        {{&c::ObjectFrame, &c::FrameButton},
+         [&](K k) {
+             return among(k, {K::Label, K::Edit, K::AddressNumber, K::MultiLineEdit,
+                              K::PictureField, K::Picture});
+         }},
+        {{&c::ScalePicture, &c::ScaleWithFrame, &c::FullSize, &c::ActualSize},
+         [&](K k) {
+             return among(k, {K::Picture, K::PictureField});
+         }},
+        {{&c::LoadObjectPicture}, [](K k) { return k == K::Picture; }},
+        {{&c::BringToFront, &c::SendToBack}, [](K) { return true; }},
+    };
+    CommandRouter& router = CommandRouter::Instance();
+    const auto check = [&](const QString& where, K kind) {
+        router.UpdateStates();
+        for (const auto& [commands, rule] : rules) {
+            const bool wanted = rule(kind);
+            for (const Command* command : commands) {
+                EXPECT_EQ(router.IsEnabled(command->id), wanted)
+                    << where.toStdString() << ' ' << command->id;
+                if (QAction* action = router.Find(*command)) {
+                    EXPECT_EQ(action->isEnabled(), wanted)
+                        << where.toStdString() << ' ' << command->id;
+                }
+            }
+        }
+    };
+    MaskObject& record = designer->Content().objects[std::size_t(surname)].record;
+    const K original = record.kind;
+    for (const K kind :
+         {K::Edit, K::MultiLineEdit, K::ComboBox, K::ListBox, K::CheckBox, K::AddressNumber,
+          K::SecondaryAddresses, K::Label, K::GroupFrame, K::Picture, K::PictureField, K::Button}) {
+        record.kind = kind;
+        designer->SelectObject(surname);
+        check(QStringLiteral("kind %1").arg(int(kind)), kind);
+    }
+    record.kind = original;
+    // Without a current object: the characters of the card's tab alone.
+    designer->SelectObject(-1);
+    router.UpdateStates();
+    for (const auto& [commands, rule] : rules) {
+        const bool wanted = commands.front() == &c::FontNormal;
+        for (const Command* command : commands) {
+            EXPECT_EQ(router.IsEnabled(command->id), wanted) << "none " << command->id;
+        }
+    }
+    if (designer->IsChanged())
+        Messages().Expect(text::MaskChangedSave, Answer::No);
+    ASSERT_TRUE(designer->CloseDesigner(true));
 }
