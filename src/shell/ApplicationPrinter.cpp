@@ -31,8 +31,7 @@ int Twips(int hundredthsOfMillimetre)
     return qRound(hundredthsOfMillimetre * 1440.0 / 2540.0);
 }
 
-// A margin the dialog gives back as it was shown keeps its setting, which the shown
-// centimetres would round.
+// A margin the dialog gives back as it was shown keeps its setting as it was.
 void TakeMargin(int& setting, double shown, double chosen)
 {
     if (chosen != shown)
@@ -57,9 +56,9 @@ void OnFilePageSetup(QWidget* parent)
 {
     QPrinter& printer = Printer();
     ProgramSettings& s = ProgramSettings::Current();
-    // Through millimetres: points would make A4's 210 mm 20,99 cm.
-    const QSizeF paper =
-        printer.pageLayout().fullRect(QPageLayout::Millimeter).size() * (1440.0 / 25.4);
+    // Through millimetres: points would round A4's 210 mm down.
+    const QSizeF millimetres = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const QSizeF paper = millimetres * (1440.0 / 25.4);
     const PageMeasures shown{.width = qRound(paper.width()),
                              .height = qRound(paper.height()),
                              .left = Twips(s.marginLeft),
@@ -67,6 +66,8 @@ void OnFilePageSetup(QWidget* parent)
                              .right = Twips(s.marginRight),
                              .bottom = Twips(s.marginBottom)};
     PageSetupDialog dialog(shown, parent);
+    // The settings' hundredths of a millimetre as they are, not through twips.
+    dialog.ShowMillimetres(millimetres, SettingsMargins());
     const PageMeasures unchanged = dialog.Measures();
     const QMarginsF before = dialog.MarginsInMillimetres();
     if (dialog.exec() != QDialog::Accepted)

@@ -583,13 +583,20 @@ TEST(ApplicationPrinterTest, ThePageSetupShowsTheMarginsInMillimetresAndKeepsThe
             EXPECT_TRUE(box->isEnabled());
             EXPECT_TRUE(box->text().endsWith(u" mm")) << box->text().toStdString();
         }
-        // The paper as the printer has it, not rounded down through points (A4: 210,0 mm).
+        // The paper as the printer has it, not rounded down through points (A4: 210,00 mm).
         const QSizeF paper =
             ApplicationPrinter::Printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
         EXPECT_NEAR(boxes[0]->value(), paper.width(), 0.0051);
         EXPECT_NEAR(boxes[1]->value(), paper.height(), 0.0051);
+        // The margins as the settings keep them and the printer's properties show them, in
+        // hundredths of a millimetre.
+        QStringList margins;
+        for (QDoubleSpinBox* box : boxes.mid(2))
+            margins << box->text();
+        margins.sort();
+        EXPECT_EQ(margins.join(u" | "), QStringLiteral("12,34 mm | 15,00 mm | 20,00 mm | 9,99 mm"));
         for (QDoubleSpinBox* box : boxes)
-            if (box->text() == QStringLiteral("20,0 mm"))
+            if (box->text() == QStringLiteral("20,00 mm"))
                 box->setValue(25); // the top margin
         dialog.accept();
     });

@@ -160,6 +160,16 @@ PageMeasures PageSetupDialog::Measures() const
             .bottom = Twips(m_bottom->value())};
 }
 
+void PageSetupDialog::ShowMillimetres(const QSizeF& paper, const QMarginsF& margins)
+{
+    m_width->setValue(paper.width());
+    m_height->setValue(paper.height());
+    m_left->setValue(margins.left());
+    m_top->setValue(margins.top());
+    m_right->setValue(margins.right());
+    m_bottom->setValue(margins.bottom());
+}
+
 QMarginsF PageSetupDialog::MarginsInMillimetres() const
 {
     return QMarginsF(m_left->value(), m_top->value(), m_right->value(), m_bottom->value());

@@ -31,6 +31,8 @@ public:
 
     // The chosen size and margins.
     PageMeasures Measures() const;
+    // Shows the paper and margins of a caller that keeps them in millimetres, finer than twips.
+    void ShowMillimetres(const QSizeF& paper, const QMarginsF& margins);
     // The margins as shown, in millimetres, for a caller that keeps them finer than twips.
     QMarginsF MarginsInMillimetres() const;
 

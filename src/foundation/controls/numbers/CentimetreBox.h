@@ -26,8 +26,9 @@ inline QDoubleSpinBox* CentimetreBox(double minimum, double maximum, QWidget* pa
     return LengthBox(minimum, maximum, 2, 0.25, text::CentimetreSuffix, parent);
 }
 
-// One decimal, a millimetre a step.
+// Two decimals, as the settings keep margins (hundredths of a millimetre) and as the printer's
+// properties show them; a millimetre a step.
 inline QDoubleSpinBox* MillimetreBox(double minimum, double maximum, QWidget* parent)
 {
-    return LengthBox(minimum, maximum, 1, 1, text::Millimetres, parent);
+    return LengthBox(minimum, maximum, 2, 1, text::Millimetres, parent);
 }
