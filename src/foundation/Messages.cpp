@@ -4,6 +4,7 @@
 #include "resources/texts/Common.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
@@ -128,34 +129,56 @@ int WidthOf(QTextDocument& measure, const QString& line)
     return int(std::ceil(measure.idealWidth()));
 }
 
-// A line naming a path wider than the box: it is broken after a separator of the path (a slash
-// or a backslash), never at a blank or hyphen inside a name, into lines no wider than the box where
-// the names allow. The words after the path's last separator go with its last name.
-QString BrokenAtSeparators(const QString& line, QTextDocument& measure, int width)
+// Invisible marks that lead the label's wrapping through a path: a line may break after a
+// separator, and not at a blank or after a hyphen inside a name. They are the label's alone: a
+// copy of the text holds the path as it is (KeepCopiesPlain).
+constexpr char16_t kBreakHere = u'\u200B'; // zero width space
+constexpr char16_t kNoBreak = u'\u2060';   // word joiner
+constexpr char16_t kFixedBlank = u'\u00A0';
+
+// A line naming a path wider than the box: it may break only after a separator of the path (a
+// slash or a backslash), never at a blank or hyphen inside a name; the label breaks it into lines
+// no wider than the box where the names allow. The words after the path's last separator go with
+// its last name. No line break is put into the text itself: a copy would carry it.
+QString BrokenAtSeparators(const QString& line)
 {
     const QRegularExpressionMatch path = PathStart().match(line);
     if (!path.hasMatch())
         return line;
-    QStringList pieces;
-    qsizetype start = 0;
+    QString marked = line.left(path.capturedStart(2));
     for (qsizetype at = path.capturedStart(2); at < line.size(); ++at) {
-        if (line[at] == u'/' || line[at] == u'\\') {
-            pieces << line.mid(start, at + 1 - start);
-            start = at + 1;
+        const QChar c = line[at];
+        if (c == u' ') {
+            marked += kFixedBlank;
+            continue;
         }
+        marked += c;
+        if (c == u'/' || c == u'\\')
+            marked += kBreakHere;
+        else if (c == u'-')
+            marked += kNoBreak;
     }
-    pieces << line.mid(start);
-    QStringList lines;
-    QString current;
-    for (const QString& piece : pieces) {
-        if (!current.isEmpty() && WidthOf(measure, current + piece) > width) {
-            lines << current;
-            current.clear();
-        }
-        current += piece;
-    }
-    lines << current;
-    return lines.join(u'\n');
+    return marked;
+}
+
+// The text as the message gave it, without the marks that lead the label's wrapping.
+QString Unmarked(QString text)
+{
+    text.remove(kBreakHere);
+    text.remove(kNoBreak);
+    return text.replace(kFixedBlank, u' ');
+}
+
+// While the box is shown, what is copied of its text (Strg+C on the box, a selection in its
+// label) reaches the clipboard without the marks of its paths.
+void KeepCopiesPlain(QMessageBox& box)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::changed, &box, [clipboard](QClipboard::Mode mode) {
+        const QString copied = clipboard->text(mode);
+        if (copied.contains(kBreakHere) || copied.contains(kNoBreak))
+            clipboard->setText(Unmarked(copied), mode);
+    });
 }
 
 // The box is made wide enough for the widest such line, as far as the screen allows, so that a
@@ -196,10 +219,11 @@ void KeepRowsWhole(QMessageBox& box)
     QStringList shown;
     for (const QString& line : lines) {
         shown << (!line.contains(u'\t') && WidthOf(document, line) > width
-                      ? BrokenAtSeparators(line, document, width - 1)
+                      ? BrokenAtSeparators(line)
                       : line);
     }
     box.setText(shown.join(u'\n'));
+    KeepCopiesPlain(box);
 }
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "support/TextCases.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -295,7 +298,8 @@ TEST(ShowMessage, APathIsNotBrokenInside)
 
 // A path wider than three quarters of the screen was broken where the label found room: at a
 // blank inside a folder's name ("Norvex Software / GmbH"). It is broken only after a separator,
-// into lines the box holds.
+// into lines the box holds. A selection of its text copied holds the path as it is, without
+// the breaks.
 TEST(ShowMessage, APathTooWideIsBrokenOnlyAfterASeparator)
 {
     QString path = QStringLiteral("/home/eva");
@@ -305,6 +309,7 @@ TEST(ShowMessage, APathTooWideIsBrokenOnlyAfterASeparator)
     const QString text =
         u"Die Datei "_qs + path + u" kann nicht geöffnet werden!\nBitte prüfen."_qs;
     QStringList lines;
+    QStringList copied;
     int labelWidth = 0;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -326,6 +331,20 @@ TEST(ShowMessage, APathTooWideIsBrokenOnlyAfterASeparator)
                 lines << block.text().mid(line.textStart(), line.textLength());
             }
         }
+        // The whole text selected and copied, and a part across a break.
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const QString shown = label->text();
+        // (Its blanks inside the path do not break.)
+        const qsizetype from = shown.indexOf(u"GmbH\u00A02");
+        const qsizetype to = shown.indexOf(u"GmbH\u00A09");
+        ASSERT_TRUE(from > 0 && to > from);
+        for (const auto& [start, length] :
+             {std::pair{qsizetype(0), shown.size()}, std::pair{from, to - from}}) {
+            clipboard->clear();
+            label->setSelection(int(start), int(length));
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            copied << clipboard->text();
+        }
         box->accept();
     });
     ShowMessageText(text, Buttons::Ok, Icon::Error);
@@ -333,13 +352,21 @@ TEST(ShowMessage, APathTooWideIsBrokenOnlyAfterASeparator)
     ASSERT_GT(lines.size(), 3);
     EXPECT_LE(labelWidth, screenWidth * 3 / 4 + 1);
     // Every line of the path but its last ends with a separator.
+    // The lines as they read: the label's marks for its wrapping take no room.
+    for (QString& line : lines)
+        line = line.remove(QChar(0x200B)).remove(QChar(0x2060)).replace(QChar(0xA0), u' ');
     const qsizetype last =
         std::ranges::find_if(
             lines, [](const QString& line) { return line.contains(u"Kunden-Liste 2026.tvn"); }) -
         lines.begin();
     ASSERT_LT(last, lines.size()) << lines.join(u'|').toStdString();
-    for (qsizetype l = 0; l < last; ++l)
-        EXPECT_TRUE(lines[l].endsWith(u'/')) << lines[l].toStdString();
+    for (qsizetype l = 0; l < last; ++l) {
+        EXPECT_TRUE(lines[l].trimmed().endsWith(u'/')) << lines[l].toStdString();
+    }
+    ASSERT_EQ(copied.size(), 2);
+    EXPECT_EQ(copied[0], text);
+    EXPECT_EQ(copied[1],
+              text.mid(text.indexOf(u"GmbH 2"), text.indexOf(u"GmbH 9") - text.indexOf(u"GmbH 2")));
 }
 
 // A narrow box broke "Es wurden 6 / Datensätze importiert." between the count and its noun: the
