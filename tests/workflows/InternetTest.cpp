@@ -372,13 +372,19 @@ TEST_F(Internet, ZurueckAndVorwaertsShowAtOnceWhereThePageCanGo)
     };
     ASSERT_TRUE(Trigger(command::PageBack));
     ASSERT_TRUE(arrives(contents, false, true)) << "Zurück";
-    ASSERT_TRUE(WaitFor([&] { return contentsLoaded; }));
-    // The first link of the contents, followed by its keys.
-    QWidget* view = seite->Widget()->focusProxy() ? seite->Widget()->focusProxy() : seite->Widget();
-    view->setFocus();
-    QTest::keyClick(view, Qt::Key_Tab);
-    QTest::keyClick(view, Qt::Key_Return);
+    // The first link of the contents, followed by its keys. The contents may come back from the
+    // browser's cache of pages gone back from, without a load of their own: until they stand, the
+    // keys go nowhere and are given again.
     const QUrl linked = QUrl::fromLocalFile(folder.filePath(u"adressfenster.html"_s));
+    WaitFor([&] { return contentsLoaded; }, 2000);
+    for (int attempt = 0; attempt < 10 && seite->Url() != linked; ++attempt) {
+        QWidget* view =
+            seite->Widget()->focusProxy() ? seite->Widget()->focusProxy() : seite->Widget();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Tab);
+        QTest::keyClick(view, Qt::Key_Return);
+        WaitFor([&] { return seite->Url() == linked; }, 1500);
+    }
     ASSERT_TRUE(arrives(linked, true, false)) << "the link";
     ASSERT_TRUE(Trigger(command::PageBack));
     ASSERT_TRUE(arrives(contents, false, true)) << "Zurück";
