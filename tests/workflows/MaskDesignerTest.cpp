@@ -182,6 +182,28 @@ protected:
         return designer;
     }
 
+    // The designer of the file open, with a new edit field NEU on the form, saved when asked.
+    MaskeDesignerDoc* DesignerWithNewField(bool save)
+    {
+        if (!Trigger(command::MaskDesigner))
+            return nullptr;
+        MaskeDesignerDoc* designer = Designer();
+        if (!designer ||
+            !AddField(*designer, QRect(QPoint(400, 600), QPoint(520, 620)), QStringLiteral("NEU")))
+            return nullptr;
+        if (save && !Trigger(command::SaveRecord))
+            return nullptr;
+        return designer;
+    }
+
+    // Whether the active address window's table has the field NEU.
+    bool TableHasTheNewField()
+    {
+        const auto& fields = Doc().Table()->Fields();
+        return std::any_of(fields.begin(), fields.end(),
+                           [](const dbase::Field& field) { return field.name == "NEU"; });
+    }
+
     // Saves the change just made, then closes the designer while another user has the table
     // open: the question is answered Yes and the rebuild refused. Before the close, while the
     // refusal is shown and after it, the mask on disk is the one the designer found (mask), the
@@ -368,11 +390,9 @@ TEST_F(MaskDesigner, NoToTheRebuildPutsTheOldMaskBack)
 {
     const QString path = WriteSample(5);
     ASSERT_TRUE(Start({path}));
-    ASSERT_TRUE(Trigger(command::MaskDesigner));
-    MaskeDesignerDoc& designer = *Designer();
-    ASSERT_TRUE(
-        AddField(designer, QRect(QPoint(400, 600), QPoint(520, 620)), QStringLiteral("NEU")));
-    ASSERT_TRUE(Trigger(command::SaveRecord));
+    MaskeDesignerDoc* opened = DesignerWithNewField(true);
+    ASSERT_TRUE(opened);
+    MaskeDesignerDoc& designer = *opened;
 
     Messages().Expect(text::FieldsChangedRebuild, Answer::No);
     ASSERT_TRUE(designer.CloseDesigner(true));
@@ -403,9 +423,7 @@ TEST_F(MaskDesigner, ASavedFieldWaitsForItsTableAndARefusedRebuildKeepsFileAndDe
     ASSERT_TRUE(designer.CloseDesigner(true));
     QApplication::processEvents();
     EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
-    const auto& fields = Doc().Table()->Fields();
-    EXPECT_TRUE(std::any_of(fields.begin(), fields.end(),
-                            [](const dbase::Field& field) { return field.name == "NEU"; }));
+    EXPECT_TRUE(TableHasTheNewField());
 }
 
 // A design saved with a field the table lacks is on the disk at once: a designer that never
@@ -415,11 +433,9 @@ TEST_F(MaskDesigner, ASavedFieldOutlivesADesignerThatNeverCloses)
 {
     const QString path = WriteSample(5);
     ASSERT_TRUE(Start({path}));
-    ASSERT_TRUE(Trigger(command::MaskDesigner));
-    MaskeDesignerDoc& designer = *Designer();
-    ASSERT_TRUE(
-        AddField(designer, QRect(QPoint(400, 600), QPoint(520, 620)), QStringLiteral("NEU")));
-    ASSERT_TRUE(Trigger(command::SaveRecord));
+    MaskeDesignerDoc* opened = DesignerWithNewField(true);
+    ASSERT_TRUE(opened);
+    MaskeDesignerDoc& designer = *opened;
     ASSERT_FALSE(designer.IsChanged());
 
     const QDir folder(Folder());
@@ -445,9 +461,7 @@ TEST_F(MaskDesigner, ASavedFieldOutlivesADesignerThatNeverCloses)
     ASSERT_TRUE(next.CloseDesigner(true));
     QApplication::processEvents();
     EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
-    const auto& fields = Doc().Table()->Fields();
-    EXPECT_TRUE(std::any_of(fields.begin(), fields.end(),
-                            [](const dbase::Field& field) { return field.name == "NEU"; }));
+    EXPECT_TRUE(TableHasTheNewField());
     EXPECT_FALSE(QFileInfo::exists(WaitingMaskPath(copy)));
 }
 
@@ -838,9 +852,7 @@ TEST_F(MaskDesigner, ANewFieldKeptAtTheRebuildQuestionIsInTheTableWithEveryRecor
     QApplication::processEvents();
     EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
     EXPECT_EQ(Doc().Table()->Table().RecCount(), records);
-    const auto& fields = Doc().Table()->Fields();
-    EXPECT_TRUE(std::any_of(fields.begin(), fields.end(),
-                            [](const dbase::Field& field) { return field.name == "NEU"; }));
+    EXPECT_TRUE(TableHasTheNewField());
 }
 
 TEST_F(MaskDesigner, TheFrameDialogGivesTheSelectedFieldsTheirWindowFrame)

@@ -485,11 +485,7 @@ TEST_F(RecordWork, ShiftDelAsksToDeleteTheRecordFromEveryKindOfField)
                               "ANREDE", "NEWSLETTER"}) {
         SCOPED_TRACE(field);
         const QString name = QString::fromLatin1(field);
-        EingabeFeld* edit = nullptr;
-        for (const FensterView::Field& entry : doc.View().Fields()) {
-            if (entry.edit->FieldName() == name)
-                edit = entry.edit;
-        }
+        EingabeFeld* edit = FieldControl(name);
         ASSERT_TRUE(edit);
         doc.View().ShowCard(edit->Card());
         doc.View().ShownControl(edit->Index())->setFocus();
