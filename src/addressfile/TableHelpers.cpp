@@ -58,6 +58,16 @@ bool ReportIncompleteTable(dbase::Table& table, const QString& path)
     return true;
 }
 
+void ReportPartOfARecordKept(std::uint32_t recNo, const QString& path)
+{
+    if (recNo == 0)
+        return;
+    ShowMessageText(text::PartOfALostRecordKept.Str().replace(QStringLiteral("%1"),
+                                                              FormatNumber(double(recNo), 0)) +
+                        path,
+                    Buttons::Ok, Icon::Warning);
+}
+
 std::string NativePath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();

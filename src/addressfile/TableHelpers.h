@@ -65,6 +65,10 @@ void ShowMessageWithPath(const Text& text, const QString& path);
 // them all.
 bool ReportIncompleteTable(dbase::Table& table, const QString& path);
 
+// Tells the user, with the path, that packing kept what the file still held of a record lost at
+// its end, now record recNo (warning icon). Nothing for recNo 0.
+void ReportPartOfARecordKept(std::uint32_t recNo, const QString& path);
+
 // Tells the user why a record could not be written, as the two steps above do.
 void ReportWriteError(const dbase::Error& error);
 

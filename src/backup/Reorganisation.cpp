@@ -46,6 +46,71 @@ dbase::Error GiveANumber(dbase::Table& table, std::uint32_t recNo, int given, in
     return table.Change();
 }
 
+QString EightDigits(int number)
+{
+    return QStringLiteral("%1").arg(number, 8, 10, QChar(u'0'));
+}
+
+// The highest number of a field over the table's records.
+dbase::Error HighestIn(dbase::Table& table, int field, int& highest)
+{
+    highest = 0;
+    for (std::uint32_t recNo = 1; recNo <= table.RecCount(); ++recNo) {
+        if (dbase::Error error = table.Go(recNo))
+            return error;
+        highest = std::max(highest, QString::fromStdString(table.Record().Text(field)).toInt());
+    }
+    return {};
+}
+
+// A secondary address of which the file held only a part lost with the rest the number of the
+// address it belongs to, which ends its record. It gets its own number anew when that was lost
+// too, and, its address unknown, stands under a new empty address numbered host, where the user
+// finds it. own and owner are its numbers afterwards; hosted tells whether the address is new.
+dbase::Error KeepSecondaryPart(dbase::Table& addresses, dbase::Table& secondary,
+                               std::uint32_t recNo, int host, int& own, int& owner, bool& hosted)
+{
+    hosted = false;
+    const auto numberField = secondary.FieldIndex("NUMER");
+    const auto ownerField = secondary.FieldIndex("A_NUMER");
+    const auto addressNumber = addresses.FieldIndex(SystemFields::kNumber);
+    if (!numberField || !ownerField || !addressNumber)
+        return {};
+    if (dbase::Error error = secondary.Go(recNo))
+        return error;
+    own = QString::fromStdString(secondary.Record().Text(*numberField)).toInt();
+    owner = QString::fromStdString(secondary.Record().Text(*ownerField)).toInt();
+    if (own <= 0) {
+        if (dbase::Error error = HighestIn(secondary, *numberField, own))
+            return error;
+        ++own;
+    }
+    if (owner <= 0) {
+        if (host <= 0) {
+            if (dbase::Error error = HighestIn(addresses, *addressNumber, host))
+                return error;
+            ++host;
+        }
+        addresses.Blank();
+        if (dbase::Error error =
+                addresses.Record().SetText(*addressNumber, EightDigits(host).toStdString()))
+            return error;
+        if (dbase::Error error = addresses.Append())
+            return error;
+        owner = host;
+        hosted = true;
+    }
+    if (dbase::Error error = secondary.Go(recNo))
+        return error;
+    if (dbase::Error error =
+            secondary.Record().SetText(*numberField, EightDigits(own).toStdString()))
+        return error;
+    if (dbase::Error error =
+            secondary.Record().SetText(*ownerField, EightDigits(owner).toStdString()))
+        return error;
+    return secondary.Change();
+}
+
 } // namespace
 
 ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondary,
@@ -82,14 +147,34 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
     if (madeWhole != 0)
         if (dbase::Error error = GiveANumber(**table, madeWhole, numberForAPart, partNumber))
             return {Ausgang::Fehler, PackFailure(error, text::ReorganiseFailed)};
-    if (secondaryTable)
-        if (dbase::Error error = secondaryTable->Pack())
+    std::uint32_t secondaryWhole = 0;
+    int secondaryNumber = 0, owner = 0;
+    bool hosted = false;
+    if (secondaryTable) {
+        if (dbase::Error error = secondaryTable->Pack(&secondaryWhole))
             return {Ausgang::Fehler, PackFailure(error, text::ReorganiseFailed)};
+        // The new address for a secondary address whose own was lost comes after the number
+        // given to a part of an address.
+        const int host = numberForAPart <= 0                                     ? 0
+                         : partNumber >= numberForAPart && partNumber < 99999999 ? partNumber + 1
+                                                                                 : numberForAPart;
+        if (secondaryWhole != 0)
+            if (dbase::Error error = KeepSecondaryPart(**table, *secondaryTable, secondaryWhole,
+                                                       host, secondaryNumber, owner, hosted))
+                return {Ausgang::Fehler, PackFailure(error, text::ReorganiseFailed)};
+    }
     if (dbase::Error error = (*table)->CompressMemo())
         return {Ausgang::Fehler, PackFailure(error, text::MemoPackFailed)};
-    if (madeWhole == 0)
-        return {Ausgang::Reorganisiert, text::FileReorganised};
-    return {Ausgang::Reorganisiert, text::FileReorganised + QStringLiteral("\n\n") +
-                                        text::PartOfARecordKept.Str().replace(
-                                            QStringLiteral("%1"), QString::number(partNumber))};
+    QString message = text::FileReorganised;
+    if (madeWhole != 0)
+        message += QStringLiteral("\n\n") + text::PartOfARecordKept.Str().replace(
+                                                QStringLiteral("%1"), QString::number(partNumber));
+    if (secondaryWhole != 0)
+        message +=
+            QStringLiteral("\n\n") +
+            (hosted ? text::PartOfASecondaryAddressHosted : text::PartOfASecondaryAddressKept)
+                .Str()
+                .replace(QStringLiteral("%1"), QString::number(secondaryNumber))
+                .replace(QStringLiteral("%2"), QString::number(owner));
+    return {Ausgang::Reorganisiert, message};
 }

@@ -1,11 +1,14 @@
 #include "backup/ReorganiseNow.h"
 
 #include "addressfile/AdressTabelle.h"
+#include "addressfile/TableHelpers.h"
+#include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "backup/Reorganisation.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
+#include "platform/Paths.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/Common.h"
@@ -13,6 +16,18 @@
 #include "shell/StatusPanes.h"
 
 #include <QCoreApplication>
+
+namespace {
+
+// True when the secondary-address table counts more records than it holds.
+bool SecondaryTableCut(const QString& addressFile)
+{
+    auto table = dbase::Table::Open(
+        NativePath(paths::Resolve(NebenadressTabelle::PathFor(addressFile))), {.readOnly = true});
+    return table && (*table)->StatedCount() > (*table)->RecCount();
+}
+
+} // namespace
 
 bool ReorganiseNow(FensterDoc& doc, ReorganiseReport report)
 {
@@ -30,10 +45,12 @@ bool ReorganiseNow(FensterDoc& doc, ReorganiseReport report)
         const QString path = doc.Path();
         const bool secondary = doc.HasSecondaryAddresses();
         // A record of which a file cut short holds a part may have lost its address number
-        // with the rest: it takes one that no record, lost or linked to, can have had.
+        // with the rest, and a secondary address so held always loses its address's: each
+        // takes one that no record, lost or linked to, can have had.
         int numberForAPart = 0;
         if (AdressTabelle* table = doc.Table();
-            table && table->Table().StatedCount() > table->RecordCount()) {
+            table && (table->Table().StatedCount() > table->RecordCount() ||
+                      (secondary && SecondaryTableCut(path)))) {
             int highest = 0;
             if (!table->HighestNumber(highest) && highest < 99999999)
                 numberForAPart = highest + 1;

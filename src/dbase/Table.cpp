@@ -929,8 +929,10 @@ Error Table::SetProductionIndexFlag(bool present)
     return {};
 }
 
-Error Table::RemoveRecords(std::uint32_t first, std::uint32_t last)
+Error Table::RemoveRecords(std::uint32_t first, std::uint32_t last, std::uint32_t* madeWhole)
 {
+    if (madeWhole)
+        *madeWhole = 0;
     first = std::max<std::uint32_t>(first, 1);
     if (last < first)
         return {};
@@ -940,7 +942,7 @@ Error Table::RemoveRecords(std::uint32_t first, std::uint32_t last)
     progress.last = last;
     return Rewrite(
         [=](std::uint32_t recNo, std::string_view) { return recNo < first || recNo > last; }, false,
-        progress);
+        progress, madeWhole);
 }
 
 Error Table::Pack(std::uint32_t* madeWhole)
@@ -999,7 +1001,7 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
     if (m_batch)
         return {ErrorKind::Invalid, m_path, "a batch is running"};
     if (!m_exclusive)
-        return RewriteInPlace(inPlace);
+        return RewriteInPlace(inPlace, madeWhole);
 
     // Exclusive: the successors are built beside the files and replace them once complete.
     // Held alone, the files have no other rewrite running: successors already beside them are
@@ -1124,7 +1126,7 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
     return m_index->Rebuild();
 }
 
-Error Table::RewriteInPlace(InPlaceCompaction::Progress progress)
+Error Table::RewriteInPlace(InPlaceCompaction::Progress progress, std::uint32_t* madeWhole)
 {
     // Shared: the file stays where others have it open, so records move up within it.
     const bool guard = !m_locks->HoldsAll();
@@ -1137,13 +1139,45 @@ Error Table::RewriteInPlace(InPlaceCompaction::Progress progress)
     });
     if (Error error = RefreshCount())
         return error;
+    // What a file cut short still holds of its first lost record is made a whole record where it
+    // stands, so that the removal moves it with the others instead of cutting it off. A writer
+    // stopped after this finds the record counted, as the header's count reaches beyond it.
+    auto part = PartOfALostRecord();
+    if (!part)
+        return part.GetError();
+    if (!part->empty()) {
+        const std::uint32_t recNo = m_header.recordCount + 1;
+        if (Error error = m_locks->BeginWrite(recNo, 1))
+            return error;
+        Error error = m_file->WriteAt(m_header.RecordOffset(recNo), *part);
+        m_locks->EndAccess(recNo, 1);
+        if (error)
+            return error;
+        m_knownSize = m_header.RecordOffset(std::uint64_t(recNo) + 1);
+        m_header.recordCount = recNo;
+    }
     const std::uint32_t total = m_header.recordCount;
     if (progress.kind == InPlaceCompaction::Kind::Range) {
-        if (progress.first > total)
+        if (progress.first > total && part->empty())
             return {};
         progress.last = std::min(progress.last, total);
     }
+    // The part made whole, when the removal keeps it, ends the table.
+    const bool partStays = !part->empty() && (progress.kind == InPlaceCompaction::Kind::Range
+                                                  ? progress.first > total || progress.last < total
+                                                  : (*part)[0] != '*');
     m_record.SetRecNo(0);
+    // Nothing to remove: the count the header states is set to the records the file now holds.
+    if (progress.kind == InPlaceCompaction::Kind::Range && progress.first > total) {
+        if (Error error = m_file->WriteAt(1, m_header.DateAndCount()))
+            return error;
+        if (Error error = m_file->Sync())
+            return error;
+        m_stated = total;
+        if (madeWhole)
+            *madeWhole = total;
+        return m_index ? m_index->Rebuild() : Error{};
+    }
     Error error = InPlaceCompaction::Run(*m_file, *m_locks, m_header, progress);
     if (error) {
         // Once more from the last note: a passing failure should not leave the run for others.
@@ -1159,7 +1193,12 @@ Error Table::RewriteInPlace(InPlaceCompaction::Progress progress)
             return error;
         }
     }
-    if (m_index && m_header.recordCount != total)
+    if (!part->empty()) {
+        m_stated = m_header.recordCount; // the file holds every record it counts again
+        if (partStays && madeWhole)
+            *madeWhole = m_header.recordCount;
+    }
+    if (m_index && (m_header.recordCount != total || !part->empty()))
         return m_index->Rebuild();
     return {};
 }

@@ -116,8 +116,10 @@ public:
     Error Change(Error* indexUnwritten = nullptr);
     Error Delete(Error* indexUnwritten = nullptr);
     Error Recall(Error* indexUnwritten = nullptr);
-    // Removes records first to last (clamped to the table) for good; later records move up.
-    Error RemoveRecords(std::uint32_t first, std::uint32_t last);
+    // Removes records first to last (clamped to the table) for good; later records move up. What
+    // a file cut short still holds of its first lost record stays, as for Pack.
+    Error RemoveRecords(std::uint32_t first, std::uint32_t last,
+                        std::uint32_t* madeWhole = nullptr);
     // Removes every record marked as deleted. In a file cut short, what is left of the first
     // record lost is kept as a whole record: the fields it holds whole keep their values, the
     // others are blank. Its record number goes to madeWhole (0 when there was none to keep).
@@ -217,7 +219,7 @@ private:
     // What the file still holds of the first record lost at its end, as a whole record with the
     // fields that were cut blank; empty when nothing of it is left.
     Result<std::string> PartOfALostRecord();
-    Error RewriteInPlace(InPlaceCompaction::Progress progress);
+    Error RewriteInPlace(InPlaceCompaction::Progress progress, std::uint32_t* madeWhole);
     // Finishes a removal that another writer left unfinished in the file.
     Error FinishUnfinished(bool& finished);
 

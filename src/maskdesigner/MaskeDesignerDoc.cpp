@@ -106,7 +106,7 @@ bool MaskeDesignerDoc::OnOpenDocument()
         table = ConvertMaskTable(*table);
     if (!table)
         return false;
-    const MaskFormat format = table->Format();
+    MaskFormat format = table->Format();
     auto records = table->Read();
     if (!records || !table->Close())
         return false;
@@ -114,6 +114,17 @@ bool MaskeDesignerDoc::OnOpenDocument()
     m_original = m_stored;
     m_mainFields = DescribeFields(m_stored, false);
     m_secondaryFields = DescribeFields(m_stored, true);
+    // A design saved by a designer that never closed (the program ended on the way) comes back
+    // as saved, and closing builds it into the tables as it would have then.
+    if (!m_newFile) {
+        if (auto waiting = ReadWaitingMask(m_maskOwner); waiting && TablesMustFollow(*waiting)) {
+            m_stored = std::move(*waiting);
+            format = MaskFormat::Current;
+            ShowMessageById(text::WaitingMaskTaken, Buttons::Ok, Icon::Information);
+        } else {
+            QFile::remove(WaitingMaskPath(m_maskOwner));
+        }
+    }
     m_content = MaskenAufbau::LoadMask(m_stored, {.format = format, .readOwner = true});
 
     const Settings settings;
@@ -322,9 +333,13 @@ bool MaskeDesignerDoc::StoreRecords(std::vector<MaskObject> records)
 {
     // A mask whose fields the tables do not have yet waits for the close, which stores it in one
     // step with the rebuilt table: whoever opens the file meanwhile finds the mask that fits.
+    // Until then it waits on the disk beside the mask table, where the next designer finds it
+    // should this one never close.
     const bool waits = TablesMustFollow(records);
-    if (!waits && !WriteMaskTable(m_maskOwner, records))
+    if (!(waits ? WriteWaitingMask(m_maskOwner, records) : WriteMaskTable(m_maskOwner, records)))
         return false;
+    if (!waits)
+        QFile::remove(WaitingMaskPath(m_maskOwner));
     m_stored = std::move(records);
     return true;
 }
@@ -470,6 +485,9 @@ bool MaskeDesignerDoc::CloseNewFile(bool ask)
 void MaskeDesignerDoc::Destroy(bool reopen)
 {
     m_closing = true;
+    // Built into the tables, or dropped by the user: nothing waits any longer.
+    if (!m_newFile)
+        QFile::remove(WaitingMaskPath(m_maskOwner));
     ClearStatusTexts();
     if (CMainFrame* frame = CMainFrame::Instance())
         frame->RemoveWindow(*this);

@@ -6,6 +6,9 @@
 #include "addressfile/formats/TabellenFormat.h"
 #include "resources/texts/AddressFile.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 using FormatkatalogTest = AddressFileTest;
 
 namespace {
@@ -213,6 +216,32 @@ TEST(TabellenFormat, ATableLayoutOfTheLargestSizeKeepsItsSettings)
     EXPECT_EQ(Formatobjekt::FromEntry(entries.last()).Kind(), ObjektArt::Einstellungen);
     EXPECT_EQ(MaxObjects(KatalogArt::Etikett), 119);
     EXPECT_EQ(MaxObjects(KatalogArt::Liste), 120);
+}
+
+// A catalogue cut short within its last format: a deletion packs it and keeps that format with
+// the entries it holds whole, and says so.
+TEST_F(FormatkatalogTest, PackingKeepsTheFormatACutCatalogueHoldsPartOf)
+{
+    const QString path = PathOf(u"Kunden.lst"_qs);
+    int recordLength = 0;
+    {
+        auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Create);
+        ASSERT_TRUE(designer);
+        for (const char* name : {"A", "B", "C"})
+            ASSERT_NE(
+                designer->Save({}, QString::fromLatin1(name), {Entry({"70"})}, AddressFile()).recNo,
+                0u);
+        recordLength = OpenTable(path, 121)->RecordLength();
+    }
+    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - recordLength / 2 - 1));
+    auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
+    ASSERT_TRUE(designer);
+    messages.ExpectContaining(u"Vom Datensatz Nr. 2 war nur ein Teil vorhanden"_qs);
+    ASSERT_TRUE(designer->Delete(1));
+    const auto names = designer->List();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].name, u"B");
+    EXPECT_EQ(names[1].name, u"C");
 }
 
 TEST_F(FormatkatalogTest, TheLastFormatIsRememberedPerFileAndKind)

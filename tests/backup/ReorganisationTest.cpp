@@ -11,6 +11,8 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -91,6 +93,50 @@ TEST_F(Reorganisation, DeletedRecordsLeaveBothTablesAndTheRestStays)
     auto table =
         dbase::Table::Open(NativePath(m_path), {.productionIndex = dbase::OpenProductionIndex()});
     ASSERT_TRUE(table);
+}
+
+// A secondary-address table cut short within its last record lost, with the end of the record,
+// the number of the address it belongs to: the part stays, with a number of its own, under a new
+// empty address, and the closing message says where.
+TEST_F(Reorganisation, APartOfASecondaryAddressStaysUnderANewAddress)
+{
+    std::string kept;
+    int recordLength = 0;
+    {
+        auto table = dbase::Table::Open(NativePath(m_secondary), {.exclusive = true});
+        ASSERT_TRUE(table);
+        recordLength = (*table)->RecordLength();
+        ASSERT_FALSE((*table)->Go((*table)->RecCount()));
+        if ((*table)->Record().Deleted()) {
+            ASSERT_FALSE((*table)->Recall());
+        }
+        kept = (*table)->Record().Text(0);
+    }
+    QFile::resize(m_secondary, QFileInfo(m_secondary).size() - recordLength / 2 - 1);
+    const std::size_t secondaries = LiveRecords(m_secondary).size() + 1;
+
+    const ReorganisationsErgebnis result = Reorganisieren(m_path, true, 1000);
+    ASSERT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::Reorganisiert)
+        << result.message.toStdString();
+    EXPECT_TRUE(result.message.contains(QStringLiteral("neuen, leeren Adresse Nr. 1000")))
+        << result.message.toStdString();
+    auto table = dbase::Table::Open(NativePath(m_secondary));
+    ASSERT_TRUE(table);
+    ASSERT_EQ((*table)->RecCount(), secondaries);
+    EXPECT_EQ((*table)->StatedCount(), secondaries);
+    ASSERT_FALSE((*table)->Go((*table)->RecCount()));
+    EXPECT_EQ((*table)->Record().Text(0), kept);
+    EXPECT_EQ((*table)->Record().Text(*(*table)->FieldIndex("A_NUMER")), "00001000");
+    const std::string ownText = (*table)->Record().Text(*(*table)->FieldIndex("NUMER"));
+    const int own = std::stoi(ownText);
+    EXPECT_GT(own, 0);
+    for (std::uint32_t recNo = 1; recNo < (*table)->RecCount(); ++recNo) {
+        ASSERT_FALSE((*table)->Go(recNo));
+        EXPECT_NE(std::stoi((*table)->Record().Text(*(*table)->FieldIndex("NUMER"))), own);
+    }
+    const auto addresses = LiveRecords(m_path);
+    EXPECT_EQ(addresses.size(), m_live.size() + 1);
+    EXPECT_TRUE(addresses.contains("00001000"));
 }
 
 TEST_F(Reorganisation, AnotherUserKeepsTheFileUnchanged)

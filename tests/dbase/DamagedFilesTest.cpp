@@ -367,6 +367,52 @@ TEST_F(DamagedFiles, ACutTableSaysWhatItLostAndAppendsOnlyWhereNothingIsLeft)
     EXPECT_EQ(table->RecCount(), 7u);
 }
 
+// Packing or removing records, alone or while others have the table open, keeps what a file cut
+// short still holds of its first lost record, as the last record.
+TEST_F(DamagedFiles, RemovalsKeepThePartOfALostRecord)
+{
+    const int recordLength = OpenTable(PathOf("heil.dbf"))->RecordLength();
+    struct Case
+    {
+        bool exclusive;
+        bool pack; // else records 1 to 2 go
+        std::uint32_t left;
+    };
+    for (const Case c : {Case{false, true, 5}, Case{false, false, 4}, Case{true, false, 4}}) {
+        SCOPED_TRACE(testing::Message() << c.exclusive << c.pack);
+        QByteArray dbf = m_dbf;
+        dbf.chop(recordLength / 2 + 1);
+        WriteFile(PathOf("kurz.dbf"), dbf);
+        WriteFile(PathOf("kurz.dbt"), m_dbt);
+        {
+            auto table = OpenTable(PathOf("kurz.dbf"), {.exclusive = c.exclusive});
+            ASSERT_TRUE(table);
+            auto other = c.exclusive ? nullptr : OpenTable(PathOf("kurz.dbf"));
+            if (c.pack) {
+                ASSERT_FALSE(table->Go(2));
+                ASSERT_FALSE(table->Delete());
+            }
+            std::uint32_t madeWhole = 0;
+            ASSERT_FALSE(c.pack ? table->Pack(&madeWhole) : table->RemoveRecords(1, 2, &madeWhole));
+            EXPECT_EQ(madeWhole, c.left);
+            EXPECT_EQ(table->RecCount(), c.left);
+            if (other) {
+                EXPECT_EQ(other->RecCount(), c.left);
+            }
+        }
+        auto table = OpenTable(PathOf("kurz.dbf"));
+        EXPECT_EQ(table->StatedCount(), c.left);
+        ASSERT_EQ(table->RecCount(), c.left);
+        ASSERT_FALSE(table->Go(c.left));
+        EXPECT_EQ(table->Record().Text(0), "Satz 5");
+        const dbase::Field& last = table->Fields().back();
+        EXPECT_EQ(table->Record().Raw().substr(std::size_t(last.offset), std::size_t(last.length)),
+                  std::string(std::size_t(last.length), ' '));
+        EXPECT_EQ(ReadFile(PathOf("kurz.dbf")).size(),
+                  m_dbf.size() - qsizetype(6 - c.left) * recordLength);
+    }
+}
+
 // The first change of a day writes the date into the header. In a table cut short it leaves the
 // count there, which tells the next append, of this or any other program, that records were lost;
 // in a shared table it never takes back a count that another user's append has raised meanwhile.

@@ -39,6 +39,7 @@
 #include "resources/texts/Designer.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
+#include "shell/Openers.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/DropDownToolButton.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
@@ -182,6 +183,28 @@ protected:
         if (designer)
             designer->SelectObject(IndexOf(*designer, QStringLiteral("NACHNAME")));
         return designer;
+    }
+
+    // The designer of the file open, with a new edit field NEU on the form, saved when asked.
+    MaskeDesignerDoc* DesignerWithNewField(bool save)
+    {
+        if (!Trigger(command::MaskDesigner))
+            return nullptr;
+        MaskeDesignerDoc* designer = Designer();
+        if (!designer ||
+            !AddField(*designer, QRect(QPoint(400, 600), QPoint(520, 620)), QStringLiteral("NEU")))
+            return nullptr;
+        if (save && !Trigger(command::SaveRecord))
+            return nullptr;
+        return designer;
+    }
+
+    // Whether the active address window's table has the field NEU.
+    bool TableHasTheNewField()
+    {
+        const auto& fields = Doc().Table()->Fields();
+        return std::any_of(fields.begin(), fields.end(),
+                           [](const dbase::Field& field) { return field.name == "NEU"; });
     }
 
     // Saves the change just made, then closes the designer while another user has the table
@@ -370,11 +393,9 @@ TEST_F(MaskDesigner, NoToTheRebuildPutsTheOldMaskBack)
 {
     const QString path = WriteSample(5);
     ASSERT_TRUE(Start({path}));
-    ASSERT_TRUE(Trigger(command::MaskDesigner));
-    MaskeDesignerDoc& designer = *Designer();
-    ASSERT_TRUE(
-        AddField(designer, QRect(QPoint(400, 600), QPoint(520, 620)), QStringLiteral("NEU")));
-    ASSERT_TRUE(Trigger(command::SaveRecord));
+    MaskeDesignerDoc* opened = DesignerWithNewField(true);
+    ASSERT_TRUE(opened);
+    MaskeDesignerDoc& designer = *opened;
 
     Messages().Expect(text::FieldsChangedRebuild, Answer::No);
     ASSERT_TRUE(designer.CloseDesigner(true));
@@ -405,9 +426,46 @@ TEST_F(MaskDesigner, ASavedFieldWaitsForItsTableAndARefusedRebuildKeepsFileAndDe
     ASSERT_TRUE(designer.CloseDesigner(true));
     QApplication::processEvents();
     EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
-    const auto& fields = Doc().Table()->Fields();
-    EXPECT_TRUE(std::any_of(fields.begin(), fields.end(),
-                            [](const dbase::Field& field) { return field.name == "NEU"; }));
+    EXPECT_TRUE(TableHasTheNewField());
+}
+
+// A design saved with a field the table lacks is on the disk at once: a designer that never
+// closes (the files as the program left them, opened again elsewhere) leaves it to the next one,
+// which shows it as saved and builds it into the table at its close.
+TEST_F(MaskDesigner, ASavedFieldOutlivesADesignerThatNeverCloses)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    MaskeDesignerDoc* opened = DesignerWithNewField(true);
+    ASSERT_TRUE(opened);
+    MaskeDesignerDoc& designer = *opened;
+    ASSERT_FALSE(designer.IsChanged());
+
+    const QDir folder(Folder());
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("danach")));
+    const QString base = QFileInfo(path).completeBaseName();
+    for (const QString& name : folder.entryList({base + u'*'}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(folder.filePath(name), folder.filePath(u"danach/"_qs + name)));
+    const QString copy = folder.filePath(u"danach/"_qs + QFileInfo(path).fileName());
+    Messages().Expect(text::FieldsChangedRebuild, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_FALSE(QFileInfo::exists(WaitingMaskPath(path)));
+
+    ASSERT_TRUE(Openers::Open(DocumentKind::Address, copy));
+    ASSERT_TRUE(Doc().Path().endsWith(u"danach/"_qs + QFileInfo(path).fileName()));
+    EXPECT_TRUE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
+    Messages().Expect(text::WaitingMaskTaken);
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& next = *Designer();
+    EXPECT_GE(IndexOf(next, QStringLiteral("NEU")), 0);
+    EXPECT_FALSE(next.IsChanged());
+    Messages().Expect(text::FieldsChangedRebuild, Answer::Yes);
+    ASSERT_TRUE(next.CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
+    EXPECT_TRUE(TableHasTheNewField());
+    EXPECT_FALSE(QFileInfo::exists(WaitingMaskPath(copy)));
 }
 
 // Only a quick-search flag changed: the mask waits for the index to go, as for a rebuild.
@@ -797,9 +855,7 @@ TEST_F(MaskDesigner, ANewFieldKeptAtTheRebuildQuestionIsInTheTableWithEveryRecor
     QApplication::processEvents();
     EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
     EXPECT_EQ(Doc().Table()->Table().RecCount(), records);
-    const auto& fields = Doc().Table()->Fields();
-    EXPECT_TRUE(std::any_of(fields.begin(), fields.end(),
-                            [](const dbase::Field& field) { return field.name == "NEU"; }));
+    EXPECT_TRUE(TableHasTheNewField());
 }
 
 TEST_F(MaskDesigner, TheFrameDialogGivesTheSelectedFieldsTheirWindowFrame)

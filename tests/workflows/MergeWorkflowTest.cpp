@@ -31,6 +31,7 @@
 #include "resources/texts/Common.h"
 #include "resources/texts/Communication.h"
 #include "resources/texts/DesignerDialogs.h"
+#include "resources/texts/FileDialogs.h"
 #include "resources/texts/Merge.h"
 #include "resources/texts/WordProcessor.h"
 #include "shell/CMainFrame.h"
@@ -1058,6 +1059,36 @@ TEST_F(Merge, DroppedFilesBecomeAttachmentsOfTheFirstLetterByWholePath)
     window->GoTo(1);
     window->AddDroppedAttachments({Folder() + QStringLiteral("/c.txt")}, -1);
     EXPECT_EQ(window->Attachments().size(), 3);
+    CloseMerge();
+}
+
+// Every attachment shows its kind's icon and name as the file dialogs and the Dokumente bar do;
+// a letter of the program is no unknown file.
+TEST_F(Merge, EveryAttachmentShowsTheIconAndNameOfItsKind)
+{
+    FindTheDesktopsThemes();
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    QStringList paths;
+    for (const char* name : {"Angebot.brf", "Angebot.txt"}) {
+        paths << Folder() + u'/' + QString::fromLatin1(name);
+        QFile file(paths.back());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    window->GoTo(0);
+    window->AddDroppedAttachments(paths, -1);
+    LListCtrl* list = window->AttachmentList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetItemCount(), 2);
+    const auto icon = [list](int row) {
+        return list->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+    };
+    EXPECT_EQ(icon(0).name(), QStringLiteral("x-office-document"));
+    EXPECT_EQ(list->GetItemText(0, 1), text::LetterTemplateType.Str());
+    EXPECT_FALSE(icon(1).isNull());
+    EXPECT_NE(icon(1).name(), icon(0).name());
     CloseMerge();
 }
 

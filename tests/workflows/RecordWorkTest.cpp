@@ -26,6 +26,7 @@
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QFile>
 #include <QMdiSubWindow>
@@ -472,6 +473,37 @@ TEST_F(RecordWork, ARecordIsEnteredChangedDuplicatedFoundAndDeletedByKeyboardAlo
     Press(Qt::Key_Tab);
     EXPECT_EQ(Doc().CurrentNumber(), entered);
     EXPECT_EQ(Shown(QStringLiteral("VORNAME")), u"Tom");
+}
+
+// Shift+Del is the window's Löschen in every kind of field: it asks to delete the record and
+// cuts nothing out of the field's text (a combo box's text was cut to the clipboard).
+TEST_F(RecordWork, ShiftDelAsksToDeleteTheRecordFromEveryKindOfField)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& doc = Doc();
+    for (const char* field : {"FIRMA", "KUNDENNR", "KATEGORIE", "GEBURTSTAG", "UMSATZ", "BEMERKUNG",
+                              "ANREDE", "NEWSLETTER"}) {
+        SCOPED_TRACE(field);
+        const QString name = QString::fromLatin1(field);
+        EingabeFeld* edit = FieldControl(name);
+        ASSERT_TRUE(edit);
+        doc.View().ShowCard(edit->Card());
+        doc.View().ShownControl(edit->Index())->setFocus();
+        // The text is selected where there is one; a list or check box would change its value.
+        if (name != u"ANREDE" && name != u"NEWSLETTER") {
+            Press(Qt::Key_End);
+            Press(Qt::Key_Home, Qt::ShiftModifier);
+        }
+        const QString shown = Shown(name);
+        const int number = doc.CurrentNumber();
+        QApplication::clipboard()->setText(QStringLiteral("vorher"));
+        Messages().Expect(text::ReallyDeleteRecord, Answer::Cancel);
+        Press(Qt::Key_Delete, Qt::ShiftModifier);
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("vorher"));
+        EXPECT_EQ(Shown(name), shown);
+        EXPECT_EQ(doc.CurrentNumber(), number);
+    }
 }
 
 TEST_F(RecordWork, TwoUsersOfOneFileGetDistinctNumbersAndSeeEachOthersChanges)

@@ -403,11 +403,7 @@ TEST_F(RightsWorkflow, EveryKindOfFieldRefusesEveryCopyKey)
         for (const FieldCase& fieldCase : fields) {
             SCOPED_TRACE(fieldCase.kind);
             const QString name = QString::fromLatin1(fieldCase.field);
-            EingabeFeld* edit = nullptr;
-            for (const FensterView::Field& entry : doc.View().Fields()) {
-                if (entry.edit->FieldName() == name)
-                    edit = entry.edit;
-            }
+            EingabeFeld* edit = FieldControl(name);
             ASSERT_TRUE(edit);
             doc.View().ShowCard(edit->Card());
             if (changing && fieldCase.typed)

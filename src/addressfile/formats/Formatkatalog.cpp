@@ -232,13 +232,15 @@ bool Formatkatalog::Delete(std::uint32_t recNo)
     // Packing moves records under every other user, so it runs only when nobody else has the
     // catalogue open; otherwise the deleted record stays until a later deletion packs it.
     if (Reopen(true)) {
-        const dbase::Error packed = m_table->Pack();
+        std::uint32_t madeWhole = 0;
+        const dbase::Error packed = m_table->Pack(&madeWhole);
         if (!Reopen(false))
             return false;
         if (packed) {
             ReportWriteError(packed);
             return false;
         }
+        ReportPartOfARecordKept(madeWhole, m_path);
         return true;
     }
     return Reopen(false);

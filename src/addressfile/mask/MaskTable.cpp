@@ -20,7 +20,9 @@ constexpr QChar ListEntrySeparator{char16_t(29)};
 
 QString MaskTable::PathFor(const QString& path)
 {
-    if (QFileInfo(path).suffix().compare(u"msk", Qt::CaseInsensitive) == 0)
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(u"msk", Qt::CaseInsensitive) == 0 ||
+        suffix.compare(u"msn", Qt::CaseInsensitive) == 0)
         return paths::Resolve(path);
     return paths::Companion(path, u"msk");
 }
@@ -128,11 +130,13 @@ bool WriteMaskTableAt(const QString& path, const std::vector<MaskObject>& object
     return CloseTable(table);
 }
 
-bool WriteMaskTable(const QString& addressFile, const std::vector<MaskObject>& objects)
+namespace {
+
+// Builds the table beside the one at the path and renames it over it once complete.
+bool ReplaceMaskTableAt(const QString& maskPath, const std::vector<MaskObject>& objects)
 {
     dbase::FileSetReplacement replacement;
-    const QString successor =
-        QString::fromStdString(replacement.Add(NativePath(MaskTable::PathFor(addressFile))));
+    const QString successor = QString::fromStdString(replacement.Add(NativePath(maskPath)));
     if (!WriteMaskTableAt(successor, objects))
         return false;
     if (replacement.Commit()) {
@@ -140,4 +144,35 @@ bool WriteMaskTable(const QString& addressFile, const std::vector<MaskObject>& o
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool WriteMaskTable(const QString& addressFile, const std::vector<MaskObject>& objects)
+{
+    return ReplaceMaskTableAt(MaskTable::PathFor(addressFile), objects);
+}
+
+QString WaitingMaskPath(const QString& addressFile)
+{
+    return paths::Companion(addressFile, u"msn");
+}
+
+bool WriteWaitingMask(const QString& addressFile, const std::vector<MaskObject>& objects)
+{
+    return ReplaceMaskTableAt(WaitingMaskPath(addressFile), objects);
+}
+
+std::optional<std::vector<MaskObject>> ReadWaitingMask(const QString& addressFile)
+{
+    const QString path = WaitingMaskPath(addressFile);
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    auto table = MaskTable::Open(path);
+    if (!table)
+        return std::nullopt;
+    auto objects = table->Read();
+    if (!table->Close())
+        return std::nullopt;
+    return objects;
 }

@@ -24,7 +24,8 @@ public:
     // path that names the mask table itself is taken as it is.
     static QString PathFor(const QString& path);
 
-    // Opens the mask table of the address file (or the mask table itself), without an index.
+    // Opens the mask table of the address file (or the mask table itself, or a waiting mask),
+    // without an index.
     // Messages: 20114 the file exists but cannot be opened, 20118 it does not exist, 20236 its
     // field count is none of a mask table's. Null after a message.
     static std::unique_ptr<MaskTable> Open(const QString& path,
@@ -64,6 +65,15 @@ private:
 // Messages: 20005 too little space, 20127 / 20115 the new table cannot be made, 20125 a record
 // cannot be written.
 bool WriteMaskTable(const QString& addressFile, const std::vector<MaskObject>& objects);
+
+// The mask a designer saved whose fields the tables do not have yet, kept beside the mask table
+// (extension "msn") until the tables follow at the designer's close or the user drops it, so
+// that a saved design outlives a crash while the mask table still fits the tables. Written as
+// WriteMaskTable writes; reading gives nothing when there is none (or after a message when it
+// cannot be read).
+QString WaitingMaskPath(const QString& addressFile);
+bool WriteWaitingMask(const QString& addressFile, const std::vector<MaskObject>& objects);
+std::optional<std::vector<MaskObject>> ReadWaitingMask(const QString& addressFile);
 
 // Writes a whole mask as a new table at the path given, for a run that puts it in place of the
 // mask table together with other files. The same messages.

@@ -152,7 +152,9 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& favourites)
         QFile::remove(copy);
         return false;
     }
-    if (stored.RecCount() > 0 && stored.RemoveRecords(1, stored.RecCount())) {
+    // What a file cut short still holds of a favourite lost at its end stays before the list.
+    std::uint32_t madeWhole = 0;
+    if (stored.RecCount() > 0 && stored.RemoveRecords(1, stored.RecCount(), &madeWhole)) {
         stored.Unlock();
         table.reset();
         restore();
@@ -176,5 +178,6 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& favourites)
         return false;
     }
     QFile::remove(copy);
+    ReportPartOfARecordKept(madeWhole, path);
     return true;
 }

@@ -72,6 +72,13 @@ bool AuswahlFeld::eventFilter(QObject* watched, QEvent* event)
             emit Left(m_index);
         }
     }
+    // The window's keys for deleting, reverting and moving win over the typed text's own, as in
+    // an edit field.
+    if (event->type() == QEvent::ShortcutOverride &&
+        FieldKeys::IsWindowKey(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::ContextMenu && watched == lineEdit()) {
         // The typed text's own pop-up copies nothing out without the right to copy data.
         const std::unique_ptr<QMenu> menu(lineEdit()->createStandardContextMenu());

@@ -67,23 +67,6 @@ EingabeFeld::Companion CompanionOf(MaskKind kind)
 // The limit of what a number field of the form holds.
 constexpr double kNumberLimit = 999999999.999;
 
-bool IsWindowKey(const QKeyEvent& key)
-{
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    switch (key.key()) {
-    case Qt::Key_Delete:
-    case Qt::Key_Escape:
-        return modifiers == Qt::ShiftModifier;
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        return modifiers == Qt::ControlModifier;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 EingabeFeld* EingabeFeld::s_menuField = nullptr;
@@ -190,7 +173,7 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // The window's keys for deleting, reverting and moving win over the edit's own.
-        if (IsWindowKey(*static_cast<QKeyEvent*>(event))) {
+        if (FieldKeys::IsWindowKey(*static_cast<QKeyEvent*>(event))) {
             event->ignore();
             return true;
         }

@@ -33,6 +33,23 @@ Action For(const QKeyEvent& key, Kind kind)
     }
 }
 
+bool IsWindowKey(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    switch (key.key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Escape:
+        return modifiers == Qt::ShiftModifier;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return modifiers == Qt::ControlModifier;
+    default:
+        return false;
+    }
+}
+
 bool TypesNoText(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers modifiers =

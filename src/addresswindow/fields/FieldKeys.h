@@ -25,6 +25,11 @@ enum class Action
 
 Action For(const QKeyEvent& key, Kind kind);
 
+// A key of the window that wins over a field control's own use of it: Shift+Del deletes the
+// record and Shift+Esc reverts it (a text box would cut or ignore them), Ctrl with Pos1, Ende,
+// Bild auf and Bild ab go to the first, last, previous and next record.
+bool IsWindowKey(const QKeyEvent& key);
+
 // A key pressed with Alt, Ctrl or Meta that no menu or command took: it types nothing into a
 // field (Alt+N is no "n"). Ctrl and Alt together stay text: that is AltGr on some keyboards.
 bool TypesNoText(const QKeyEvent& key);

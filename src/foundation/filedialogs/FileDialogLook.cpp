@@ -124,6 +124,14 @@ QIcon FileKindIcon(const QFileInfo& info)
     return Kinds().icon(info);
 }
 
+QString FileKindName(const QFileInfo& info)
+{
+    if (!info.isDir())
+        if (const QString own = OwnType(info.suffix()); !own.isEmpty())
+            return own;
+    return Kinds().type(info);
+}
+
 namespace {
 
 // Qt's file list writes sizes and dates in the desktop's language; ours are German. Hidden

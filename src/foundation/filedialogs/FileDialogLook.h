@@ -3,6 +3,8 @@
 // leave room for German type names and dates.
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class QFileDialog;
@@ -17,3 +19,6 @@ void SetFileDialogsMayChangeFiles(std::function<bool()> allowed);
 
 // The icon of a file's kind as the file dialogs show it; the program's own letters by their own.
 QIcon FileKindIcon(const QFileInfo& info);
+// The name of a file's kind as the file dialogs' Typ column gives it ("Brief- oder
+// E-Mail-Vorlage", "PDF-Dokument").
+QString FileKindName(const QFileInfo& info);

@@ -67,5 +67,15 @@ inline constexpr Text FileReorganised{20321, u"Datei wurde reorganisiert."};
 inline constexpr Text PartOfARecordKept{
     0, u"Vom Datensatz Nr. %1 war nur ein Teil in der Datei: Er ist mit den vollständig "
        u"erhaltenen Feldern geblieben, die übrigen Felder sind leer."};
+// Follow FileReorganised when the secondary-address table held part of a record: its own number,
+// then the number of the address it belongs to.
+inline constexpr Text PartOfASecondaryAddressKept{
+    0, u"Von der Nebenadresse Nr. %1 der Adresse Nr. %2 war nur ein Teil in der Datei: Sie ist mit "
+       u"den vollständig erhaltenen Feldern geblieben, die übrigen Felder sind leer."};
+inline constexpr Text PartOfASecondaryAddressHosted{
+    0,
+    u"Von der Nebenadresse Nr. %1 war nur ein Teil in der Datei, ohne die Nummer der Adresse, zu "
+    u"der sie gehört: Sie ist mit den vollständig erhaltenen Feldern geblieben und steht jetzt "
+    u"bei der neuen, leeren Adresse Nr. %2."};
 
 } // namespace text

@@ -63,6 +63,11 @@ inline constexpr Text SecondaryFieldsChangedRebuild{
            u"Bitte beachten Sie, dass durch Löschen oder Ändern der Dateifelder der Inhalt der "
            u"Datei ganz oder teilweise verloren gehen könnte! Fortfahren?"};
 inline constexpr Text BuildFileNow{20301, u"Soll die Datei aufgebaut werden?"};
+// A mask saved in a designer that never closed, whose fields the file does not have yet.
+inline constexpr Text WaitingMaskTaken{
+    0, u"Die zuletzt gespeicherte Maske ist noch nicht in die Datei übernommen worden. Sie wird "
+       u"hier wieder gezeigt und beim Schließen des Designers übernommen, wenn Sie den Umbau "
+       u"bestätigen."};
 inline constexpr Text DistinctFieldLimit{
     20490, u"Die maximale Anzahl der unterschiedlichen Editfelder wurde erreicht (100 Felder). "
            u"Weitere Editfelder können nicht angelegt werden. "};

@@ -16,6 +16,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/filedialogs/FileDialogLook.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
 #include "foundation/progress/LongRun.h"
@@ -49,7 +50,6 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -60,7 +60,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
-#include <QMimeDatabase>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -876,8 +875,6 @@ void MehrfachbriefFenster::FillAttachmentList()
     if (!m_anlagen)
         return;
     m_anlagen->DeleteAllItems();
-    QFileIconProvider icons;
-    const QMimeDatabase types;
     const auto when = [](const QDateTime& time) {
         return time.isValid() ? LLocale::FormatDate(time.date()) : QString();
     };
@@ -894,9 +891,9 @@ void MehrfachbriefFenster::FillAttachmentList()
         // The name without its extension and the size; the type column names the kind.
         const int row = m_anlagen->AddItem({info.completeBaseName() + QStringLiteral(" (") +
                                                 FormatByteSize(double(info.size()), false) + u')',
-                                            types.mimeTypeForFile(info).comment(),
-                                            when(info.birthTime()), when(info.lastModified())});
-        m_anlagen->SetItemImage(row, icons.icon(info));
+                                            FileKindName(info), when(info.birthTime()),
+                                            when(info.lastModified())});
+        m_anlagen->SetItemImage(row, FileKindIcon(info));
         m_anlagen->SetItemSortKey(row, 2, key(info.birthTime()));
         m_anlagen->SetItemSortKey(row, 3, key(info.lastModified()));
     }

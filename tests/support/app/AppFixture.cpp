@@ -194,6 +194,11 @@ bool AppFixture::Trigger(const Command& command)
     return ran;
 }
 
+EingabeFeld* AppFixture::FieldControl(const QString& field)
+{
+    return FieldOf(Doc(), field);
+}
+
 void AppFixture::Type(const QString& field, const QString& text)
 {
     EingabeFeld* edit = FieldOf(Doc(), field);

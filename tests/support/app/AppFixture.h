@@ -15,6 +15,7 @@
 
 class AuskunftFenster;
 class CMainApp;
+class EingabeFeld;
 class FensterDoc;
 class KartenFenster;
 struct Command;
@@ -54,6 +55,8 @@ protected:
     static void ShowTool(QWidget& tool);
     // The table field whose control has the focus; empty when the focus is elsewhere.
     QString Focused();
+    // The control of the form bound to the table field; null when the form has none.
+    EingabeFeld* FieldControl(const QString& field);
     // The text that the field bound to the table field shows.
     QString Shown(const QString& field);
     // The text of a pane of the status bar.
