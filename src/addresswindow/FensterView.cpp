@@ -126,6 +126,20 @@ int FensterView::LeadingFieldsWidth() const
     return width;
 }
 
+int FensterView::FieldRowHeight() const
+{
+    // The topmost field's control, the first of its row.
+    const QWidget* first = nullptr;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const QWidget* control = ShownControl(int(i));
+        if (control && m_fields[i].edit->IsVisibleInMask() &&
+            (!first || control->y() < first->y() ||
+             (control->y() == first->y() && control->x() < first->x())))
+            first = control;
+    }
+    return first ? first->height() : m_extent.height();
+}
+
 QSize FensterView::sizeHint() const
 {
     return m_extent.isValid() ? m_extent : QSize(400, 300);

@@ -51,6 +51,9 @@ public:
     // How wide the form must be shown for those labels and the first field beside each of them
     // to stand whole, on any card; at least the labels' width.
     int LeadingFieldsWidth() const;
+    // How high the form must be shown for a row of its fields to stand whole: the height of its
+    // topmost field.
+    int FieldRowHeight() const;
 
     int CurrentCard() const { return m_card; }
     // Shows the card of that number (the KARTE of its fields); the first card when there is

@@ -1507,7 +1507,8 @@ TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
 // on a screen of 1600 × 1000, ten windows and the planner are too small for their controls: each
 // window keeps its least size, each bar shown its title and two lines of its content, no title
 // under the bar above, and the window area scrolls to the windows instead. A window too narrow
-// for the form's labels and first fields beside the bars' titles closes its bars up.
+// for the form's labels and first fields beside the bars' titles, or tiled too low for the
+// bars' titles, closes its bars up.
 TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(10));
@@ -1564,9 +1565,10 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
                       bars.empty() ? view->LeadingLabelsWidth() : view->LeadingFieldsWidth())
                 << frame->width();
         }
-        // One above the other the windows are as wide as the area, wide enough for their bars.
+        // One above the other the windows share the area's height, too low for their bars'
+        // titles: the bars are put away for the while.
         if (arrange == &command::TileHorizontally) {
-            EXPECT_GE(checked, 10);
+            EXPECT_EQ(checked, 0);
         }
         const QScrollBar* scroll = arrange == &command::TileVertically
                                        ? main.WindowArea().horizontalScrollBar()
@@ -1801,7 +1803,7 @@ TEST_F(SideWindows, TheTextModulesEntryNamesItsKeyEverywhere)
 // stood, the others with it: the windows jumped down by what the area had been scrolled.
 TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlaces)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(8));
     CMainFrame& main = *CMainFrame::Instance();
     QMdiArea& area = main.WindowArea();
     ASSERT_TRUE(Trigger(command::TileHorizontally));
@@ -1833,4 +1835,93 @@ TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlac
     const std::vector<QRect> restored = places();
     for (size_t at = 0; at < cascaded.size(); ++at)
         EXPECT_EQ(restored[at].topLeft(), cascaded[at].topLeft()) << at;
+}
+
+// Four windows tiled one above the other in a main window of 800 × 500, as at 200 % on a screen
+// of 1600 × 1000 (the program's own sample among them), share the area's height as side by side
+// they share its width: none reaches below the area, which does not scroll, each form shows a row
+// of its fields, and the bars close up by height, to their titles or put away for the while, never
+// cut or one under another. Cascaded or resized by the user, a window keeps its bars' least height
+// again and they come back; a bar the user closed stays closed, and one the user shows in a tiled
+// window stays.
+TEST_F(SideWindows, WindowsTiledOneAboveTheOtherShareTheVisibleArea)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    // The user closes the notes of the first window.
+    auto* first = qobject_cast<FensterRahmen*>(area.subWindowList().front()->widget());
+    ASSERT_TRUE(first);
+    auto* notes = first->findChild<NotizFenster*>();
+    ASSERT_TRUE(notes && notes->isVisible());
+    first->ToggleSideBar(notes);
+    QTest::qWait(20);
+    const auto expectShared = [&area](int count) {
+        SCOPED_TRACE(count);
+        EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+        int windows = 0;
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            if (sub->isMinimized())
+                continue;
+            ++windows;
+            EXPECT_TRUE(area.viewport()->rect().contains(sub->geometry()))
+                << sub->geometry().y() << " " << sub->geometry().height();
+            const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+            ASSERT_TRUE(frame);
+            const auto* view = frame->findChild<FensterView*>();
+            ASSERT_TRUE(view && view->parentWidget());
+            EXPECT_GE(view->parentWidget()->height(), view->FieldRowHeight());
+            const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
+            for (size_t at = 0; at < bars.size(); ++at) {
+                SCOPED_TRACE(bars[at]->windowTitle().toStdString());
+                EXPECT_TRUE(frame->rect().contains(bars[at]->geometry()));
+                if (at > 0) {
+                    EXPECT_GE(bars[at]->y(), bars[at - 1]->geometry().bottom());
+                }
+                const QWidget* content = bars[at]->widget();
+                EXPECT_TRUE(content->height() == 0 ||
+                            content->height() >= 2 * content->fontMetrics().height())
+                    << content->height();
+            }
+        }
+        EXPECT_EQ(windows, count);
+    };
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    ASSERT_NO_FATAL_FAILURE(expectShared(4));
+
+    // A bar the user shows in a tiled window stays.
+    auto* last = qobject_cast<FensterRahmen*>(area.subWindowList().back()->widget());
+    ASSERT_TRUE(last);
+    auto* keywords = last->findChild<StichwortFenster*>();
+    ASSERT_TRUE(keywords);
+    if (!keywords->isVisible())
+        last->ToggleSideBar(keywords);
+    QTest::qWait(20);
+    EXPECT_TRUE(keywords->isVisible());
+
+    // Cascaded, the windows keep the height of their bars' least use again.
+    ASSERT_TRUE(Trigger(command::Cascade));
+    QTest::qWait(20);
+    for (const QMdiSubWindow* sub : area.subWindowList()) {
+        EXPECT_GE(sub->height(), sub->minimumSizeHint().height());
+        EXPECT_GT(sub->height(), area.viewport()->height() / 2);
+    }
+    EXPECT_FALSE(notes->isVisible());
+    EXPECT_TRUE(keywords->isVisible());
+
+    // Tiled again and resized by the user, a window opens its bars again, but for the one the
+    // user closed.
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    ASSERT_NO_FATAL_FAILURE(expectShared(4));
+    auto* resized = qobject_cast<QMdiSubWindow*>(first->parentWidget());
+    ASSERT_TRUE(resized);
+    resized->resize(resized->width(), area.viewport()->height());
+    QTest::qWait(20);
+    EXPECT_EQ(DockedBarsTopDown(*first).size(), 4u);
+    EXPECT_FALSE(notes->isVisible());
+    EXPECT_GE(resized->height(), resized->minimumSizeHint().height());
 }
