@@ -3,16 +3,20 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
 
-// Kept on each window: how it was tiled and the place the tiling gave it.
+// Kept on each window: how it was tiled and the place the tiling gave it; on the area: its size
+// at the tiling.
 constexpr char kTiling[] = "tiling";
 constexpr char kTiledPlace[] = "tiledPlace";
+constexpr char kTiledArea[] = "tiledArea";
 
 // A window no longer stands as it was tiled once it is anywhere else than the tiling put it. One
 // watch serves every area: an object of its own among the area's children would be taken for
@@ -111,5 +115,31 @@ void Tile(QMdiArea& area, Tiling tiling)
         sub->installEventFilter(&watch);
         at += length;
     }
+    area.setProperty(kTiledArea, area.size());
     watch.placing = false;
+}
+
+bool FollowTiling(QMdiArea& area)
+{
+    const QList<QMdiSubWindow*> windows = Arranged(area);
+    if (windows.isEmpty() || area.property(kTiledArea).toSize() == area.size())
+        return false;
+    const Tiling tiling = TiledAs(*windows.front());
+    for (const QMdiSubWindow* sub : windows) {
+        if (TiledAs(*sub) != tiling || sub->geometry() != sub->property(kTiledPlace).toRect())
+            return false;
+    }
+    if (tiling == Tiling::None)
+        return false;
+    // Once the area has laid out its new size.
+    area.setProperty(kTiledArea, area.size());
+    QTimer::singleShot(0, &area, [area = QPointer<QMdiArea>(&area), tiling] {
+        if (!area)
+            return;
+        const QList<QMdiSubWindow*> now = Arranged(*area);
+        if (std::all_of(now.begin(), now.end(),
+                        [tiling](const QMdiSubWindow* sub) { return TiledAs(*sub) == tiling; }))
+            Tile(*area, tiling);
+    });
+    return true;
 }

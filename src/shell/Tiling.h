@@ -1,8 +1,9 @@
 // "Übereinander" and "Nebeneinander": the normal windows of the window area in rows, one above
 // the other, or in columns, side by side, sharing what the area shows. A window keeps the least
-// size at which its controls stand apart, and the area scrolls to the windows beyond it. A
-// window the user moved or resized since, maximised, minimised or arranged otherwise no longer
-// stands as tiled.
+// size at which its controls stand apart, and the area scrolls to the windows beyond it. While
+// the windows stand as the tiling left them, a change of the area's size tiles them anew; a
+// window the user moved or resized since, maximised, minimised or arranged otherwise stands as
+// it was put, and the others are left where they are.
 #pragma once
 
 class QMdiArea;
@@ -23,3 +24,7 @@ Tiling TiledAs(const QWidget& window);
 
 // The windows stand as arranged otherwise: none counts as tiled any more.
 void ForgetTiling(QMdiArea& area);
+
+// Tiles the windows anew when the area's size changed while every one of them stands as the
+// last tiling left it; false, leaving them, otherwise.
+bool FollowTiling(QMdiArea& area);

@@ -1925,3 +1925,52 @@ TEST_F(SideWindows, WindowsTiledOneAboveTheOtherShareTheVisibleArea)
     EXPECT_FALSE(notes->isVisible());
     EXPECT_GE(resized->height(), resized->minimumSizeHint().height());
 }
+
+// Windows tiled side by side in a wide main window are tiled anew as the main window is made
+// narrower, rather than reaching beyond the window area, which would scroll; one above the other
+// likewise as it is made lower. Once the user resized one of them, they stay as they are.
+TEST_F(SideWindows, TiledWindowsFollowTheWindowAreaUntilTheUserMovesOne)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    const auto places = [&area] {
+        std::vector<QRect> each;
+        for (const QMdiSubWindow* sub : area.subWindowList())
+            each.push_back(sub->geometry());
+        return each;
+    };
+    const auto expectInside = [&area, &places] {
+        EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+        for (const QRect& place : places())
+            EXPECT_TRUE(area.viewport()->rect().contains(place))
+                << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+    };
+    for (const Command* arrange : {&command::TileVertically, &command::TileHorizontally}) {
+        SCOPED_TRACE(arrange->id);
+        main.resize(1600, 900);
+        QTest::qWait(20);
+        ASSERT_TRUE(Trigger(*arrange));
+        QTest::qWait(20);
+        main.resize(800, 500);
+        QTest::qWait(20);
+        expectInside();
+        main.resize(1000, 600);
+        QTest::qWait(20);
+        expectInside();
+        // The last window ends at the area's edge, as a tiling leaves it.
+        if (arrange == &command::TileVertically) {
+            EXPECT_NEAR(places().back().right(), area.viewport()->width() - 1, 4);
+        } else {
+            EXPECT_NEAR(places().back().bottom(), area.viewport()->height() - 1, 4);
+        }
+    }
+    QMdiSubWindow* moved = area.subWindowList().front();
+    moved->resize(moved->width(), moved->height() + 20);
+    QTest::qWait(20);
+    const std::vector<QRect> left = places();
+    main.resize(1200, 700);
+    QTest::qWait(20);
+    EXPECT_EQ(places(), left);
+}
