@@ -41,6 +41,9 @@ constexpr QStringView kScaleName = u"LeistenMassstab";
 // A layout is kept only from a window of about the size of the free area, so that one taken in
 // a small or cascaded window never replaces it.
 constexpr int kLayoutTolerance = 100;
+// The characters of a form's first field that a narrow window keeps in view: a name or a street
+// such as "Gartenstraße" reads whole.
+constexpr int kReadableCharacters = 12;
 // The characters of a short entry of a bar's list, which its column shows whole where it can.
 constexpr int kShortEntry = 16;
 
@@ -241,8 +244,8 @@ void FensterRahmen::FitFormToBars()
     // titles and buttons inside the window: the form gives up its labels' width for as long.
     const std::vector<QDockWidget*> docked = DockedBars();
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-    const int room = docked.empty() ? m_labelsWidth : width() - TitlesWidth(docked) - separator;
-    m_formArea->setMinimumWidth(std::clamp(room, 0, m_labelsWidth));
+    const int room = docked.empty() ? m_formLeast : width() - TitlesWidth(docked) - separator;
+    m_formArea->setMinimumWidth(std::clamp(room, 0, m_formLeast));
 }
 
 bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
@@ -294,13 +297,14 @@ void FensterRahmen::AttachToWindowArea()
         return;
     m_clientSize = main->WindowArea().viewport()->size();
     // A narrow window, tiled beside others, keeps the labels in front of the form's fields
-    // whole beside its scroll bar; the window area scrolls to what lies further right.
+    // whole beside its scroll bar, and of the first field beside each as much as reads a name or
+    // a street; the form scrolls to what lies further right.
     if (const auto* view = qobject_cast<const FensterView*>(m_formArea->widget())) {
         if (const int labels = view->LeadingLabelsWidth(); labels > 0)
-            m_labelsWidth = labels +
-                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
-                            2 * m_formArea->frameWidth();
-        m_formArea->setMinimumWidth(m_labelsWidth);
+            m_formLeast = view->LeadingFieldsWidth(kReadableCharacters) +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
+                          2 * m_formArea->frameWidth();
+        m_formArea->setMinimumWidth(m_formLeast);
     }
     // A bar shown beside the form keeps its title whole; a window too narrow for that closes its
     // bars up instead.

@@ -116,7 +116,7 @@ private:
     QDockWidget* m_lastBar = nullptr;
     std::vector<SideBar> m_bars;
     std::vector<QPointer<QDockWidget>> m_folded; // bars closed up for want of room
-    int m_labelsWidth = 0;                       // the form's labels whole beside its scroll bar
+    int m_formLeast = 0; // the form's labels and a readable start of its first fields
     QPointer<QMdiSubWindow> m_window;
     QStackedWidget* m_central;
     QScrollArea* m_formArea;

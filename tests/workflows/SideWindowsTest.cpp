@@ -1579,8 +1579,8 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
     Stop();
 }
 
-// Four windows tiled side by side in a main window of 800 × 500, as at 200 % on a screen of
-// 1600 × 1000, share what the window area shows instead of keeping the width of their bars: none
+// Four windows tiled side by side in a main window of 1100 × 500, at 200 % on a screen of
+// 2200 × 1000, share what the window area shows instead of keeping the width of their bars: none
 // reaches beyond the area, which does not scroll, and each form shows its labels whole, its bars
 // closed up. Maximised, a window opens its bars again beside the form's labels and first fields,
 // and restored it closes them up. Two windows in a main window twice as wide keep their bars,
@@ -1618,6 +1618,8 @@ TEST_F(SideWindows, WindowsTiledSideBySideShareTheVisibleArea)
     };
     for (QMdiSubWindow* sub : area.subWindowList())
         ShowEveryBarOf(*sub);
+    main.resize(1100, 500);
+    QTest::qWait(20);
     ASSERT_NO_FATAL_FAILURE(expectShared(4, false));
     QMdiSubWindow* active = area.activeSubWindow();
     ASSERT_TRUE(active);
@@ -1640,7 +1642,7 @@ TEST_F(SideWindows, WindowsTiledSideBySideShareTheVisibleArea)
 
     // A bar the user asks for in a window too narrow for it shows inside the window, its title
     // and buttons in reach.
-    main.resize(800, 500);
+    main.resize(1100, 500);
     windows[0]->showNormal();
     windows[1]->showNormal();
     QTest::qWait(20);
@@ -1949,14 +1951,14 @@ TEST_F(SideWindows, TiledWindowsFollowTheWindowAreaUntilTheUserMovesOne)
     };
     for (const Command* arrange : {&command::TileVertically, &command::TileHorizontally}) {
         SCOPED_TRACE(arrange->id);
-        main.resize(1600, 900);
+        main.resize(1900, 900);
         QTest::qWait(20);
         ASSERT_TRUE(Trigger(*arrange));
         QTest::qWait(20);
-        main.resize(800, 500);
+        main.resize(1100, 500);
         QTest::qWait(20);
         expectInside();
-        main.resize(1000, 600);
+        main.resize(1300, 600);
         QTest::qWait(20);
         expectInside();
         // The last window ends at the area's edge, as a tiling leaves it.
@@ -1973,4 +1975,39 @@ TEST_F(SideWindows, TiledWindowsFollowTheWindowAreaUntilTheUserMovesOne)
     main.resize(1200, 700);
     QTest::qWait(20);
     EXPECT_EQ(places(), left);
+}
+
+// Four windows tiled side by side in a main window of 800 × 500, as at 200 % on a screen of
+// 1600 × 1000, are too narrow for more than the forms' labels: each keeps of the first field
+// beside every label enough for a name or a street ("Gartenstraße"), and the window area scrolls
+// sideways to the windows beyond, rather than every form showing six characters of its fields.
+TEST_F(SideWindows, NarrowTiledFormsKeepAReadableStartOfTheirFirstFields)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    ASSERT_TRUE(Trigger(command::TileVertically));
+    QTest::qWait(20);
+    int windows = 0;
+    for (const FensterRahmen* frame : main.findChildren<FensterRahmen*>()) {
+        const auto* view = frame->findChild<FensterView*>();
+        ASSERT_TRUE(view && view->parentWidget());
+        int left = view->width();
+        for (const QWidget* control : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisible() && control->focusPolicy() != Qt::NoFocus)
+                left = std::min(left, control->x());
+        }
+        for (const QWidget* control : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus ||
+                control->x() != left)
+                continue;
+            const int readable =
+                std::min(control->width(), 12 * control->fontMetrics().averageCharWidth());
+            EXPECT_GE(view->parentWidget()->width() - control->x(), readable)
+                << control->metaObject()->className() << " at " << control->y();
+        }
+        ++windows;
+    }
+    EXPECT_EQ(windows, 4);
+    EXPECT_TRUE(area.horizontalScrollBar()->isVisible());
 }
