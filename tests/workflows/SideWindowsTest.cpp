@@ -151,6 +151,22 @@ protected:
             ASSERT_TRUE(FensterDoc::OpenInWindow(file));
     }
 
+    // The windows of the area that are not minimised, each expected inside what the area shows.
+    static std::vector<const FensterRahmen*> FramesInsideArea(const QMdiArea& area)
+    {
+        std::vector<const FensterRahmen*> frames;
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            if (sub->isMinimized())
+                continue;
+            const QRect place = sub->geometry();
+            EXPECT_TRUE(area.viewport()->rect().contains(place))
+                << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+            if (const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget()))
+                frames.push_back(frame);
+        }
+        return frames;
+    }
+
     // A second user's table on the same file.
     static std::unique_ptr<AdressTabelle> OpenElsewhere(const QString& path)
     {
@@ -1596,15 +1612,8 @@ TEST_F(SideWindows, WindowsTiledSideBySideShareTheVisibleArea)
         ASSERT_TRUE(Trigger(command::TileVertically));
         QTest::qWait(20);
         EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
-        int windows = 0;
-        for (const QMdiSubWindow* sub : area.subWindowList()) {
-            if (sub->isMinimized())
-                continue;
-            ++windows;
-            EXPECT_TRUE(area.viewport()->rect().contains(sub->geometry()))
-                << sub->geometry().x() << " " << sub->geometry().width();
-            const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
-            ASSERT_TRUE(frame);
+        const std::vector<const FensterRahmen*> frames = FramesInsideArea(area);
+        for (const FensterRahmen* frame : frames) {
             const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
             const auto* view = frame->findChild<FensterView*>();
             ASSERT_TRUE(view && view->parentWidget());
@@ -1614,7 +1623,7 @@ TEST_F(SideWindows, WindowsTiledSideBySideShareTheVisibleArea)
             for (const QDockWidget* bar : bars)
                 EXPECT_GE(bar->width(), bar->fontMetrics().horizontalAdvance(bar->windowTitle()));
         }
-        EXPECT_EQ(windows, count);
+        EXPECT_EQ(int(frames.size()), count);
     };
     for (QMdiSubWindow* sub : area.subWindowList())
         ShowEveryBarOf(*sub);
@@ -1863,15 +1872,8 @@ TEST_F(SideWindows, WindowsTiledOneAboveTheOtherShareTheVisibleArea)
     const auto expectShared = [&area](int count) {
         SCOPED_TRACE(count);
         EXPECT_FALSE(area.verticalScrollBar()->isVisible());
-        int windows = 0;
-        for (const QMdiSubWindow* sub : area.subWindowList()) {
-            if (sub->isMinimized())
-                continue;
-            ++windows;
-            EXPECT_TRUE(area.viewport()->rect().contains(sub->geometry()))
-                << sub->geometry().y() << " " << sub->geometry().height();
-            const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
-            ASSERT_TRUE(frame);
+        const std::vector<const FensterRahmen*> frames = FramesInsideArea(area);
+        for (const FensterRahmen* frame : frames) {
             const auto* view = frame->findChild<FensterView*>();
             ASSERT_TRUE(view && view->parentWidget());
             EXPECT_GE(view->parentWidget()->height(), view->FieldRowHeight());
@@ -1888,7 +1890,7 @@ TEST_F(SideWindows, WindowsTiledOneAboveTheOtherShareTheVisibleArea)
                     << content->height();
             }
         }
-        EXPECT_EQ(windows, count);
+        EXPECT_EQ(int(frames.size()), count);
     };
     ASSERT_TRUE(Trigger(command::TileHorizontally));
     QTest::qWait(20);
