@@ -18,9 +18,11 @@ constexpr char kTiling[] = "tiling";
 constexpr char kTiledPlace[] = "tiledPlace";
 constexpr char kTiledArea[] = "tiledArea";
 
-// A window no longer stands as it was tiled once it is anywhere else than the tiling put it. One
-// watch serves every area: an object of its own among the area's children would be taken for
-// one of its windows.
+// A window maximised or minimised no longer counts as tiled; one the user moved or resized keeps
+// sharing the area as its tiling had it, without a jump to another least size under the pointer,
+// but it no longer stands where the tiling put it, and the windows are not tiled anew. One watch
+// serves every area: an object of its own among the area's children would be taken for one of
+// its windows.
 class TilingWatch : public QObject
 {
 public:
@@ -30,12 +32,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (!placing && (type == QEvent::Move || type == QEvent::Resize ||
-                         type == QEvent::WindowStateChange || type == QEvent::Hide)) {
+        if (!placing && (type == QEvent::WindowStateChange || type == QEvent::Hide)) {
             auto* window = static_cast<QWidget*>(watched);
             if (TiledAs(*window) != Tiling::None &&
-                (window->geometry() != window->property(kTiledPlace).toRect() ||
-                 window->isMaximized() || window->isMinimized() || window->isHidden()))
+                (window->isMaximized() || window->isMinimized() || window->isHidden()))
                 window->setProperty(kTiling, int(Tiling::None));
         }
         return QObject::eventFilter(watched, event);

@@ -1852,9 +1852,9 @@ TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlac
 // of 1600 × 1000 (the program's own sample among them), share the area's height as side by side
 // they share its width: none reaches below the area, which does not scroll, each form shows a row
 // of its fields, and the bars close up by height, to their titles or put away for the while, never
-// cut or one under another. Cascaded or resized by the user, a window keeps its bars' least height
-// again and they come back; a bar the user closed stays closed, and one the user shows in a tiled
-// window stays.
+// cut or one under another. Cascaded, a window keeps its bars' least height again and they come
+// back; resized by the user, it keeps the size it is given, without a jump, its bars opening with
+// the room. A bar the user closed stays closed, and one the user shows in a tiled window stays.
 TEST_F(SideWindows, WindowsTiledOneAboveTheOtherShareTheVisibleArea)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
@@ -1916,8 +1916,8 @@ TEST_F(SideWindows, WindowsTiledOneAboveTheOtherShareTheVisibleArea)
     EXPECT_FALSE(notes->isVisible());
     EXPECT_TRUE(keywords->isVisible());
 
-    // Tiled again and resized by the user, a window opens its bars again, but for the one the
-    // user closed.
+    // Tiled again and made higher by the user, a window opens its bars again, but for the one
+    // the user closed; it may be made as low again as the tiling made it.
     ASSERT_TRUE(Trigger(command::TileHorizontally));
     QTest::qWait(20);
     ASSERT_NO_FATAL_FAILURE(expectShared(4));
@@ -1927,7 +1927,7 @@ TEST_F(SideWindows, WindowsTiledOneAboveTheOtherShareTheVisibleArea)
     QTest::qWait(20);
     EXPECT_EQ(DockedBarsTopDown(*first).size(), 4u);
     EXPECT_FALSE(notes->isVisible());
-    EXPECT_GE(resized->height(), resized->minimumSizeHint().height());
+    EXPECT_LE(resized->minimumSizeHint().height(), area.viewport()->height() / 4);
 }
 
 // Windows tiled side by side in a wide main window are tiled anew as the main window is made
