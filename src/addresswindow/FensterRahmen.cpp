@@ -7,6 +7,7 @@
 #include "platform/Settings.h"
 #include "shell/CMainFrame.h"
 #include "shell/Session.h"
+#include "shell/Tiling.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,6 +41,9 @@ constexpr QStringView kScaleName = u"LeistenMassstab";
 // A layout is kept only from a window of about the size of the free area, so that one taken in
 // a small or cascaded window never replaces it.
 constexpr int kLayoutTolerance = 100;
+// The characters of a form's first field that a narrow window keeps in view: a name or a street
+// such as "Gartenstraße" reads whole.
+constexpr int kReadableCharacters = 12;
 // The characters of a short entry of a bar's list, which its column shows whole where it can.
 constexpr int kShortEntry = 16;
 
@@ -72,6 +76,17 @@ int TitlesWidth(const std::vector<QDockWidget*>& bars)
         widest = qMax(widest, width);
     }
     return widest;
+}
+
+// The bars stacked at the right border closed up to their titles, one under the other.
+int TitlesHeight(const std::vector<QDockWidget*>& bars, int separator)
+{
+    int height = 0;
+    for (QDockWidget* bar : bars) {
+        const QWidget* content = bar->widget();
+        height += bar->minimumSizeHint().height() - (content ? content->minimumHeight() : 0);
+    }
+    return bars.empty() ? 0 : height + separator * int(bars.size() - 1);
 }
 
 // The columns of a bar's list side by side, beside its vertical scroll bar, each as wide as its
@@ -177,7 +192,7 @@ void FensterRahmen::ShowInPlaceOfForm(QWidget* widget)
         shown->setParent(nullptr);
     }
     // The table needs less of the width than the form's labels and fields.
-    FitBarsToWidth();
+    FitBarsToRoom();
 }
 
 void FensterRahmen::AddSideBar(QDockWidget* bar)
@@ -229,12 +244,22 @@ void FensterRahmen::FitFormToBars()
     // titles and buttons inside the window: the form gives up its labels' width for as long.
     const std::vector<QDockWidget*> docked = DockedBars();
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-    const int room = docked.empty() ? m_labelsWidth : width() - TitlesWidth(docked) - separator;
-    m_formArea->setMinimumWidth(std::clamp(room, 0, m_labelsWidth));
+    const int room = docked.empty() ? m_formLeast : width() - TitlesWidth(docked) - separator;
+    m_formArea->setMinimumWidth(std::clamp(room, 0, m_formLeast));
 }
 
 bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_window) {
+        // Tiled one above the other, or no longer: the window's least height and its bars follow.
+        if (event->type() == QEvent::DynamicPropertyChange && HeightShared() != m_heightShared) {
+            m_heightShared = HeightShared();
+            updateGeometry();
+            FitBarsToRoom();
+            FitBarsToHeight();
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (watched == m_formArea->viewport()) {
         if (event->type() == QEvent::Resize)
             QTimer::singleShot(0, this, &FensterRahmen::ShowFocusedField);
@@ -272,13 +297,14 @@ void FensterRahmen::AttachToWindowArea()
         return;
     m_clientSize = main->WindowArea().viewport()->size();
     // A narrow window, tiled beside others, keeps the labels in front of the form's fields
-    // whole beside its scroll bar; the window area scrolls to what lies further right.
+    // whole beside its scroll bar, and of the first field beside each as much as reads a name or
+    // a street; the form scrolls to what lies further right.
     if (const auto* view = qobject_cast<const FensterView*>(m_formArea->widget())) {
         if (const int labels = view->LeadingLabelsWidth(); labels > 0)
-            m_labelsWidth = labels +
-                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
-                            2 * m_formArea->frameWidth();
-        m_formArea->setMinimumWidth(m_labelsWidth);
+            m_formLeast = view->LeadingFieldsWidth(kReadableCharacters) +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
+                          2 * m_formArea->frameWidth();
+        m_formArea->setMinimumWidth(m_formLeast);
     }
     // A bar shown beside the form keeps its title whole; a window too narrow for that closes its
     // bars up instead.
@@ -287,6 +313,7 @@ void FensterRahmen::AttachToWindowArea()
             side.bar->setMinimumWidth(TitlesWidth({side.bar}));
     }
     LoadLayout();
+    m_window->installEventFilter(this);
     // Maximised or restored, the window may keep its size while its room changes.
     connect(m_window, &QMdiSubWindow::windowStateChanged, this,
             [this] { QTimer::singleShot(0, this, &FensterRahmen::FitBarsToHeight); });
@@ -449,13 +476,28 @@ int FensterRahmen::FormLeastWidth() const
            2 * m_formArea->frameWidth();
 }
 
+int FensterRahmen::FormLeastHeight() const
+{
+    const auto* view = qobject_cast<const FensterView*>(m_formArea->widget());
+    if (!view || m_central->currentWidget() != m_formArea)
+        return m_central->minimumSizeHint().height();
+    return std::min(view->FieldRowHeight(), m_formArea->widget()->sizeHint().height()) +
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
+           2 * m_formArea->frameWidth();
+}
+
+bool FensterRahmen::HeightShared() const
+{
+    return m_window && TiledAs(*m_window) == Tiling::Rows;
+}
+
 int FensterRahmen::BarsWidthFor(int wanted, const std::vector<QDockWidget*>& bars) const
 {
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     return std::max(TitlesWidth(bars), std::min(wanted, width() - FormLeastWidth() - separator));
 }
 
-void FensterRahmen::FitBarsToWidth()
+void FensterRahmen::FitBarsToRoom()
 {
     if (!m_window || m_window->isMinimized() || width() <= 0)
         return;
@@ -465,7 +507,10 @@ void FensterRahmen::FitBarsToWidth()
     if (bars.empty())
         return;
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-    if (width() - FormLeastWidth() - separator < TitlesWidth(bars)) {
+    // One above the other with others, the window shares the area's height with them, and its
+    // bars close up by height as they do by width.
+    if (width() - FormLeastWidth() - separator < TitlesWidth(bars) ||
+        (HeightShared() && height() < TitlesHeight(bars, separator))) {
         // Hidden, not closed: the user still wants them, and the layout keeps their places. A bar
         // the user asked for in the narrow window stays, and the form gives way to it.
         const std::vector<QDockWidget*> docked = DockedBars();
@@ -575,7 +620,7 @@ void FensterRahmen::LoadLayout()
         apply();
         m_shareHeld = false;
         // A window tiled narrow before its bars had their width closes them up first.
-        FitBarsToWidth();
+        FitBarsToRoom();
         TakeBarsShare();
     });
 }
@@ -639,6 +684,10 @@ QSize FensterRahmen::minimumSizeHint() const
     own.setWidth(std::max(m_central->minimumSizeHint().width(), m_formArea->minimumWidth()));
     if (m_window && m_window->isMaximized())
         return own;
+    // Tiled one above the other, the window keeps a row of the form's fields; its bars
+    // close up to their titles, or are put away for the while, where they find no room.
+    if (HeightShared())
+        return {own.width(), FormLeastHeight()};
     return {own.width(), std::max(own.height(), m_barsLeast)};
 }
 
@@ -718,10 +767,13 @@ void FensterRahmen::resizeEvent(QResizeEvent* event)
     // the form giving up all it has (or taking all that comes) while the bars stay as wide; the
     // bars give way to the form's labels and first fields, down to their titles, and close up
     // where even those find no room.
+    if (m_window && !m_window->isMinimized() && !m_widthsPending && HeightShared() &&
+        event->oldSize().width() == width() && event->oldSize().height() != height())
+        FitBarsToRoom();
     if (!m_window || m_window->isMinimized() || m_widthsPending ||
         event->oldSize().width() == width())
         return;
-    FitBarsToWidth();
+    FitBarsToRoom();
     // The share is the user's, not what the window's width left the bars.
     m_shareWidth = width();
     m_shareHeld = true;

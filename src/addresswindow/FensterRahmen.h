@@ -58,7 +58,7 @@ public:
     // text), so that a window made lower, or cascaded, leaves the window area
     // to scroll rather than the bars to shrink to their titles. A maximised window, which the
     // area cannot scroll to, keeps the bars from the top that fit and closes the others up to
-    // their titles. As narrow as the form may be: the bars give way to it (see FitBarsToWidth).
+    // their titles. As narrow as the form may be: the bars give way to it (see FitBarsToRoom).
     QSize minimumSizeHint() const override;
 
 protected:
@@ -96,9 +96,15 @@ private:
     // The bars' width for the width wanted: no wider than the form leaves them, no narrower than
     // their titles.
     int BarsWidthFor(int wanted, const std::vector<QDockWidget*>& bars) const;
-    // A window too narrow for the form and the bars' titles beside it closes its bars up; they
-    // open again where they were once the window is wide enough.
-    void FitBarsToWidth();
+    // The height the form keeps, tiled one above the other: a row of its fields above its scroll
+    // bar; it scrolls to the field with the focus.
+    int FormLeastHeight() const;
+    // Whether the window shares the area's height, tiled one above the other.
+    bool HeightShared() const;
+    // A window too narrow for the form and the bars' titles beside it, or tiled one above the
+    // other and too low for the titles, closes its bars up; they open again where they were once
+    // the window has room enough.
+    void FitBarsToRoom();
     void FitFormToBars();
     void FitBarsToHeight();
     // The height the stacked bars need for their titles and the least use of each content.
@@ -110,7 +116,7 @@ private:
     QDockWidget* m_lastBar = nullptr;
     std::vector<SideBar> m_bars;
     std::vector<QPointer<QDockWidget>> m_folded; // bars closed up for want of room
-    int m_labelsWidth = 0;                       // the form's labels whole beside its scroll bar
+    int m_formLeast = 0; // the form's labels and a readable start of its first fields
     QPointer<QMdiSubWindow> m_window;
     QStackedWidget* m_central;
     QScrollArea* m_formArea;
@@ -127,6 +133,7 @@ private:
     bool m_shareHeld = false;
     int m_barsLeast = 0;      // the bars' least height last told to the window area
     bool m_maximised = false; // whether the window was maximised when it was told
+    bool m_heightShared = false;
     // The bars' heights as shares, which they get back when the window's height changes: those
     // the layout opened with or the user dragged since; empty gives them their first heights.
     QString m_heights;

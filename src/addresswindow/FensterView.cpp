@@ -98,7 +98,7 @@ int FensterView::LeadingLabelsWidth() const
     return width;
 }
 
-int FensterView::LeadingFieldsWidth() const
+int FensterView::LeadingFieldsWidth(int characters) const
 {
     const int labels = LeadingLabelsWidth();
     int width = labels;
@@ -120,10 +120,30 @@ int FensterView::LeadingFieldsWidth() const
                 (!first || field.left() < first->geometry().left()))
                 first = control;
         }
-        if (first)
-            width = std::max(width, first->geometry().right() + 1);
+        if (!first)
+            continue;
+        int shown = first->width();
+        // The characters beside the field's frame and the margins of its text.
+        if (characters > 0)
+            shown = std::min(shown, characters * first->fontMetrics().averageCharWidth() +
+                                        first->width() - first->contentsRect().width() + 4);
+        width = std::max(width, first->x() + shown);
     }
     return width;
+}
+
+int FensterView::FieldRowHeight() const
+{
+    // The topmost field's control, the first of its row.
+    const QWidget* first = nullptr;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const QWidget* control = ShownControl(int(i));
+        if (control && m_fields[i].edit->IsVisibleInMask() &&
+            (!first || control->y() < first->y() ||
+             (control->y() == first->y() && control->x() < first->x())))
+            first = control;
+    }
+    return first ? first->height() : m_extent.height();
 }
 
 QSize FensterView::sizeHint() const

@@ -49,8 +49,12 @@ public:
     // whole, on any card: the right edge of the widest label that begins left of every field.
     int LeadingLabelsWidth() const;
     // How wide the form must be shown for those labels and the first field beside each of them
-    // to stand whole, on any card; at least the labels' width.
-    int LeadingFieldsWidth() const;
+    // to stand whole, on any card; at least the labels' width. With characters, of each field only
+    // its start that shows that many characters of its font.
+    int LeadingFieldsWidth(int characters = 0) const;
+    // How high the form must be shown for a row of its fields to stand whole: the height of its
+    // topmost field.
+    int FieldRowHeight() const;
 
     int CurrentCard() const { return m_card; }
     // Shows the card of that number (the KARTE of its fields); the first card when there is

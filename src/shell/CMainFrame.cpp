@@ -17,6 +17,7 @@
 #include "shell/ReminderTimer.h"
 #include "shell/Session.h"
 #include "shell/StatusPanes.h"
+#include "shell/Tiling.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/commands/CommandTable.h"
 #include "shell/menus/Menus.h"
@@ -430,6 +431,9 @@ void CMainFrame::FollowWindowArea(const QSize& before)
 {
     const QSize now = m_area->contentsRect().size();
     if (now == before)
+        return;
+    // Windows standing as they were tiled are tiled anew.
+    if (FollowTiling(*m_area))
         return;
     std::vector<QMdiSubWindow*> filling;
     for (QMdiSubWindow* sub : m_area->subWindowList()) {

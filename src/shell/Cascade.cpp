@@ -1,5 +1,7 @@
 #include "shell/Cascade.h"
 
+#include "shell/Tiling.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -40,6 +42,7 @@ void Cascade(QMdiArea& area)
         if (sub->isVisible() && !sub->isMinimized())
             windows << sub;
     }
+    ForgetTiling(area);
     if (windows.isEmpty())
         return;
     QMdiSubWindow* active = area.activeSubWindow();

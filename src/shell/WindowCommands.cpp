@@ -11,6 +11,7 @@
 #include "shell/Cascade.h"
 #include "shell/Documents.h"
 #include "shell/FensterWahlDialog.h"
+#include "shell/Tiling.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/commands/CommandTable.h"
 #include "shell/help/HilfeSuchenDialog.h"
@@ -20,53 +21,11 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScrollBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 
-#include <algorithm>
-
 namespace {
-
-// Lays the normal windows out in rows (one above the other) or in columns (side by side).
-void Tile(QMdiArea& area, bool rows)
-{
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* sub : area.subWindowList()) {
-        if (sub->isVisible() && !sub->isMinimized())
-            windows << sub;
-    }
-    if (windows.isEmpty())
-        return;
-    QRect free = area.viewport()->rect();
-    const int count = int(windows.size());
-    const int share = (rows ? free.height() : free.width()) / count;
-    const auto along = [rows](const QSize& size) { return rows ? size.height() : size.width(); };
-    // A window keeps the least size at which its controls stand apart, and the area scrolls to
-    // the windows that then reach beyond it: they leave its scroll bar room beside them.
-    const bool beyond = std::any_of(windows.begin(), windows.end(), [&](const QMdiSubWindow* sub) {
-        return along(sub->minimumSizeHint()) > share;
-    });
-    const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
-    if (beyond && rows && !area.verticalScrollBar()->isVisible())
-        free.setWidth(free.width() - bar);
-    if (beyond && !rows && !area.horizontalScrollBar()->isVisible())
-        free.setHeight(free.height() - bar);
-    int at = 0;
-    for (QMdiSubWindow* sub : windows) {
-        if (sub->isMaximized())
-            sub->showNormal();
-        const QSize least = sub->minimumSizeHint();
-        const int length = std::max(share, along(least));
-        if (rows)
-            sub->setGeometry(0, at, std::max(free.width(), least.width()), length);
-        else
-            sub->setGeometry(at, 0, length, std::max(free.height(), least.height()));
-        at += length;
-    }
-}
 
 void ArrangeMinimised(QMdiArea& area)
 {
@@ -137,9 +96,9 @@ void InstallWindowCommands(CommandTable& commands, CMainFrame& frame)
     const auto hasWindows = [&area] { return !area.subWindowList().isEmpty(); };
     commands.Add(command::Cascade, {.run = [&area] { Cascade(area); }, .enabled = hasWindows});
     commands.Add(command::TileHorizontally,
-                 {.run = [&area] { Tile(area, true); }, .enabled = hasWindows});
+                 {.run = [&area] { Tile(area, Tiling::Rows); }, .enabled = hasWindows});
     commands.Add(command::TileVertically,
-                 {.run = [&area] { Tile(area, false); }, .enabled = hasWindows});
+                 {.run = [&area] { Tile(area, Tiling::Columns); }, .enabled = hasWindows});
     commands.Add(command::ArrangeIcons,
                  {.run = [&area] { ArrangeMinimised(area); }, .enabled = hasWindows});
     commands.Add(command::CloseWindow,

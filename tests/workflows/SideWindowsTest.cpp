@@ -151,6 +151,22 @@ protected:
             ASSERT_TRUE(FensterDoc::OpenInWindow(file));
     }
 
+    // The windows of the area that are not minimised, each expected inside what the area shows.
+    static std::vector<const FensterRahmen*> FramesInsideArea(const QMdiArea& area)
+    {
+        std::vector<const FensterRahmen*> frames;
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            if (sub->isMinimized())
+                continue;
+            const QRect place = sub->geometry();
+            EXPECT_TRUE(area.viewport()->rect().contains(place))
+                << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+            if (const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget()))
+                frames.push_back(frame);
+        }
+        return frames;
+    }
+
     // A second user's table on the same file.
     static std::unique_ptr<AdressTabelle> OpenElsewhere(const QString& path)
     {
@@ -1507,7 +1523,8 @@ TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
 // on a screen of 1600 × 1000, ten windows and the planner are too small for their controls: each
 // window keeps its least size, each bar shown its title and two lines of its content, no title
 // under the bar above, and the window area scrolls to the windows instead. A window too narrow
-// for the form's labels and first fields beside the bars' titles closes its bars up.
+// for the form's labels and first fields beside the bars' titles, or tiled too low for the
+// bars' titles, closes its bars up.
 TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(10));
@@ -1564,9 +1581,10 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
                       bars.empty() ? view->LeadingLabelsWidth() : view->LeadingFieldsWidth())
                 << frame->width();
         }
-        // One above the other the windows are as wide as the area, wide enough for their bars.
+        // One above the other the windows share the area's height, too low for their bars'
+        // titles: the bars are put away for the while.
         if (arrange == &command::TileHorizontally) {
-            EXPECT_GE(checked, 10);
+            EXPECT_EQ(checked, 0);
         }
         const QScrollBar* scroll = arrange == &command::TileVertically
                                        ? main.WindowArea().horizontalScrollBar()
@@ -1577,8 +1595,8 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
     Stop();
 }
 
-// Four windows tiled side by side in a main window of 800 × 500, as at 200 % on a screen of
-// 1600 × 1000, share what the window area shows instead of keeping the width of their bars: none
+// Four windows tiled side by side in a main window of 1100 × 500, at 200 % on a screen of
+// 2200 × 1000, share what the window area shows instead of keeping the width of their bars: none
 // reaches beyond the area, which does not scroll, and each form shows its labels whole, its bars
 // closed up. Maximised, a window opens its bars again beside the form's labels and first fields,
 // and restored it closes them up. Two windows in a main window twice as wide keep their bars,
@@ -1594,15 +1612,8 @@ TEST_F(SideWindows, WindowsTiledSideBySideShareTheVisibleArea)
         ASSERT_TRUE(Trigger(command::TileVertically));
         QTest::qWait(20);
         EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
-        int windows = 0;
-        for (const QMdiSubWindow* sub : area.subWindowList()) {
-            if (sub->isMinimized())
-                continue;
-            ++windows;
-            EXPECT_TRUE(area.viewport()->rect().contains(sub->geometry()))
-                << sub->geometry().x() << " " << sub->geometry().width();
-            const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
-            ASSERT_TRUE(frame);
+        const std::vector<const FensterRahmen*> frames = FramesInsideArea(area);
+        for (const FensterRahmen* frame : frames) {
             const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
             const auto* view = frame->findChild<FensterView*>();
             ASSERT_TRUE(view && view->parentWidget());
@@ -1612,10 +1623,12 @@ TEST_F(SideWindows, WindowsTiledSideBySideShareTheVisibleArea)
             for (const QDockWidget* bar : bars)
                 EXPECT_GE(bar->width(), bar->fontMetrics().horizontalAdvance(bar->windowTitle()));
         }
-        EXPECT_EQ(windows, count);
+        EXPECT_EQ(int(frames.size()), count);
     };
     for (QMdiSubWindow* sub : area.subWindowList())
         ShowEveryBarOf(*sub);
+    main.resize(1100, 500);
+    QTest::qWait(20);
     ASSERT_NO_FATAL_FAILURE(expectShared(4, false));
     QMdiSubWindow* active = area.activeSubWindow();
     ASSERT_TRUE(active);
@@ -1638,7 +1651,7 @@ TEST_F(SideWindows, WindowsTiledSideBySideShareTheVisibleArea)
 
     // A bar the user asks for in a window too narrow for it shows inside the window, its title
     // and buttons in reach.
-    main.resize(800, 500);
+    main.resize(1100, 500);
     windows[0]->showNormal();
     windows[1]->showNormal();
     QTest::qWait(20);
@@ -1801,7 +1814,7 @@ TEST_F(SideWindows, TheTextModulesEntryNamesItsKeyEverywhere)
 // stood, the others with it: the windows jumped down by what the area had been scrolled.
 TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlaces)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(8));
     CMainFrame& main = *CMainFrame::Instance();
     QMdiArea& area = main.WindowArea();
     ASSERT_TRUE(Trigger(command::TileHorizontally));
@@ -1833,4 +1846,170 @@ TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlac
     const std::vector<QRect> restored = places();
     for (size_t at = 0; at < cascaded.size(); ++at)
         EXPECT_EQ(restored[at].topLeft(), cascaded[at].topLeft()) << at;
+}
+
+// Four windows tiled one above the other in a main window of 800 × 500, as at 200 % on a screen
+// of 1600 × 1000 (the program's own sample among them), share the area's height as side by side
+// they share its width: none reaches below the area, which does not scroll, each form shows a row
+// of its fields, and the bars close up by height, to their titles or put away for the while, never
+// cut or one under another. Cascaded, a window keeps its bars' least height again and they come
+// back; resized by the user, it keeps the size it is given, without a jump, its bars opening with
+// the room. A bar the user closed stays closed, and one the user shows in a tiled window stays.
+TEST_F(SideWindows, WindowsTiledOneAboveTheOtherShareTheVisibleArea)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    // The user closes the notes of the first window.
+    auto* first = qobject_cast<FensterRahmen*>(area.subWindowList().front()->widget());
+    ASSERT_TRUE(first);
+    auto* notes = first->findChild<NotizFenster*>();
+    ASSERT_TRUE(notes && notes->isVisible());
+    first->ToggleSideBar(notes);
+    QTest::qWait(20);
+    const auto expectShared = [&area](int count) {
+        SCOPED_TRACE(count);
+        EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+        const std::vector<const FensterRahmen*> frames = FramesInsideArea(area);
+        for (const FensterRahmen* frame : frames) {
+            const auto* view = frame->findChild<FensterView*>();
+            ASSERT_TRUE(view && view->parentWidget());
+            EXPECT_GE(view->parentWidget()->height(), view->FieldRowHeight());
+            const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
+            for (size_t at = 0; at < bars.size(); ++at) {
+                SCOPED_TRACE(bars[at]->windowTitle().toStdString());
+                EXPECT_TRUE(frame->rect().contains(bars[at]->geometry()));
+                if (at > 0) {
+                    EXPECT_GE(bars[at]->y(), bars[at - 1]->geometry().bottom());
+                }
+                const QWidget* content = bars[at]->widget();
+                EXPECT_TRUE(content->height() == 0 ||
+                            content->height() >= 2 * content->fontMetrics().height())
+                    << content->height();
+            }
+        }
+        EXPECT_EQ(int(frames.size()), count);
+    };
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    ASSERT_NO_FATAL_FAILURE(expectShared(4));
+
+    // A bar the user shows in a tiled window stays.
+    auto* last = qobject_cast<FensterRahmen*>(area.subWindowList().back()->widget());
+    ASSERT_TRUE(last);
+    auto* keywords = last->findChild<StichwortFenster*>();
+    ASSERT_TRUE(keywords);
+    if (!keywords->isVisible())
+        last->ToggleSideBar(keywords);
+    QTest::qWait(20);
+    EXPECT_TRUE(keywords->isVisible());
+
+    // Cascaded, the windows keep the height of their bars' least use again.
+    ASSERT_TRUE(Trigger(command::Cascade));
+    QTest::qWait(20);
+    for (const QMdiSubWindow* sub : area.subWindowList()) {
+        EXPECT_GE(sub->height(), sub->minimumSizeHint().height());
+        EXPECT_GT(sub->height(), area.viewport()->height() / 2);
+    }
+    EXPECT_FALSE(notes->isVisible());
+    EXPECT_TRUE(keywords->isVisible());
+
+    // Tiled again and made higher by the user, a window opens its bars again, but for the one
+    // the user closed; it may be made as low again as the tiling made it.
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    ASSERT_NO_FATAL_FAILURE(expectShared(4));
+    auto* resized = qobject_cast<QMdiSubWindow*>(first->parentWidget());
+    ASSERT_TRUE(resized);
+    resized->resize(resized->width(), area.viewport()->height());
+    QTest::qWait(20);
+    EXPECT_EQ(DockedBarsTopDown(*first).size(), 4u);
+    EXPECT_FALSE(notes->isVisible());
+    EXPECT_LE(resized->minimumSizeHint().height(), area.viewport()->height() / 4);
+}
+
+// Windows tiled side by side in a wide main window are tiled anew as the main window is made
+// narrower, rather than reaching beyond the window area, which would scroll; one above the other
+// likewise as it is made lower. Once the user resized one of them, they stay as they are.
+TEST_F(SideWindows, TiledWindowsFollowTheWindowAreaUntilTheUserMovesOne)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    const auto places = [&area] {
+        std::vector<QRect> each;
+        for (const QMdiSubWindow* sub : area.subWindowList())
+            each.push_back(sub->geometry());
+        return each;
+    };
+    const auto expectInside = [&area, &places] {
+        EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+        for (const QRect& place : places())
+            EXPECT_TRUE(area.viewport()->rect().contains(place))
+                << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+    };
+    for (const Command* arrange : {&command::TileVertically, &command::TileHorizontally}) {
+        SCOPED_TRACE(arrange->id);
+        main.resize(1900, 900);
+        QTest::qWait(20);
+        ASSERT_TRUE(Trigger(*arrange));
+        QTest::qWait(20);
+        main.resize(1100, 500);
+        QTest::qWait(20);
+        expectInside();
+        main.resize(1300, 600);
+        QTest::qWait(20);
+        expectInside();
+        // The last window ends at the area's edge, as a tiling leaves it.
+        if (arrange == &command::TileVertically) {
+            EXPECT_NEAR(places().back().right(), area.viewport()->width() - 1, 4);
+        } else {
+            EXPECT_NEAR(places().back().bottom(), area.viewport()->height() - 1, 4);
+        }
+    }
+    QMdiSubWindow* moved = area.subWindowList().front();
+    moved->resize(moved->width(), moved->height() + 20);
+    QTest::qWait(20);
+    const std::vector<QRect> left = places();
+    main.resize(1200, 700);
+    QTest::qWait(20);
+    EXPECT_EQ(places(), left);
+}
+
+// Four windows tiled side by side in a main window of 800 × 500, as at 200 % on a screen of
+// 1600 × 1000, are too narrow for more than the forms' labels: each keeps of the first field
+// beside every label enough for a name or a street ("Gartenstraße"), and the window area scrolls
+// sideways to the windows beyond, rather than every form showing six characters of its fields.
+TEST_F(SideWindows, NarrowTiledFormsKeepAReadableStartOfTheirFirstFields)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    ASSERT_TRUE(Trigger(command::TileVertically));
+    QTest::qWait(20);
+    int windows = 0;
+    for (const FensterRahmen* frame : main.findChildren<FensterRahmen*>()) {
+        const auto* view = frame->findChild<FensterView*>();
+        ASSERT_TRUE(view && view->parentWidget());
+        int left = view->width();
+        for (const QWidget* control : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisible() && control->focusPolicy() != Qt::NoFocus)
+                left = std::min(left, control->x());
+        }
+        for (const QWidget* control : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus ||
+                control->x() != left)
+                continue;
+            const int readable =
+                std::min(control->width(), 12 * control->fontMetrics().averageCharWidth());
+            EXPECT_GE(view->parentWidget()->width() - control->x(), readable)
+                << control->metaObject()->className() << " at " << control->y();
+        }
+        ++windows;
+    }
+    EXPECT_EQ(windows, 4);
+    EXPECT_TRUE(area.horizontalScrollBar()->isVisible());
 }

@@ -413,7 +413,8 @@ TEST(LListCtrl, ColumnsShareTheRoomByWhatTheyNeed)
 }
 
 // Widths nobody kept share the room in their proportions; a column whose least (its heading)
-// is more than its share keeps that, taken from the others, and no list scrolls sideways.
+// is more than its share keeps that, taken from the others, and no list scrolls sideways; too
+// narrow for the headings, a list keeps its first column readable.
 TEST(LListCtrl, ProposedWidthsShareTheRoomInProportionAtLeastTheirHeadings)
 {
     struct Case
@@ -429,7 +430,11 @@ TEST(LListCtrl, ProposedWidthsShareTheRoomInProportionAtLeastTheirHeadings)
         {{270, 270, 270, 100}, {40, 60, 55, 80}, 240, {45, 60, 55, 80}},
         {{100, 100}, {10, 10}, 301, {150, 151}}, // rounding leaves no pixel over
         {{0, 100}, {10, 10}, 50, {0, 50}},       // a hidden column stays hidden
-        {{100, 100}, {60, 90}, 100, {40, 60}},   // less than the headings: all cut alike
+        // Less than the headings: the first column, the row's name, keeps up to half the room,
+        // and the others are cut alike.
+        {{100, 100}, {60, 90}, 100, {50, 50}},
+        {{120, 100, 100, 100}, {40, 60, 55, 80}, 180, {90, 27, 27, 36}},
+        {{0, 120, 100}, {40, 60, 55}, 100, {0, 50, 50}},
         {{}, {}, 100, {}},
     };
     for (const Case& c : cases)

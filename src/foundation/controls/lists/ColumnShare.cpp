@@ -98,8 +98,10 @@ std::vector<int> ShareColumnWidths(const std::vector<int>& needs, int room, std:
     return kept.widths;
 }
 
-std::vector<int> ShareColumnsInProportion(const std::vector<int>& widths,
-                                          const std::vector<int>& least, int room)
+namespace {
+
+std::vector<int> InProportion(const std::vector<int>& widths, const std::vector<int>& least,
+                              int room)
 {
     // The columns held at their least grow in number until every other one's share is at least
     // its own least.
@@ -144,4 +146,33 @@ std::vector<int> ShareColumnsInProportion(const std::vector<int>& widths,
         }
     }
     return shown;
+}
+
+} // namespace
+
+std::vector<int> ShareColumnsInProportion(const std::vector<int>& widths,
+                                          const std::vector<int>& least, int room)
+{
+    long long leastTotal = 0;
+    for (std::size_t i = 0; i < widths.size() && i < least.size(); ++i)
+        leastTotal += widths[i] > 0 ? std::max(least[i], 0) : 0;
+    // Except the first column, which names the row (a contact's name): it keeps its width, up
+    // to half the room, so that the row can still be told apart.
+    const auto first =
+        std::find_if(widths.begin(), widths.end(), [](int width) { return width > 0; });
+    if (leastTotal > room && room > 0 && first != widths.end() &&
+        std::count_if(first + 1, widths.end(), [](int width) { return width > 0; }) > 0) {
+        const auto at = std::size_t(first - widths.begin());
+        const int own = std::min(std::max(*first, at < least.size() ? least[at] : 0), room / 2);
+        std::vector<int> shown(widths.begin(), first + 1);
+        shown.back() = own;
+        const std::vector<int> rest = InProportion(
+            std::vector<int>(first + 1, widths.end()),
+            at + 1 < least.size() ? std::vector<int>(least.begin() + long(at) + 1, least.end())
+                                  : std::vector<int>{},
+            room - own);
+        shown.insert(shown.end(), rest.begin(), rest.end());
+        return shown;
+    }
+    return InProportion(widths, least, room);
 }

@@ -1,0 +1,30 @@
+// "Übereinander" and "Nebeneinander": the normal windows of the window area in rows, one above
+// the other, or in columns, side by side, sharing what the area shows. A window keeps the least
+// size at which its controls stand apart, and the area scrolls to the windows beyond it. While
+// the windows stand as the tiling left them, a change of the area's size tiles them anew; once
+// the user moved or resized one, they are left where they are. A window maximised, minimised or
+// arranged otherwise no longer counts as tiled.
+#pragma once
+
+class QMdiArea;
+class QWidget;
+
+enum class Tiling
+{
+    None,
+    Rows,
+    Columns
+};
+
+void Tile(QMdiArea& area, Tiling tiling);
+
+// How the window of the area stands: as a tiling in rows or columns left it, or otherwise. A
+// window whose tiling changes is sent a dynamic property change.
+Tiling TiledAs(const QWidget& window);
+
+// The windows stand as arranged otherwise: none counts as tiled any more.
+void ForgetTiling(QMdiArea& area);
+
+// Tiles the windows anew when the area's size changed while every one of them stands as the
+// last tiling left it; false, leaving them, otherwise.
+bool FollowTiling(QMdiArea& area);
