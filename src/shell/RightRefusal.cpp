@@ -34,6 +34,19 @@ const Text* RightRefusal(Right right)
     }
 }
 
+bool MayUse(Right right, const Text* refusal)
+{
+    if (Session::Current().Has(right))
+        return true;
+    if (!refusal)
+        refusal = RightRefusal(right);
+    if (refusal)
+        ShowMessageById(*refusal);
+    else
+        ErrorFeedback(Refusal::NotAllowed);
+    return false;
+}
+
 bool RefusedCopyKey(const QKeyEvent& key)
 {
     if (!key.matches(QKeySequence::Copy) && !key.matches(QKeySequence::Cut))

@@ -13,6 +13,10 @@ class QWidget;
 // Null for a right without a message of its own.
 const Text* RightRefusal(Right right);
 
+// Whether the user has the right. Without it he is told so, by the given text where the work has
+// one of its own, else by the right's message or the short refusal, and the answer is false.
+bool MayUse(Right right, const Text* refusal = nullptr);
+
 // Whether the key takes text out through the clipboard (Ctrl+C, Ctrl+Insert, Ctrl+X,
 // Shift+Delete) while the user may not copy data. Then the user is told so, as by every other way
 // of copying, and the key is spent: a text field calls it before its own handling of the key.

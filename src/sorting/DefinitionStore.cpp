@@ -3,7 +3,14 @@
 #include "addressfile/mask/MaskTable.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/LWaitCursor.h"
+#include "resources/texts/AddressWindow.h"
+#include "shell/RightRefusal.h"
 #include "sorting/Sortierkriterium.h"
+
+bool MayChangeDefinitions()
+{
+    return MayUse(Right::Change, &text::NotAllowedToChangeTyped);
+}
 
 std::vector<dbase::Field> FormFields(const FensterDoc& doc)
 {
@@ -24,6 +31,8 @@ std::vector<dbase::Field> FormFields(const FensterDoc& doc)
 DefinitionsStored ReplaceDefinitions(FensterDoc& doc, MaskKind kind,
                                      const std::vector<MaskObject>& records)
 {
+    if (!MayChangeDefinitions())
+        return DefinitionsStored::NotWritten;
     LWaitCursor wait;
     std::vector<MaskObject> old;
     {

@@ -12,6 +12,10 @@
 
 class FensterDoc;
 
+// Whether the user may change the sort criteria and the duplicate definition: they rewrite the
+// mask and the index, so they take the right to change data. Without it he is told so.
+bool MayChangeDefinitions();
+
 // The form's data fields in form order, once each, as the table names them.
 std::vector<dbase::Field> FormFields(const FensterDoc& doc);
 
@@ -22,6 +26,7 @@ enum class DefinitionsStored
     NotBuilt,   // the index could not be built (after a message); the file is as it was
 };
 
+// Refused (after the message) for a user who may not change the definitions.
 DefinitionsStored ReplaceDefinitions(FensterDoc& doc, MaskKind kind,
                                      const std::vector<MaskObject>& records);
 // After a store that failed: whether its editor ends, leaving the file as it was (the index could

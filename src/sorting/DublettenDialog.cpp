@@ -55,6 +55,7 @@ DublettenDialog::DublettenDialog(FensterDoc& doc, QWidget* parent)
 
     m_fields = new KriteriumFelder(FieldListKind::Duplicates, kDuplicateFields.Str(),
                                    kCompareCount.Str(), FormFields(doc), this);
+    m_fields->beforeChange = [] { return MayChangeDefinitions(); };
     m_fields->changed = [this] { ScheduleUpdate(); };
     Body()->addWidget(m_fields, 1);
     Body()->addSpacing(8);
@@ -101,7 +102,7 @@ bool DublettenDialog::EndedUnchanged()
 
 void DublettenDialog::ApplyDefinition()
 {
-    if (EndedUnchanged())
+    if (EndedUnchanged() || !MayChangeDefinitions())
         return;
     // The index is built anew beside the old one: that takes about the file's size.
     if (const auto free = disk::FreeBytes(m_doc.Path());

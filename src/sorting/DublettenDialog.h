@@ -1,7 +1,7 @@
 // The duplicate definition of an address file: up to three fields and the number of leading
 // characters of each that must agree for two addresses to count as duplicates, and whether the
 // checks skip records whose compared fields are blank. Applying stores the definition and builds
-// the index anew; it needs no right, as the definition changes no address.
+// the index anew, so every change takes the right to change data, as in the sort-criteria editor.
 #pragma once
 
 #include "foundation/dialogs/LMenuDialog.h"

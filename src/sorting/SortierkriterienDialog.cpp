@@ -8,7 +8,6 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Sorting.h"
-#include "shell/Session.h"
 #include "sorting/DefinitionStore.h"
 #include "sorting/KriteriumFelder.h"
 
@@ -212,10 +211,7 @@ void SortierkriterienDialog::StartEditing()
 
 bool SortierkriterienDialog::RefusedWithoutRight()
 {
-    if (Session::Current().Has(Right::Change))
-        return false;
-    ShowMessageById(text::NotAllowedToChangeTyped, Buttons::Ok, Icon::Warning);
-    return true;
+    return !MayChangeDefinitions();
 }
 
 bool SortierkriterienDialog::BeginChange()

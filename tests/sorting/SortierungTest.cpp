@@ -17,6 +17,7 @@
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Sorting.h"
 #include "shell/Session.h"
+#include "sorting/DefinitionStore.h"
 #include "sorting/DublettenDialog.h"
 #include "sorting/KriteriumFelder.h"
 #include "sorting/SortierkriterienDialog.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <set>
 
 namespace {
@@ -62,6 +64,14 @@ QStringList Definitions(const std::vector<MaskObject>& mask)
                          .arg(object.number, object.text, object.field)
                          .arg(object.rect.width());
     return lines;
+}
+
+// The same, as the mask table on disk holds them.
+QStringList DefinitionsOnDisk(const QString& path)
+{
+    auto table = MaskTable::Open(path);
+    auto read = table ? table->Read() : std::nullopt;
+    return read ? Definitions(*read) : QStringList();
 }
 
 std::string TagExpression(FensterDoc& doc, const char* name)
@@ -191,12 +201,55 @@ TEST_F(Sorting, WithoutTheRightToChangeTheEditorChangesNothing)
     EXPECT_EQ(Doc().Table()->SortNames().size(), 3);
 }
 
-TEST_F(Sorting, TheDuplicateDefinitionNeedsNoRightAndRebuildsTheDuplicateTag)
+TEST_F(Sorting, TheDuplicateDefinitionTakesTheRightToChangeAndRebuildsTheDuplicateTag)
 {
-    ASSERT_TRUE(Start({WriteSample(6)}));
+    const QString path = WriteSample(6);
+    ASSERT_TRUE(Start({path}));
+    const QStringList before = Definitions(Doc().Mask());
+    const auto maskOnDisk = [&path] { return DefinitionsOnDisk(path); };
     Rights rights;
     rights.set();
     rights.reset(size_t(Right::Change));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    // Every way of changing the definition says why it does nothing: the buttons, the lists'
+    // keys and the count; and storing it is refused as such.
+    WhenShown<DublettenDialog>([this](DublettenDialog& dialog) {
+        KriteriumFelder& fields = *dialog.findChild<KriteriumFelder*>();
+        const auto shown = fields.Chosen();
+        ASSERT_EQ(shown.size(), 3u);
+        const auto refused = [&](const char* way, const std::function<void()>& change) {
+            Messages().Expect(text::NotAllowedToChangeTyped);
+            change();
+            EXPECT_TRUE(Messages().Done()) << way;
+            EXPECT_EQ(fields.Chosen(), shown) << way;
+        };
+        refused("button", [&] {
+            fields.ChosenList().SelectRow(0);
+            fields.RemoveField();
+        });
+        refused("key", [&] {
+            fields.ChosenList().SelectRow(0);
+            QTest::keyClick(&fields.ChosenList(), Qt::Key_Left);
+        });
+        refused("count", [&] {
+            fields.ChosenList().SelectRow(0);
+            QTest::keyClick(&fields.ChosenList(), Qt::Key_Down);
+            ASSERT_TRUE(fields.CountEdit().isEnabled());
+            QTest::keyClicks(&fields.CountEdit(), u"5"_qs);
+        });
+        refused("store", [&] {
+            EXPECT_EQ(ReplaceDefinitions(Doc(), MaskKind::DuplicateDefinition, {}),
+                      DefinitionsStored::NotWritten);
+        });
+        QTest::keyClick(&fields.ChosenList(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_TRUE(Trigger(command::DefineDuplicates));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Definitions(Doc().Mask()), before);
+    EXPECT_EQ(maskOnDisk(), before);
+
+    rights.set(size_t(Right::Change));
     Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
     WhenShown<DublettenDialog>([this](DublettenDialog& dialog) {
         KriteriumFelder& fields = *dialog.findChild<KriteriumFelder*>();
@@ -222,11 +275,7 @@ TEST_F(Sorting, AnIndexThatCannotBeBuiltLeavesMaskAndIndexAsTheyWereAndEndsTheEd
     const QString path = WriteSample(4);
     ASSERT_TRUE(Start({path}));
     const QStringList before = Definitions(Doc().Mask());
-    const auto maskOnDisk = [&path] {
-        auto table = MaskTable::Open(path);
-        auto read = table ? table->Read() : std::nullopt;
-        return read ? Definitions(*read) : QStringList();
-    };
+    const auto maskOnDisk = [&path] { return DefinitionsOnDisk(path); };
     ASSERT_EQ(maskOnDisk(), before);
     // Another user has the file open: it cannot be held alone for the rebuild. While the user
     // reads why, the mask on disk still says what the index does.

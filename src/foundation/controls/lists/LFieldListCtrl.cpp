@@ -262,6 +262,9 @@ void LFieldListCtrl::OnDropText(const QPoint& point, const QString& text)
         m_current = MoveBlock(m_entries, text, target);
         Refill(true);
         setFocus(Qt::OtherFocusReason);
+        // A new order is a change as a move between the lists is: the owner may take it back.
+        if (m_owner)
+            m_owner->OnEntriesMoved();
     } else if (m_partner && s != int(m_role)) {
         MoveSelectedFrom(target);
     } else if (m_kind == FieldListKind::Import) {
