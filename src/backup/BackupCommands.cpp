@@ -24,7 +24,7 @@
 #include "shell/Documents.h"
 #include "shell/Openers.h"
 #include "shell/ProgramSettings.h"
-#include "shell/Session.h"
+#include "shell/RightRefusal.h"
 #include "shell/commands/CommandTable.h"
 
 #include <QFileInfo>
@@ -57,10 +57,8 @@ void OnReorganize(FensterDoc& doc)
 {
     if (!MayStart(doc))
         return;
-    if (!Session::Current().Has(Right::Administrator)) {
-        ErrorFeedback(Refusal::NotPossible);
+    if (!MayUse(Right::Administrator))
         return;
-    }
     if (doc.RefusedOnNetwork()) {
         ShowNetworkRefusal();
         return;

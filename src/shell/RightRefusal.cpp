@@ -5,6 +5,7 @@
 #include "resources/texts/Appointments.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
+#include "resources/texts/Users.h"
 #include "shell/Session.h"
 
 #include <QAction>
@@ -29,9 +30,26 @@ const Text* RightRefusal(Right right)
         return &text::NoRightToExport;
     case Right::Appointments:
         return &text::AppointmentNotAllowed;
-    default:
-        return nullptr;
+    case Right::Administrator:
+        return &text::NotAllowedWithoutAdministrator;
+    case Right::OthersAppointments:
+        return &text::NotAllowedToSeeOthersAppointments;
+    case Right::Masks:
+        return &text::NotAllowedToDesignMasks;
+    case Right::Tables:
+        return &text::NotAllowedToDesignTables;
+    case Right::Lists:
+        return &text::NotAllowedToDesignLists;
+    case Right::Labels:
+        return &text::NotAllowedToDesignLabels;
+    case Right::IndexCards:
+        return &text::NotAllowedToDesignIndexCards;
+    case Right::Templates:
+        return &text::NotAllowedToDesignTemplates;
+    case Right::None:
+        break;
     }
+    return nullptr;
 }
 
 bool MayUse(Right right, const Text* refusal)

@@ -1,6 +1,5 @@
-// The message that tells a user which right a command needs: entering, changing, deleting,
-// printing, copying, exporting or sending, and working on appointments have one each; the
-// designers' rights refuse by the short refusal alone.
+// The message that tells a user which right a command needs: every right has one, so that no way
+// into a command he may not use (its key, its button, a trigger) refuses without a word.
 #pragma once
 
 #include "resources/Text.h"
@@ -10,7 +9,7 @@ class QKeyEvent;
 class QMenu;
 class QWidget;
 
-// Null for a right without a message of its own.
+// Null only for Right::None.
 const Text* RightRefusal(Right right);
 
 // Whether the user has the right. Without it he is told so, by the given text where the work has

@@ -194,13 +194,13 @@ const Text* RefusalOf(const Command& command, Right missing)
     return RightRefusal(missing);
 }
 
-// The way in shows the refusal's message, or gives the short refusal where the right has none.
+// The way in shows the refusal's message, or gives the short refusal where there is none.
 void ExpectRefused(MessageScript& script, const Text* refusal, const std::function<void()>& way)
 {
-    std::vector<int> shown;
+    std::vector<QString> shown;
     int refusals = 0;
     SetMessageHook([&shown](const Message& message) {
-        shown.push_back(message.id);
+        shown.push_back(message.text);
         return Answer::Ok;
     });
     SetRefusalHook([&refusals](Refusal kind) {
@@ -210,7 +210,7 @@ void ExpectRefused(MessageScript& script, const Text* refusal, const std::functi
     way();
     SetRefusalHook({});
     script.Install();
-    EXPECT_EQ(shown, refusal ? std::vector<int>{refusal->id} : std::vector<int>{})
+    EXPECT_EQ(shown, refusal ? std::vector<QString>{refusal->Str()} : std::vector<QString>{})
         << "the right's message is shown";
     EXPECT_EQ(refusals, refusal ? 0 : 1);
 }
@@ -267,8 +267,9 @@ TEST_F(RightsWorkflow, WithoutOneRightItsCommandsAreGreyedAndTheirKeysSayWhy)
         for (const Command* command : rightCase.commands) {
             SCOPED_TRACE(command->id);
             EXPECT_FALSE(Open(*command));
-            // Cutting and moving name both of their rights; the designers' rights only beep.
+            // Cutting and moving name both of their rights; every other right has its message.
             const Text* refusal = RefusalOf(*command, rightCase.right);
+            EXPECT_NE(refusal, nullptr) << "the refusal says in words which right is missing";
             const auto expectRefused = [this, refusal](const std::function<void()>& way) {
                 ExpectRefused(Messages(), refusal, way);
             };
@@ -365,6 +366,56 @@ TEST_F(RightsWorkflow, WithoutOneRightItsCommandsAreGreyedAndTheirKeysSayWhy)
         // The commands that no single right guards stay open.
         EXPECT_TRUE(Open(c::Properties));
         EXPECT_TRUE(Open(c::NextRecord));
+    }
+    LogInWithout(Right::None);
+}
+
+// A user with no right at all, in the address window and in the main window without one: every
+// key of an entry that the missing rights grey says why it does nothing, in words.
+TEST_F(RightsWorkflow, EveryKeyOfAnEntryGreyedForARightSaysWhy)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    CommandRouter& router = CommandRouter::Instance();
+    for (const bool window : {true, false}) {
+        SCOPED_TRACE(window ? "address window" : "main window");
+        if (!window) {
+            ASSERT_TRUE(Trigger(c::Close));
+        }
+        LogInWithout(Right::None);
+        std::vector<QAction*> greyed;
+        std::vector<QAction*> open;
+        for (QAction* action : router.findChildren<QAction*>()) {
+            if (action->isEnabled() && !action->shortcuts().isEmpty())
+                open.push_back(action);
+        }
+        Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, Rights());
+        router.UpdateStates();
+        for (QAction* action : open) {
+            if (!action->isEnabled())
+                greyed.push_back(action);
+        }
+        EXPECT_FALSE(greyed.empty());
+        for (QAction* action : greyed) {
+            for (const QKeySequence& keys : action->shortcuts()) {
+                const QString name = action->text() + u' ' + keys.toString();
+                SCOPED_TRACE(name.toStdString());
+                // The clipboard's keys in a field are the field's own.
+                if (ClipboardKey(keys))
+                    continue;
+                std::vector<QString> shown;
+                int refusals = 0;
+                SetMessageHook([&shown](const Message& message) {
+                    shown.push_back(message.text);
+                    return Answer::Ok;
+                });
+                SetRefusalHook([&refusals](Refusal) { ++refusals; });
+                Press(keys[0].key(), keys[0].keyboardModifiers());
+                SetRefusalHook({});
+                Messages().Install();
+                EXPECT_EQ(shown.size(), 1u) << "one message says why";
+                EXPECT_EQ(refusals, 0) << "not only a beep";
+            }
+        }
     }
     LogInWithout(Right::None);
 }
