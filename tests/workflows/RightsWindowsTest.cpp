@@ -374,6 +374,9 @@ TEST_F(RightsWindows, TheKeywordDocumentAndTextModuleCataloguesGreyAndRefuseWhat
             } else if (windowCase.right == Right::Change) {
                 Messages().Expect(text::NotAllowedToChange);
                 QTest::keyClick(&dialog->List(), Qt::Key_Return);
+                // Rows dragged to another place in the list: a new order to be saved.
+                Messages().Expect(text::NotAllowedToChange);
+                emit dialog->List().RowsDropped({0}, 999);
             }
             QApplication::processEvents();
             EXPECT_TRUE(Messages().Done());

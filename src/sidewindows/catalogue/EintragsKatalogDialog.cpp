@@ -358,7 +358,8 @@ void EintragsKatalogDialog::OnPaste()
 
 void EintragsKatalogDialog::MoveRowsTo(std::vector<int> rows, int dropRow)
 {
-    if (rows.empty())
+    // A new order is a change of the catalogue, which saving writes to its file.
+    if (rows.empty() || !AllowedOrSay(Right::Change, text::NotAllowedToChange))
         return;
     SetRows(MoveRows(m_rows, std::move(rows), dropRow), true);
 }
