@@ -268,6 +268,12 @@ TEST_F(RightsWindows, TheFavouritesManagerGreysAndRefusesWhatTheRightGuards)
             manager.List().SelectRow(0);
             manager.show();
             ExpectEntries(manager, windowCase.favourites, true);
+            // With the right, entries dragged below the others go there, to be saved.
+            if (windowCase.right == Right::Change) {
+                emit manager.List().RowsDropped({0}, -1);
+                EXPECT_EQ(manager.List().GetItemText(1, 0), u"Anna");
+                EXPECT_TRUE(manager.IsChanged());
+            }
         }
         LogInWithout(windowCase.right);
         FavoritenDialog manager;
@@ -290,6 +296,12 @@ TEST_F(RightsWindows, TheFavouritesManagerGreysAndRefusesWhatTheRightGuards)
             EXPECT_EQ(list->GetItemText(0, 0), label);
             EXPECT_FALSE(manager.IsChanged());
             EXPECT_EQ(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+            // Nor are they put in another order to be saved.
+            Messages().Expect(text::NotAllowedToChange);
+            emit list->RowsDropped({0}, -1);
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_EQ(list->GetItemText(0, 0), label);
+            EXPECT_FALSE(manager.IsChanged());
         }
         if (windowCase.right == Right::Print) {
             Messages().Expect(text::NotAllowedToPrint).Expect(text::NotAllowedToPrint);

@@ -127,7 +127,14 @@ FavoritenDialog::FavoritenDialog(QWidget* parent)
     connect(m_list, &FavoritenListe::LabelEdited, this, &FavoritenDialog::OnLabelEdited);
     // Entries dragged to another place change the order that is saved; sorting by the heading
     // shows them in another order without changing the list.
-    connect(m_list, &FavoritenListe::RowsMoved, this, [this] { SetChanged(true); });
+    connect(m_list, &FavoritenListe::RowsDropped, this, [this](std::vector<int> rows, int dropRow) {
+        if (!Session::Current().Has(Right::Change)) {
+            ShowMessageById(text::NotAllowedToChange);
+            return;
+        }
+        m_list->MoveRows(std::move(rows), dropRow);
+        SetChanged(true);
+    });
     // The first size shows the label column whole beside the vertical scroll bar: no
     // horizontal one for labels that fit.
     const QMargins margins = Body()->contentsMargins();

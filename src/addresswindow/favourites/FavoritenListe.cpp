@@ -190,8 +190,7 @@ void FavoritenListe::dropEvent(QDropEvent* event)
     stopAutoScroll();
     event->setDropAction(Qt::MoveAction);
     event->accept();
-    MoveRows(SelectedRows(), HitTestCell(event->position().toPoint()));
-    emit RowsMoved();
+    emit RowsDropped(SelectedRows(), HitTestCell(event->position().toPoint()));
 }
 
 void FavoritenListe::keyPressEvent(QKeyEvent* event)

@@ -43,8 +43,8 @@ public:
 signals:
     // A label typed in place, not yet taken: the owner sets it with SetLabel.
     void LabelEdited(int row, const QString& text);
-    // Entries dragged to another place.
-    void RowsMoved();
+    // Entries dragged to another place, not yet moved: the owner moves them with MoveRows.
+    void RowsDropped(std::vector<int> rows, int dropRow);
     void EnterPressed();
     void DeletePressed();
 
