@@ -194,6 +194,7 @@ inline constexpr Text ReplaceExportFile{0,
 inline constexpr Text ExportFileFailed{20223, u"Fehler während des Aufbaus der Exportdatei!"};
 inline constexpr Text ExportDone{20224, u"Export erfolgreich beendet. "};
 inline constexpr Text ExportStopped{20456, u"Export abgebrochen. "};
+inline constexpr Text ExportEnded{0, u"Export beendet. "};
 inline constexpr Text NoRecordExported{20463, u"Kein Datensatz exportiert."};
 inline constexpr Text OneRecordExported{20526, u" Es wurde ein Datensatz exportiert."};
 inline constexpr Text RecordsExported{20525, u" Es wurden %d Datensätze exportiert."};
