@@ -179,7 +179,9 @@ QString ExportMessage(const ExportErgebnis& result)
         message += WithCount(text::RecordsExported, result.written);
     if (result.ignored > 0)
         message += u'\n' + ignored();
-    if (result.secondary > 0)
+    if (result.secondary == 1)
+        message += text::OneSecondaryExported.Str();
+    else if (result.secondary > 1)
         message += WithCount(text::SecondaryExported, result.secondary);
     return JoinedSentences(message);
 }

@@ -102,6 +102,9 @@ TEST(ExportMessage, StopsOnlyAfterACancel)
         // A record that could not be reached ends the run; what went before stays written.
         {{.written = 3, .failed = true}, u"Export beendet. Es wurden 3 Datensätze exportiert."},
         {{.written = 0}, u"Kein Datensatz exportiert."},
+        {{.written = 1, .secondary = 1},
+         u"Export erfolgreich beendet. Es wurde ein Datensatz exportiert. Zusätzlich wurde eine "
+         u"Nebenadresse exportiert."},
         {{.written = 0, .cancelled = true}, u""},
         {{.written = 0, .failed = true}, u""},
     };

@@ -199,6 +199,7 @@ inline constexpr Text NoRecordExported{20463, u"Kein Datensatz exportiert."};
 inline constexpr Text OneRecordExported{20526, u" Es wurde ein Datensatz exportiert."};
 inline constexpr Text RecordsExported{20525, u" Es wurden %d Datensätze exportiert."};
 inline constexpr Text SecondaryExported{20527, u" Zusätzlich wurden %d Nebenadressen exportiert."};
+inline constexpr Text OneSecondaryExported{0, u" Zusätzlich wurde eine Nebenadresse exportiert."};
 inline constexpr Text ImportDone{20233, u"Import erfolgreich beendet. "};
 inline constexpr Text ImportStopped{20234, u"Import abgebrochen. "};
 inline constexpr Text ImportEnded{0, u"Import beendet. "};
