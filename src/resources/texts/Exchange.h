@@ -209,6 +209,16 @@ inline constexpr Text OneRecordRefused{
 inline constexpr Text RecordsRefused{
     0, u"%d Datensätze wurden nicht importiert: Sie enthalten Steuerzeichen, die ihre Felder "
        u"nicht aufnehmen können; die Datei ist an diesen Stellen beschädigt."};
+// %R the record's place among those read, %F the source's field.
+inline constexpr Text OneRecordWrongCodePage{
+    0, u"Ein Datensatz wurde nicht importiert: Sein Feld „%F“ (Datensatz %R der Datei) enthält "
+       u"Zeichen, die es im gewählten Zeichensatz nicht gibt."};
+inline constexpr Text RecordsWrongCodePage{
+    0, u"%1 Datensätze wurden nicht importiert: Sie enthalten Zeichen, die es im gewählten "
+       u"Zeichensatz nicht gibt, zuerst im Feld „%F“ des Datensatzes %R der Datei."};
+inline constexpr Text TryDosCodePage{
+    0, u"Stammt die Datei aus einem DOS-Programm, importieren Sie sie bitte mit dem Zeichensatz "
+       u"„ASCII“."};
 inline constexpr Text NoRecordImported{20235, u" Keine Datensätze wurden importiert. "};
 inline constexpr Text OneRecordImported{20529, u" Es wurde ein Datensatz importiert."};
 inline constexpr Text RecordsImported{20528, u" Es wurden %d Datensätze importiert."};
