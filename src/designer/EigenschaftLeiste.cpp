@@ -5,6 +5,7 @@
 #include "foundation/controls/FocusWithin.h"
 #include "foundation/controls/numbers/ClampingSpinBox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -12,11 +13,39 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
+#include <QStyledItemDelegate>
 
 namespace {
+
+// The rows of a box one can type into, spaced as those of the program's other boxes: the style
+// lays those out as menu entries.
+class MenuRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize row = QStyledItemDelegate::sizeHint(option, index);
+        const QWidget* view = option.widget;
+        if (!view)
+            return row;
+        QStyleOptionMenuItem item;
+        item.initFrom(view);
+        item.menuItemType = QStyleOptionMenuItem::Normal;
+        item.text = index.data(Qt::DisplayRole).toString();
+        item.font = option.font;
+        const QSize menu = view->style()->sizeFromContents(
+            QStyle::CT_MenuItem, &item, QSize(row.width(), option.fontMetrics.height()), view);
+        return {row.width(), qMax(row.height(), menu.height())};
+    }
+};
 
 QFrame* Separator(QWidget* parent)
 {
@@ -59,6 +88,7 @@ EigenschaftLeiste::EigenschaftLeiste(const Aufbau& layout, QWidget* parent)
     m_field->setEditable(true);
     m_field->setInsertPolicy(QComboBox::NoInsert);
     m_field->setMinimumContentsLength(18);
+    m_field->setItemDelegate(new MenuRowDelegate(m_field));
     form->addRow(layout.field.Str(), m_field);
     form->addRow(Separator(this));
 
@@ -317,6 +347,15 @@ void EigenschaftLeiste::Restore(QObject* box)
 
 bool EigenschaftLeiste::eventFilter(QObject* watched, QEvent* event)
 {
+    // A click into the field box opens its list, as on the program's other boxes; typing a
+    // name stays open after the list is closed.
+    if (event->type() == QEvent::MouseButtonPress && watched == m_field->lineEdit() &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_field->isEnabled() &&
+        m_field->count() > 0 && !m_field->view()->isVisible()) {
+        m_field->setFocus(Qt::MouseFocusReason);
+        m_field->showPopup();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {
