@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -89,6 +90,10 @@ EigenschaftLeiste::EigenschaftLeiste(const Aufbau& layout, QWidget* parent)
     m_field->setInsertPolicy(QComboBox::NoInsert);
     m_field->setMinimumContentsLength(18);
     m_field->setItemDelegate(new MenuRowDelegate(m_field));
+    // A field name as stored ("FIRMA") stays as it is when the box is left or its list opened:
+    // Qt would otherwise take the entry that differs from it in case alone ("Firma").
+    if (QCompleter* completer = m_field->completer())
+        completer->setCaseSensitivity(Qt::CaseSensitive);
     form->addRow(layout.field.Str(), m_field);
     form->addRow(Separator(this));
 
@@ -348,11 +353,11 @@ void EigenschaftLeiste::Restore(QObject* box)
 bool EigenschaftLeiste::eventFilter(QObject* watched, QEvent* event)
 {
     // A click into the field box opens its list, as on the program's other boxes; typing a
-    // name stays open after the list is closed.
-    if (event->type() == QEvent::MouseButtonPress && watched == m_field->lineEdit() &&
+    // name stays open after the list is closed. The list opens as the button is released, so
+    // that the release takes no entry of it in place of the object's field.
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_field->lineEdit() &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_field->isEnabled() &&
         m_field->count() > 0 && !m_field->view()->isVisible()) {
-        m_field->setFocus(Qt::MouseFocusReason);
         m_field->showPopup();
         return true;
     }

@@ -10,43 +10,12 @@
 #include "exchange/dao/HtmlTabelle.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Exchange.h"
+#include "support/DiskRoom.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
-
-namespace {
-
-// From construction on no file of the process grows beyond 8 KB, as on a disk with that much
-// left; the old limit comes back at destruction.
-class SmallDisk
-{
-public:
-    SmallDisk()
-    {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = 8192;
-        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~SmallDisk()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    bool Set() const { return m_set; }
-
-private:
-    rlimit m_old{};
-    void (*m_signal)(int) = nullptr;
-    bool m_set = false;
-};
-
-} // namespace
 
 TEST_F(ExchangeTest, EveryFormatNamesTheFileItCouldNotBuildAndWhy)
 {
@@ -76,9 +45,8 @@ TEST_F(ExchangeTest, EveryFormatNamesTheFileItCouldNotBuildAndWhy)
         const auto writer = make();
         ExportErgebnis result;
         {
-            SmallDisk disk;
-            if (!disk.Set())
-                GTEST_SKIP() << "no file size limit";
+            // No file grows beyond 8 KB, as on a disk with that much left.
+            DiskRoom disk(8192);
             result = RunExport(table->Table(), range, Columns(), *writer, path, {}, nullptr);
         }
         EXPECT_TRUE(result.failed);

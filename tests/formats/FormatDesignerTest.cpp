@@ -558,8 +558,15 @@ TEST_F(FormatDesigner, TheFieldBoxOpensAtOneClickAndAPictureIsPlacedEmpty)
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(field->isEnabled());
     ASSERT_GT(field->count(), 2);
+    // A field stored in capitals, as the sample formats hold it: opening the list takes no
+    // entry of it in its place.
+    designer.Objects()[1].object.text = QStringLiteral("FIRMA");
+    designer.Refresh();
+    ASSERT_EQ(field->currentText(), u"FIRMA");
     QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
     EXPECT_TRUE(field->view()->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(designer.Objects()[1].object.text, u"FIRMA");
     QComboBox plain;
     plain.addItems({field->itemText(1), field->itemText(2)});
     plain.showPopup();
