@@ -49,8 +49,12 @@ bool ReportIncompleteTable(dbase::Table& table, const QString& path)
     const std::uint32_t present = table.RecCount();
     if (table.StatedCount() <= present)
         return false;
+    const Text& shown = table.StatedCount() == 1 ? text::TableIncompleteOnlyOne
+                        : present == 0           ? text::TableIncompleteNoneLeft
+                        : present == 1           ? text::TableIncompleteOneLeft
+                                                 : text::TableIncomplete;
     ShowMessageText(
-        text::TableIncomplete.Str()
+        shown.Str()
                 .replace(QStringLiteral("%1"), FormatNumber(double(present), 0))
                 .replace(QStringLiteral("%2"), FormatNumber(double(table.StatedCount()), 0)) +
             path,

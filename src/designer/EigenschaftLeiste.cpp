@@ -5,18 +5,48 @@
 #include "foundation/controls/FocusWithin.h"
 #include "foundation/controls/numbers/ClampingSpinBox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
+#include <QStyledItemDelegate>
 
 namespace {
+
+// The rows of a box one can type into, spaced as those of the program's other boxes: the style
+// lays those out as menu entries.
+class MenuRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize row = QStyledItemDelegate::sizeHint(option, index);
+        const QWidget* view = option.widget;
+        if (!view)
+            return row;
+        QStyleOptionMenuItem item;
+        item.initFrom(view);
+        item.menuItemType = QStyleOptionMenuItem::Normal;
+        item.text = index.data(Qt::DisplayRole).toString();
+        item.font = option.font;
+        const QSize menu = view->style()->sizeFromContents(
+            QStyle::CT_MenuItem, &item, QSize(row.width(), option.fontMetrics.height()), view);
+        return {row.width(), qMax(row.height(), menu.height())};
+    }
+};
 
 QFrame* Separator(QWidget* parent)
 {
@@ -59,6 +89,11 @@ EigenschaftLeiste::EigenschaftLeiste(const Aufbau& layout, QWidget* parent)
     m_field->setEditable(true);
     m_field->setInsertPolicy(QComboBox::NoInsert);
     m_field->setMinimumContentsLength(18);
+    m_field->setItemDelegate(new MenuRowDelegate(m_field));
+    // A field name as stored ("FIRMA") stays as it is when the box is left or its list opened:
+    // Qt would otherwise take the entry that differs from it in case alone ("Firma").
+    if (QCompleter* completer = m_field->completer())
+        completer->setCaseSensitivity(Qt::CaseSensitive);
     form->addRow(layout.field.Str(), m_field);
     form->addRow(Separator(this));
 
@@ -317,6 +352,15 @@ void EigenschaftLeiste::Restore(QObject* box)
 
 bool EigenschaftLeiste::eventFilter(QObject* watched, QEvent* event)
 {
+    // A click into the field box opens its list, as on the program's other boxes; typing a
+    // name stays open after the list is closed. The list opens as the button is released, so
+    // that the release takes no entry of it in place of the object's field.
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_field->lineEdit() &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_field->isEnabled() &&
+        m_field->count() > 0 && !m_field->view()->isVisible()) {
+        m_field->showPopup();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {

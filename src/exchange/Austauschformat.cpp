@@ -44,8 +44,9 @@ std::vector<const Austauschformat*> Present(std::initializer_list<int> order, bo
 
 QStringList Austauschformat::Filters() const
 {
+    // "Alle Dateien" lists every file, also one whose name has no dot or another extension.
     return {patterns.isEmpty() ? filter.Str() : filefilter::QtFilter(filter.Str(), patterns),
-            text::AllFiles.Str()};
+            filefilter::QtFilter(text::AllFiles.Str(), u"*.*")};
 }
 
 namespace Austauschformate {

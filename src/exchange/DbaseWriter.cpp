@@ -2,6 +2,7 @@
 
 #include "addressfile/TableHelpers.h"
 #include "dbase/Companion.h"
+#include "exchange/ExportFehler.h"
 #include "exchange/Zeichensatz.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
@@ -83,11 +84,15 @@ bool DbaseWriter::Open(const QString& path, const std::vector<ExportSpalte>& col
     QFile::remove(MemoOf(m_successor));
     dbase::CreateOptions options;
     options.memoFormat = dbase::MemoFormat::DBase4;
-    m_table = CreateTable(m_successor, Definitions(columns), options);
-    if (!m_table)
+    auto created = dbase::Table::Create(NativePath(m_successor), Definitions(columns), options);
+    if (!created) {
+        ReportFailure(created.GetError());
+        Discard();
         return false;
+    }
+    m_table = std::move(*created);
     if (dbase::Error error = m_table->BeginBatch()) {
-        ReportWriteError(error);
+        ReportFailure(error);
         Discard();
         return false;
     }
@@ -127,10 +132,15 @@ bool DbaseWriter::Write(const dbase::RecordAccess& record)
     }
     if (dbase::Error error = table.Append()) {
         m_failed = true;
-        ReportWriteError(error);
+        ReportFailure(error);
         return false;
     }
     return true;
+}
+
+void DbaseWriter::ReportFailure(const dbase::Error& error) const
+{
+    ShowExportFailure(m_target, ExportFailureReason(m_successor, error));
 }
 
 void DbaseWriter::Discard()
@@ -147,23 +157,29 @@ bool DbaseWriter::Close()
     if (!m_failed)
         if (dbase::Error error = m_table->EndBatch()) {
             m_failed = true;
-            ReportWriteError(error);
+            ReportFailure(error);
         }
     const bool hadMemo = !m_table->MemoPath().empty();
-    if (m_failed || !CloseTable(m_table)) {
+    if (!m_failed)
+        if (dbase::Error error = m_table->Flush()) {
+            m_failed = true;
+            ReportFailure(error);
+        }
+    if (m_failed) {
         Discard();
         return false;
     }
+    m_table.reset();
     // The memo first: a table never refers to a memo file that is not in place.
     const QString memoTarget = MemoOf(m_target);
     if (hadMemo ? !Replace(MemoOf(m_successor), memoTarget) : false) {
+        ReportFailure({});
         Discard();
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
         return false;
     }
     if (!Replace(m_successor, m_target)) {
+        ReportFailure({});
         Discard();
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
         return false;
     }
     return true;

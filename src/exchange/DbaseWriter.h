@@ -25,6 +25,8 @@ public:
 
 private:
     bool NotesAsMemo() const { return m_code == 6 || m_code == 7; }
+    // Tells the user that the target could not be built, and why.
+    void ReportFailure(const dbase::Error& error) const;
     void Discard();
 
     int m_code;

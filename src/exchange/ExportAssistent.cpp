@@ -101,12 +101,14 @@ namespace {
 
 using Zustand = ExportAssistent::Zustand;
 
-// A target that could not be made was reported by its writer, and nothing was exported.
+// A target that could not be made was reported by its writer, and nothing was exported; a run
+// that left nothing has nothing more to tell.
 void Report(const ExportErgebnis& result)
 {
-    if (!result.opened)
+    const QString message = ExportMessage(result);
+    if (!result.opened || message.isEmpty())
         return;
-    ShowMessageText(ExportMessage(result), Buttons::Ok,
+    ShowMessageText(message, Buttons::Ok,
                     result.failed || result.cancelled ? Icon::Warning : Icon::Information);
 }
 

@@ -160,20 +160,28 @@ QString ExportMessage(const ExportErgebnis& result)
         return result.ignored < 2 ? text::OneDuplicateIgnored.Str()
                                   : WithCount(text::DuplicatesIgnored, result.ignored);
     };
+    // Only a cancel is a stop; a run that failed was explained by its writer, and says no more
+    // when it left nothing behind.
+    const QString opening = result.cancelled ? text::ExportStopped
+                            : result.failed  ? text::ExportEnded
+                                             : text::ExportDone;
     if (result.written == 0 && result.ignored > 0)
-        return JoinedSentences(
-            (result.cancelled || result.failed ? text::ExportStopped.Str() : QString()) +
-            text::NoRecordExported.Str() + u' ' + ignored());
-    if (result.written == 0 && !result.cancelled && !result.failed)
+        return JoinedSentences((result.cancelled || result.failed ? opening : QString()) +
+                               text::NoRecordExported.Str() + u' ' + ignored());
+    if (result.written == 0 && (result.cancelled || result.failed))
+        return {};
+    if (result.written == 0)
         return text::NoRecordExported;
-    QString message = result.cancelled || result.failed ? text::ExportStopped : text::ExportDone;
+    QString message = opening;
     if (result.written == 1)
         message += text::OneRecordExported.Str();
     else
         message += WithCount(text::RecordsExported, result.written);
     if (result.ignored > 0)
         message += u'\n' + ignored();
-    if (result.secondary > 0)
+    if (result.secondary == 1)
+        message += text::OneSecondaryExported.Str();
+    else if (result.secondary > 1)
         message += WithCount(text::SecondaryExported, result.secondary);
     return JoinedSentences(message);
 }

@@ -36,5 +36,6 @@ ExportErgebnis RunExport(const std::vector<Auskunftstreffer::Hit>& hits,
                          const std::vector<ExportSpalte>& columns, ExportWriter& writer,
                          const QString& path, const QString& title, QWidget* parent);
 
-// "Export erfolgreich beendet. Es wurden 12 Datensätze exportiert." and its variants.
+// "Export erfolgreich beendet. Es wurden 12 Datensätze exportiert." and its variants; empty when
+// a failed or cancelled run left nothing to tell of.
 QString ExportMessage(const ExportErgebnis& result);

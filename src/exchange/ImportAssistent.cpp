@@ -761,7 +761,8 @@ bool ImportAssistent::Finish()
                    .user = Session::Current().UserName().isEmpty() ? QStringLiteral("@")
                                                                    : Session::Current().UserName(),
                    .countryCode = options.countryCode,
-                   .country = options.country},
+                   .country = options.country,
+                   .ascii = s.settings.text.ascii},
                   parentWidget());
     m_ran = true;
     ShowMessageText(ImportMessage(result), Buttons::Ok,

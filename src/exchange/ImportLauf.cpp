@@ -137,11 +137,21 @@ bool HoldsControlCharacters(const dbase::Field& field, const QString& text)
     });
 }
 
+bool HoldsUndefinedCharacters(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D;
+    });
+}
+
 ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& mask,
                          ImportReader& reader, const std::vector<ImportBindung>& bindings,
                          const ImportOptionen& options, QWidget* parent)
 {
     ImportErgebnis result;
+    result.readAsWindows = !options.ascii;
+    qint64 read = 0;
     dbase::Table& engine = table.Table();
     if (!LockTable(engine))
         return result;
@@ -220,6 +230,7 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
                 stopped = true;
                 break;
             }
+            ++read;
             if (next > kHighestNumber) {
                 ShowMessageById(text::NumbersExhausted, Buttons::Ok, Icon::Warning);
                 stopped = true;
@@ -237,6 +248,25 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
             }
             ++appended;
             dbase::RecordBuffer& record = engine.Record();
+            // A character the code page does not define is never stored as it came: the record
+            // is left out and the user told where, so that the file is imported again in the
+            // right code page.
+            if (const auto wrong =
+                    std::find_if(bindings.begin(), bindings.end(),
+                                 [&](const ImportBindung& binding) {
+                                     return HoldsUndefinedCharacters(values.value(binding.source));
+                                 });
+                wrong != bindings.end()) {
+                if (result.wrongCodePage++ == 0) {
+                    result.firstWrongRecord = read;
+                    const auto& fields = reader.Fields();
+                    result.firstWrongField =
+                        wrong->source >= 0 && std::size_t(wrong->source) < fields.size()
+                            ? fields[std::size_t(wrong->source)].name
+                            : QString();
+                }
+                continue;
+            }
             if (std::any_of(bindings.begin(), bindings.end(), [&](const ImportBindung& binding) {
                     return HoldsControlCharacters(engine.Fields()[std::size_t(binding.field)],
                                                   values.value(binding.source));
@@ -341,15 +371,15 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
 
 bool ImportFellShort(const ImportErgebnis& result)
 {
-    return !result.completed || result.refused > 0 ||
+    return !result.completed || result.refused > 0 || result.wrongCodePage > 0 ||
            result.indexUnwritten != dbase::ErrorKind::None;
 }
 
 QString ImportMessage(const ImportErgebnis& result)
 {
-    QString message = !result.completed    ? text::ImportStopped
-                      : result.refused > 0 ? text::ImportEnded
-                                           : text::ImportDone;
+    QString message = !result.completed                                ? text::ImportStopped
+                      : result.refused > 0 || result.wrongCodePage > 0 ? text::ImportEnded
+                                                                       : text::ImportDone;
     if (result.imported == 0)
         message += text::NoRecordImported.Str();
     else if (result.imported == 1)
@@ -365,6 +395,18 @@ QString ImportMessage(const ImportErgebnis& result)
             message += u'\n';
         message += result.refused == 1 ? text::OneRecordRefused.Str()
                                        : WithCount(text::RecordsRefused, result.refused);
+    }
+    if (result.wrongCodePage > 0) {
+        if (!message.endsWith(u'\n'))
+            message += u'\n';
+        message +=
+            (result.wrongCodePage == 1 ? text::OneRecordWrongCodePage.Str()
+                                       : text::RecordsWrongCodePage.Str().arg(
+                                             FormatNumber(double(result.wrongCodePage), 0)))
+                .replace(QStringLiteral("%R"), FormatNumber(double(result.firstWrongRecord), 0))
+                .replace(QStringLiteral("%F"), result.firstWrongField);
+        if (result.readAsWindows)
+            message += u' ' + text::TryDosCodePage.Str();
     }
     if (result.altered > 0)
         message += u'\n' + WithCount(text::ValuesAltered, result.altered).trimmed();

@@ -30,6 +30,7 @@ struct ImportOptionen
     bool ignoreEmptyDuplicates = true;
     QString user = QStringLiteral("@"); // "@": nobody is logged in
     QString countryCode, country;       // defaults for a record without either
+    bool ascii = false;                 // the source's texts were read in the DOS code page
 };
 
 struct ImportErgebnis
@@ -40,7 +41,14 @@ struct ImportErgebnis
     // Records not stored: a value held control characters its field cannot hold (the source is
     // binary or damaged there).
     int refused = 0;
-    bool completed = false; // the source was read to its end without failure or Cancel
+    // Records not stored because a value held a character the chosen code page does not define
+    // (the source is in another one), and where the first was: its place among the records read
+    // and its source field.
+    int wrongCodePage = 0;
+    qint64 firstWrongRecord = 0;
+    QString firstWrongField;
+    bool readAsWindows = true; // so that the other choice, "ASCII", is suggested
+    bool completed = false;    // the source was read to its end without failure or Cancel
     // Why the index could not be written after the records were stored, if it could not; the
     // index is then built anew.
     dbase::ErrorKind indexUnwritten = dbase::ErrorKind::None;
@@ -53,6 +61,10 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
 // Whether the field cannot rightly hold the text: a control character other than a tab or a line
 // break, and in a memo also the list separators 25 to 31.
 bool HoldsControlCharacters(const dbase::Field& field, const QString& text);
+
+// Whether the text holds a character that Windows-1252 leaves undefined: read in that code page,
+// the bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D of a file in another one.
+bool HoldsUndefinedCharacters(const QString& text);
 
 // "Import erfolgreich beendet. Es wurden 12 Datensätze importiert." and its variants.
 QString ImportMessage(const ImportErgebnis& result);

@@ -2,6 +2,7 @@
 
 #include "addressfile/FieldValue.h"
 #include "exchange/Austauschformat.h"
+#include "exchange/ExportFehler.h"
 #include "exchange/Zeichensatz.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
@@ -165,11 +166,7 @@ bool TextWriter::Close()
 void TextWriter::ReportFailure(bool noRoom, const QString& reason) const
 {
     // The user learns why: a full disk in the program's words, anything else in the system's.
-    QString message = text::ExportFileFailed.Str();
     const auto free = disk::FreeBytes(m_path);
-    if (noRoom || (free && *free < kRoomForAWrite))
-        message += u'\n' + text::NoRoomLeft.Str();
-    else if (!reason.isEmpty())
-        message += u'\n' + reason;
-    ShowMessage({text::ExportFileFailed.id, message, Buttons::Ok, Icon::Error});
+    ShowExportFailure(m_path,
+                      noRoom || (free && *free < kRoomForAWrite) ? text::NoRoomLeft.Str() : reason);
 }

@@ -162,7 +162,8 @@ void DatensatzWiederherstellenDialog::accept()
     StoreColumnWidths();
     ShowChangedRecords(m_doc);
 
-    const QString counted = CountText(outcome.done, text::RecordsRestored, text::OneRecordRestored);
+    const QString counted = CountText(outcome.done, text::RecordsRestored, text::OneRecordRestored,
+                                      &text::NoRecordRestored);
     if (!outcome.Complete())
         ReportStopped(counted);
     else if (outcome.done > 0)

@@ -78,7 +78,7 @@ ReadRecords(FensterDoc& doc, const std::vector<std::uint32_t>& recNos, bool cut)
     const RunStep step = StepsOf(run);
     for (const std::uint32_t recNo : recNos) {
         if (!step(qint64(records.size()))) {
-            ReportStopped(WithCount(text::RecordsCopiedCount, 0));
+            ReportStopped(text::NoRecordCopied);
             return std::nullopt;
         }
         if (dbase::Error error = table.GoToRecNo(recNo)) {
@@ -192,7 +192,8 @@ void OnEditCut(FensterDoc& doc)
     bool complete = false;
     const int deleted = DeleteCut(doc, *recNos, complete);
     if (!complete)
-        ReportStopped(WithCount(text::RecordsCutCount, deleted));
+        ReportStopped(
+            CountText(deleted, text::RecordsCutCount, text::OneRecordCut, &text::NoRecordCut));
     ShowChangedRecords(doc);
 }
 

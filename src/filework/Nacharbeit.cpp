@@ -98,8 +98,10 @@ void ShowChangedRecords(FensterDoc& doc)
     doc.RefreshStatusAndSortMenu();
 }
 
-QString CountText(int count, const Text& many, const Text& one)
+QString CountText(int count, const Text& many, const Text& one, const Text* none)
 {
+    if (count == 0 && none)
+        return none->Str();
     return count == 1 ? one.Str() : WithCount(many, count);
 }
 

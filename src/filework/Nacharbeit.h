@@ -46,8 +46,9 @@ QString InsertedText(int inserted, int duplicates);
 // otherwise the record shown is found again, or its neighbour when it went.
 void ShowChangedRecords(FensterDoc& doc);
 
-// The count text: the one for a single record, else the one with "%d".
-QString CountText(int count, const Text& many, const Text& one);
+// The count text: the one for a single record, the one for none when given, else the one with
+// "%d".
+QString CountText(int count, const Text& many, const Text& one, const Text* none = nullptr);
 
 // The closing message of a run that did not complete: "Aktion abgebrochen. " and what was done.
 void ReportStopped(const QString& counted);

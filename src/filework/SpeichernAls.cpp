@@ -147,9 +147,10 @@ void Run(FensterDoc& doc, bool move)
     doc.SetOperationMode(FensterDoc::Mode::Browse);
     table.Table().Unlock();
 
-    const QString counted = move
-                                ? WithCount(text::RecordsMoved, outcome.done)
-                                : CountText(outcome.done, text::RecordsSaved, text::OneRecordSaved);
+    const QString counted = move ? CountText(outcome.done, text::RecordsMoved, text::OneRecordMoved,
+                                             &text::NoRecordMoved)
+                                 : CountText(outcome.done, text::RecordsSaved, text::OneRecordSaved,
+                                             &text::NoRecordSaved);
     if (!move)
         doc.RefindCurrentRecord(false);
     if (!outcome.Complete()) {

@@ -19,4 +19,9 @@ TEST(AdressbuchZufuegen, SummaryCountsCarryThousandsPoints)
     for (const Case& c : cases)
         EXPECT_TRUE(AdressbuchZufuegen::Summary(c.result).contains(c.expected))
             << AdressbuchZufuegen::Summary(c.result).toStdString();
+    // A cancel passes over nothing: the records it left were not reached.
+    EXPECT_EQ(AdressbuchZufuegen::Summary({.count = 5, .added = 0, .cancelled = true}),
+              u"Aktion abgebrochen. Kein Datensatz zugefügt."_qs);
+    EXPECT_EQ(AdressbuchZufuegen::Summary({.count = 0, .added = 0}),
+              u"Kein Datensatz zugefügt."_qs);
 }

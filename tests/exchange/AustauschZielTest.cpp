@@ -37,7 +37,9 @@ TEST(Austauschformate, TheWizardsListThePresentFormatsInTheirFixedOrder)
     EXPECT_EQ(codes(Austauschformate::ForImport()),
               (std::vector<int>{23, 27, 0,  1,  2,  3,  4,  26, 5,  6,  7,  8,  9, 10,
                                 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 25, 24, 22}));
-    // Text with separators is found as .txt and as .csv.
+    // Text with separators is found as .txt and as .csv, and any other file (".tab", ".asc", a
+    // name without a dot) through "Alle Dateien", in either direction.
     for (const int code : {21, 24, 25})
-        EXPECT_EQ(Austauschformate::Find(code)->Filters().front(), u"Textdatei (*.txt *.csv)");
+        EXPECT_EQ(Austauschformate::Find(code)->Filters(),
+                  (QStringList{u"Textdatei (*.txt *.csv)"_qs, u"Alle Dateien (*)"_qs}));
 }

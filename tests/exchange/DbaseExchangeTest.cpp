@@ -76,6 +76,54 @@ TEST_F(DbaseExchange, NotesOfDbase3AreTextOf254)
     EXPECT_EQ(values.back(), QString(254, u'x'));
 }
 
+// The message about records lost at the file's end reads right for one record and for none.
+TEST_F(DbaseExchange, AFileCutShortCountsWhatIsLeftInGoodGerman)
+{
+    const struct
+    {
+        int records, kept;
+        const char16_t* said;
+    } cases[] = {
+        {3, 2, u"Von ihren 3 Datensätzen sind nur 2 vorhanden."},
+        {2, 1, u"Von ihren 2 Datensätzen ist nur einer vorhanden."},
+        {2, 0, u"Von ihren 2 Datensätzen ist keiner vorhanden."},
+        {1, 0, u"Ihr einziger Datensatz ist nicht vorhanden."},
+    };
+    for (int i = 0; i < 3; ++i)
+        Add("Meier", "Köln", "1", "", "T");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.records * 10 + c.kept);
+        RecordRange range;
+        ASSERT_FALSE(RecordRange::All(table->Table(), std::nullopt, range));
+        std::vector<std::uint32_t> recNos = range.RecNos();
+        recNos.resize(std::size_t(c.records));
+        const QString path = PathOf(QStringLiteral("cut%1%2.dbf").arg(c.records).arg(c.kept));
+        DbaseWriter writer(5, false, false);
+        ASSERT_EQ(RunExport(table->Table(), RecordRange(Datenbereich::Alle, recNos), Columns(),
+                            writer, path, {}, nullptr)
+                      .written,
+                  c.records);
+        {
+            // Cut in the middle of the record after those kept.
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            const QByteArray head = file.read(12);
+            const int header = quint8(head[8]) | quint8(head[9]) << 8;
+            const int length = quint8(head[10]) | quint8(head[11]) << 8;
+            ASSERT_TRUE(file.resize(header + c.kept * length + length / 2));
+        }
+        messages.ExpectContaining(QString::fromUtf16(c.said) + u'\n' + path);
+        DbaseReader cut(false);
+        ASSERT_TRUE(cut.Open(path));
+        QStringList values;
+        int read = 0;
+        while (cut.Next(values) == ImportReader::Step::Record)
+            ++read;
+        EXPECT_EQ(read, c.kept);
+        EXPECT_TRUE(messages.Done());
+    }
+}
+
 TEST_F(DbaseExchange, ADamagedSourceSaysWhatIsMissing)
 {
     for (int i = 0; i < 10; ++i)

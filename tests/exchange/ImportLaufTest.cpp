@@ -150,6 +150,42 @@ TEST_F(ImportRun, RecordsWithControlCharactersAreRefusedAndCounted)
     EXPECT_FALSE(HoldsControlCharacters(name, u"Müller\x81"_qs)); // a byte Windows leaves free
 }
 
+// A file in the DOS code page read as Windows text: a byte Windows leaves undefined is never
+// stored, and the user learns where it was and which choice reads the file right.
+TEST_F(ImportRun, ABytePassingTheCodePageIsNeverStored)
+{
+    const QString path = PathOf(QStringLiteral("dos.txt"));
+    ASSERT_TRUE(WriteText(path, "Name;Ort\nSchulz;Bonn\nMeier;D\x81sseldorf\nLang;\x90vian\n"));
+    for (const bool ascii : {false, true}) {
+        SCOPED_TRACE(ascii);
+        TextReader reader(21, {0, 0, Textoptionen::kLineEnd, ascii});
+        ASSERT_TRUE(reader.Open(path));
+        reader.SkipNamingRecord();
+        const ImportErgebnis result =
+            RunImport(*table, mask, reader, {{0, 0}, {1, 1}}, {.ascii = ascii}, nullptr);
+        EXPECT_TRUE(result.completed);
+        if (!ascii) {
+            EXPECT_EQ(result.imported, 1);
+            EXPECT_EQ(result.wrongCodePage, 2);
+            EXPECT_TRUE(ImportFellShort(result));
+            EXPECT_EQ(ImportMessage(result),
+                      u"Import beendet. Es wurde ein Datensatz importiert.\n2 Datensätze wurden "
+                      u"nicht importiert: Sie enthalten Zeichen, die es im gewählten Zeichensatz "
+                      u"nicht gibt, zuerst im Feld „Ort“ des Datensatzes 2 der Datei. Stammt die "
+                      u"Datei aus einem DOS-Programm, importieren Sie sie bitte mit dem "
+                      u"Zeichensatz „ASCII“."_qs);
+        } else {
+            // In the DOS code page the German letters are read as such; a byte that is no
+            // German letter there is still left out, with no choice left to suggest.
+            EXPECT_EQ(result.imported, 2);
+            EXPECT_EQ(result.wrongCodePage, 1);
+            ASSERT_FALSE(table->Table().Go(3));
+            EXPECT_EQ(table->Table().Record().Text(1).substr(0, 10), "D\xfcsseldorf");
+            EXPECT_FALSE(ImportMessage(result).contains(u"„ASCII“"_qs));
+        }
+    }
+}
+
 TEST_F(ImportRun, StopsWhenTheAddressNumbersAreUsedUp)
 {
     Add("Letzter", "Ort", "", "", "");

@@ -738,4 +738,7 @@ TEST(RunReports, CountsCarryThousandsPoints)
               u" Es wurden 1.234.567 Datensätze wiederhergestellt."_qs);
     EXPECT_EQ(CountText(1, text::RecordsRestored, text::OneRecordRestored),
               text::OneRecordRestored.Str());
+    // None is said in words, never as "0 Datensätze".
+    EXPECT_EQ(CountText(0, text::RecordsMoved, text::OneRecordMoved, &text::NoRecordMoved),
+              u" Es wurde kein Datensatz verschoben."_qs);
 }

@@ -37,8 +37,10 @@
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -536,6 +538,41 @@ TEST_F(FormatDesigner, FieldsAreCheckedAndOverlapsAskedOnceBeforeSaving)
     Messages().Expect(text::ObjectsOverlap, Answer::Yes);
     EXPECT_TRUE(designer.ValidateFormat());
     EXPECT_TRUE(Messages().Done());
+}
+
+// The bar's field box opens its list at one click, its rows spaced as a plain box's; a picture
+// object is placed as an empty frame, without a file dialog.
+TEST_F(FormatDesigner, TheFieldBoxOpensAtOneClickAndAPictureIsPlacedEmpty)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    ASSERT_TRUE(Trigger(command::InsertPicture));
+    Drag(ViewOf(designer), QPoint(600, 300), QPoint(900, 600));
+    ASSERT_EQ(designer.Objects().size(), 1u);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(designer.Objects()[0].object.text.isEmpty());
+
+    ASSERT_TRUE(Trigger(command::InsertDataField));
+    Drag(ViewOf(designer), QPoint(100, 100), QPoint(400, 200));
+    ASSERT_EQ(designer.Objects().size(), 2u);
+    auto* field = designer.Window()->findChild<QComboBox*>(QStringLiteral("Feldliste"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->isEnabled());
+    ASSERT_GT(field->count(), 2);
+    // A field stored in capitals, as the sample formats hold it: opening the list takes no
+    // entry of it in its place.
+    designer.Objects()[1].object.text = QStringLiteral("FIRMA");
+    designer.Refresh();
+    ASSERT_EQ(field->currentText(), u"FIRMA");
+    QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+    EXPECT_TRUE(field->view()->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(designer.Objects()[1].object.text, u"FIRMA");
+    QComboBox plain;
+    plain.addItems({field->itemText(1), field->itemText(2)});
+    plain.showPopup();
+    EXPECT_GE(field->view()->sizeHintForRow(1), plain.view()->sizeHintForRow(1));
+    plain.hidePopup();
+    field->hidePopup();
 }
 
 TEST_F(FormatDesigner, ThePropertyBarMovesTheMarkedObjectsButNotOffThePage)

@@ -21,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFile>
@@ -530,6 +531,33 @@ TEST(LFileDialog, ShowsEveryColumnAfterAFolderChooser)
     ASSERT_TRUE(details);
     for (int column = 0; column < 4; ++column)
         EXPECT_FALSE(details->isColumnHidden(column)) << column;
+}
+
+// Opened from a dialog that stands low in the main window (the printer's, asking for its PDF
+// file), the file dialog has the room below the main window's menu, as when opened from the
+// window itself.
+TEST(LFileDialog, OpenedFromADialogHasTheRoomBelowTheMainMenu)
+{
+    QMainWindow window;
+    const QRect area = window.screen()->availableGeometry();
+    window.setMenuBar(new QMenuBar(&window));
+    window.menuBar()->addMenu(QStringLiteral("&Datei"));
+    window.setGeometry(area);
+    window.show();
+    QApplication::processEvents();
+    QDialog printer(&window);
+    printer.setGeometry(area.left() + 100, area.top() + area.height() / 2, 300, 100);
+    printer.show();
+    QApplication::processEvents();
+    QTemporaryDir dir;
+    LFileDialog fromWindow(false, PreviewKind::None, dir.path(), {}, {}, {}, &window);
+    LFileDialog fromDialog(false, PreviewKind::None, dir.path(), {}, {}, {}, &printer);
+    fromWindow.show();
+    fromDialog.show();
+    QTest::qWait(50);
+    EXPECT_EQ(fromDialog.height(), fromWindow.height());
+    const int menuBottom = window.menuBar()->mapToGlobal(QPoint(0, window.menuBar()->height())).y();
+    EXPECT_GE(fromDialog.geometry().top(), menuBottom);
 }
 
 // A file dialog opened from a main window low on the screen (or at a large scale, where the screen

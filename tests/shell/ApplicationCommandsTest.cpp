@@ -359,7 +359,7 @@ TEST(StartBildTest, TheAboutWindowClosesOnAKeyOrClickElsewhereInTheProgram)
 TEST(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesThePrinter)
 {
     QString title, ok, file;
-    QStringList buttonTexts;
+    QStringList buttonTexts, tabTexts, labels;
     WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
         title = dialog.windowTitle();
         if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
@@ -368,10 +368,20 @@ TEST(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesTh
             ok = buttons->button(QDialogButtonBox::Ok)->text();
         for (const QPushButton* button : dialog.findChildren<QPushButton*>())
             buttonTexts << button->text();
+        if (auto* tabs = dialog.findChild<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                tabTexts << tabs->tabText(i);
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            labels << label->text().remove(u'&');
         dialog.reject();
     });
     ApplicationPrinter::OnFilePrintSetup(nullptr);
     EXPECT_EQ(title, QStringLiteral("Druckereinrichtung"));
+    // The expanded settings: the first tab is not named as the copies field it holds, and the
+    // odd or even pages are chosen in the program's words.
+    EXPECT_EQ(tabTexts.value(0), text::PrintPagesTab.Str());
+    EXPECT_FALSE(labels.contains(u"Seiten-Satz:"_qs));
+    EXPECT_TRUE(labels.contains(QString(text::PrintPageSet).remove(u'&')));
     EXPECT_EQ(ok, QStringLiteral("&OK"));
     // With no file set up yet, the file is offered under the program's German name.
     EXPECT_EQ(file, QStringLiteral("Druck.pdf"));
@@ -382,7 +392,7 @@ TEST(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesTh
 }
 
 // The printer setup gives each control a key letter of its own, with its settings shown and hidden
-// again ("Einstellungen <<" and the greyed "Seiten" each with their own, "Seiten-Satz:" and the
+// again ("Einstellungen <<" and the greyed "Seiten" each with their own, "Seitenauswahl:" and the
 // output file's browse button with one), and its properties label the unit box and the margins,
 // with a space before each unit.
 TEST(ApplicationPrinterTest, ThePrinterSetUpAndItsPropertiesReachEveryControlByALetter)
@@ -579,10 +589,8 @@ TEST(ApplicationPrinterTest, ThePageSetupShowsTheMarginsInMillimetresAndKeepsThe
         EXPECT_LE(dialog.sizeHint().height(), 500 - 48);
         const auto boxes = dialog.findChildren<QDoubleSpinBox*>();
         ASSERT_EQ(boxes.size(), 6);
-        for (const QDoubleSpinBox* box : boxes) {
-            EXPECT_TRUE(box->isEnabled());
+        for (const QDoubleSpinBox* box : boxes)
             EXPECT_TRUE(box->text().endsWith(u" mm")) << box->text().toStdString();
-        }
         // The paper as the printer has it, not rounded down through points (A4: 210,00 mm).
         const QSizeF paper =
             ApplicationPrinter::Printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
@@ -595,6 +603,20 @@ TEST(ApplicationPrinterTest, ThePageSetupShowsTheMarginsInMillimetresAndKeepsThe
             margins << box->text();
         margins.sort();
         EXPECT_EQ(margins.join(u" | "), QStringLiteral("12,34 mm | 15,00 mm | 20,00 mm | 9,99 mm"));
+        // A named paper fixes its size, as the printer's properties do; "Benutzerdefiniert"
+        // frees it. The margins are always open.
+        auto* format = dialog.findChild<QComboBox*>();
+        ASSERT_NE(format, nullptr);
+        EXPECT_EQ(format->currentText(), u"A4");
+        EXPECT_FALSE(boxes[0]->isEnabled());
+        EXPECT_FALSE(boxes[1]->isEnabled());
+        for (const QDoubleSpinBox* box : boxes.mid(2))
+            EXPECT_TRUE(box->isEnabled());
+        const int user = format->count() - 1;
+        format->setCurrentIndex(user);
+        emit format->activated(user);
+        EXPECT_TRUE(boxes[0]->isEnabled());
+        EXPECT_TRUE(boxes[1]->isEnabled());
         for (QDoubleSpinBox* box : boxes)
             if (box->text() == QStringLiteral("20,00 mm"))
                 box->setValue(25); // the top margin

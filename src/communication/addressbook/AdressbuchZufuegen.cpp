@@ -45,13 +45,15 @@ bool HasNameRole(const std::vector<MaskObject>& mask)
 
 QString Summary(const Ergebnis& result)
 {
+    // The records a cancel left unreached were not passed over as duplicates.
+    const int ignored = result.cancelled ? 0 : result.count - result.added;
     if (result.added == 0)
         return (result.cancelled ? text::ActionCancelled.Str() : QString()) +
-               text::NoRecordAdded.Str() + u' ' + Ignored(result.count);
+               text::NoRecordAdded.Str() + (ignored > 0 ? u' ' + Ignored(ignored) : QString());
     QString message = result.cancelled ? text::ActionCancelled.Str() : text::ActionSucceeded.Str();
     message += result.added < 2 ? text::OneRecordInserted.Str()
                                 : WithCount(text::RecordsInserted, result.added);
-    if (const int ignored = result.count - result.added; ignored > 0)
+    if (ignored > 0)
         message += u'\n' + Ignored(ignored);
     return JoinedSentences(message);
 }

@@ -1,13 +1,14 @@
 #include "exchange/dao/DaoTabelle.h"
 
+#include "exchange/ExportFehler.h"
 #include "foundation/Messages.h"
 #include "resources/texts/Exchange.h"
 
 #include <QDir>
 
-bool DaoTabelle::CreateTable(const QString&, const QString&, const std::vector<DaoSpalte>&)
+bool DaoTabelle::CreateTable(const QString& path, const QString&, const std::vector<DaoSpalte>&)
 {
-    ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+    ReportWriteFailure(path);
     return false;
 }
 
@@ -24,6 +25,12 @@ bool DaoTabelle::Finish()
 double DaoTabelle::SpreadsheetSerial(const QDate& date)
 {
     return double(QDate(1899, 12, 30).daysTo(date)) + 1.0 / (24 * 60);
+}
+
+void DaoTabelle::ReportWriteFailure(const QString& written, const dbase::Error& error) const
+{
+    ShowExportFailure(m_shownTarget.isEmpty() ? written : m_shownTarget,
+                      ExportFailureReason(written, error));
 }
 
 void DaoTabelle::ReportTableGone(const QString& path) const

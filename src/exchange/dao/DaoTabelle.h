@@ -3,6 +3,7 @@
 // it row by row. The import and export runs reach every such format through this interface.
 #pragma once
 
+#include "dbase/Error.h"
 #include "exchange/Quellfeld.h"
 
 #include <QDate>
@@ -65,6 +66,9 @@ public:
     virtual QStringList Outdated(const QString&) const { return {}; }
     // Where CreateTable writes the companions, in their order, when not beside its path.
     void WriteCompanionsTo(QStringList paths) { m_companionTargets = std::move(paths); }
+    // Where the file that CreateTable writes goes once it is complete: the file its messages
+    // name.
+    void ShowTargetAs(QString target) { m_shownTarget = std::move(target); }
 
     // Creates a new file at path holding one table of these columns; false once the user was
     // told why. A format that is only read (the format table offers no writer for it) refuses
@@ -84,10 +88,14 @@ protected:
     // Tells the user that the chosen table is not in the file at path. A reader never takes
     // another table in its place.
     void ReportTableGone(const QString& path) const;
+    // Tells the user that the file being built at `written` could not be, with its target and
+    // why.
+    void ReportWriteFailure(const QString& written, const dbase::Error& error = {}) const;
 
     // What OpenTable read.
     std::vector<Quellfeld> m_fields;
     std::vector<std::vector<QVariant>> m_rows;
     QStringList m_companionTargets;
     QString m_chosen;
+    QString m_shownTarget;
 };

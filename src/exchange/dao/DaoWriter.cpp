@@ -1,6 +1,7 @@
 #include "exchange/dao/DaoWriter.h"
 
 #include "addressfile/TableHelpers.h"
+#include "exchange/ExportFehler.h"
 #include "exchange/Zeichensatz.h"
 #include "foundation/Messages.h"
 #include "platform/Windows1252.h"
@@ -139,6 +140,7 @@ bool DaoWriter::Open(const QString& path, const std::vector<ExportSpalte>& colum
     for (const QString& companion : Companions(path, columns))
         companions << successorOf(companion);
     m_table->WriteCompanionsTo(companions);
+    m_table->ShowTargetAs(path);
     m_open = m_table->CreateTable(
         successor, m_tableName.isEmpty() ? QFileInfo(path).completeBaseName() : m_tableName,
         Definitions(columns));
@@ -167,7 +169,7 @@ bool DaoWriter::Close()
     }
     if (dbase::Error error = m_replacement->Commit()) {
         m_replacement.reset();
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        ShowExportFailure(m_target, ExportFailureReason(QString(), error));
         return false;
     }
     m_replacement.reset();

@@ -516,7 +516,7 @@ bool ExcelTabelle::CreateTable(const QString& path, const QString& table,
                                const std::vector<DaoSpalte>& columns)
 {
     if (columns.size() > std::size_t(kMaxColumns)) {
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        ReportWriteFailure(path);
         return false;
     }
     m_path = path;
@@ -543,7 +543,7 @@ bool ExcelTabelle::CreateTable(const QString& path, const QString& table,
 bool ExcelTabelle::AddRow(const std::vector<QVariant>& values)
 {
     if (m_nextRow >= kMaxRows) {
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        ReportWriteFailure(m_path);
         return false;
     }
     const quint16 row = quint16(m_nextRow++);
@@ -620,7 +620,7 @@ bool ExcelTabelle::Finish34()
                     file.write(stream) == stream.size() && file.flush();
     file.close();
     if (!ok)
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        ReportWriteFailure(m_path);
     return ok;
 }
 
@@ -681,6 +681,6 @@ bool ExcelTabelle::Finish()
     if (error)
         g_error_free(error);
     if (!ok)
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        ReportWriteFailure(m_path);
     return ok;
 }

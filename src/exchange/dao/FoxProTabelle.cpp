@@ -166,10 +166,11 @@ bool FoxProTabelle::CreateTable(const QString& path, const QString&,
         dbase::FileSystem::Posix(), NativePath(path),
         companions.isEmpty() ? std::string() : NativePath(companions.front()), m_version, fields);
     if (!writer) {
-        ShowMessageWithPath(text::FileBuildFailed, path);
+        ReportWriteFailure(path, writer.GetError());
         return false;
     }
     m_writer = std::move(*writer);
+    m_written = path;
     return true;
 }
 
@@ -218,7 +219,7 @@ bool FoxProTabelle::AddRow(const std::vector<QVariant>& values)
         }
     }
     if (dbase::Error error = m_writer->Append(row)) {
-        ReportWriteError(error);
+        ReportWriteFailure(m_written, error);
         return false;
     }
     return true;
@@ -231,7 +232,7 @@ bool FoxProTabelle::Finish()
     const dbase::Error error = m_writer->Finish();
     m_writer.reset();
     if (error) {
-        ReportWriteError(error);
+        ReportWriteFailure(m_written, error);
         return false;
     }
     return true;

@@ -29,4 +29,5 @@ public:
 private:
     dbase::FoxProVersion m_version;
     std::unique_ptr<dbase::FoxProWriter> m_writer;
+    QString m_written; // the file m_writer builds
 };

@@ -125,7 +125,7 @@ bool HtmlTabelle::CreateTable(const QString& path, const QString& table,
     m_file = std::make_unique<QFile>(path);
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         m_file.reset();
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        ReportWriteFailure(path);
         return false;
     }
     m_out = std::make_unique<QTextStream>(m_file.get());
@@ -169,7 +169,7 @@ bool HtmlTabelle::AddRow(const std::vector<QVariant>& values)
     }
     *m_out << "</tr>\n";
     if (m_out->status() != QTextStream::Ok || m_file->error() != QFileDevice::NoError) {
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        ReportWriteFailure(m_file->fileName());
         return false;
     }
     return true;
@@ -185,8 +185,9 @@ bool HtmlTabelle::Finish()
                     m_file->error() == QFileDevice::NoError;
     m_out.reset();
     m_file->close();
+    const QString written = m_file->fileName();
     m_file.reset();
     if (!ok)
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        ReportWriteFailure(written);
     return ok;
 }

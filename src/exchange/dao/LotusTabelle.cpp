@@ -277,7 +277,7 @@ bool LotusTabelle::CreateTable(const QString& path, const QString&,
                                const std::vector<DaoSpalte>& columns)
 {
     if (columns.size() > std::size_t(kMaxColumns)) {
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        ReportWriteFailure(path);
         return false;
     }
     m_path = path;
@@ -295,7 +295,7 @@ bool LotusTabelle::CreateTable(const QString& path, const QString&,
 bool LotusTabelle::AddRow34(const std::vector<QVariant>& values)
 {
     if (m_nextRow >= 65536) {
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        ReportWriteFailure(m_path);
         return false;
     }
     const int row = m_nextRow++;
@@ -337,7 +337,7 @@ bool LotusTabelle::AddRow(const std::vector<QVariant>& values)
     if (m_form != Form::Wk1)
         return AddRow34(values);
     if (m_nextRow >= kMaxRows) {
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        ReportWriteFailure(m_path);
         return false;
     }
     const int row = m_nextRow++;
@@ -404,6 +404,6 @@ bool LotusTabelle::Finish()
     const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                     file.write(out) == out.size() && file.flush();
     if (!ok)
-        ShowMessageById(text::ExportFileFailed, Buttons::Ok, Icon::Error);
+        ReportWriteFailure(m_path);
     return ok;
 }

@@ -245,14 +245,16 @@ void LFileDialog::FitToColumns()
         const int wanted =
             margins.left() + barWidth + splitter->handleWidth() + list + margins.right();
         size.setWidth(std::max(size.width(), wanted));
-        // Within the screen, with room for the window's frame, and below the menu of the window
-        // it was opened from (also from a side bar low in that window): a shorter dialog scrolls
-        // its lists.
+        // Within the screen, with room for the window's frame, and below the menu of the main
+        // window it was opened from (also from a side bar low in that window, or from a dialog
+        // such as the printer's): a shorter dialog scrolls its lists.
         if (const QScreen* shown = screen()) {
             const QRect area = shown->availableGeometry();
             QSize room = area.size() - QSize(16, 48);
-            if (const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-                owner && owner->isVisible()) {
+            const QWidget* owner = MainWindowOf(parentWidget());
+            if (!owner || !owner->isVisible())
+                owner = parentWidget() ? parentWidget()->window() : nullptr;
+            if (owner && owner->isVisible()) {
                 const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
                 room.setHeight(
                     std::min(room.height(), area.bottom() + 1 - TopBelow(*owner) - title - 8));

@@ -101,7 +101,6 @@ PageSetupDialog::PageSetupDialog(const PageMeasures& page, QWidget* parent)
             m_updating = true;
             (m_width->value() > m_height->value() ? m_landscape : m_portrait)->setChecked(true);
             m_updating = false;
-            MatchFormat();
         });
 }
 
@@ -120,11 +119,21 @@ void PageSetupDialog::MatchFormat()
         }
     }
     m_format->setCurrentIndex(index);
+    FixPaperFields();
+}
+
+void PageSetupDialog::FixPaperFields()
+{
+    // A named paper has its size; only "Benutzerdefiniert" takes a typed one.
+    const bool user = m_format->currentIndex() == int(std::size(kPapers));
+    m_width->setEnabled(user);
+    m_height->setEnabled(user);
 }
 
 void PageSetupDialog::OnFormat()
 {
     const int index = m_format->currentIndex();
+    FixPaperFields();
     if (index < 0 || index >= int(std::size(kPapers)))
         return;
     const Paper& p = kPapers[index];
@@ -168,6 +177,7 @@ void PageSetupDialog::ShowMillimetres(const QSizeF& paper, const QMarginsF& marg
     m_top->setValue(margins.top());
     m_right->setValue(margins.right());
     m_bottom->setValue(margins.bottom());
+    MatchFormat();
 }
 
 QMarginsF PageSetupDialog::MarginsInMillimetres() const

@@ -40,6 +40,7 @@ private:
     void OnFormat();
     void OnOrientation();
     void MatchFormat();
+    void FixPaperFields();
 
     QComboBox* m_format;
     QDoubleSpinBox* m_width;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -128,6 +129,34 @@ QString AskPdfFile(const QString& suggested, QWidget* parent, bool confirmOverwr
     return file;
 }
 
+namespace {
+
+QString Bare(QString words)
+{
+    return words.remove(u'&').remove(u':').trimmed();
+}
+
+void NameQtsPrintOptions(QPrintDialog& dialog)
+{
+    // Qt names the tab after the copies field it holds, and its page set in a word no one uses.
+    for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QString tab = Bare(tabs->tabText(i));
+            for (const QLabel* label : tabs->widget(i)->findChildren<QLabel*>())
+                if (!tab.isEmpty() && Bare(label->text()) == tab) {
+                    tabs->setTabText(i, text::PrintPagesTab);
+                    break;
+                }
+        }
+    auto* pageSet = dialog.findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+    if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("pageSetLabel")); label && pageSet) {
+        label->setText(text::PrintPageSet);
+        label->setBuddy(pageSet);
+    }
+}
+
+} // namespace
+
 void Adopt(QPrintDialog& dialog)
 {
     // Qt's "..." of printing to a file would open a file dialog of another kind.
@@ -172,6 +201,7 @@ void Adopt(QPrintDialog& dialog)
 void AdoptShown(QWidget& dialog)
 {
     if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+        NameQtsPrintOptions(*print);
         // Qt adds the file to the printers as it shows the dialog: it is named as a printer by
         // the name the program's print dialogs give it.
         if (auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));

@@ -91,6 +91,7 @@ inline constexpr Command InsertCheckBox{18640, u"Kontrollkäst&chen", nullptr, "
 inline constexpr Command InsertPictureField{18641, u"B&ildfeld", nullptr, "insert-image"};
 inline constexpr Command InsertLabel{18642, u"&Beschreibung", nullptr, "draw-text"};
 inline constexpr Command InsertGroup{18643, u"&Gruppe", nullptr, "object-group"};
-inline constexpr Command InsertPicture{18644, u"Bi&ld...", nullptr, "image-x-generic"};
+// Places an empty picture frame; its file is loaded afterwards ("Bild laden...", a double click).
+inline constexpr Command InsertPicture{18644, u"Bi&ld", nullptr, "image-x-generic"};
 
 } // namespace command

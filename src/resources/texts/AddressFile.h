@@ -8,9 +8,16 @@ namespace text {
 
 // Tables in general
 inline constexpr Text FileCannotBeOpened{20114, u"Die Datei konnte nicht geöffnet werden:\n"};
-// A table whose header counts more records than the file holds; the path follows.
+// A table whose header counts more records than the file holds, by what is left; the path
+// follows.
 inline constexpr Text TableIncomplete{
     0, u"Die Datei ist unvollständig: Von ihren %2 Datensätzen sind nur %1 vorhanden.\n"};
+inline constexpr Text TableIncompleteOneLeft{
+    0, u"Die Datei ist unvollständig: Von ihren %2 Datensätzen ist nur einer vorhanden.\n"};
+inline constexpr Text TableIncompleteNoneLeft{
+    0, u"Die Datei ist unvollständig: Von ihren %2 Datensätzen ist keiner vorhanden.\n"};
+inline constexpr Text TableIncompleteOnlyOne{
+    0, u"Die Datei ist unvollständig: Ihr einziger Datensatz ist nicht vorhanden.\n"};
 // A new record would go over what the file still holds of the first record it lost.
 inline constexpr Text TableIncompleteNoAppend{
     0, u"Der Datensatz kann nicht angelegt werden: Die Datei ist unvollständig, und er würde "

@@ -194,10 +194,12 @@ inline constexpr Text ReplaceExportFile{0,
 inline constexpr Text ExportFileFailed{20223, u"Fehler während des Aufbaus der Exportdatei!"};
 inline constexpr Text ExportDone{20224, u"Export erfolgreich beendet. "};
 inline constexpr Text ExportStopped{20456, u"Export abgebrochen. "};
+inline constexpr Text ExportEnded{0, u"Export beendet. "};
 inline constexpr Text NoRecordExported{20463, u"Kein Datensatz exportiert."};
 inline constexpr Text OneRecordExported{20526, u" Es wurde ein Datensatz exportiert."};
 inline constexpr Text RecordsExported{20525, u" Es wurden %d Datensätze exportiert."};
 inline constexpr Text SecondaryExported{20527, u" Zusätzlich wurden %d Nebenadressen exportiert."};
+inline constexpr Text OneSecondaryExported{0, u" Zusätzlich wurde eine Nebenadresse exportiert."};
 inline constexpr Text ImportDone{20233, u"Import erfolgreich beendet. "};
 inline constexpr Text ImportStopped{20234, u"Import abgebrochen. "};
 inline constexpr Text ImportEnded{0, u"Import beendet. "};
@@ -207,6 +209,16 @@ inline constexpr Text OneRecordRefused{
 inline constexpr Text RecordsRefused{
     0, u"%d Datensätze wurden nicht importiert: Sie enthalten Steuerzeichen, die ihre Felder "
        u"nicht aufnehmen können; die Datei ist an diesen Stellen beschädigt."};
+// %R the record's place among those read, %F the source's field.
+inline constexpr Text OneRecordWrongCodePage{
+    0, u"Ein Datensatz wurde nicht importiert: Sein Feld „%F“ (Datensatz %R der Datei) enthält "
+       u"Zeichen, die es im gewählten Zeichensatz nicht gibt."};
+inline constexpr Text RecordsWrongCodePage{
+    0, u"%1 Datensätze wurden nicht importiert: Sie enthalten Zeichen, die es im gewählten "
+       u"Zeichensatz nicht gibt, zuerst im Feld „%F“ des Datensatzes %R der Datei."};
+inline constexpr Text TryDosCodePage{
+    0, u"Stammt die Datei aus einem DOS-Programm, importieren Sie sie bitte mit dem Zeichensatz "
+       u"„ASCII“."};
 inline constexpr Text NoRecordImported{20235, u" Keine Datensätze wurden importiert. "};
 inline constexpr Text OneRecordImported{20529, u" Es wurde ein Datensatz importiert."};
 inline constexpr Text RecordsImported{20528, u" Es wurden %d Datensätze importiert."};

@@ -26,7 +26,10 @@ inline constexpr Text StatusPasting{10031, u" Einfügen"};
 inline constexpr Text PastingTitle{12347, u"Datensätze einfügen..."};
 inline constexpr Text PastedSoFar{12348, u"Bisher eingefügt:"};
 inline constexpr Text RecordsCopiedCount{0, u" Es wurden %d Datensätze kopiert."};
+inline constexpr Text NoRecordCopied{0, u" Es wurde kein Datensatz kopiert."};
 inline constexpr Text RecordsCutCount{0, u" Es wurden %d Datensätze ausgeschnitten."};
+inline constexpr Text OneRecordCut{0, u" Es wurde ein Datensatz ausgeschnitten."};
+inline constexpr Text NoRecordCut{0, u" Es wurde kein Datensatz ausgeschnitten."};
 
 // Saving and moving records into a new file
 inline constexpr Text SaveAsFileEmpty{20290, u"Datei ist leer! Sicherung wird nicht durchgeführt."};
@@ -45,7 +48,10 @@ inline constexpr Text OneRecordMovedReorganise{
     20532, u" Es wurde ein Datensatz verschoben.\nSoll die Datei reorganisiert werden?"};
 inline constexpr Text RecordsSaved{20533, u" Es wurden %d Datensätze gespeichert."};
 inline constexpr Text OneRecordSaved{20534, u" Es wurde ein Datensatz gespeichert."};
+inline constexpr Text NoRecordSaved{0, u" Es wurde kein Datensatz gespeichert."};
 inline constexpr Text RecordsMoved{0, u" Es wurden %d Datensätze verschoben."};
+inline constexpr Text OneRecordMoved{0, u" Es wurde ein Datensatz verschoben."};
+inline constexpr Text NoRecordMoved{0, u" Es wurde kein Datensatz verschoben."};
 
 // Restoring deleted records
 inline constexpr Text RestoreTitle{0, u"Datensätze wiederherstellen..."};
@@ -62,6 +68,7 @@ inline constexpr Text RestoreSucceeded{20276, u"Wiederherstellung erfolgreich be
 inline constexpr Text RecordsRestored{20535, u" Es wurden %d Datensätze wiederhergestellt."};
 inline constexpr Text OneRecordRestored{20536, u" Es wurde ein Datensatz wiederhergestellt."};
 inline constexpr Text NothingRestored{20275, u"Keine Datensätze wurden wiederhergestellt."};
+inline constexpr Text NoRecordRestored{0, u" Es wurde kein Datensatz wiederhergestellt."};
 inline constexpr Text RestoreSelectAll{0, u"Alles &markieren"};
 inline constexpr Text RestoreButton{0, u"&Wiederherstellen"};
 

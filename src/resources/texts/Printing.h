@@ -16,6 +16,10 @@ inline constexpr Text StartPositionLabel{0, u"&Startposition:"};
 inline constexpr Text PreviewButton{0, u"&Vorschau"};
 inline constexpr Text PrinterButton{0, u"&Drucker..."};
 inline constexpr Text PdfPrinter{0, u"PDF-Datei"};
+// Qt's print dialog in the program's words: its first tab named as what it holds, not as the
+// one field of its own name; its choice of odd or even pages.
+inline constexpr Text PrintPagesTab{0, u"Seiten und E&xemplare"};
+inline constexpr Text PrintPageSet{0, u"Seitenaus&wahl:"};
 inline constexpr Text CountingListPages{10008, u" Skalieren"};
 
 // Missing or empty print catalogues

@@ -1,0 +1,81 @@
+// Every export format tells of a target it could not build in one way: the file, then why; and
+// the closing message says "abgebrochen" only after a cancel.
+#include "ExchangeFixture.h"
+#include "addressfile/range/RecordRange.h"
+#include "exchange/DbaseWriter.h"
+#include "exchange/ExportLauf.h"
+#include "exchange/TextWriter.h"
+#include "exchange/dao/DaoWriter.h"
+#include "exchange/dao/ExcelTabelle.h"
+#include "exchange/dao/HtmlTabelle.h"
+#include "resources/texts/Common.h"
+#include "resources/texts/Exchange.h"
+#include "support/DiskRoom.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+TEST_F(ExchangeTest, EveryFormatNamesTheFileItCouldNotBuildAndWhy)
+{
+    for (int i = 0; i < 40; ++i)
+        Add("Meier", "Köln", "1", "", "T", QString(200, u'n'));
+    RecordRange range;
+    ASSERT_FALSE(RecordRange::All(table->Table(), std::nullopt, range));
+    const std::vector<std::pair<QString, std::function<std::unique_ptr<ExportWriter>()>>> cases{
+        {u"text.txt"_qs,
+         [] { return std::make_unique<TextWriter>(21, Textoptionen::PresetFor(21), false); }},
+        {u"dbase3.dbf"_qs, [] { return std::make_unique<DbaseWriter>(5, false, false); }},
+        {u"excel.xls"_qs,
+         [] {
+             return std::make_unique<DaoWriter>(std::make_unique<ExcelTabelle>(8), false, false);
+         }},
+        {u"html.htm"_qs,
+         [] { return std::make_unique<DaoWriter>(std::make_unique<HtmlTabelle>(), false, false); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = PathOf(name);
+        // On a disk that is full the reason is that it is full; a size limit the text file's
+        // writer learns of only through the system's reason.
+        messages.ExpectContaining(text::ExportFileFailed.Str() + u'\n' +
+                                  QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
+                                  (name.endsWith(u".txt") ? QString() : text::NoRoomLeft.Str()));
+        const auto writer = make();
+        ExportErgebnis result;
+        {
+            // No file grows beyond 8 KB, as on a disk with that much left.
+            DiskRoom disk(8192);
+            result = RunExport(table->Table(), range, Columns(), *writer, path, {}, nullptr);
+        }
+        EXPECT_TRUE(result.failed);
+        EXPECT_FALSE(QFile::exists(path));
+        // The writer has told why; a closing box about nothing exported would only repeat it.
+        EXPECT_EQ(ExportMessage(result), QString());
+        EXPECT_TRUE(messages.Done());
+    }
+}
+
+TEST(ExportMessage, StopsOnlyAfterACancel)
+{
+    const struct
+    {
+        ExportErgebnis result;
+        const char16_t* shown;
+    } cases[] = {
+        {{.written = 3}, u"Export erfolgreich beendet. Es wurden 3 Datensätze exportiert."},
+        {{.written = 3, .cancelled = true},
+         u"Export abgebrochen. Es wurden 3 Datensätze exportiert."},
+        // A record that could not be reached ends the run; what went before stays written.
+        {{.written = 3, .failed = true}, u"Export beendet. Es wurden 3 Datensätze exportiert."},
+        {{.written = 0}, u"Kein Datensatz exportiert."},
+        {{.written = 1, .secondary = 1},
+         u"Export erfolgreich beendet. Es wurde ein Datensatz exportiert. Zusätzlich wurde eine "
+         u"Nebenadresse exportiert."},
+        {{.written = 0, .cancelled = true}, u""},
+        {{.written = 0, .failed = true}, u""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExportMessage(c.result), QString::fromUtf16(c.shown));
+}
