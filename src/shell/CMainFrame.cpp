@@ -17,6 +17,7 @@
 #include "shell/ReminderTimer.h"
 #include "shell/Session.h"
 #include "shell/StatusPanes.h"
+#include "shell/SteadyFocusSubWindow.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/commands/CommandTable.h"
 #include "shell/menus/Menus.h"
@@ -189,8 +190,14 @@ CMainFrame* CMainFrame::Instance()
 
 QMdiSubWindow* CMainFrame::AddWindow(Document& document)
 {
-    QMdiSubWindow* sub = m_area->addSubWindow(document.Window());
+    // Taken into the window, the content forgets the control it gave the focus to.
+    QWidget* focus = document.Window()->focusWidget();
+    auto* sub = new SteadyFocusSubWindow(m_area->viewport());
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWidget(document.Window());
+    m_area->addSubWindow(sub);
+    if (focus)
+        focus->setFocus();
     // The window's own close entry claims the key of the program's "Schließen" too, and a key
     // that two commands claim does nothing at all: a window that has that command keeps the key
     // for it, which closes the window after its questions about unsaved work.
