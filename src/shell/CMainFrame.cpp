@@ -301,6 +301,19 @@ QList<QWidget*> CMainFrame::ListedWindows() const
     return listed;
 }
 
+QStringList CMainFrame::ListedTitles() const
+{
+    QStringList titles;
+    for (const QWidget* window : ListedWindows())
+        titles << LApplication::ShownTitle(*window);
+    QStringList listed = titles;
+    for (qsizetype at = 0; at < titles.size(); ++at) {
+        if (titles.count(titles[at]) > 1)
+            listed[at] += u':' + QString::number(titles.mid(0, at).count(titles[at]) + 1);
+    }
+    return listed;
+}
+
 void CMainFrame::ActivateWindowByIndex(int index)
 {
     const QList<QWidget*> windows = ListedWindows();
@@ -504,16 +517,16 @@ void CMainFrame::UpdateWindowList()
         if (id >= command::WindowFirst.id && id <= command::WindowChooser.id)
             menu->removeAction(action);
     }
-    const QList<QWidget*> windows = ListedWindows();
+    const QStringList titles = ListedTitles();
     CommandRouter& router = CommandRouter::Instance();
-    for (int n = 0; n < windows.size(); ++n) {
+    for (int n = 0; n < titles.size(); ++n) {
         QAction* action = nullptr;
         if (n == 9) {
             action = router.Action(command::WindowChooser);
         } else {
-            action = router.Action(command::WindowFirst.id + n,
-                                   NumberedEntry(n + 1, LApplication::ShownTitle(*windows[n]),
-                                                 menu->fontMetrics(), EntryWidth()));
+            action =
+                router.Action(command::WindowFirst.id + n,
+                              NumberedEntry(n + 1, titles[n], menu->fontMetrics(), EntryWidth()));
         }
         menu->insertAction(anchor, action);
         if (n == 9)
