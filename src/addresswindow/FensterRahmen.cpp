@@ -258,6 +258,8 @@ bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
             FitBarsToRoom();
             FitBarsToHeight();
         }
+        if (event->type() == QEvent::WindowStateChange)
+            KeepBarsWidthAcrossMaximising(static_cast<QWindowStateChangeEvent*>(event)->oldState());
         return QMainWindow::eventFilter(watched, event);
     }
     if (watched == m_formArea->viewport()) {
@@ -321,6 +323,28 @@ void FensterRahmen::AttachToWindowArea()
     m_active = true;
     connect(&main->WindowArea(), &QMdiArea::subWindowActivated, this,
             &FensterRahmen::OnAreaActivated);
+}
+
+void FensterRahmen::KeepBarsWidthAcrossMaximising(Qt::WindowStates old)
+{
+    // The window has its new state and still its old size.
+    const bool maximised = m_window->isMaximized();
+    if (maximised && !(old & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        const std::vector<QDockWidget*> docked = DockedBars();
+        m_normalWidth = docked.empty() ? 0 : width();
+        m_normalBarsWidth = m_normalWidth > 0 ? docked.front()->width() : 0;
+        return;
+    }
+    if (maximised || !(old & Qt::WindowMaximized) || m_window->isMinimized() || m_normalWidth <= 0)
+        return;
+    // Once the window has its size again.
+    QTimer::singleShot(0, this, [this, width = m_normalWidth, bars = m_normalBarsWidth] {
+        const std::vector<QDockWidget*> docked = DockedBars();
+        if (!m_window || m_window->isMaximized() || this->width() != width || docked.empty())
+            return;
+        resizeDocks({docked.front()}, {bars}, Qt::Horizontal);
+    });
+    m_normalWidth = 0;
 }
 
 void FensterRahmen::RestoreIfMinimised()

@@ -105,6 +105,8 @@ private:
     // other and too low for the titles, closes its bars up; they open again where they were once
     // the window has room enough.
     void FitBarsToRoom();
+    // Called as the window's state changes, `old` being the state before.
+    void KeepBarsWidthAcrossMaximising(Qt::WindowStates old);
     void FitFormToBars();
     void FitBarsToHeight();
     // The height the stacked bars need for their titles and the least use of each content.
@@ -131,6 +133,10 @@ private:
     int m_takenWidth = 0; // the window's width when the share was taken: a narrower one gives
                           // the form its labels and first fields before the bars their share
     bool m_shareHeld = false;
+    // The window's width and its bars' before it was maximised: restored to that width, the bars
+    // get their width back, which a share of the maximised window's would not give them.
+    int m_normalWidth = 0;
+    int m_normalBarsWidth = 0;
     int m_barsLeast = 0;      // the bars' least height last told to the window area
     bool m_maximised = false; // whether the window was maximised when it was told
     bool m_heightShared = false;

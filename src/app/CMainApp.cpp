@@ -54,6 +54,7 @@
 #include "shell/ApplicationCommands.h"
 #include "shell/ApplicationPrinter.h"
 #include "shell/CMainFrame.h"
+#include "shell/Documents.h"
 #include "shell/FileCommands.h"
 #include "shell/Openers.h"
 #include "shell/ProgramSettings.h"
@@ -332,12 +333,24 @@ void CMainApp::InstallCommands()
         if (!BrowserLader::Present() || !BrowserLader::Fabrik())
             return false;
         const QUrl contents = QUrl::fromLocalFile(ProgramFolder::Manual());
+        const QUrl page = QUrl::fromLocalFile(manual);
+        // The manual's window, when it is open, comes to the front and shows the page there,
+        // Zurück leading back to the one it showed.
+        for (Document* document : Documents::OfKind(DocumentKind::Internet)) {
+            auto* open = static_cast<InternetDoc*>(document);
+            BrowserSeite* seite = open->Page(0);
+            if (!seite || !open->ShownWords().isEmpty() || open->Urls() != QList<QUrl>{contents})
+                continue;
+            CMainFrame::Instance()->Activate(*open);
+            if (seite->Url() != page)
+                seite->Load(page);
+            return true;
+        }
         const Suchdienst start{text::ManualTitle.Str(), contents.toString(), true};
         InternetDoc* window = InternetDoc::Open(nullptr, {{}, {start}});
         if (!window)
             return false;
         BrowserSeite* seite = window->Page(0);
-        const QUrl page = QUrl::fromLocalFile(manual);
         if (page == contents || !seite)
             return true;
         // The page follows once the contents are loaded: loaded at once, it would replace them

@@ -17,6 +17,7 @@
 #include "shell/ReminderTimer.h"
 #include "shell/Session.h"
 #include "shell/StatusPanes.h"
+#include "shell/SteadyFocusSubWindow.h"
 #include "shell/Tiling.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/commands/CommandTable.h"
@@ -190,8 +191,14 @@ CMainFrame* CMainFrame::Instance()
 
 QMdiSubWindow* CMainFrame::AddWindow(Document& document)
 {
-    QMdiSubWindow* sub = m_area->addSubWindow(document.Window());
+    // Taken into the window, the content forgets the control it gave the focus to.
+    QWidget* focus = document.Window()->focusWidget();
+    auto* sub = new SteadyFocusSubWindow(m_area->viewport());
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWidget(document.Window());
+    m_area->addSubWindow(sub);
+    if (focus)
+        focus->setFocus();
     // The window's own close entry claims the key of the program's "Schließen" too, and a key
     // that two commands claim does nothing at all: a window that has that command keeps the key
     // for it, which closes the window after its questions about unsaved work.
@@ -291,6 +298,19 @@ QList<QWidget*> CMainFrame::ListedWindows() const
     for (const QPointer<QWidget>& window : m_beside) {
         if (window && window->isVisible())
             listed << window.data();
+    }
+    return listed;
+}
+
+QStringList CMainFrame::ListedTitles() const
+{
+    QStringList titles;
+    for (const QWidget* window : ListedWindows())
+        titles << LApplication::ShownTitle(*window);
+    QStringList listed = titles;
+    for (qsizetype at = 0; at < titles.size(); ++at) {
+        if (titles.count(titles[at]) > 1)
+            listed[at] += u':' + QString::number(titles.mid(0, at).count(titles[at]) + 1);
     }
     return listed;
 }
@@ -501,16 +521,16 @@ void CMainFrame::UpdateWindowList()
         if (id >= command::WindowFirst.id && id <= command::WindowChooser.id)
             menu->removeAction(action);
     }
-    const QList<QWidget*> windows = ListedWindows();
+    const QStringList titles = ListedTitles();
     CommandRouter& router = CommandRouter::Instance();
-    for (int n = 0; n < windows.size(); ++n) {
+    for (int n = 0; n < titles.size(); ++n) {
         QAction* action = nullptr;
         if (n == 9) {
             action = router.Action(command::WindowChooser);
         } else {
-            action = router.Action(command::WindowFirst.id + n,
-                                   NumberedEntry(n + 1, LApplication::ShownTitle(*windows[n]),
-                                                 menu->fontMetrics(), EntryWidth()));
+            action =
+                router.Action(command::WindowFirst.id + n,
+                              NumberedEntry(n + 1, titles[n], menu->fontMetrics(), EntryWidth()));
         }
         menu->insertAction(anchor, action);
         if (n == 9)

@@ -83,6 +83,9 @@ public:
     void ListWindow(QWidget& window);
     // The entries of the window list and of the chooser: the area's windows, then those beside.
     QList<QWidget*> ListedWindows() const;
+    // Their titles as the list shows them: windows of one title are told apart by ":1", ":2"
+    // in the order listed.
+    QStringList ListedTitles() const;
     void ActivateWindowByIndex(int index);
 
 protected:

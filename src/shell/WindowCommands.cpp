@@ -1,7 +1,6 @@
 #include "shell/WindowCommands.h"
 
 #include "foundation/DesktopLinks.h"
-#include "foundation/LApplication.h"
 #include "foundation/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -124,10 +123,7 @@ void InstallWindowCommands(CommandTable& commands, CMainFrame& frame)
                       .whileBusy = false});
     }
     commands.Add(command::WindowChooser, {.run = [&frame] {
-                     QStringList titles;
-                     for (const QWidget* window : frame.ListedWindows())
-                         titles << LApplication::ShownTitle(*window);
-                     FensterWahlDialog dialog(titles, &frame);
+                     FensterWahlDialog dialog(frame.ListedTitles(), &frame);
                      if (dialog.exec() == QDialog::Accepted)
                          frame.ActivateWindowByIndex(dialog.Chosen());
                  }});

@@ -107,6 +107,39 @@ TEST(LZoomComboBox, ReadsTheLeadingNumberAndRewritesTheText)
     EXPECT_EQ(zoom.currentText(), "10%");
 }
 
+// After a zoom the list does not hold, typed or given, Down and Up choose the next entry above or
+// below it, as they do from an entry of the list.
+TEST(LZoomComboBox, TheArrowsGoOnFromAZoomTheListDoesNotHold)
+{
+    LZoomComboBox zoom;
+    QSignalSpy chosen(&zoom, &LZoomComboBox::ZoomChosen);
+    const struct
+    {
+        const char* typed;
+        Qt::Key key;
+        const char* shown;
+    } cases[] = {
+        {"60", Qt::Key_Down, "75%"}, {"60", Qt::Key_Up, "50%"},     {"130", Qt::Key_Down, "150%"},
+        {"130", Qt::Key_Up, "125%"}, {"30", Qt::Key_Up, "30%"},     {"300", Qt::Key_Down, "300%"},
+        {"300", Qt::Key_Up, "250%"}, {"100", Qt::Key_Down, "125%"},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(std::string(step.typed) + (step.key == Qt::Key_Down ? " down" : " up"));
+        zoom.SetZoom(100);
+        zoom.lineEdit()->selectAll();
+        QTest::keyClicks(zoom.lineEdit(), QString::fromLatin1(step.typed));
+        QTest::keyClick(&zoom, Qt::Key_Return);
+        ASSERT_EQ(zoom.TakeZoom(10, 400), QString::fromLatin1(step.typed).toInt());
+        chosen.clear();
+        QTest::keyClick(&zoom, step.key);
+        EXPECT_EQ(zoom.currentText(), QString::fromLatin1(step.shown));
+        EXPECT_EQ(chosen.count(), QString::fromLatin1(step.shown) ==
+                                          QStringLiteral("%1%").arg(QString::fromLatin1(step.typed))
+                                      ? 0
+                                      : 1);
+    }
+}
+
 // Typed as a user types: a decimal comma or point ends the whole number, and a number under the
 // least, 0 as well as 5, is the least; only a box that begins with no number keeps the zoom.
 TEST(LZoomComboBox, TakesTheWholeNumberTypedWithinTheLimits)

@@ -508,11 +508,18 @@ TEST(LProgramStyle, ATitleTooLongForItsBarKeepsItsEnd)
         void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                 QPainter* painter, const QWidget* widget) const override
         {
-            if (const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option))
+            if (const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option)) {
                 shown = bar->text;
+                // What the style itself draws: the text cut again at its end to the label's
+                // width less its margins.
+                const int label =
+                    subControlRect(CC_TitleBar, bar, SC_TitleBarLabel, widget).width();
+                drawn = painter->fontMetrics().elidedText(shown, Qt::ElideRight, label - 14);
+            }
             QProxyStyle::drawComplexControl(control, option, painter, widget);
         }
         mutable QString shown;
+        mutable QString drawn;
     };
     auto* recorder = new Recorder(QStyleFactory::create(QStringLiteral("Fusion")));
     LProgramStyle style(recorder);
@@ -522,11 +529,25 @@ TEST(LProgramStyle, ATitleTooLongForItsBarKeepsItsEnd)
     window->setStyle(&style);
     const QString title = QStringLiteral("/tmp/ablage/kunden/hannover/nord/Kunden.tvn");
     window->setWindowTitle(title);
-    window->resize(window->fontMetrics().horizontalAdvance(title) / 2 + 80, 150);
+    window->resize(window->fontMetrics().horizontalAdvance(title) / 2 + 100, 150);
     area.show();
     window->grab();
     EXPECT_TRUE(recorder->shown.endsWith(u"Kunden.tvn")) << recorder->shown.toStdString();
     EXPECT_TRUE(recorder->shown.startsWith(u"/tmp")) << recorder->shown.toStdString();
     EXPECT_LT(recorder->shown.size(), title.size());
+    EXPECT_EQ(recorder->drawn, recorder->shown);
+
+    // Down to a bar that holds little more than the name, the name stays whole; the folders
+    // give way first.
+    const int nameWidth = window->fontMetrics().horizontalAdvance(u"/Kunden.tvn"_qs);
+    for (int width = window->width(); width > nameWidth; width -= 8) {
+        window->resize(width, 150);
+        window->grab();
+        SCOPED_TRACE(width);
+        EXPECT_EQ(recorder->drawn, recorder->shown);
+        if (!recorder->shown.endsWith(u"Kunden.tvn"))
+            break;
+    }
+    EXPECT_LT(window->width(), nameWidth + 150);
     window->setStyle(nullptr);
 }

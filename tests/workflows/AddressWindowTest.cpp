@@ -12,6 +12,7 @@
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/MarkedRecords.h"
+#include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "addresswindow/table/FensterTabelle.h"
@@ -55,6 +56,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
@@ -1182,4 +1184,75 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomChangesAreSavedAndMovesSayWhyThey
                     .endsWith(u"Notiz Drittens"));
     EXPECT_TRUE(keywords = Doc().Frame().findChild<StichwortFenster*>());
     EXPECT_TRUE(keywords && keywords->Keywords().Contains(QStringLiteral("Platzmangel")));
+}
+
+// Maximising and restoring a window, or minimising it and bringing it back, leaves the focus in
+// the field the user was typing in, with the caret where it stood and nothing selected: the next
+// key goes on typing instead of replacing a neighbour's text.
+TEST_F(AddressWindow, MaximiseAndRestoreKeepTheFocusAndCaret)
+{
+    ASSERT_TRUE(Start({WriteSample(3), WriteSample(3)}));
+    auto* sub = qobject_cast<QMdiSubWindow*>(Doc().Window()->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const auto lineOf = [this](const QString& field) -> QLineEdit* {
+        for (const FensterView::Field& entry : Doc().View().Fields()) {
+            if (entry.edit && entry.edit->FieldName() == field)
+                return qobject_cast<QLineEdit*>(entry.edit->Editor());
+        }
+        return nullptr;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"maximise, restore",
+         [sub] {
+             sub->showMaximized();
+             QTest::qWait(20);
+             sub->showNormal();
+         }},
+        {"minimise, restore",
+         [sub] {
+             sub->showMinimized();
+             QTest::qWait(20);
+             sub->showNormal();
+             CMainFrame::Instance()->WindowArea().setActiveSubWindow(sub);
+         }},
+        {"another window in front, then this one",
+         [sub] {
+             QMdiArea& area = CMainFrame::Instance()->WindowArea();
+             for (QMdiSubWindow* other : area.subWindowList()) {
+                 if (other != sub)
+                     area.setActiveSubWindow(other);
+             }
+             QTest::qWait(20);
+             area.setActiveSubWindow(sub);
+         }},
+        {"cascaded", [this] { Trigger(command::Cascade); }},
+        {"tiled, maximise, restore",
+         [this, sub] {
+             Trigger(command::TileVertically);
+             QTest::qWait(20);
+             sub->showMaximized();
+             QTest::qWait(20);
+             sub->showNormal();
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        CMainFrame::Instance()->WindowArea().setActiveSubWindow(sub);
+        QLineEdit* line = lineOf(QStringLiteral("NACHNAME"));
+        ASSERT_NE(line, nullptr);
+        ASSERT_GE(line->text().size(), 2);
+        line->setFocus(Qt::MouseFocusReason);
+        line->setCursorPosition(2);
+        QApplication::processEvents();
+        change();
+        QTest::qWait(40);
+        EXPECT_EQ(Focused(), u"NACHNAME");
+        EXPECT_EQ(QApplication::focusWidget(), line)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                            : "");
+        EXPECT_EQ(line->cursorPosition(), 2);
+        EXPECT_FALSE(line->hasSelectedText());
+        for (QLineEdit* other : Doc().Window()->findChildren<QLineEdit*>())
+            EXPECT_FALSE(other->hasSelectedText()) << other->text().toStdString();
+    }
 }

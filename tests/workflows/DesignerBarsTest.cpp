@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QKeySequence>
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -380,6 +381,52 @@ TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
     EXPECT_TRUE(Holds(table.Grid()));
     table.CloseDesigner(false);
     QApplication::processEvents();
+}
+
+// A tool reached by the keys shows its focus mark at once, also when the user had clicked into
+// the page before, which leaves the window without marks: Space on a tool that shows none would
+// act unseen.
+TEST_F(DesignerBars, AToolReachedByTheKeysShowsItsFocus)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    CMainFrame& frame = *CMainFrame::Instance();
+    for (const Designer& designer : kDesigners) {
+        SCOPED_TRACE(designer.name);
+        Document* open = Open(designer);
+        ASSERT_NE(open, nullptr);
+        QWidget* page = designer.page(*open->Window());
+        ASSERT_NE(page, nullptr);
+        for (const auto& [key, modifiers] :
+             std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_F6, Qt::ShiftModifier},
+                                                                {Qt::Key_Tab, Qt::ShiftModifier},
+                                                                {Qt::Key_Escape, {}},
+                                                                {Qt::Key_F6, {}},
+                                                                {Qt::Key_Tab, {}}}) {
+            SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+            if (key == Qt::Key_Escape) {
+                Press(key, modifiers);
+                continue;
+            }
+            // As after a click.
+            frame.setAttribute(Qt::WA_KeyboardFocusChange, false);
+            Press(key, modifiers);
+            QWidget* tool = QApplication::focusWidget();
+            ASSERT_NE(tool, nullptr);
+            // A designer without a box to reach by F6 keeps the keys in its page.
+            const QWidget* bar = tool;
+            while (bar && !qobject_cast<const QToolBar*>(bar))
+                bar = bar->parentWidget();
+            if (!bar)
+                continue;
+            EXPECT_TRUE(tool->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+                << tool->metaObject()->className() << " " << tool->toolTip().toStdString();
+        }
+        Press(Qt::Key_Escape);
+        ASSERT_TRUE(Trigger(command::Close));
+        QApplication::processEvents();
+    }
 }
 
 // A colour picked from the arrow of a colour button while the pointer went elsewhere left the

@@ -53,6 +53,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -327,6 +329,40 @@ TEST_F(Internet, TheHelpSearchOpensTheManualsPageThatHoldsTheWords)
     EXPECT_TRUE(WaitFor([&] {
         return manual->Page(0)->Url() == QUrl::fromLocalFile(ProgramFolder::Manual());
     })) << manual->Page(0)->Url().toString().toStdString();
+}
+
+// With the manual open, "Hilfe suchen zu..." and the contents show their page in its window, which
+// comes to the front: no second window named "Handbuch", and Zurück leads to the page before.
+TEST_F(Internet, TheManualOpensItsPagesInTheWindowThatIsOpen)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    ASSERT_TRUE(Trigger(command::HelpContents));
+    InternetDoc* manual = ActiveInternet();
+    ASSERT_TRUE(manual);
+    const QUrl contents = QUrl::fromLocalFile(ProgramFolder::Manual());
+    ASSERT_TRUE(WaitFor([&] { return manual->Page(0)->Url() == contents; }));
+    // Asked for from the address window.
+    CMainFrame::Instance()->WindowArea().setActiveSubWindow(
+        CMainFrame::Instance()->WindowArea().subWindowList().constFirst());
+    ASSERT_NE(CMainFrame::Instance()->ActiveDocument(), manual);
+    WhenShown<HilfeSuchenDialog>([&](HilfeSuchenDialog& dialog) {
+        dialog.findChild<QLineEdit*>()->setText(u"Platzhalter vorlage"_s);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::HelpFind));
+    EXPECT_EQ(Documents::OfKind(DocumentKind::Internet).size(), 1u);
+    EXPECT_EQ(ActiveInternet(), manual);
+    const QUrl page =
+        QUrl::fromLocalFile(QFileInfo(ProgramFolder::Manual()).dir().filePath(u"briefe.html"_s));
+    EXPECT_TRUE(WaitFor([&] { return manual->Page(0)->Url() == page; }))
+        << manual->Page(0)->Url().toString().toStdString();
+    ASSERT_TRUE(Trigger(command::HelpContents));
+    EXPECT_EQ(Documents::OfKind(DocumentKind::Internet).size(), 1u);
+    EXPECT_TRUE(WaitFor([&] { return manual->Page(0)->Url() == contents; }));
+    ASSERT_TRUE(WaitFor([&] { return manual->Page(0)->CanGoBack(); }));
+    ASSERT_TRUE(Trigger(command::PageBack));
+    EXPECT_TRUE(WaitFor([&] { return manual->Page(0)->Url() == page; }))
+        << manual->Page(0)->Url().toString().toStdString();
 }
 
 // Zurück and Vorwärts show after every way to another page, without the user's next key or

@@ -8,9 +8,11 @@
 #include "pictures/BildDoc.h"
 #include "pictures/BildView.h"
 #include "pictures/BildZoomBox.h"
+#include "resources/commands/Application.h"
 #include "resources/commands/Fax.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/CMainFrame.h"
@@ -25,6 +27,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QTest>
 
@@ -291,4 +295,37 @@ TEST_F(Pictures, ThePictureWindowsStatusLineTakesRoomOnlyWithAPicture)
     QApplication::processEvents();
     EXPECT_GT(gap(*shown), 0);
     EXPECT_TRUE(shown->CloseFile(false));
+}
+
+// Two pictures of one name from different folders stand side by side under one title: the window
+// list and the chooser tell them apart, in the order they are listed.
+TEST_F(Pictures, WindowsOfOneTitleAreToldApartInTheWindowList)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("/zwei")));
+    BildDoc* first = BildDoc::Open(WritePicture(Folder(), QStringLiteral("bild.png"), {20, 10}));
+    BildDoc* second = BildDoc::Open(
+        WritePicture(Folder() + QStringLiteral("/zwei"), QStringLiteral("bild.png"), {20, 10}));
+    ASSERT_TRUE(first && second);
+    QApplication::processEvents();
+    const QStringList titles = CMainFrame::Instance()->ListedTitles();
+    ASSERT_EQ(titles.size(), 3);
+    EXPECT_EQ(titles[0], u"bild.png:1");
+    EXPECT_EQ(titles[1], u"bild.png:2");
+    EXPECT_FALSE(titles[2].contains(u':'));
+    // The entries of "Fenster" as the user opens it.
+    QStringList entries;
+    for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
+        if (!popup->menu() || popup->text() != text::MenuWindow.Str())
+            continue;
+        emit popup->menu()->aboutToShow();
+        for (const QAction* action : popup->menu()->actions()) {
+            const int id = action->data().toInt();
+            if (id >= command::WindowFirst.id && id < command::WindowFirst.id + 9)
+                entries << action->text().section(u' ', 1);
+        }
+    }
+    EXPECT_EQ(entries.mid(0, 2), titles.mid(0, 2));
+    EXPECT_TRUE(first->CloseFile(false));
+    EXPECT_TRUE(second->CloseFile(false));
 }

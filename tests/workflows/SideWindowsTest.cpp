@@ -2013,3 +2013,37 @@ TEST_F(SideWindows, NarrowTiledFormsKeepAReadableStartOfTheirFirstFields)
     EXPECT_EQ(windows, 4);
     EXPECT_TRUE(area.horizontalScrollBar()->isVisible());
 }
+
+// A bar the user shows in a narrow tiled window comes back at the width it had once the window
+// is maximised and restored: the width it takes in the maximised window is no share of the
+// restored one.
+TEST_F(SideWindows, ABarShownInATiledWindowKeepsItsWidthThroughMaximiseAndRestore)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.resize(1600, 1000);
+    QTest::qWait(20);
+    ASSERT_TRUE(Trigger(command::TileVertically));
+    QTest::qWait(20);
+    QMdiSubWindow* sub = main.WindowArea().activeSubWindow();
+    ASSERT_TRUE(sub);
+    auto* frame = qobject_cast<FensterRahmen*>(sub->widget());
+    ASSERT_TRUE(frame);
+    auto* notes = frame->findChild<NotizFenster*>();
+    ASSERT_TRUE(notes);
+    QDockWidget* bar = nullptr;
+    for (QWidget* up = notes; up && !bar; up = up->parentWidget())
+        bar = qobject_cast<QDockWidget*>(up);
+    ASSERT_TRUE(bar);
+    if (bar->isHidden())
+        frame->ToggleSideBar(bar);
+    QTest::qWait(40);
+    ASSERT_TRUE(bar->isVisible());
+    const int shown = bar->width();
+    sub->showMaximized();
+    QTest::qWait(40);
+    sub->showNormal();
+    QTest::qWait(40);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_NEAR(bar->width(), shown, 3);
+}

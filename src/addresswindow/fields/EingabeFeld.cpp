@@ -168,6 +168,16 @@ void EingabeFeld::SetMaxLength(int length)
         m_line->setMaxLength(length);
 }
 
+bool EingabeFeld::LeftForField() const
+{
+    // The window area's window that holds the field, or the top-level window it stands in.
+    const QWidget* window = this;
+    while (window->parentWidget() && !window->isWindow() && !window->inherits("QMdiSubWindow"))
+        window = window->parentWidget();
+    const QWidget* now = QApplication::focusWidget();
+    return now && now != window && window->isAncestorOf(now);
+}
+
 bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -183,8 +193,9 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
             break;
-        if (m_line) {
-            // The end of the text stays in view, the selection goes.
+        // The end of the text stays in view, the selection goes, when another field takes the
+        // focus; a window that takes it finds the caret where it stood when the focus comes back.
+        if (m_line && LeftForField()) {
             m_line->deselect();
             m_line->end(false);
         }

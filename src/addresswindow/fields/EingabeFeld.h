@@ -90,6 +90,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the focus, leaving the field, has gone to another control of the field's window.
+    bool LeftForField() const;
     void ShowContextMenu(const QPoint& at);
     // Mail and web addresses of the field's role, opened by the desktop.
     bool OpenLink();

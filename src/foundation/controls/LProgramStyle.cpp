@@ -10,6 +10,13 @@
 
 #include <optional>
 
+namespace {
+
+// What the base style keeps free beside a window's title in its title bar.
+constexpr int kTitleMargins = 16;
+
+} // namespace
+
 LProgramStyle::LProgramStyle(QStyle* base)
     : QProxyStyle(base)
 {}
@@ -74,14 +81,17 @@ void LProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptio
                   widget->isWindowModified() ? QStringLiteral("*") : QString());
     QStyleOptionTitleBar shown = *bar;
     shown.text = title;
-    const int room = subControlRect(CC_TitleBar, &shown, SC_TitleBarLabel, widget).width();
-    // A path keeps its file's name whole where that fits, and gives up the folders between.
-    const QFontMetrics& metrics = shown.fontMetrics;
+    // The style draws the title in the painter's font and cuts it again at its end to the label
+    // less its margins: the title is made to fit that room, or the name would lose its end.
+    const QFontMetrics metrics = painter->fontMetrics();
+    const int room =
+        subControlRect(CC_TitleBar, &shown, SC_TitleBarLabel, widget).width() - kTitleMargins;
+    // A path keeps its file's name whole where that fits, and gives up the folders before it.
     const qsizetype slash = title.lastIndexOf(u'/');
     const QString name = slash < 0 ? QString() : title.mid(slash);
     const int nameWidth = metrics.horizontalAdvance(name);
     if (metrics.horizontalAdvance(title) <= room || name.isEmpty() ||
-        nameWidth + metrics.horizontalAdvance(u"\u2026"_qs) * 3 > room)
+        nameWidth + metrics.horizontalAdvance(u"\u2026"_qs) > room)
         shown.text = metrics.elidedText(title, Qt::ElideMiddle, room);
     else
         shown.text =

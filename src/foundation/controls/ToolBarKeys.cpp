@@ -240,6 +240,9 @@ private:
             Extend(*tool.bar, true);
         if (!tool.widget->isVisible())
             return false;
+        // The tool shows its focus mark, which the style draws only after a key the window
+        // itself handled: a click into the page leaves it off.
+        tool.widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
         tool.widget->setFocus(reason);
         return true;
     }

@@ -15,6 +15,15 @@ QString Percent(int value)
     return QString::number(value) + u'%';
 }
 
+// The whole number a text begins with; 0 when there is none.
+int Leading(const QString& text)
+{
+    qsizetype digits = 0;
+    while (digits < text.size() && text[digits].isDigit())
+        ++digits;
+    return text.left(digits).toInt();
+}
+
 } // namespace
 
 LZoomComboBox::LZoomComboBox(QWidget* parent)
@@ -40,10 +49,7 @@ LZoomComboBox::LZoomComboBox(QWidget* parent)
 int LZoomComboBox::GetZoom()
 {
     const QString text = currentText().trimmed();
-    qsizetype digits = 0;
-    while (digits < text.size() && text[digits].isDigit())
-        ++digits;
-    const int value = text.left(digits).toInt();
+    const int value = Leading(text);
     if (text != Percent(value))
         setEditText(Percent(value));
     return value;
@@ -86,6 +92,24 @@ void LZoomComboBox::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape) {
         SetBack();
         emit ZoomCancelled();
+        return;
+    }
+    if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) &&
+        !(event->modifiers() & Qt::AltModifier) && currentText() != itemText(currentIndex())) {
+        // A zoom typed or shown that the list does not hold: the arrow keys go on from it to
+        // the next entry above or below, not from the entry chosen last.
+        const bool down = event->key() == Qt::Key_Down;
+        const int shown = Leading(currentText().trimmed());
+        int next = -1;
+        for (int entry = 0; entry < count(); ++entry) {
+            const int value = Leading(itemText(entry));
+            if (down ? value > shown && next < 0 : value < shown)
+                next = entry;
+        }
+        if (next >= 0) {
+            setCurrentIndex(next);
+            emit ZoomChosen();
+        }
         return;
     }
     QComboBox::keyPressEvent(event);
