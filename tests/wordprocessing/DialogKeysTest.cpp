@@ -13,6 +13,7 @@
 #include "wordprocessing/dialogs/ZeichenDialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QSpinBox>
 #include <QTest>
@@ -80,4 +81,29 @@ TEST(LetterDialogs, ADistanceTypedBeyondTheLargestIsRefusedAtOkNotCut)
     EXPECT_TRUE(messages.Done());
     EXPECT_EQ(dialog.kopfMillimeter, 100);
     EXPECT_EQ(dialog.fussMillimeter, 100);
+}
+
+// The table's size is corrected as it is typed: 1200 rows become 1000 and 0 becomes 1 at once,
+// a negative count of columns the most; no digit typed is silently refused.
+TEST(LetterDialogs, ATableSizeOutsideTheRangeIsCorrectedAsItIsTyped)
+{
+    TabelleEinfuegenDialog dialog;
+    const QList<QSpinBox*> boxes = dialog.findChildren<QSpinBox*>();
+    ASSERT_EQ(boxes.size(), 2);
+    QSpinBox* rows = boxes[0]->maximum() == 1000 ? boxes[0] : boxes[1];
+    QSpinBox* columns = rows == boxes[0] ? boxes[1] : boxes[0];
+    const struct
+    {
+        QSpinBox* box;
+        const char* typed;
+        int shown;
+    } cases[] = {{rows, "1200", 1000}, {rows, "0", 1},      {rows, "999", 999},
+                 {columns, "-3", 50},  {columns, "70", 50}, {columns, "12", 12}};
+    for (const auto& [box, typed, shown] : cases) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+        QApplication::processEvents();
+        EXPECT_EQ(box->cleanText(), QString::number(shown)) << typed;
+        EXPECT_EQ(box->value(), shown) << typed;
+    }
 }
