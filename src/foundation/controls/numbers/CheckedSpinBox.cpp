@@ -1,5 +1,8 @@
 #include "foundation/controls/numbers/CheckedSpinBox.h"
 
+#include "foundation/Messages.h"
+#include "resources/texts/WordProcessor.h"
+
 #include <QLineEdit>
 
 #include <algorithm>
@@ -11,22 +14,34 @@ CheckedSpinBox::CheckedSpinBox(QWidget* parent)
 
 void CheckedSpinBox::SetArrowRange(int minimum, int maximum)
 {
+    m_arrowMinimum = minimum;
     m_arrowMaximum = maximum;
-    setRange(minimum, std::numeric_limits<int>::max());
+    setRange(std::min(0, minimum), std::numeric_limits<int>::max());
+}
+
+bool CheckedSpinBox::CheckArrowRange()
+{
+    if (InArrowRange())
+        return true;
+    ShowMessageText(text::EnterNumberBetween.Str().arg(m_arrowMinimum).arg(m_arrowMaximum),
+                    Buttons::Ok, Icon::Warning);
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    return false;
 }
 
 void CheckedSpinBox::stepBy(int steps)
 {
     const qlonglong target =
-        std::clamp<qlonglong>(qlonglong(value()) + qlonglong(steps) * singleStep(), minimum(),
-                              std::max(m_arrowMaximum, minimum()));
+        std::clamp<qlonglong>(qlonglong(value()) + qlonglong(steps) * singleStep(), m_arrowMinimum,
+                              std::max(m_arrowMaximum, m_arrowMinimum));
     QSpinBox::stepBy(int((target - value()) / std::max(1, singleStep())));
 }
 
 QAbstractSpinBox::StepEnabled CheckedSpinBox::stepEnabled() const
 {
     StepEnabled enabled = StepNone;
-    if (value() > minimum())
+    if (value() > m_arrowMinimum)
         enabled |= StepDownEnabled;
     if (value() < m_arrowMaximum)
         enabled |= StepUpEnabled;
