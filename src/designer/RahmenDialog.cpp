@@ -57,8 +57,9 @@ RahmenDialog::RahmenDialog(QWidget* parent, const RahmenWerte& frame, const QCol
         lines->addWidget(m_sides[i], i / 2, i % 2);
         connect(m_sides[i], &QCheckBox::toggled, this, [this] { m_preview->SetFrame(Values()); });
     }
-    m_width = new QSpinBox(linesBox);
-    m_width->setRange(MinimumWidth(mode), MaximumWidth(mode));
+    // A width typed outside the range stays as typed until OK refuses it.
+    m_width = new CheckedSpinBox(linesBox);
+    m_width->SetArrowRange(MinimumWidth(mode), MaximumWidth(mode));
     m_width->setValue(std::clamp(frame.width, MinimumWidth(mode), MaximumWidth(mode)));
     auto* widthLabel = new QLabel(text::FrameWidth, linesBox);
     widthLabel->setBuddy(m_width);
@@ -157,5 +158,7 @@ void RahmenDialog::accept()
         SetSides(frame);
         m_preview->SetFrame(Values());
     }
+    if (m_width->isEnabled() && !m_width->CheckArrowRange())
+        return;
     LDialog::accept();
 }

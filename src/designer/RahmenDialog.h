@@ -4,6 +4,7 @@
 #pragma once
 
 #include "designer/RahmenWerte.h"
+#include "foundation/controls/numbers/CheckedSpinBox.h"
 #include "foundation/dialogs/LDialog.h"
 
 #include <array>
@@ -44,7 +45,7 @@ private:
     int m_colorIndex;
     QButtonGroup* m_types;
     std::array<QCheckBox*, 4> m_sides;
-    QSpinBox* m_width;
+    CheckedSpinBox* m_width;
     LColorButton* m_color;
     RahmenVorschau* m_preview;
 };

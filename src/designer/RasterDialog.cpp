@@ -13,10 +13,11 @@
 
 namespace {
 
-QSpinBox* StepBox(QWidget* parent, int value)
+// A number typed outside 3 to 50 stays as typed until OK refuses it.
+CheckedSpinBox* StepBox(QWidget* parent, int value)
 {
-    auto* box = new QSpinBox(parent);
-    box->setRange(RasterEinstellungen::Minimum, RasterEinstellungen::Maximum);
+    auto* box = new CheckedSpinBox(parent);
+    box->SetArrowRange(RasterEinstellungen::Minimum, RasterEinstellungen::Maximum);
     box->setValue(value);
     box->setAccelerated(true);
     return box;
@@ -76,7 +77,11 @@ RasterEinstellungen RasterDialog::Values() const
 
 void RasterDialog::accept()
 {
-    // The boxes take only steps of 3 to 50, so what they show can be stored as it is.
+    // A step typed outside 3 to 50 is refused, and nothing is stored.
+    for (CheckedSpinBox* box : m_boxes) {
+        if (!box->CheckArrowRange())
+            return;
+    }
     Values().Store(m_art);
     LDialog::accept();
 }

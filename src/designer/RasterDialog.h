@@ -3,6 +3,7 @@
 #pragma once
 
 #include "designer/RasterEinstellungen.h"
+#include "foundation/controls/numbers/CheckedSpinBox.h"
 #include "foundation/dialogs/LDialog.h"
 
 class QCheckBox;
@@ -22,7 +23,7 @@ public:
 
 private:
     DesignerArt m_art;
-    QSpinBox* m_boxes[4];
+    CheckedSpinBox* m_boxes[4];
     QCheckBox* m_visible;
     QCheckBox* m_snap;
 };

@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QFormLayout>
@@ -91,6 +93,7 @@ LApplication::LApplication(int& argc, char** argv)
     setApplicationName(QStringLiteral("Tolvarin"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tolvarin.svg")));
     // Breeze draws every icon the program names; a desktop without a theme of its own gets it.
+    FindIconThemes();
     QIcon::setFallbackThemeName(QStringLiteral("breeze"));
     LProgramStyle::Install();
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
@@ -99,6 +102,22 @@ LApplication::LApplication(int& argc, char** argv)
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtTexts);
     installTranslator(new KeyNames(this));
+}
+
+void LApplication::FindIconThemes()
+{
+    // Qt looks for themes only in the data folders that XDG_DATA_DIRS names; a session that sets
+    // it to its own folders alone would leave every tool bar and message box without icons.
+    const QString system = QDir::cleanPath(QLibraryInfo::path(QLibraryInfo::PrefixPath) +
+                                           QStringLiteral("/share/icons"));
+    QStringList paths = QIcon::themeSearchPaths();
+    const bool known = std::any_of(paths.cbegin(), paths.cend(), [&](const QString& path) {
+        return QDir::cleanPath(path) == system;
+    });
+    if (known || !QFileInfo(system).isDir())
+        return;
+    paths.append(system);
+    QIcon::setThemeSearchPaths(paths);
 }
 
 QString LApplication::WindowTitle(const QString& title)

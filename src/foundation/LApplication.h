@@ -29,6 +29,10 @@ public:
     static QString ShownTitle(const QWidget& window);
     // The width a window needs to show the whole title in its title bar.
     static int TitleWidth(const QString& title);
+    // Makes the icon themes found where the system's packages put them (share/icons beside the
+    // system's Qt), also
+    // when the data folders of the desktop's environment leave that folder out.
+    static void FindIconThemes();
     // Whether a label, button or box title below the widget marks the letter with "&".
     static bool ClaimsKeyLetter(const QWidget& widget, QChar letter);
 

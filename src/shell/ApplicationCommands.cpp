@@ -6,6 +6,7 @@
 #include "foundation/dialogs/KalenderDialog.h"
 #include "platform/ProgramFolder.h"
 #include "resources/commands/Application.h"
+#include "resources/texts/Desktop.h"
 #include "shell/ApplicationPrinter.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -16,7 +17,9 @@
 #include "shell/commands/CommandTable.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 QUrl ShortcutAddress(const QString& path)
@@ -51,11 +54,27 @@ QString ShortcutFile(const Command& command)
     return ProgramFolder::File(command.id == command::WebSite.id ? u"Norvex.url" : u"Support.url");
 }
 
+// A shortcut the installation did not write, or one that names no web page, is said with the
+// file and what to put there; the desktop says itself when no browser takes the page.
 void OpenShortcut(const Command& command)
 {
-    const LWaitCursor wait;
-    const QUrl url = ShortcutAddress(ShortcutFile(command));
-    if (url.isEmpty() || !QDesktopServices::openUrl(url))
+    const QString file = ShortcutFile(command);
+    QUrl url;
+    {
+        const LWaitCursor wait;
+        url = ShortcutAddress(file);
+    }
+    if (url.isEmpty()) {
+        ErrorFeedback(Refusal::NotPossible);
+        const Text& why =
+            QFileInfo::exists(file) ? text::ShortcutFileWithoutAddress : text::ShortcutFileMissing;
+        ShowMessageText(why.Str()
+                            .arg(QString(command.MenuText()).remove(u'&'))
+                            .arg(QDir::toNativeSeparators(file)),
+                        Buttons::Ok, Icon::Warning);
+        return;
+    }
+    if (!QDesktopServices::openUrl(url))
         ErrorFeedback(Refusal::NotPossible);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 OwnWindowDocument::OwnWindowDocument(QWidget& window, DocumentKind kind)
@@ -33,6 +34,15 @@ bool OwnWindowDocument::CloseFile(bool)
 
 bool OwnWindowDocument::eventFilter(QObject* watched, QEvent* event)
 {
+    // Escape that no control of the window wanted closes it, as it closes the program's other
+    // windows beside the main window, its dialogs that stay open while one works.
+    if (watched == &m_window && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            m_window.close();
+            return true;
+        }
+    }
     // Open from its showing to its closing; a window minimised by the desktop (which hides it
     // on its own) stays open.
     if (watched == &m_window && event->type() == QEvent::Show)

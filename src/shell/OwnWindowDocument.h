@@ -1,6 +1,6 @@
 // A window of its own beside the main window (the lookup, its map) as one of the open documents
 // while it is on the screen: ending the program asks about it and closes it with the other
-// windows, as closing all does. The window holds it as a member.
+// windows, as closing all does. Ctrl+F4 and Escape close it. The window holds it as a member.
 #pragma once
 
 #include "shell/Document.h"

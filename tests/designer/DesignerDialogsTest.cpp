@@ -52,9 +52,22 @@ TEST(RasterDialog, ShowsTheSnappingTheDesignerUsesWhileNothingIsStored)
     EXPECT_TRUE(RasterEinstellungen::Load(DesignerArt::Maske).snap);
     RasterDialog dialog(nullptr, DesignerArt::Maske);
     EXPECT_EQ(dialog.Values(), RasterEinstellungen{});
-    dialog.Box(0)->setValue(60); // the boxes hold 3 to 50 only
-    EXPECT_EQ(dialog.Values().horizontal, 50);
     dialog.Box(3)->setValue(5);
+    // A step typed outside 3 to 50 keeps its digits and is refused at OK, with the focus on it
+    // and nothing stored; the arrows stop at the range.
+    for (const char* typed : {"60", "2"}) {
+        dialog.Box(0)->selectAll();
+        QTest::keyClicks(dialog.Box(0), QString::fromLatin1(typed));
+        EXPECT_EQ(dialog.Box(0)->cleanText(), QString::fromLatin1(typed));
+        MessageScript messages;
+        messages.ExpectContaining(u"zwischen 3 und 50"_qs);
+        dialog.accept();
+        EXPECT_TRUE(messages.Done()) << typed;
+        EXPECT_EQ(RasterEinstellungen::Load(DesignerArt::Maske), RasterEinstellungen{});
+    }
+    dialog.Box(0)->setValue(50);
+    dialog.Box(0)->stepUp();
+    EXPECT_EQ(dialog.Box(0)->value(), 50);
     dialog.accept();
     const RasterEinstellungen stored = RasterEinstellungen::Load(DesignerArt::Maske);
     EXPECT_TRUE(stored.snap); // confirming the dialog unchanged does not switch snapping off
@@ -140,6 +153,22 @@ TEST(RahmenDialog, TypesSetTheSidesAndAWrongShadowIsCorrectedOnRequest)
                         Qt::black, RahmenModus::Format);
     EXPECT_FALSE(format.Types()->button(int(RahmenTyp::Erhoeht))->isEnabled());
     EXPECT_NEAR(format.Preview()->WidthInPixels(format.Values()), 4, 1);
+}
+
+// A frame width typed outside the mode's range keeps its digits and is refused at OK.
+TEST(RahmenDialog, AWidthTypedOutsideTheRangeIsRefusedAtOk)
+{
+    RahmenDialog dialog(nullptr, {RahmenTyp::Kasten, true, true, true, true, 3, 4}, Qt::white,
+                        Qt::black, RahmenModus::Maske);
+    QSpinBox* width = dialog.WidthBox();
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("999"));
+    EXPECT_EQ(width->cleanText(), QStringLiteral("999"));
+    MessageScript messages;
+    messages.ExpectContaining(u"Bitte geben Sie eine ganze Zahl zwischen"_qs);
+    dialog.accept();
+    EXPECT_TRUE(messages.Done());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected) << "the dialog stays open";
 }
 
 TEST(RahmenVorschau, DrawsDummyTextOnlyWhenThereIsRoomAndTableLinesThin)

@@ -220,7 +220,7 @@ TEST_F(FileWorkWindow, MovedRecordsLeaveTheSourceWhenThePackIsAgreed)
     QString button;
     WhenShown<LFileDialog>([&](LFileDialog& dialog) {
         button = dialog.labelText(QFileDialog::Accept);
-        dialog.selectFile(target);
+        ChooseFile(dialog, target);
         QMetaObject::invokeMethod(&dialog, "accept");
     });
     AcceptRange();

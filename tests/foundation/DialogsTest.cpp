@@ -20,6 +20,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -970,4 +971,22 @@ TEST(WindowTitle, TheColourDialogFitsTheSmallestScreenAtDoubleSize)
     ASSERT_NE(buttons, nullptr);
     EXPECT_TRUE(
         colours.rect().contains(QRect(buttons->mapTo(&colours, QPoint(0, 0)), buttons->size())));
+}
+
+// The icon theme is found where the system's packages put it, also when the session's data
+// folders leave that folder out: the tool bars and message boxes keep their icons.
+TEST(LApplication, TheIconThemeIsFoundWhateverTheDataFoldersSay)
+{
+    const QStringList before = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
+    QIcon::setThemeName(QStringLiteral("breeze"));
+    ASSERT_TRUE(QIcon::fromTheme(QStringLiteral("document-open")).isNull());
+    LApplication::FindIconThemes();
+    EXPECT_FALSE(QIcon::fromTheme(QStringLiteral("document-open")).isNull());
+    const QStringList found = QIcon::themeSearchPaths();
+    LApplication::FindIconThemes();
+    EXPECT_EQ(QIcon::themeSearchPaths(), found) << "the folder is added once";
+    QIcon::setThemeSearchPaths(before);
+    QIcon::setThemeName(theme);
 }

@@ -8,6 +8,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
+#include "resources/texts/Desktop.h"
 #include "resources/texts/Printing.h"
 #include "shell/ApplicationPrinter.h"
 #include "shell/FileDelete.h"
@@ -18,6 +19,7 @@
 #include "shell/TippDialog.h"
 #include "shell/commands/CommandTable.h"
 #include "support/AccessKeys.h"
+#include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 
 #include <QAction>
@@ -161,9 +163,10 @@ TEST(ShortcutTest, OnlyWebAddressesAreOpened)
     }
 }
 
-// The shortcuts stay in the menu without the installation's files: choosing one tells the user
-// it is not possible instead of greying the entry for a reason he cannot see.
-TEST(ShortcutTest, AMissingShortcutFileIsRefusedWhenChosenNotGreyed)
+// The shortcuts stay in the menu without the installation's files: choosing one beeps and says
+// which file is missing or names no web page, and where it belongs, instead of greying the entry
+// for a reason the user cannot see or leaving him with a beep he may not hear.
+TEST(ShortcutTest, AMissingOrEmptyShortcutFileIsSaidWhenChosenNotGreyed)
 {
     CommandTable commands;
     InstallApplicationCommands(commands);
@@ -177,10 +180,26 @@ TEST(ShortcutTest, AMissingShortcutFileIsRefusedWhenChosenNotGreyed)
         ASSERT_NE(handler, nullptr);
         EXPECT_TRUE(!handler->enabled || handler->enabled());
         EXPECT_FALSE(handler->whileBusy);
-        handler->run();
+        const QString name = QString(shortcut.MenuText()).remove(u'&');
+        const QString shown = QDir::toNativeSeparators(file);
+        {
+            MessageScript messages;
+            messages.ExpectContaining(text::ShortcutFileMissing.Str().arg(name, shown));
+            handler->run();
+            ASSERT_TRUE(messages.Done());
+            EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
+        }
+        Write(file, "[InternetShortcut]\nURL=file:///etc/passwd\n");
+        {
+            MessageScript messages;
+            messages.ExpectContaining(text::ShortcutFileWithoutAddress.Str().arg(name, shown));
+            handler->run();
+            ASSERT_TRUE(messages.Done());
+        }
+        QFile::remove(file);
     }
     SetRefusalHook({});
-    EXPECT_EQ(refusals, (std::vector<Refusal>{Refusal::NotPossible, Refusal::NotPossible}));
+    EXPECT_EQ(refusals, std::vector<Refusal>(4, Refusal::NotPossible));
 }
 
 TEST(FileDeleteTest, OnlyAnAddressTableIsDeletedAndAllItsCompanionsGoWithIt)

@@ -28,7 +28,7 @@ inline void ChooseInFileDialog(const QString& path, bool confirmReplacing = fals
                 box.button(QMessageBox::Yes) ? box.button(QMessageBox::Yes)->click() : box.accept();
             });
         }
-        dialog.selectFile(path);
+        ChooseFile(dialog, path);
         QMetaObject::invokeMethod(&dialog, "accept");
     });
 }

@@ -389,7 +389,7 @@ TEST_F(TableDesigner, TemplateImportIsANewLayoutAndCancelGoesBack)
     const QString catalogue = Formatkatalog::PathFor(m_path, KatalogArt::Tabelle);
     const auto choose = [](const QString& path) {
         WhenShown<LFileDialog>([path](LFileDialog& dialog) {
-            dialog.selectFile(path);
+            ChooseFile(dialog, path);
             QMetaObject::invokeMethod(&dialog, "accept");
         });
     };

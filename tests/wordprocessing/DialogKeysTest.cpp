@@ -1,6 +1,9 @@
 // Alt and a letter reach one control in each dialog of the letter window: "Fett" and "Farbe:"
 // shared the F in the character dialog, "Höhe:" and "Hochformat" the H in the page setup.
+#include "resources/texts/WordProcessor.h"
 #include "support/AccessKeys.h"
+#include "support/MessageScript.h"
+#include "support/ModalDriver.h"
 #include "wordprocessing/dialogs/AbsatzDialog.h"
 #include "wordprocessing/dialogs/KopfFusszeileDialog.h"
 #include "wordprocessing/dialogs/NummerierungDialog.h"
@@ -9,6 +12,11 @@
 #include "wordprocessing/dialogs/TabellenEigenschaftenDialog.h"
 #include "wordprocessing/dialogs/ZeichenDialog.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QSpinBox>
+#include <QTest>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextListFormat>
@@ -31,5 +39,71 @@ TEST(LetterDialogs, EachAccessKeyLeadsToOneControl)
         const QStringList shared = SharedAccessKeys(*dialog);
         EXPECT_TRUE(shared.isEmpty())
             << dialog->windowTitle().toStdString() << ": " << shared.join(u"; ").toStdString();
+    }
+}
+
+// A distance typed beyond the largest keeps every digit and is refused when OK is pressed, the
+// header's as the footer's, instead of losing its last digit on the way: 150 would become 15.
+TEST(LetterDialogs, ADistanceTypedBeyondTheLargestIsRefusedAtOkNotCut)
+{
+    KopfFusszeileDialog dialog;
+    dialog.kopfMillimeter = 10;
+    dialog.fussMillimeter = 10;
+    const QList<QSpinBox*> boxes = dialog.findChildren<QSpinBox*>();
+    ASSERT_EQ(boxes.size(), 2);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QAbstractButton* ok = nullptr;
+    for (QAbstractButton* button : buttons->buttons())
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            ok = button;
+    ASSERT_NE(ok, nullptr);
+    MessageScript messages;
+    messages.ExpectContaining(text::EnterNumberBetween.Str().arg(0).arg(100))
+        .ExpectContaining(text::EnterNumberBetween.Str().arg(0).arg(100));
+    WhenShown<KopfFusszeileDialog>([&](KopfFusszeileDialog&) {
+        for (QSpinBox* box : boxes) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("150"));
+            EXPECT_EQ(box->cleanText(), QStringLiteral("150"));
+            QTest::mouseClick(ok, Qt::LeftButton);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_TRUE(box->hasFocus());
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("100"));
+        }
+        // The header's arrows stop at the largest distance.
+        QTest::keyClick(boxes[0], Qt::Key_Up);
+        EXPECT_EQ(boxes[0]->value(), 100);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    ASSERT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_TRUE(messages.Done());
+    EXPECT_EQ(dialog.kopfMillimeter, 100);
+    EXPECT_EQ(dialog.fussMillimeter, 100);
+}
+
+// The table's size is corrected as it is typed: 1200 rows become 1000 and 0 becomes 1 at once,
+// a negative count of columns the most; no digit typed is silently refused.
+TEST(LetterDialogs, ATableSizeOutsideTheRangeIsCorrectedAsItIsTyped)
+{
+    TabelleEinfuegenDialog dialog;
+    const QList<QSpinBox*> boxes = dialog.findChildren<QSpinBox*>();
+    ASSERT_EQ(boxes.size(), 2);
+    QSpinBox* rows = boxes[0]->maximum() == 1000 ? boxes[0] : boxes[1];
+    QSpinBox* columns = rows == boxes[0] ? boxes[1] : boxes[0];
+    const struct
+    {
+        QSpinBox* box;
+        const char* typed;
+        int shown;
+    } cases[] = {{rows, "1200", 1000}, {rows, "0", 1},      {rows, "999", 999},
+                 {columns, "-3", 50},  {columns, "70", 50}, {columns, "12", 12}};
+    for (const auto& [box, typed, shown] : cases) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+        QApplication::processEvents();
+        EXPECT_EQ(box->cleanText(), QString::number(shown)) << typed;
+        EXPECT_EQ(box->value(), shown) << typed;
     }
 }

@@ -1,9 +1,11 @@
 #include "wordprocessing/formats/TextFormatRegistration.h"
 
 #include "foundation/filedialogs/LTextPreview.h"
+#include "resources/texts/WordProcessor.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/document/TextFormate.h"
 #include "wordprocessing/formats/DocumentFiles.h"
+#include "wordprocessing/formats/FileFormat.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -69,6 +71,35 @@ TEST(TextFormatRegistration, ABinaryWordFileThatIsNoneIsRefusedWithTheConverters
     QString problem;
     EXPECT_FALSE(DocumentFiles::Load(doc, text, seite, &problem));
     EXPECT_TRUE(problem.contains(QStringLiteral("Word-Dokument"))) << problem.toStdString();
+}
+
+// A template of no bytes is as damaged as one cut short, by whichever reader opens it: the
+// windows, the merge and Einfügen > Datei... read through the document, a single letter and the
+// preview through the files. An empty text file is an empty text.
+TEST(TextFormatRegistration, AnEmptyTemplateIsRefusedAsDamagedAnEmptyTextOpens)
+{
+    RegisterTextFormats();
+    QTemporaryDir dir;
+    for (const char* name : {"leer.brf", "leer.BRF", "leer", "leer.xyz"}) {
+        SCOPED_TRACE(name);
+        const QString path = Write(dir, QString::fromLatin1(name), {});
+        TextDokument dokument;
+        dokument.Text().setPlainText(QStringLiteral("bleibt"));
+        QString fehler;
+        EXPECT_FALSE(dokument.Load(path, fehler));
+        EXPECT_EQ(fehler, text::TemplateFileEmpty.Str());
+        EXPECT_EQ(dokument.Text().toPlainText(), QStringLiteral("bleibt"));
+        QTextDocument text;
+        TextSeite seite;
+        QString problem;
+        EXPECT_FALSE(DocumentFiles::Load(path, text, seite, &problem));
+        EXPECT_EQ(problem, text::TemplateFileEmpty.Str());
+    }
+    TextDokument dokument;
+    QString fehler;
+    EXPECT_TRUE(dokument.Load(Write(dir, QStringLiteral("leer.txt"), {}), fehler));
+    EXPECT_EQ(dokument.Format(), textformat::Text);
+    EXPECT_TRUE(dokument.Text().isEmpty());
 }
 
 } // namespace

@@ -848,6 +848,10 @@ TEST_F(CommandCoverage, ASwitchOfToolBarsResizesAFillingWindowOnce)
     sub->setGeometry(QRect(QPoint(0, 0), area.contentsRect().size()));
     Document* picture = BildDoc::Open(WritePicture(Folder()));
     ASSERT_TRUE(picture);
+    // The picture's bar made taller than the address window's, whatever icons the bars show.
+    QToolBar* pictureBar = frame.ToolBarOf(DocumentKind::Picture);
+    ASSERT_TRUE(pictureBar);
+    pictureBar->setIconSize(pictureBar->iconSize() * 2);
     ResizeCounter counter(*sub);
     std::set<int> heights;
     for (Document* next : {picture, static_cast<Document*>(address), picture, picture}) {

@@ -319,7 +319,7 @@ TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
         ASSERT_NE(format, nullptr);
         if (auto* window = qobject_cast<QMdiSubWindow*>(open->Window()->parentWidget())) {
             window->showNormal();
-            window->resize(520, 500);
+            window->resize(360, 500);
         }
         QApplication::processEvents();
 

@@ -85,7 +85,7 @@ TEST_F(ExchangeChoices, AnImportSourceWithoutRecordsIsReportedForWhatItIsAndKeep
                 wizard.next();
             } else {
                 WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-                    dialog.selectFile(Folder() + u'/' + QString::fromLatin1(c.source));
+                    ChooseFile(dialog, Folder() + u'/' + QString::fromLatin1(c.source));
                     QMetaObject::invokeMethod(&dialog, "accept");
                 });
                 wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs)->click();

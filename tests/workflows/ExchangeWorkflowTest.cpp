@@ -656,7 +656,7 @@ TEST_F(Exchange, TheFileDialogStartsInTheFolderUsedLast)
         for (int i = 0; i < 2; ++i) {
             WhenShown<QFileDialog>([&](QFileDialog& dialog) {
                 folders << QDir(dialog.directory()).canonicalPath();
-                dialog.selectFile(chosen);
+                ChooseFile(dialog, chosen);
                 QMetaObject::invokeMethod(&dialog, "accept");
             });
             browse->click();
@@ -698,7 +698,7 @@ TEST_F(Exchange, TheSheetFollowsTheChosenFileAndAnAddressBookStartsInItsOwnFolde
         };
         const auto browseTo = [&](const QString& name) {
             WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-                dialog.selectFile(Folder() + u'/' + name);
+                ChooseFile(dialog, Folder() + u'/' + name);
                 QMetaObject::invokeMethod(&dialog, "accept");
             });
             browse->click();
@@ -769,7 +769,7 @@ TEST_F(Exchange, ANewUsersFirstImportStartsFromTheDefaultsAndIsStored)
         wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Erster"));
         wizard.next();
         WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-            dialog.selectFile(source);
+            ChooseFile(dialog, source);
             QMetaObject::invokeMethod(&dialog, "accept");
         });
         wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs)->click();
@@ -1076,7 +1076,7 @@ TEST_F(Exchange, AGoneSheetIsReportedAndOnlyAChosenOneIsImported)
         formats->setCurrentIndex(lotus);
         emit formats->activated(lotus);
         WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-            dialog.selectFile(sheets);
+            ChooseFile(dialog, sheets);
             QMetaObject::invokeMethod(&dialog, "accept");
         });
         wizard.currentPage()->findChild<QAbstractButton*>(u"browse"_qs)->click();

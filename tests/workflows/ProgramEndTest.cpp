@@ -8,12 +8,16 @@
 #include "support/DiskRoom.h"
 #include "support/app/AppFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWindow>
 
 using ProgramEnd = AppFixture;
@@ -145,4 +149,34 @@ TEST_F(ProgramEnd, TheWindowsBesideTheMainWindowEndWithIt)
     EXPECT_FALSE(map) << "the map closed";
     for (const QWidget* window : QApplication::topLevelWidgets())
         EXPECT_FALSE(window->isVisible()) << window->metaObject()->className() << " stays";
+}
+
+// The lookup and its map close by keyboard: Escape that the control with the focus leaves alone
+// closes the window, the search line's as the list's; Escape in an open list box only closes the
+// list.
+TEST_F(ProgramEnd, EscapeClosesTheLookupAndItsMap)
+{
+    QPointer<AuskunftFenster> lookup;
+    QPointer<KartenFenster> map;
+    ASSERT_TRUE(StartWithLookupAndMap(lookup, map));
+    map->activateWindow();
+    QTest::keyClick(map->focusWidget() ? map->focusWidget() : map.data(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!map || !map->isVisible());
+
+    auto* combo = lookup->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    combo->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 2000));
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }, 2000));
+    ASSERT_TRUE(lookup && lookup->isVisible()) << "Escape closed the list box only";
+
+    auto* line = lookup->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    QTest::keyClicks(line, QStringLiteral("Berlin"));
+    QTest::keyClick(line, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!lookup || !lookup->isVisible());
+    EXPECT_EQ(AuskunftFenster::Current(), nullptr);
 }

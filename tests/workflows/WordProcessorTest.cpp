@@ -603,6 +603,42 @@ TEST_F(WordProcessor, TheKeysLeadBetweenTheTextAndEveryToolOfTheFormatBar)
     ASSERT_TRUE(Trigger(command::Close));
 }
 
+// A click on the bar's arrow opens the tools behind it also when the press and the release come
+// at once: the press lets the window take the focus from the text for a moment, which must not
+// close again the bar the click opens. Leaving the bar with the mouse closes it, as Qt's bars do.
+TEST_F(WordProcessor, AQuickClickOnTheArrowOpensTheToolsBehindIt)
+{
+    auto* font = StartWithAnArialWord();
+    ASSERT_NE(font, nullptr);
+    TextverarbeitungRahmen& frame = *Text()->Frame();
+    auto* zoom = frame.findChild<LZoomComboBox*>();
+    auto* window = qobject_cast<QMdiSubWindow*>(frame.parentWidget());
+    ASSERT_TRUE(zoom && window);
+    window->showNormal();
+    window->resize(420, 400);
+    QApplication::processEvents();
+    QToolBar* bar = qobject_cast<QToolBar*>(font->parentWidget());
+    ASSERT_NE(bar, nullptr);
+    auto* arrow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_TRUE(arrow && arrow->isVisible());
+    frame.Editor().setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    for (int click = 0; click < 4; ++click) {
+        ASSERT_TRUE(zoom->isHidden()) << click;
+        const QPoint middle = arrow->rect().center();
+        QTest::mousePress(arrow, Qt::LeftButton, {}, middle);
+        QTest::mouseRelease(arrow, Qt::LeftButton, {}, middle);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return zoom->isVisible(); }, 2000)) << click;
+        QTest::qWait(50);
+        EXPECT_TRUE(arrow->isChecked()) << click << ": the bar closed again";
+        EXPECT_TRUE(zoom->isVisible()) << click;
+        QTest::mouseClick(arrow, Qt::LeftButton, {}, middle);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return zoom->isHidden(); }, 2000)) << click;
+    }
+    Text()->Text().SetModified(false);
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
 // The zoom box takes nothing but a zoom: a letter typed never shows, Return takes a percentage
 // held within 10 to 400 and leaves the focus in the box, and a number typed but not taken goes
 // when the box is left or at Escape.

@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace toolbarkeys {
@@ -231,13 +232,16 @@ private:
 
     // Gives the focus to the tool when it can take it, opening its bar's extension when it
     // waits behind the arrow.
-    static bool Take(const Tool& tool, Qt::FocusReason reason)
+    bool Take(const Tool& tool, Qt::FocusReason reason)
     {
         if (!tool.bar || !tool.action || !tool.widget || !tool.bar->isVisible() ||
             !tool.action->isVisible() || !tool.widget->isEnabled())
             return false;
-        if (tool.widget->isHidden())
+        if (tool.widget->isHidden()) {
             Extend(*tool.bar, true);
+            if (std::find(m_opened.begin(), m_opened.end(), tool.bar) == m_opened.end())
+                m_opened.push_back(tool.bar);
+        }
         if (!tool.widget->isVisible())
             return false;
         // The tool shows its focus mark, which the style draws only after a key the window
@@ -276,13 +280,21 @@ private:
     // reached by Tab would select its whole text, which the next key would replace.
     static void ComeBack(QWidget& control) { control.setFocus(Qt::OtherFocusReason); }
 
-    // A bar opened for the walk closes once the focus has left it.
+    // A bar opened for the walk closes once the focus has left it. One the user opened with its
+    // arrow is his to close: a click on the arrow may take the focus from the control, and the
+    // bar it opened would close again at once.
     void CloseLeftBars()
     {
         const QWidget* focus = QApplication::focusWidget();
-        for (const Tool& tool : m_tools) {
-            if (tool.bar && !(focus && tool.bar->isAncestorOf(focus)))
-                Extend(*tool.bar, false);
+        for (auto at = m_opened.begin(); at != m_opened.end();) {
+            QToolBar* bar = at->data();
+            if (bar && focus && bar->isAncestorOf(focus)) {
+                ++at;
+                continue;
+            }
+            if (bar)
+                Extend(*bar, false);
+            at = m_opened.erase(at);
         }
     }
 
@@ -290,6 +302,7 @@ private:
     QPointer<QWidget> m_origin;         // where the walk began
     std::function<QWidget*()> m_served; // the control of the active window, else none
     std::vector<Tool> m_tools;
+    std::vector<QPointer<QToolBar>> m_opened; // the bars the walk opened
 };
 
 } // namespace

@@ -43,6 +43,16 @@ inline constexpr Text DesktopNoProgram{
 inline constexpr Text DesktopOpenFailed{
     0, u"Das Programm der Arbeitsumgebung konnte dies nicht \u00f6ffnen:\n%1\n\nPr\u00fcfen Sie, "
        u"ob es da ist und ob Sie es \u00f6ffnen d\u00fcrfen, und wiederholen Sie."};
+// A web-page shortcut of the help menu whose file the installation did not write, or whose file
+// names no web page.
+inline constexpr Text ShortcutFileMissing{
+    0, u"\u201e%1\u201c ist nicht eingerichtet: Im Programmordner fehlt die "
+       u"Internetverkn\u00fcpfung\n%2\n\nLegen Sie dort eine Internetverkn\u00fcpfung (*.url) mit "
+       u"der Adresse der Seite an und wiederholen Sie."};
+inline constexpr Text ShortcutFileWithoutAddress{
+    0, u"\u201e%1\u201c ist nicht eingerichtet: Die Internetverkn\u00fcpfung im Programmordner "
+       u"nennt keine Web-Adresse (http:// oder https://):\n%2\n\nTragen Sie darin unter "
+       u"[InternetShortcut] die Adresse der Seite als \u201eURL=\u201c ein und wiederholen Sie."};
 inline constexpr Text ManualMissing{0, u"Das Handbuch ist nicht installiert:\n%1"};
 inline constexpr Text ManualTitle{0, u"Handbuch"};
 inline constexpr Text HelpFindTitle{0, u"Hilfe suchen"};

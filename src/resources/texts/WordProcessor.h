@@ -16,6 +16,9 @@ inline constexpr Text DocumentNotLoaded{11055,
                                         u"Das angegebene Dokument konnte nicht geladen werden."};
 // Why a document that ends before its last closing brace is not loaded.
 inline constexpr Text RtfIncomplete{0, u"Das Dokument ist unvollständig: Sein Ende fehlt."};
+// Why a letter or template of no bytes at all (a copy or save that never got going) is not
+// loaded: it is no more a document than one cut short.
+inline constexpr Text TemplateFileEmpty{0, u"Das Dokument ist beschädigt: Die Datei ist leer."};
 // Why a document whose groups no longer match, or whose text holds raw control characters, is
 // not loaded.
 inline constexpr Text RtfStructureDamaged{0,

@@ -1,6 +1,7 @@
 #include "wordprocessing/dialogs/KopfFusszeileDialog.h"
 
 #include "foundation/Messages.h"
+#include "foundation/controls/numbers/CheckedSpinBox.h"
 #include "wordprocessing/dialogs/MassFeld.h"
 
 #include <QCheckBox>
@@ -13,10 +14,11 @@ namespace {
 
 constexpr int kLargest = 100;
 
-QSpinBox* MillimetreBox(int maximum, QWidget* parent)
+// The number typed stays as typed until OK checks it.
+QSpinBox* MillimetreBox(int arrowMaximum, QWidget* parent)
 {
-    auto* box = new QSpinBox(parent);
-    box->setRange(0, maximum);
+    auto* box = new CheckedSpinBox(parent);
+    box->SetArrowRange(0, arrowMaximum);
     box->setSuffix(text::Millimetres);
     box->setAlignment(Qt::AlignRight);
     box->setMinimumWidth(90);
@@ -53,12 +55,14 @@ int KopfFusszeileDialog::exec()
 
 void KopfFusszeileDialog::accept()
 {
-    // The footer's arrows go further than a footer may stand from the edge.
-    if (m_fuss->value() > kLargest) {
+    // Typing goes beyond the largest distance, and the footer's arrows do as well.
+    for (QSpinBox* box : {m_kopf, m_fuss}) {
+        if (box->value() <= kLargest)
+            continue;
         ShowMessageText(text::EnterNumberBetween.Str().arg(0).arg(kLargest), Buttons::Ok,
                         Icon::Warning);
-        m_fuss->setFocus();
-        m_fuss->selectAll();
+        box->setFocus();
+        box->selectAll();
         return;
     }
     kopfMillimeter = m_kopf->value();

@@ -252,7 +252,7 @@ bool TextDokument::Load(const QString& path, QString& fehler)
         fehler = file.errorString();
         return false;
     }
-    const int format = bytes.isEmpty() ? textformat::Vorlage : textformat::Detect(path, bytes);
+    const int format = textformat::Detect(path, bytes);
     const textformat::Format* reader = textformat::Find(format);
     if (!reader || !reader->lesen) {
         fehler.clear();
@@ -261,7 +261,7 @@ bool TextDokument::Load(const QString& path, QString& fehler)
     QTextDocument text;
     text.setDefaultFont(StandardFont());
     TextSeite seite;
-    if (!bytes.isEmpty() && !reader->lesen(bytes, text, seite, fehler))
+    if (!reader->lesen(bytes, text, seite, fehler))
         return false;
     const bool blocked = m_text->blockSignals(true);
     m_text->clear();

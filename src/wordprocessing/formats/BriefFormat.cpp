@@ -1,5 +1,6 @@
 #include "wordprocessing/formats/BriefFormat.h"
 
+#include "resources/texts/WordProcessor.h"
 #include "wordprocessing/formats/PageSettingsHeader.h"
 #include "wordprocessing/formats/RtfReader.h"
 #include "wordprocessing/formats/RtfWriter.h"
@@ -35,8 +36,12 @@ QByteArray WriteBrief(const QTextDocument& body, const TextSeite& page)
 bool ReadBrief(const QByteArray& bytes, QTextDocument& body, TextSeite& page, QString* problem)
 {
     body.clear();
-    if (bytes.isEmpty())
-        return true; // a new, empty template
+    // A template the program writes has its header even when it holds no text.
+    if (bytes.isEmpty()) {
+        if (problem)
+            *problem = text::TemplateFileEmpty.Str();
+        return false;
+    }
     TextSeite header;
     const auto headerLength = PageSettingsHeader::Read(bytes, header);
     if (!headerLength || bytes.size() - *headerLength < BodyStart) {

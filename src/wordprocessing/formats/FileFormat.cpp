@@ -137,8 +137,10 @@ FormatCheck DetectFormat(const QString& path, const QByteArray& file, qint64 off
 
 FormatCheck CheckFormat(const QString& path, const QByteArray& bytes)
 {
+    // An empty file is taken for what its name says (an empty text is a text); one that says
+    // nothing is taken for a template, which refuses it as damaged.
     if (bytes.isEmpty())
-        return {FileFormat::Brief, {}};
+        return DetectFormat(path, bytes, 0);
     if (const auto headerLength = PageSettingsHeader::Length(bytes)) {
         const FormatCheck body = DetectFormat(path, bytes, *headerLength);
         if (body.format == FileFormat::Brief)
