@@ -13,10 +13,11 @@ inline constexpr Text TableIncomplete{
     0, u"Die Datei ist unvollständig: Von ihren %2 Datensätzen sind nur %1 vorhanden.\n"};
 // A new record would go over what the file still holds of the first record it lost.
 inline constexpr Text TableIncompleteNoAppend{
-    0, u"Der Datensatz kann nicht angelegt werden: Die Datei ist unvollständig, und er würde "
-       u"überschreiben, was vom ersten fehlenden Datensatz noch vorhanden ist. Bitte stellen Sie "
-       u"die Datei aus einer Datensicherung wieder her oder reorganisieren Sie sie (Datei > "
-       u"Reorganisieren)."};
+    0,
+    u"Der Datensatz kann nicht angelegt werden: Die Datei ist unvollständig, und er würde "
+    u"überschreiben, was vom ersten fehlenden Datensatz noch vorhanden ist. Bitte stellen Sie "
+    u"die Datei aus einer Datensicherung wieder her oder reorganisieren Sie sie (Datei\u00A0>\u00A0"
+    u"Reorganisieren)."};
 // A table whose header contradicts itself, refused before anything is read or written; the path
 // follows.
 inline constexpr Text TableHeaderBeyondFile{
