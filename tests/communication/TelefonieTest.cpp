@@ -764,8 +764,9 @@ TEST(MissingLine, EveryMessageNamesTheSamePlaceToSetItUp)
 {
     for (const Text* said : {&text::NoFaxLine, &text::NoTelephoneLine, &text::DesktopNoTelephone}) {
         const QString shown = said->Str();
-        EXPECT_TRUE(shown.contains(QStringLiteral("„Extras > Einstellungen...“ auf der Seite "
-                                                  "„Telekommunikation“")))
+        EXPECT_TRUE(
+            shown.contains(QStringLiteral("„Extras\u00A0>\u00A0Einstellungen...“ auf der Seite "
+                                          "„Telekommunikation“")))
             << shown.toStdString();
     }
 }

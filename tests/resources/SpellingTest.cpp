@@ -216,3 +216,47 @@ TEST(Wording, EveryPrintPreviewIsCalledVorschau)
     }
     EXPECT_GE(previews, 3);
 }
+
+namespace {
+
+// The text as the program shows it: the literal's \u escapes as the characters they stand for.
+QString Shown(QString text)
+{
+    static const QRegularExpression escape(QStringLiteral(R"(\\u([0-9A-Fa-f]{4}))"));
+    for (auto found = escape.match(text); found.hasMatch(); found = escape.match(text))
+        text.replace(found.capturedStart(), found.capturedLength(),
+                     QChar(char16_t(found.captured(1).toUShort(nullptr, 16))));
+    return text;
+}
+
+// The menu paths ("Extras > Einstellungen...") in a text that break where a line may wrap.
+QStringList BreakablePaths(const QString& text)
+{
+    static const QRegularExpression path(QStringLiteral("\\S[ \u00A0]>[ \u00A0]\\S"));
+    static const QRegularExpression quoted(QStringLiteral("„[^“]*[ \u00A0]>[ \u00A0][^“]*“"));
+    QStringList found;
+    for (const QRegularExpression* pattern : {&path, &quoted}) {
+        for (auto it = pattern->globalMatch(text); it.hasNext();) {
+            const QString match = it.next().captured();
+            if (match.contains(u' '))
+                found << match;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// A menu path in a message or a tip stays on one line however narrow the box: its blanks do not
+// break.
+TEST(Wording, AMenuPathIsNeverBrokenOverTwoLines)
+{
+    for (const Declared& declared : DeclaredTexts()) {
+        EXPECT_EQ(BreakablePaths(Shown(declared.text)).join(u" | ").toStdString(), "")
+            << declared.file.toStdString() << " " << declared.name.toStdString();
+    }
+    QFile tips(QStringLiteral(TOLVARIN_HELP_DIR "/../tipps.txt"));
+    ASSERT_TRUE(tips.open(QIODevice::ReadOnly));
+    const QString shown = QString::fromUtf8(tips.readAll());
+    EXPECT_EQ(BreakablePaths(shown).join(u" | ").toStdString(), "");
+}

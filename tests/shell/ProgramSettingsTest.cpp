@@ -75,7 +75,8 @@ TEST(ProgramSettings, AccessOptimisationIsOffUntilSwitchedOnAndItsRefusalSaysWhe
     ShowNetworkRefusal();
     ASSERT_TRUE(messages.Done());
     const QString said = messages.Shown().back().text;
-    EXPECT_TRUE(said.contains(u"Extras > Einstellungen...") && said.contains(u"Bearbeiten") &&
+    EXPECT_TRUE(said.contains(u"Extras\u00A0>\u00A0Einstellungen...") &&
+                said.contains(u"Bearbeiten") &&
                 said.contains(text::OptimiseAccess.Str().remove(u'&')))
         << said.toStdString();
     // The refusal reads the box as it stands: the restart that the message names is not needed,

@@ -758,3 +758,68 @@ TEST(EditorWindow, TheCaretShowsOnTheEmptyLineBelowATable)
 }
 
 } // namespace
+
+// Cut and pasted back at the same place, a selection that begins at a paragraph's start leaves
+// the text as it was: every line, an empty one above it, the space a paragraph keeps above itself,
+// its alignment, with a table after it or without.
+TEST_F(Editor, CutAndPastedBackAtTheSamePlaceTheTextIsAsItWas)
+{
+    const auto lines = [this] {
+        QStringList shown;
+        for (QTextBlock block = dokument.Text().begin(); block.isValid(); block = block.next()) {
+            const QTextBlockFormat format = block.blockFormat();
+            shown << QStringLiteral("%1 | %2 | %3 %4 | %5")
+                         .arg(block.text())
+                         .arg(int(format.alignment()))
+                         .arg(format.topMargin())
+                         .arg(format.bottomMargin())
+                         .arg(QTextCursor(block).currentTable() ? u"in table" : u"");
+        }
+        return shown;
+    };
+    for (const bool emptyLine : {true, false}) {
+        for (const bool withTable : {false, true}) {
+            SCOPED_TRACE(std::string(emptyLine ? "after an empty line" : "after a margin") +
+                         (withTable ? ", with a table" : ", without a table"));
+            editor.SelectAll();
+            editor.DeleteSelection();
+            Type(QStringLiteral("Bitte rufen Sie uns an."));
+            Key(Qt::Key_Return);
+            if (emptyLine)
+                Key(Qt::Key_Return);
+            const int first = editor.TextCursor().blockNumber();
+            Type(QStringLiteral("Mit freundlichen Gruessen"));
+            Key(Qt::Key_Return);
+            Type(QStringLiteral("Vor der Tabelle"));
+            Key(Qt::Key_Return);
+            if (withTable) {
+                QTextCursor cursor = editor.TextCursor();
+                QTextTable* table = InsertTableAtCaret(cursor, [](QTextCursor& at) {
+                    return at.insertTable(2, 2, NewTableFormat(2));
+                });
+                ASSERT_TRUE(table);
+                for (int n = 0; n < 4; ++n)
+                    table->cellAt(n / 2, n % 2)
+                        .firstCursorPosition()
+                        .insertText(QStringLiteral("%1%2").arg(QChar(u'A' + n % 2)).arg(n / 2 + 1));
+            }
+            // The closing line keeps the space above it as the letter templates do, with a margin
+            // of its own, and stands justified, unlike the lines after it.
+            QTextBlockFormat spaced;
+            spaced.setAlignment(Qt::AlignJustify);
+            spaced.setTopMargin(emptyLine ? 0 : 17);
+            QTextCursor(dokument.Text().findBlockByNumber(first)).setBlockFormat(spaced);
+            const QStringList before = lines();
+
+            Key(Qt::Key_End, Qt::ControlModifier);
+            QTextCursor selection = editor.TextCursor();
+            selection.setPosition(dokument.Text().findBlockByNumber(first).position(),
+                                  QTextCursor::KeepAnchor);
+            editor.SetTextCursor(selection);
+            editor.Cut();
+            editor.Paste();
+
+            EXPECT_EQ(lines(), before);
+        }
+    }
+}

@@ -20,10 +20,11 @@ inline constexpr Text TableIncompleteOnlyOne{
     0, u"Die Datei ist unvollständig: Ihr einziger Datensatz ist nicht vorhanden.\n"};
 // A new record would go over what the file still holds of the first record it lost.
 inline constexpr Text TableIncompleteNoAppend{
-    0, u"Der Datensatz kann nicht angelegt werden: Die Datei ist unvollständig, und er würde "
-       u"überschreiben, was vom ersten fehlenden Datensatz noch vorhanden ist. Bitte stellen Sie "
-       u"die Datei aus einer Datensicherung wieder her oder reorganisieren Sie sie (Datei > "
-       u"Reorganisieren)."};
+    0,
+    u"Der Datensatz kann nicht angelegt werden: Die Datei ist unvollständig, und er würde "
+    u"überschreiben, was vom ersten fehlenden Datensatz noch vorhanden ist. Bitte stellen Sie "
+    u"die Datei aus einer Datensicherung wieder her oder reorganisieren Sie sie (Datei\u00A0>\u00A0"
+    u"Reorganisieren)."};
 // Packing a table cut short kept what it held of its first lost record; its number and the path
 // follow.
 inline constexpr Text PartOfALostRecordKept{

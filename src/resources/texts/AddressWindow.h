@@ -62,7 +62,8 @@ inline constexpr Text NoEditingOnNetworkWithOptimisation{
            u"werden. Schalten Sie die Optimierung aus und starten Sie das Programm neu."};
 inline constexpr Text OptimisationSwitchedOffWhere{
     0,
-    u"Die Optimierung schalten Sie unter \u201EExtras > Einstellungen...\u201C auf der Seite "
+    u"Die Optimierung schalten Sie unter \u201EExtras\u00A0>\u00A0Einstellungen...\u201C auf der "
+    u"Seite "
     u"\u201EBearbeiten\u201C aus (\u201EDatenzugriffe beim n\u00e4chsten Start optimieren\u201C). "
     u"Sobald sie aus ist, k\u00f6nnen Sie die Daten bearbeiten; ein Neustart ist daf\u00fcr nicht "
     u"n\u00f6tig."};

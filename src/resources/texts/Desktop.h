@@ -26,10 +26,11 @@ inline constexpr Text DesktopNoBrowserForEmptyPage{
 inline constexpr Text DesktopNewMail{0, u"eine neue E-Mail"};
 inline constexpr Text DesktopEmptyPage{0, u"eine leere Seite"};
 inline constexpr Text DesktopNoTelephone{
-    0, u"Auf diesem Rechner ist kein Programm eingerichtet, das die Nummer %1 w\u00e4hlen "
-       u"k\u00f6nnte. Tragen Sie unter \u201eExtras > Einstellungen...\u201c auf der Seite "
-       u"\u201eTelekommunikation\u201c das Telefonger\u00e4t ein oder richten Sie in der "
-       u"Arbeitsumgebung ein Programm f\u00fcr Telefonnummern (tel:) ein und wiederholen Sie."};
+    0,
+    u"Auf diesem Rechner ist kein Programm eingerichtet, das die Nummer %1 w\u00e4hlen "
+    u"k\u00f6nnte. Tragen Sie unter \u201eExtras\u00A0>\u00A0Einstellungen...\u201c auf der Seite "
+    u"\u201eTelekommunikation\u201c das Telefonger\u00e4t ein oder richten Sie in der "
+    u"Arbeitsumgebung ein Programm f\u00fcr Telefonnummern (tel:) ein und wiederholen Sie."};
 inline constexpr Text DesktopNoFileManager{
     0, u"Auf diesem Rechner ist kein Dateimanager eingerichtet, der diesen Ordner zeigen "
        u"k\u00f6nnte:\n%1\n\nRichten Sie in der Arbeitsumgebung einen Dateimanager als Standard "

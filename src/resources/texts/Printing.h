@@ -49,10 +49,10 @@ inline constexpr Text LabelFileMissing{0, u"Die Etikettendatei existiert nicht o
 inline constexpr Text FormatWithoutFields{20315, u"Das ausgewählte Format enthält keine Felder!"};
 // A label sheet larger than the paper of the page setup is neither printed nor previewed cut.
 inline constexpr Text LabelSheetOffPaper{
-    0,
-    u"Der Etikettenbogen (%1 x %2 mm) passt nicht auf das Papier (%3 x %4 mm).\n\n"
-    u"Wählen Sie unter \u201EDatei > Seite einrichten...\u201C ein passendes Papier und Hochformat "
-    u"oder Querformat, oder ändern Sie das Etiketten-Layout."};
+    0, u"Der Etikettenbogen (%1 x %2 mm) passt nicht auf das Papier (%3 x %4 mm).\n\n"
+       u"Wählen Sie unter \u201EDatei\u00A0>\u00A0Seite\u00A0einrichten...\u201C ein passendes "
+       u"Papier und Hochformat "
+       u"oder Querformat, oder ändern Sie das Etiketten-Layout."};
 
 // Defaults of new print-format objects
 inline constexpr Text PageCounterDefault{12381, u"SEITE"};

@@ -83,12 +83,12 @@ inline constexpr Text TariffCountry{0, u"Deutschland"};
 // The fax window
 // A number field double-clicked while no line serves it.
 inline constexpr Text NoFaxLine{
-    0, u"Für das Telefax ist kein Anschluss eingerichtet. Tragen Sie unter „Extras > "
+    0, u"Für das Telefax ist kein Anschluss eingerichtet. Tragen Sie unter „Extras\u00A0>\u00A0"
        u"Einstellungen...“ auf der Seite „Telekommunikation“ das Gerät Ihres "
        u"Modems ein, starten Sie das Programm neu und wählen Sie dort den Anschluss für "
        u"das Telefax."};
 inline constexpr Text NoTelephoneLine{
-    0, u"Für das Telefon ist kein Anschluss eingerichtet. Wählen Sie unter „Extras > "
+    0, u"Für das Telefon ist kein Anschluss eingerichtet. Wählen Sie unter „Extras\u00A0>\u00A0"
        u"Einstellungen...“ auf der Seite „Telekommunikation“ den Anschluss für "
        u"das Telefon."};
 inline constexpr Text FaxTitle{710, u"Fax senden..."};

@@ -3,12 +3,66 @@
 #include "shell/commands/CommandRouter.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+
+#include <vector>
 
 namespace {
 
 const char* const kNameProperty = "tolvarinMenuNames";
+
+// A pop-up of a built bar. A command chosen in it may rebuild the bar before the pop-up's own key
+// or mouse handler returns (a dialog it opens activates another window, a file opened or closed,
+// a right changed); a deferred deletion would then run in the dialog's event loop, under that
+// handler. Pop-ups a rebuild retires therefore go only once no built pop-up is handling an event.
+class BuiltMenu : public QMenu
+{
+public:
+    BuiltMenu(const QString& title, QWidget* parent)
+        : QMenu(title, parent)
+    {}
+
+    static void Retire(QMenu* menu)
+    {
+        menu->setProperty(kNameProperty, QVariant());
+        Retired().emplace_back(menu);
+        DeleteRetiredWhenIdle();
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        ++s_handling;
+        const bool handled = QMenu::event(event);
+        --s_handling;
+        DeleteRetiredWhenIdle();
+        return handled;
+    }
+
+private:
+    static std::vector<QPointer<QMenu>>& Retired()
+    {
+        static std::vector<QPointer<QMenu>> retired;
+        return retired;
+    }
+
+    static void DeleteRetiredWhenIdle()
+    {
+        if (s_handling > 0)
+            return;
+        std::vector<QPointer<QMenu>> retired;
+        retired.swap(Retired());
+        for (const QPointer<QMenu>& menu : retired) {
+            if (menu)
+                menu->deleteLater();
+        }
+    }
+
+    static inline int s_handling = 0;
+};
 
 bool InsertInto(std::vector<MenuEntry>& entries, const QString& anchor,
                 std::vector<MenuEntry>& inserted)
@@ -75,7 +129,8 @@ void Fill(QMenu& menu, const std::vector<MenuEntry>& entries)
             if (pendingSeparator && !menu.isEmpty())
                 menu.addSeparator();
             pendingSeparator = false;
-            QMenu* sub = menu.addMenu(entry.title);
+            auto* sub = new BuiltMenu(entry.title, &menu);
+            menu.addMenu(sub);
             sub->setProperty(kNameProperty, QStringList{entry.anchor});
             Fill(*sub, entry.children);
             break;
@@ -156,17 +211,15 @@ bool MenuModel::Has(const QString& name) const
 void MenuModel::Build(QMenuBar& bar) const
 {
     // The pop-ups of the bar before are no longer found by name, so that what fills a pop-up
-    // when it opens is bound to the one shown; they go once the event that rebuilt the bar is
-    // over.
-    for (QMenu* old : bar.findChildren<QMenu*>()) {
-        old->setProperty(kNameProperty, QVariant());
-        old->deleteLater();
-    }
+    // when it opens is bound to the one shown; they go once no pop-up handles an event any more.
+    for (QMenu* old : bar.findChildren<QMenu*>())
+        BuiltMenu::Retire(old);
     bar.clear();
     for (const MenuEntry& popup : m_popups) {
         if (popup.kind != MenuEntry::Kind::Submenu)
             continue;
-        QMenu* menu = bar.addMenu(popup.title);
+        auto* menu = new BuiltMenu(popup.title, &bar);
+        bar.addMenu(menu);
         menu->setProperty(kNameProperty, QStringList{popup.anchor});
         Fill(*menu, popup.children);
         QObject::connect(menu, &QMenu::aboutToShow, &CommandRouter::Instance(), [menu] {

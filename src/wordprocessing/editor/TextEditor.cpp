@@ -1,6 +1,7 @@
 #include "wordprocessing/editor/TextEditor.h"
 
 #include "wordprocessing/document/AbsatzHinterDemCursor.h"
+#include "wordprocessing/document/KopierterAbsatz.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/document/TextFeld.h"
 #include "wordprocessing/editor/SeitenMass.h"
@@ -1231,6 +1232,7 @@ void TextEditor::Copy()
     auto* data = new QMimeData;
     data->setHtml(fragment.toHtml());
     data->setText(fragment.toPlainText());
+    kopierterabsatz::Mitgeben(m_cursor, *data);
     QApplication::clipboard()->setMimeData(data);
 }
 
@@ -1252,7 +1254,9 @@ void TextEditor::Paste()
     KeepFieldWhole(m_cursor, true);
     if (data->hasHtml()) {
         InsertKeepingParagraph(m_cursor, [data](QTextCursor& at) {
-            at.insertFragment(QTextDocumentFragment::fromHtml(data->html()));
+            kopierterabsatz::Einfuegen(at, *data, [data](QTextCursor& here) {
+                here.insertFragment(QTextDocumentFragment::fromHtml(data->html()));
+            });
         });
         // The text knows the tables put in once the insertion is done; one undo takes both.
         m_cursor.joinPreviousEditBlock();
