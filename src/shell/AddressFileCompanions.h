@@ -9,13 +9,14 @@
 
 namespace companions {
 
-// The address table's memo file and index first, which a new table gets anew; then the files of
-// the address file's own content: keywords, the mask, the mask waiting for the tables to follow
-// it and the mask as an open designer found it, the format catalogues and the document catalogue.
-inline constexpr const char16_t* kAll[] = {u"dbt", u"mdx", u"stw", u"msk", u"msn", u"ms_",
+// First the files that stay with the address table: its memo file and index, which a new table
+// gets anew, and the mask as a designer open on the file found it, of use to that designer alone.
+// Then the files of the address file's own content: keywords, the mask and the mask waiting for
+// the tables to follow it, the format catalogues and the document catalogue.
+inline constexpr const char16_t* kAll[] = {u"dbt", u"mdx", u"ms_", u"stw", u"msk", u"msn",
                                            u"tab", u"lst", u"etk", u"krt", u"dok"};
 
 // The files that travel with the records into a new address file.
-inline constexpr std::span<const char16_t* const> kContent = std::span(kAll).subspan<2>();
+inline constexpr std::span<const char16_t* const> kContent = std::span(kAll).subspan<3>();
 
 } // namespace companions
