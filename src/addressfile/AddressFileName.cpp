@@ -5,6 +5,7 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "resources/texts/AddressFile.h"
+#include "shell/AddressFileCompanions.h"
 
 #include <QFile>
 #include <QStringList>
@@ -13,14 +14,13 @@ FileNameProblem FindFileNameProblem(const QString& path)
 {
     const QString extension = GetFileExtension(path).toUpper();
     static const QStringList sharing{"TVN", "TVS", "FLT", "SAV"};
-    // The memo file too: a table of that name would share its file with its own memo file.
-    static const QStringList reserved{"MSK", "STW", "TAB", "ETK", "LST",
-                                      "KRT", "MDX", "DOK", "DBT"};
     if (!sharing.contains(extension) &&
         QFile::exists(QFile::decodeName(dbase::CompanionPath(NativePath(path), "DBT").c_str())))
         return FileNameProblem::MemoFileExists;
-    if (reserved.contains(extension))
-        return FileNameProblem::ReservedExtension;
+    // The memo file too: a table of that name would share its file with its own memo file.
+    for (const char16_t* reserved : companions::kAll)
+        if (extension.compare(QStringView(reserved), Qt::CaseInsensitive) == 0)
+            return FileNameProblem::ReservedExtension;
     return FileNameProblem::None;
 }
 

@@ -176,8 +176,17 @@ bool FinishAppendRecord(dbase::Table& table, bool unlock)
         ReportIndexUnwritten(index, table);
         return true;
     }
-    ReportWriteError(error);
+    if (AppendMeetsALostRecord(error, table))
+        ShowMessageWithPath(text::TableIncompleteNoAppendHere,
+                            QFile::decodeName(error.path.c_str()));
+    else
+        ReportWriteError(error);
     return false;
+}
+
+bool AppendMeetsALostRecord(const dbase::Error& error, dbase::Table& table)
+{
+    return error.kind == dbase::ErrorKind::Damaged && table.StatedCount() > table.RecCount();
 }
 
 void ReportWriteError(const dbase::Error& error)

@@ -46,7 +46,8 @@ bool FlushTable(dbase::Table& table, bool unlock);
 bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock);
 
 // Stores the prepared record at the end. Messages: 20124 a unique key exists, 20123 locked, 20126
-// disk full, 20125 otherwise; the index as for FlushTable.
+// disk full, the file cut short (AppendMeetsALostRecord) with its path, 20125 otherwise; the index
+// as for FlushTable.
 bool FinishAppendRecord(dbase::Table& table, bool unlock);
 
 // Writes what is pending and closes the table; 20119 when the writing failed. The table is closed
@@ -68,6 +69,10 @@ bool ReportIncompleteTable(dbase::Table& table, const QString& path);
 // Tells the user, with the path, that packing kept what the file still held of a record lost at
 // its end, now record recNo (warning icon). Nothing for recNo 0.
 void ReportPartOfARecordKept(std::uint32_t recNo, const QString& path);
+
+// Whether an append failed because the table was cut short and the new record would go over what
+// the file still holds of the first record it lost: refused wherever a record is appended.
+bool AppendMeetsALostRecord(const dbase::Error& error, dbase::Table& table);
 
 // Tells the user why a record could not be written, as the two steps above do.
 void ReportWriteError(const dbase::Error& error);

@@ -827,8 +827,7 @@ bool FensterDoc::AppendRecord()
             ShowMessageById(text::RecordNumberExhausted, Buttons::Ok, Icon::Error);
         else if (error.kind == dbase::ErrorKind::Locked && number == 0)
             ShowMessageById(text::TableLockFailed);
-        else if (error.kind == dbase::ErrorKind::Damaged &&
-                 m_table->Table().StatedCount() > m_table->Table().RecCount())
+        else if (AppendMeetsALostRecord(error, m_table->Table()))
             ShowMessageById(text::TableIncompleteNoAppend, Buttons::Ok, Icon::Error);
         else
             ReportWriteError(error);

@@ -14,6 +14,7 @@
 #include "resources/texts/Backup.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Table.h"
+#include "shell/AddressFileCompanions.h"
 
 #include <QFileInfo>
 
@@ -71,7 +72,7 @@ dbase::Error Hold(const QString& path, dbase::FileSystem& fs, HeldTable& held)
 std::vector<SicherungsDatei> SicherungsDateien(const QString& addressFile, bool secondary)
 {
     QStringList paths{paths::Resolve(addressFile)};
-    for (const char16_t* extension : kSavedCompanions)
+    for (const char16_t* extension : companions::kAll)
         paths << paths::Companion(addressFile, extension);
     if (secondary) {
         const QString table = paths::Resolve(NebenadressTabelle::PathFor(addressFile));

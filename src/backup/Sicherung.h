@@ -15,11 +15,6 @@
 #include <functional>
 #include <vector>
 
-// The companions of an address table that a backup saves, in the archive's order, before the
-// secondary-address table and its index.
-inline constexpr const char16_t* kSavedCompanions[] = {u"dbt", u"mdx", u"stw", u"msk", u"tab",
-                                                       u"lst", u"etk", u"krt", u"dok"};
-
 // One file of an address file that a backup saves.
 struct SicherungsDatei
 {

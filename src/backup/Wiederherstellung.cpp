@@ -13,6 +13,7 @@
 #include "resources/texts/Backup.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Table.h"
+#include "shell/AddressFileCompanions.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,7 +108,7 @@ bool SameFiles(const Sicherungskopf& a, const Sicherungskopf& b)
 QStringList Companions(const QString& table)
 {
     QStringList companions;
-    for (const char16_t* extension : kSavedCompanions)
+    for (const char16_t* extension : companions::kAll)
         companions << paths::Companion(table, extension);
     const QString secondary = paths::Resolve(NebenadressTabelle::PathFor(table));
     companions << secondary << paths::Companion(secondary, u"mdx");

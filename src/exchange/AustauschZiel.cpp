@@ -4,6 +4,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "foundation/GermanText.h"
 #include "resources/texts/Exchange.h"
+#include "shell/AddressFileCompanions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,8 +14,12 @@ namespace {
 // The extensions an address file's companions carry beside its own.
 const QStringList& AddressFileExtensions()
 {
-    static const QStringList extensions{"TVN", "DBT", "MDX", "MSK", "STW", "TAB", "ETK",
-                                        "LST", "KRT", "DOK", "TVS", "FLT", "SAV"};
+    static const QStringList extensions = [] {
+        QStringList list{QStringLiteral("TVN")};
+        for (const char16_t* extension : companions::kAll)
+            list << QString::fromUtf16(extension).toUpper();
+        return list << QStringLiteral("TVS") << QStringLiteral("FLT") << QStringLiteral("SAV");
+    }();
     return extensions;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/FileWork.h"
+#include "shell/AddressFileCompanions.h"
 
 #include <QFileInfo>
 
@@ -80,8 +81,10 @@ DateiInfo ReadFileInfo(const QString& addressFile, bool withSecondary)
     info.indexes = SizeOf(paths::Companion(addressFile, u"mdx"));
     info.memo = SizeOf(paths::Companion(addressFile, u"dbt"));
     info.keywords = SizeOf(paths::Companion(addressFile, u"stw"));
-    for (const char16_t* extension : {u"msk", u"etk", u"lst", u"tab", u"krt", u"dok"})
-        info.designer += SizeOf(paths::Companion(addressFile, QStringView(extension)));
+    // The designers' files: every file of the content but the keywords.
+    for (const char16_t* extension : companions::kContent)
+        if (QStringView(extension) != u"stw")
+            info.designer += SizeOf(paths::Companion(addressFile, QStringView(extension)));
     info.total = info.size + info.indexes + info.memo + info.keywords + info.designer;
     const QString secondary = NebenadressTabelle::PathFor(addressFile);
     if (withSecondary && QFileInfo::exists(secondary)) {

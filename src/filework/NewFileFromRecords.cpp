@@ -13,6 +13,7 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Rebuild.h"
+#include "shell/AddressFileCompanions.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,9 +42,9 @@ bool CopyWhole(const QString& from, const QString& to)
 // of the name.
 bool CopyCompanions(const QString& source, const QString& target, bool secondary)
 {
-    for (const char* extension : kTravellingCompanions) {
-        const QString from = paths::Companion(source, QString::fromLatin1(extension));
-        const QString to = paths::Companion(target, QString::fromLatin1(extension));
+    for (const char16_t* extension : companions::kContent) {
+        const QString from = paths::Companion(source, QStringView(extension));
+        const QString to = paths::Companion(target, QStringView(extension));
         if (QFileInfo::exists(from)) {
             if (!CopyWhole(from, to)) {
                 ShowMessageById(text::FileCopyFailed, Buttons::Ok, Icon::Error);

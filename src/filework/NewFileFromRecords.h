@@ -26,10 +26,6 @@ struct NewFileSetup
     dbase::FileSystem* fileSystem = nullptr; // the new files' file layer; the real one when null
 };
 
-// The companions that travel with the records, in the order they are copied.
-inline constexpr const char* kTravellingCompanions[] = {"msk", "stw", "tab", "lst",
-                                                        "etk", "krt", "dok"};
-
 // done counts the records in the new file (for a move: those deleted from the source). A cancel
 // keeps the records written so far in the new file (and, for a move, deletes exactly those from
 // the source); a failure keeps the source whole and puts no new file in place. The source table

@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/FileDialogs.h"
+#include "shell/AddressFileCompanions.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/FileRights.h"
@@ -28,9 +29,6 @@ namespace {
 constexpr const char* kSystemFields[] = {"NUMER",   "CTY_NR1", "CTY_PL1", "CTY_PP1", "CTY_NR2",
                                          "CTY_PL2", "CTY_PP2", "SE_NAME", "SE_DATE", "SA_NAME",
                                          "SA_DATE", "MEMO1",   "MEMO2",   "MEMO3"};
-
-constexpr const char16_t* kCompanions[] = {u"DBT", u"MDX", u"STW", u"MSK", u"TAB",
-                                           u"LST", u"ETK", u"KRT", u"DOK"};
 
 QString StartFolder()
 {
@@ -60,7 +58,7 @@ Check Examine(const QString& path)
 QStringList FilesOf(const QString& path)
 {
     QStringList files{path};
-    for (const char16_t* extension : kCompanions)
+    for (const char16_t* extension : companions::kAll)
         files << paths::Companion(path, QStringView(extension));
     const QFileInfo info(path);
     const QString secondary = paths::Resolve(

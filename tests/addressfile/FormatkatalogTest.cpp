@@ -244,6 +244,35 @@ TEST_F(FormatkatalogTest, PackingKeepsTheFormatACutCatalogueHoldsPartOf)
     EXPECT_EQ(names[1].name, u"C");
 }
 
+// A catalogue cut short within its only format holds none whole: a new format would go over what
+// is left of it, and is refused as the address window refuses a new record, naming the file;
+// the catalogue stays as it was.
+TEST_F(FormatkatalogTest, ACutCatalogueRefusesANewFormatAsTheAddressWindowDoes)
+{
+    const QString path = PathOf(u"Kunden.etk"_qs);
+    int recordLength = 0;
+    {
+        auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Create);
+        ASSERT_TRUE(designer);
+        ASSERT_NE(designer->Save({}, u"A"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
+        recordLength = OpenTable(path, 121)->RecordLength();
+    }
+    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - recordLength / 2 - 1));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
+    ASSERT_TRUE(designer);
+    EXPECT_TRUE(designer->List().empty());
+    messages.ExpectContaining(text::TableIncompleteNoAppendHere.Str() + path);
+    EXPECT_EQ(designer->Save({}, u"B"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
+    designer.reset();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
 TEST_F(FormatkatalogTest, TheLastFormatIsRememberedPerFileAndKind)
 {
     const QString other = PathOf(u"Lieferanten.tvn"_qs);

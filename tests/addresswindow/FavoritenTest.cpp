@@ -1,10 +1,12 @@
 // The favourites manager's list: its heading sorts without changing the list, Save writes the
 // order shown, labels typed in place are checked, the column width is kept, and dragged entries
 // go where the drop puts them.
+#include "addressfile/TableHelpers.h"
 #include "addresswindow/favourites/FavoritenDialog.h"
 #include "addresswindow/favourites/FavoritenListe.h"
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "platform/Settings.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Table.h"
 #include "support/ModalDriver.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -291,6 +294,32 @@ TEST_F(Favoriten, TheLabelColumnOpensWholeAndKeepsTheWidthTheUserGaveIt)
     EXPECT_EQ(manager.List().horizontalHeader()->length(), manager.List().viewport()->width());
     EXPECT_EQ(manager.List().columnWidth(1), 0);
     manager.hide();
+}
+
+// A favourites file cut short within its only entry holds none whole: adding a favourite would go
+// over what is left of it and is refused as the address window refuses a new record, naming the
+// file; saving the list anew keeps that part before the list, as it does beside other entries.
+TEST_F(Favoriten, ACutFileRefusesAnAddAndASaveKeepsWhatIsLeftOfItsEntry)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString path = FavoritenTabelle::Path();
+    QFile::remove(path);
+    ASSERT_TRUE(FavoritenTabelle::Save({Entry(QStringLiteral("Anna"), 1)}));
+    const int recordLength = OpenTable(path, 3)->RecordLength();
+    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - recordLength / 2 - 1));
+    {
+        auto table = FavoritenTabelle::Open();
+        ASSERT_TRUE(table);
+        EXPECT_TRUE(table->Read().empty());
+        Messages().ExpectContaining(text::TableIncompleteNoAppendHere.Str() + path);
+        EXPECT_FALSE(table->Add(Entry(QStringLiteral("Bernd"), 2)));
+    }
+    Messages().ExpectContaining(QStringLiteral("Vom Datensatz Nr. 1 war nur ein Teil vorhanden"));
+    ASSERT_TRUE(FavoritenTabelle::Save({Entry(QStringLiteral("Bernd"), 2)}));
+    const std::vector<Favorit> kept = FavoritenTabelle::Open()->Read();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].label, u"Anna");
+    EXPECT_EQ(kept[1].label, u"Bernd");
 }
 
 TEST(FavoritenListe, DraggedEntriesCarryTheirFieldsAndGoWhereTheyAreDropped)

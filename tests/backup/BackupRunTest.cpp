@@ -133,6 +133,8 @@ TEST_F(BackupRun, RestoringOverAnOlderVersionReplacesItAndItsStaleCompanions)
     const Contents saved = FolderContents(m_source.path());
     WriteBytes(m_target.filePath(QStringLiteral("kunden.TVN")), "older table");
     WriteBytes(m_target.filePath(QStringLiteral("Kunden.krt")), "older cards");
+    // A design that waited for the older tables would be offered to the restored file.
+    WriteBytes(m_target.filePath(QStringLiteral("Kunden.MSN")), "older design");
     WriteBytes(m_target.filePath(QStringLiteral("Andere.tvn")), "another file");
     // A link in the folder is replaced, never followed.
     WriteBytes(m_archives.filePath(QStringLiteral("outside")), "outside");
@@ -144,7 +146,7 @@ TEST_F(BackupRun, RestoringOverAnOlderVersionReplacesItAndItsStaleCompanions)
     for (const QString& path : ExistingVersion(Header(Archive()), m_target.path()))
         existing << QFileInfo(path).fileName();
     existing.sort();
-    EXPECT_EQ(existing, QStringList({"Kunden.dbt", "Kunden.krt", "kunden.TVN"}));
+    EXPECT_EQ(existing, QStringList({"Kunden.MSN", "Kunden.dbt", "Kunden.krt", "kunden.TVN"}));
 
     const WiederherstellErgebnis restored = Restore(Header(Archive()), Archive());
     ASSERT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Wiederhergestellt);

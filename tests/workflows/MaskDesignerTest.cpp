@@ -39,6 +39,7 @@
 #include "resources/texts/Designer.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
+#include "shell/FileDelete.h"
 #include "shell/Openers.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/DropDownToolButton.h"
@@ -48,6 +49,7 @@
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 #include "support/ModalDriver.h"
+#include "support/WrittenFile.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
@@ -466,6 +468,51 @@ TEST_F(MaskDesigner, ASavedFieldOutlivesADesignerThatNeverCloses)
     EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
     EXPECT_TRUE(TableHasTheNewField());
     EXPECT_FALSE(QFileInfo::exists(WaitingMaskPath(copy)));
+}
+
+// A design left waiting by a designer that never closed belongs to its file: deleting the file
+// takes it along, and a new file of the name, however the old design stayed, opens its designer
+// on its own mask.
+TEST_F(MaskDesigner, AWaitingDesignGoesWithItsFileAndANewFileOfTheNameNeverFindsIt)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    MaskeDesignerDoc* opened = DesignerWithNewField(true);
+    ASSERT_TRUE(opened);
+    const QDir folder(Folder());
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("danach")));
+    const QDir left(folder.filePath(QStringLiteral("danach")));
+    const QString base = QFileInfo(path).completeBaseName();
+    for (const QString& name : folder.entryList({base + u'*'}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(folder.filePath(name), left.filePath(name)));
+    const QString copy = left.filePath(QFileInfo(path).fileName());
+    const QByteArray waiting = FileBytes(WaitingMaskPath(copy));
+    ASSERT_FALSE(waiting.isEmpty());
+    Messages().Expect(text::FieldsChangedRebuild, Answer::No);
+    ASSERT_TRUE(opened->CloseDesigner(true));
+    QApplication::processEvents();
+
+    EXPECT_TRUE(FileDelete::DeleteSet(copy).isEmpty());
+    EXPECT_EQ(left.entryList(QDir::Files), QStringList());
+
+    // Left behind all the same (the files deleted by hand but the address table's).
+    ASSERT_TRUE(WriteBytes(WaitingMaskPath(copy), waiting));
+    ASSERT_TRUE(StartNewFileDesigner({copy, {}}));
+    MaskeDesignerDoc* drawn = Designer();
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_TRUE(AddField(*drawn, QRect(QPoint(100, 60), QPoint(300, 80)), QStringLiteral("NAME")));
+    Messages().Expect(text::SaveChanges, Answer::Yes);
+    Messages().Expect(text::BuildFileNow, Answer::Yes);
+    ASSERT_TRUE(drawn->CloseDesigner(true));
+    QApplication::processEvents();
+    EXPECT_FALSE(QFileInfo::exists(WaitingMaskPath(copy)));
+    ASSERT_TRUE(Doc().Path().endsWith(u"danach/"_qs + QFileInfo(path).fileName()));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& own = *Designer();
+    EXPECT_EQ(IndexOf(own, QStringLiteral("NEU")), -1);
+    EXPECT_GE(IndexOf(own, QStringLiteral("NAME")), 0);
+    EXPECT_FALSE(own.IsChanged());
+    ASSERT_TRUE(own.CloseDesigner(true));
 }
 
 // Only a quick-search flag changed: the mask waits for the index to go, as for a rebuild.

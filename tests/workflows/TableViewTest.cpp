@@ -2,6 +2,7 @@
 // the duplicate search and adding favourites.
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
 #include "addressfile/formats/Formatkatalog.h"
 #include "addressfile/formats/TabellenFormat.h"
 #include "addressfile/mask/MaskTable.h"
@@ -1208,6 +1209,30 @@ TEST_F(TableView, SelectingAllDuplicatesMarksTheLaterMembersOnly)
     ASSERT_FALSE(later.empty());
     EXPECT_EQ(Grid().MarkedRows(), later);
     EXPECT_EQ(Grid().CurrentRowIndex(), later.front());
+}
+
+// Favourites that cannot be stored (the file cut short within its only entry) are refused with
+// the reason, and the closing count names none of them as an empty record passed over.
+TEST_F(TableView, FavouritesThatCannotBeStoredAreNotCountedAsEmptyRecords)
+{
+    ASSERT_TRUE(Start({WriteSample(20)}));
+    const QString path = FavoritenTabelle::Path();
+    QFile::remove(path);
+    ASSERT_TRUE(FavoritenTabelle::Save(
+        {{QStringLiteral("Anna"), QStringLiteral("00000001"), Doc().Path()}}));
+    const int recordLength = OpenTable(path, 3)->RecordLength();
+    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - recordLength / 2 - 1));
+    ASSERT_TRUE(Trigger(command::Table));
+    Grid().selectionModel()->select(
+        QItemSelection(Grid().model()->index(2, 0), Grid().model()->index(4, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) { dialog.accept(); });
+    Messages().ExpectContaining(text::TableIncompleteNoAppendHere.Str() + path);
+    Messages().ExpectContaining(
+        QStringLiteral("3 Datensätze wurden nicht zu Favoriten hinzugefügt"));
+    ASSERT_TRUE(Trigger(command::AddFavourites));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(Messages().Shown().back().text.contains(text::EmptyRecordSkipped.Str()));
 }
 
 TEST_F(TableView, MarkedRowsBecomeFavouritesThatTheManagerOpensAndReorders)

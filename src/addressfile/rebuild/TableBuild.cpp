@@ -17,15 +17,12 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Rebuild.h"
+#include "shell/AddressFileCompanions.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-
-// The companions an older file of the same name leaves behind when a new file takes its name;
-// the mask table is the new file's own and stays.
-constexpr const char16_t* StaleCompanions[] = {u"stw", u"tab", u"lst", u"etk", u"krt", u"dok"};
 
 std::vector<dbase::Field> SecondaryFields(std::vector<MaskObject> objects)
 {
@@ -149,8 +146,11 @@ bool CreateAddressTable(const QString& addressFile, const std::vector<MaskObject
     if (!Create(addressFile, AddressTableFields(objects)))
         return false;
     QStringList stale;
-    for (const char16_t* extension : StaleCompanions)
-        stale << paths::Companion(addressFile, QStringView(extension));
+    // What an older file of the same name leaves behind, a mask waiting for its tables among it;
+    // the mask table is the new file's own and stays.
+    for (const char16_t* extension : companions::kContent)
+        if (QStringView(extension) != u"msk")
+            stale << paths::Companion(addressFile, QStringView(extension));
     const QString secondary = NebenadressTabelle::PathFor(addressFile);
     stale << secondary << paths::Companion(secondary, u"mdx");
     for (const QString& companion : stale) {

@@ -152,9 +152,14 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& favourites)
         QFile::remove(copy);
         return false;
     }
-    // What a file cut short still holds of a favourite lost at its end stays before the list.
+    // What a file cut short still holds of a favourite lost at its end stays before the list, also
+    // when it holds no favourite whole: packing the empty file makes that part a record.
     std::uint32_t madeWhole = 0;
-    if (stored.RecCount() > 0 && stored.RemoveRecords(1, stored.RecCount(), &madeWhole)) {
+    const dbase::Error cleared =
+        stored.RecCount() > 0 ? stored.RemoveRecords(1, stored.RecCount(), &madeWhole)
+        : stored.StatedCount() > stored.RecCount() ? stored.Pack(&madeWhole)
+                                                   : dbase::Error{};
+    if (cleared) {
         stored.Unlock();
         table.reset();
         restore();

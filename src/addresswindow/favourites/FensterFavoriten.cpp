@@ -127,8 +127,11 @@ void FensterDoc::OnFavoritenHinzufuegen()
             const QString number =
                 numberField ? QString::fromStdString(m_table->Record().Text(*numberField))
                             : QString();
-            if (!favourites->Add({label, number, m_path}))
+            // One that could not be stored (after its message) was not passed over as empty.
+            if (!favourites->Add({label, number, m_path})) {
+                --processed;
                 break;
+            }
             ++added;
             run.SetCounter(FormatNumber(double(added), 0));
         }

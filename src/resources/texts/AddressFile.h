@@ -25,6 +25,12 @@ inline constexpr Text TableIncompleteNoAppend{
     u"überschreiben, was vom ersten fehlenden Datensatz noch vorhanden ist. Bitte stellen Sie "
     u"die Datei aus einer Datensicherung wieder her oder reorganisieren Sie sie (Datei\u00A0>\u00A0"
     u"Reorganisieren)."};
+// The same refusal in a table beside the address files (a catalogue, the favourites, the
+// appointments); the path follows.
+inline constexpr Text TableIncompleteNoAppendHere{
+    0, u"Der Datensatz kann nicht angelegt werden: Die Datei ist unvollständig, und er würde "
+       u"überschreiben, was vom ersten fehlenden Datensatz noch vorhanden ist. Bitte stellen Sie "
+       u"die Datei aus einer Datensicherung wieder her.\n"};
 // Packing a table cut short kept what it held of its first lost record; its number and the path
 // follow.
 inline constexpr Text PartOfALostRecordKept{
