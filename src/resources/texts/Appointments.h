@@ -31,9 +31,9 @@ inline constexpr Text AppointmentEndBeforeStart{
 inline constexpr Text AppointmentDeleteQuestion{0,
                                                 u"Sollen die markierten Termine gelöscht werden?"};
 inline constexpr Text AppointmentNotAllowed{
-    0, u"Benutzer ist nicht berechtigt, Termine zu bearbeiten! Die Aktion wird abgebrochen."};
+    0, u"Benutzer ist nicht berechtigt Termine zu bearbeiten! Die Aktion wird abgebrochen."};
 inline constexpr Text AppointmentOfOthers{
-    0, u"Benutzer ist nicht berechtigt, Termine anderer Benutzer zu bearbeiten! Die Aktion wird "
+    0, u"Benutzer ist nicht berechtigt Termine anderer Benutzer zu bearbeiten! Die Aktion wird "
        u"abgebrochen."};
 inline constexpr Text AppointmentNoAddress{0, u"Der Termin gehört zu keiner Adresse."};
 inline constexpr Text PlannerTitle{0, u"Terminplaner"};

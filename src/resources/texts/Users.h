@@ -61,21 +61,21 @@ inline constexpr Text RightNames{12169,
 inline constexpr Text NotAllowedWithoutAdministrator{
     0, u"Nur ein Systemverwalter ist dazu berechtigt! Die Aktion wird abgebrochen."};
 inline constexpr Text NotAllowedToSeeOthersAppointments{
-    0, u"Benutzer ist nicht berechtigt, Termine anderer Benutzer anzuzeigen! Die Aktion wird "
+    0, u"Benutzer ist nicht berechtigt Termine anderer Benutzer anzuzeigen! Die Aktion wird "
        u"abgebrochen."};
 inline constexpr Text NotAllowedToDesignMasks{
-    0, u"Benutzer ist nicht berechtigt, Masken anzulegen oder zu bearbeiten! Die Aktion wird "
+    0, u"Benutzer ist nicht berechtigt Masken anzulegen oder zu bearbeiten! Die Aktion wird "
        u"abgebrochen."};
 inline constexpr Text NotAllowedToDesignTables{
-    0, u"Benutzer ist nicht berechtigt, Tabellen zu gestalten! Die Aktion wird abgebrochen."};
+    0, u"Benutzer ist nicht berechtigt Tabellen zu gestalten! Die Aktion wird abgebrochen."};
 inline constexpr Text NotAllowedToDesignLists{
-    0, u"Benutzer ist nicht berechtigt, Listen zu gestalten! Die Aktion wird abgebrochen."};
+    0, u"Benutzer ist nicht berechtigt Listen zu gestalten! Die Aktion wird abgebrochen."};
 inline constexpr Text NotAllowedToDesignLabels{
-    0, u"Benutzer ist nicht berechtigt, Etiketten zu gestalten! Die Aktion wird abgebrochen."};
+    0, u"Benutzer ist nicht berechtigt Etiketten zu gestalten! Die Aktion wird abgebrochen."};
 inline constexpr Text NotAllowedToDesignIndexCards{
-    0, u"Benutzer ist nicht berechtigt, Karteikarten zu gestalten! Die Aktion wird abgebrochen."};
+    0, u"Benutzer ist nicht berechtigt Karteikarten zu gestalten! Die Aktion wird abgebrochen."};
 inline constexpr Text NotAllowedToDesignTemplates{
-    0, u"Benutzer ist nicht berechtigt, Dokumentvorlagen zu bearbeiten! Die Aktion wird "
+    0, u"Benutzer ist nicht berechtigt Dokumentvorlagen zu bearbeiten! Die Aktion wird "
        u"abgebrochen."};
 inline constexpr Text RightGroupGeneral{12530, u" Allgemein"};
 inline constexpr Text RightGroupPlanner{12531, u" Terminplaner"};
