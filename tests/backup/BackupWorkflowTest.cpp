@@ -76,7 +76,7 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
             EXPECT_TRUE(folderKey);
             dialog.accept();
         });
-        files.selectFile(archive);
+        ChooseFile(files, archive);
         QMetaObject::invokeMethod(&files, "accept");
     });
     ASSERT_TRUE(Trigger(command::RestoreFile));
@@ -93,7 +93,7 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
             dialog.accept();
             dialog.reject();
         });
-        files.selectFile(archive);
+        ChooseFile(files, archive);
         QMetaObject::invokeMethod(&files, "accept");
     });
     Messages().Expect(text::FileAlreadyOpen);
