@@ -2047,3 +2047,56 @@ TEST_F(SideWindows, ABarShownInATiledWindowKeepsItsWidthThroughMaximiseAndRestor
     EXPECT_TRUE(bar->isVisible());
     EXPECT_NEAR(bar->width(), shown, 3);
 }
+
+// What the user shows or closes in a tiled window is kept for the next start, whatever the
+// tiling does: a bar closed with its own button stays closed, and bars put away for the while
+// because four windows one above the other leave them no room open again.
+TEST_F(SideWindows, BarsClosedInATiledWindowStayClosedAfterARestartAndThosePutAwayComeBack)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    QMdiSubWindow* first = area.subWindowList().front();
+    area.setActiveSubWindow(first);
+    QTest::qWait(20);
+    const QString path = Doc().Path();
+    auto* frame = qobject_cast<FensterRahmen*>(first->widget());
+    ASSERT_TRUE(frame);
+    auto* documents = frame->findChild<DokumentFenster*>();
+    auto* keywords = frame->findChild<StichwortFenster*>();
+    ASSERT_TRUE(documents && keywords);
+    ASSERT_TRUE(frame->IsSideBarWanted(keywords));
+    if (!documents->isVisible())
+        frame->ToggleSideBar(documents);
+    QTest::qWait(20);
+    ASSERT_TRUE(documents->isVisible());
+    documents->close();
+    QTest::qWait(20);
+    // The area is made low enough that the other bars are put away.
+    CMainFrame::Instance()->resize(800, 300);
+    QTest::qWait(20);
+    EXPECT_FALSE(keywords->isVisible());
+    EXPECT_TRUE(frame->IsSideBarWanted(keywords));
+
+    Stop();
+    ASSERT_TRUE(Start({path}));
+    QTest::qWait(20);
+    FensterRahmen* again = nullptr;
+    for (QMdiSubWindow* sub : CMainFrame::Instance()->WindowArea().subWindowList()) {
+        auto* each = qobject_cast<FensterRahmen*>(sub->widget());
+        if (each && each->LayoutSection().endsWith(path))
+            again = each;
+    }
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->IsSideBarWanted(again->findChild<DokumentFenster*>()));
+    EXPECT_TRUE(again->IsSideBarWanted(again->findChild<StichwortFenster*>()));
+    CMainFrame::Instance()->resize(1200, 800);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(again->parentWidget()))
+        sub->showMaximized();
+    QTest::qWait(20);
+    EXPECT_FALSE(again->findChild<DokumentFenster*>()->isVisible());
+    EXPECT_TRUE(again->findChild<StichwortFenster*>()->isVisible());
+}
