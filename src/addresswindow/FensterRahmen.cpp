@@ -82,13 +82,20 @@ int TitlesWidth(const std::vector<QDockWidget*>& bars)
     return widest;
 }
 
-// The bars stacked at the right border closed up to their titles, one under the other.
+// The bars stacked at the right border closed up to their titles, one under the other. A bar's
+// least height holds what its content needs at least, as the layout counts it: the content's
+// own least height, or where it has none its hint, up to its greatest height. A bar put away has
+// no least height of its content set, and its title is not taken for the height of its list.
 int TitlesHeight(const std::vector<QDockWidget*>& bars, int separator)
 {
     int height = 0;
     for (QDockWidget* bar : bars) {
         const QWidget* content = bar->widget();
-        height += bar->minimumSizeHint().height() - (content ? content->minimumHeight() : 0);
+        const int least = !content                       ? 0
+                          : content->minimumHeight() > 0 ? content->minimumHeight()
+                                                         : content->minimumSizeHint().height();
+        height += bar->minimumSizeHint().height() -
+                  (content ? std::min(std::max(least, 0), content->maximumHeight()) : 0);
     }
     return bars.empty() ? 0 : height + separator * int(bars.size() - 1);
 }

@@ -75,10 +75,17 @@ void ForgetTiling(QMdiArea& area)
 
 void Tile(QMdiArea& area, Tiling tiling)
 {
-    ForgetTiling(area);
     const QList<QMdiSubWindow*> windows = Arranged(area);
-    if (windows.isEmpty() || tiling == Tiling::None)
+    if (windows.isEmpty() || tiling == Tiling::None) {
+        ForgetTiling(area);
         return;
+    }
+    // Windows tiled anew the same way are not untiled for the while: their side bars would open
+    // at the old size only to be put away again.
+    for (QMdiSubWindow* sub : area.subWindowList()) {
+        if (!windows.contains(sub) && TiledAs(*sub) != Tiling::None)
+            sub->setProperty(kTiling, int(Tiling::None));
+    }
     TilingWatch& watch = Watch();
     watch.placing = true;
     const bool rows = tiling == Tiling::Rows;

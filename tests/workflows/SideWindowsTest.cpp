@@ -2100,3 +2100,48 @@ TEST_F(SideWindows, BarsClosedInATiledWindowStayClosedAfterARestartAndThosePutAw
     EXPECT_FALSE(again->findChild<DokumentFenster*>()->isVisible());
     EXPECT_TRUE(again->findChild<StichwortFenster*>()->isVisible());
 }
+
+// Four windows one above the other in a main window made small put their bars away; made large
+// again, each window has its bars back beside the form, about as wide as they were before.
+TEST_F(SideWindows, TiledWindowsGetTheirBarsBackWhenRoomReturns)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    main.resize(1200, 780);
+    QTest::qWait(20);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    const auto bars = [&area] {
+        std::vector<std::pair<size_t, int>> each;
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+            const std::vector<const QDockWidget*> docked = DockedBarsTopDown(*frame);
+            each.emplace_back(docked.size(), docked.empty() ? 0 : docked.front()->width());
+        }
+        return each;
+    };
+    const auto before = bars();
+    for (const auto& [count, width] : before)
+        ASSERT_GT(count, 0u);
+    main.resize(800, 600);
+    QTest::qWait(20);
+    main.resize(1400, 900);
+    QTest::qWait(20);
+    const auto after = bars();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t at = 0; at < after.size(); ++at) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(after[at].first, before[at].first);
+        EXPECT_GE(after[at].second, before[at].second * 9 / 10);
+    }
+    // Tiled again, the active window's bars keep their width too.
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    const auto again = bars();
+    for (size_t at = 0; at < again.size(); ++at) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(again[at].first, before[at].first);
+        EXPECT_GE(again[at].second, before[at].second * 9 / 10);
+    }
+}
