@@ -34,6 +34,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
+#include "shell/Tiling.h"
 #include "shell/commands/CommandRouter.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/catalogue/TextTabelle.h"
@@ -2143,5 +2144,28 @@ TEST_F(SideWindows, TiledWindowsGetTheirBarsBackWhenRoomReturns)
         SCOPED_TRACE(at);
         EXPECT_EQ(again[at].first, before[at].first);
         EXPECT_GE(again[at].second, before[at].second * 9 / 10);
+    }
+}
+
+// A tiled window minimised and restored comes back at the place and size its tiling gave it,
+// rather than higher over the title of the window below it.
+TEST_F(SideWindows, ATiledWindowRestoredFromItsIconComesBackAtItsTiledPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(2));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    for (const Command* arrange : {&command::TileHorizontally, &command::TileVertically}) {
+        SCOPED_TRACE(arrange->id);
+        ASSERT_TRUE(Trigger(*arrange));
+        QTest::qWait(20);
+        ASSERT_GE(area.subWindowList().size(), 3);
+        QMdiSubWindow* middle = area.subWindowList().at(1);
+        const QRect place = middle->geometry();
+        middle->showMinimized();
+        QTest::qWait(20);
+        middle->showNormal();
+        QTest::qWait(20);
+        EXPECT_EQ(middle->geometry(), place);
+        EXPECT_EQ(TiledAs(*middle),
+                  arrange == &command::TileHorizontally ? Tiling::Rows : Tiling::Columns);
     }
 }
