@@ -38,6 +38,10 @@ constexpr int kShareUnit = 10000;
 // at one scale as at another while the window holds more or fewer: a layout of another scale
 // gives the bars the room beside the form, as a file opened the first time does.
 constexpr QStringView kScaleName = u"LeistenMassstab";
+// Which bars the user wants shown, "name:1" or "name:0" with "@" between them: kept from a window
+// of any size, also while its bars are put away for want of room, which the layout itself
+// would hold as closed.
+constexpr QStringView kWantedName = u"LeistenGewuenscht";
 // A layout is kept only from a window of about the size of the free area, so that one taken in
 // a small or cascaded window never replaces it.
 constexpr int kLayoutTolerance = 100;
@@ -78,13 +82,20 @@ int TitlesWidth(const std::vector<QDockWidget*>& bars)
     return widest;
 }
 
-// The bars stacked at the right border closed up to their titles, one under the other.
+// The bars stacked at the right border closed up to their titles, one under the other. A bar's
+// least height holds what its content needs at least, as the layout counts it: the content's
+// own least height, or where it has none its hint, up to its greatest height. A bar put away has
+// no least height of its content set, and its title is not taken for the height of its list.
 int TitlesHeight(const std::vector<QDockWidget*>& bars, int separator)
 {
     int height = 0;
     for (QDockWidget* bar : bars) {
         const QWidget* content = bar->widget();
-        height += bar->minimumSizeHint().height() - (content ? content->minimumHeight() : 0);
+        const int least = !content                       ? 0
+                          : content->minimumHeight() > 0 ? content->minimumHeight()
+                                                         : content->minimumSizeHint().height();
+        height += bar->minimumSizeHint().height() -
+                  (content ? std::min(std::max(least, 0), content->maximumHeight()) : 0);
     }
     return bars.empty() ? 0 : height + separator * int(bars.size() - 1);
 }
@@ -614,9 +625,16 @@ void FensterRahmen::LoadLayout()
     const QString stored = settings.String(LayoutSection(), kLayoutName);
     if (!stored.isEmpty())
         restoreState(QByteArray::fromBase64(stored.toLatin1()));
+    const QStringList wanted = settings.String(LayoutSection(), kWantedName).split(u'@');
     for (SideBar& side : m_bars) {
-        if (side.bar)
-            side.shown = !side.bar->isHidden();
+        if (!side.bar)
+            continue;
+        for (const QString& entry : wanted) {
+            const qsizetype colon = entry.lastIndexOf(u':');
+            if (colon > 0 && entry.left(colon) == side.bar->objectName())
+                side.bar->setVisible(entry.mid(colon + 1) == u"1");
+        }
+        side.shown = !side.bar->isHidden();
     }
     // A layout stored before the shares were kept opens as it was stored.
     const QString shares = settings.String(LayoutSection(), kSharesName);
@@ -813,16 +831,25 @@ void FensterRahmen::resizeEvent(QResizeEvent* event)
 
 void FensterRahmen::SaveLayout()
 {
-    // A window left before its widths stand (another file opened at once) keeps nothing the
-    // user did not do.
-    // Nor one whose bars are closed up for want of room.
-    if (!m_window || m_window->isMinimized() || m_widthsPending || !m_folded.empty())
+    if (!m_window)
+        return;
+    Settings settings;
+    // The bars the user shows or closes are the user's in a window of any size.
+    QStringList wanted;
+    for (const SideBar& side : m_bars) {
+        if (side.bar && !side.bar->objectName().isEmpty())
+            wanted +=
+                side.bar->objectName() + (side.shown ? QStringLiteral(":1") : QStringLiteral(":0"));
+    }
+    settings.SetValue(LayoutSection(), kWantedName, wanted.join(u'@'));
+    // A window left before its widths stand (another file opened at once) keeps nothing else the
+    // user did not do; nor one whose bars are closed up for want of room.
+    if (m_window->isMinimized() || m_widthsPending || !m_folded.empty())
         return;
     const QSize size = m_window->size();
     if (qAbs(size.width() - m_clientSize.width()) >= kLayoutTolerance ||
         qAbs(size.height() - m_clientSize.height()) >= kLayoutTolerance)
         return;
-    Settings settings;
     settings.SetValue(LayoutSection(), kLayoutName, QString::fromLatin1(saveState().toBase64()));
     settings.SetValue(LayoutSection(), kSharesName, BarShares());
     settings.SetValue(LayoutSection(), kScaleName, ScalePercent());

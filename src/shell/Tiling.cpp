@@ -17,6 +17,8 @@ namespace {
 constexpr char kTiling[] = "tiling";
 constexpr char kTiledPlace[] = "tiledPlace";
 constexpr char kTiledArea[] = "tiledArea";
+// On a window minimised while tiled: how it was tiled.
+constexpr char kMinimisedFrom[] = "tiledBeforeMinimised";
 
 // A window maximised or minimised no longer counts as tiled; one the user moved or resized keeps
 // sharing the area as its tiling had it, without a jump to another least size under the pointer,
@@ -32,11 +34,32 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (!placing && (type == QEvent::WindowStateChange || type == QEvent::Hide)) {
-            auto* window = static_cast<QWidget*>(watched);
-            if (TiledAs(*window) != Tiling::None &&
-                (window->isMaximized() || window->isMinimized() || window->isHidden()))
-                window->setProperty(kTiling, int(Tiling::None));
+        if (placing || (type != QEvent::WindowStateChange && type != QEvent::Hide))
+            return QObject::eventFilter(watched, event);
+        auto* window = static_cast<QWidget*>(watched);
+        if (TiledAs(*window) != Tiling::None &&
+            (window->isMaximized() || window->isMinimized() || window->isHidden())) {
+            // Minimised, the window keeps its tiled place, which it takes again when restored.
+            window->setProperty(kMinimisedFrom, window->isMinimized() && !window->isHidden()
+                                                    ? int(TiledAs(*window))
+                                                    : int(Tiling::None));
+            window->setProperty(kTiling, int(Tiling::None));
+        } else if (type == QEvent::WindowStateChange && window->isMaximized()) {
+            window->setProperty(kMinimisedFrom, int(Tiling::None));
+        } else if (type == QEvent::WindowStateChange && !window->isMinimized() &&
+                   Tiling(window->property(kMinimisedFrom).toInt()) != Tiling::None) {
+            // Once the window area has restored the window, which it hides and shows meanwhile.
+            QTimer::singleShot(0, window, [this, window] {
+                const auto tiling = Tiling(window->property(kMinimisedFrom).toInt());
+                if (tiling == Tiling::None || window->isMinimized() || window->isMaximized() ||
+                    window->isHidden())
+                    return;
+                window->setProperty(kMinimisedFrom, int(Tiling::None));
+                placing = true;
+                window->setProperty(kTiling, int(tiling));
+                window->setGeometry(window->property(kTiledPlace).toRect());
+                placing = false;
+            });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -70,15 +93,25 @@ void ForgetTiling(QMdiArea& area)
     for (QMdiSubWindow* sub : area.subWindowList()) {
         if (TiledAs(*sub) != Tiling::None)
             sub->setProperty(kTiling, int(Tiling::None));
+        sub->setProperty(kMinimisedFrom, int(Tiling::None));
     }
 }
 
 void Tile(QMdiArea& area, Tiling tiling)
 {
-    ForgetTiling(area);
     const QList<QMdiSubWindow*> windows = Arranged(area);
-    if (windows.isEmpty() || tiling == Tiling::None)
+    if (windows.isEmpty() || tiling == Tiling::None) {
+        ForgetTiling(area);
         return;
+    }
+    // Windows tiled anew the same way are not untiled for the while: their side bars would open
+    // at the old size only to be put away again.
+    // A window minimised meanwhile has no tiled place to go back to.
+    for (QMdiSubWindow* sub : area.subWindowList()) {
+        if (!windows.contains(sub) && TiledAs(*sub) != Tiling::None)
+            sub->setProperty(kTiling, int(Tiling::None));
+        sub->setProperty(kMinimisedFrom, int(Tiling::None));
+    }
     TilingWatch& watch = Watch();
     watch.placing = true;
     const bool rows = tiling == Tiling::Rows;

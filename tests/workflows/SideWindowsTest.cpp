@@ -34,6 +34,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
+#include "shell/Tiling.h"
 #include "shell/commands/CommandRouter.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/catalogue/TextTabelle.h"
@@ -2046,4 +2047,125 @@ TEST_F(SideWindows, ABarShownInATiledWindowKeepsItsWidthThroughMaximiseAndRestor
     QTest::qWait(40);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_NEAR(bar->width(), shown, 3);
+}
+
+// What the user shows or closes in a tiled window is kept for the next start, whatever the
+// tiling does: a bar closed with its own button stays closed, and bars put away for the while
+// because four windows one above the other leave them no room open again.
+TEST_F(SideWindows, BarsClosedInATiledWindowStayClosedAfterARestartAndThosePutAwayComeBack)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    QMdiSubWindow* first = area.subWindowList().front();
+    area.setActiveSubWindow(first);
+    QTest::qWait(20);
+    const QString path = Doc().Path();
+    auto* frame = qobject_cast<FensterRahmen*>(first->widget());
+    ASSERT_TRUE(frame);
+    auto* documents = frame->findChild<DokumentFenster*>();
+    auto* keywords = frame->findChild<StichwortFenster*>();
+    ASSERT_TRUE(documents && keywords);
+    ASSERT_TRUE(frame->IsSideBarWanted(keywords));
+    if (!documents->isVisible())
+        frame->ToggleSideBar(documents);
+    QTest::qWait(20);
+    ASSERT_TRUE(documents->isVisible());
+    documents->close();
+    QTest::qWait(20);
+    // The area is made low enough that the other bars are put away.
+    CMainFrame::Instance()->resize(800, 300);
+    QTest::qWait(20);
+    EXPECT_FALSE(keywords->isVisible());
+    EXPECT_TRUE(frame->IsSideBarWanted(keywords));
+
+    Stop();
+    ASSERT_TRUE(Start({path}));
+    QTest::qWait(20);
+    FensterRahmen* again = nullptr;
+    for (QMdiSubWindow* sub : CMainFrame::Instance()->WindowArea().subWindowList()) {
+        auto* each = qobject_cast<FensterRahmen*>(sub->widget());
+        if (each && each->LayoutSection().endsWith(path))
+            again = each;
+    }
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->IsSideBarWanted(again->findChild<DokumentFenster*>()));
+    EXPECT_TRUE(again->IsSideBarWanted(again->findChild<StichwortFenster*>()));
+    CMainFrame::Instance()->resize(1200, 800);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(again->parentWidget()))
+        sub->showMaximized();
+    QTest::qWait(20);
+    EXPECT_FALSE(again->findChild<DokumentFenster*>()->isVisible());
+    EXPECT_TRUE(again->findChild<StichwortFenster*>()->isVisible());
+}
+
+// Four windows one above the other in a main window made small put their bars away; made large
+// again, each window has its bars back beside the form, about as wide as they were before.
+TEST_F(SideWindows, TiledWindowsGetTheirBarsBackWhenRoomReturns)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    main.resize(1200, 780);
+    QTest::qWait(20);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    const auto bars = [&area] {
+        std::vector<std::pair<size_t, int>> each;
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+            const std::vector<const QDockWidget*> docked = DockedBarsTopDown(*frame);
+            each.emplace_back(docked.size(), docked.empty() ? 0 : docked.front()->width());
+        }
+        return each;
+    };
+    const auto before = bars();
+    for (const auto& [count, width] : before)
+        ASSERT_GT(count, 0u);
+    main.resize(800, 600);
+    QTest::qWait(20);
+    main.resize(1400, 900);
+    QTest::qWait(20);
+    const auto after = bars();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t at = 0; at < after.size(); ++at) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(after[at].first, before[at].first);
+        EXPECT_GE(after[at].second, before[at].second * 9 / 10);
+    }
+    // Tiled again, the active window's bars keep their width too.
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    const auto again = bars();
+    for (size_t at = 0; at < again.size(); ++at) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(again[at].first, before[at].first);
+        EXPECT_GE(again[at].second, before[at].second * 9 / 10);
+    }
+}
+
+// A tiled window minimised and restored comes back at the place and size its tiling gave it,
+// rather than higher over the title of the window below it.
+TEST_F(SideWindows, ATiledWindowRestoredFromItsIconComesBackAtItsTiledPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(2));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    for (const Command* arrange : {&command::TileHorizontally, &command::TileVertically}) {
+        SCOPED_TRACE(arrange->id);
+        ASSERT_TRUE(Trigger(*arrange));
+        QTest::qWait(20);
+        ASSERT_GE(area.subWindowList().size(), 3);
+        QMdiSubWindow* middle = area.subWindowList().at(1);
+        const QRect place = middle->geometry();
+        middle->showMinimized();
+        QTest::qWait(20);
+        middle->showNormal();
+        QTest::qWait(20);
+        EXPECT_EQ(middle->geometry(), place);
+        EXPECT_EQ(TiledAs(*middle),
+                  arrange == &command::TileHorizontally ? Tiling::Rows : Tiling::Columns);
+    }
 }
