@@ -19,6 +19,11 @@ void CheckedSpinBox::SetArrowRange(int minimum, int maximum)
     setRange(std::min(0, minimum), std::numeric_limits<int>::max());
 }
 
+void CheckedSpinBox::SetValueInRange(int stored)
+{
+    setValue(std::clamp(stored, m_arrowMinimum, std::max(m_arrowMaximum, m_arrowMinimum)));
+}
+
 bool CheckedSpinBox::CheckArrowRange()
 {
     if (InArrowRange())
