@@ -7,6 +7,8 @@
 #include "platform/Settings.h"
 #include "shell/Session.h"
 #include "support/MessageScript.h"
+#include "wordprocessing/dialogs/AbsatzDialog.h"
+#include "wordprocessing/dialogs/TabellenEigenschaftenDialog.h"
 
 #include <QAbstractSpinBox>
 #include <QLineEdit>
@@ -63,6 +65,24 @@ const Case kCases[] = {
      Open<BildGroesseDialog>([] { return new BildGroesseDialog(QSize(400, 300)); },
                              &BildGroesseDialog::HeightBox),
      "0", "zwischen 1 und 20000", "0"},
+    {"Absatz, Einzug links",
+     Open<AbsatzDialog>([] { return new AbsatzDialog(QTextBlockFormat()); },
+                        &AbsatzDialog::LeftBox),
+     "45", "Zahl zwischen -5,00 und 30,00", "45,00"},
+    {"Absatz, Abstand vor",
+     Open<AbsatzDialog>([] { return new AbsatzDialog(QTextBlockFormat()); },
+                        &AbsatzDialog::BeforeBox),
+     "250", "zwischen 0 und 200", "250"},
+    {"Tabelleneigenschaften, Zellenabstand",
+     Open<TabellenEigenschaftenDialog>(
+         [] { return new TabellenEigenschaftenDialog(QTextTableFormat()); },
+         &TabellenEigenschaftenDialog::PaddingBox),
+     "45", "Zahl zwischen 0,0 und 30,0", "45,0"},
+    {"Tabelleneigenschaften, Breite",
+     Open<TabellenEigenschaftenDialog>(
+         [] { return new TabellenEigenschaftenDialog(QTextTableFormat()); },
+         &TabellenEigenschaftenDialog::WidthBox),
+     "5", "zwischen 10 und 100", "5"},
 };
 
 } // namespace
