@@ -1,6 +1,7 @@
 // Numbers typed beyond a dialog's range: each keeps every typed digit and OK refuses it with the
 // range allowed, leaving the dialog open and nothing stored, or the number is corrected to the
 // range as it is typed. A plain spin box drops the keystroke that would leave its range instead.
+#include "formats/EtikettenLayoutDialog.h"
 #include "pictures/BildGroesseDialog.h"
 #include "pictures/PosterDialog.h"
 #include "pictures/ZoomVorschauDialog.h"
@@ -83,6 +84,14 @@ const Case kCases[] = {
          [] { return new TabellenEigenschaftenDialog(QTextTableFormat()); },
          &TabellenEigenschaftenDialog::WidthBox),
      "5", "zwischen 10 und 100", "5"},
+    {"Etiketten-Layout, Breite",
+     Open<EtikettenLayoutDialog>([] { return new EtikettenLayoutDialog({}, nullptr); },
+                                 &EtikettenLayoutDialog::WidthBox),
+     "100", "", "50,00"},
+    {"Etiketten-Layout, Anzahl in der Zeile",
+     Open<EtikettenLayoutDialog>([] { return new EtikettenLayoutDialog({}, nullptr); },
+                                 &EtikettenLayoutDialog::PerRowBox),
+     "150", "zwischen 1 und 99", "150"},
 };
 
 } // namespace
