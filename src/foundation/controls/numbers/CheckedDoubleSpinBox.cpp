@@ -1,6 +1,7 @@
 #include "foundation/controls/numbers/CheckedDoubleSpinBox.h"
 
 #include "foundation/Messages.h"
+#include "foundation/controls/numbers/ArrowRange.h"
 #include "resources/texts/WordProcessor.h"
 
 #include <QLineEdit>
@@ -61,35 +62,26 @@ void CheckedDoubleSpinBox::stepBy(int steps)
 
 QAbstractSpinBox::StepEnabled CheckedDoubleSpinBox::stepEnabled() const
 {
-    StepEnabled enabled = StepNone;
-    if (value() > m_arrowMinimum)
-        enabled |= StepDownEnabled;
-    if (value() < m_arrowMaximum)
-        enabled |= StepUpEnabled;
-    return enabled;
+    return arrowrange::Steps(value(), m_arrowMinimum, m_arrowMaximum);
 }
 
-int CheckedDoubleSpinBox::WidthOfTypedRange() const
+// The widest numbers the arrows reach and that may be typed.
+QSize CheckedDoubleSpinBox::Narrowed(QSize size) const
 {
-    const QFontMetrics metrics = fontMetrics();
     const double widest = std::max(std::abs(m_arrowMinimum), std::abs(m_arrowMaximum));
-    const QString arrows = textFromValue(m_arrowMinimum < 0 ? -widest : widest);
-    const QString typed = textFromValue(minimum() < 0 ? minimum() : maximum());
-    return metrics.horizontalAdvance(typed) - metrics.horizontalAdvance(arrows);
+    return arrowrange::Narrowed(size, fontMetrics(),
+                                textFromValue(minimum() < 0 ? minimum() : maximum()),
+                                textFromValue(m_arrowMinimum < 0 ? -widest : widest));
 }
 
 // Sized for the numbers the arrows reach, as a box of that range would be, not for the largest
 // number that may be typed.
 QSize CheckedDoubleSpinBox::sizeHint() const
 {
-    QSize size = QDoubleSpinBox::sizeHint();
-    size.rwidth() -= std::max(0, WidthOfTypedRange());
-    return size;
+    return Narrowed(QDoubleSpinBox::sizeHint());
 }
 
 QSize CheckedDoubleSpinBox::minimumSizeHint() const
 {
-    QSize size = QDoubleSpinBox::minimumSizeHint();
-    size.rwidth() -= std::max(0, WidthOfTypedRange());
-    return size;
+    return Narrowed(QDoubleSpinBox::minimumSizeHint());
 }

@@ -36,8 +36,7 @@ protected:
     StepEnabled stepEnabled() const override;
 
 private:
-    // The width the box needs beyond that of its arrows' largest number.
-    int WidthOfTypedRange() const;
+    QSize Narrowed(QSize size) const;
 
     double m_arrowMinimum = 0;
     double m_arrowMaximum = 99.99;

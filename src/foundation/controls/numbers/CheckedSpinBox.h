@@ -32,9 +32,6 @@ protected:
     StepEnabled stepEnabled() const override;
 
 private:
-    // The width the box needs beyond that of its arrows' largest number.
-    int WidthOfTypedRange() const;
-
     int m_arrowMinimum = 0;
     int m_arrowMaximum = 99;
 };
