@@ -15,19 +15,17 @@ namespace {
 
 // A length whose arrows move it by a tenth of a centimetre only while it stays within its range,
 // so that a step from 49,95 cm does not overshoot to the bound.
-class LengthBox : public QDoubleSpinBox
+class LengthBox : public CheckedDoubleSpinBox
 {
 public:
-    LengthBox(double low, double high, QWidget* parent)
-        : QDoubleSpinBox(parent)
-        , m_low(low)
-        , m_high(high)
+    explicit LengthBox(QWidget* parent)
+        : CheckedDoubleSpinBox(parent)
     {}
 
     void stepBy(int steps) override
     {
         const double target = value() + steps * singleStep();
-        if (target < m_low - kSlack || target > m_high + kSlack)
+        if (target < ArrowMinimum() - kSlack || target > ArrowMaximum() + kSlack)
             return;
         QDoubleSpinBox::stepBy(steps);
     }
@@ -36,16 +34,15 @@ protected:
     StepEnabled stepEnabled() const override
     {
         StepEnabled enabled = StepNone;
-        if (value() - singleStep() >= m_low - kSlack)
+        if (value() - singleStep() >= ArrowMinimum() - kSlack)
             enabled |= StepDownEnabled;
-        if (value() + singleStep() <= m_high + kSlack)
+        if (value() + singleStep() <= ArrowMaximum() + kSlack)
             enabled |= StepUpEnabled;
         return enabled;
     }
 
 private:
     static constexpr double kSlack = 1e-9;
-    double m_low, m_high;
 };
 
 } // namespace
@@ -59,14 +56,15 @@ EtikettenLayoutDialog::EtikettenLayoutDialog(const EtikettenLayout& layout, QWid
     , m_down(Length(layout.gapDown, 0))
     , m_width(Length(layout.width, LabelSizeMin))
     , m_height(Length(layout.height, LabelSizeMin))
-    , m_perRow(new QSpinBox(this))
-    , m_perColumn(new QSpinBox(this))
+    , m_perRow(new CheckedSpinBox(this))
+    , m_perColumn(new CheckedSpinBox(this))
 {
     setWindowTitle(text::LabelLayoutTitle);
-    for (QSpinBox* count : {m_perRow, m_perColumn})
-        count->setRange(1, LabelCountMax);
-    m_perRow->setValue(qBound(1, layout.perRow, LabelCountMax));
-    m_perColumn->setValue(qBound(1, layout.perColumn, LabelCountMax));
+    // A count typed outside 1 to 99 stays as typed until OK refuses it.
+    for (CheckedSpinBox* count : {m_perRow, m_perColumn})
+        count->SetArrowRange(1, LabelCountMax);
+    m_perRow->SetValueInRange(layout.perRow);
+    m_perColumn->SetValueInRange(layout.perColumn);
 
     auto* form = new QFormLayout;
     form->addRow(text::LabelTopMargin, m_top);
@@ -79,7 +77,7 @@ EtikettenLayoutDialog::EtikettenLayoutDialog(const EtikettenLayout& layout, QWid
     form->addRow(text::LabelsPerColumn, m_perColumn);
 
     auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &EtikettenLayoutDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* main = new QVBoxLayout(this);
@@ -91,11 +89,11 @@ EtikettenLayoutDialog::EtikettenLayoutDialog(const EtikettenLayout& layout, QWid
 QDoubleSpinBox* EtikettenLayoutDialog::Length(Zehntelmm value, Zehntelmm minimum)
 {
     const double low = Centimetres(minimum), high = Centimetres(LabelLengthMax);
-    auto* box = new LengthBox(low, high, this);
+    auto* box = new LengthBox(this);
     box->setDecimals(2);
-    // The box takes any two-digit number, so that a value typed beyond the range becomes its
+    // The box takes any number below 100000, so that a value typed beyond the range becomes its
     // bound instead of being refused key by key.
-    box->setRange(0, 99.99);
+    box->SetArrowRange(low, high);
     box->setSingleStep(0.1);
     box->setSuffix(text::Centimetres);
     box->setKeyboardTracking(false);
@@ -119,4 +117,10 @@ EtikettenLayout EtikettenLayoutDialog::Layout() const
     layout.perRow = m_perRow->value();
     layout.perColumn = m_perColumn->value();
     return layout;
+}
+
+void EtikettenLayoutDialog::accept()
+{
+    if (m_perRow->CheckArrowRange() && m_perColumn->CheckArrowRange())
+        QDialog::accept();
 }

@@ -1,14 +1,16 @@
 // The dialog "Etiketten-Layout...": the label sheet's margins, gaps and label size in centimetres
-// and the labels across and down. Every value is kept within its range as it is typed, and the
-// layout it gives is in whole hundredths of a centimetre, rounded.
+// and the labels across and down. A length typed beyond its range becomes its bound, a count
+// outside 1 to 99 is refused at OK, and the layout it gives is in whole hundredths of a
+// centimetre, rounded.
 #pragma once
 
 #include "formats/EtikettenLayout.h"
+#include "foundation/controls/numbers/CheckedDoubleSpinBox.h"
+#include "foundation/controls/numbers/CheckedSpinBox.h"
 
 #include <QDialog>
 
 class QDoubleSpinBox;
-class QSpinBox;
 
 class EtikettenLayoutDialog : public QDialog
 {
@@ -20,6 +22,9 @@ public:
     EtikettenLayout Layout() const;
     // The layout differs from the one the dialog was given.
     bool Changed() const { return !(Layout() == m_original); }
+    void accept() override;
+    QDoubleSpinBox* WidthBox() const { return m_width; }
+    QSpinBox* PerRowBox() const { return m_perRow; }
 
 private:
     QDoubleSpinBox* Length(Zehntelmm value, Zehntelmm minimum);
@@ -31,6 +36,6 @@ private:
     QDoubleSpinBox* m_down;
     QDoubleSpinBox* m_width;
     QDoubleSpinBox* m_height;
-    QSpinBox* m_perRow;
-    QSpinBox* m_perColumn;
+    CheckedSpinBox* m_perRow;
+    CheckedSpinBox* m_perColumn;
 };

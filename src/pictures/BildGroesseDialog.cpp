@@ -9,20 +9,24 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 BildGroesseDialog::BildGroesseDialog(const QSize& size, QWidget* parent)
     : LDialog(parent)
     , m_original(size)
-    , m_width(new QSpinBox(this))
-    , m_height(new QSpinBox(this))
+    , m_width(new CheckedSpinBox(this))
+    , m_height(new CheckedSpinBox(this))
     , m_keep(new QCheckBox(text::ResizeKeepRatio, this))
 {
     setWindowTitle(text::ResizeTitle);
-    for (QSpinBox* box : {m_width, m_height}) {
-        box->setRange(1, 20000);
+    // A size typed outside 1 to 20000 stays as typed until OK refuses it.
+    for (CheckedSpinBox* box : {m_width, m_height}) {
+        box->SetArrowRange(1, 20000);
         box->setSuffix(u' ' + text::ResizePixels.Str());
     }
-    m_width->setValue(size.width());
-    m_height->setValue(size.height());
+    m_width->SetValueInRange(size.width());
+    m_height->SetValueInRange(size.height());
     m_keep->setChecked(true);
     connect(m_width, &QSpinBox::valueChanged, this, [this] { Follow(true); });
     connect(m_height, &QSpinBox::valueChanged, this, [this] { Follow(false); });
@@ -31,7 +35,7 @@ BildGroesseDialog::BildGroesseDialog(const QSize& size, QWidget* parent)
     form->addRow(text::ResizeHeight, m_height);
     form->addRow(QString(), m_keep);
     auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &BildGroesseDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -43,16 +47,25 @@ void BildGroesseDialog::Follow(bool widthChanged)
     if (m_following || !m_keep->isChecked() || m_original.isEmpty())
         return;
     m_following = true;
+    // A size typed far beyond the range gives a following one no larger than may be typed.
+    const auto follow = [](const QSpinBox* from, QSpinBox* to, int part, int whole) {
+        const double size = std::round(double(from->value()) * part / whole);
+        to->setValue(int(std::clamp(size, 1.0, double(to->maximum()))));
+    };
     if (widthChanged)
-        m_height->setValue(std::max(
-            1, qRound(double(m_width->value()) * m_original.height() / m_original.width())));
+        follow(m_width, m_height, m_original.height(), m_original.width());
     else
-        m_width->setValue(std::max(
-            1, qRound(double(m_height->value()) * m_original.width() / m_original.height())));
+        follow(m_height, m_width, m_original.width(), m_original.height());
     m_following = false;
 }
 
 QSize BildGroesseDialog::Size() const
 {
     return {m_width->value(), m_height->value()};
+}
+
+void BildGroesseDialog::accept()
+{
+    if (m_width->CheckArrowRange() && m_height->CheckArrowRange())
+        LDialog::accept();
 }

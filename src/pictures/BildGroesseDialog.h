@@ -1,10 +1,10 @@
 // Asks for a picture's new width and height in pixels, keeping its proportions when wanted.
 #pragma once
 
+#include "foundation/controls/numbers/CheckedSpinBox.h"
 #include "foundation/dialogs/LDialog.h"
 
 class QCheckBox;
-class QSpinBox;
 
 class BildGroesseDialog : public LDialog
 {
@@ -13,13 +13,16 @@ class BildGroesseDialog : public LDialog
 public:
     BildGroesseDialog(const QSize& size, QWidget* parent = nullptr);
     QSize Size() const;
+    QSpinBox* WidthBox() const { return m_width; }
+    QSpinBox* HeightBox() const { return m_height; }
+    void accept() override;
 
 private:
     void Follow(bool widthChanged);
 
     QSize m_original;
-    QSpinBox* m_width;
-    QSpinBox* m_height;
+    CheckedSpinBox* m_width;
+    CheckedSpinBox* m_height;
     QCheckBox* m_keep;
     bool m_following = false;
 };

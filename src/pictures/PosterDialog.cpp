@@ -11,11 +11,12 @@
 
 PosterDialog::PosterDialog(QWidget* parent)
     : LDialog(parent)
-    , m_size(new QSpinBox(this))
+    , m_size(new CheckedSpinBox(this))
     , m_pages(new QLabel(this))
 {
     setWindowTitle(text::PosterTitle);
-    m_size->setRange(1, 10);
+    // A size typed outside 1 to 10 stays as typed until OK refuses it.
+    m_size->SetArrowRange(1, 10);
     m_size->setValue(2);
     const auto count = [this] {
         m_pages->setText(text::PosterPages.Str().arg(m_size->value() * m_size->value()));
@@ -26,7 +27,7 @@ PosterDialog::PosterDialog(QWidget* parent)
     form->addRow(text::PosterSize, m_size);
     form->addRow(QString(), m_pages);
     auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PosterDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -36,4 +37,10 @@ PosterDialog::PosterDialog(QWidget* parent)
 int PosterDialog::PosterSize() const
 {
     return m_size->value();
+}
+
+void PosterDialog::accept()
+{
+    if (m_size->CheckArrowRange())
+        LDialog::accept();
 }

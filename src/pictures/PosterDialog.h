@@ -1,10 +1,10 @@
 // Asks for the size of a poster: the number of pages along each side, which it prints N × N.
 #pragma once
 
+#include "foundation/controls/numbers/CheckedSpinBox.h"
 #include "foundation/dialogs/LDialog.h"
 
 class QLabel;
-class QSpinBox;
 
 class PosterDialog : public LDialog
 {
@@ -13,8 +13,10 @@ class PosterDialog : public LDialog
 public:
     explicit PosterDialog(QWidget* parent = nullptr);
     int PosterSize() const;
+    QSpinBox* SizeBox() const { return m_size; }
+    void accept() override;
 
 private:
-    QSpinBox* m_size;
+    CheckedSpinBox* m_size;
     QLabel* m_pages;
 };

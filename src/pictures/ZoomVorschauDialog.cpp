@@ -8,25 +8,24 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 ZoomVorschauDialog::ZoomVorschauDialog(QWidget* parent)
     : LDialog(parent)
-    , m_height(new QSpinBox(this))
-    , m_zoom(new QSpinBox(this))
+    , m_height(new CheckedSpinBox(this))
+    , m_zoom(new CheckedSpinBox(this))
     , m_circle(new QCheckBox(text::ZoomPreviewCircle, this))
 {
     setWindowTitle(text::ZoomPreviewTitle.Str().remove(QStringLiteral("...")));
     const Settings settings;
     const QString user = Session::Current().UserName();
-    // The boxes keep the typed value within the ranges, so OK has nothing left to refuse.
-    m_height->setRange(10, 300);
+    // A height or zoom typed outside its range stays as typed until OK refuses it.
+    m_height->SetArrowRange(10, 300);
     m_height->setSuffix(QStringLiteral(" px"));
-    m_height->setValue(settings.Int(user, u"ZoomVorschauGroesse", 140));
-    m_zoom->setRange(110, 1000);
+    m_height->SetValueInRange(settings.Int(user, u"ZoomVorschauGroesse", 140));
+    m_zoom->SetArrowRange(110, 1000);
     m_zoom->setSuffix(QStringLiteral(" %"));
-    m_zoom->setValue(settings.Int(user, u"ZoomVorschauZoom", 200));
+    m_zoom->SetValueInRange(settings.Int(user, u"ZoomVorschauZoom", 200));
     m_circle->setChecked(settings.Int(user, u"ZoomVorschauKreis", 0) != 0);
     auto* form = new QFormLayout;
     form->addRow(text::ZoomPreviewHeight, m_height);
@@ -42,6 +41,8 @@ ZoomVorschauDialog::ZoomVorschauDialog(QWidget* parent)
 
 void ZoomVorschauDialog::accept()
 {
+    if (!m_height->CheckArrowRange() || !m_zoom->CheckArrowRange())
+        return;
     Settings settings;
     const QString user = Session::Current().UserName();
     settings.SetValue(user, u"ZoomVorschauGroesse", m_height->value());

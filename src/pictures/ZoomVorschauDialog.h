@@ -2,10 +2,10 @@
 // circle, kept in the user's section.
 #pragma once
 
+#include "foundation/controls/numbers/CheckedSpinBox.h"
 #include "foundation/dialogs/LDialog.h"
 
 class QCheckBox;
-class QSpinBox;
 
 class ZoomVorschauDialog : public LDialog
 {
@@ -14,9 +14,11 @@ class ZoomVorschauDialog : public LDialog
 public:
     explicit ZoomVorschauDialog(QWidget* parent = nullptr);
     void accept() override;
+    QSpinBox* HeightBox() const { return m_height; }
+    QSpinBox* ZoomBox() const { return m_zoom; }
 
 private:
-    QSpinBox* m_height;
-    QSpinBox* m_zoom;
+    CheckedSpinBox* m_height;
+    CheckedSpinBox* m_zoom;
     QCheckBox* m_circle;
 };

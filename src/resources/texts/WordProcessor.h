@@ -74,6 +74,7 @@ inline constexpr Text CentimetreSuffix{0, u" cm"};
 inline constexpr Text Points{0, u" pt"};
 inline constexpr Text EnterNumberBetween{
     0, u"Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein."};
+inline constexpr Text EnterDecimalBetween{0, u"Bitte geben Sie eine Zahl zwischen %1 und %2 ein."};
 inline constexpr Text FirstPageDifferent{0, u"&Erste Seite unterschiedlich"};
 inline constexpr Text ParagraphTitle{0, u"Absatz"};
 inline constexpr Text Indents{0, u"Einzüge"};

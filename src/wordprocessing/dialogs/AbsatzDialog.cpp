@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,10 +22,11 @@ double CmToPixel(double cm)
     return cm / 2.54 * seitenmass::Dpi();
 }
 
-QSpinBox* PointBox(QWidget* parent)
+// A spacing typed outside 0 to 200 stays as typed until OK refuses it.
+CheckedSpinBox* PointBox(QWidget* parent)
 {
-    auto* box = new QSpinBox(parent);
-    box->setRange(0, 200);
+    auto* box = new CheckedSpinBox(parent);
+    box->SetArrowRange(0, 200);
     box->setSuffix(text::Points);
     box->setAlignment(Qt::AlignRight);
     return box;
@@ -61,11 +61,11 @@ AbsatzDialog::AbsatzDialog(const QTextBlockFormat& format, QWidget* parent)
         for (int n = 0; n < 3; ++n)
             if (int(format.lineHeight()) == kLineHeights[n])
                 m_lines->setCurrentIndex(n);
-    m_left->setValue(PixelToCm(format.leftMargin()));
-    m_right->setValue(PixelToCm(format.rightMargin()));
-    m_first->setValue(PixelToCm(format.textIndent()));
-    m_before->setValue(int(format.topMargin() * 72 / seitenmass::Dpi() + 0.5));
-    m_after->setValue(int(format.bottomMargin() * 72 / seitenmass::Dpi() + 0.5));
+    m_left->SetValueInRange(PixelToCm(format.leftMargin()));
+    m_right->SetValueInRange(PixelToCm(format.rightMargin()));
+    m_first->SetValueInRange(PixelToCm(format.textIndent()));
+    m_before->SetValueInRange(int(format.topMargin() * 72 / seitenmass::Dpi() + 0.5));
+    m_after->SetValueInRange(int(format.bottomMargin() * 72 / seitenmass::Dpi() + 0.5));
     m_pageBreak->setChecked(format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
 
     auto* top = new QFormLayout;
@@ -109,4 +109,14 @@ QTextBlockFormat AbsatzDialog::Result() const
     format.setPageBreakPolicy(m_pageBreak->isChecked() ? QTextFormat::PageBreak_AlwaysBefore
                                                        : QTextFormat::PageBreak_Auto);
     return format;
+}
+
+void AbsatzDialog::accept()
+{
+    for (CheckedDoubleSpinBox* box : {m_left, m_right, m_first}) {
+        if (!box->CheckArrowRange())
+            return;
+    }
+    if (m_before->CheckArrowRange() && m_after->CheckArrowRange())
+        QDialog::accept();
 }

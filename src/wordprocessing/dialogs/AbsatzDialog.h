@@ -2,13 +2,14 @@
 // (indents) and points (spacing), as the text's block format keeps them.
 #pragma once
 
+#include "foundation/controls/numbers/CheckedDoubleSpinBox.h"
+#include "foundation/controls/numbers/CheckedSpinBox.h"
+
 #include <QDialog>
 #include <QTextBlockFormat>
 
 class QComboBox;
 class QCheckBox;
-class QDoubleSpinBox;
-class QSpinBox;
 
 class AbsatzDialog : public QDialog
 {
@@ -22,14 +23,18 @@ public:
     // What the user changed of the format shown: empty for an OK without a change. The
     // dialog shows the caret's paragraph; others selected keep what was not changed.
     QTextBlockFormat Changes() const;
+    // A length or spacing typed outside its range is refused, and the dialog stays open.
+    void accept() override;
+    QDoubleSpinBox* LeftBox() const { return m_left; }
+    QSpinBox* BeforeBox() const { return m_before; }
 
 private:
     QComboBox* m_alignment;
-    QDoubleSpinBox* m_left;
-    QDoubleSpinBox* m_right;
-    QDoubleSpinBox* m_first;
-    QSpinBox* m_before;
-    QSpinBox* m_after;
+    CheckedDoubleSpinBox* m_left;
+    CheckedDoubleSpinBox* m_right;
+    CheckedDoubleSpinBox* m_first;
+    CheckedSpinBox* m_before;
+    CheckedSpinBox* m_after;
     QComboBox* m_lines;
     QCheckBox* m_pageBreak;
     QTextBlockFormat m_opened;

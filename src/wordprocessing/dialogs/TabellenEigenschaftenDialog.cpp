@@ -4,17 +4,17 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 
-QDoubleSpinBox* PixelBox(double maximum, QWidget* parent)
+// A number typed beyond the maximum stays as typed until OK refuses it.
+CheckedDoubleSpinBox* PixelBox(double maximum, QWidget* parent)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new CheckedDoubleSpinBox(parent);
     box->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    box->setRange(0, maximum);
     box->setDecimals(1);
+    box->SetArrowRange(0, maximum);
     box->setSingleStep(0.5);
     box->setSuffix(text::Points);
     box->setAlignment(Qt::AlignRight);
@@ -31,17 +31,17 @@ TabellenEigenschaftenDialog::TabellenEigenschaftenDialog(const QTextTableFormat&
     , m_format(format)
     , m_border(PixelBox(10, this))
     , m_padding(PixelBox(30, this))
-    , m_width(new QSpinBox(this))
+    , m_width(new CheckedSpinBox(this))
     , m_alignment(new QComboBox(this))
 {
     setWindowTitle(text::TablePropertiesTitle);
-    m_border->setValue(format.border());
-    m_padding->setValue(format.cellPadding());
-    m_width->setRange(10, 100);
+    m_border->SetValueInRange(format.border());
+    m_padding->SetValueInRange(format.cellPadding());
+    m_width->SetArrowRange(10, 100);
     m_width->setSuffix(text::TableWidthPercent);
-    m_width->setValue(format.width().type() == QTextLength::PercentageLength
-                          ? int(format.width().rawValue())
-                          : 100);
+    m_width->SetValueInRange(format.width().type() == QTextLength::PercentageLength
+                                 ? int(format.width().rawValue())
+                                 : 100);
     m_alignment->addItems({text::AlignLeftText, text::AlignCenterText, text::AlignRightText});
     for (int n = 0; n < 3; ++n)
         if (format.alignment() & kAlignments[n])
@@ -68,4 +68,10 @@ QTextTableFormat TabellenEigenschaftenDialog::Result() const
     format.setWidth(QTextLength(QTextLength::PercentageLength, m_width->value()));
     format.setAlignment(kAlignments[m_alignment->currentIndex()]);
     return format;
+}
+
+void TabellenEigenschaftenDialog::accept()
+{
+    if (m_border->CheckArrowRange() && m_padding->CheckArrowRange() && m_width->CheckArrowRange())
+        QDialog::accept();
 }

@@ -1,12 +1,13 @@
 // The border, cell padding, width and alignment of the table at the caret.
 #pragma once
 
+#include "foundation/controls/numbers/CheckedDoubleSpinBox.h"
+#include "foundation/controls/numbers/CheckedSpinBox.h"
+
 #include <QDialog>
 #include <QTextTableFormat>
 
 class QComboBox;
-class QDoubleSpinBox;
-class QSpinBox;
 
 class TabellenEigenschaftenDialog : public QDialog
 {
@@ -18,12 +19,16 @@ public:
     QTextTableFormat Result() const;
     // Whether the user chose anything else than what the dialog showed.
     bool Changed() const { return Result() != m_opened; }
+    // A border, padding or width typed outside its range is refused, and the dialog stays open.
+    void accept() override;
+    QDoubleSpinBox* PaddingBox() const { return m_padding; }
+    QSpinBox* WidthBox() const { return m_width; }
 
 private:
     QTextTableFormat m_format;
     QTextTableFormat m_opened;
-    QDoubleSpinBox* m_border;
-    QDoubleSpinBox* m_padding;
-    QSpinBox* m_width;
+    CheckedDoubleSpinBox* m_border;
+    CheckedDoubleSpinBox* m_padding;
+    CheckedSpinBox* m_width;
     QComboBox* m_alignment;
 };

@@ -1,6 +1,7 @@
 #include "foundation/controls/numbers/CheckedSpinBox.h"
 
 #include "foundation/Messages.h"
+#include "foundation/controls/numbers/ArrowRange.h"
 #include "resources/texts/WordProcessor.h"
 
 #include <QLineEdit>
@@ -17,6 +18,11 @@ void CheckedSpinBox::SetArrowRange(int minimum, int maximum)
     m_arrowMinimum = minimum;
     m_arrowMaximum = maximum;
     setRange(std::min(0, minimum), std::numeric_limits<int>::max());
+}
+
+void CheckedSpinBox::SetValueInRange(int stored)
+{
+    setValue(std::clamp(stored, m_arrowMinimum, std::max(m_arrowMaximum, m_arrowMinimum)));
 }
 
 bool CheckedSpinBox::CheckArrowRange()
@@ -40,33 +46,19 @@ void CheckedSpinBox::stepBy(int steps)
 
 QAbstractSpinBox::StepEnabled CheckedSpinBox::stepEnabled() const
 {
-    StepEnabled enabled = StepNone;
-    if (value() > m_arrowMinimum)
-        enabled |= StepDownEnabled;
-    if (value() < m_arrowMaximum)
-        enabled |= StepUpEnabled;
-    return enabled;
-}
-
-int CheckedSpinBox::WidthOfTypedRange() const
-{
-    const QFontMetrics metrics = fontMetrics();
-    return metrics.horizontalAdvance(textFromValue(maximum())) -
-           metrics.horizontalAdvance(textFromValue(m_arrowMaximum));
+    return arrowrange::Steps(value(), m_arrowMinimum, m_arrowMaximum);
 }
 
 // Sized for the numbers the arrows reach, as a box of that range would be, not for the largest
 // number that may be typed.
 QSize CheckedSpinBox::sizeHint() const
 {
-    QSize size = QSpinBox::sizeHint();
-    size.rwidth() -= std::max(0, WidthOfTypedRange());
-    return size;
+    return arrowrange::Narrowed(QSpinBox::sizeHint(), fontMetrics(), textFromValue(maximum()),
+                                textFromValue(m_arrowMaximum));
 }
 
 QSize CheckedSpinBox::minimumSizeHint() const
 {
-    QSize size = QSpinBox::minimumSizeHint();
-    size.rwidth() -= std::max(0, WidthOfTypedRange());
-    return size;
+    return arrowrange::Narrowed(QSpinBox::minimumSizeHint(), fontMetrics(),
+                                textFromValue(maximum()), textFromValue(m_arrowMaximum));
 }

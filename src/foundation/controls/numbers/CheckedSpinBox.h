@@ -16,6 +16,8 @@ public:
     // The arrows go from minimum to maximum; typing goes beyond both, to any whole number not
     // below 0 (or below the minimum, when that is negative).
     void SetArrowRange(int minimum, int maximum);
+    // Shows a number that was stored, brought into the range the arrows go through.
+    void SetValueInRange(int stored);
     // Whether the number shown lies in the range the arrows go through.
     bool InArrowRange() const { return value() >= m_arrowMinimum && value() <= m_arrowMaximum; }
     // Says what is allowed and puts the focus on the number, when it lies outside that range;
@@ -30,9 +32,6 @@ protected:
     StepEnabled stepEnabled() const override;
 
 private:
-    // The width the box needs beyond that of its arrows' largest number.
-    int WidthOfTypedRange() const;
-
     int m_arrowMinimum = 0;
     int m_arrowMaximum = 99;
 };

@@ -1,0 +1,126 @@
+// Numbers typed beyond a dialog's range: each keeps every typed digit and OK refuses it with the
+// range allowed, leaving the dialog open and nothing stored, or the number is corrected to the
+// range as it is typed. A plain spin box drops the keystroke that would leave its range instead.
+#include "formats/EtikettenLayoutDialog.h"
+#include "pictures/BildGroesseDialog.h"
+#include "pictures/PosterDialog.h"
+#include "pictures/ZoomVorschauDialog.h"
+#include "platform/Settings.h"
+#include "shell/Session.h"
+#include "support/MessageScript.h"
+#include "wordprocessing/dialogs/AbsatzDialog.h"
+#include "wordprocessing/dialogs/TabellenEigenschaftenDialog.h"
+
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct Opened
+{
+    std::unique_ptr<QDialog> dialog;
+    QAbstractSpinBox* box;
+};
+
+struct Case
+{
+    const char* dialog;
+    std::function<Opened()> open;
+    const char* typed;
+    // The range OK names; empty when the number is corrected as typed.
+    const char* refusal;
+    // What the box shows once typed.
+    const char* shown;
+};
+
+template <typename Dialog, typename Box>
+std::function<Opened()> Open(std::function<Dialog*()> make, Box (Dialog::*box)() const)
+{
+    return [make, box] {
+        Dialog* dialog = make();
+        return Opened{std::unique_ptr<QDialog>(dialog), (dialog->*box)()};
+    };
+}
+
+const Case kCases[] = {
+    {"Zoom-Vorschau, Höhe",
+     Open<ZoomVorschauDialog>([] { return new ZoomVorschauDialog; },
+                              &ZoomVorschauDialog::HeightBox),
+     "3000", "zwischen 10 und 300", "3000"},
+    {"Zoom-Vorschau, Zoom",
+     Open<ZoomVorschauDialog>([] { return new ZoomVorschauDialog; }, &ZoomVorschauDialog::ZoomBox),
+     "50", "zwischen 110 und 1000", "50"},
+    {"Poster", Open<PosterDialog>([] { return new PosterDialog; }, &PosterDialog::SizeBox), "12",
+     "zwischen 1 und 10", "12"},
+    {"Bildgröße, Breite",
+     Open<BildGroesseDialog>([] { return new BildGroesseDialog(QSize(400, 300)); },
+                             &BildGroesseDialog::WidthBox),
+     "25000", "zwischen 1 und 20000", "25000"},
+    {"Bildgröße, Höhe",
+     Open<BildGroesseDialog>([] { return new BildGroesseDialog(QSize(400, 300)); },
+                             &BildGroesseDialog::HeightBox),
+     "0", "zwischen 1 und 20000", "0"},
+    {"Absatz, Einzug links",
+     Open<AbsatzDialog>([] { return new AbsatzDialog(QTextBlockFormat()); },
+                        &AbsatzDialog::LeftBox),
+     "45", "Zahl zwischen -5,00 und 30,00", "45,00"},
+    {"Absatz, Abstand vor",
+     Open<AbsatzDialog>([] { return new AbsatzDialog(QTextBlockFormat()); },
+                        &AbsatzDialog::BeforeBox),
+     "250", "zwischen 0 und 200", "250"},
+    {"Tabelleneigenschaften, Zellenabstand",
+     Open<TabellenEigenschaftenDialog>(
+         [] { return new TabellenEigenschaftenDialog(QTextTableFormat()); },
+         &TabellenEigenschaftenDialog::PaddingBox),
+     "45", "Zahl zwischen 0,0 und 30,0", "45,0"},
+    {"Tabelleneigenschaften, Breite",
+     Open<TabellenEigenschaftenDialog>(
+         [] { return new TabellenEigenschaftenDialog(QTextTableFormat()); },
+         &TabellenEigenschaftenDialog::WidthBox),
+     "5", "zwischen 10 und 100", "5"},
+    {"Etiketten-Layout, Breite",
+     Open<EtikettenLayoutDialog>([] { return new EtikettenLayoutDialog({}, nullptr); },
+                                 &EtikettenLayoutDialog::WidthBox),
+     "100", "", "50,00"},
+    {"Etiketten-Layout, Anzahl in der Zeile",
+     Open<EtikettenLayoutDialog>([] { return new EtikettenLayoutDialog({}, nullptr); },
+                                 &EtikettenLayoutDialog::PerRowBox),
+     "150", "zwischen 1 und 99", "150"},
+};
+
+} // namespace
+
+TEST(TypedNumbers, ANumberTypedBeyondTheRangeIsRefusedAtOkOrCorrectedToIt)
+{
+    for (const Case& row : kCases) {
+        SCOPED_TRACE(row.dialog);
+        const Settings before;
+        const QString zoomHeight =
+            before.String(Session::Current().UserName(), u"ZoomVorschauGroesse", QString());
+        Opened opened = row.open();
+        auto* edit = opened.box->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        opened.box->selectAll();
+        QTest::keyClicks(opened.box, QString::fromUtf8(row.typed));
+        QTest::keyClick(opened.box, Qt::Key_Return);
+        const QString shown =
+            opened.box->text().remove(opened.box->property("suffix").toString()).trimmed();
+        EXPECT_EQ(shown, QString::fromUtf8(row.shown));
+        if (!*row.refusal)
+            continue;
+        MessageScript messages;
+        messages.ExpectContaining(QString::fromUtf8(row.refusal));
+        opened.dialog->accept();
+        EXPECT_TRUE(messages.Done());
+        EXPECT_EQ(opened.dialog->result(), QDialog::Rejected);
+        const Settings after;
+        EXPECT_EQ(after.String(Session::Current().UserName(), u"ZoomVorschauGroesse", QString()),
+                  zoomHeight);
+    }
+}
