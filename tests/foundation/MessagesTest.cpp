@@ -369,6 +369,67 @@ TEST(ShowMessage, APathTooWideIsBrokenOnlyAfterASeparator)
               text.mid(text.indexOf(u"GmbH 2"), text.indexOf(u"GmbH 9") - text.indexOf(u"GmbH 2")));
 }
 
+// On a 1600 pixels wide screen the label was made wider than the box let it be: a long path
+// with umlauts lost its last line ("Kunden.tvn"), one in plain letters ran past the box's edge.
+// Every line the label shows lies inside the box, whole, at its width.
+TEST(ShowMessageOnAWideScreen, EveryLineOfAPathIsShownWhole)
+{
+    if (QApplication::primaryScreen()->availableGeometry().width() < 1280)
+        GTEST_SKIP() << "needs a wide screen";
+    const QString head = u"Die Datei ist beschädigt: Die Satzlänge stimmt nicht mit der Summe der "
+                         u"Feldlängen überein.\n/home/eva/Daten/Kundenverwaltung Niederlassung "_qs;
+    for (const QString& path :
+         {u"Süd/Archiv der Jahre 2019 bis 2024/Bereinigte Bestände/Ehemalige Großkunden und "
+          u"Partner/Rückläufer/Kunden.tvn"_qs,
+          u"Sued/Archiv der Jahre 2019 bis 2024/Bereinigte Bestaende/Ehemalige Grosskunden und "
+          u"Partner/Ruecklaeufer/Kunden.tvn"_qs}) {
+        SCOPED_TRACE(path.toStdString());
+        QStringList lines;
+        int textWidth = 0;
+        int widestLine = 0;
+        int textHeight = 0;
+        int labelHeight = 0;
+        int labelRight = 0;
+        int boxRight = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            labelRight = label->geometry().right();
+            boxRight = box->contentsRect().right();
+            labelHeight = label->contentsRect().height();
+            // The lines as the label lays them out, in the room its text has.
+            textWidth = label->contentsRect().width() - std::max(0, label->indent());
+            QTextDocument document;
+            document.setDefaultFont(label->font());
+            document.setDocumentMargin(0);
+            QTextOption wrap = document.defaultTextOption();
+            wrap.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+            document.setDefaultTextOption(wrap);
+            document.setTextWidth(textWidth);
+            document.setPlainText(label->text());
+            textHeight = int(std::ceil(document.size().height()));
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                QTextLayout* layout = block.layout();
+                for (int l = 0; l < layout->lineCount(); ++l) {
+                    const QTextLine line = layout->lineAt(l);
+                    lines << block.text().mid(line.textStart(), line.textLength());
+                    widestLine = std::max(widestLine, int(std::ceil(line.naturalTextWidth())));
+                }
+            }
+            box->accept();
+        });
+        ShowMessageText(head + path, Buttons::Ok, Icon::Error);
+        const QString joined = lines.join(u'|');
+        EXPECT_LE(labelRight, boxRight);
+        EXPECT_LE(widestLine, textWidth) << joined.toStdString();
+        EXPECT_LE(textHeight, labelHeight) << joined.toStdString();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.last().endsWith(u"Kunden.tvn")) << joined.toStdString();
+    }
+}
+
 // A narrow box broke "Es wurden 6 / Datensätze importiert." between the count and its noun: the
 // box joins them with a no-break space, and leaves a line that names a path as it is.
 TEST(ShowMessage, ACountStaysWithItsNoun)
