@@ -574,7 +574,11 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
         return text::FileDoesNotExistColon.Str() +
                QString::fromStdString(dbase::CompanionPath(path.toStdString(), "DBT"));
     case AdressTabelle::Problem::NotDbf:
-        return say(text::NotADbfFile, false);
+        // No table at all: which file it was, and for a letter where letters are opened.
+        return say(text::NotATolvarinFile, true) +
+               (QFileInfo(path).suffix().compare(u"brf", Qt::CaseInsensitive) == 0
+                    ? text::LetterIsOpenedAsALetter.Str()
+                    : QString());
     case AdressTabelle::Problem::NotTolvarin:
         return say(text::NotATolvarinFile, true) + text::ForeignTableCanBeImported.Str();
     case AdressTabelle::Problem::NoRoomToIndex:
