@@ -19,24 +19,34 @@ namespace {
 struct Paper
 {
     const char16_t* name;
-    int width; // twips, upright
+    int width; // twips, upright, as letters store them
     int height;
+    double widthMm; // as the paper is named
+    double heightMm;
 };
 
 const Paper kPapers[] = {
-    {u"A4", 11906, 16837},      {u"A5", 8391, 11906},      {u"A3", 16837, 23811},
-    {u"B5", 10318, 14570},      {u"Letter", 12240, 15840}, {u"Legal", 12240, 20160},
-    {u"DIN lang", 6236, 12472}, {u"C5", 9184, 12983},
+    {u"A4", 11906, 16837, 210, 297},         {u"A5", 8391, 11906, 148, 210},
+    {u"A3", 16837, 23811, 297, 420},         {u"B5", 10318, 14570, 182, 257},
+    {u"Letter", 12240, 15840, 215.9, 279.4}, {u"Legal", 12240, 20160, 215.9, 355.6},
+    {u"DIN lang", 6236, 12472, 110, 220},    {u"C5", 9184, 12983, 162, 229},
 };
-
-double Mm(int twips)
-{
-    return twips * 25.4 / 1440;
-}
 
 int Twips(double mm)
 {
     return int(std::lround(mm / 25.4 * 1440));
+}
+
+// Twips in millimetres as they are shown: the shortest value with up to two decimals that comes
+// back to the same twips (1417 twips: 25,00 mm, not 24,99 mm).
+double ShownMillimetres(int twips)
+{
+    // A twip is less than two hundredths of a millimetre: two decimals always come back.
+    const double exact = twips * 25.4 / 1440;
+    for (const double scale : {1.0, 10.0})
+        if (const double shorter = std::round(exact * scale) / scale; Twips(shorter) == twips)
+            return shorter;
+    return std::round(exact * 100) / 100;
 }
 
 } // namespace
@@ -57,14 +67,15 @@ PageSetupDialog::PageSetupDialog(const PageMeasures& page, QWidget* parent)
     for (const Paper& paper : kPapers)
         m_format->addItem(QString::fromUtf16(paper.name));
     m_format->addItem(text::PaperUser);
-    m_width->setValue(Mm(page.width));
-    m_height->setValue(Mm(page.height));
-    m_left->setValue(Mm(page.left));
-    m_right->setValue(Mm(page.right));
-    m_top->setValue(Mm(page.top));
-    m_bottom->setValue(Mm(page.bottom));
+    m_width->setValue(ShownMillimetres(page.width));
+    m_height->setValue(ShownMillimetres(page.height));
+    m_left->setValue(ShownMillimetres(page.left));
+    m_right->setValue(ShownMillimetres(page.right));
+    m_top->setValue(ShownMillimetres(page.top));
+    m_bottom->setValue(ShownMillimetres(page.bottom));
     (page.width > page.height ? m_landscape : m_portrait)->setChecked(true);
     MatchFormat();
+    ShowNamedPaper();
 
     auto* paper = new QGroupBox(text::PaperSize, this);
     auto* paperForm = new QFormLayout(paper);
@@ -132,15 +143,27 @@ void PageSetupDialog::FixPaperFields()
 
 void PageSetupDialog::OnFormat()
 {
-    const int index = m_format->currentIndex();
     FixPaperFields();
-    if (index < 0 || index >= int(std::size(kPapers)))
+    ShowNamedPaper();
+}
+
+int PageSetupDialog::NamedPaper() const
+{
+    const int index = m_format->currentIndex();
+    return index >= 0 && index < int(std::size(kPapers)) ? index : -1;
+}
+
+void PageSetupDialog::ShowNamedPaper()
+{
+    // A named paper shows the size it is named by (A4: 210 × 297 mm), whatever its twips round to.
+    const int named = NamedPaper();
+    if (named < 0)
         return;
-    const Paper& p = kPapers[index];
+    const Paper* p = &kPapers[named];
     const bool landscape = m_landscape->isChecked();
     m_updating = true;
-    m_width->setValue(Mm(landscape ? p.height : p.width));
-    m_height->setValue(Mm(landscape ? p.width : p.height));
+    m_width->setValue(landscape ? p->heightMm : p->widthMm);
+    m_height->setValue(landscape ? p->widthMm : p->heightMm);
     m_updating = false;
 }
 
@@ -161,8 +184,12 @@ void PageSetupDialog::OnOrientation()
 
 PageMeasures PageSetupDialog::Measures() const
 {
-    return {.width = Twips(m_width->value()),
-            .height = Twips(m_height->value()),
+    // A named paper keeps its twips as letters have always stored them.
+    const int named = NamedPaper();
+    const Paper* p = named < 0 ? nullptr : &kPapers[named];
+    const bool landscape = m_width->value() > m_height->value();
+    return {.width = p ? (landscape ? p->height : p->width) : Twips(m_width->value()),
+            .height = p ? (landscape ? p->width : p->height) : Twips(m_height->value()),
             .left = Twips(m_left->value()),
             .top = Twips(m_top->value()),
             .right = Twips(m_right->value()),
@@ -178,6 +205,7 @@ void PageSetupDialog::ShowMillimetres(const QSizeF& paper, const QMarginsF& marg
     m_right->setValue(margins.right());
     m_bottom->setValue(margins.bottom());
     MatchFormat();
+    ShowNamedPaper();
 }
 
 QMarginsF PageSetupDialog::MarginsInMillimetres() const

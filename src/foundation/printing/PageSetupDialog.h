@@ -41,6 +41,9 @@ private:
     void OnOrientation();
     void MatchFormat();
     void FixPaperFields();
+    // The named paper chosen, as its place in the list; -1 for "Benutzerdefiniert".
+    int NamedPaper() const;
+    void ShowNamedPaper();
 
     QComboBox* m_format;
     QDoubleSpinBox* m_width;
