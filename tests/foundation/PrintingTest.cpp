@@ -746,3 +746,37 @@ TEST(PageSetupDialog, ShowsTwipsAsTheMillimetresTheyCameFrom)
         EXPECT_EQ(dialog.Measures().left, t);
     }
 }
+
+// "10" typed as the paper's width became 210,00 mm without a word when the field was left. A
+// length outside what a field takes is kept, named at OK, and the dialog stays on that field.
+TEST(PageSetupDialog, ALengthOutOfRangeIsNamedAtOk)
+{
+    PageSetupDialog dialog({.width = 11906, .height = 16837});
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* format = dialog.findChild<QComboBox*>();
+    ASSERT_NE(format, nullptr);
+    const int user = format->count() - 1;
+    format->setCurrentIndex(user);
+    emit format->activated(user);
+    const auto boxes = dialog.findChildren<QDoubleSpinBox*>();
+    ASSERT_EQ(boxes.size(), 6);
+    QDoubleSpinBox* width = boxes[0];
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("10"));
+    boxes[1]->setFocus(); // the field is left
+    EXPECT_EQ(width->text(), u"10,00 mm");
+    MessageScript script;
+    script.ExpectContaining(u"zwischen 20 mm und 600 mm"_qs);
+    dialog.accept();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    // Put right, it is taken.
+    width->setValue(100);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Measures().width, 5669);
+}

@@ -1,5 +1,6 @@
 #include "foundation/printing/PageSetupDialog.h"
 
+#include "foundation/Messages.h"
 #include "foundation/controls/numbers/CentimetreBox.h"
 #include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/WordProcessor.h"
@@ -32,6 +33,13 @@ const Paper kPapers[] = {
     {u"DIN lang", 6236, 12472, 110, 220},    {u"C5", 9184, 12983, 162, 229},
 };
 
+// What the fields take. The boxes themselves take more, so that a length typed outside is kept
+// and named at OK instead of being put back without a word.
+constexpr double kLeastPaper = 20;
+constexpr double kMostPaper = 600;
+constexpr double kMostMargin = 200;
+constexpr double kMostTyped = 9999.99;
+
 int Twips(double mm)
 {
     return int(std::lround(mm / 25.4 * 1440));
@@ -54,14 +62,14 @@ double ShownMillimetres(int twips)
 PageSetupDialog::PageSetupDialog(const PageMeasures& page, QWidget* parent)
     : QDialog(parent)
     , m_format(new QComboBox(this))
-    , m_width(MillimetreBox(20, 600, this))
-    , m_height(MillimetreBox(20, 600, this))
+    , m_width(MillimetreBox(0, kMostTyped, this))
+    , m_height(MillimetreBox(0, kMostTyped, this))
     , m_portrait(new QRadioButton(text::Portrait, this))
     , m_landscape(new QRadioButton(text::Landscape, this))
-    , m_left(MillimetreBox(0, 200, this))
-    , m_right(MillimetreBox(0, 200, this))
-    , m_top(MillimetreBox(0, 200, this))
-    , m_bottom(MillimetreBox(0, 200, this))
+    , m_left(MillimetreBox(0, kMostTyped, this))
+    , m_right(MillimetreBox(0, kMostTyped, this))
+    , m_top(MillimetreBox(0, kMostTyped, this))
+    , m_bottom(MillimetreBox(0, kMostTyped, this))
 {
     setWindowTitle(text::PageSetupTitle);
     for (const Paper& paper : kPapers)
@@ -98,7 +106,7 @@ PageSetupDialog::PageSetupDialog(const PageMeasures& page, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PageSetupDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -180,6 +188,33 @@ void PageSetupDialog::OnOrientation()
     m_width->setValue(b);
     m_height->setValue(a);
     m_updating = false;
+}
+
+void PageSetupDialog::accept()
+{
+    const struct
+    {
+        QDoubleSpinBox* box;
+        double least, most;
+    } fields[] = {{m_width, kLeastPaper, kMostPaper},
+                  {m_height, kLeastPaper, kMostPaper},
+                  {m_top, 0, kMostMargin},
+                  {m_bottom, 0, kMostMargin},
+                  {m_left, 0, kMostMargin},
+                  {m_right, 0, kMostMargin}};
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (const auto& field : fields) {
+        field.box->interpretText();
+        if (field.box->value() >= field.least && field.box->value() <= field.most)
+            continue;
+        ShowMessageText(text::EnterLengthBetween.Str().arg(german.toString(field.least, 'f', 0),
+                                                           german.toString(field.most, 'f', 0)),
+                        Buttons::Ok, Icon::Warning);
+        field.box->setFocus();
+        field.box->selectAll();
+        return;
+    }
+    QDialog::accept();
 }
 
 PageMeasures PageSetupDialog::Measures() const

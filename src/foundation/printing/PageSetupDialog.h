@@ -36,6 +36,9 @@ public:
     // The margins as shown, in millimetres, for a caller that keeps them finer than twips.
     QMarginsF MarginsInMillimetres() const;
 
+    // A length outside what its field takes is named, and the dialog stays.
+    void accept() override;
+
 private:
     void OnFormat();
     void OnOrientation();
