@@ -152,6 +152,37 @@ LaidOut Shown(const QString& text, Icon icon)
     return laid;
 }
 
+// The lines of a label's text as the label lays them out in a width, the widest and their height.
+struct Lines
+{
+    QStringList texts;
+    int widest = 0;
+    int height = 0;
+};
+
+Lines ShownLines(const QLabel& label, int width)
+{
+    QTextDocument document;
+    document.setDefaultFont(label.font());
+    document.setDocumentMargin(0);
+    QTextOption wrap = document.defaultTextOption();
+    wrap.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    document.setDefaultTextOption(wrap);
+    document.setTextWidth(width);
+    document.setPlainText(label.text());
+    Lines lines;
+    lines.height = int(std::ceil(document.size().height()));
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        for (int l = 0; l < layout->lineCount(); ++l) {
+            const QTextLine line = layout->lineAt(l);
+            lines.texts << block.text().mid(line.textStart(), line.textLength());
+            lines.widest = std::max(lines.widest, int(std::ceil(line.naturalTextWidth())));
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 // The look the program runs with: breeze icons, and a style that puts icons on the buttons of
@@ -317,20 +348,7 @@ TEST(ShowMessage, APathTooWideIsBrokenOnlyAfterASeparator)
         auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         ASSERT_NE(label, nullptr);
         labelWidth = label->width();
-        // The lines as the label lays them out.
-        QTextDocument document;
-        document.setDefaultFont(label->font());
-        document.setDocumentMargin(0);
-        document.setTextWidth(label->width());
-        document.setPlainText(label->text());
-        document.size(); // lays it out
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            QTextLayout* layout = block.layout();
-            for (int l = 0; l < layout->lineCount(); ++l) {
-                const QTextLine line = layout->lineAt(l);
-                lines << block.text().mid(line.textStart(), line.textLength());
-            }
-        }
+        lines = ShownLines(*label, label->width()).texts;
         // The whole text selected and copied, and a part across a break.
         QClipboard* clipboard = QGuiApplication::clipboard();
         const QString shown = label->text();
@@ -384,13 +402,8 @@ TEST(ShowMessageOnAWideScreen, EveryLineOfAPathIsShownWhole)
           u"Sued/Archiv der Jahre 2019 bis 2024/Bereinigte Bestaende/Ehemalige Grosskunden und "
           u"Partner/Ruecklaeufer/Kunden.tvn"_qs}) {
         SCOPED_TRACE(path.toStdString());
-        QStringList lines;
-        int textWidth = 0;
-        int widestLine = 0;
-        int textHeight = 0;
-        int labelHeight = 0;
-        int labelRight = 0;
-        int boxRight = 0;
+        Lines shown;
+        int textWidth = 0, labelHeight = 0, labelRight = 0, boxRight = 0;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
@@ -401,32 +414,16 @@ TEST(ShowMessageOnAWideScreen, EveryLineOfAPathIsShownWhole)
             labelHeight = label->contentsRect().height();
             // The lines as the label lays them out, in the room its text has.
             textWidth = label->contentsRect().width() - std::max(0, label->indent());
-            QTextDocument document;
-            document.setDefaultFont(label->font());
-            document.setDocumentMargin(0);
-            QTextOption wrap = document.defaultTextOption();
-            wrap.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
-            document.setDefaultTextOption(wrap);
-            document.setTextWidth(textWidth);
-            document.setPlainText(label->text());
-            textHeight = int(std::ceil(document.size().height()));
-            for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-                QTextLayout* layout = block.layout();
-                for (int l = 0; l < layout->lineCount(); ++l) {
-                    const QTextLine line = layout->lineAt(l);
-                    lines << block.text().mid(line.textStart(), line.textLength());
-                    widestLine = std::max(widestLine, int(std::ceil(line.naturalTextWidth())));
-                }
-            }
+            shown = ShownLines(*label, textWidth);
             box->accept();
         });
         ShowMessageText(head + path, Buttons::Ok, Icon::Error);
-        const QString joined = lines.join(u'|');
+        const std::string joined = shown.texts.join(u'|').toStdString();
         EXPECT_LE(labelRight, boxRight);
-        EXPECT_LE(widestLine, textWidth) << joined.toStdString();
-        EXPECT_LE(textHeight, labelHeight) << joined.toStdString();
-        ASSERT_FALSE(lines.isEmpty());
-        EXPECT_TRUE(lines.last().endsWith(u"Kunden.tvn")) << joined.toStdString();
+        EXPECT_LE(shown.widest, textWidth) << joined;
+        EXPECT_LE(shown.height, labelHeight) << joined;
+        ASSERT_FALSE(shown.texts.isEmpty());
+        EXPECT_TRUE(shown.texts.last().endsWith(u"Kunden.tvn")) << joined;
     }
 }
 
