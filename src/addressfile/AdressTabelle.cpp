@@ -574,11 +574,8 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
         return text::FileDoesNotExistColon.Str() +
                QString::fromStdString(dbase::CompanionPath(path.toStdString(), "DBT"));
     case AdressTabelle::Problem::NotDbf:
-        // No table at all: which file it was, and for a letter where letters are opened.
-        return say(text::NotATolvarinFile, true) +
-               (QFileInfo(path).suffix().compare(u"brf", Qt::CaseInsensitive) == 0
-                    ? text::LetterIsOpenedAsALetter.Str()
-                    : QString());
+        *id = text::NotATolvarinFile.id;
+        return NotATableText(path);
     case AdressTabelle::Problem::NotTolvarin:
         return say(text::NotATolvarinFile, true) + text::ForeignTableCanBeImported.Str();
     case AdressTabelle::Problem::NoRoomToIndex:
