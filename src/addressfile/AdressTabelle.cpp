@@ -574,7 +574,8 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
         return text::FileDoesNotExistColon.Str() +
                QString::fromStdString(dbase::CompanionPath(path.toStdString(), "DBT"));
     case AdressTabelle::Problem::NotDbf:
-        return say(text::NotADbfFile, false);
+        *id = text::NotATolvarinFile.id;
+        return NotATableText(path);
     case AdressTabelle::Problem::NotTolvarin:
         return say(text::NotATolvarinFile, true) + text::ForeignTableCanBeImported.Str();
     case AdressTabelle::Problem::NoRoomToIndex:

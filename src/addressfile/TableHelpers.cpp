@@ -77,6 +77,14 @@ std::string NativePath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+QString NotATableText(const QString& path)
+{
+    return text::NotATolvarinFile.Str() + path +
+           (QFileInfo(path).suffix().compare(u"brf", Qt::CaseInsensitive) == 0
+                ? text::LetterIsOpenedAsALetter.Str()
+                : QString());
+}
+
 std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
                                         OpenOutcome* outcome, const dbase::OpenOptions& options)
 {
@@ -93,7 +101,7 @@ std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
     if (!opened) {
         const QString damaged = DamagedTableText(opened.GetError(), path);
         if (opened.GetError().kind == dbase::ErrorKind::NotDataFile)
-            ShowMessageById(text::NotADbfFile, Buttons::Ok, Icon::Error);
+            ShowMessage({text::NotATolvarinFile.id, NotATableText(path), Buttons::Ok, Icon::Error});
         else if (!damaged.isEmpty())
             ShowMessageText(damaged, Buttons::Ok, Icon::Error);
         else

@@ -57,6 +57,9 @@ bool CloseTable(std::unique_ptr<dbase::Table>& table);
 // What is wrong with a damaged table's header, then the path; empty when the error names no such
 // damage.
 QString DamagedTableText(const dbase::Error& error, const QString& path);
+// The message for a file that is no table at all: no Tolvarin file, its path, and for a letter
+// where letters are opened.
+QString NotATableText(const QString& path);
 
 // A message about a file: the text, then the path (error icon).
 void ShowMessageWithPath(const Text& text, const QString& path);

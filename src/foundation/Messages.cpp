@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -181,6 +182,20 @@ void KeepCopiesPlain(QMessageBox& box)
     });
 }
 
+// What the box's layout puts beside its label: margins, the icon and the spacing.
+int WidthBesideLabel(QMessageBox& box, QLabel& label, int probe)
+{
+    QLayout* layout = box.layout();
+    if (!layout)
+        return 0;
+    label.setMinimumWidth(probe);
+    layout->invalidate();
+    const int besides = layout->totalMinimumSize().width() - probe;
+    label.setMinimumWidth(0);
+    layout->invalidate();
+    return std::max(0, besides);
+}
+
 // The box is made wide enough for the widest such line, as far as the screen allows, so that a
 // narrow screen does not break a figure in two or put it under its label, nor a path.
 void KeepRowsWhole(QMessageBox& box)
@@ -209,16 +224,25 @@ void KeepRowsWhole(QMessageBox& box)
     // where they would be cut at the box's edge.
     const int hardLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
     const int softLimit = std::min(screenWidth / 2, 500);
-    int width = std::min({widest + 1, screenWidth * 3 / 4, hardLimit});
-    if (widestOfAll > width)
-        width = std::min(std::max(width, std::min(widestOfAll, softLimit + 1)), hardLimit);
+    // The limits are the box's: the label has them less what stands beside it (the margins, the
+    // icon and the spacing), and its text less the label's own margins.
+    const int besides = WidthBesideLabel(box, *label, hardLimit);
+    const QMargins margins = label->contentsMargins();
+    const int chrome =
+        margins.left() + margins.right() + 2 * label->margin() + std::max(0, label->indent());
+    const int roomForLabel = hardLimit - besides;
+    int width = std::min({widest + 1 + chrome, screenWidth * 3 / 4, roomForLabel});
+    if (widestOfAll + chrome > width)
+        width =
+            std::min(std::max(width, std::min(widestOfAll + chrome, softLimit + 1)), roomForLabel);
     label->setMinimumWidth(width);
-    // A path wider than that is broken where a name ends, and the box keeps the width.
-    if (widest <= width)
+    // A path wider than the label's text is broken where a name ends, and the box keeps the
+    // width.
+    if (widest <= width - chrome)
         return;
     QStringList shown;
     for (const QString& line : lines) {
-        shown << (!line.contains(u'\t') && WidthOf(document, line) > width
+        shown << (!line.contains(u'\t') && WidthOf(document, line) > width - chrome
                       ? BrokenAtSeparators(line)
                       : line);
     }

@@ -37,7 +37,7 @@ TEST_F(TableHelpers, OpenTellsWhyATableDidNotOpen)
     EXPECT_FALSE(OpenTable(missing, 0, &outcome));
     EXPECT_EQ(outcome, OpenOutcome::Missing);
 
-    messages.Expect(text::NotADbfFile);
+    messages.ExpectContaining(text::NotATolvarinFile.Str() + text);
     EXPECT_FALSE(OpenTable(text, 0, &outcome));
     EXPECT_EQ(outcome, OpenOutcome::Failed);
 

@@ -87,7 +87,7 @@ TEST_F(DbaseExchange, AFileCutShortCountsWhatIsLeftInGoodGerman)
         {3, 2, u"Von ihren 3 Datensätzen sind nur 2 vorhanden."},
         {2, 1, u"Von ihren 2 Datensätzen ist nur einer vorhanden."},
         {2, 0, u"Von ihren 2 Datensätzen ist keiner vorhanden."},
-        {1, 0, u"Ihr einziger Datensatz ist nicht vorhanden."},
+        {1, 0, u"Der einzige Datensatz ist nicht vorhanden."},
     };
     for (int i = 0; i < 3; ++i)
         Add("Meier", "Köln", "1", "", "T");

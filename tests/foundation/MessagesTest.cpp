@@ -152,6 +152,37 @@ LaidOut Shown(const QString& text, Icon icon)
     return laid;
 }
 
+// The lines of a label's text as the label lays them out in a width, the widest and their height.
+struct Lines
+{
+    QStringList texts;
+    int widest = 0;
+    int height = 0;
+};
+
+Lines ShownLines(const QLabel& label, int width)
+{
+    QTextDocument document;
+    document.setDefaultFont(label.font());
+    document.setDocumentMargin(0);
+    QTextOption wrap = document.defaultTextOption();
+    wrap.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    document.setDefaultTextOption(wrap);
+    document.setTextWidth(width);
+    document.setPlainText(label.text());
+    Lines lines;
+    lines.height = int(std::ceil(document.size().height()));
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        for (int l = 0; l < layout->lineCount(); ++l) {
+            const QTextLine line = layout->lineAt(l);
+            lines.texts << block.text().mid(line.textStart(), line.textLength());
+            lines.widest = std::max(lines.widest, int(std::ceil(line.naturalTextWidth())));
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 // The look the program runs with: breeze icons, and a style that puts icons on the buttons of
@@ -317,20 +348,7 @@ TEST(ShowMessage, APathTooWideIsBrokenOnlyAfterASeparator)
         auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         ASSERT_NE(label, nullptr);
         labelWidth = label->width();
-        // The lines as the label lays them out.
-        QTextDocument document;
-        document.setDefaultFont(label->font());
-        document.setDocumentMargin(0);
-        document.setTextWidth(label->width());
-        document.setPlainText(label->text());
-        document.size(); // lays it out
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            QTextLayout* layout = block.layout();
-            for (int l = 0; l < layout->lineCount(); ++l) {
-                const QTextLine line = layout->lineAt(l);
-                lines << block.text().mid(line.textStart(), line.textLength());
-            }
-        }
+        lines = ShownLines(*label, label->width()).texts;
         // The whole text selected and copied, and a part across a break.
         QClipboard* clipboard = QGuiApplication::clipboard();
         const QString shown = label->text();
@@ -367,6 +385,46 @@ TEST(ShowMessage, APathTooWideIsBrokenOnlyAfterASeparator)
     EXPECT_EQ(copied[0], text);
     EXPECT_EQ(copied[1],
               text.mid(text.indexOf(u"GmbH 2"), text.indexOf(u"GmbH 9") - text.indexOf(u"GmbH 2")));
+}
+
+// On a 1600 pixels wide screen the label was made wider than the box let it be: a long path
+// with umlauts lost its last line ("Kunden.tvn"), one in plain letters ran past the box's edge.
+// Every line the label shows lies inside the box, whole, at its width.
+TEST(ShowMessageOnAWideScreen, EveryLineOfAPathIsShownWhole)
+{
+    if (QApplication::primaryScreen()->availableGeometry().width() < 1280)
+        GTEST_SKIP() << "needs a wide screen";
+    const QString head = u"Die Datei ist beschädigt: Die Satzlänge stimmt nicht mit der Summe der "
+                         u"Feldlängen überein.\n/home/eva/Daten/Kundenverwaltung Niederlassung "_qs;
+    for (const QString& path :
+         {u"Süd/Archiv der Jahre 2019 bis 2024/Bereinigte Bestände/Ehemalige Großkunden und "
+          u"Partner/Rückläufer/Kunden.tvn"_qs,
+          u"Sued/Archiv der Jahre 2019 bis 2024/Bereinigte Bestaende/Ehemalige Grosskunden und "
+          u"Partner/Ruecklaeufer/Kunden.tvn"_qs}) {
+        SCOPED_TRACE(path.toStdString());
+        Lines shown;
+        int textWidth = 0, labelHeight = 0, labelRight = 0, boxRight = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            labelRight = label->geometry().right();
+            boxRight = box->contentsRect().right();
+            labelHeight = label->contentsRect().height();
+            // The lines as the label lays them out, in the room its text has.
+            textWidth = label->contentsRect().width() - std::max(0, label->indent());
+            shown = ShownLines(*label, textWidth);
+            box->accept();
+        });
+        ShowMessageText(head + path, Buttons::Ok, Icon::Error);
+        const std::string joined = shown.texts.join(u'|').toStdString();
+        EXPECT_LE(labelRight, boxRight);
+        EXPECT_LE(shown.widest, textWidth) << joined;
+        EXPECT_LE(shown.height, labelHeight) << joined;
+        ASSERT_FALSE(shown.texts.isEmpty());
+        EXPECT_TRUE(shown.texts.last().endsWith(u"Kunden.tvn")) << joined;
+    }
 }
 
 // A narrow box broke "Es wurden 6 / Datensätze importiert." between the count and its noun: the

@@ -2,6 +2,7 @@
 #include "foundation/printing/LPrintPreview.h"
 #include "foundation/printing/LPrintable.h"
 #include "foundation/printing/PageLayout.h"
+#include "foundation/printing/PageSetupDialog.h"
 #include "foundation/printing/PreviewPages.h"
 #include "foundation/printing/PrintSettings.h"
 #include "foundation/printing/PrinterChoice.h"
@@ -16,7 +17,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -687,4 +690,93 @@ TEST(PageLayout, NarrowColumnsKeepTheRoomBesideTheirTexts)
     const std::vector<ColumnNeeds> headings = {{300, 400}, {900, 20, 0, 500}, {600, 20, 0, 300}};
     EXPECT_EQ(FitColumnsToPage({600, 5, 5}, headings, 100, 2000),
               (std::vector<int>{700, 600, 700}));
+}
+
+// A letter keeps its page in twips: 25 mm typed came back as 24,99 mm, A4 as 210,01 × 296,99 mm.
+// A length is shown as the shortest millimetres that give its twips again, a named paper in the
+// millimetres it is named by, and what is shown is stored as it was.
+TEST(PageSetupDialog, ShowsTwipsAsTheMillimetresTheyCameFrom)
+{
+    const auto twips = [](double mm) { return int(std::lround(mm / 25.4 * 1440)); };
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const auto shown = [&](double mm) { return german.toString(mm, 'f', 2) + u" mm"_qs; };
+    // Whole and tenth millimetres, as a user types them, come back as typed.
+    for (int tenths = 0; tenths + 3 <= 2000; tenths += 4) {
+        const double mm[] = {tenths / 10.0, (tenths + 1) / 10.0, (tenths + 2) / 10.0,
+                             (tenths + 3) / 10.0};
+        const PageMeasures page{.width = 11906,
+                                .height = 16837,
+                                .left = twips(mm[0]),
+                                .top = twips(mm[1]),
+                                .right = twips(mm[2]),
+                                .bottom = twips(mm[3])};
+        PageSetupDialog dialog(page);
+        const auto boxes = dialog.findChildren<QDoubleSpinBox*>();
+        ASSERT_EQ(boxes.size(), 6);
+        QStringList margins, expected;
+        for (const QDoubleSpinBox* box : boxes.mid(2))
+            margins << box->text();
+        for (const double m : mm)
+            expected << shown(m);
+        margins.sort();
+        expected.sort();
+        ASSERT_EQ(margins.join(u" | ").toStdString(), expected.join(u" | ").toStdString());
+        ASSERT_EQ(dialog.Measures(), page) << tenths;
+    }
+    // A4 upright and turned, in its own millimetres, stored as letters store it.
+    for (const bool turned : {false, true}) {
+        const PageMeasures page{.width = turned ? 16837 : 11906,
+                                .height = turned ? 11906 : 16837,
+                                .left = 1417,
+                                .top = 1417,
+                                .right = 1417,
+                                .bottom = 1417};
+        PageSetupDialog dialog(page);
+        const auto boxes = dialog.findChildren<QDoubleSpinBox*>();
+        ASSERT_EQ(boxes.size(), 6);
+        EXPECT_EQ(dialog.findChild<QComboBox*>()->currentText(), u"A4");
+        EXPECT_EQ(boxes[0]->text(), shown(turned ? 297 : 210));
+        EXPECT_EQ(boxes[1]->text(), shown(turned ? 210 : 297));
+        EXPECT_EQ(boxes[2]->text(), shown(25));
+        EXPECT_EQ(dialog.Measures(), page);
+    }
+    // Any twips a file holds are shown with two decimals at most and stored unchanged.
+    for (int t = 0; t <= 11339; t += 37) {
+        PageSetupDialog dialog({.width = 11906, .height = 16837, .left = t});
+        EXPECT_EQ(dialog.Measures().left, t);
+    }
+}
+
+// "10" typed as the paper's width became 210,00 mm without a word when the field was left. A
+// length outside what a field takes is kept, named at OK, and the dialog stays on that field.
+TEST(PageSetupDialog, ALengthOutOfRangeIsNamedAtOk)
+{
+    PageSetupDialog dialog({.width = 11906, .height = 16837});
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* format = dialog.findChild<QComboBox*>();
+    ASSERT_NE(format, nullptr);
+    const int user = format->count() - 1;
+    format->setCurrentIndex(user);
+    emit format->activated(user);
+    const auto boxes = dialog.findChildren<QDoubleSpinBox*>();
+    ASSERT_EQ(boxes.size(), 6);
+    QDoubleSpinBox* width = boxes[0];
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("10"));
+    boxes[1]->setFocus(); // the field is left
+    EXPECT_EQ(width->text(), u"10,00 mm");
+    MessageScript script;
+    script.ExpectContaining(u"zwischen 20 mm und 600 mm"_qs);
+    dialog.accept();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    // Put right, it is taken.
+    width->setValue(100);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Measures().width, 5669);
 }

@@ -705,12 +705,14 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
 TEST_F(AddressWindow, ALetterChosenToOpenIsToldToBeNoAddressFile)
 {
     // "Datei › Öffnen" opens address files: a letter chosen among all files is no table, which
-    // is what the user is told, rather than that its mask is missing.
+    // is what the user is told, rather than that its mask is missing: with its path and where a
+    // letter is opened ("keine DBF-Datei" named neither).
     ASSERT_TRUE(Start({WriteSample(2)}));
     const QString letter = WriteSampleLetter(Folder());
     ASSERT_FALSE(letter.isEmpty());
     ChooseInFileDialog(letter);
-    Messages().ExpectContaining(text::NotADbfFile.Str());
+    Messages().ExpectContaining(text::NotATolvarinFile.Str() + letter +
+                                text::LetterIsOpenedAsALetter.Str());
     ASSERT_TRUE(Trigger(command::OpenFile));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Documents::OfKind(DocumentKind::Address).size(), 1u);

@@ -1,5 +1,6 @@
 #include "foundation/printing/PageSetupDialog.h"
 
+#include "foundation/Messages.h"
 #include "foundation/controls/numbers/CentimetreBox.h"
 #include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/WordProcessor.h"
@@ -19,24 +20,41 @@ namespace {
 struct Paper
 {
     const char16_t* name;
-    int width; // twips, upright
+    int width; // twips, upright, as letters store them
     int height;
+    double widthMm; // as the paper is named
+    double heightMm;
 };
 
 const Paper kPapers[] = {
-    {u"A4", 11906, 16837},      {u"A5", 8391, 11906},      {u"A3", 16837, 23811},
-    {u"B5", 10318, 14570},      {u"Letter", 12240, 15840}, {u"Legal", 12240, 20160},
-    {u"DIN lang", 6236, 12472}, {u"C5", 9184, 12983},
+    {u"A4", 11906, 16837, 210, 297},         {u"A5", 8391, 11906, 148, 210},
+    {u"A3", 16837, 23811, 297, 420},         {u"B5", 10318, 14570, 182, 257},
+    {u"Letter", 12240, 15840, 215.9, 279.4}, {u"Legal", 12240, 20160, 215.9, 355.6},
+    {u"DIN lang", 6236, 12472, 110, 220},    {u"C5", 9184, 12983, 162, 229},
 };
 
-double Mm(int twips)
-{
-    return twips * 25.4 / 1440;
-}
+// What the fields take. The boxes themselves take more, so that a length typed outside is kept
+// and named at OK instead of being put back without a word.
+constexpr double kLeastPaper = 20;
+constexpr double kMostPaper = 600;
+constexpr double kMostMargin = 200;
+constexpr double kMostTyped = 9999.99;
 
 int Twips(double mm)
 {
     return int(std::lround(mm / 25.4 * 1440));
+}
+
+// Twips in millimetres as they are shown: the shortest value with up to two decimals that comes
+// back to the same twips (1417 twips: 25,00 mm, not 24,99 mm).
+double ShownMillimetres(int twips)
+{
+    // A twip is less than two hundredths of a millimetre: two decimals always come back.
+    const double exact = twips * 25.4 / 1440;
+    for (const double scale : {1.0, 10.0})
+        if (const double shorter = std::round(exact * scale) / scale; Twips(shorter) == twips)
+            return shorter;
+    return std::round(exact * 100) / 100;
 }
 
 } // namespace
@@ -44,27 +62,28 @@ int Twips(double mm)
 PageSetupDialog::PageSetupDialog(const PageMeasures& page, QWidget* parent)
     : QDialog(parent)
     , m_format(new QComboBox(this))
-    , m_width(MillimetreBox(20, 600, this))
-    , m_height(MillimetreBox(20, 600, this))
+    , m_width(MillimetreBox(0, kMostTyped, this))
+    , m_height(MillimetreBox(0, kMostTyped, this))
     , m_portrait(new QRadioButton(text::Portrait, this))
     , m_landscape(new QRadioButton(text::Landscape, this))
-    , m_left(MillimetreBox(0, 200, this))
-    , m_right(MillimetreBox(0, 200, this))
-    , m_top(MillimetreBox(0, 200, this))
-    , m_bottom(MillimetreBox(0, 200, this))
+    , m_left(MillimetreBox(0, kMostTyped, this))
+    , m_right(MillimetreBox(0, kMostTyped, this))
+    , m_top(MillimetreBox(0, kMostTyped, this))
+    , m_bottom(MillimetreBox(0, kMostTyped, this))
 {
     setWindowTitle(text::PageSetupTitle);
     for (const Paper& paper : kPapers)
         m_format->addItem(QString::fromUtf16(paper.name));
     m_format->addItem(text::PaperUser);
-    m_width->setValue(Mm(page.width));
-    m_height->setValue(Mm(page.height));
-    m_left->setValue(Mm(page.left));
-    m_right->setValue(Mm(page.right));
-    m_top->setValue(Mm(page.top));
-    m_bottom->setValue(Mm(page.bottom));
+    m_width->setValue(ShownMillimetres(page.width));
+    m_height->setValue(ShownMillimetres(page.height));
+    m_left->setValue(ShownMillimetres(page.left));
+    m_right->setValue(ShownMillimetres(page.right));
+    m_top->setValue(ShownMillimetres(page.top));
+    m_bottom->setValue(ShownMillimetres(page.bottom));
     (page.width > page.height ? m_landscape : m_portrait)->setChecked(true);
     MatchFormat();
+    ShowNamedPaper();
 
     auto* paper = new QGroupBox(text::PaperSize, this);
     auto* paperForm = new QFormLayout(paper);
@@ -87,7 +106,7 @@ PageSetupDialog::PageSetupDialog(const PageMeasures& page, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PageSetupDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -132,15 +151,27 @@ void PageSetupDialog::FixPaperFields()
 
 void PageSetupDialog::OnFormat()
 {
-    const int index = m_format->currentIndex();
     FixPaperFields();
-    if (index < 0 || index >= int(std::size(kPapers)))
+    ShowNamedPaper();
+}
+
+int PageSetupDialog::NamedPaper() const
+{
+    const int index = m_format->currentIndex();
+    return index >= 0 && index < int(std::size(kPapers)) ? index : -1;
+}
+
+void PageSetupDialog::ShowNamedPaper()
+{
+    // A named paper shows the size it is named by (A4: 210 × 297 mm), whatever its twips round to.
+    const int named = NamedPaper();
+    if (named < 0)
         return;
-    const Paper& p = kPapers[index];
+    const Paper* p = &kPapers[named];
     const bool landscape = m_landscape->isChecked();
     m_updating = true;
-    m_width->setValue(Mm(landscape ? p.height : p.width));
-    m_height->setValue(Mm(landscape ? p.width : p.height));
+    m_width->setValue(landscape ? p->heightMm : p->widthMm);
+    m_height->setValue(landscape ? p->widthMm : p->heightMm);
     m_updating = false;
 }
 
@@ -159,10 +190,41 @@ void PageSetupDialog::OnOrientation()
     m_updating = false;
 }
 
+void PageSetupDialog::accept()
+{
+    const struct
+    {
+        QDoubleSpinBox* box;
+        double least, most;
+    } fields[] = {{m_width, kLeastPaper, kMostPaper},
+                  {m_height, kLeastPaper, kMostPaper},
+                  {m_top, 0, kMostMargin},
+                  {m_bottom, 0, kMostMargin},
+                  {m_left, 0, kMostMargin},
+                  {m_right, 0, kMostMargin}};
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (const auto& field : fields) {
+        field.box->interpretText();
+        if (field.box->value() >= field.least && field.box->value() <= field.most)
+            continue;
+        ShowMessageText(text::EnterLengthBetween.Str().arg(german.toString(field.least, 'f', 0),
+                                                           german.toString(field.most, 'f', 0)),
+                        Buttons::Ok, Icon::Warning);
+        field.box->setFocus();
+        field.box->selectAll();
+        return;
+    }
+    QDialog::accept();
+}
+
 PageMeasures PageSetupDialog::Measures() const
 {
-    return {.width = Twips(m_width->value()),
-            .height = Twips(m_height->value()),
+    // A named paper keeps its twips as letters have always stored them.
+    const int named = NamedPaper();
+    const Paper* p = named < 0 ? nullptr : &kPapers[named];
+    const bool landscape = m_width->value() > m_height->value();
+    return {.width = p ? (landscape ? p->height : p->width) : Twips(m_width->value()),
+            .height = p ? (landscape ? p->width : p->height) : Twips(m_height->value()),
             .left = Twips(m_left->value()),
             .top = Twips(m_top->value()),
             .right = Twips(m_right->value()),
@@ -178,6 +240,7 @@ void PageSetupDialog::ShowMillimetres(const QSizeF& paper, const QMarginsF& marg
     m_right->setValue(margins.right());
     m_bottom->setValue(margins.bottom());
     MatchFormat();
+    ShowNamedPaper();
 }
 
 QMarginsF PageSetupDialog::MarginsInMillimetres() const

@@ -36,11 +36,17 @@ public:
     // The margins as shown, in millimetres, for a caller that keeps them finer than twips.
     QMarginsF MarginsInMillimetres() const;
 
+    // A length outside what its field takes is named, and the dialog stays.
+    void accept() override;
+
 private:
     void OnFormat();
     void OnOrientation();
     void MatchFormat();
     void FixPaperFields();
+    // The named paper chosen, as its place in the list; -1 for "Benutzerdefiniert".
+    int NamedPaper() const;
+    void ShowNamedPaper();
 
     QComboBox* m_format;
     QDoubleSpinBox* m_width;

@@ -17,7 +17,7 @@ inline constexpr Text TableIncompleteOneLeft{
 inline constexpr Text TableIncompleteNoneLeft{
     0, u"Die Datei ist unvollständig: Von ihren %2 Datensätzen ist keiner vorhanden.\n"};
 inline constexpr Text TableIncompleteOnlyOne{
-    0, u"Die Datei ist unvollständig: Ihr einziger Datensatz ist nicht vorhanden.\n"};
+    0, u"Die Datei ist unvollständig: Der einzige Datensatz ist nicht vorhanden.\n"};
 // A new record would go over what the file still holds of the first record it lost.
 inline constexpr Text TableIncompleteNoAppend{
     0,
@@ -39,7 +39,7 @@ inline constexpr Text PartOfALostRecordKept{
 // A table whose header contradicts itself, refused before anything is read or written; the path
 // follows.
 inline constexpr Text TableHeaderBeyondFile{
-    0, u"Die Datei ist beschädigt: Ihr Dateikopf gibt eine Länge an, die über das Dateiende "
+    0, u"Die Datei ist beschädigt: Der Dateikopf gibt eine Länge an, die über das Dateiende "
        u"hinausreicht.\n"};
 inline constexpr Text TableHeaderLengthWrong{
     0, u"Die Datei ist beschädigt: Die Länge ihres Dateikopfs passt nicht zu ihren "
@@ -47,7 +47,7 @@ inline constexpr Text TableHeaderLengthWrong{
 inline constexpr Text TableFieldLengthWrong{
     0, u"Die Datei ist beschädigt: Ein Feld hat eine Länge, die sein Feldtyp nicht zulässt.\n"};
 inline constexpr Text TableRecordLengthWrong{
-    0, u"Die Datei ist beschädigt: Ihre Satzlänge stimmt nicht mit der Summe der Feldlängen "
+    0, u"Die Datei ist beschädigt: Die Satzlänge stimmt nicht mit der Summe der Feldlängen "
        u"überein.\n"};
 inline constexpr Text FileBuildFailed{20115, u"Fehler während des Aufbaus der Datei:\n"};
 inline constexpr Text FileCloseFailed{20119, u"Fehler beim Schließen der Datei!"};

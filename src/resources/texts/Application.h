@@ -70,6 +70,11 @@ inline constexpr Text ForeignTableCanBeImported{
     0, u"\n\nDie Datensätze einer anderen dBASE-Tabelle können Sie mit "
        u"\u201EDatei\u00A0>\u00A0Importieren...\u201C in eine "
        u"geöffnete Adressdatei übernehmen."};
+// Said after NotATolvarinFile and the path when a letter was chosen to be opened as an address
+// file.
+inline constexpr Text LetterIsOpenedAsALetter{
+    0, u"\n\nDie Datei ist ein Brief. Briefe öffnen Sie mit Bearbeiten > Einzelbrief oder mit "
+       u"Format > Brief- und E-Mail-Vorlagen."};
 inline constexpr Text CannotOpenExclusively{
     20117, u"Die Datei konnte nicht exklusiv geöffnet werden! Die Datei ist gesperrt."};
 inline constexpr Text ReallyDeleteFile{20268, u"Wollen Sie wirklich die Datei löschen?"};

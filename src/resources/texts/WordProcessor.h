@@ -75,6 +75,9 @@ inline constexpr Text Points{0, u" pt"};
 inline constexpr Text EnterNumberBetween{
     0, u"Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein."};
 inline constexpr Text EnterDecimalBetween{0, u"Bitte geben Sie eine Zahl zwischen %1 und %2 ein."};
+// A length typed outside what the field takes, with the least and the most.
+inline constexpr Text EnterLengthBetween{
+    0, u"Bitte geben Sie einen Wert zwischen %1 mm und %2 mm ein."};
 inline constexpr Text FirstPageDifferent{0, u"&Erste Seite unterschiedlich"};
 inline constexpr Text ParagraphTitle{0, u"Absatz"};
 inline constexpr Text Indents{0, u"Einzüge"};
