@@ -73,8 +73,8 @@ inline constexpr Text ForeignTableCanBeImported{
 // Said after NotATolvarinFile and the path when a letter was chosen to be opened as an address
 // file.
 inline constexpr Text LetterIsOpenedAsALetter{
-    0, u"\n\nDie Datei ist ein Brief. Briefe öffnen Sie mit Bearbeiten > Einzelbrief oder mit "
-       u"Format > Brief- und E-Mail-Vorlagen."};
+    0, u"\n\nDie Datei ist ein Brief. Briefe öffnen Sie mit Bearbeiten\u00A0>\u00A0Einzelbrief "
+       u"oder mit Format\u00A0>\u00A0Brief- und E-Mail-Vorlagen."};
 inline constexpr Text CannotOpenExclusively{
     20117, u"Die Datei konnte nicht exklusiv geöffnet werden! Die Datei ist gesperrt."};
 inline constexpr Text ReallyDeleteFile{20268, u"Wollen Sie wirklich die Datei löschen?"};
