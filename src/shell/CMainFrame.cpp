@@ -210,7 +210,17 @@ QMdiSubWindow* CMainFrame::AddWindow(Document& document)
         }
     }
     m_documents[sub] = &document;
-    connect(sub, &QObject::destroyed, this, [this, sub] {
+    MarkOpened(*sub);
+    // Windows of one title show their numbers as they come, go and are named anew.
+    const auto renumber = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!m_closing)
+                ShowWindowNumbers();
+        });
+    };
+    connect(document.Window(), &QWidget::windowTitleChanged, sub, renumber);
+    connect(sub, &QObject::destroyed, this, [this, sub, renumber] {
+        renumber();
         m_documents.erase(sub);
         if (m_documents.empty())
             OnWindowActivated(nullptr);
@@ -223,6 +233,7 @@ QMdiSubWindow* CMainFrame::AddWindow(Document& document)
     if (layout())
         layout()->activate();
     FillWindowArea({sub});
+    renumber();
     return sub;
 }
 
@@ -288,6 +299,7 @@ void CMainFrame::ListWindow(QWidget& window)
     std::erase_if(m_beside, [](const QPointer<QWidget>& listed) { return listed.isNull(); });
     if (std::find(m_beside.begin(), m_beside.end(), &window) == m_beside.end())
         m_beside.emplace_back(&window);
+    MarkOpened(window);
 }
 
 QList<QWidget*> CMainFrame::ListedWindows() const
@@ -302,17 +314,81 @@ QList<QWidget*> CMainFrame::ListedWindows() const
     return listed;
 }
 
+namespace {
+const char* const OpenedAt = "tolvarinOpenedAt";
+const char* const SameTitleNumber = "tolvarinSameTitleNumber";
+} // namespace
+
+void CMainFrame::MarkOpened(QWidget& window) const
+{
+    if (!window.property(OpenedAt).isValid())
+        window.setProperty(OpenedAt, ++m_opened);
+}
+
 QStringList CMainFrame::ListedTitles() const
 {
+    const QList<QWidget*> windows = ListedWindows();
     QStringList titles;
-    for (const QWidget* window : ListedWindows())
-        titles << LApplication::ShownTitle(*window);
+    for (QWidget* window : windows) {
+        MarkOpened(*window);
+        // An area's window shows its content's title, and the number the list gives it.
+        const auto* sub = qobject_cast<QMdiSubWindow*>(window);
+        titles << LApplication::ShownTitle(sub && sub->widget() ? *sub->widget() : *window);
+    }
     QStringList listed = titles;
+    QStringList done;
     for (qsizetype at = 0; at < titles.size(); ++at) {
-        if (titles.count(titles[at]) > 1)
-            listed[at] += u':' + QString::number(titles.mid(0, at).count(titles[at]) + 1);
+        const QString& title = titles[at];
+        if (done.contains(title) || titles.count(title) < 2)
+            continue;
+        done << title;
+        // Windows of one title keep the number they were given for as long as they are open;
+        // one that has none takes the lowest free one, in the order the windows were opened.
+        QList<qsizetype> same;
+        for (qsizetype other = at; other < titles.size(); ++other) {
+            if (titles[other] == title)
+                same << other;
+        }
+        std::ranges::sort(same, {}, [&windows](qsizetype index) {
+            return windows[index]->property(OpenedAt).toULongLong();
+        });
+        QList<int> taken;
+        QList<qsizetype> unnumbered;
+        for (const qsizetype index : same) {
+            const int number = windows[index]->property(SameTitleNumber).toInt();
+            if (number > 0 && !taken.contains(number))
+                taken << number;
+            else
+                unnumbered << index;
+        }
+        for (const qsizetype index : unnumbered) {
+            int number = 1;
+            while (taken.contains(number))
+                ++number;
+            taken << number;
+            windows[index]->setProperty(SameTitleNumber, number);
+        }
+        for (const qsizetype index : same)
+            listed[index] +=
+                u':' + QString::number(windows[index]->property(SameTitleNumber).toInt());
     }
     return listed;
+}
+
+void CMainFrame::ShowWindowNumbers()
+{
+    const QList<QWidget*> windows = ListedWindows();
+    const QStringList titles = ListedTitles();
+    for (qsizetype at = 0; at < windows.size(); ++at) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(windows[at]);
+        if (!sub || !sub->widget())
+            continue;
+        const QWidget& content = *sub->widget();
+        const QString wanted =
+            titles[at] == LApplication::ShownTitle(content) ? content.windowTitle() : titles[at];
+        if (sub->windowTitle() != wanted)
+            sub->setWindowTitle(wanted);
+    }
 }
 
 void CMainFrame::ActivateWindowByIndex(int index)

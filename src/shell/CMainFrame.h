@@ -83,8 +83,8 @@ public:
     void ListWindow(QWidget& window);
     // The entries of the window list and of the chooser: the area's windows, then those beside.
     QList<QWidget*> ListedWindows() const;
-    // Their titles as the list shows them: windows of one title are told apart by ":1", ":2"
-    // in the order listed.
+    // Their titles as the list shows them: windows of one title are told apart by ":1", ":2",
+    // each keeping its number for as long as it is open.
     QStringList ListedTitles() const;
     void ActivateWindowByIndex(int index);
 
@@ -121,6 +121,10 @@ private:
     // Gives a window that the window system made anew (as Qt does when the first web page comes
     // into a shown window) the state it had before: maximised stays maximised.
     void KeepStateOfNewWindow();
+    // Notes when a window came, for the numbers of windows of one title.
+    void MarkOpened(QWidget& window) const;
+    // Gives the area's windows of one title their numbers in their title bars.
+    void ShowWindowNumbers();
 
     QMdiArea* m_area;
     StatusPanes* m_status;
@@ -131,6 +135,7 @@ private:
     DocumentKind m_menuKind = DocumentKind::Address;
     Document* m_statusOwner = nullptr; // the window whose texts the status bar shows
     bool m_closing = false;
+    mutable quint64 m_opened = 0; // windows opened so far
     bool m_painted = false;
     bool m_changingBars = false; // the window area follows the bars once, when all have changed
     QSize m_filled;              // the size last given to the windows that fill the window area

@@ -5,6 +5,7 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
+#include "foundation/LApplication.h"
 #include "pictures/BildDoc.h"
 #include "pictures/BildView.h"
 #include "pictures/BildZoomBox.h"
@@ -27,6 +28,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -298,7 +300,8 @@ TEST_F(Pictures, ThePictureWindowsStatusLineTakesRoomOnlyWithAPicture)
 }
 
 // Two pictures of one name from different folders stand side by side under one title: the window
-// list and the chooser tell them apart, in the order they are listed.
+// list and the chooser tell them apart, each by the number it came with, which stays when the
+// other is chosen.
 TEST_F(Pictures, WindowsOfOneTitleAreToldApartInTheWindowList)
 {
     ASSERT_TRUE(Start({WriteSample(1)}));
@@ -308,24 +311,49 @@ TEST_F(Pictures, WindowsOfOneTitleAreToldApartInTheWindowList)
         WritePicture(Folder() + QStringLiteral("/zwei"), QStringLiteral("bild.png"), {20, 10}));
     ASSERT_TRUE(first && second);
     QApplication::processEvents();
-    const QStringList titles = CMainFrame::Instance()->ListedTitles();
-    ASSERT_EQ(titles.size(), 3);
-    EXPECT_EQ(titles[0], u"bild.png:1");
-    EXPECT_EQ(titles[1], u"bild.png:2");
-    EXPECT_FALSE(titles[2].contains(u':'));
+    CMainFrame& frame = *CMainFrame::Instance();
     // The entries of "Fenster" as the user opens it.
-    QStringList entries;
-    for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
-        if (!popup->menu() || popup->text() != text::MenuWindow.Str())
-            continue;
-        emit popup->menu()->aboutToShow();
-        for (const QAction* action : popup->menu()->actions()) {
-            const int id = action->data().toInt();
-            if (id >= command::WindowFirst.id && id < command::WindowFirst.id + 9)
-                entries << action->text().section(u' ', 1);
+    const auto entries = [&frame] {
+        QStringList shown;
+        for (QAction* popup : frame.menuBar()->actions()) {
+            if (!popup->menu() || popup->text() != text::MenuWindow.Str())
+                continue;
+            emit popup->menu()->aboutToShow();
+            for (const QAction* action : popup->menu()->actions()) {
+                const int id = action->data().toInt();
+                if (id >= command::WindowFirst.id && id < command::WindowFirst.id + 9)
+                    shown << action->text().section(u' ', 1);
+            }
         }
+        return shown;
+    };
+    QStringList titles = frame.ListedTitles();
+    ASSERT_EQ(titles.size(), 3);
+    // The active window, opened last, comes first.
+    EXPECT_EQ(titles[0], u"bild.png:2");
+    EXPECT_EQ(titles[1], u"bild.png:1");
+    EXPECT_FALSE(titles[2].contains(u':'));
+    EXPECT_EQ(entries().mid(0, 2), titles.mid(0, 2));
+    // Their title bars show the numbers too.
+    const auto barTitles = [&frame] {
+        QStringList shown;
+        for (const QMdiSubWindow* window : frame.VisibleWindows())
+            shown << LApplication::ShownTitle(*window);
+        return shown;
+    };
+    EXPECT_EQ(barTitles(), titles);
+    for (int round = 0; round < 2; ++round) {
+        frame.ActivateWindowByIndex(1);
+        QApplication::processEvents();
+        titles = frame.ListedTitles();
+        EXPECT_EQ(titles[0], round == 0 ? u"bild.png:1" : u"bild.png:2");
+        EXPECT_EQ(titles[1], round == 0 ? u"bild.png:2" : u"bild.png:1");
+        EXPECT_EQ(entries().mid(0, 2), titles.mid(0, 2));
+        EXPECT_EQ(barTitles(), titles);
     }
-    EXPECT_EQ(entries.mid(0, 2), titles.mid(0, 2));
+    // The one left of that title needs no number.
     EXPECT_TRUE(first->CloseFile(false));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !barTitles().join(u' ').contains(u':'); }, 2000));
+    EXPECT_FALSE(frame.ListedTitles().join(u' ').contains(u':'));
     EXPECT_TRUE(second->CloseFile(false));
 }
