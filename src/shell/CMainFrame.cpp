@@ -410,6 +410,7 @@ void CMainFrame::ActivateWindowByIndex(int index)
     if (active && !active->isMaximized() && sub->isMinimized())
         sub->showNormal();
     m_area->setActiveSubWindow(sub);
+    ScrollIntoView(*sub);
     // The main window comes in front of a window beside it that had the focus.
     activateWindow();
 }
@@ -432,6 +433,10 @@ void CMainFrame::OnWindowActivated(QMdiSubWindow* window)
         m_menuKind = kind;
         RefreshMenus();
     }
+    // A window chosen by key or from a menu comes into sight; one the mouse picks stays where
+    // it is under the pointer.
+    if (window && QApplication::mouseButtons() == Qt::NoButton)
+        ScrollIntoView(*window);
     if (newOwner && !statusBar()->currentMessage().isEmpty()) {
         // Nor the tip of a menu entry or tool button: one hovered before, or one the new tool
         // bar put under the resting pointer, would stand under a window the user has not yet
@@ -440,6 +445,24 @@ void CMainFrame::OnWindowActivated(QMdiSubWindow* window)
         m_statusOwner->ShowStatusTexts();
     }
     CommandRouter::Instance().ScheduleUpdate();
+}
+
+void CMainFrame::ScrollIntoView(QMdiSubWindow& window)
+{
+    if (window.isMaximized() || !window.isVisible())
+        return;
+    const QRect shown = m_area->viewport()->rect();
+    const QRect placed = window.geometry();
+    // The far edge comes in as far as the near one (with the title) stays in sight.
+    const auto follow = [](QScrollBar* bar, int low, int high, int size) {
+        int shift = high > size ? high - size : 0;
+        if (low - shift < 0)
+            shift = low;
+        if (shift != 0)
+            bar->setValue(bar->value() + shift);
+    };
+    follow(m_area->horizontalScrollBar(), placed.left(), placed.right() + 1, shown.width());
+    follow(m_area->verticalScrollBar(), placed.top(), placed.bottom() + 1, shown.height());
 }
 
 void CMainFrame::RefreshMenus()

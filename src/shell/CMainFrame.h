@@ -118,6 +118,8 @@ private:
     void RunAfterPaintJobs();
     QToolBar* ToolBarFor(DocumentKind kind);
     void OnWindowActivated(QMdiSubWindow* window);
+    // Scrolls the window area so that the window is in sight, as far as it fits.
+    void ScrollIntoView(QMdiSubWindow& window);
     // Gives a window that the window system made anew (as Qt does when the first web page comes
     // into a shown window) the state it had before: maximised stays maximised.
     void KeepStateOfNewWindow();

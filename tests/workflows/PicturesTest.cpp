@@ -28,6 +28,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -356,4 +357,41 @@ TEST_F(Pictures, WindowsOfOneTitleAreToldApartInTheWindowList)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !barTitles().join(u' ').contains(u':'); }, 2000));
     EXPECT_FALSE(frame.ListedTitles().join(u' ').contains(u':'));
     EXPECT_TRUE(second->CloseFile(false));
+}
+
+// A window that lies outside the scrolled window area comes into sight when it is chosen from
+// "Fenster" or by the key for the next window.
+TEST_F(Pictures, AWindowChosenOutsideTheScrolledAreaComesIntoSight)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    BildDoc* picture = BildDoc::Open(WritePicture(Folder(), QStringLiteral("bild.png"), {20, 10}));
+    ASSERT_TRUE(picture);
+    QApplication::processEvents();
+    CMainFrame& frame = *CMainFrame::Instance();
+    QMdiArea& area = frame.WindowArea();
+    const QList<QMdiSubWindow*> windows = frame.VisibleWindows();
+    ASSERT_EQ(windows.size(), 2);
+    QMdiSubWindow* far = windows[1];
+    for (QMdiSubWindow* window : windows) {
+        window->showNormal();
+        window->resize(200, 150);
+        window->move(0, 0);
+    }
+    far->move(area.viewport()->width() + 300, area.viewport()->height() + 200);
+    QApplication::processEvents();
+    const auto inSight = [&area](const QMdiSubWindow* window) {
+        return area.viewport()->rect().contains(window->geometry());
+    };
+    ASSERT_FALSE(inSight(far));
+    frame.ActivateWindowByIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(area.currentSubWindow(), far);
+    EXPECT_TRUE(inSight(far));
+    // Back to the first, scrolled out of sight meanwhile, by the next window's key.
+    ASSERT_FALSE(inSight(windows[0]));
+    area.activateNextSubWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(area.currentSubWindow(), windows[0]);
+    EXPECT_TRUE(inSight(windows[0]));
+    EXPECT_TRUE(picture->CloseFile(false));
 }
