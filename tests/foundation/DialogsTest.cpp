@@ -492,15 +492,16 @@ TEST(AccessKeys, AnUnclaimedAltLetterTypesNothing)
 // Qt's own dialogs give every button, tab and label that leads to a control a key letter of its
 // own, as the program's do, room beside each button's caption, and no letter twice where Qt's
 // German texts would (colours: "Grundfar&ben"/"&Benutzerdefinierte Farben",
-// "&Helligkeit"/"&HTML"/"&hinzufügen"; OK without one): the colour and font dialogs, the printer
-// with its settings shown and hidden again, and its properties.
+// "&Helligkeit"/"&HTML"/"&hinzufügen"; OK without one), nor on two of its tabs (the printer's
+// "&Seiten von" and duplex "Au&s", "&Alles drucken" and "&Lange Seite"): the colour and font
+// dialogs, the printer with its settings shown and hidden again, and its properties.
 TEST(AccessKeys, QtsOwnDialogsGiveEachButtonTabAndLabelALetterOfItsOwn)
 {
     QStringList faults;
     const auto look = [&](QDialog& dialog) {
         const QString where =
             QString::fromLatin1(dialog.metaObject()->className()) + QStringLiteral(": ");
-        faults << KeyLetterFaults(dialog, where);
+        faults << KeyLetterFaults(dialog, where, true);
         // Tabs and the labels that lead to a control have a letter too, as the program's do.
         const auto marked = [](const QString& words) {
             return words.contains(QRegularExpression(QStringLiteral("&[^&]")));

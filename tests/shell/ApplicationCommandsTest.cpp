@@ -410,16 +410,17 @@ TEST(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesTh
         << SharedAccessKeys(buttonTexts).join(u"; ").toStdString();
 }
 
-// The printer setup gives each control a key letter of its own, with its settings shown and hidden
-// again ("Einstellungen <<" and the greyed "Seiten" each with their own, "Seitenauswahl:" and the
-// output file's browse button with one), and its properties label the unit box and the margins,
-// with a space before each unit.
+// The printer setup gives each control a key letter of its own within the whole dialog, its tabs
+// too ("&Seiten von" and the duplex "Au&s"), with its settings shown and hidden again
+// ("Einstellungen <<" and the greyed "Seiten" each with their own, "Seitenauswahl:" and the output
+// file's browse button with one), and its properties label the unit box and the margins, with a
+// space before each unit.
 TEST(ApplicationPrinterTest, ThePrinterSetUpAndItsPropertiesReachEveryControlByALetter)
 {
     QStringList faults;
     QStringList properties;
     const auto look = [&faults](const QWidget& dialog, const QString& where) {
-        faults << KeyLetterFaults(dialog, where);
+        faults << KeyLetterFaults(dialog, where, true);
         for (const QLabel* label : dialog.findChildren<QLabel*>()) {
             if (label->isVisibleTo(&dialog) && label->buddy() && AccessKey(label->text()).isNull())
                 faults << where + QStringLiteral("label without letter: ") + label->text();

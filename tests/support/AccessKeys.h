@@ -125,16 +125,21 @@ inline void MenuFaults(const QMenu& menu, const QString& where, QStringList& fau
 // menu titles; each page of a sheet or an assistant with what lies around it), and in the menus
 // of its menu bar each entry without a letter or with another's. Buttons whose words are no
 // word (a dial pad's keys) and an assistant's "Abbrechen" while its page claims the A are left
-// out; one of dots alone is no dial key. Each fault begins with where.
-inline QStringList KeyLetterFaults(const QWidget& window, const QString& where)
+// out; one of dots alone is no dial key. Each fault begins with where. With everyPage, the pages
+// of a sheet count as shown at once: no letter stands twice in the whole window.
+inline QStringList KeyLetterFaults(const QWidget& window, const QString& where,
+                                   bool everyPage = false)
 {
     using key_letters::Claim;
     std::vector<Claim> claims;
     QStringList faults;
     const auto claim = [&](const QWidget& widget, const QString& words) {
         Claim placed{words, {}};
-        if (!words.isEmpty() && key_letters::Place(widget, window, placed))
+        if (!words.isEmpty() && key_letters::Place(widget, window, placed)) {
+            if (everyPage)
+                placed.pages.clear();
             claims.push_back(std::move(placed));
+        }
     };
     const auto* wizard = qobject_cast<const QWizard*>(&window);
     for (const QLabel* label : window.findChildren<QLabel*>())

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -42,8 +41,7 @@ QLayout* HoldingLayout(QLayout* layout, const QWidget* widget, int& index)
 
 namespace {
 
-// One text of the dialog that claims a letter or, for a button, should: the pages of the sheets
-// it lies on, and how it is changed.
+// One text of the dialog that claims a letter or, for a button, should, and how it is changed.
 struct Claim
 {
     QString words;
@@ -51,7 +49,6 @@ struct Claim
     bool button;
     bool wanted; // a button, a tab or a label that leads to a control gets a letter where it has
                  // none
-    std::vector<std::pair<const QStackedWidget*, int>> pages;
     std::function<void(const QString&)> set;
 };
 
@@ -66,18 +63,6 @@ QChar Key(const QString& words)
 {
     const qsizetype at = MarkAt(words);
     return at < 0 ? QChar() : words.at(at).toLower();
-}
-
-// Whether the two texts are shown at once: on the same page of every sheet they both lie in.
-bool ShownTogether(const Claim& one, const Claim& other)
-{
-    for (const auto& [stack, page] : one.pages) {
-        for (const auto& [otherStack, otherPage] : other.pages) {
-            if (stack == otherStack && page != otherPage)
-                return false;
-        }
-    }
-    return true;
 }
 
 // The words with the mark moved to a letter not taken: a word's first letter before any other.
@@ -148,11 +133,7 @@ void Collect(QWidget& dialog, std::vector<Claim>& claims)
         // A plain "&" of Qt's texts ("&&") is left as Qt wrote it.
         if (words.isEmpty() || words.contains(QStringLiteral("&&")))
             return;
-        Claim claim{words, widget.isVisibleTo(&dialog) ? 1 : 2, button, wanted, {}, std::move(set)};
-        for (QWidget* at = &widget; at && at != &dialog; at = at->parentWidget()) {
-            if (const auto* stack = qobject_cast<const QStackedWidget*>(at->parentWidget()))
-                claim.pages.emplace_back(stack, stack->indexOf(at));
-        }
+        Claim claim{words, widget.isVisibleTo(&dialog) ? 1 : 2, button, wanted, std::move(set)};
         if (button) {
             QWidget* parent = widget.parentWidget();
             if (parent == &dialog ||
@@ -199,10 +180,8 @@ void GiveQtDialogLetters(QWidget& dialog)
     std::vector<const Claim*> kept;
     for (Claim& claim : claims) {
         std::vector<QChar> taken;
-        for (const Claim* other : kept) {
-            if (ShownTogether(claim, *other))
-                taken.push_back(Key(other->words));
-        }
+        for (const Claim* other : kept)
+            taken.push_back(Key(other->words));
         const QChar key = Key(claim.words);
         const bool clash =
             !key.isNull() && std::find(taken.begin(), taken.end(), key) != taken.end();

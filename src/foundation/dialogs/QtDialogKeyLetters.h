@@ -3,8 +3,8 @@
 // where Qt's German texts give two labels, buttons, box titles or tabs shown at once the same
 // letter, the later one takes another of its letters. The dialog's own buttons (OK, Abbrechen,
 // "Einstellungen >>", whose text Qt sets again as it opens and closes) keep theirs first, then
-// what the dialog shows from the start, then what it shows later; pages of a sheet that are never
-// shown together may share a letter.
+// what the dialog shows from the start, then what it shows later. The pages of a sheet share no
+// letter either: one letter leads to one control within the dialog.
 #pragma once
 
 class QLayout;
