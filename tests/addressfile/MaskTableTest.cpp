@@ -119,6 +119,14 @@ TEST_F(MaskTableTest, FieldCountGivesTheFormatVersion)
     EXPECT_FALSE(MaskTable::Open(PathOf(u"v37.msk"_qs)));
     messages.ExpectContaining(u"Die Datei existiert nicht:"_qs);
     EXPECT_FALSE(MaskTable::Open(PathOf(u"Fehlt.tvn"_qs)));
+    // An empty file says why it cannot be opened.
+    const QString empty = PathOf(u"Leer.tvn"_qs);
+    QFile none(MaskTable::PathFor(empty));
+    ASSERT_TRUE(none.open(QIODevice::WriteOnly));
+    none.close();
+    messages.ExpectContaining(u"Leer.msk\nDie Datei ist leer."_qs);
+    EXPECT_FALSE(MaskTable::Open(empty));
+    EXPECT_TRUE(messages.Done());
 }
 
 TEST_F(MaskTableTest, EachUserReadsItsOwnFilesMask)

@@ -8,6 +8,8 @@ namespace text {
 
 // Tables in general
 inline constexpr Text FileCannotBeOpened{20114, u"Die Datei konnte nicht geöffnet werden:\n"};
+// Why, for a file of no bytes; it follows the path.
+inline constexpr Text FileOfNoBytes{0, u"Die Datei ist leer."};
 // A table whose header counts more records than the file holds, by what is left; the path
 // follows.
 inline constexpr Text TableIncomplete{
