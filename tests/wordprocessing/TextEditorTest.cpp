@@ -11,6 +11,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
@@ -21,6 +22,7 @@
 #include <QTextTable>
 #include <QVBoxLayout>
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,6 +150,32 @@ TEST_F(Editor, EditingANewHeaderShowsIt)
     editor.EditKopfFuss(int(KopfFussArt::Kopf));
     // The header stands near the top of the page: the view goes back up to it.
     EXPECT_LT(editor.verticalScrollBar()->value(), editor.viewport()->height());
+}
+
+// The largest table a letter allows, put into the header, leaves typing there as quick as
+// elsewhere: what runs on every key asks the page for its measures without copying its texts.
+// Still off: the text layout lays the whole table out again for every key in a cell (about five
+// seconds a key for 1000 x 50 cells).
+TEST_F(Editor, DISABLED_TheLargestTableInTheHeaderKeepsTypingQuick)
+{
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    editor.EditKopfFuss(int(KopfFussArt::Kopf));
+    QElapsedTimer inserting;
+    inserting.start();
+    QTextCursor cursor = editor.TextCursor();
+    QTextTable* table = cursor.insertTable(1000, 50, NewTableFormat(50));
+    editor.SetTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    std::printf("Tabelle einfuegen: %lld ms\n", qint64(inserting.elapsed()));
+    QElapsedTimer typing;
+    typing.start();
+    Type(QStringLiteral("abcde"));
+    Key(Qt::Key_Right);
+    QApplication::processEvents();
+    std::printf("sechs Tasten: %lld ms\n", qint64(typing.elapsed()));
+    EXPECT_EQ(table->cellAt(0, 0).firstCursorPosition().block().text(), QStringLiteral("abcde"));
+    // Six keys; each copy of the header's table takes far longer than this on any machine.
+    EXPECT_LT(typing.elapsed(), 3000);
 }
 
 TEST(TextSeiteTest, HeadersAndFootersByPage)

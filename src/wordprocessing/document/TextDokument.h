@@ -30,6 +30,9 @@ public:
     // replaces the header and footer texts.
     TextSeite Seite() const;
     void SetSeite(const TextSeite& seite);
+    // Page size, margins, distances and which headers and footers exist, without their texts:
+    // for what asks on every key or paint, where copying a large header would cost seconds.
+    const TextSeite& SeitenMasse() const { return m_seite; }
     // Page size, margins and distances alone, keeping the header and footer texts.
     void SetSeitenMasse(const TextSeite& masse);
     int Vorhanden() const { return m_seite.vorhanden; }

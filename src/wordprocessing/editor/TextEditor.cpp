@@ -151,7 +151,7 @@ QTextDocument& TextEditor::Aktiv() const
 
 void TextEditor::ApplyPage()
 {
-    const TextSeite seite = m_dokument.Seite();
+    const TextSeite& seite = m_dokument.SeitenMasse();
     // Laying the page out is no change of the text.
     m_dokument.KeepUnchanged([&] {
         const double width = seitenmass::Pixel(seite.breite);
@@ -185,13 +185,13 @@ void TextEditor::ApplyPage()
 
 QSizeF TextEditor::PaperSize() const
 {
-    const TextSeite seite = m_dokument.Seite();
+    const TextSeite& seite = m_dokument.SeitenMasse();
     return {seitenmass::Pixel(seite.breite), seitenmass::Pixel(seite.hoehe)};
 }
 
 QRectF TextEditor::TextArea() const
 {
-    const TextSeite seite = m_dokument.Seite();
+    const TextSeite& seite = m_dokument.SeitenMasse();
     return QRectF(seitenmass::Pixel(seite.links), seitenmass::Pixel(seite.oben),
                   seitenmass::Pixel(seite.TextBreite()), seitenmass::Pixel(seite.TextHoehe()));
 }
@@ -277,7 +277,7 @@ int TextEditor::PageAt(double y) const
 
 QPointF TextEditor::Origin(int art, int page) const
 {
-    const TextSeite seite = m_dokument.Seite();
+    const TextSeite& seite = m_dokument.SeitenMasse();
     const double top = page * PageStep() + kGap;
     if (art == 0) {
         if (!m_seitenlayout)
@@ -299,7 +299,7 @@ int TextEditor::AreaAt(const QPointF& point, int page) const
         return 0;
     const double top = page * PageStep() + kGap;
     const double middle = top + PaperSize().height() / 2;
-    const TextSeite seite = m_dokument.Seite();
+    const TextSeite& seite = m_dokument.SeitenMasse();
     const bool first = page == 0 && seite.ErsteSeiteAnders();
     if (point.y() < top + TextArea().top())
         return int(first ? KopfFussArt::ErsteKopf : KopfFussArt::Kopf);
@@ -334,17 +334,18 @@ void TextEditor::EditKopfFuss(int art)
 {
     if (art == m_art)
         return;
-    if (art != 0 && !m_dokument.Seite().Hat(KopfFussArt(art)))
+    if (art != 0 && !m_dokument.SeitenMasse().Hat(KopfFussArt(art)))
         m_dokument.SetVorhanden(m_dokument.Vorhanden() | art);
     if (art != 0) {
         // Editing the first-page kinds happens on the first page; the others where the caret is.
         const int page = CurrentPage() - 1;
         const bool firstKind =
             art == int(KopfFussArt::ErsteKopf) || art == int(KopfFussArt::ErsteFuss);
-        m_page = firstKind ? 0
-                           : (page == 0 && PageCount() > 1 && m_dokument.Seite().ErsteSeiteAnders()
-                                  ? 1
-                                  : page);
+        m_page = firstKind
+                     ? 0
+                     : (page == 0 && PageCount() > 1 && m_dokument.SeitenMasse().ErsteSeiteAnders()
+                            ? 1
+                            : page);
         m_art = art;
         m_cursor = QTextCursor(&Aktiv());
         m_cursor.movePosition(QTextCursor::End);
@@ -422,7 +423,7 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
 {
     const QSizeF paper = SheetSize();
     const double top = page * PageStep() + kGap;
-    const TextSeite seite = m_dokument.Seite();
+    const TextSeite& seite = m_dokument.SeitenMasse();
     painter.save();
     const QRectF sheet(QPointF(0, 0), paper);
     painter.setClipRect(sheet, Qt::IntersectClip);

@@ -427,10 +427,10 @@ void ToggleHeaderFooter(TextverarbeitungDoc& doc, TextEditor& editor)
     }
     // Headers and footers live on pages.
     editor.SetSeitenlayout(true);
-    if (!doc.Text().Seite().HatKopfFuss())
+    if (!doc.Text().SeitenMasse().HatKopfFuss())
         doc.Text().SetVorhanden(int(KopfFussArt::Kopf) | int(KopfFussArt::Fuss));
     const bool firstPage =
-        editor.CurrentPage() == 1 && doc.Text().Seite().Hat(KopfFussArt::ErsteKopf);
+        editor.CurrentPage() == 1 && doc.Text().SeitenMasse().Hat(KopfFussArt::ErsteKopf);
     editor.EditKopfFuss(int(firstPage ? KopfFussArt::ErsteKopf : KopfFussArt::Kopf));
 }
 
@@ -532,12 +532,12 @@ void InstallViewCommands(TextverarbeitungDoc& doc)
         doc, c::HeaderFooterFirst,
         [&doc](TextEditor& e) {
             const int target = e.AktiveArt() << 1;
-            if (doc.Text().Seite().Hat(KopfFussArt(target)))
+            if (doc.Text().SeitenMasse().Hat(KopfFussArt(target)))
                 e.EditKopfFuss(target);
         },
         [&doc](TextEditor& e) {
             const int art = e.AktiveArt();
-            return (art == 1 || art == 4) && doc.Text().Seite().Hat(KopfFussArt(art << 1));
+            return (art == 1 || art == 4) && doc.Text().SeitenMasse().Hat(KopfFussArt(art << 1));
         });
     Add(
         doc, c::HeaderFooterStandard, [](TextEditor& e) { e.EditKopfFuss(e.AktiveArt() >> 1); },
