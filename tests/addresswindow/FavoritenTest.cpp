@@ -293,6 +293,27 @@ TEST_F(Favoriten, TheLabelColumnOpensWholeAndKeepsTheWidthTheUserGaveIt)
     manager.hide();
 }
 
+// Saving over a favourites file cut short within its last entry keeps that entry and names it
+// as the user knew it: its number in the damaged file and its label.
+TEST_F(Favoriten, SavingOverACutFileNamesTheEntryItKeptPartOf)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QFile::remove(FavoritenTabelle::Path());
+    std::vector<Favorit> six;
+    for (int i = 1; i <= 6; ++i)
+        six.push_back(Entry(QStringLiteral("Favorit %1").arg(i), i));
+    ASSERT_TRUE(FavoritenTabelle::Save(six));
+    QFile file(FavoritenTabelle::Path());
+    ASSERT_TRUE(file.resize(file.size() - 100));
+    std::vector<Favorit> shown = FavoritenTabelle::Open()->Read();
+    ASSERT_EQ(shown.size(), 5u);
+    shown.erase(shown.begin() + 1);
+    Messages().ExpectContaining(
+        QStringLiteral("Vom Datensatz Nr. 6 („Favorit 6“) war nur ein Teil vorhanden"));
+    ASSERT_TRUE(FavoritenTabelle::Save(shown));
+    EXPECT_TRUE(Messages().Done());
+}
+
 TEST(FavoritenListe, DraggedEntriesCarryTheirFieldsAndGoWhereTheyAreDropped)
 {
     const std::vector<Favorit> two = {

@@ -153,6 +153,7 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& favourites)
         return false;
     }
     // What a file cut short still holds of a favourite lost at its end stays before the list.
+    const std::uint32_t partNo = stored.RecCount() + 1;
     std::uint32_t madeWhole = 0;
     if (stored.RecCount() > 0 && stored.RemoveRecords(1, stored.RecCount(), &madeWhole)) {
         stored.Unlock();
@@ -161,6 +162,9 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& favourites)
         return false;
     }
     stored.Unlock();
+    QString keptLabel;
+    if (madeWhole != 0 && !stored.Go(madeWhole))
+        keptLabel = Get(stored, "BEZEICHN");
     bool written = true;
     for (const Favorit& favourite : favourites) {
         if (favourite.label.isEmpty())
@@ -178,6 +182,7 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& favourites)
         return false;
     }
     QFile::remove(copy);
-    ReportPartOfARecordKept(madeWhole, path);
+    if (madeWhole != 0)
+        ReportPartOfARecordKept(partNo, keptLabel, path);
     return true;
 }
