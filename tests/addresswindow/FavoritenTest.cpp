@@ -314,6 +314,25 @@ TEST_F(Favoriten, SavingOverACutFileNamesTheEntryItKeptPartOf)
     EXPECT_TRUE(Messages().Done());
 }
 
+// Gehe zu on an entry that names no file (its name lost with the end of a damaged file) says
+// why instead of doing nothing.
+TEST_F(Favoriten, GoingToAnEntryWithoutItsFileSaysWhy)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QFile::remove(FavoritenTabelle::Path());
+    ASSERT_TRUE(FavoritenTabelle::Save(
+        {Entry(QStringLiteral("Anna"), 1), {QStringLiteral("Bernd"), QStringLiteral("2"), {}}}));
+    FavoritenDialog manager;
+    manager.show();
+    Settle();
+    manager.List().SelectRow(1);
+    Messages().ExpectContaining(QStringLiteral("Der Favorit „Bernd“ nennt keine Adressdatei"));
+    manager.OnGoTo();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(manager.isVisible());
+    manager.hide();
+}
+
 TEST(FavoritenListe, DraggedEntriesCarryTheirFieldsAndGoWhereTheyAreDropped)
 {
     const std::vector<Favorit> two = {
