@@ -1071,24 +1071,31 @@ TEST_F(Merge, EveryAttachmentShowsTheIconAndNameOfItsKind)
     MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
     ASSERT_NE(window, nullptr);
     QStringList paths;
-    for (const char* name : {"Angebot.brf", "Angebot.txt"}) {
+    const std::pair<const char*, QByteArray> files[] = {
+        {"Angebot.brf", "x"},
+        {"Angebot.txt", "x"},
+        {"Logo.png", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")},
+        {"Preisliste.pdf", "%PDF-1.4\n"}};
+    for (const auto& [name, bytes] : files) {
         paths << Folder() + u'/' + QString::fromLatin1(name);
         QFile file(paths.back());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
+        file.write(bytes);
     }
     window->GoTo(0);
     window->AddDroppedAttachments(paths, -1);
     LListCtrl* list = window->AttachmentList();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->GetItemCount(), 2);
+    ASSERT_EQ(list->GetItemCount(), 4);
     const auto icon = [list](int row) {
         return list->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
     };
     EXPECT_EQ(icon(0).name(), QStringLiteral("x-office-document"));
     EXPECT_EQ(list->GetItemText(0, 1), text::LetterTemplateType.Str());
-    EXPECT_FALSE(icon(1).isNull());
-    EXPECT_NE(icon(1).name(), icon(0).name());
+    // A picture, a PDF and a text each by its own kind's icon.
+    EXPECT_EQ(icon(1).name(), QStringLiteral("text-plain"));
+    EXPECT_EQ(icon(2).name(), QStringLiteral("image-png"));
+    EXPECT_EQ(icon(3).name(), QStringLiteral("application-pdf"));
     CloseMerge();
 }
 
