@@ -62,12 +62,14 @@ bool ReportIncompleteTable(dbase::Table& table, const QString& path)
     return true;
 }
 
-void ReportPartOfARecordKept(std::uint32_t recNo, const QString& path)
+void ReportPartOfARecordKept(std::uint32_t recNo, const QString& entry, const QString& path)
 {
     if (recNo == 0)
         return;
-    ShowMessageText(text::PartOfALostRecordKept.Str().replace(QStringLiteral("%1"),
-                                                              FormatNumber(double(recNo), 0)) +
+    const Text& shown = entry.isEmpty() ? text::PartOfALostRecordKept : text::PartOfALostEntryKept;
+    ShowMessageText(shown.Str()
+                            .replace(QStringLiteral("%1"), FormatNumber(double(recNo), 0))
+                            .replace(QStringLiteral("%2"), entry) +
                         path,
                     Buttons::Ok, Icon::Warning);
 }

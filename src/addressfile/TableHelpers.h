@@ -70,8 +70,9 @@ void ShowMessageWithPath(const Text& text, const QString& path);
 bool ReportIncompleteTable(dbase::Table& table, const QString& path);
 
 // Tells the user, with the path, that packing kept what the file still held of a record lost at
-// its end, now record recNo (warning icon). Nothing for recNo 0.
-void ReportPartOfARecordKept(std::uint32_t recNo, const QString& path);
+// its end: recNo is its number in the damaged file, entry what the kept part names it by (empty
+// when that was cut away). Warning icon; nothing for recNo 0.
+void ReportPartOfARecordKept(std::uint32_t recNo, const QString& entry, const QString& path);
 
 // Whether an append failed because the table was cut short and the new record would go over what
 // the file still holds of the first record it lost: refused wherever a record is appended.

@@ -219,7 +219,7 @@ TEST(TabellenFormat, ATableLayoutOfTheLargestSizeKeepsItsSettings)
 }
 
 // A catalogue cut short within its last format: a deletion packs it and keeps that format with
-// the entries it holds whole, and says so.
+// the entries it holds whole, and names it by its number in the damaged file and its name.
 TEST_F(FormatkatalogTest, PackingKeepsTheFormatACutCatalogueHoldsPartOf)
 {
     const QString path = PathOf(u"Kunden.lst"_qs);
@@ -236,7 +236,7 @@ TEST_F(FormatkatalogTest, PackingKeepsTheFormatACutCatalogueHoldsPartOf)
     ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - recordLength / 2 - 1));
     auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
     ASSERT_TRUE(designer);
-    messages.ExpectContaining(u"Vom Datensatz Nr. 2 war nur ein Teil vorhanden"_qs);
+    messages.ExpectContaining(u"Vom Datensatz Nr. 3 („C“) war nur ein Teil vorhanden"_qs);
     ASSERT_TRUE(designer->Delete(1));
     const auto names = designer->List();
     ASSERT_EQ(names.size(), 2u);

@@ -329,7 +329,10 @@ TEST_F(TableBuildTest, TheStoredMaskBuildsTheTablesAndARebuildStoresTheMaskWithI
     auto held = dbase::Table::Open(NativePath(AddressFile()), {.exclusive = true});
     ASSERT_TRUE(held);
     mask[1].length = 6;
-    messages.Expect(text::CannotOpenExclusively).Expect(text::CannotOpenExclusively);
+    // The designer's user learns that the saved mask waits.
+    const QString waits =
+        text::CannotOpenExclusively.Str() + u"\n\n"_qs + text::SavedMaskWaitsForTheFile.Str();
+    messages.ExpectContaining(waits).ExpectContaining(waits);
     EXPECT_FALSE(RebuildAddressTableAndMask(AddressFile(), mask));
     EXPECT_FALSE(RemoveIndexAndStoreMask(AddressFile(), mask));
     EXPECT_EQ(storedLength(1), 4);

@@ -314,12 +314,52 @@ TEST_F(Favoriten, ACutFileRefusesAnAddAndASaveKeepsWhatIsLeftOfItsEntry)
         Messages().ExpectContaining(text::TableIncompleteNoAppendHere.Str() + path);
         EXPECT_FALSE(table->Add(Entry(QStringLiteral("Bernd"), 2)));
     }
-    Messages().ExpectContaining(QStringLiteral("Vom Datensatz Nr. 1 war nur ein Teil vorhanden"));
+    Messages().ExpectContaining(QStringLiteral("Vom Datensatz Nr. 1 "));
     ASSERT_TRUE(FavoritenTabelle::Save({Entry(QStringLiteral("Bernd"), 2)}));
     const std::vector<Favorit> kept = FavoritenTabelle::Open()->Read();
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].label, u"Anna");
     EXPECT_EQ(kept[1].label, u"Bernd");
+}
+
+// Saving over a favourites file cut short within its last entry keeps that entry and names it
+// as the user knew it: its number in the damaged file and its label.
+TEST_F(Favoriten, SavingOverACutFileNamesTheEntryItKeptPartOf)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QFile::remove(FavoritenTabelle::Path());
+    std::vector<Favorit> six;
+    for (int i = 1; i <= 6; ++i)
+        six.push_back(Entry(QStringLiteral("Favorit %1").arg(i), i));
+    ASSERT_TRUE(FavoritenTabelle::Save(six));
+    QFile file(FavoritenTabelle::Path());
+    ASSERT_TRUE(file.resize(file.size() - 100));
+    std::vector<Favorit> shown = FavoritenTabelle::Open()->Read();
+    ASSERT_EQ(shown.size(), 5u);
+    shown.erase(shown.begin() + 1);
+    Messages().ExpectContaining(
+        QStringLiteral("Vom Datensatz Nr. 6 („Favorit 6“) war nur ein Teil vorhanden"));
+    ASSERT_TRUE(FavoritenTabelle::Save(shown));
+    EXPECT_TRUE(Messages().Done());
+}
+
+// Gehe zu on an entry that names no file (its name lost with the end of a damaged file) says
+// why instead of doing nothing.
+TEST_F(Favoriten, GoingToAnEntryWithoutItsFileSaysWhy)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QFile::remove(FavoritenTabelle::Path());
+    ASSERT_TRUE(FavoritenTabelle::Save(
+        {Entry(QStringLiteral("Anna"), 1), {QStringLiteral("Bernd"), QStringLiteral("2"), {}}}));
+    FavoritenDialog manager;
+    manager.show();
+    Settle();
+    manager.List().SelectRow(1);
+    Messages().ExpectContaining(QStringLiteral("Der Favorit „Bernd“ nennt keine Adressdatei"));
+    manager.OnGoTo();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(manager.isVisible());
+    manager.hide();
 }
 
 TEST(FavoritenListe, DraggedEntriesCarryTheirFieldsAndGoWhereTheyAreDropped)

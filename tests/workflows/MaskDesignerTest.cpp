@@ -37,6 +37,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Controls.h"
 #include "resources/texts/Designer.h"
+#include "resources/texts/Rebuild.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/FileDelete.h"
@@ -210,7 +211,8 @@ protected:
     }
 
     // Saves the change just made, then closes the designer while another user has the table
-    // open: the question is answered Yes and the rebuild refused. Before the close, while the
+    // open: the question is answered Yes and the rebuild refused, saying that the saved mask
+    // waits. Before the close, while the
     // refusal is shown and after it, the mask on disk is the one the designer found (mask), the
     // table as it was, and the designer stays open.
     void SaveAndCloseWhileHeld(MaskeDesignerDoc& designer, const QString& held,
@@ -225,7 +227,8 @@ protected:
         const QByteArray table = FileBytes(held);
         Messages()
             .Expect(question, Answer::Yes)
-            .Expect(text::CannotOpenExclusively)
+            .ExpectContaining(text::CannotOpenExclusively.Str() + u"\n\n"_qs +
+                              text::SavedMaskWaitsForTheFile.Str())
             .WhileShown([&] { EXPECT_EQ(FileBytes(maskPath), mask); });
         EXPECT_FALSE(designer.CloseDesigner(true));
         EXPECT_TRUE(Messages().Done());

@@ -1071,24 +1071,31 @@ TEST_F(Merge, EveryAttachmentShowsTheIconAndNameOfItsKind)
     MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
     ASSERT_NE(window, nullptr);
     QStringList paths;
-    for (const char* name : {"Angebot.brf", "Angebot.txt"}) {
+    const std::pair<const char*, QByteArray> files[] = {
+        {"Angebot.brf", "x"},
+        {"Angebot.txt", "x"},
+        {"Logo.png", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")},
+        {"Preisliste.pdf", "%PDF-1.4\n"}};
+    for (const auto& [name, bytes] : files) {
         paths << Folder() + u'/' + QString::fromLatin1(name);
         QFile file(paths.back());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
+        file.write(bytes);
     }
     window->GoTo(0);
     window->AddDroppedAttachments(paths, -1);
     LListCtrl* list = window->AttachmentList();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->GetItemCount(), 2);
+    ASSERT_EQ(list->GetItemCount(), 4);
     const auto icon = [list](int row) {
         return list->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
     };
     EXPECT_EQ(icon(0).name(), QStringLiteral("x-office-document"));
     EXPECT_EQ(list->GetItemText(0, 1), text::LetterTemplateType.Str());
-    EXPECT_FALSE(icon(1).isNull());
-    EXPECT_NE(icon(1).name(), icon(0).name());
+    // A picture, a PDF and a text each by its own kind's icon.
+    EXPECT_EQ(icon(1).name(), QStringLiteral("text-plain"));
+    EXPECT_EQ(icon(2).name(), QStringLiteral("image-png"));
+    EXPECT_EQ(icon(3).name(), QStringLiteral("application-pdf"));
     CloseMerge();
 }
 
@@ -1111,13 +1118,39 @@ TEST_F(Merge, TheAttachmentsAreListedInColumnsWhoseWidthsComeBack)
     EXPECT_EQ(list->GetItemText(0, 0),
               QStringLiteral("Anfahrt zum Büro (") + FormatByteSize(16, false) + u')');
     EXPECT_FALSE(list->GetItemText(0, 3).isEmpty());
-    EXPECT_EQ(list->columnWidth(1), 150);
 
-    list->horizontalHeader()->resizeSection(0, 260);
+    // Until the user sets widths, the type and the dates show whole ("Brief- oder
+    // E-Mail-Vorl..." was cut while "Geändert am" stretched over half the list), the name takes
+    // the rest, and every attachment has its row.
+    window->resize(1000, 700);
+    QStringList more;
+    for (const char* name : {"Angebot.brf", "Preise.txt", "Karte.txt", "Hinweise.txt"}) {
+        more << Folder() + u'/' + QString::fromLatin1(name);
+        QFile file(more.back());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    window->AddDroppedAttachments(more, -1);
+    QApplication::processEvents();
+    ASSERT_EQ(list->GetItemCount(), 5);
+    for (const int column : {1, 2, 3})
+        EXPECT_EQ(list->columnWidth(column), list->ColumnNeed(column)) << column;
+    EXPECT_EQ(list->horizontalHeader()->length(), list->viewport()->width());
+    EXPECT_GE(list->viewport()->height(), 5 * list->verticalHeader()->defaultSectionSize());
+    CloseMerge();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Settings().Int(u"MehrfachBrief", u"ListeSpalteZusatz2", -1), -1);
+
+    window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    AttachFile(*window);
+    list = window->AttachmentList();
+    window->show();
+    list->horizontalHeader()->resizeSection(1, 260);
     const int listWidth = list->contentsRect().width();
     CloseMerge();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(Settings().Int(u"MehrfachBrief", u"ListeSpalteZusatz1"), 260);
+    EXPECT_EQ(Settings().Int(u"MehrfachBrief", u"ListeSpalteZusatz2"), 260);
     EXPECT_EQ(Settings().Int(u"MehrfachBrief", u"ListeBreiteZusatz"), listWidth);
 
     // At half the width, as after a change to 200 %, the columns keep their share.
@@ -1127,7 +1160,7 @@ TEST_F(Merge, TheAttachmentsAreListedInColumnsWhoseWidthsComeBack)
     window->show();
     list = window->AttachmentList();
     ASSERT_NE(list, nullptr);
-    EXPECT_NEAR(list->columnWidth(0), 260 * list->contentsRect().width() / (2 * listWidth), 1);
+    EXPECT_NEAR(list->columnWidth(1), 260 * list->contentsRect().width() / (2 * listWidth), 1);
     // No heading is cut by its share: "Erfasst am" and "Geändert am" showed as "Erfasst".
     for (const int column : {2, 3})
         EXPECT_GE(list->columnWidth(column), list->ColumnNeed(column)) << column;

@@ -232,6 +232,9 @@ bool Formatkatalog::Delete(std::uint32_t recNo)
     // Packing moves records under every other user, so it runs only when nobody else has the
     // catalogue open; otherwise the deleted record stays until a later deletion packs it.
     if (Reopen(true)) {
+        // A part kept of a lost format follows the whole ones: that is its number as the user
+        // knew it.
+        const std::uint32_t partNo = m_table->RecCount() + 1;
         std::uint32_t madeWhole = 0;
         const dbase::Error packed = m_table->Pack(&madeWhole);
         if (!Reopen(false))
@@ -240,7 +243,11 @@ bool Formatkatalog::Delete(std::uint32_t recNo)
             ReportWriteError(packed);
             return false;
         }
-        ReportPartOfARecordKept(madeWhole, m_path);
+        if (madeWhole != 0) {
+            bool live = false;
+            const QString name = NameAt(madeWhole, &live);
+            ReportPartOfARecordKept(partNo, name, m_path);
+        }
         return true;
     }
     return Reopen(false);

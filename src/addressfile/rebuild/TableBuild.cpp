@@ -33,10 +33,12 @@ std::vector<dbase::Field> SecondaryFields(std::vector<MaskObject> objects)
     return fields;
 }
 
-// The old table, held alone until the new one has replaced it; false after 20117. A table that
-// does not exist gives an empty holder and no message; so does, when it may be replaced unread, a
-// file that is no table (the user chose to overwrite it).
-bool HoldAlone(const QString& path, std::unique_ptr<dbase::Table>& held, bool unread = false)
+// The old table, held alone until the new one has replaced it; false after 20117, which for a
+// designer's saved mask also says that it waits. A table that does not exist gives an empty
+// holder and no message; so does, when it may be replaced unread, a file that is no table (the
+// user chose to overwrite it).
+bool HoldAlone(const QString& path, std::unique_ptr<dbase::Table>& held, bool unread = false,
+               bool maskWaits = false)
 {
     if (!QFileInfo::exists(path))
         return true;
@@ -48,7 +50,12 @@ bool HoldAlone(const QString& path, std::unique_ptr<dbase::Table>& held, bool un
     const dbase::ErrorKind kind = opened.GetError().kind;
     if (unread && (kind == dbase::ErrorKind::NotDataFile || kind == dbase::ErrorKind::Damaged))
         return true;
-    ShowMessageById(text::CannotOpenExclusively, Buttons::Ok, Icon::Error);
+    if (maskWaits)
+        ShowMessageText(QString(text::CannotOpenExclusively) + QStringLiteral("\n\n") +
+                            text::SavedMaskWaitsForTheFile.Str(),
+                        Buttons::Ok, Icon::Error);
+    else
+        ShowMessageById(text::CannotOpenExclusively, Buttons::Ok, Icon::Error);
     return false;
 }
 
@@ -89,7 +96,7 @@ bool Rebuild(const QString& path, std::vector<dbase::Field> fields,
     if (!RoomToRebuild(path))
         return false;
     std::unique_ptr<dbase::Table> old;
-    if (!HoldAlone(path, old) || !old)
+    if (!HoldAlone(path, old, false, mask.has_value()) || !old)
         return false;
     TableReplacement replacement(path);
     auto table = replacement.Create(std::move(fields));
@@ -116,7 +123,7 @@ bool Rebuild(const QString& path, std::vector<dbase::Field> fields,
 bool RemoveIndexHeld(const QString& addressFile, const std::vector<MaskObject>* mask)
 {
     std::unique_ptr<dbase::Table> held;
-    if (!HoldAlone(addressFile, held))
+    if (!HoldAlone(addressFile, held, false, mask != nullptr))
         return false;
     const QString index = paths::Companion(addressFile, u"mdx");
     if (QFileInfo::exists(index) && !QFile::remove(index)) {

@@ -221,9 +221,15 @@ void FavoritenDialog::OnPrintPreview()
 void FavoritenDialog::OnGoTo()
 {
     const std::vector<int> selected = m_list->SelectedRows();
-    const Favorit entry = selected.size() == 1 ? m_list->Entry(selected.front()) : Favorit();
-    if (entry.path.isEmpty()) {
+    if (selected.size() != 1) {
         ErrorFeedback(Refusal::NotPossible);
+        return;
+    }
+    const Favorit entry = m_list->Entry(selected.front());
+    // An entry whose file name a damaged file lost leads nowhere: the user learns why.
+    if (entry.path.isEmpty()) {
+        ShowMessageText(LString::Format(text::FavouriteNamesNoFile, entry.label), Buttons::Ok,
+                        Icon::Warning);
         return;
     }
     OpenAtRecord(entry.path, entry.number.toInt());

@@ -154,6 +154,7 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& favourites)
     }
     // What a file cut short still holds of a favourite lost at its end stays before the list, also
     // when it holds no favourite whole: packing the empty file makes that part a record.
+    const std::uint32_t partNo = stored.RecCount() + 1;
     std::uint32_t madeWhole = 0;
     const dbase::Error cleared =
         stored.RecCount() > 0 ? stored.RemoveRecords(1, stored.RecCount(), &madeWhole)
@@ -166,6 +167,9 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& favourites)
         return false;
     }
     stored.Unlock();
+    QString keptLabel;
+    if (madeWhole != 0 && !stored.Go(madeWhole))
+        keptLabel = Get(stored, "BEZEICHN");
     bool written = true;
     for (const Favorit& favourite : favourites) {
         if (favourite.label.isEmpty())
@@ -183,6 +187,7 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& favourites)
         return false;
     }
     QFile::remove(copy);
-    ReportPartOfARecordKept(madeWhole, path);
+    if (madeWhole != 0)
+        ReportPartOfARecordKept(partNo, keptLabel, path);
     return true;
 }

@@ -82,9 +82,13 @@ public:
         // The desktop knows no letter of ours and would show it as unknown bytes.
         if (info.suffix().compare(u"brf", Qt::CaseInsensitive) == 0 && !info.isDir())
             return QIcon::fromTheme(QStringLiteral("x-office-document"));
-        if (info.isDir() || disk::HoldsReadableContent(info.absoluteFilePath()))
+        if (info.isDir())
             return QFileIconProvider::icon(info);
-        const QMimeType kind = ByName(info);
+        // Qt's own provider gives every file the one plain page; the kind's theme icon, then its
+        // group's (an image, a document), tells a picture from a text.
+        const QMimeType kind = disk::HoldsReadableContent(info.absoluteFilePath())
+                                   ? m_kinds.mimeTypeForFile(info)
+                                   : ByName(info);
         return QIcon::fromTheme(kind.iconName(), QIcon::fromTheme(kind.genericIconName(),
                                                                   QFileIconProvider::icon(File)));
     }

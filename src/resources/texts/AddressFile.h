@@ -33,11 +33,15 @@ inline constexpr Text TableIncompleteNoAppendHere{
     0, u"Der Datensatz kann nicht angelegt werden: Die Datei ist unvollständig, und er würde "
        u"überschreiben, was vom ersten fehlenden Datensatz noch vorhanden ist. Bitte stellen Sie "
        u"die Datei aus einer Datensicherung wieder her.\n"};
-// Packing a table cut short kept what it held of its first lost record; its number and the path
-// follow.
+// Packing a table cut short kept what it held of its first lost record; its number in the damaged
+// file and the path follow.
 inline constexpr Text PartOfALostRecordKept{
     0, u"Die Datei war unvollständig: Vom Datensatz Nr. %1 war nur ein Teil vorhanden. Er ist mit "
        u"den vollständig erhaltenen Feldern geblieben, die übrigen Felder sind leer.\n"};
+// The same, naming the entry the kept part holds ("%2").
+inline constexpr Text PartOfALostEntryKept{
+    0, u"Die Datei war unvollständig: Vom Datensatz Nr. %1 („%2“) war nur ein Teil vorhanden. Er "
+       u"ist mit den vollständig erhaltenen Feldern geblieben, die übrigen Felder sind leer.\n"};
 // A table whose header contradicts itself, refused before anything is read or written; the path
 // follows.
 inline constexpr Text TableHeaderBeyondFile{

@@ -52,6 +52,11 @@ inline constexpr Text FavouritesTitle{6028, u"Favoriten..."};
 inline constexpr Text FavouriteColumn{12528, u"Favorit"};
 inline constexpr Text RenameFavourite{6027, u"Favoriten-Bezeichnung ändern..."};
 inline constexpr Text FavouriteLabel{0, u"&Bezeichnung:"};
+// Gehe zu on a favourite whose file name was lost (a favourites file cut short); its label
+// follows as %1.
+inline constexpr Text FavouriteNamesNoFile{
+    0, u"Der Favorit „%1“ nennt keine Adressdatei: Ihr Name ist in der Favoritendatei nicht "
+       u"erhalten. Bitte löschen Sie den Favoriten und fügen Sie den Datensatz neu hinzu."};
 inline constexpr Text FavouriteLabelNeeded{0, u"Bitte geben Sie eine Bezeichnung ein."};
 inline constexpr Text FavouriteLabelTaken{
     0, u"Die Bezeichnung „%1“ ist schon vergeben (Groß- und Kleinschreibung zählen dabei "

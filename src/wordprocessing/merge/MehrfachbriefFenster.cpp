@@ -250,7 +250,8 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
 
 MehrfachbriefFenster::~MehrfachbriefFenster()
 {
-    if (m_anlagen) {
+    // Widths fitted to the contents are fitted again next time; only the user's are kept.
+    if (m_anlagen && (m_anlagenBreitenGegeben || m_anlagen->HoldsDraggedWidths())) {
         Settings settings;
         m_anlagen->SaveColumnWidths(settings, kSettingsSection, kAttachmentList);
     }
@@ -287,11 +288,20 @@ QWidget* MehrfachbriefFenster::BuildLetterPage()
     m_anlagen->InsertColumn(1, text::AttachmentType, Qt::AlignLeft, 150);
     m_anlagen->InsertColumn(2, text::AttachmentCreated, Qt::AlignLeft, 100);
     m_anlagen->InsertColumn(3, text::ColumnChanged, Qt::AlignLeft, 100);
-    // The widths the user gave the columns come back, in their share of the list.
-    m_anlagen->RestoreColumnWidths(Settings(), kSettingsSection, kAttachmentList);
-    m_anlagen->setFixedHeight(m_anlagen->horizontalHeader()->sizeHint().height() +
-                              3 * m_anlagen->verticalHeader()->defaultSectionSize() +
-                              2 * m_anlagen->frameWidth());
+    // The widths the user gave the columns come back, in their share of the list. Until the user
+    // gives some, the type and the dates show whole and the name takes the rest.
+    const Settings settings;
+    for (int column = 1; column <= m_anlagen->ColumnCount(); ++column)
+        m_anlagenBreitenGegeben =
+            m_anlagenBreitenGegeben ||
+            settings.Int(kSettingsSection,
+                         QStringLiteral("ListeSpalte%1%2").arg(kAttachmentList).arg(column),
+                         -1) > 0;
+    if (m_anlagenBreitenGegeben)
+        m_anlagen->RestoreColumnWidths(settings, kSettingsSection, kAttachmentList);
+    else
+        m_anlagen->FitColumnsToWidth({1, 2, 3}, 0);
+    FitAttachmentListHeight();
     m_anlagen->setToolTip(text::MergeAttachmentsLabel.Str().remove(u'&'));
     m_anlagen->setAcceptDrops(true);
     m_anlagen->viewport()->setAcceptDrops(true);
@@ -898,6 +908,30 @@ void MehrfachbriefFenster::FillAttachmentList()
         m_anlagen->SetItemSortKey(row, 3, key(info.lastModified()));
     }
     m_anlagenPfade = present;
+    FitAttachmentListHeight();
+}
+
+void MehrfachbriefFenster::FitAttachmentListHeight()
+{
+    if (!m_anlagen)
+        return;
+    // Every attachment shows, at least three rows, and at most a third of the window's height
+    // (beyond that the list scrolls).
+    const int row = m_anlagen->verticalHeader()->defaultSectionSize();
+    const int frame = m_anlagen->horizontalHeader()->sizeHint().height() +
+                      2 * m_anlagen->frameWidth() +
+                      (m_anlagen->horizontalScrollBar()->isVisible()
+                           ? m_anlagen->horizontalScrollBar()->sizeHint().height()
+                           : 0);
+    const int most = std::max(3, (height() / 3 - frame) / std::max(row, 1));
+    const int rows = std::clamp(m_anlagen->GetItemCount(), 3, most);
+    m_anlagen->setFixedHeight(frame + rows * row);
+}
+
+void MehrfachbriefFenster::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitAttachmentListHeight();
 }
 
 QString MehrfachbriefFenster::SelectedAttachment() const

@@ -18,6 +18,7 @@
 class FensterDoc;
 class LListCtrl;
 class QKeyEvent;
+class QResizeEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -131,11 +132,14 @@ protected:
     // letter's own F6 leads out to them.
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* BuildLetterPage();
     void BuildAddressColumns();
     void FillAttachmentList();
+    // The attachment list as tall as its rows, within the window's room.
+    void FitAttachmentListHeight();
     int RowOfLetter(int index) const;
     // Each column as wide as its heading, the rows in view and the longest texts read.
     void FitAddressColumns();
@@ -159,7 +163,8 @@ private:
     QLineEdit* m_betreff = nullptr;
     LListCtrl* m_anlagen = nullptr;
     QStringList m_anlagenPfade;
-    std::vector<int> m_spaltenFelder; // the field of each address column after "Lfd."
+    bool m_anlagenBreitenGegeben = false; // the user's column widths came from the settings
+    std::vector<int> m_spaltenFelder;     // the field of each address column after "Lfd."
     // Per column after "Lfd." the records of its widest texts, by their characters' widths.
     std::vector<std::vector<std::pair<std::size_t, std::uint32_t>>> m_laengste;
     bool m_emailSpalte = false; // the first address column shows the address mailed to

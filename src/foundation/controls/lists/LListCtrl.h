@@ -45,6 +45,8 @@ public:
     // column to holds from then on while the list lives; the spare column goes on filling.
     // With weights (by column), the room beyond every need is shared by them instead.
     void FitColumnsToWidth(std::vector<int> whole, int spare, std::map<int, int> weights = {});
+    // Whether the user dragged a column of such a list to a width of its own.
+    bool HoldsDraggedWidths() const { return !m_fitHeld.empty(); }
     // The owner's column widths, as "ListeSpalte" plus the column number from 1 in its section,
     // and the list's width beside them: the columns keep their share of the list's width.
     // A second list of the owner names itself after both names (ColumnProportions).
