@@ -249,10 +249,12 @@ TEST_F(CommandWords, TheWindowListStandsBelowALine)
         }
         return QString();
     };
-    window->setWindowTitle(QStringLiteral("Probe[*]"));
-    window->setWindowModified(false);
+    // The window's content holds the title, which its frame in the window area shows.
+    QWidget* content = window->widget() ? window->widget() : window;
+    content->setWindowTitle(QStringLiteral("Probe[*]"));
+    content->setWindowModified(false);
     EXPECT_TRUE(entry().endsWith(u"Probe")) << entry().toStdString();
-    window->setWindowModified(true);
+    content->setWindowModified(true);
     EXPECT_TRUE(entry().endsWith(u"Probe*")) << entry().toStdString();
 
     // The active window, first in the list, is checked; the others carry no empty box.
