@@ -42,7 +42,16 @@
 
 namespace {
 
-using DesignerBars = AppFixture;
+// The program started on a sample with the sample print formats, so that every designer opens.
+class DesignerBars : public AppFixture
+{
+protected:
+    bool StartWithFormats()
+    {
+        const QString path = WriteSample(3);
+        return WriteSampleFormats(path) && Start({path});
+    }
+};
 
 // The bar's tools in their order: a command's number, with "v" when an arrow stands beside it,
 // "|" for a separator and "box" for a box.
@@ -211,9 +220,7 @@ std::set<int> Pressed(const QToolBar& bar)
 // bar, and stays so when the text is selected again; the others are up.
 TEST_F(DesignerBars, TheCheckToolsShowTheFormatOfTheSelectedText)
 {
-    const QString path = WriteSample(3);
-    ASSERT_TRUE(WriteSampleFormats(path));
-    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(StartWithFormats());
     namespace c = command;
     for (const Designer& designer : kDesigners) {
         SCOPED_TRACE(designer.name);
@@ -260,9 +267,7 @@ TEST_F(DesignerBars, TheCheckToolsShowTheFormatOfTheSelectedText)
 
 TEST_F(DesignerBars, EachDesignerHoldsItsToolsInItsBarsOnOneRow)
 {
-    const QString path = WriteSample(3);
-    ASSERT_TRUE(WriteSampleFormats(path));
-    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(StartWithFormats());
     CMainFrame& frame = *CMainFrame::Instance();
     // At 100 % the designer's window fills the main window; as narrow as at 200 % it has half
     // the room.
@@ -297,17 +302,14 @@ TEST_F(DesignerBars, EachDesignerHoldsItsToolsInItsBarsOnOneRow)
 // behind the arrow, and Escape or F6 lead back.
 TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
 {
-    const QString path = WriteSample(3);
-    ASSERT_TRUE(WriteSampleFormats(path));
-    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(StartWithFormats());
     CMainFrame& frame = *CMainFrame::Instance();
     // As narrow as at 200 %: the last tools wait behind the arrows.
     frame.resize(640, 800);
     for (const Designer& designer : kDesigners) {
         SCOPED_TRACE(designer.name);
         Document* open = Open(designer);
-        ASSERT_NE(open, nullptr);
-        QWidget* page = designer.page(*open->Window());
+        QWidget* page = open ? designer.page(*open->Window()) : nullptr;
         ASSERT_NE(page, nullptr);
         // The page of a designer just opened takes the keys at once: Shift+F6 leads from it.
         EXPECT_TRUE(Holds(page));
@@ -388,15 +390,12 @@ TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
 // act unseen.
 TEST_F(DesignerBars, AToolReachedByTheKeysShowsItsFocus)
 {
-    const QString path = WriteSample(3);
-    ASSERT_TRUE(WriteSampleFormats(path));
-    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(StartWithFormats());
     CMainFrame& frame = *CMainFrame::Instance();
     for (const Designer& designer : kDesigners) {
         SCOPED_TRACE(designer.name);
         Document* open = Open(designer);
-        ASSERT_NE(open, nullptr);
-        QWidget* page = designer.page(*open->Window());
+        QWidget* page = open ? designer.page(*open->Window()) : nullptr;
         ASSERT_NE(page, nullptr);
         for (const auto& [key, modifiers] :
              std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_F6, Qt::ShiftModifier},
@@ -433,9 +432,7 @@ TEST_F(DesignerBars, AToolReachedByTheKeysShowsItsFocus)
 // button framed as hovered: once the pop-up has closed, the frame follows the pointer.
 TEST_F(DesignerBars, AColourButtonsFrameFollowsThePointerOnceItsArrowHasClosed)
 {
-    const QString path = WriteSample(3);
-    ASSERT_TRUE(WriteSampleFormats(path));
-    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(StartWithFormats());
     Document* open = Open(kDesigners[0]);
     ASSERT_NE(open, nullptr);
     auto* format = open->Window()->findChild<LFormatBar*>();
@@ -470,9 +467,7 @@ TEST_F(DesignerBars, AColourButtonsFrameFollowsThePointerOnceItsArrowHasClosed)
 // resting pointer: a new window names only what the pointer is moved to.
 TEST_F(DesignerBars, ANewDesignersFormatBarShowsNoTipUnderTheRestingPointer)
 {
-    const QString path = WriteSample(3);
-    ASSERT_TRUE(WriteSampleFormats(path));
-    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(StartWithFormats());
     CMainFrame& frame = *CMainFrame::Instance();
     Document* list = Open(kDesigners[2]);
     ASSERT_NE(list, nullptr);

@@ -1,10 +1,6 @@
 #include "foundation/controls/numbers/CheckedDoubleSpinBox.h"
 
-#include "foundation/Messages.h"
-#include "foundation/controls/numbers/ArrowRange.h"
 #include "resources/texts/WordProcessor.h"
-
-#include <QLineEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +12,7 @@ constexpr double kTypedLimit = 100000;
 } // namespace
 
 CheckedDoubleSpinBox::CheckedDoubleSpinBox(QWidget* parent)
-    : QDoubleSpinBox(parent)
+    : ArrowRangeBox(99.99, parent)
 {}
 
 void CheckedDoubleSpinBox::SetArrowRange(double minimum, double maximum)
@@ -27,42 +23,22 @@ void CheckedDoubleSpinBox::SetArrowRange(double minimum, double maximum)
     setRange(minimum < 0 ? -largest : 0, largest);
 }
 
-void CheckedDoubleSpinBox::SetValueInRange(double stored)
-{
-    setValue(std::clamp(stored, m_arrowMinimum, std::max(m_arrowMaximum, m_arrowMinimum)));
-}
-
 bool CheckedDoubleSpinBox::InArrowRange() const
 {
-    // The number as shown, so that 30,0 counts as 30 whatever the rounding of the decimals.
     const double slack = std::pow(10.0, -decimals()) / 2;
     return value() >= m_arrowMinimum - slack && value() <= m_arrowMaximum + slack;
 }
 
-bool CheckedDoubleSpinBox::CheckArrowRange()
+QString CheckedDoubleSpinBox::RangeText() const
 {
-    if (InArrowRange())
-        return true;
-    ShowMessageText(
-        text::EnterDecimalBetween.Str().arg(locale().toString(m_arrowMinimum, 'f', decimals()),
-                                            locale().toString(m_arrowMaximum, 'f', decimals())),
-        Buttons::Ok, Icon::Warning);
-    setFocus(Qt::OtherFocusReason);
-    selectAll();
-    return false;
+    return text::EnterDecimalBetween.Str().arg(locale().toString(m_arrowMinimum, 'f', decimals()),
+                                               locale().toString(m_arrowMaximum, 'f', decimals()));
 }
 
 void CheckedDoubleSpinBox::stepBy(int steps)
 {
-    const double target = std::clamp(value() + steps * singleStep(), m_arrowMinimum,
-                                     std::max(m_arrowMaximum, m_arrowMinimum));
-    setValue(target);
+    setValue(std::clamp(value() + steps * singleStep(), m_arrowMinimum, Top()));
     selectAll();
-}
-
-QAbstractSpinBox::StepEnabled CheckedDoubleSpinBox::stepEnabled() const
-{
-    return arrowrange::Steps(value(), m_arrowMinimum, m_arrowMaximum);
 }
 
 // The widest numbers the arrows reach and that may be typed.
@@ -72,16 +48,4 @@ QSize CheckedDoubleSpinBox::Narrowed(QSize size) const
     return arrowrange::Narrowed(size, fontMetrics(),
                                 textFromValue(minimum() < 0 ? minimum() : maximum()),
                                 textFromValue(m_arrowMinimum < 0 ? -widest : widest));
-}
-
-// Sized for the numbers the arrows reach, as a box of that range would be, not for the largest
-// number that may be typed.
-QSize CheckedDoubleSpinBox::sizeHint() const
-{
-    return Narrowed(QDoubleSpinBox::sizeHint());
-}
-
-QSize CheckedDoubleSpinBox::minimumSizeHint() const
-{
-    return Narrowed(QDoubleSpinBox::minimumSizeHint());
 }

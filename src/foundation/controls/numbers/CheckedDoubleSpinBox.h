@@ -4,12 +4,12 @@
 // silently becomes 5, and OK takes it.
 #pragma once
 
+#include "foundation/controls/numbers/ArrowRangeBox.h"
+
 #include <QDoubleSpinBox>
 
-class CheckedDoubleSpinBox : public QDoubleSpinBox
+class CheckedDoubleSpinBox : public ArrowRangeBox<QDoubleSpinBox, double>
 {
-    Q_OBJECT
-
 public:
     explicit CheckedDoubleSpinBox(QWidget* parent = nullptr);
 
@@ -17,27 +17,11 @@ public:
     // 100000 not below 0 (or below -100000, when the minimum is negative). Set the decimals
     // first.
     void SetArrowRange(double minimum, double maximum);
-    // Shows a number that was stored, brought into the range the arrows go through.
-    void SetValueInRange(double stored);
-    // Whether the number shown lies in the range the arrows go through.
-    bool InArrowRange() const;
-    // Says what is allowed and puts the focus on the number, when it lies outside that range;
-    // false then.
-    bool CheckArrowRange();
-
-    double ArrowMinimum() const { return m_arrowMinimum; }
-    double ArrowMaximum() const { return m_arrowMaximum; }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
+    // The number as shown, so that 30,0 counts as 30 whatever the rounding of the decimals.
+    bool InArrowRange() const override;
 
 protected:
     void stepBy(int steps) override;
-    StepEnabled stepEnabled() const override;
-
-private:
-    QSize Narrowed(QSize size) const;
-
-    double m_arrowMinimum = 0;
-    double m_arrowMaximum = 99.99;
+    QString RangeText() const override;
+    QSize Narrowed(QSize size) const override;
 };
