@@ -299,6 +299,10 @@ TEST(TippDialogTest, ALongTipMakesTheDialogTallEnoughForItsWholeText)
 
 TEST(StartBildTest, TheAboutWindowShowsOurPictureAndRefusesWithoutIt)
 {
+    // While the first start still copies it, the picture is read from the shipped files, which
+    // other test programs read too and which this test must not put aside.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return StartBild::PicturePath().startsWith(ProgramFolder::Path() + u'/'); }, 10000));
     const QString picture = StartBild::PicturePath();
     ASSERT_TRUE(QFileInfo::exists(picture)) << "the program folder gets the shipped picture";
     StartBild about(StartBild::Mode::About);
