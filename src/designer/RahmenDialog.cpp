@@ -99,7 +99,10 @@ RahmenDialog::RahmenDialog(QWidget* parent, const RahmenWerte& frame, const QCol
     m_preview->SetFrame(Values());
 
     connect(m_types, &QButtonGroup::idClicked, this, &RahmenDialog::OnType);
-    connect(m_width, &QSpinBox::valueChanged, this, [this] { m_preview->SetFrame(Values()); });
+    connect(m_width, &QSpinBox::valueChanged, this, [this] {
+        if (m_width->IsNumber())
+            m_preview->SetFrame(Values());
+    });
     connect(m_color, &LColorButton::ColorPicked, this, [this](const QColor& color) {
         m_colorIndex = FindStandardColor(color);
         m_preview->SetFrame(Values());

@@ -86,7 +86,7 @@ EtikettenLayoutDialog::EtikettenLayoutDialog(const EtikettenLayout& layout, QWid
     m_top->setFocus();
 }
 
-QDoubleSpinBox* EtikettenLayoutDialog::Length(Zehntelmm value, Zehntelmm minimum)
+CheckedDoubleSpinBox* EtikettenLayoutDialog::Length(Zehntelmm value, Zehntelmm minimum)
 {
     const double low = Centimetres(minimum), high = Centimetres(LabelLengthMax);
     auto* box = new LengthBox(this);
@@ -99,7 +99,7 @@ QDoubleSpinBox* EtikettenLayoutDialog::Length(Zehntelmm value, Zehntelmm minimum
     box->setKeyboardTracking(false);
     box->setValue(qBound(low, Centimetres(value), high));
     connect(box, &QDoubleSpinBox::valueChanged, this, [box, low, high](double typed) {
-        if (typed < low || typed > high)
+        if (box->IsNumber() && (typed < low || typed > high))
             box->setValue(qBound(low, typed, high));
     });
     return box;
@@ -121,6 +121,11 @@ EtikettenLayout EtikettenLayoutDialog::Layout() const
 
 void EtikettenLayoutDialog::accept()
 {
+    // A length that is no number is refused as a count outside its range is.
+    for (CheckedDoubleSpinBox* length : {m_top, m_side, m_across, m_down, m_width, m_height}) {
+        if (!length->CheckArrowRange())
+            return;
+    }
     if (m_perRow->CheckArrowRange() && m_perColumn->CheckArrowRange())
         QDialog::accept();
 }

@@ -27,15 +27,15 @@ public:
     QSpinBox* PerRowBox() const { return m_perRow; }
 
 private:
-    QDoubleSpinBox* Length(Zehntelmm value, Zehntelmm minimum);
+    CheckedDoubleSpinBox* Length(Zehntelmm value, Zehntelmm minimum);
 
     EtikettenLayout m_original;
-    QDoubleSpinBox* m_top;
-    QDoubleSpinBox* m_side;
-    QDoubleSpinBox* m_across;
-    QDoubleSpinBox* m_down;
-    QDoubleSpinBox* m_width;
-    QDoubleSpinBox* m_height;
+    CheckedDoubleSpinBox* m_top;
+    CheckedDoubleSpinBox* m_side;
+    CheckedDoubleSpinBox* m_across;
+    CheckedDoubleSpinBox* m_down;
+    CheckedDoubleSpinBox* m_width;
+    CheckedDoubleSpinBox* m_height;
     CheckedSpinBox* m_perRow;
     CheckedSpinBox* m_perColumn;
 };

@@ -48,7 +48,10 @@ void BildGroesseDialog::Follow(bool widthChanged)
         return;
     m_following = true;
     // A size typed far beyond the range gives a following one no larger than may be typed.
-    const auto follow = [](const QSpinBox* from, QSpinBox* to, int part, int whole) {
+    // A text that is no number leaves the other as it is.
+    const auto follow = [](const CheckedSpinBox* from, CheckedSpinBox* to, int part, int whole) {
+        if (!from->IsNumber())
+            return;
         const double size = std::round(double(from->value()) * part / whole);
         to->setValue(int(std::clamp(size, 1.0, double(to->maximum()))));
     };

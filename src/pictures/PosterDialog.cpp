@@ -19,7 +19,9 @@ PosterDialog::PosterDialog(QWidget* parent)
     m_size->SetArrowRange(1, 10);
     m_size->setValue(2);
     const auto count = [this] {
-        m_pages->setText(text::PosterPages.Str().arg(m_size->value() * m_size->value()));
+        const qlonglong size = m_size->value();
+        m_pages->setText(m_size->InArrowRange() ? text::PosterPages.Str().arg(size * size)
+                                                : QString());
     };
     connect(m_size, &QSpinBox::valueChanged, this, count);
     count();

@@ -90,8 +90,8 @@ TEST(LetterDialogs, ATableSizeOutsideTheRangeIsCorrectedAsItIsTyped)
     TabelleEinfuegenDialog dialog;
     const QList<QSpinBox*> boxes = dialog.findChildren<QSpinBox*>();
     ASSERT_EQ(boxes.size(), 2);
-    QSpinBox* rows = boxes[0]->maximum() == 1000 ? boxes[0] : boxes[1];
-    QSpinBox* columns = rows == boxes[0] ? boxes[1] : boxes[0];
+    QSpinBox* rows = boxes[0];
+    QSpinBox* columns = boxes[1];
     const struct
     {
         QSpinBox* box;

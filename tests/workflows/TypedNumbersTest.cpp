@@ -1,6 +1,9 @@
-// Numbers typed beyond a dialog's range: each keeps every typed digit and OK refuses it with the
-// range allowed, leaving the dialog open and nothing stored, or the number is corrected to the
-// range as it is typed. A plain spin box drops the keystroke that would leave its range instead.
+// Numbers typed beyond a dialog's range, and texts that are no number: each keeps what was typed
+// and OK refuses it with the range allowed, leaving the dialog open and nothing stored, or the
+// number is corrected to the range as it is typed. A plain spin box drops the keystroke that would
+// leave its range or is no digit instead ("2,5" becomes 25), and an emptied one goes back to the
+// number it had.
+#include "designer/RasterDialog.h"
 #include "formats/EtikettenLayoutDialog.h"
 #include "pictures/BildGroesseDialog.h"
 #include "pictures/PosterDialog.h"
@@ -9,6 +12,8 @@
 #include "shell/Session.h"
 #include "support/MessageScript.h"
 #include "wordprocessing/dialogs/AbsatzDialog.h"
+#include "wordprocessing/dialogs/KopfFusszeileDialog.h"
+#include "wordprocessing/dialogs/TabelleEinfuegenDialog.h"
 #include "wordprocessing/dialogs/TabellenEigenschaftenDialog.h"
 
 #include <QAbstractSpinBox>
@@ -32,6 +37,7 @@ struct Case
 {
     const char* dialog;
     std::function<Opened()> open;
+    // Typed over the selected number; an empty one empties the box.
     const char* typed;
     // The range OK names; empty when the number is corrected as typed.
     const char* refusal;
@@ -48,7 +54,47 @@ std::function<Opened()> Open(std::function<Dialog*()> make, Box (Dialog::*box)()
     };
 }
 
+// A dialog without its own way to its boxes, and the one of them that comes first.
+template <typename Dialog>
+std::function<Opened()> OpenFirst(std::function<Dialog*()> make)
+{
+    return [make] {
+        Dialog* dialog = make();
+        return Opened{std::unique_ptr<QDialog>(dialog),
+                      dialog->template findChildren<QAbstractSpinBox*>().front()};
+    };
+}
+
+const auto kRaster = [] {
+    return [] {
+        auto* dialog = new RasterDialog(nullptr, DesignerArt::Maske);
+        return Opened{std::unique_ptr<QDialog>(dialog), dialog->Box(0)};
+    };
+};
+
 const Case kCases[] = {
+    {"Kopf- und Fußzeile, Komma",
+     OpenFirst<KopfFusszeileDialog>([] { return new KopfFusszeileDialog; }), "2,5",
+     "zwischen 0 und 100", "2,5"},
+    {"Kopf- und Fußzeile, Buchstabe",
+     OpenFirst<KopfFusszeileDialog>([] { return new KopfFusszeileDialog; }), "1a5",
+     "zwischen 0 und 100", "1a5"},
+    {"Raster, Komma", kRaster(), "2,5", "zwischen 3 und 50", "2,5"},
+    {"Raster, geleert", kRaster(), "", "zwischen 3 und 50", ""},
+    {"Tabelle einfügen, geleert",
+     OpenFirst<TabelleEinfuegenDialog>([] { return new TabelleEinfuegenDialog; }), "",
+     "zwischen 1 und 1000", ""},
+    {"Tabelle einfügen, Buchstabe",
+     OpenFirst<TabelleEinfuegenDialog>([] { return new TabelleEinfuegenDialog; }), "4x",
+     "zwischen 1 und 1000", "4x"},
+    {"Absatz, zwei Kommas",
+     Open<AbsatzDialog>([] { return new AbsatzDialog(QTextBlockFormat()); },
+                        &AbsatzDialog::LeftBox),
+     "1,5,5", "Zahl zwischen -5,00 und 30,00", "1,5,5"},
+    {"Etiketten-Layout, Buchstabe",
+     Open<EtikettenLayoutDialog>([] { return new EtikettenLayoutDialog({}, nullptr); },
+                                 &EtikettenLayoutDialog::WidthBox),
+     "5b", "Zahl zwischen", "5b"},
     {"Zoom-Vorschau, Höhe",
      Open<ZoomVorschauDialog>([] { return new ZoomVorschauDialog; },
                               &ZoomVorschauDialog::HeightBox),
@@ -107,7 +153,10 @@ TEST(TypedNumbers, ANumberTypedBeyondTheRangeIsRefusedAtOkOrCorrectedToIt)
         auto* edit = opened.box->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
         opened.box->selectAll();
-        QTest::keyClicks(opened.box, QString::fromUtf8(row.typed));
+        if (*row.typed)
+            QTest::keyClicks(opened.box, QString::fromUtf8(row.typed));
+        else
+            QTest::keyClick(opened.box, Qt::Key_Delete);
         QTest::keyClick(opened.box, Qt::Key_Return);
         const QString shown =
             opened.box->text().remove(opened.box->property("suffix").toString()).trimmed();

@@ -57,7 +57,8 @@ void KopfFusszeileDialog::accept()
 {
     // Typing goes beyond the largest distance, and the footer's arrows do as well.
     for (QSpinBox* box : {m_kopf, m_fuss}) {
-        if (box->value() <= kLargest)
+        // A text that is no number holds the least whole number.
+        if (box->value() >= 0 && box->value() <= kLargest)
             continue;
         ShowMessageText(text::EnterNumberBetween.Str().arg(0).arg(kLargest), Buttons::Ok,
                         Icon::Warning);

@@ -1,34 +1,40 @@
 #include "wordprocessing/dialogs/TabelleEinfuegenDialog.h"
 
-#include "foundation/controls/numbers/ClampingSpinBox.h"
+#include "foundation/controls/numbers/CheckedSpinBox.h"
 #include "wordprocessing/dialogs/MassFeld.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 
-// Values outside the range are corrected as they are typed: 0 becomes 1, too much (and a
-// negative number, which counts as too much) the most. A plain spin box would refuse the
-// keystroke instead, and 1200 typed would silently stay 120.
-QSpinBox* CountBox(int maximum, QWidget* parent)
+// A whole number outside the range is corrected as it is typed: 0 becomes 1, too much (and a
+// negative number, which counts as too much) the most. Any other text stays as typed until OK
+// refuses it. A plain spin box would refuse the keystroke instead: 1200 typed would silently stay
+// 120, "2,5" become 25, and an emptied box go back to the number it had.
+CheckedSpinBox* CountBox(int maximum, QWidget* parent)
 {
-    auto* box = new ClampingSpinBox(parent);
-    box->setRange(1, maximum);
+    auto* box = new CheckedSpinBox(parent);
+    box->SetArrowRange(1, maximum);
     auto* edit = box->findChild<QLineEdit*>();
     // After the box has read the text: a text rewritten while the line still reports it would
     // leave the box with the value of what was typed.
     QObject::connect(
         edit, &QLineEdit::textEdited, box,
         [box, edit](const QString& text) {
-            bool number = false;
-            const qlonglong typed = text.trimmed().toLongLong(&number);
-            if (!number || (typed >= box->minimum() && typed <= box->maximum()))
+            static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+            const QString typed = text.trimmed();
+            if (!wholeNumber.match(typed).hasMatch())
                 return;
-            const int corrected = typed == 0 ? box->minimum() : box->maximum();
+            bool fits = false;
+            const qlonglong number = typed.toLongLong(&fits);
+            if (fits && number >= box->ArrowMinimum() && number <= box->ArrowMaximum())
+                return;
+            const int corrected = fits && number == 0 ? box->ArrowMinimum() : box->ArrowMaximum();
             edit->setText(QString::number(corrected));
             box->setValue(corrected);
         },
@@ -65,4 +71,11 @@ int TabelleEinfuegenDialog::exec()
         columns = m_columns->value();
     }
     return result;
+}
+
+void TabelleEinfuegenDialog::accept()
+{
+    // A text that is no number, or an emptied field, is refused and nothing is taken.
+    if (m_rows->CheckArrowRange() && m_columns->CheckArrowRange())
+        QDialog::accept();
 }

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-class QSpinBox;
+class CheckedSpinBox;
 
 class TabelleEinfuegenDialog : public QDialog
 {
@@ -16,8 +16,9 @@ public:
     int columns = 2; // 1 to 50
 
     int exec() override;
+    void accept() override;
 
 private:
-    QSpinBox* m_rows;
-    QSpinBox* m_columns;
+    CheckedSpinBox* m_rows;
+    CheckedSpinBox* m_columns;
 };

@@ -2,31 +2,54 @@
 
 #include "resources/texts/WordProcessor.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr double kTypedLimit = 100000;
+// Far below every number that may be typed, and shown exactly at every number of decimals.
+constexpr double kNotANumber = -1e12;
 
 } // namespace
 
 CheckedDoubleSpinBox::CheckedDoubleSpinBox(QWidget* parent)
-    : ArrowRangeBox(99.99, parent)
-{}
+    : ArrowRangeBox(99.99, kNotANumber, parent)
+{
+    setRange(kNotANumber, kTypedLimit);
+}
 
 void CheckedDoubleSpinBox::SetArrowRange(double minimum, double maximum)
 {
     m_arrowMinimum = minimum;
     m_arrowMaximum = maximum;
-    const double largest = kTypedLimit - std::pow(10.0, -decimals());
-    setRange(minimum < 0 ? -largest : 0, largest);
+    updateGeometry();
 }
 
 bool CheckedDoubleSpinBox::InArrowRange() const
 {
     const double slack = std::pow(10.0, -decimals()) / 2;
-    return value() >= m_arrowMinimum - slack && value() <= m_arrowMaximum + slack;
+    return IsNumber() && value() >= m_arrowMinimum - slack && value() <= m_arrowMaximum + slack;
+}
+
+std::optional<double> CheckedDoubleSpinBox::Parse(const QString& typed) const
+{
+    const QString point = QRegularExpression::escape(locale().decimalPoint());
+    const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]{1,6}(%1[0-9]*)?|%1[0-9]+)$").arg(point));
+    if (!number.match(typed).hasMatch())
+        return std::nullopt;
+    QString plain = typed;
+    plain.replace(locale().decimalPoint(), QStringLiteral("."));
+    if (plain.endsWith(u'.'))
+        plain.chop(1);
+    bool ok = false;
+    const double parsed = plain.toDouble(&ok);
+    if (!ok || std::abs(parsed) >= kTypedLimit)
+        return std::nullopt;
+    return parsed;
 }
 
 QString CheckedDoubleSpinBox::RangeText() const
@@ -37,15 +60,7 @@ QString CheckedDoubleSpinBox::RangeText() const
 
 void CheckedDoubleSpinBox::stepBy(int steps)
 {
-    setValue(std::clamp(value() + steps * singleStep(), m_arrowMinimum, Top()));
+    const double from = IsNumber() ? value() : m_arrowMinimum - steps * singleStep();
+    setValue(std::clamp(from + steps * singleStep(), m_arrowMinimum, Top()));
     selectAll();
-}
-
-// The widest numbers the arrows reach and that may be typed.
-QSize CheckedDoubleSpinBox::Narrowed(QSize size) const
-{
-    const double widest = std::max(std::abs(m_arrowMinimum), std::abs(m_arrowMaximum));
-    return arrowrange::Narrowed(size, fontMetrics(),
-                                textFromValue(minimum() < 0 ? minimum() : maximum()),
-                                textFromValue(m_arrowMinimum < 0 ? -widest : widest));
 }

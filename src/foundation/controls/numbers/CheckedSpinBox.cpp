@@ -2,18 +2,33 @@
 
 #include "resources/texts/WordProcessor.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <limits>
 
 CheckedSpinBox::CheckedSpinBox(QWidget* parent)
-    : ArrowRangeBox(99, parent)
-{}
+    : ArrowRangeBox(99, std::numeric_limits<int>::min(), parent)
+{
+    setRange(m_notANumber, std::numeric_limits<int>::max());
+}
 
 void CheckedSpinBox::SetArrowRange(int minimum, int maximum)
 {
     m_arrowMinimum = minimum;
     m_arrowMaximum = maximum;
-    setRange(std::min(0, minimum), std::numeric_limits<int>::max());
+    updateGeometry();
+}
+
+std::optional<int> CheckedSpinBox::Parse(const QString& typed) const
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]{1,10}$"));
+    if (!wholeNumber.match(typed).hasMatch())
+        return std::nullopt;
+    const qlonglong number = typed.toLongLong();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(number);
 }
 
 QString CheckedSpinBox::RangeText() const
@@ -23,13 +38,8 @@ QString CheckedSpinBox::RangeText() const
 
 void CheckedSpinBox::stepBy(int steps)
 {
-    const qlonglong target = std::clamp<qlonglong>(
-        qlonglong(value()) + qlonglong(steps) * singleStep(), m_arrowMinimum, Top());
-    QSpinBox::stepBy(int((target - value()) / std::max(1, singleStep())));
-}
-
-QSize CheckedSpinBox::Narrowed(QSize size) const
-{
-    return arrowrange::Narrowed(size, fontMetrics(), textFromValue(maximum()),
-                                textFromValue(m_arrowMaximum));
+    const qlonglong from = IsNumber() ? value() : m_arrowMinimum - qlonglong(steps) * singleStep();
+    setValue(
+        int(std::clamp<qlonglong>(from + qlonglong(steps) * singleStep(), m_arrowMinimum, Top())));
+    selectAll();
 }
