@@ -107,3 +107,21 @@ TEST(LetterDialogs, ATableSizeOutsideTheRangeIsCorrectedAsItIsTyped)
         EXPECT_EQ(box->value(), shown) << typed;
     }
 }
+
+// The table's first field, the rows, stands on top and takes the caret with its number selected,
+// so that a number typed at once replaces it.
+TEST(LetterDialogs, InsertingATableStartsInTheFirstField)
+{
+    TabelleEinfuegenDialog dialog;
+    dialog.rows = 4;
+    const QList<QSpinBox*> boxes = dialog.findChildren<QSpinBox*>();
+    ASSERT_EQ(boxes.size(), 2);
+    WhenShown<TabelleEinfuegenDialog>([&](TabelleEinfuegenDialog&) {
+        EXPECT_TRUE(boxes[0]->hasFocus());
+        EXPECT_LT(boxes[0]->mapTo(&dialog, QPoint()).y(), boxes[1]->mapTo(&dialog, QPoint()).y());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    ASSERT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.rows, 7);
+}

@@ -52,8 +52,8 @@ TabelleEinfuegenDialog::TabelleEinfuegenDialog(QWidget* parent)
     setWindowTitle(text::InsertTableTitle);
     auto* group = new QGroupBox(text::TableSize, this);
     auto* form = new QFormLayout(group);
-    form->addRow(text::TableColumns, m_columns);
     form->addRow(text::TableRows, m_rows);
+    form->addRow(text::TableColumns, m_columns);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(OkCancel(this));
@@ -64,7 +64,9 @@ int TabelleEinfuegenDialog::exec()
 {
     m_rows->setValue(rows);
     m_columns->setValue(columns);
-    m_columns->selectAll();
+    // The first field takes the caret, its number selected to be typed over.
+    m_rows->setFocus(Qt::OtherFocusReason);
+    m_rows->selectAll();
     const int result = QDialog::exec();
     if (result == Accepted) {
         rows = m_rows->value();
