@@ -1,6 +1,7 @@
 #include "pictures/PosterDialog.h"
 
 #include "foundation/dialogs/LButtonBox.h"
+#include "platform/Settings.h"
 #include "resources/texts/Pictures.h"
 
 #include <QDialogButtonBox>
@@ -9,15 +10,24 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int kLargest = 99;
+constexpr char16_t kSection[] = u"Picture";
+constexpr char16_t kName[] = u"PosterPage";
+
+} // namespace
+
 PosterDialog::PosterDialog(QWidget* parent)
     : LDialog(parent)
     , m_size(new CheckedSpinBox(this))
     , m_pages(new QLabel(this))
 {
     setWindowTitle(text::PosterTitle);
-    // A size typed outside 1 to 10 stays as typed until OK refuses it.
-    m_size->SetArrowRange(1, 10);
-    m_size->setValue(2);
+    // A size typed outside 1 to 99 stays as typed until OK refuses it; the last one taken is
+    // offered again.
+    m_size->SetArrowRange(1, kLargest);
+    m_size->SetValueInRange(Settings().Int(kSection, kName, 3));
     const auto count = [this] {
         const qlonglong size = m_size->value();
         m_pages->setText(m_size->InArrowRange() ? text::PosterPages.Str().arg(size * size)
@@ -43,6 +53,10 @@ int PosterDialog::PosterSize() const
 
 void PosterDialog::accept()
 {
-    if (m_size->CheckArrowRange())
-        LDialog::accept();
+    if (!m_size->CheckArrowRange())
+        return;
+    Settings settings;
+    settings.SetValue(kSection, kName, m_size->value());
+    settings.Sync();
+    LDialog::accept();
 }

@@ -102,8 +102,8 @@ const Case kCases[] = {
     {"Zoom-Vorschau, Zoom",
      Open<ZoomVorschauDialog>([] { return new ZoomVorschauDialog; }, &ZoomVorschauDialog::ZoomBox),
      "50", "zwischen 110 und 1000", "50"},
-    {"Poster", Open<PosterDialog>([] { return new PosterDialog; }, &PosterDialog::SizeBox), "12",
-     "zwischen 1 und 10", "12"},
+    {"Poster", Open<PosterDialog>([] { return new PosterDialog; }, &PosterDialog::SizeBox), "120",
+     "zwischen 1 und 99", "120"},
     {"Bildgröße, Breite",
      Open<BildGroesseDialog>([] { return new BildGroesseDialog(QSize(400, 300)); },
                              &BildGroesseDialog::WidthBox),
@@ -172,4 +172,25 @@ TEST(TypedNumbers, ANumberTypedBeyondTheRangeIsRefusedAtOkOrCorrectedToIt)
         EXPECT_EQ(after.String(Session::Current().UserName(), u"ZoomVorschauGroesse", QString()),
                   zoomHeight);
     }
+}
+
+// The poster's size goes from 1 to 99 pages a side, starts at 3 and offers the size last taken.
+TEST(TypedNumbers, ThePosterSizeGoesToNinetyNineAndIsRemembered)
+{
+    Settings().Remove(u"Picture", u"PosterPage");
+    {
+        PosterDialog dialog;
+        EXPECT_EQ(dialog.SizeBox()->value(), 3);
+        dialog.SizeBox()->selectAll();
+        QTest::keyClicks(dialog.SizeBox(), QStringLiteral("98"));
+        QTest::keyClick(dialog.SizeBox(), Qt::Key_Up);
+        QTest::keyClick(dialog.SizeBox(), Qt::Key_Up);
+        EXPECT_EQ(dialog.SizeBox()->value(), 99);
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.PosterSize(), 99);
+    }
+    PosterDialog again;
+    EXPECT_EQ(again.SizeBox()->value(), 99);
+    Settings().Remove(u"Picture", u"PosterPage");
 }
