@@ -26,6 +26,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString TitleFor(VorlageArt art)
@@ -47,6 +49,16 @@ DatenbereichLage LageOf(FensterDoc& doc)
             .tableMode = doc.InTableMode(),
             .markedRows = doc.InTableMode() ? MarkedCount(doc) : 0,
             .filterOn = doc.FilterOn()};
+}
+
+// The most a start position may be typed up to on a sheet: every number with one digit more than
+// the sheet's count, so that no digit typed is refused, whatever the sheet holds.
+int TypedStartMaximum(int perSheet)
+{
+    int most = 9;
+    for (int count = std::max(1, perSheet); count > 0 && most < 100'000'000; count /= 10)
+        most = most * 10 + 9;
+    return most;
 }
 
 } // namespace
@@ -103,9 +115,8 @@ AdressDruckDialog::AdressDruckDialog(FensterDoc& doc, std::unique_ptr<DruckKatal
     left->addWidget(m_range);
     if (m_art == VorlageArt::Etikett) {
         m_start = new QSpinBox(this);
-        // Any number up to three digits may be typed; what lies beyond the sheet becomes its
-        // last position at once, and 0 its first.
-        m_start->setRange(0, 999);
+        // What lies beyond the sheet becomes its last position at once, and 0 its first.
+        m_start->setRange(0, TypedStartMaximum(m_layout.PerSheet()));
         connect(m_start, &QSpinBox::valueChanged, this, [this](int typed) {
             const int kept = ClampStart(typed, m_layout.PerSheet(), true);
             if (kept != typed)
@@ -170,6 +181,7 @@ void AdressDruckDialog::OnFormatChanged(int index)
     if (!m_start)
         return;
     const int perSheet = m_layout.PerSheet();
+    m_start->setRange(0, TypedStartMaximum(perSheet));
     const int stored =
         Settings()
             .String(Session::Current().UserName(),

@@ -7,6 +7,7 @@
 #include "addresswindow/FensterRelation.h"
 #include "addresswindow/MarkedRecords.h"
 #include "formats/AdressDruckDialog.h"
+#include "formats/EtikettenLayout.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/printing/LPrintPreview.h"
 #include "foundation/printing/PreviewPages.h"
@@ -24,6 +25,7 @@
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -140,6 +142,41 @@ TEST_F(PrintWorkflow, ATypedStartPositionStaysOnTheSheet)
     });
     ASSERT_TRUE(Trigger(command::PrintLabels));
     EXPECT_EQ(shown, (std::vector<int>{24, 1, 12}));
+}
+
+// On a sheet of more than 999 labels every position can be typed: the box used to stop at three
+// digits, so that 1150 lost its last digit.
+TEST_F(PrintWorkflow, AStartPositionOnALargeSheetKeepsEveryDigit)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    EtikettenLayout small;
+    small.top = small.side = 0;
+    small.width = 50;
+    small.height = 90;
+    small.perRow = 40;
+    small.perColumn = 30;
+    auto catalogue = Formatkatalog::Open(Formatkatalog::PathFor(path, KatalogArt::Etikett),
+                                         Formatkatalog::Missing::Create);
+    ASSERT_TRUE(catalogue);
+    const QString name = QStringLiteral("Klein 5 x 9");
+    ASSERT_NE(catalogue->Save(Format{}, name, {EtikettenLayoutEntry(small)}, path).recNo, 0u);
+    ASSERT_TRUE(catalogue->Close());
+    ASSERT_TRUE(Start({path}));
+    std::vector<int> shown;
+    WhenShown<AdressDruckDialog>([&](AdressDruckDialog& dialog) {
+        auto* formats = dialog.findChild<QComboBox*>();
+        formats->setCurrentIndex(formats->findText(name));
+        auto* edit = dialog.findChild<QSpinBox*>()->findChild<QLineEdit*>();
+        for (const char* typed : {"1150", "2000", "999"}) {
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(typed));
+            shown.push_back(dialog.StartPosition());
+        }
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::PrintLabels));
+    EXPECT_EQ(shown, (std::vector<int>{1150, 1200, 999}));
 }
 
 TEST_F(PrintWorkflow, WhileTheFilterIsOnAListPrintsTheFoundRecords)
