@@ -674,3 +674,45 @@ TEST(StartBildTest, TheWindowTheAboutWindowCameFromGetsTheKeyboardBack)
         << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
                                          : "none");
 }
+
+// A paper size without a name, as the page setup sets it, is shown by the printer's properties as
+// what it is, the custom size with its dimensions, not as the first size of Qt's list.
+TEST(ApplicationPrinterTest, ThePropertiesShowACustomPaperSizeAsSuch)
+{
+    QPrinter& printer = ApplicationPrinter::Printer();
+    const QPageLayout before = printer.pageLayout();
+    printer.setPageSize(QPageSize(QSizeF(148.5, 297) * (72 / 25.4), QPageSize::Point));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QString paper;
+    double width = 0, height = 0;
+    bool widthEnabled = false;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        QTimer::singleShot(0, [&] {
+            QWidget* shown = ShownOver(dialog);
+            if (!shown)
+                return;
+            if (auto* sizes = shown->findChild<QComboBox*>(QStringLiteral("pageSizeCombo")))
+                paper = sizes->currentText();
+            if (auto* box = shown->findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"))) {
+                width = box->value();
+                widthEnabled = box->isEnabled();
+            }
+            if (auto* box = shown->findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight")))
+                height = box->value();
+            shown->close();
+        });
+        if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+            printers->setCurrentIndex(printers->count() - 1);
+        if (auto* button = dialog.findChild<QPushButton*>(QStringLiteral("properties"))) {
+            button->setEnabled(true);
+            button->click();
+        }
+        dialog.reject();
+    });
+    ApplicationPrinter::OnFilePrintSetup(nullptr);
+    printer.setPageLayout(before);
+    EXPECT_EQ(paper, QStringLiteral("Benutzerdefiniert"));
+    EXPECT_TRUE(widthEnabled);
+    EXPECT_NEAR(width, 148.5, 0.5);
+    EXPECT_NEAR(height, 297, 0.5);
+}

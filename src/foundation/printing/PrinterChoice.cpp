@@ -6,10 +6,12 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -155,6 +157,36 @@ void NameQtsPrintOptions(QPrintDialog& dialog)
     }
 }
 
+// Qt's page setup finds a paper size without a name in none of its entries and shows the first
+// of them instead ("Letter / ANSI A"), which OK would then give the printer: it shows the custom
+// size, the one entry that holds no size, with the printer's dimensions, as the program's page
+// setup does.
+void ShowCustomPaper(QWidget& properties, const QPrinter& printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    auto* sizes = properties.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    auto* width = properties.findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
+    auto* height = properties.findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"));
+    if (layout.pageSize().id() != QPageSize::Custom || !sizes || !width || !height)
+        return;
+    int custom = -1;
+    for (int i = 0; i < sizes->count() && custom < 0; ++i) {
+        if (!sizes->itemData(i).isValid())
+            custom = i;
+    }
+    if (custom < 0)
+        return;
+    auto unit = QPageLayout::Millimeter;
+    if (const auto* units = properties.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+        units && units->currentData().isValid())
+        unit = QPageLayout::Unit(units->currentData().toInt());
+    const QSizeF paper = layout.fullRect(unit).size();
+    // The entry first: a dimension changed while a named size is chosen gives that size again.
+    sizes->setCurrentIndex(custom);
+    width->setValue(paper.width());
+    height->setValue(paper.height());
+}
+
 } // namespace
 
 void Adopt(QPrintDialog& dialog)
@@ -219,6 +251,8 @@ void AdoptShown(QWidget& dialog)
     const auto* printers =
         owner ? owner->findChild<QComboBox*>(QStringLiteral("printers")) : nullptr;
     const bool toFile = printers && printers->currentIndex() == printers->count() - 1;
+    if (owner && owner->printer())
+        ShowCustomPaper(properties, *owner->printer());
     // The print job's options (billing, priority, banner pages) are a print server's: a file
     // has none of them.
     for (QTabWidget* tabs : properties.findChildren<QTabWidget*>()) {
