@@ -4,6 +4,7 @@
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/LProgramStyle.h"
+#include "foundation/controls/ToolBarKeys.h"
 #include "foundation/controls/buttons/CaptionRoom.h"
 #include "foundation/controls/fonts/FontStyleNames.h"
 #include "foundation/dialogs/PageScroller.h"
@@ -414,6 +415,19 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
     if (event->type() == QEvent::KeyPress &&
         IsUnclaimedAccessKey(*receiver, *static_cast<QKeyEvent*>(event)))
         return true;
+    // Escape closes the tools a bar's arrow opened, with the mouse as with the keys, before any
+    // shortcut or control of the window takes it (a shortcut is held back until the key comes);
+    // the focus stays where it was.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        receiver->isWidgetType()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && !(key->modifiers() & ~Qt::KeypadModifier) &&
+            toolbarkeys::CloseOpenedBars(*static_cast<QWidget*>(receiver)->window(),
+                                         event->type() == QEvent::KeyPress)) {
+            event->accept();
+            return true;
+        }
+    }
     try {
         const bool handled = QApplication::notify(receiver, event);
         if (event->type() == QEvent::Show && qobject_cast<QDialog*>(receiver) &&

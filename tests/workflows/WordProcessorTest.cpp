@@ -639,6 +639,37 @@ TEST_F(WordProcessor, AQuickClickOnTheArrowOpensTheToolsBehindIt)
     ASSERT_TRUE(Trigger(command::Close));
 }
 
+// Escape closes the tools behind the bar's arrow also when the mouse opened them, as it closes
+// those the keys opened, and the focus stays in the text.
+TEST_F(WordProcessor, EscapeClosesTheToolsTheMouseOpened)
+{
+    auto* font = StartWithAnArialWord();
+    ASSERT_NE(font, nullptr);
+    TextverarbeitungRahmen& frame = *Text()->Frame();
+    auto* zoom = frame.findChild<LZoomComboBox*>();
+    auto* window = qobject_cast<QMdiSubWindow*>(frame.parentWidget());
+    ASSERT_TRUE(zoom && window);
+    window->showNormal();
+    window->resize(420, 400);
+    QApplication::processEvents();
+    QToolBar* bar = qobject_cast<QToolBar*>(font->parentWidget());
+    ASSERT_NE(bar, nullptr);
+    auto* arrow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_TRUE(arrow && arrow->isVisible());
+    frame.Editor().setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zoom->isVisible(); }, 2000));
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zoom->isHidden(); }, 2000));
+    EXPECT_FALSE(arrow->isChecked());
+    EXPECT_TRUE(Holds(&frame.Editor()));
+    // The text window stays open: the key closed the tools only.
+    EXPECT_TRUE(window->isVisible());
+    Text()->Text().SetModified(false);
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
 // The zoom box takes nothing but a zoom: a letter typed never shows, Return takes a percentage
 // held within 10 to 400 and leaves the focus in the box, and a number typed but not taken goes
 // when the box is left or at Escape.

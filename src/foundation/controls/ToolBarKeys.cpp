@@ -312,6 +312,22 @@ void Serve(const std::vector<QToolBar*>& bars, QWidget& control)
     new Walk(bars, control);
 }
 
+bool CloseOpenedBars(QWidget& window, bool close)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    bool closed = false;
+    for (QToolBar* bar : window.findChildren<QToolBar*>()) {
+        const QToolButton* extension = ExtensionOf(*bar);
+        if (!extension || !extension->isVisible() || !extension->isChecked() ||
+            (focus && bar->isAncestorOf(focus)))
+            continue;
+        if (close)
+            Extend(*bar, false);
+        closed = true;
+    }
+    return closed;
+}
+
 void ServeActive(const std::vector<QToolBar*>& bars, std::function<QWidget*()> served)
 {
     if (!bars.empty())

@@ -25,4 +25,10 @@ void Serve(const std::vector<QToolBar*>& bars, QWidget& control);
 // of their own, and Tab among them and back; the buttons keep the mouse.
 void ServeActive(const std::vector<QToolBar*>& bars, std::function<QWidget*()> served);
 
+// Closes the tools behind the extension arrow of every bar of the window that shows them while
+// the focus is outside that bar, however they were opened, as a click into the page does; the
+// focus stays where it is. False when no bar of the window showed them. With `close` off it only
+// tells whether one does.
+bool CloseOpenedBars(QWidget& window, bool close = true);
+
 } // namespace toolbarkeys
