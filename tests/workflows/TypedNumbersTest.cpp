@@ -17,6 +17,7 @@
 #include "wordprocessing/dialogs/TabellenEigenschaftenDialog.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -193,4 +194,29 @@ TEST(TypedNumbers, ThePosterSizeGoesToNinetyNineAndIsRemembered)
     PosterDialog again;
     EXPECT_EQ(again.SizeBox()->value(), 99);
     Settings().Remove(u"Picture", u"PosterPage");
+}
+
+// Each box shows the widest number of its range with its unit whole, and four digits at least, so
+// that a number typed beyond a small range shows before OK refuses it.
+TEST(TypedNumbers, EachBoxShowsTheWidestNumberOfItsRange)
+{
+    for (const Case& row : kCases) {
+        SCOPED_TRACE(row.dialog);
+        Opened opened = row.open();
+        opened.dialog->show();
+        QApplication::processEvents();
+        QStringList widest{QStringLiteral("0000")};
+        if (auto* box = dynamic_cast<CheckedSpinBox*>(opened.box))
+            widest << QString::number(box->ArrowMinimum()) << QString::number(box->ArrowMaximum());
+        if (auto* box = dynamic_cast<CheckedDoubleSpinBox*>(opened.box))
+            for (double bound : {box->ArrowMinimum(), box->ArrowMaximum()})
+                widest << box->locale().toString(bound, 'f', box->decimals());
+        const auto* edit = opened.box->findChild<QLineEdit*>();
+        const QString suffix = opened.box->property("suffix").toString();
+        for (const QString& number : widest)
+            EXPECT_GE(edit->contentsRect().width() - 4,
+                      edit->fontMetrics().horizontalAdvance(number + suffix))
+                << number.toStdString();
+        opened.dialog->hide();
+    }
 }

@@ -60,13 +60,14 @@ public:
 
     // Sized for the widest number the arrows reach, with its unit and the arrows, as a box of
     // that range would be, not for the largest number that may be typed nor for a text typed.
+    // A layout that gives it less cuts the number: the least it takes is the same.
     QSize sizeHint() const override
     {
         return RangeSize(this->lineEdit()->sizeHint().height(), this->suffix());
     }
     QSize minimumSizeHint() const override
     {
-        return RangeSize(this->lineEdit()->minimumSizeHint().height(), QString());
+        return RangeSize(this->lineEdit()->minimumSizeHint().height(), this->suffix());
     }
 
 protected:
@@ -108,7 +109,9 @@ private:
         this->ensurePolished();
         const QFontMetrics metrics = this->fontMetrics();
         const QString fixed = this->prefix() + suffix + u' ';
-        int width = 0;
+        // Never narrower than four digits, so that a number typed beyond a small range shows
+        // whole before OK refuses it.
+        int width = metrics.horizontalAdvance(QStringLiteral("0000") + fixed);
         for (Number bound : {m_arrowMinimum, Top()})
             width = std::max(width, metrics.horizontalAdvance(Box::textFromValue(bound) + fixed));
         QStyleOptionSpinBox option;
