@@ -220,3 +220,16 @@ TEST(TypedNumbers, EachBoxShowsTheWidestNumberOfItsRange)
         opened.dialog->hide();
     }
 }
+
+// A number typed as the dialog opens replaces the number of its first box instead of standing
+// before it: 1000 typed into Raster's 9 gave 10009.
+TEST(TypedNumbers, ANumberTypedAtOnceReplacesTheFirstBoxsNumber)
+{
+    RasterDialog dialog(nullptr, DesignerArt::Maske);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(dialog.Box(0)->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    EXPECT_EQ(dialog.Box(0)->cleanText(), QStringLiteral("12"));
+}

@@ -9,6 +9,7 @@
 #include "foundation/controls/numbers/ArrowRange.h"
 
 #include <QAbstractSpinBox>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QSize>
@@ -87,6 +88,14 @@ protected:
         return value == m_notANumber ? m_typed : Box::textFromValue(value);
     }
 
+    // The number of the box a dialog enters as it opens is selected, as Tab selects it, so that
+    // what is typed replaces it instead of standing before it ("10009" from 1000 typed before 9).
+    void focusInEvent(QFocusEvent* event) override
+    {
+        Box::focusInEvent(event);
+        if (event->reason() == Qt::ActiveWindowFocusReason)
+            this->selectAll();
+    }
     QAbstractSpinBox::StepEnabled stepEnabled() const override
     {
         return arrowrange::Steps(IsNumber() ? this->value() : m_arrowMinimum, m_arrowMinimum,
