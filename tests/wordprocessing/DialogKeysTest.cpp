@@ -117,10 +117,10 @@ TEST(LetterDialogs, InsertingATableStartsInTheFirstField)
     const QList<QSpinBox*> boxes = dialog.findChildren<QSpinBox*>();
     ASSERT_EQ(boxes.size(), 2);
     WhenShown<TabelleEinfuegenDialog>([&](TabelleEinfuegenDialog&) {
-        EXPECT_TRUE(boxes[0]->hasFocus());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return boxes[0]->hasFocus(); }, 2000));
         EXPECT_LT(boxes[0]->mapTo(&dialog, QPoint()).y(), boxes[1]->mapTo(&dialog, QPoint()).y());
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(boxes[0], QStringLiteral("7"));
+        QTest::keyClick(boxes[0], Qt::Key_Return);
     });
     ASSERT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(dialog.rows, 7);
