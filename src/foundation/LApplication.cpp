@@ -374,10 +374,11 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::Show && qobject_cast<QDialog*>(receiver) &&
         static_cast<QWidget*>(receiver)->isWindow()) {
-        if (IsQtsOwnDialog(*receiver))
-            LabelQtPageSetup(*static_cast<QWidget*>(receiver));
+        // The printer's own paper first: Qt writes the units anew when the paper changes.
         if (IsQtsOwnDialog(*receiver))
             PrinterChoice::AdoptShown(*static_cast<QWidget*>(receiver));
+        if (IsQtsOwnDialog(*receiver))
+            LabelQtPageSetup(*static_cast<QWidget*>(receiver));
         GiveCancelItsLetter(*static_cast<QWidget*>(receiver));
         if (IsQtsOwnDialog(*receiver))
             key_letters::GiveQtDialogLetters(*static_cast<QWidget*>(receiver));

@@ -686,6 +686,7 @@ TEST(ApplicationPrinterTest, ThePropertiesShowACustomPaperSizeAsSuch)
     QString paper;
     double width = 0, height = 0;
     bool widthEnabled = false;
+    QString unit;
     WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
         QTimer::singleShot(0, [&] {
             QWidget* shown = ShownOver(dialog);
@@ -697,8 +698,10 @@ TEST(ApplicationPrinterTest, ThePropertiesShowACustomPaperSizeAsSuch)
                 width = box->value();
                 widthEnabled = box->isEnabled();
             }
-            if (auto* box = shown->findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight")))
+            if (auto* box = shown->findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"))) {
                 height = box->value();
+                unit = box->suffix();
+            }
             shown->close();
         });
         if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
@@ -715,4 +718,6 @@ TEST(ApplicationPrinterTest, ThePropertiesShowACustomPaperSizeAsSuch)
     EXPECT_TRUE(widthEnabled);
     EXPECT_NEAR(width, 148.5, 0.5);
     EXPECT_NEAR(height, 297, 0.5);
+    // The unit keeps the space before it that the program gives Qt's units.
+    EXPECT_TRUE(unit.startsWith(u' ')) << unit.toStdString();
 }
