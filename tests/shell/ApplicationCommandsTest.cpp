@@ -58,6 +58,17 @@ QWidget* ShownOver(const QWidget& dialog)
     return shown == &dialog ? nullptr : shown;
 }
 
+// Chooses the PDF file in the printer setup and opens its properties.
+void OpenPropertiesOfTheFile(QPrintDialog& dialog)
+{
+    if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+        printers->setCurrentIndex(printers->count() - 1);
+    if (auto* button = dialog.findChild<QPushButton*>(QStringLiteral("properties"))) {
+        button->setEnabled(true);
+        button->click();
+    }
+}
+
 void Write(const QString& path, const QByteArray& content)
 {
     QFile file(path);
@@ -481,12 +492,7 @@ TEST(ApplicationPrinterTest, ThePrinterSetUpAndItsPropertiesReachEveryControlByA
             }
             shown->close();
         });
-        if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
-            printers->setCurrentIndex(printers->count() - 1);
-        if (auto* button = dialog.findChild<QPushButton*>(QStringLiteral("properties"))) {
-            button->setEnabled(true);
-            button->click();
-        }
+        OpenPropertiesOfTheFile(dialog);
         dialog.reject();
     });
     ApplicationPrinter::OnFilePrintSetup(nullptr);
@@ -704,12 +710,7 @@ TEST(ApplicationPrinterTest, ThePropertiesShowACustomPaperSizeAsSuch)
             }
             shown->close();
         });
-        if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
-            printers->setCurrentIndex(printers->count() - 1);
-        if (auto* button = dialog.findChild<QPushButton*>(QStringLiteral("properties"))) {
-            button->setEnabled(true);
-            button->click();
-        }
+        OpenPropertiesOfTheFile(dialog);
         dialog.reject();
     });
     ApplicationPrinter::OnFilePrintSetup(nullptr);

@@ -75,6 +75,35 @@ protected:
         const auto open = Documents::OfKind(DocumentKind::WordProcessor);
         return open.empty() ? nullptr : static_cast<TextverarbeitungDoc*>(open.front());
     }
+    struct Narrowed
+    {
+        QMdiSubWindow* window = nullptr;
+        LZoomComboBox* zoom = nullptr;
+        QToolButton* arrow = nullptr; // of the format bar, shown
+    };
+    // Opens a letter in a window as narrow as a letter at 200 %: the zoom box waits behind the
+    // format bar's arrow, and the text has the focus.
+    Narrowed OpenNarrowed()
+    {
+        LFontCombo* font = StartWithAnArialWord();
+        if (!font)
+            return {};
+        TextverarbeitungRahmen& frame = *Text()->Frame();
+        Narrowed narrowed{qobject_cast<QMdiSubWindow*>(frame.parentWidget()),
+                          frame.findChild<LZoomComboBox*>()};
+        auto* bar = qobject_cast<QToolBar*>(font->parentWidget());
+        if (!narrowed.window || !bar)
+            return {};
+        narrowed.window->showNormal();
+        narrowed.window->resize(420, 400);
+        QApplication::processEvents();
+        narrowed.arrow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        if (!narrowed.arrow || !narrowed.arrow->isVisible())
+            narrowed.arrow = nullptr;
+        frame.Editor().setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        return narrowed;
+    }
     // Opens a letter whose first word is stored as Arial; its format bar's face box, or null.
     LFontCombo* StartWithAnArialWord()
     {
@@ -608,21 +637,10 @@ TEST_F(WordProcessor, TheKeysLeadBetweenTheTextAndEveryToolOfTheFormatBar)
 // close again the bar the click opens. Leaving the bar with the mouse closes it, as Qt's bars do.
 TEST_F(WordProcessor, AQuickClickOnTheArrowOpensTheToolsBehindIt)
 {
-    auto* font = StartWithAnArialWord();
-    ASSERT_NE(font, nullptr);
-    TextverarbeitungRahmen& frame = *Text()->Frame();
-    auto* zoom = frame.findChild<LZoomComboBox*>();
-    auto* window = qobject_cast<QMdiSubWindow*>(frame.parentWidget());
-    ASSERT_TRUE(zoom && window);
-    window->showNormal();
-    window->resize(420, 400);
-    QApplication::processEvents();
-    QToolBar* bar = qobject_cast<QToolBar*>(font->parentWidget());
-    ASSERT_NE(bar, nullptr);
-    auto* arrow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
-    ASSERT_TRUE(arrow && arrow->isVisible());
-    frame.Editor().setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
+    const Narrowed narrowed = OpenNarrowed();
+    ASSERT_TRUE(narrowed.zoom && narrowed.arrow);
+    LZoomComboBox* zoom = narrowed.zoom;
+    QToolButton* arrow = narrowed.arrow;
     for (int click = 0; click < 4; ++click) {
         ASSERT_TRUE(zoom->isHidden()) << click;
         const QPoint middle = arrow->rect().center();
@@ -643,29 +661,18 @@ TEST_F(WordProcessor, AQuickClickOnTheArrowOpensTheToolsBehindIt)
 // those the keys opened, and the focus stays in the text.
 TEST_F(WordProcessor, EscapeClosesTheToolsTheMouseOpened)
 {
-    auto* font = StartWithAnArialWord();
-    ASSERT_NE(font, nullptr);
-    TextverarbeitungRahmen& frame = *Text()->Frame();
-    auto* zoom = frame.findChild<LZoomComboBox*>();
-    auto* window = qobject_cast<QMdiSubWindow*>(frame.parentWidget());
-    ASSERT_TRUE(zoom && window);
-    window->showNormal();
-    window->resize(420, 400);
-    QApplication::processEvents();
-    QToolBar* bar = qobject_cast<QToolBar*>(font->parentWidget());
-    ASSERT_NE(bar, nullptr);
-    auto* arrow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
-    ASSERT_TRUE(arrow && arrow->isVisible());
-    frame.Editor().setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
+    const Narrowed narrowed = OpenNarrowed();
+    ASSERT_TRUE(narrowed.zoom && narrowed.arrow);
+    LZoomComboBox* zoom = narrowed.zoom;
+    QToolButton* arrow = narrowed.arrow;
     QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return zoom->isVisible(); }, 2000));
     Press(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return zoom->isHidden(); }, 2000));
     EXPECT_FALSE(arrow->isChecked());
-    EXPECT_TRUE(Holds(&frame.Editor()));
+    EXPECT_TRUE(Holds(&Text()->Frame()->Editor()));
     // The text window stays open: the key closed the tools only.
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(narrowed.window->isVisible());
     Text()->Text().SetModified(false);
     ASSERT_TRUE(Trigger(command::Close));
 }
