@@ -99,10 +99,7 @@ RahmenDialog::RahmenDialog(QWidget* parent, const RahmenWerte& frame, const QCol
     m_preview->SetFrame(Values());
 
     connect(m_types, &QButtonGroup::idClicked, this, &RahmenDialog::OnType);
-    connect(m_width, &QSpinBox::valueChanged, this, [this] {
-        if (m_width->IsNumber())
-            m_preview->SetFrame(Values());
-    });
+    connect(m_width, &QSpinBox::valueChanged, this, [this] { m_preview->SetFrame(Values()); });
     connect(m_color, &LColorButton::ColorPicked, this, [this](const QColor& color) {
         m_colorIndex = FindStandardColor(color);
         m_preview->SetFrame(Values());
@@ -117,7 +114,9 @@ RahmenWerte RahmenDialog::Values() const
     frame.bottom = m_sides[1]->isChecked();
     frame.left = m_sides[2]->isChecked();
     frame.right = m_sides[3]->isChecked();
-    frame.width = m_width->value();
+    // A width that is no number (which OK refuses while the box takes input) draws and keeps the
+    // least.
+    frame.width = m_width->IsNumber() ? m_width->value() : MinimumWidth(m_mode);
     frame.colorIndex = m_colorIndex;
     return frame;
 }

@@ -313,3 +313,22 @@ TEST(HintergrundVorschau, LimitsThePictureSoThatTheTilingShows)
     DrawBackgroundPreview(painter, image.rect(), filled, {});
     EXPECT_EQ(CountPixels(image, Qt::yellow), 2500);
 }
+
+// A width that is no number stays as typed and is refused at OK; meanwhile the preview draws the
+// least width, not a number far below any width.
+TEST(RahmenDialog, AWidthThatIsNoNumberIsRefusedAndDrawnAsTheLeast)
+{
+    RahmenDialog dialog(nullptr, {RahmenTyp::Kasten, true, true, true, true, 3, 4}, Qt::white,
+                        Qt::black, RahmenModus::Maske);
+    QSpinBox* width = dialog.WidthBox();
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("2x"));
+    EXPECT_EQ(width->cleanText(), QStringLiteral("2x"));
+    EXPECT_GE(dialog.Values().width, 0);
+    EXPECT_LE(dialog.Values().width, 3);
+    MessageScript messages;
+    messages.ExpectContaining(QStringLiteral("ganze Zahl zwischen"));
+    dialog.accept();
+    EXPECT_TRUE(messages.Done());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
