@@ -152,6 +152,32 @@ TEST_F(Editor, EditingANewHeaderShowsIt)
     EXPECT_LT(editor.verticalScrollBar()->value(), editor.viewport()->height());
 }
 
+// Where the caret stands (page, line) is what the status bar asks after every key: in a large
+// table, of the body or of a header, it is answered without walking all the table's cells.
+TEST_F(Editor, PageAndLineInALargeTableComeWithoutWalkingItsCells)
+{
+    for (const int art : {0, int(KopfFussArt::Kopf)}) {
+        SCOPED_TRACE(art);
+        TextDokument text;
+        TextEditor view(text);
+        view.EditKopfFuss(art);
+        QTextCursor cursor = view.TextCursor();
+        QTextTable* table = cursor.insertTable(1000, 5, NewTableFormat(5));
+        view.SetTextCursor(table->cellAt(999, 4).firstCursorPosition());
+        const int line = view.CurrentLine();
+        EXPECT_GT(line, art == 0 ? 50 : 4999); // the body counts from the top of the page
+        QTest::keyClick(&view, Qt::Key_A);
+        QElapsedTimer asking;
+        asking.start();
+        for (int n = 0; n < 20; ++n) {
+            EXPECT_EQ(view.CurrentLine(), line);
+            EXPECT_EQ(view.CurrentPage(), art == 0 ? view.PageCount() : 1);
+        }
+        // Each walk through the 5,000 cells took 25 ms and more.
+        EXPECT_LT(asking.elapsed(), 150);
+    }
+}
+
 // The largest table a letter allows, put into the header, leaves typing there as quick as
 // elsewhere: what runs on every key asks the page for its measures without copying its texts.
 // Still off: the text layout lays the whole table out again for every key in a cell (about five

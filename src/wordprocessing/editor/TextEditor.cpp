@@ -124,22 +124,35 @@ TextEditor::TextEditor(TextDokument& dokument, QWidget* parent)
     verticalScrollBar()->setSingleStep(20);
     ApplyPage();
     connect(&m_dokument, &TextDokument::PageChanged, this, &TextEditor::ApplyPage);
+    // A change within one block that leaves its lines where they were leaves the pages as they
+    // were: typing into a cell of a large table does not walk all of its rows again.
+    QTextDocument& body = m_dokument.Text();
+    m_bodyBlocks = body.blockCount();
+    connect(&body, &QTextDocument::contentsChange, this,
+            [this](int from, int removed, int added) { BodyChanging(from, removed, added); });
+    connect(&body, &QTextDocument::contentsChanged, this, [this] {
+        BodyChanged();
+        UpdateScrollBars();
+        viewport()->update();
+    });
+    // Headers and footers have no say in where the body's pages break.
     for (QTextDocument* document :
-         {&m_dokument.Text(), &m_dokument.KopfFuss(KopfFussArt::Kopf),
-          &m_dokument.KopfFuss(KopfFussArt::ErsteKopf), &m_dokument.KopfFuss(KopfFussArt::Fuss),
-          &m_dokument.KopfFuss(KopfFussArt::ErsteFuss)}) {
+         {&m_dokument.KopfFuss(KopfFussArt::Kopf), &m_dokument.KopfFuss(KopfFussArt::ErsteKopf),
+          &m_dokument.KopfFuss(KopfFussArt::Fuss), &m_dokument.KopfFuss(KopfFussArt::ErsteFuss)}) {
         connect(document, &QTextDocument::contentsChanged, this, [this] {
-            m_seiten.clear();
             UpdateScrollBars();
             viewport()->update();
         });
     }
     // The pages follow every new layout of the body, also one that no edit caused (a font or
     // a picture that arrived later).
-    QAbstractTextDocumentLayout* layout = m_dokument.Text().documentLayout();
-    connect(layout, &QAbstractTextDocumentLayout::update, this, [this] { m_seiten.clear(); });
+    QAbstractTextDocumentLayout* layout = body.documentLayout();
+    connect(layout, &QAbstractTextDocumentLayout::update, this, [this] {
+        if (m_changing.block < 0)
+            ForgetPages();
+    });
     connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            [this] { m_seiten.clear(); });
+            [this] { ForgetPages(); });
 }
 
 TextEditor::~TextEditor() = default;
@@ -175,7 +188,7 @@ void TextEditor::ApplyPage()
             document.setTextWidth(seitenmass::Pixel(seite.TextBreite()));
         }
     });
-    m_seiten.clear();
+    ForgetPages();
     if (m_art != 0 && !seite.Hat(KopfFussArt(m_art)))
         EditKopfFuss(0);
     UpdateScrollBars();
@@ -228,6 +241,51 @@ const std::vector<seitenumbruch::Seitenanfang>& TextEditor::Seiten() const
                        ? seitenumbruch::SeitenAnfaenge(m_dokument.Text(), TextArea().height())
                        : std::vector<seitenumbruch::Seitenanfang>{{}};
     return m_seiten;
+}
+
+void TextEditor::ForgetPages()
+{
+    m_seiten.clear();
+    m_blockTops.clear();
+}
+
+TextEditor::BlockPlace TextEditor::PlaceOf(int number) const
+{
+    const QTextDocument& body = m_dokument.Text();
+    const QTextBlock block = body.findBlockByNumber(number);
+    const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
+    if (!layout || layout->lineCount() == 0)
+        return {};
+    // The width of the lines, not of the text on them: that tells whether the column moved.
+    const QRectF bounds = body.documentLayout()->blockBoundingRect(block);
+    return {number,
+            bounds.top(),
+            bounds.left(),
+            bounds.height(),
+            layout->lineAt(0).width(),
+            layout->lineCount(),
+            body.documentLayout()->documentSize(),
+            body.blockCount()};
+}
+
+void TextEditor::BodyChanging(int from, int removed, int added)
+{
+    // The text has changed already; its layout not yet. Only text typed or taken away counts:
+    // a change of formats alone may ask for a new page without moving a line.
+    const QTextBlock block = m_dokument.Text().findBlock(from);
+    m_changing = {};
+    if (removed != added && block.isValid() && m_dokument.Text().blockCount() == m_bodyBlocks &&
+        from + added < block.position() + block.length() &&
+        block.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_Auto)
+        m_changing = PlaceOf(block.blockNumber());
+}
+
+void TextEditor::BodyChanged()
+{
+    if (m_changing.block < 0 || PlaceOf(m_changing.block) != m_changing)
+        ForgetPages();
+    m_changing = {};
+    m_bodyBlocks = m_dokument.Text().blockCount();
 }
 
 int TextEditor::PageCount() const
@@ -734,14 +792,23 @@ int TextEditor::CurrentLine() const
     const QTextBlock caretBlock = m_cursor.block();
     if (!caretBlock.layout())
         return 1;
-    const double pageTop = m_art == 0 ? Seiten()[size_t(CurrentPage() - 1)].y : 0;
+    // Only the body counts its lines from the top of the page, and so needs their places.
+    const bool body = m_art == 0;
+    const double pageTop = body ? Seiten()[size_t(CurrentPage() - 1)].y : 0;
+    if (body && int(m_blockTops.size()) != m_dokument.Text().blockCount()) {
+        const QTextDocument& text = m_dokument.Text();
+        m_blockTops.clear();
+        m_blockTops.reserve(size_t(text.blockCount()));
+        for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
+            m_blockTops.push_back(text.documentLayout()->blockBoundingRect(block).top());
+    }
     int line = 0;
     for (QTextBlock block = Aktiv().begin(); block.isValid(); block = block.next()) {
-        const QRectF bounds = Aktiv().documentLayout()->blockBoundingRect(block);
+        const double top = body ? m_blockTops[size_t(block.blockNumber())] : 0;
         const QTextLayout* layout = block.layout();
         for (int n = 0; layout && n < layout->lineCount(); ++n) {
             const QTextLine l = layout->lineAt(n);
-            if (m_art == 0 && bounds.top() + l.y() < pageTop)
+            if (body && top + l.y() < pageTop)
                 continue;
             if (block == caretBlock &&
                 m_cursor.position() - block.position() < l.textStart() + l.textLength() + 1)

@@ -178,6 +178,25 @@ private:
     // Up and Down keep the column the caret had when they began, across lines and cells.
     void MoveVertically(bool down, QTextCursor::MoveMode mode);
     bool IntoTable(bool down, double x, QTextCursor::MoveMode mode);
+    // Where a block of the body stands in its layout: enough to tell whether a change inside
+    // it moved any line of the body.
+    struct BlockPlace
+    {
+        int block = -1; // -1: none, or a change that may move lines
+        double top = 0;
+        double left = 0;
+        double height = 0;
+        double lineWidth = 0;
+        int lines = 0;
+        QSizeF size; // of the whole body
+        int blocks = 0;
+        bool operator==(const BlockPlace&) const = default;
+    };
+    BlockPlace PlaceOf(int block) const;
+    void BodyChanging(int from, int removed, int added);
+    void BodyChanged();
+    // The pages and lines of the body are worked out again on their next use.
+    void ForgetPages();
 
     TextDokument& m_dokument;
     QTextCursor m_cursor;
@@ -202,4 +221,9 @@ private:
     } m_column;
     QBasicTimer m_caretTimer;
     mutable std::vector<seitenumbruch::Seitenanfang> m_seiten; // empty until worked out
+    // The top of every block of the body in its layout, by block number; empty until needed.
+    mutable std::vector<double> m_blockTops;
+    // The block of the body a change under way falls into, as it stood before the change.
+    BlockPlace m_changing;
+    int m_bodyBlocks = 0; // the body's blocks after its last change
 };
