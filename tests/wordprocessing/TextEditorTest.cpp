@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -176,6 +177,52 @@ TEST_F(Editor, PageAndLineInALargeTableComeWithoutWalkingItsCells)
         // Each walk through the 5,000 cells took 25 ms and more.
         EXPECT_LT(asking.elapsed(), 150);
     }
+}
+
+namespace {
+
+QImage PaperOf(const TextEditor& editor, int page)
+{
+    QImage image(editor.PaperSize().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    editor.PaintPage(painter, page, false);
+    return image;
+}
+
+} // namespace
+
+// A header with a page number is shown with each page's number; a large one is not copied
+// again for every paint while the body is typed into, and a change of its text shows at once.
+TEST_F(Editor, AHeaderWithAPageNumberIsCopiedOncePerPageUntilItChanges)
+{
+    Type(QStringLiteral("Brief"));
+    editor.EditKopfFuss(int(KopfFussArt::Kopf));
+    Type(QStringLiteral("Seite "));
+    editor.InsertPageNumber();
+    QTextCursor end = editor.TextCursor();
+    end.insertBlock();
+    end.insertTable(1000, 5, NewTableFormat(5));
+    editor.EditKopfFuss(0);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    editor.viewport()->repaint();
+    QElapsedTimer painting;
+    painting.start();
+    for (int n = 0; n < 5; ++n) {
+        Type(QStringLiteral("x"));
+        editor.viewport()->repaint();
+    }
+    // Each copy of the header took 100 ms and more.
+    EXPECT_LT(painting.elapsed(), 250);
+
+    const QImage before = PaperOf(editor, 0);
+    QTextCursor header(&dokument.KopfFuss(KopfFussArt::Kopf));
+    header.insertText(QStringLiteral("Neu "));
+    const QImage after = PaperOf(editor, 0);
+    EXPECT_NE(after, before);
+    TextEditor fresh(dokument);
+    EXPECT_EQ(after, PaperOf(fresh, 0));
 }
 
 // The largest table a letter allows, put into the header, leaves typing there as quick as

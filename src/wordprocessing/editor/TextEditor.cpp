@@ -139,7 +139,9 @@ TextEditor::TextEditor(TextDokument& dokument, QWidget* parent)
     for (QTextDocument* document :
          {&m_dokument.KopfFuss(KopfFussArt::Kopf), &m_dokument.KopfFuss(KopfFussArt::ErsteKopf),
           &m_dokument.KopfFuss(KopfFussArt::Fuss), &m_dokument.KopfFuss(KopfFussArt::ErsteFuss)}) {
-        connect(document, &QTextDocument::contentsChanged, this, [this] {
+        connect(document, &QTextDocument::contentsChanged, this, [this, document] {
+            std::erase_if(m_numbered,
+                          [&](const NumberedCopy& kept) { return kept.source == document; });
             UpdateScrollBars();
             viewport()->update();
         });
@@ -189,6 +191,7 @@ void TextEditor::ApplyPage()
         }
     });
     ForgetPages();
+    m_numbered.clear();
     if (m_art != 0 && !seite.Hat(KopfFussArt(m_art)))
         EditKopfFuss(0);
     UpdateScrollBars();
@@ -241,6 +244,32 @@ const std::vector<seitenumbruch::Seitenanfang>& TextEditor::Seiten() const
                        ? seitenumbruch::SeitenAnfaenge(m_dokument.Text(), TextArea().height())
                        : std::vector<seitenumbruch::Seitenanfang>{{}};
     return m_seiten;
+}
+
+const QTextDocument& TextEditor::Numbered(const QTextDocument& source, int page) const
+{
+    const auto kept = [&](int at) {
+        return std::find_if(m_numbered.begin(), m_numbered.end(), [&](const NumberedCopy& entry) {
+            return entry.source == &source && entry.page == at;
+        });
+    };
+    auto known = kept(0);
+    if (known == m_numbered.end()) {
+        m_numbered.push_back({&source, 0, HasPageNumbers(source), nullptr});
+        known = m_numbered.end() - 1;
+    }
+    if (!known->numbers)
+        return source;
+    auto numbered = kept(page);
+    if (numbered == m_numbered.end()) {
+        // A few pages are in view at a time; the copies for others go.
+        constexpr size_t kKept = 8;
+        if (m_numbered.size() >= kKept)
+            std::erase_if(m_numbered, [](const NumberedCopy& entry) { return entry.page != 0; });
+        m_numbered.push_back({&source, page, true, WithPageNumbers(source, page)});
+        numbered = m_numbered.end() - 1;
+    }
+    return *numbered->text;
 }
 
 void TextEditor::ForgetPages()
@@ -495,6 +524,10 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
         context.palette.setColor(QPalette::Text, Qt::black);
         bool ownCaret = false;
         context.clip = shown.translated(-origin.x(), top - origin.y());
+        // Only what the paint asks for is laid out for drawing: a blinking caret does not
+        // draw all the rows of a large table on the page again.
+        if (painter.hasClipping())
+            context.clip = context.clip.intersected(painter.clipBoundingRect());
         if (active && editing) {
             const bool caret = m_caretShown && hasFocus() && !m_cursor.hasSelection();
             // The text's own layout draws the caret where it lays the line out; a line it lays
@@ -538,10 +571,8 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
             painter.drawRect(area);
             painter.restore();
         }
-        if (!active && HasPageNumbers(document))
-            draw(*WithPageNumbers(document, page + 1), origin, false, editing && m_art == 0, sheet);
-        else
-            draw(document, origin, active, editing && m_art == 0, sheet);
+        draw(active ? document : Numbered(document, page + 1), origin, active,
+             editing && m_art == 0, sheet);
     }
 
     // The body: only its lines on this page; lines that touch the page's edges belong to the
@@ -608,6 +639,7 @@ void TextEditor::SetGridLines(bool shown)
 void TextEditor::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
+    painter.setClipRect(event->rect());
     painter.fillRect(event->rect(), QColor(0xc8, 0xcb, 0xd0));
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
@@ -747,15 +779,21 @@ bool TextEditor::focusNextPrevChild(bool)
     return false;
 }
 
+QRectF TextEditor::CaretInViewport() const
+{
+    const QRectF caret = CaretRect();
+    if (caret.isNull())
+        return {};
+    return QRectF((caret.x() + OffsetX()) * Scale() - horizontalScrollBar()->value(),
+                  caret.y() * Scale() - verticalScrollBar()->value(), 1, caret.height() * Scale());
+}
+
 QVariant TextEditor::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    const QRectF caret = query == Qt::ImCursorRectangle ? CaretRect() : QRectF();
+    const QRectF caret = query == Qt::ImCursorRectangle ? CaretInViewport() : QRectF();
     if (caret.isNull())
         return QAbstractScrollArea::inputMethodQuery(query);
-    const QRectF shown((caret.x() + OffsetX()) * Scale() - horizontalScrollBar()->value(),
-                       caret.y() * Scale() - verticalScrollBar()->value(), 1,
-                       caret.height() * Scale());
-    return shown.translated(viewport()->pos()).toRect();
+    return caret.translated(viewport()->pos()).toRect();
 }
 
 void TextEditor::EnsureCaretVisible()
@@ -838,7 +876,11 @@ void TextEditor::timerEvent(QTimerEvent* event)
     if (event->timerId() != m_caretTimer.timerId())
         return QAbstractScrollArea::timerEvent(event);
     m_caretShown = !m_caretShown;
-    viewport()->update();
+    // Only the caret's place is drawn again.
+    const QRectF caret = CaretInViewport();
+    if (caret.isNull())
+        return viewport()->update();
+    viewport()->update(caret.toAlignedRect().adjusted(-3, -3, 3, 3));
 }
 
 void TextEditor::focusInEvent(QFocusEvent* event)
@@ -1257,6 +1299,7 @@ void TextEditor::MergeBlockFormat(const QTextBlockFormat& format)
 void TextEditor::SetFormattingMarks(bool shown)
 {
     m_marks = shown;
+    m_numbered.clear();
     for (QTextDocument* document :
          {&m_dokument.Text(), &m_dokument.KopfFuss(KopfFussArt::Kopf),
           &m_dokument.KopfFuss(KopfFussArt::ErsteKopf), &m_dokument.KopfFuss(KopfFussArt::Fuss),

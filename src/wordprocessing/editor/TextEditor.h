@@ -11,6 +11,7 @@
 #include <QBasicTimer>
 #include <QTextCursor>
 
+#include <memory>
 #include <vector>
 
 class TextDokument;
@@ -161,6 +162,8 @@ private:
     int AreaAt(const QPointF& point, int page) const;
     int HitTest(const QPointF& point, int art, int page) const;
     QRectF CaretRect() const;
+    // The caret in the viewport's coordinates; null when it has no place.
+    QRectF CaretInViewport() const;
     void EnsureCaretVisible();
     void Moved(bool forward);
     void KeepFieldWhole(QTextCursor& cursor, bool forward) const;
@@ -197,6 +200,9 @@ private:
     void BodyChanged();
     // The pages and lines of the body are worked out again on their next use.
     void ForgetPages();
+    // The header or footer as page `page` (from 1) shows it: with its page numbers filled in,
+    // or itself when it has none.
+    const QTextDocument& Numbered(const QTextDocument& source, int page) const;
 
     TextDokument& m_dokument;
     QTextCursor m_cursor;
@@ -226,4 +232,15 @@ private:
     // The block of the body a change under way falls into, as it stood before the change.
     BlockPlace m_changing;
     int m_bodyBlocks = 0; // the body's blocks after its last change
+    // Headers and footers with their page numbers filled in, kept until their text or the page
+    // changes: a large one is not copied and laid out again for every paint.
+    // Under page 0 only whether the source has page numbers at all.
+    struct NumberedCopy
+    {
+        const QTextDocument* source = nullptr;
+        int page = 0;
+        bool numbers = false;
+        std::unique_ptr<QTextDocument> text;
+    };
+    mutable std::vector<NumberedCopy> m_numbered;
 };
