@@ -227,8 +227,10 @@ TEST_F(Editor, AHeaderWithAPageNumberIsCopiedOncePerPageUntilItChanges)
 
 // The largest table a letter allows, put into the header, leaves typing there as quick as
 // elsewhere: what runs on every key asks the page for its measures without copying its texts.
-// Still off: the text layout lays the whole table out again for every key in a cell (about five
-// seconds a key for 1000 x 50 cells).
+// Still off: Qt's text layout lays every cell of a table out again, twice, for any change inside
+// it, and looks up the neighbours of each cell for its shared borders; that alone takes three to
+// four seconds a key for 1000 x 50 cells (about 0.15 s for 1000 x 5), in the body as in a header.
+// What the editor itself does on a key no longer walks the table.
 TEST_F(Editor, DISABLED_TheLargestTableInTheHeaderKeepsTypingQuick)
 {
     editor.show();

@@ -880,7 +880,9 @@ void TextEditor::timerEvent(QTimerEvent* event)
     const QRectF caret = CaretInViewport();
     if (caret.isNull())
         return viewport()->update();
-    viewport()->update(caret.toAlignedRect().adjusted(-3, -3, 3, 3));
+    // The caret is one layout pixel wide, wider when zoomed in.
+    const int wide = int(std::ceil(Scale()));
+    viewport()->update(caret.toAlignedRect().adjusted(-3, -3, 3 + wide, 3));
 }
 
 void TextEditor::focusInEvent(QFocusEvent* event)
