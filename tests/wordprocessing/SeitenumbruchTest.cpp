@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextTable>
@@ -171,6 +172,36 @@ TEST_F(Seitenumbruch, ARowMeetingThePageFootMovesToTheNextPageWhole)
         EXPECT_EQ(PageOf(left), 2);
         EXPECT_EQ(PageOf(right), 2);
     }
+}
+
+// Typing into a cell keeps the pages it found until a line moves: the row that grows past the
+// page's foot goes on to the next page, and taking the text back brings it back.
+TEST_F(Seitenumbruch, TypingIntoACellMovesItsRowOnceItGrowsPastTheFoot)
+{
+    FillFirstPage();
+    QTextTable* table = AppendRow([](QTextCursor&) {});
+    const int left = table->cellAt(0, 0).firstPosition();
+    ASSERT_EQ(PageOf(left), 1);
+    const auto fresh = [&] {
+        return int(
+            seitenumbruch::SeitenAnfaenge(dokument.Text(), editor.TextArea().height()).size());
+    };
+    editor.SetTextCursor(table->cellAt(0, 1).firstCursorPosition());
+    int keys = 0;
+    while (editor.PageCount() == 1 && keys < 300) {
+        QTest::keyClicks(&editor, keys % 6 == 5 ? QStringLiteral(" ") : QStringLiteral("w"));
+        ++keys;
+        ASSERT_EQ(editor.PageCount(), fresh()) << keys;
+    }
+    EXPECT_GT(keys, 1); // the first keys leave the row where it was
+    EXPECT_EQ(PageOf(left), 2);
+    editor.SetTextCursor(table->cellAt(0, 1).lastCursorPosition());
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    while (editor.PageCount() == 2 &&
+           table->cellAt(0, 1).firstCursorPosition().block().length() > 1)
+        QTest::keyClick(&editor, Qt::Key_Backspace);
+    EXPECT_EQ(editor.PageCount(), fresh());
+    EXPECT_EQ(PageOf(left), 1);
 }
 
 TEST_F(Seitenumbruch, ANewPageAskedForInACellBeginsWithItsRow)

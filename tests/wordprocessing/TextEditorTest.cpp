@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -152,10 +153,84 @@ TEST_F(Editor, EditingANewHeaderShowsIt)
     EXPECT_LT(editor.verticalScrollBar()->value(), editor.viewport()->height());
 }
 
+// Where the caret stands (page, line) is what the status bar asks after every key: in a large
+// table, of the body or of a header, it is answered without walking all the table's cells.
+TEST_F(Editor, PageAndLineInALargeTableComeWithoutWalkingItsCells)
+{
+    for (const int art : {0, int(KopfFussArt::Kopf)}) {
+        SCOPED_TRACE(art);
+        TextDokument text;
+        TextEditor view(text);
+        view.EditKopfFuss(art);
+        QTextCursor cursor = view.TextCursor();
+        QTextTable* table = cursor.insertTable(1000, 5, NewTableFormat(5));
+        view.SetTextCursor(table->cellAt(999, 4).firstCursorPosition());
+        const int line = view.CurrentLine();
+        EXPECT_GT(line, art == 0 ? 50 : 4999); // the body counts from the top of the page
+        QTest::keyClick(&view, Qt::Key_A);
+        QElapsedTimer asking;
+        asking.start();
+        for (int n = 0; n < 20; ++n) {
+            EXPECT_EQ(view.CurrentLine(), line);
+            EXPECT_EQ(view.CurrentPage(), art == 0 ? view.PageCount() : 1);
+        }
+        // Each walk through the 5,000 cells took 25 ms and more.
+        EXPECT_LT(asking.elapsed(), 150);
+    }
+}
+
+namespace {
+
+QImage PaperOf(const TextEditor& editor, int page)
+{
+    QImage image(editor.PaperSize().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    editor.PaintPage(painter, page, false);
+    return image;
+}
+
+} // namespace
+
+// A header with a page number is shown with each page's number; a large one is not copied
+// again for every paint while the body is typed into, and a change of its text shows at once.
+TEST_F(Editor, AHeaderWithAPageNumberIsCopiedOncePerPageUntilItChanges)
+{
+    Type(QStringLiteral("Brief"));
+    editor.EditKopfFuss(int(KopfFussArt::Kopf));
+    Type(QStringLiteral("Seite "));
+    editor.InsertPageNumber();
+    QTextCursor end = editor.TextCursor();
+    end.insertBlock();
+    end.insertTable(1000, 5, NewTableFormat(5));
+    editor.EditKopfFuss(0);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    editor.viewport()->repaint();
+    QElapsedTimer painting;
+    painting.start();
+    for (int n = 0; n < 5; ++n) {
+        Type(QStringLiteral("x"));
+        editor.viewport()->repaint();
+    }
+    // Each copy of the header took 100 ms and more.
+    EXPECT_LT(painting.elapsed(), 250);
+
+    const QImage before = PaperOf(editor, 0);
+    QTextCursor header(&dokument.KopfFuss(KopfFussArt::Kopf));
+    header.insertText(QStringLiteral("Neu "));
+    const QImage after = PaperOf(editor, 0);
+    EXPECT_NE(after, before);
+    TextEditor fresh(dokument);
+    EXPECT_EQ(after, PaperOf(fresh, 0));
+}
+
 // The largest table a letter allows, put into the header, leaves typing there as quick as
 // elsewhere: what runs on every key asks the page for its measures without copying its texts.
-// Still off: the text layout lays the whole table out again for every key in a cell (about five
-// seconds a key for 1000 x 50 cells).
+// Still off: Qt's text layout lays every cell of a table out again, twice, for any change inside
+// it, and looks up the neighbours of each cell for its shared borders; that alone takes three to
+// four seconds a key for 1000 x 50 cells (about 0.15 s for 1000 x 5), in the body as in a header.
+// What the editor itself does on a key no longer walks the table.
 TEST_F(Editor, DISABLED_TheLargestTableInTheHeaderKeepsTypingQuick)
 {
     editor.show();

@@ -124,22 +124,37 @@ TextEditor::TextEditor(TextDokument& dokument, QWidget* parent)
     verticalScrollBar()->setSingleStep(20);
     ApplyPage();
     connect(&m_dokument, &TextDokument::PageChanged, this, &TextEditor::ApplyPage);
+    // A change within one block that leaves its lines where they were leaves the pages as they
+    // were: typing into a cell of a large table does not walk all of its rows again.
+    QTextDocument& body = m_dokument.Text();
+    m_bodyBlocks = body.blockCount();
+    connect(&body, &QTextDocument::contentsChange, this,
+            [this](int from, int removed, int added) { BodyChanging(from, removed, added); });
+    connect(&body, &QTextDocument::contentsChanged, this, [this] {
+        BodyChanged();
+        UpdateScrollBars();
+        viewport()->update();
+    });
+    // Headers and footers have no say in where the body's pages break.
     for (QTextDocument* document :
-         {&m_dokument.Text(), &m_dokument.KopfFuss(KopfFussArt::Kopf),
-          &m_dokument.KopfFuss(KopfFussArt::ErsteKopf), &m_dokument.KopfFuss(KopfFussArt::Fuss),
-          &m_dokument.KopfFuss(KopfFussArt::ErsteFuss)}) {
-        connect(document, &QTextDocument::contentsChanged, this, [this] {
-            m_seiten.clear();
+         {&m_dokument.KopfFuss(KopfFussArt::Kopf), &m_dokument.KopfFuss(KopfFussArt::ErsteKopf),
+          &m_dokument.KopfFuss(KopfFussArt::Fuss), &m_dokument.KopfFuss(KopfFussArt::ErsteFuss)}) {
+        connect(document, &QTextDocument::contentsChanged, this, [this, document] {
+            std::erase_if(m_numbered,
+                          [&](const NumberedCopy& kept) { return kept.source == document; });
             UpdateScrollBars();
             viewport()->update();
         });
     }
     // The pages follow every new layout of the body, also one that no edit caused (a font or
     // a picture that arrived later).
-    QAbstractTextDocumentLayout* layout = m_dokument.Text().documentLayout();
-    connect(layout, &QAbstractTextDocumentLayout::update, this, [this] { m_seiten.clear(); });
+    QAbstractTextDocumentLayout* layout = body.documentLayout();
+    connect(layout, &QAbstractTextDocumentLayout::update, this, [this] {
+        if (m_changing.block < 0)
+            ForgetPages();
+    });
     connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            [this] { m_seiten.clear(); });
+            [this] { ForgetPages(); });
 }
 
 TextEditor::~TextEditor() = default;
@@ -175,7 +190,8 @@ void TextEditor::ApplyPage()
             document.setTextWidth(seitenmass::Pixel(seite.TextBreite()));
         }
     });
-    m_seiten.clear();
+    ForgetPages();
+    m_numbered.clear();
     if (m_art != 0 && !seite.Hat(KopfFussArt(m_art)))
         EditKopfFuss(0);
     UpdateScrollBars();
@@ -228,6 +244,77 @@ const std::vector<seitenumbruch::Seitenanfang>& TextEditor::Seiten() const
                        ? seitenumbruch::SeitenAnfaenge(m_dokument.Text(), TextArea().height())
                        : std::vector<seitenumbruch::Seitenanfang>{{}};
     return m_seiten;
+}
+
+const QTextDocument& TextEditor::Numbered(const QTextDocument& source, int page) const
+{
+    const auto kept = [&](int at) {
+        return std::find_if(m_numbered.begin(), m_numbered.end(), [&](const NumberedCopy& entry) {
+            return entry.source == &source && entry.page == at;
+        });
+    };
+    auto known = kept(0);
+    if (known == m_numbered.end()) {
+        m_numbered.push_back({&source, 0, HasPageNumbers(source), nullptr});
+        known = m_numbered.end() - 1;
+    }
+    if (!known->numbers)
+        return source;
+    auto numbered = kept(page);
+    if (numbered == m_numbered.end()) {
+        // A few pages are in view at a time; the copies for others go.
+        constexpr size_t kKept = 8;
+        if (m_numbered.size() >= kKept)
+            std::erase_if(m_numbered, [](const NumberedCopy& entry) { return entry.page != 0; });
+        m_numbered.push_back({&source, page, true, WithPageNumbers(source, page)});
+        numbered = m_numbered.end() - 1;
+    }
+    return *numbered->text;
+}
+
+void TextEditor::ForgetPages()
+{
+    m_seiten.clear();
+    m_blockTops.clear();
+}
+
+TextEditor::BlockPlace TextEditor::PlaceOf(int number) const
+{
+    const QTextDocument& body = m_dokument.Text();
+    const QTextBlock block = body.findBlockByNumber(number);
+    const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
+    if (!layout || layout->lineCount() == 0)
+        return {};
+    // The width of the lines, not of the text on them: that tells whether the column moved.
+    const QRectF bounds = body.documentLayout()->blockBoundingRect(block);
+    return {number,
+            bounds.top(),
+            bounds.left(),
+            bounds.height(),
+            layout->lineAt(0).width(),
+            layout->lineCount(),
+            body.documentLayout()->documentSize(),
+            body.blockCount()};
+}
+
+void TextEditor::BodyChanging(int from, int removed, int added)
+{
+    // The text has changed already; its layout not yet. Only text typed or taken away counts:
+    // a change of formats alone may ask for a new page without moving a line.
+    const QTextBlock block = m_dokument.Text().findBlock(from);
+    m_changing = {};
+    if (removed != added && block.isValid() && m_dokument.Text().blockCount() == m_bodyBlocks &&
+        from + added < block.position() + block.length() &&
+        block.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_Auto)
+        m_changing = PlaceOf(block.blockNumber());
+}
+
+void TextEditor::BodyChanged()
+{
+    if (m_changing.block < 0 || PlaceOf(m_changing.block) != m_changing)
+        ForgetPages();
+    m_changing = {};
+    m_bodyBlocks = m_dokument.Text().blockCount();
 }
 
 int TextEditor::PageCount() const
@@ -437,6 +524,10 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
         context.palette.setColor(QPalette::Text, Qt::black);
         bool ownCaret = false;
         context.clip = shown.translated(-origin.x(), top - origin.y());
+        // Only what the paint asks for is laid out for drawing: a blinking caret does not
+        // draw all the rows of a large table on the page again.
+        if (painter.hasClipping())
+            context.clip = context.clip.intersected(painter.clipBoundingRect());
         if (active && editing) {
             const bool caret = m_caretShown && hasFocus() && !m_cursor.hasSelection();
             // The text's own layout draws the caret where it lays the line out; a line it lays
@@ -480,10 +571,8 @@ void TextEditor::PaintPage(QPainter& painter, int page, bool editing) const
             painter.drawRect(area);
             painter.restore();
         }
-        if (!active && HasPageNumbers(document))
-            draw(*WithPageNumbers(document, page + 1), origin, false, editing && m_art == 0, sheet);
-        else
-            draw(document, origin, active, editing && m_art == 0, sheet);
+        draw(active ? document : Numbered(document, page + 1), origin, active,
+             editing && m_art == 0, sheet);
     }
 
     // The body: only its lines on this page; lines that touch the page's edges belong to the
@@ -550,6 +639,7 @@ void TextEditor::SetGridLines(bool shown)
 void TextEditor::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
+    painter.setClipRect(event->rect());
     painter.fillRect(event->rect(), QColor(0xc8, 0xcb, 0xd0));
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
@@ -689,15 +779,21 @@ bool TextEditor::focusNextPrevChild(bool)
     return false;
 }
 
+QRectF TextEditor::CaretInViewport() const
+{
+    const QRectF caret = CaretRect();
+    if (caret.isNull())
+        return {};
+    return QRectF((caret.x() + OffsetX()) * Scale() - horizontalScrollBar()->value(),
+                  caret.y() * Scale() - verticalScrollBar()->value(), 1, caret.height() * Scale());
+}
+
 QVariant TextEditor::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    const QRectF caret = query == Qt::ImCursorRectangle ? CaretRect() : QRectF();
+    const QRectF caret = query == Qt::ImCursorRectangle ? CaretInViewport() : QRectF();
     if (caret.isNull())
         return QAbstractScrollArea::inputMethodQuery(query);
-    const QRectF shown((caret.x() + OffsetX()) * Scale() - horizontalScrollBar()->value(),
-                       caret.y() * Scale() - verticalScrollBar()->value(), 1,
-                       caret.height() * Scale());
-    return shown.translated(viewport()->pos()).toRect();
+    return caret.translated(viewport()->pos()).toRect();
 }
 
 void TextEditor::EnsureCaretVisible()
@@ -734,14 +830,23 @@ int TextEditor::CurrentLine() const
     const QTextBlock caretBlock = m_cursor.block();
     if (!caretBlock.layout())
         return 1;
-    const double pageTop = m_art == 0 ? Seiten()[size_t(CurrentPage() - 1)].y : 0;
+    // Only the body counts its lines from the top of the page, and so needs their places.
+    const bool body = m_art == 0;
+    const double pageTop = body ? Seiten()[size_t(CurrentPage() - 1)].y : 0;
+    if (body && int(m_blockTops.size()) != m_dokument.Text().blockCount()) {
+        const QTextDocument& text = m_dokument.Text();
+        m_blockTops.clear();
+        m_blockTops.reserve(size_t(text.blockCount()));
+        for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
+            m_blockTops.push_back(text.documentLayout()->blockBoundingRect(block).top());
+    }
     int line = 0;
     for (QTextBlock block = Aktiv().begin(); block.isValid(); block = block.next()) {
-        const QRectF bounds = Aktiv().documentLayout()->blockBoundingRect(block);
+        const double top = body ? m_blockTops[size_t(block.blockNumber())] : 0;
         const QTextLayout* layout = block.layout();
         for (int n = 0; layout && n < layout->lineCount(); ++n) {
             const QTextLine l = layout->lineAt(n);
-            if (m_art == 0 && bounds.top() + l.y() < pageTop)
+            if (body && top + l.y() < pageTop)
                 continue;
             if (block == caretBlock &&
                 m_cursor.position() - block.position() < l.textStart() + l.textLength() + 1)
@@ -771,7 +876,13 @@ void TextEditor::timerEvent(QTimerEvent* event)
     if (event->timerId() != m_caretTimer.timerId())
         return QAbstractScrollArea::timerEvent(event);
     m_caretShown = !m_caretShown;
-    viewport()->update();
+    // Only the caret's place is drawn again.
+    const QRectF caret = CaretInViewport();
+    if (caret.isNull())
+        return viewport()->update();
+    // The caret is one layout pixel wide, wider when zoomed in.
+    const int wide = int(std::ceil(Scale()));
+    viewport()->update(caret.toAlignedRect().adjusted(-3, -3, 3 + wide, 3));
 }
 
 void TextEditor::focusInEvent(QFocusEvent* event)
@@ -1190,6 +1301,7 @@ void TextEditor::MergeBlockFormat(const QTextBlockFormat& format)
 void TextEditor::SetFormattingMarks(bool shown)
 {
     m_marks = shown;
+    m_numbered.clear();
     for (QTextDocument* document :
          {&m_dokument.Text(), &m_dokument.KopfFuss(KopfFussArt::Kopf),
           &m_dokument.KopfFuss(KopfFussArt::ErsteKopf), &m_dokument.KopfFuss(KopfFussArt::Fuss),

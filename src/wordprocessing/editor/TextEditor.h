@@ -11,6 +11,7 @@
 #include <QBasicTimer>
 #include <QTextCursor>
 
+#include <memory>
 #include <vector>
 
 class TextDokument;
@@ -161,6 +162,8 @@ private:
     int AreaAt(const QPointF& point, int page) const;
     int HitTest(const QPointF& point, int art, int page) const;
     QRectF CaretRect() const;
+    // The caret in the viewport's coordinates; null when it has no place.
+    QRectF CaretInViewport() const;
     void EnsureCaretVisible();
     void Moved(bool forward);
     void KeepFieldWhole(QTextCursor& cursor, bool forward) const;
@@ -178,6 +181,28 @@ private:
     // Up and Down keep the column the caret had when they began, across lines and cells.
     void MoveVertically(bool down, QTextCursor::MoveMode mode);
     bool IntoTable(bool down, double x, QTextCursor::MoveMode mode);
+    // Where a block of the body stands in its layout: enough to tell whether a change inside
+    // it moved any line of the body.
+    struct BlockPlace
+    {
+        int block = -1; // -1: none, or a change that may move lines
+        double top = 0;
+        double left = 0;
+        double height = 0;
+        double lineWidth = 0;
+        int lines = 0;
+        QSizeF size; // of the whole body
+        int blocks = 0;
+        bool operator==(const BlockPlace&) const = default;
+    };
+    BlockPlace PlaceOf(int block) const;
+    void BodyChanging(int from, int removed, int added);
+    void BodyChanged();
+    // The pages and lines of the body are worked out again on their next use.
+    void ForgetPages();
+    // The header or footer as page `page` (from 1) shows it: with its page numbers filled in,
+    // or itself when it has none.
+    const QTextDocument& Numbered(const QTextDocument& source, int page) const;
 
     TextDokument& m_dokument;
     QTextCursor m_cursor;
@@ -202,4 +227,20 @@ private:
     } m_column;
     QBasicTimer m_caretTimer;
     mutable std::vector<seitenumbruch::Seitenanfang> m_seiten; // empty until worked out
+    // The top of every block of the body in its layout, by block number; empty until needed.
+    mutable std::vector<double> m_blockTops;
+    // The block of the body a change under way falls into, as it stood before the change.
+    BlockPlace m_changing;
+    int m_bodyBlocks = 0; // the body's blocks after its last change
+    // Headers and footers with their page numbers filled in, kept until their text or the page
+    // changes: a large one is not copied and laid out again for every paint.
+    // Under page 0 only whether the source has page numbers at all.
+    struct NumberedCopy
+    {
+        const QTextDocument* source = nullptr;
+        int page = 0;
+        bool numbers = false;
+        std::unique_ptr<QTextDocument> text;
+    };
+    mutable std::vector<NumberedCopy> m_numbered;
 };
