@@ -1862,6 +1862,41 @@ TEST_F(Merge, ASerialEMailsSubjectAndAttachmentsAreNotClosedAwayUnasked)
     EXPECT_FALSE(open());
 }
 
+// A template that cannot be loaded is said over the start dialog, which stays for another one;
+// the template that loads opens the window.
+TEST_F(Merge, ADamagedTemplateIsSaidOverTheStartDialogWhichStays)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& adressen = Doc();
+    const QString good = WriteSampleLetter(Folder());
+    const QString empty = Folder() + QStringLiteral("/Leer.brf");
+    QFile file(empty);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    briefvorlage::Merken(adressen.Path(), empty);
+    for (const Command* kind : {&command::SerialEMail, &command::MultipleLetter}) {
+        SCOPED_TRACE(kind->id);
+        bool stayed = false;
+        WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+            dialog.SetChoice(Datenbereich::Alle);
+            Messages().ExpectContaining(text::TemplateFileEmpty.Str());
+            dialog.accept();
+            stayed = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+            dialog.findChild<QComboBox*>()->setEditText(good);
+            dialog.accept();
+        });
+        ASSERT_TRUE(Trigger(*kind));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_TRUE(stayed);
+        MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(adressen);
+        ASSERT_NE(merge, nullptr);
+        EXPECT_EQ(QFileInfo(merge->Path()), QFileInfo(good));
+        merge->CloseFile(false);
+        CMainFrame::Instance()->Activate(adressen);
+        briefvorlage::Merken(adressen.Path(), empty);
+    }
+}
+
 // A letter open on the file holds back the other letters but not the serial e-mail, which
 // may open twice with two templates; closing the address window closes them all.
 TEST_F(Merge, SerialEMailOpensBesideTheFilesLetterAndClosesWithTheAddressWindow)
