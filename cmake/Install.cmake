@@ -1,13 +1,16 @@
 # What an installation holds: the program, the files it fills a new program folder from (in
 # share/tolvarin beside bin, where the program looks for them), and what the desktop needs to
 # offer it: a menu entry, the icon, the ".tvn" file type and the manual page; beside it, in
-# lib/tolvarin/plugins, the browser plug-in of the internet window. CPack makes two Debian packages of it: "tolvarin",
-# whose dependencies are the libraries the program links and the "run" lines of packages.txt,
-# and "tolvarin-browser" with the plug-in, which pulls in Qt WebEngine. The program runs without
-# the plug-in (the internet window's browser is then greyed), so "tolvarin" only recommends it.
+# lib/tolvarin, the scanner helper and, in lib/tolvarin/plugins, the browser plug-in of the
+# internet window. CPack makes two Debian packages of it: "tolvarin", whose dependencies are the
+# libraries the program links and the "run" lines of packages.txt, and "tolvarin-browser" with
+# the plug-in, which pulls in Qt WebEngine. The program runs without the plug-in (the internet
+# window's browser is then greyed), so "tolvarin" only recommends it.
 include(GNUInstallDirs)
 
 install(TARGETS tolvarin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+# The scanner helper, which the program looks for in ../lib/tolvarin from its own folder.
+install(TARGETS tolvarin-scan RUNTIME DESTINATION lib/tolvarin COMPONENT program)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/share/tolvarin/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tolvarin
         COMPONENT program)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/tolvarin.desktop

@@ -2,8 +2,11 @@
 
 #include "platform/Settings.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLibrary>
+#include <QProcess>
 
 #include <sane/sane.h>
 #include <vector>
@@ -12,57 +15,96 @@ namespace scanner {
 
 namespace {
 
-// The entry points of the library, resolved once; all null when it is missing.
-struct Sane
-{
-    decltype(&sane_init) init = nullptr;
-    decltype(&sane_exit) exit = nullptr;
-    decltype(&sane_get_devices) getDevices = nullptr;
-    decltype(&sane_open) open = nullptr;
-    decltype(&sane_close) close = nullptr;
-    decltype(&sane_start) start = nullptr;
-    decltype(&sane_get_parameters) getParameters = nullptr;
-    decltype(&sane_read) read = nullptr;
-    decltype(&sane_cancel) cancel = nullptr;
-    decltype(&sane_strstatus) strstatus = nullptr;
-    bool ready = false;
-};
+// The helper's time to close SANE once it answered.
+constexpr int kEndMs = 2000;
+// Looking for devices on the buses and the network takes a while, and no more.
+constexpr int kListMs = 30000;
+// A scanner warms up or waits for its paper before the first line, and then sends lines.
+constexpr int kScanMs = 120000;
 
-Sane& Library()
+// Where the helper is; empty until set or first asked for.
+QString& HelperPath()
 {
-    static Sane sane = [] {
-        Sane s;
-        static QLibrary library(QStringLiteral("sane"), 1);
-        if (!library.load())
-            return s;
-        s.init = reinterpret_cast<decltype(s.init)>(library.resolve("sane_init"));
-        s.exit = reinterpret_cast<decltype(s.exit)>(library.resolve("sane_exit"));
-        s.getDevices =
-            reinterpret_cast<decltype(s.getDevices)>(library.resolve("sane_get_devices"));
-        s.open = reinterpret_cast<decltype(s.open)>(library.resolve("sane_open"));
-        s.close = reinterpret_cast<decltype(s.close)>(library.resolve("sane_close"));
-        s.start = reinterpret_cast<decltype(s.start)>(library.resolve("sane_start"));
-        s.getParameters =
-            reinterpret_cast<decltype(s.getParameters)>(library.resolve("sane_get_parameters"));
-        s.read = reinterpret_cast<decltype(s.read)>(library.resolve("sane_read"));
-        s.cancel = reinterpret_cast<decltype(s.cancel)>(library.resolve("sane_cancel"));
-        s.strstatus = reinterpret_cast<decltype(s.strstatus)>(library.resolve("sane_strstatus"));
-        SANE_Int version = 0;
-        s.ready = s.init && s.exit && s.getDevices && s.open && s.close && s.start &&
-                  s.getParameters && s.read && s.cancel && s.strstatus &&
-                  s.init(&version, nullptr) == SANE_STATUS_GOOD;
-        return s;
-    }();
-    return sane;
+    static QString path;
+    return path;
 }
 
-QString Reason(const Sane& sane, SANE_Status status)
+QString Helper()
 {
-    return QString::fromLocal8Bit(sane.strstatus(status));
+    if (HelperPath().isEmpty())
+        HelperPath() = QCoreApplication::applicationDirPath() +
+                       QStringLiteral("/../lib/tolvarin/tolvarin-scan");
+    return HelperPath();
+}
+
+// The library and the helper are both there; looked at once.
+bool Installed()
+{
+    static const bool installed = QLibrary(QStringLiteral("sane"), 1).load();
+    return installed && QFileInfo(Helper()).isExecutable();
+}
+
+// The length of a complete answer to a look for devices: its lines up to the empty one; 0 while
+// it is incomplete.
+qsizetype ListLength(const QByteArray& answer)
+{
+    if (answer.startsWith('\n'))
+        return 1;
+    const qsizetype end = answer.indexOf("\n\n");
+    return end < 0 ? 0 : end + 2;
+}
+
+// The length of a complete answer to a scan: its first line, and the frame's bytes after it
+// that this line announces; 0 while it is incomplete, -1 when it makes no sense.
+qsizetype ScanLength(const QByteArray& answer)
+{
+    const qsizetype end = answer.indexOf('\n');
+    if (end < 0)
+        return answer.size() > 200 ? -1 : 0;
+    if (answer.startsWith("E "))
+        return end + 1;
+    const QList<QByteArray> head = answer.left(end).split(' ');
+    bool ok = head.size() == 6 && head[0] == "F";
+    const qint64 bytesPerLine = ok ? head[4].toLongLong(&ok) : 0;
+    const qint64 lines = ok ? head[5].toLongLong(&ok) : 0;
+    if (!ok || bytesPerLine <= 0 || lines <= 0 || bytesPerLine * lines > (qint64(1) << 31))
+        return -1;
+    const qsizetype length = end + 1 + bytesPerLine * lines;
+    return answer.size() >= length ? length : 0;
+}
+
+// Runs the helper and gives its answer once complete, or nothing when the helper gave up, or
+// wrote nothing for the time given. The helper closes SANE after its answer; it is ended when
+// that takes more than a moment, for a driver may never let it end at all.
+QByteArray Ask(const QStringList& arguments, int quietMs, qsizetype (*complete)(const QByteArray&))
+{
+    if (!Installed())
+        return {};
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper.start(Helper(), arguments, QIODevice::ReadOnly);
+    QByteArray answer;
+    qsizetype length = 0;
+    if (helper.waitForStarted(quietMs)) {
+        for (;;) {
+            answer += helper.readAllStandardOutput();
+            length = complete(answer);
+            if (length != 0 || helper.state() != QProcess::Running ||
+                !helper.waitForReadyRead(quietMs))
+                break;
+        }
+        answer += helper.readAllStandardOutput();
+        length = complete(answer);
+    }
+    if (helper.state() != QProcess::NotRunning && !helper.waitForFinished(kEndMs)) {
+        helper.kill();
+        helper.waitForFinished(kEndMs);
+    }
+    return length > 0 ? answer.left(length) : QByteArray();
 }
 
 // The frame's bytes as an image: grey or colour, 1, 8 or 16 bits a sample.
-QImage ToImage(const SANE_Parameters& p, const std::vector<unsigned char>& data)
+QImage ToImage(const SANE_Parameters& p, const QByteArray& data)
 {
     const int width = p.pixels_per_line;
     const int lines = p.bytes_per_line > 0 ? int(data.size() / std::size_t(p.bytes_per_line)) : 0;
@@ -71,12 +113,18 @@ QImage ToImage(const SANE_Parameters& p, const std::vector<unsigned char>& data)
     const bool colour = p.format == SANE_FRAME_RGB;
     if (!colour && p.format != SANE_FRAME_GRAY)
         return {};
+    const qint64 samples = qint64(width) * (colour ? 3 : 1);
+    const qint64 needed = (samples * (p.depth == 1 ? 1 : p.depth == 16 ? 16 : 8) + 7) / 8;
+    if (needed > p.bytes_per_line)
+        return {};
     QImage image(width, lines, colour ? QImage::Format_RGB888 : QImage::Format_Grayscale8);
+    if (image.isNull())
+        return {};
     for (int y = 0; y < lines; ++y) {
-        const unsigned char* in = data.data() + std::size_t(y) * std::size_t(p.bytes_per_line);
+        const auto* in = reinterpret_cast<const unsigned char*>(data.constData()) +
+                         std::size_t(y) * std::size_t(p.bytes_per_line);
         uchar* out = image.scanLine(y);
-        const int samples = width * (colour ? 3 : 1);
-        for (int i = 0; i < samples; ++i) {
+        for (qint64 i = 0; i < samples; ++i) {
             switch (p.depth) {
             case 1: // line art: a set bit is black
                 out[i] = (in[i / 8] & (0x80 >> (i % 8))) ? 0 : 255;
@@ -111,13 +159,12 @@ const QString kChosen = QStringLiteral("Quelle");
 std::vector<Device> DeviceList()
 {
     std::vector<Device> list;
-    Sane& sane = Library();
-    const SANE_Device** devices = nullptr;
-    if (sane.ready && sane.getDevices(&devices, SANE_FALSE) == SANE_STATUS_GOOD && devices) {
-        const auto text = [](const char* s) { return s ? QString::fromLocal8Bit(s) : QString(); };
-        for (int i = 0; devices[i]; ++i)
-            list.push_back({text(devices[i]->name), text(devices[i]->vendor),
-                            text(devices[i]->model), text(devices[i]->type)});
+    const QList<QByteArray> lines = Ask({QStringLiteral("list")}, kListMs, ListLength).split('\n');
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() == 4 && !fields[0].isEmpty())
+            list.push_back({QString::fromLocal8Bit(fields[0]), QString::fromLocal8Bit(fields[1]),
+                            QString::fromLocal8Bit(fields[2]), QString::fromLocal8Bit(fields[3])});
     }
     if (list.empty())
         LastLookFoundNone().start();
@@ -134,7 +181,12 @@ bool Available()
 bool MayBeAvailable()
 {
     const QElapsedTimer& none = LastLookFoundNone();
-    return Library().ready && (!none.isValid() || none.hasExpired(kLookAgainMs));
+    return Installed() && (!none.isValid() || none.hasExpired(kLookAgainMs));
+}
+
+void SetHelper(const QString& path)
+{
+    HelperPath() = path;
 }
 
 QString ChosenDevice()
@@ -151,43 +203,40 @@ void SetChosenDevice(const QString& name)
 
 QImage Acquire(const QString& device, QString* error)
 {
-    Sane& sane = Library();
     const auto fail = [error](const QString& why) {
         if (error)
             *error = why;
         return QImage();
     };
-    if (!sane.ready)
-        return fail(QStringLiteral("SANE"));
     const QString name =
         device.isEmpty() ? [] { const auto list = DeviceList(); return list.empty() ? QString() : list.front().name; }() : device;
     if (name.isEmpty())
         return fail(QStringLiteral("SANE"));
-    SANE_Handle handle = nullptr;
-    if (const SANE_Status status = sane.open(name.toLocal8Bit().constData(), &handle);
-        status != SANE_STATUS_GOOD)
-        return fail(Reason(sane, status));
-    std::vector<unsigned char> data;
+    const QByteArray answer = Ask({QStringLiteral("scan"), name}, kScanMs, ScanLength);
+    const qsizetype end = answer.indexOf('\n');
+    const QList<QByteArray> head = answer.left(end).split(' ');
+    if (end < 0 || head.isEmpty())
+        return fail(QStringLiteral("SANE"));
+    if (head[0] == "E")
+        return fail(QString::fromLocal8Bit(answer.mid(2, end - 2)));
+    bool ok = head[0] == "F" && head.size() == 6;
+    int numbers[5] = {};
+    for (int i = 0; ok && i < 5; ++i)
+        numbers[i] = head[i + 1].toInt(&ok);
+    if (!ok)
+        return fail(QStringLiteral("SANE"));
     SANE_Parameters parameters{};
-    SANE_Status status = sane.start(handle);
-    if (status == SANE_STATUS_GOOD)
-        status = sane.getParameters(handle, &parameters);
-    // A frame of unknown length is read to its end; a known one is bounded by its size.
-    const std::size_t limit = parameters.lines > 0 ? std::size_t(parameters.lines) *
-                                                         std::size_t(parameters.bytes_per_line)
-                                                   : std::size_t(512) << 20;
-    unsigned char buffer[32768];
-    while (status == SANE_STATUS_GOOD && data.size() < limit) {
-        SANE_Int length = 0;
-        status = sane.read(handle, buffer, sizeof buffer, &length);
-        if (status == SANE_STATUS_GOOD)
-            data.insert(data.end(), buffer, buffer + length);
-    }
-    sane.cancel(handle);
-    sane.close(handle);
-    if (status != SANE_STATUS_EOF && status != SANE_STATUS_GOOD)
-        return fail(Reason(sane, status));
-    QImage image = ToImage(parameters, data);
+    parameters.format = SANE_Frame(numbers[0]);
+    parameters.depth = numbers[1];
+    parameters.pixels_per_line = numbers[2];
+    parameters.bytes_per_line = numbers[3];
+    parameters.lines = numbers[4];
+    const QByteArray bytes = answer.mid(end + 1);
+    // A frame cut short is no picture.
+    if (parameters.bytes_per_line <= 0 || parameters.lines <= 0 ||
+        bytes.size() != qsizetype(parameters.lines) * parameters.bytes_per_line)
+        return fail(QStringLiteral("SANE"));
+    QImage image = ToImage(parameters, bytes);
     if (image.isNull())
         return fail(QStringLiteral("SANE"));
     return image;

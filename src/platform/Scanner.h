@@ -1,6 +1,8 @@
-// The scanners and cameras of the desktop, reached through SANE. The library is loaded on first
-// use; without it (or without a device) scanning is simply not available. The device that scans
-// is the user's choice, kept as a setting.
+// The scanners and cameras of the desktop, reached through SANE. The program's scanner helper
+// (lib/tolvarin/tolvarin-scan beside the program's bin folder) talks to the library in a process
+// of its own, started for each look and each scan, so that no driver stays in the program;
+// without the library or the helper (or without a device) scanning is simply not available. The
+// device that scans is the user's choice, kept as a setting.
 #pragma once
 
 #include <QImage>
@@ -27,6 +29,9 @@ bool Available();
 // Cheap enough for a menu rule: the library is there, and the last look for devices found one,
 // or was long enough ago that one may have been plugged in since.
 bool MayBeAvailable();
+
+// Another helper than the one beside the program.
+void SetHelper(const QString& path);
 
 // The device the user chose; empty when none was chosen.
 QString ChosenDevice();

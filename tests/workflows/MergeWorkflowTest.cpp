@@ -1805,6 +1805,98 @@ TEST_F(Merge, ALetterTypedIntoIsNeitherLeftNorClosedUnasked)
     EXPECT_TRUE(MehrfachbriefDoc::OpenFor(Adressen())->CloseFile(true));
 }
 
+// The subject and the attachments of a serial e-mail are kept nowhere else: whichever way the
+// window closes, they go only when the user says so, until they went out to every address.
+TEST_F(Merge, ASerialEMailsSubjectAndAttachmentsAreNotClosedAwayUnasked)
+{
+    SmtpServer server;
+    ASSERT_NE(server.Port(), 0);
+    SendSerialMailTo(server);
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    const auto open = [this] { return MehrfachbriefDoc::OpenFor(Adressen()) != nullptr; };
+    const QString discard = text::DiscardChanges.Str();
+    // A subject typed: Strg+F4, the window's close button and "Fenster > Schließen" ask, and No
+    // keeps it.
+    window->SetSubject(QStringLiteral("Einladung"));
+    Messages().ExpectContaining(discard, Answer::No);
+    ASSERT_TRUE(Trigger(command::Close));
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_TRUE(open());
+    Messages().ExpectContaining(discard, Answer::No);
+    CMainFrame::Instance()->WindowArea().activeSubWindow()->close();
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_TRUE(open());
+    Messages().ExpectContaining(discard, Answer::No);
+    ASSERT_TRUE(Trigger(command::CloseWindow));
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_TRUE(open());
+    EXPECT_EQ(window->findChild<QLineEdit*>()->text(), u"Einladung");
+    // An attachment alone: quitting and closing the address window ask too.
+    window->SetSubject({});
+    AttachFile(*window);
+    Messages().ExpectContaining(discard, Answer::No);
+    EXPECT_FALSE(Documents::CloseAll());
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_TRUE(open());
+    Messages().ExpectContaining(discard, Answer::No);
+    EXPECT_FALSE(Adressen().CloseFile(true));
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_TRUE(open());
+    // Text typed into the letter is asked for first; letting it go lets everything go.
+    window->Editor().setFocus();
+    TypeHere(QStringLiteral("Getippt"));
+    Messages().ExpectContaining(text::SaveChanges.Str(), Answer::Cancel);
+    ASSERT_TRUE(Trigger(command::Close));
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_TRUE(open());
+    window->Editor().Dokument().SetModified(false);
+    // Sent to every address, nothing is lost any more: the window closes unasked.
+    window->SetSubject(QStringLiteral("Einladung"));
+    Messages().ExpectContaining(QStringLiteral("Versand erfolgreich"));
+    window->SendSerial();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(window->HoldsUnsentMail());
+    ASSERT_TRUE(Trigger(command::Close));
+    EXPECT_FALSE(open());
+}
+
+// A template that cannot be loaded is said over the start dialog, which stays for another one;
+// the template that loads opens the window.
+TEST_F(Merge, ADamagedTemplateIsSaidOverTheStartDialogWhichStays)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& adressen = Doc();
+    const QString good = WriteSampleLetter(Folder());
+    const QString empty = Folder() + QStringLiteral("/Leer.brf");
+    QFile file(empty);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    briefvorlage::Merken(adressen.Path(), empty);
+    for (const Command* kind : {&command::SerialEMail, &command::MultipleLetter}) {
+        SCOPED_TRACE(kind->id);
+        bool stayed = false;
+        WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+            dialog.SetChoice(Datenbereich::Alle);
+            Messages().ExpectContaining(text::TemplateFileEmpty.Str());
+            dialog.accept();
+            stayed = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+            dialog.findChild<QComboBox*>()->setEditText(good);
+            dialog.accept();
+        });
+        ASSERT_TRUE(Trigger(*kind));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_TRUE(stayed);
+        MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(adressen);
+        ASSERT_NE(merge, nullptr);
+        EXPECT_EQ(QFileInfo(merge->Path()), QFileInfo(good));
+        merge->CloseFile(false);
+        CMainFrame::Instance()->Activate(adressen);
+        briefvorlage::Merken(adressen.Path(), empty);
+    }
+}
+
 // A letter open on the file holds back the other letters but not the serial e-mail, which
 // may open twice with two templates; closing the address window closes them all.
 TEST_F(Merge, SerialEMailOpensBesideTheFilesLetterAndClosesWithTheAddressWindow)

@@ -222,14 +222,20 @@ Mehrfachbrief::Mehrfachbrief(FensterDoc& adressen, Art art)
     , m_art(art)
 {}
 
-bool Mehrfachbrief::SetVorlage(const QString& path, QString& fehler)
+bool Mehrfachbrief::VorlageLesbar(const QString& path, QString& fehler)
 {
     TextDokument probe;
-    if (!probe.Load(path, fehler)) {
-        // As a letter that cannot be opened says it: that it failed, which file, and why.
-        fehler = DocumentFiles::NotLoadedMessage(path, fehler);
+    if (probe.Load(path, fehler))
+        return true;
+    // As a letter that cannot be opened says it: that it failed, which file, and why.
+    fehler = DocumentFiles::NotLoadedMessage(path, fehler);
+    return false;
+}
+
+bool Mehrfachbrief::SetVorlage(const QString& path, QString& fehler)
+{
+    if (!VorlageLesbar(path, fehler))
         return false;
-    }
     m_vorlage = path;
     return true;
 }

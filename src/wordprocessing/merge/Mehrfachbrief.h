@@ -41,6 +41,9 @@ public:
 
     // The template; false with the reason when it cannot be loaded.
     bool SetVorlage(const QString& path, QString& fehler);
+    // False with the message that says which file failed and why when the template cannot be
+    // loaded, as when it is damaged or empty.
+    static bool VorlageLesbar(const QString& path, QString& fehler);
     const QString& Vorlage() const { return m_vorlage; }
 
     // Reads along with SetBereich. The reading falls into pieces, their number told to beginn

@@ -22,6 +22,7 @@
 #include "wordprocessing/formats/DocumentFiles.h"
 #include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
+#include "wordprocessing/merge/Mehrfachbrief.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -345,9 +346,9 @@ void MehrfachbriefDialog::OnTemplateFile()
     m_vorlage->setCurrentIndex(m_vorlage->findText(path));
 }
 
-void MehrfachbriefDialog::Refuse(const QString& message)
+void MehrfachbriefDialog::Refuse(const QString& message, Icon icon)
 {
-    ShowMessageText(message);
+    ShowMessageText(message, Buttons::Ok, icon);
     if (const int at = m_vorlage->findText(m_vorlage->currentText()); at >= 0)
         m_vorlage->DeleteHistoryItem(at);
     m_vorlage->setFocus();
@@ -365,6 +366,8 @@ void MehrfachbriefDialog::accept()
         return Refuse(text::FileDoesNotExistColon.Str() + path);
     if (CheckFileFormat(path).format != FileFormat::Brief)
         return Refuse(text::MergeNotTemplate);
+    if (QString fehler; !Mehrfachbrief::VorlageLesbar(path, fehler))
+        return Refuse(fehler, Icon::Error);
     DatenbereichDialog::accept();
 }
 

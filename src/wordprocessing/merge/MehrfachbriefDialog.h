@@ -6,6 +6,7 @@
 #pragma once
 
 #include "addressfile/range/DatenbereichDialog.h"
+#include "foundation/Messages.h"
 
 #include <QStringList>
 
@@ -46,8 +47,9 @@ protected:
 private:
     void OnTemplateFile();
     void UpdatePreview();
-    // The template that cannot be used leaves the history.
-    void Refuse(const QString& message);
+    // The template that cannot be used leaves the history; the message shows over the dialog,
+    // which stays for another one.
+    void Refuse(const QString& message, Icon icon = Icon::None);
 
     // Where a template named without its path is looked for, in this order.
     QStringList m_ordner;

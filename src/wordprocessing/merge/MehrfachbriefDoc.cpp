@@ -170,7 +170,7 @@ bool MehrfachbriefDoc::CloseFile(bool ask)
         ErrorFeedback(Refusal::NotPossible);
         return false;
     }
-    if (ask && !m_view->MayDropTypedLetter())
+    if (ask && !m_view->MayClose())
         return false;
     m_closing = true;
     m_view->DropCombined();

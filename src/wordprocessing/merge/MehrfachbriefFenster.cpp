@@ -734,22 +734,52 @@ bool MehrfachbriefFenster::SaveLetter(const QString& path, int format)
     return true;
 }
 
-bool MehrfachbriefFenster::MayDropTypedLetter()
+MehrfachbriefFenster::Getippt MehrfachbriefFenster::AskAboutTypedLetter()
 {
     // The letter shown is made anew from the template for each record: what was typed into it
     // exists nowhere else, so it goes only when the user says so, as a single letter asks.
     if (!m_brief.IsModified() || m_merge.Count() == 0)
-        return true;
+        return Getippt::Nichts;
     switch (ShowMessageText(windowTitle() + QStringLiteral("\n\n") + text::SaveChanges.Str(),
                             Buttons::YesNoCancel, Icon::Question, Answer::Yes)) {
     case Answer::Cancel:
-        return false;
+        return Getippt::Behalten;
     case Answer::No:
-        return true;
+        return Getippt::Verworfen;
     default:
         CommandRouter::Instance().Trigger(command::SaveLetterAs.id);
-        return !m_brief.IsModified();
+        return m_brief.IsModified() ? Getippt::Behalten : Getippt::Gespeichert;
     }
+}
+
+bool MehrfachbriefFenster::MayDropTypedLetter()
+{
+    return AskAboutTypedLetter() != Getippt::Behalten;
+}
+
+bool MehrfachbriefFenster::HoldsUnsentMail() const
+{
+    const QString betreff = m_betreff ? m_betreff->text() : QString();
+    if (betreff.isEmpty() && m_anlagenPfade.isEmpty())
+        return false;
+    return betreff != m_gesendetBetreff || m_anlagenPfade != m_gesendeteAnlagen;
+}
+
+bool MehrfachbriefFenster::MayClose()
+{
+    switch (AskAboutTypedLetter()) {
+    case Getippt::Behalten:
+        return false;
+    case Getippt::Verworfen:
+        return true; // the user let the window's input go with the letter
+    default:
+        break;
+    }
+    // The subject and the attachments of a serial e-mail are kept nowhere else and cannot be
+    // saved: until they went out, they go only when the user says so.
+    return !HoldsUnsentMail() ||
+           ShowMessageText(windowTitle() + QStringLiteral("\n\n") + text::DiscardChanges.Str(),
+                           Buttons::YesNo, Icon::Question, Answer::No) == Answer::Yes;
 }
 
 bool MehrfachbriefFenster::SaveAll(const QString& path, int format)
@@ -1107,6 +1137,10 @@ void MehrfachbriefFenster::SendSerial(const QString& kopien)
     // leaves no gap. A cancelled run has no failures to list.
     const QString fehlerListe =
         ergebnis.fehler.isEmpty() ? QString() : FehlerListe(ergebnis.fehler);
+    if (offen == 0) {
+        m_gesendetBetreff = auftrag.betreff;
+        m_gesendeteAnlagen = auftrag.anlagen;
+    }
     if (ergebnis.gesendet == 0) {
         ShowMessageText(MitHinweisen(text::MergeNothingSent, {fehlerListe}), Buttons::Ok,
                         Icon::Warning);

@@ -90,6 +90,11 @@ public:
     // Before the letter shown gives way to another or the window closes: true when it was not
     // typed into, or the user saved it or let it go.
     bool MayDropTypedLetter();
+    // Before the window closes: true when nothing typed or added would be lost, or the user
+    // saved it or let it go.
+    bool MayClose();
+    // A serial e-mail's subject or attachments that did not go out to every address yet.
+    bool HoldsUnsentMail() const;
     bool SaveAll(const QString& path, int format);
     // Saves every letter on its own beside the chosen name ("Brief.doc" gives "Brief 1.doc",
     // "Brief 2.doc") and adds each to its record's documents.
@@ -135,6 +140,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    enum class Getippt
+    {
+        Nichts,      // the letter was not typed into
+        Gespeichert, // the user saved it
+        Verworfen,   // the user let it go
+        Behalten,    // the user kept it, or saving failed
+    };
+    Getippt AskAboutTypedLetter();
+
     QWidget* BuildLetterPage();
     void BuildAddressColumns();
     void FillAttachmentList();
@@ -163,6 +177,9 @@ private:
     QLineEdit* m_betreff = nullptr;
     LListCtrl* m_anlagen = nullptr;
     QStringList m_anlagenPfade;
+    // Subject and attachments as they last went out to every address.
+    QString m_gesendetBetreff;
+    QStringList m_gesendeteAnlagen;
     bool m_anlagenBreitenGegeben = false; // the user's column widths came from the settings
     std::vector<int> m_spaltenFelder;     // the field of each address column after "Lfd."
     // Per column after "Lfd." the records of its widest texts, by their characters' widths.
