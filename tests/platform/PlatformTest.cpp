@@ -5,6 +5,7 @@
 #include "platform/TempFolder.h"
 #include "platform/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -16,6 +17,8 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -320,19 +323,44 @@ TEST(ProgramFolder, AFillingKilledOrRunTwiceAtOnceLeavesEveryCopyWhole)
     const QMap<QString, QByteArray> shipped = files(installed);
     ASSERT_GT(shipped.size(), 10);
     // Children that fill the folder; each is killed after its delay in microseconds, or ends.
+    // Each is this test program started afresh (a bare fork would inherit the locks other
+    // threads of this process hold, and a thread of the child could wait on one for ever); each
+    // says when it is ready, and all start filling at one word, from which the delays count.
     const auto fillIn = [](const QString& folder, const std::vector<int>& delays) {
-        // No thread of this process may hold a lock while the children are forked.
-        QThreadPool::globalInstance()->waitForDone();
+        int ready[2];
+        int go[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(go), 0);
+        const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+        const QByteArray filter = "--gtest_filter=ProgramFolder.FillsAFolderWhenStartedForIt";
+        const QByteArray fds = QByteArray::number(ready[1]) + ' ' + QByteArray::number(go[0]);
         std::vector<pid_t> children;
         for (size_t n = 0; n < delays.size(); ++n) {
             const pid_t child = ::fork();
             if (child == 0) {
-                qputenv("TOLVARIN_HOME", folder.toUtf8());
-                ProgramFolder::Path();
-                ::_exit(0);
+                ::setenv("TOLVARIN_TEST_FILL_HOME", folder.toUtf8().constData(), 1);
+                ::setenv("TOLVARIN_TEST_FILL_PIPES", fds.constData(), 1);
+                char* const args[] = {const_cast<char*>(program.constData()),
+                                      const_cast<char*>(filter.constData()), nullptr};
+                ::execv(program.constData(), args);
+                ::_exit(127);
             }
             children.push_back(child);
         }
+        ::close(ready[1]);
+        ::close(go[0]);
+        for (size_t n = 0; n < children.size(); ++n) {
+            pollfd wait{ready[0], POLLIN, 0};
+            char byte = 0;
+            const bool started = ::poll(&wait, 1, 60000) == 1 && ::read(ready[0], &byte, 1) == 1;
+            if (!started) {
+                for (const pid_t child : children)
+                    ::kill(child, SIGKILL);
+            }
+            ASSERT_TRUE(started) << "a child did not start";
+        }
+        ASSERT_EQ(::write(go[1], std::string(children.size(), 'g').data(), children.size()),
+                  ssize_t(children.size()));
         for (size_t n = 0; n < children.size(); ++n) {
             if (delays[n] >= 0) {
                 ::usleep(delays[n]);
@@ -340,20 +368,21 @@ TEST(ProgramFolder, AFillingKilledOrRunTwiceAtOnceLeavesEveryCopyWhole)
             }
             int status = 0;
             ::waitpid(children[n], &status, 0);
+            if (delays[n] < 0) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child " << n;
+            }
         }
+        ::close(ready[0]);
+        ::close(go[1]);
     };
     int run = 0;
-    for (const std::vector<int>& delays : std::vector<std::vector<int>>{{0},
-                                                                        {500},
-                                                                        {1000},
-                                                                        {2000},
-                                                                        {3000},
-                                                                        {4000},
-                                                                        {6000},
-                                                                        {9000},
-                                                                        {-1, -1},
-                                                                        {-1, -1, -1},
-                                                                        {2000, -1}}) {
+    // A fresh test program starts filling some milliseconds after the word, varying with the
+    // machine's load: the kills are spread over that time in half milliseconds.
+    std::vector<std::vector<int>> runs{{0}};
+    for (int delay = 2000; delay <= 14000; delay += 500)
+        runs.push_back({delay});
+    runs.insert(runs.end(), {{-1, -1}, {-1, -1, -1}, {6000, -1}, {9000, -1}});
+    for (const std::vector<int>& delays : runs) {
         QTemporaryDir home;
         fillIn(home.path(), delays);
         const QMap<QString, QByteArray> left = files(home.path());
@@ -371,6 +400,23 @@ TEST(ProgramFolder, AFillingKilledOrRunTwiceAtOnceLeavesEveryCopyWhole)
         EXPECT_EQ(files(home.path()), shipped) << "run " << run;
         ++run;
     }
+}
+
+// The child of the test above: started for a folder, it says it is ready, waits for the word and
+// fills the folder. Run on its own it has nothing to do.
+TEST(ProgramFolder, FillsAFolderWhenStartedForIt)
+{
+    const QByteArrayList fds = qgetenv("TOLVARIN_TEST_FILL_PIPES").split(' ');
+    if (fds.size() != 2)
+        GTEST_SKIP() << "only started by the test of a killed filling";
+    const int ready = fds[0].toInt();
+    const int go = fds[1].toInt();
+    char byte = 'r';
+    if (::write(ready, &byte, 1) != 1 || ::read(go, &byte, 1) != 1)
+        ::_exit(2);
+    qputenv("TOLVARIN_HOME", qgetenv("TOLVARIN_TEST_FILL_HOME"));
+    ProgramFolder::Path();
+    ::_exit(0);
 }
 
 // A first start cut off after the filling (killed, or the power gone) has made no user table
