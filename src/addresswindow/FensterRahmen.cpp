@@ -516,8 +516,20 @@ int FensterRahmen::FormLeastHeight() const
     const auto* view = qobject_cast<const FensterView*>(m_formArea->widget());
     if (!view || m_central->currentWidget() != m_formArea)
         return m_central->minimumSizeHint().height();
-    return std::min(view->FieldRowHeight(), m_formArea->widget()->sizeHint().height()) +
-           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
+    // Under the row, the form's own scroll bar where the form is wider than the room beside its
+    // other scroll bar and the bars the user keeps shown, the others being put away at that
+    // height.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea);
+    int room = width() - bar - 2 * m_formArea->frameWidth();
+    const std::vector<QDockWidget*> docked = DockedBars();
+    const bool kept = std::any_of(m_bars.begin(), m_bars.end(), [&docked](const SideBar& side) {
+        return side.kept && std::find(docked.begin(), docked.end(), side.bar) != docked.end();
+    });
+    if (kept)
+        room -= docked.front()->width() +
+                style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const QSize form = m_formArea->widget()->sizeHint();
+    return std::min(view->FirstRowHeight(), form.height()) + (form.width() > room ? bar : 0) +
            2 * m_formArea->frameWidth();
 }
 

@@ -96,8 +96,8 @@ private:
     // The bars' width for the width wanted: no wider than the form leaves them, no narrower than
     // their titles.
     int BarsWidthFor(int wanted, const std::vector<QDockWidget*>& bars) const;
-    // The height the form keeps, tiled one above the other: a row of its fields above its scroll
-    // bar; it scrolls to the field with the focus.
+    // The height the form keeps, tiled one above the other: its first row of fields under its
+    // card tabs, above its scroll bar where it has one; it scrolls to the field with the focus.
     int FormLeastHeight() const;
     // Whether the window shares the area's height, tiled one above the other.
     bool HeightShared() const;

@@ -1,5 +1,7 @@
 #include "shell/Tiling.h"
 
+#include "foundation/controls/lists/ColumnShare.h"
+
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -9,6 +11,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -122,31 +126,53 @@ void Tile(QMdiArea& area, Tiling tiling)
             sub->showNormal();
         sub->setProperty(kTiling, int(tiling));
     }
-    QRect free = area.viewport()->rect();
-    const int count = int(windows.size());
-    const int share = (rows ? free.height() : free.width()) / count;
     const auto along = [rows](const QSize& size) { return rows ? size.height() : size.width(); };
-    // A window keeps the least size at which its controls stand apart, and the area scrolls to
-    // the windows that then reach beyond it: they leave its scroll bar room beside them.
-    const bool beyond = std::any_of(windows.begin(), windows.end(), [&](const QMdiSubWindow* sub) {
-        return along(sub->minimumSizeHint()) > share;
-    });
     const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
-    if (beyond && rows && !area.verticalScrollBar()->isVisible())
-        free.setWidth(free.width() - bar);
-    if (beyond && !rows && !area.horizontalScrollBar()->isVisible())
-        free.setHeight(free.height() - bar);
-    int at = 0;
-    for (QMdiSubWindow* sub : windows) {
-        const QSize least = sub->minimumSizeHint();
-        const int length = std::max(share, along(least));
-        const QRect place = rows ? QRect(0, at, std::max(free.width(), least.width()), length)
-                                 : QRect(at, 0, length, std::max(free.height(), least.height()));
-        sub->setProperty(kTiledPlace, place);
-        sub->setGeometry(place);
-        sub->removeEventFilter(&watch);
-        sub->installEventFilter(&watch);
-        at += length;
+    // A window placed may need another least size than it said before (its side bars put away
+    // at that size): the windows are placed once more with what they need then.
+    std::vector<QSize> leasts;
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<QSize> now;
+        for (QMdiSubWindow* sub : windows) {
+            // The window's frame keeps the least size its content last said.
+            if (QWidget* content = sub->widget())
+                content->updateGeometry();
+            now.push_back(sub->minimumSizeHint());
+        }
+        if (now == leasts)
+            break;
+        leasts = now;
+        // A window keeps the least size at which its controls stand apart; the others share
+        // what is left alike, so that the last ends at the area's edge. Where the windows need
+        // more than the area, the area scrolls to those beyond it: they leave its scroll bar
+        // room beside them.
+        QRect free = area.viewport()->rect();
+        std::vector<int> needs;
+        for (const QSize& least : leasts)
+            needs.push_back(along(least));
+        const bool beyond =
+            std::accumulate(needs.begin(), needs.end(), 0) > (rows ? free.height() : free.width());
+        if (beyond && rows && !area.verticalScrollBar()->isVisible())
+            free.setWidth(free.width() - bar);
+        if (beyond && !rows && !area.horizontalScrollBar()->isVisible())
+            free.setHeight(free.height() - bar);
+        const std::vector<int> lengths =
+            beyond ? needs
+                   : ShareColumnWidths(needs, rows ? free.height() : free.width(), needs.size() - 1,
+                                       std::vector<int>(needs.size(), 1));
+        int at = 0;
+        for (size_t i = 0; i < size_t(windows.size()); ++i) {
+            QMdiSubWindow* sub = windows[qsizetype(i)];
+            const QSize& least = leasts[i];
+            const QRect place =
+                rows ? QRect(0, at, std::max(free.width(), least.width()), lengths[i])
+                     : QRect(at, 0, lengths[i], std::max(free.height(), least.height()));
+            sub->setProperty(kTiledPlace, place);
+            sub->setGeometry(place);
+            sub->removeEventFilter(&watch);
+            sub->installEventFilter(&watch);
+            at += lengths[i];
+        }
     }
     area.setProperty(kTiledArea, area.size());
     watch.placing = false;

@@ -1877,7 +1877,7 @@ TEST_F(SideWindows, WindowsTiledOneAboveTheOtherShareTheVisibleArea)
         for (const FensterRahmen* frame : frames) {
             const auto* view = frame->findChild<FensterView*>();
             ASSERT_TRUE(view && view->parentWidget());
-            EXPECT_GE(view->parentWidget()->height(), view->FieldRowHeight());
+            EXPECT_GE(view->parentWidget()->height(), view->FirstRowHeight());
             const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
             for (size_t at = 0; at < bars.size(); ++at) {
                 SCOPED_TRACE(bars[at]->windowTitle().toStdString());
@@ -1929,6 +1929,55 @@ TEST_F(SideWindows, WindowsTiledOneAboveTheOtherShareTheVisibleArea)
     EXPECT_EQ(DockedBarsTopDown(*first).size(), 4u);
     EXPECT_FALSE(notes->isVisible());
     EXPECT_LE(resized->minimumSizeHint().height(), area.viewport()->height() / 4);
+}
+
+// Four windows one above the other in a main window of 800 × 500, as at 200 % on a screen of
+// 1600 × 1000, one of them with the contacts shown beside its form, each show the first row of
+// their forms whole under the card tabs, above the form's own scroll bar where it has one; the
+// windows fill the area to its bottom. In a main window of 550 × 400 that row still shows whole
+// in every window, and the area scrolls to the windows below.
+TEST_F(SideWindows, WindowsOneAboveTheOtherShowAWholeRowOfTheirForms)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    auto* first = qobject_cast<FensterRahmen*>(area.subWindowList().front()->widget());
+    ASSERT_TRUE(first);
+    auto* contacts = first->findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(contacts);
+    const auto expectRows = [&area](bool scrolls) {
+        SCOPED_TRACE(area.viewport()->height());
+        int bottom = 0;
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+            const auto* view = frame ? frame->findChild<FensterView*>() : nullptr;
+            ASSERT_TRUE(view && view->parentWidget());
+            const QWidget* shown = view->parentWidget();
+            // The row as the form shows it, scrolled or not.
+            const int top = view->mapTo(shown, QPoint(0, 0)).y();
+            EXPECT_GE(shown->height(), view->FirstRowHeight()) << sub->windowTitle().toStdString();
+            EXPECT_LE(top + view->FirstRowHeight(), shown->height())
+                << sub->windowTitle().toStdString();
+            bottom = std::max(bottom, sub->geometry().bottom());
+        }
+        EXPECT_EQ(area.verticalScrollBar()->isVisible(), scrolls);
+        if (!scrolls) {
+            EXPECT_NEAR(bottom, area.viewport()->height() - 1, 4);
+        }
+    };
+    // The user shows the contacts in a tiled window, and tiles the windows again.
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    if (!contacts->isVisible())
+        first->ToggleSideBar(contacts);
+    QTest::qWait(20);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    ASSERT_TRUE(contacts->isVisible());
+    ASSERT_NO_FATAL_FAILURE(expectRows(false));
+    main.resize(550, 400);
+    QTest::qWait(20);
+    ASSERT_NO_FATAL_FAILURE(expectRows(true));
 }
 
 // Windows tiled side by side in a wide main window are tiled anew as the main window is made
