@@ -800,10 +800,34 @@ void FensterRahmen::FitBarsToHeight()
         });
 }
 
+void FensterRahmen::GiveFormItsScrollBar()
+{
+    // The form shown whole beside the bars, as they first share the width, scrolls up and down
+    // once the window is lower than the form: the bars give way to its scroll bar, down to their
+    // headings' width, rather than the form scrolling sideways for that strip. A width the user
+    // dragged narrower than that stays.
+    const std::vector<QDockWidget*> docked = DockedBars();
+    const QWidget* form = m_formArea->widget();
+    if (!m_window || m_window->isMinimized() || m_widthsPending || docked.empty() || !form ||
+        m_central->currentWidget() != m_formArea || !m_formArea->verticalScrollBar()->isVisible())
+        return;
+    const int missing = form->width() - m_formArea->viewport()->width();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea);
+    const int least = std::max(TitlesWidth(docked), HeadingsWidth(docked));
+    if (missing <= 0 || missing > bar || docked.front()->width() - missing < least)
+        return;
+    // The share stays the user's: the bars get it back where the form needs no scroll bar.
+    const bool held = std::exchange(m_shareHeld, true);
+    resizeDocks({docked.front()}, {docked.front()->width() - missing}, Qt::Horizontal);
+    m_shareHeld = held;
+}
+
 void FensterRahmen::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FitBarsToHeight();
+    // Once the form's scroll bars follow the new size.
+    QTimer::singleShot(0, this, &FensterRahmen::GiveFormItsScrollBar);
     // When room returns after a low window, the bars get it back as they had it at open (or as
     // the user dragged them since), rather than the last bar taking all of it; a window tiled
     // with others takes the same proportions as they do.

@@ -108,6 +108,7 @@ private:
     // Called as the window's state changes, `old` being the state before.
     void KeepBarsWidthAcrossMaximising(Qt::WindowStates old);
     void FitFormToBars();
+    void GiveFormItsScrollBar();
     void FitBarsToHeight();
     // The height the stacked bars need for their titles and the least use of each content.
     int BarsLeastHeight() const;

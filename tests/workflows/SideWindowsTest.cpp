@@ -74,6 +74,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
@@ -1978,6 +1979,36 @@ TEST_F(SideWindows, WindowsOneAboveTheOtherShowAWholeRowOfTheirForms)
     main.resize(550, 400);
     QTest::qWait(20);
     ASSERT_NO_FATAL_FAILURE(expectRows(true));
+}
+
+// Four windows one above the other in a main window of 1600 × 1000 at 100 % keep their bars
+// beside the form; the forms, now lower than their fields, scroll up and down, and the bars give
+// way to the form's scroll bar rather than the form scrolling sideways as well.
+TEST_F(SideWindows, TiledFormsScrollingDownGetTheWidthOfTheirScrollBar)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.resize(1600, 1000);
+    QTest::qWait(20);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(40);
+    int checked = 0;
+    for (const QMdiSubWindow* sub : main.WindowArea().subWindowList()) {
+        const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+        ASSERT_TRUE(frame);
+        const auto* form = frame->findChild<FensterView*>();
+        ASSERT_TRUE(form && form->parentWidget() && form->parentWidget()->parentWidget());
+        const auto* scrolled =
+            qobject_cast<const QScrollArea*>(form->parentWidget()->parentWidget());
+        ASSERT_TRUE(scrolled);
+        SCOPED_TRACE(sub->windowTitle().toStdString());
+        ASSERT_FALSE(DockedBarsTopDown(*frame).empty());
+        EXPECT_TRUE(scrolled->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(scrolled->horizontalScrollBar()->isVisible())
+            << scrolled->viewport()->width() << " " << form->width();
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);
 }
 
 // Windows tiled side by side in a wide main window are tiled anew as the main window is made
