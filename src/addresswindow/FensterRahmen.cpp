@@ -555,9 +555,17 @@ void FensterRahmen::FitBarsToRoom()
         return;
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     // One above the other with others, the window shares the area's height with them, and its
-    // bars close up by height as they do by width.
+    // bars close up by height as they do by width. Bars that would show their titles alone, none
+    // of their content, are of no use beside the form they squeeze: they are put away too.
+    // The topmost bar is the first to show its content.
+    const QDockWidget* top = nullptr;
+    for (const QDockWidget* bar : bars) {
+        if (bar->widget() && (!top || bar->y() < top->y()))
+            top = bar;
+    }
+    const int used = top ? UsableLeast(*top->widget()) : 0;
     if (width() - FormLeastWidth() - separator < TitlesWidth(bars) ||
-        (HeightShared() && height() < TitlesHeight(bars, separator))) {
+        (HeightShared() && height() < TitlesHeight(bars, separator) + separator + used)) {
         // Hidden, not closed: the user still wants them, and the layout keeps their places. A bar
         // the user asked for in the narrow window stays, and the form gives way to it.
         const std::vector<QDockWidget*> docked = DockedBars();

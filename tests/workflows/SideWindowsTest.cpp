@@ -2011,6 +2011,48 @@ TEST_F(SideWindows, TiledFormsScrollingDownGetTheWidthOfTheirScrollBar)
     EXPECT_EQ(checked, 4);
 }
 
+// Windows one above the other whose user closed the notes, in a main window made lower step by
+// step: a window either shows some of its bars with their content, or puts them all away; it
+// never keeps them as rows of titles beside a form squeezed for their width.
+TEST_F(SideWindows, TiledWindowsNeverKeepTheirBarsAsTitlesAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(2));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    main.resize(1000, 900);
+    QTest::qWait(20);
+    for (QMdiSubWindow* sub : area.subWindowList()) {
+        auto* frame = qobject_cast<FensterRahmen*>(sub->widget());
+        ASSERT_TRUE(frame);
+        ShowEveryBarOf(*sub);
+        auto* notes = frame->findChild<NotizFenster*>();
+        ASSERT_TRUE(notes);
+        frame->ToggleSideBar(notes);
+    }
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    int shown = 0;
+    for (int height = 900; height >= 400; height -= 20) {
+        main.resize(1000, height);
+        QTest::qWait(20);
+        SCOPED_TRACE(height);
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+            const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
+            if (bars.empty())
+                continue;
+            ++shown;
+            EXPECT_TRUE(std::any_of(bars.begin(), bars.end(),
+                                    [](const QDockWidget* bar) {
+                                        return bar->widget()->height() >=
+                                               2 * bar->widget()->fontMetrics().height();
+                                    }))
+                << frame->height() << " " << bars.size();
+        }
+    }
+    EXPECT_GT(shown, 0);
+}
+
 // Windows tiled side by side in a wide main window are tiled anew as the main window is made
 // narrower, rather than reaching beyond the window area, which would scroll; one above the other
 // likewise as it is made lower. Once the user resized one of them, they stay as they are.
@@ -2189,7 +2231,8 @@ TEST_F(SideWindows, TiledWindowsGetTheirBarsBackWhenRoomReturns)
     ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
     CMainFrame& main = *CMainFrame::Instance();
     QMdiArea& area = main.WindowArea();
-    main.resize(1200, 780);
+    // High enough for the first bar to show its content under the titles.
+    main.resize(1200, 840);
     QTest::qWait(20);
     ASSERT_TRUE(Trigger(command::TileHorizontally));
     QTest::qWait(20);
