@@ -24,6 +24,9 @@ constexpr char kTiledArea[] = "tiledArea";
 // On a window minimised while tiled: how it was tiled.
 constexpr char kMinimisedFrom[] = "tiledBeforeMinimised";
 
+void Place(QMdiArea& area, Tiling tiling, bool anew);
+bool StandTiled(const QMdiArea& area, Tiling tiling, const QWidget* except = nullptr);
+
 // A window maximised or minimised no longer counts as tiled; one the user moved or resized keeps
 // sharing the area as its tiling had it, without a jump to another least size under the pointer,
 // but it no longer stands where the tiling put it, and the windows are not tiled anew. One watch
@@ -43,11 +46,19 @@ protected:
         auto* window = static_cast<QWidget*>(watched);
         if (TiledAs(*window) != Tiling::None &&
             (window->isMaximized() || window->isMinimized() || window->isHidden())) {
-            // Minimised, the window keeps its tiled place, which it takes again when restored.
-            window->setProperty(kMinimisedFrom, window->isMinimized() && !window->isHidden()
-                                                    ? int(TiledAs(*window))
-                                                    : int(Tiling::None));
+            // Minimised, the window keeps its tiled place, which it takes again when restored;
+            // the others, as they stand tiled, share the area above its icon meanwhile.
+            const Tiling tiling = TiledAs(*window);
+            const bool minimised = window->isMinimized() && !window->isHidden();
+            window->setProperty(kMinimisedFrom, minimised ? int(tiling) : int(Tiling::None));
             window->setProperty(kTiling, int(Tiling::None));
+            auto* sub = qobject_cast<QMdiSubWindow*>(window);
+            if (QMdiArea* area = sub ? sub->mdiArea() : nullptr; area && minimised) {
+                QTimer::singleShot(0, area, [area = QPointer<QMdiArea>(area), tiling] {
+                    if (area && StandTiled(*area, tiling))
+                        Place(*area, tiling, false);
+                });
+            }
         } else if (type == QEvent::WindowStateChange && window->isMaximized()) {
             window->setProperty(kMinimisedFrom, int(Tiling::None));
         } else if (type == QEvent::WindowStateChange && !window->isMinimized() &&
@@ -59,10 +70,18 @@ protected:
                     window->isHidden())
                     return;
                 window->setProperty(kMinimisedFrom, int(Tiling::None));
+                // Among others that stand as tiled, the window takes its place in the order
+                // again, and they make room for it.
+                auto* sub = qobject_cast<QMdiSubWindow*>(window);
+                QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+                const bool among = area && StandTiled(*area, tiling, window);
                 placing = true;
                 window->setProperty(kTiling, int(tiling));
-                window->setGeometry(window->property(kTiledPlace).toRect());
+                if (!among)
+                    window->setGeometry(window->property(kTiledPlace).toRect());
                 placing = false;
+                if (among)
+                    Place(*area, tiling, false);
             });
         }
         return QObject::eventFilter(watched, event);
@@ -85,36 +104,33 @@ QList<QMdiSubWindow*> Arranged(const QMdiArea& area)
     return windows;
 }
 
-} // namespace
-
-Tiling TiledAs(const QWidget& window)
+// Whether the windows of the area, but the one excepted, stand as the tiling left them.
+bool StandTiled(const QMdiArea& area, Tiling tiling, const QWidget* except)
 {
-    return Tiling(window.property(kTiling).toInt());
+    const QList<QMdiSubWindow*> windows = Arranged(area);
+    return tiling != Tiling::None &&
+           std::all_of(windows.begin(), windows.end(), [tiling, except](const QMdiSubWindow* sub) {
+               return sub == except || (TiledAs(*sub) == tiling &&
+                                        sub->geometry() == sub->property(kTiledPlace).toRect());
+           });
 }
 
-void ForgetTiling(QMdiArea& area)
-{
-    for (QMdiSubWindow* sub : area.subWindowList()) {
-        if (TiledAs(*sub) != Tiling::None)
-            sub->setProperty(kTiling, int(Tiling::None));
-        sub->setProperty(kMinimisedFrom, int(Tiling::None));
-    }
-}
-
-void Tile(QMdiArea& area, Tiling tiling)
+void Place(QMdiArea& area, Tiling tiling, bool anew)
 {
     const QList<QMdiSubWindow*> windows = Arranged(area);
     if (windows.isEmpty() || tiling == Tiling::None) {
         ForgetTiling(area);
         return;
     }
+
     // Windows tiled anew the same way are not untiled for the while: their side bars would open
     // at the old size only to be put away again.
-    // A window minimised meanwhile has no tiled place to go back to.
+    // A window minimised before the user tiles anew has no tiled place to go back to.
     for (QMdiSubWindow* sub : area.subWindowList()) {
         if (!windows.contains(sub) && TiledAs(*sub) != Tiling::None)
             sub->setProperty(kTiling, int(Tiling::None));
-        sub->setProperty(kMinimisedFrom, int(Tiling::None));
+        if (anew)
+            sub->setProperty(kMinimisedFrom, int(Tiling::None));
     }
     TilingWatch& watch = Watch();
     watch.placing = true;
@@ -147,6 +163,12 @@ void Tile(QMdiArea& area, Tiling tiling)
         // more than the area, the area scrolls to those beyond it: they leave its scroll bar
         // room beside them.
         QRect free = area.viewport()->rect();
+        // The icons of minimised windows stand in a row at the area's foot: the windows end
+        // above it.
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            if (sub->isMinimized() && sub->isVisible())
+                free.setBottom(std::min(free.bottom(), sub->geometry().top() - 1));
+        }
         std::vector<int> needs;
         for (const QSize& least : leasts)
             needs.push_back(along(least));
@@ -178,6 +200,27 @@ void Tile(QMdiArea& area, Tiling tiling)
     watch.placing = false;
 }
 
+} // namespace
+
+Tiling TiledAs(const QWidget& window)
+{
+    return Tiling(window.property(kTiling).toInt());
+}
+
+void ForgetTiling(QMdiArea& area)
+{
+    for (QMdiSubWindow* sub : area.subWindowList()) {
+        if (TiledAs(*sub) != Tiling::None)
+            sub->setProperty(kTiling, int(Tiling::None));
+        sub->setProperty(kMinimisedFrom, int(Tiling::None));
+    }
+}
+
+void Tile(QMdiArea& area, Tiling tiling)
+{
+    Place(area, tiling, true);
+}
+
 bool FollowTiling(QMdiArea& area)
 {
     const QList<QMdiSubWindow*> windows = Arranged(area);
@@ -198,7 +241,7 @@ bool FollowTiling(QMdiArea& area)
         const QList<QMdiSubWindow*> now = Arranged(*area);
         if (std::all_of(now.begin(), now.end(),
                         [tiling](const QMdiSubWindow* sub) { return TiledAs(*sub) == tiling; }))
-            Tile(*area, tiling);
+            Place(*area, tiling, false);
     });
     return true;
 }

@@ -1,9 +1,10 @@
 // "Übereinander" and "Nebeneinander": the normal windows of the window area in rows, one above
 // the other, or in columns, side by side, sharing what the area shows. A window keeps the least
-// size at which its controls stand apart, and the area scrolls to the windows beyond it. While
-// the windows stand as the tiling left them, a change of the area's size tiles them anew; once
-// the user moved or resized one, they are left where they are. A window maximised, minimised or
-// arranged otherwise no longer counts as tiled.
+// size at which its controls stand apart, the others share what is left, and the area scrolls
+// to the windows beyond it. While the windows stand as the tiling left them, a change of the
+// area's size tiles them anew; once the user moved or resized one, they are left where they are.
+// A window maximised, minimised or arranged otherwise no longer counts as tiled; while one is
+// minimised the others end above the icons, and restored it takes its place among them again.
 #pragma once
 
 class QMdiArea;

@@ -2270,8 +2270,9 @@ TEST_F(SideWindows, TiledWindowsGetTheirBarsBackWhenRoomReturns)
     }
 }
 
-// A tiled window minimised and restored comes back at the place and size its tiling gave it,
-// rather than higher over the title of the window below it.
+// A tiled window minimised leaves the others tiled anew above its icon, which covers none of
+// them; restored, it comes back at the place and size its tiling gave it, rather than higher
+// over the title of the window below it.
 TEST_F(SideWindows, ATiledWindowRestoredFromItsIconComesBackAtItsTiledPlace)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(2));
@@ -2285,6 +2286,13 @@ TEST_F(SideWindows, ATiledWindowRestoredFromItsIconComesBackAtItsTiledPlace)
         const QRect place = middle->geometry();
         middle->showMinimized();
         QTest::qWait(20);
+        for (const QMdiSubWindow* other : area.subWindowList()) {
+            if (other != middle) {
+                EXPECT_FALSE(other->geometry().intersects(middle->geometry()))
+                    << other->windowTitle().toStdString();
+                EXPECT_TRUE(area.viewport()->rect().contains(other->geometry()));
+            }
+        }
         middle->showNormal();
         QTest::qWait(20);
         EXPECT_EQ(middle->geometry(), place);
