@@ -18,6 +18,7 @@
 #include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/controls/launcher/LOutBarCtrl.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/controls/lists/ListCellDelegate.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
@@ -2135,6 +2136,68 @@ TEST_F(SideWindows, NarrowTiledFormsKeepAReadableStartOfTheirFirstFields)
     }
     EXPECT_EQ(windows, 4);
     EXPECT_TRUE(area.horizontalScrollBar()->isVisible());
+}
+
+// The contacts of a maximised window in a main window of 800 × 500, as at 200 % on a screen of
+// 1600 × 1000, keep every column wide enough for its ellipsis, rather than cells left blank
+// beside headings cut to "F...", and at least half the list for the names; shown in a window side
+// by side with three others, every column keeps some width and none more than the names.
+TEST_F(SideWindows, ANarrowContactsBarShowsSomethingOfEveryColumn)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    QMdiSubWindow* sub = CMainFrame::Instance()->WindowArea().activeSubWindow();
+    ASSERT_TRUE(sub);
+    sub->showMaximized();
+    QTest::qWait(20);
+    FensterRahmen& frame = Doc().Frame();
+    auto* contacts = frame.findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(contacts);
+    if (!contacts->isVisible())
+        frame.ToggleSideBar(contacts);
+    QTest::qWait(40);
+    ASSERT_TRUE(contacts->isVisible());
+    const LListCtrl& list = contacts->List();
+    const QHeaderView& header = *list.horizontalHeader();
+    const QAbstractItemModel& rows = *list.model();
+    ASSERT_GE(rows.rowCount(), 1);
+    // Each cell has room for its text whole or for the ellipsis, in from its edges.
+    int shown = 0;
+    for (int column = 0; column < header.count(); ++column) {
+        if (header.isSectionHidden(column))
+            continue;
+        ++shown;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const QString text = rows.index(row, column).data().toString();
+            EXPECT_GE(header.sectionSize(column),
+                      2 * ListCellDelegate::kTextMargin +
+                          list.fontMetrics().horizontalAdvance(
+                              std::min(text, u"..."_qs,
+                                       [&list](const QString& one, const QString& other) {
+                                           return list.fontMetrics().horizontalAdvance(one) <
+                                                  list.fontMetrics().horizontalAdvance(other);
+                                       })))
+                << column << " " << text.toStdString() << " of " << list.width();
+        }
+    }
+    EXPECT_GE(shown, 3);
+    EXPECT_GE(header.sectionSize(0),
+              (list.viewport()->width() -
+               list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list)) /
+                      2 -
+                  1);
+
+    ASSERT_TRUE(Trigger(command::TileVertically));
+    QTest::qWait(20);
+    if (!contacts->isVisible())
+        frame.ToggleSideBar(contacts);
+    QTest::qWait(40);
+    ASSERT_TRUE(contacts->isVisible());
+    for (int column = 1; column < header.count(); ++column) {
+        if (!header.isSectionHidden(column)) {
+            EXPECT_GT(header.sectionSize(column), 0) << column;
+            EXPECT_GE(header.sectionSize(0), header.sectionSize(column)) << column;
+        }
+    }
 }
 
 // A bar the user shows in a narrow tiled window comes back at the width it had once the window
