@@ -245,3 +245,35 @@ bool FollowTiling(QMdiArea& area)
     });
     return true;
 }
+
+WindowPlace PlaceOf(const QMdiSubWindow& window)
+{
+    return {.geometry = window.isMinimized() || window.isMaximized() ? window.normalGeometry()
+                                                                     : window.geometry(),
+            .maximised = window.isMaximized(),
+            .minimised = window.isMinimized(),
+            .tiling = TiledAs(window)};
+}
+
+void PutInPlace(QMdiSubWindow& window, const WindowPlace& place)
+{
+    if (place.maximised) {
+        window.showMaximized();
+        return;
+    }
+    if (window.isMaximized() || window.isMinimized())
+        window.showNormal();
+    TilingWatch& watch = Watch();
+    watch.placing = true;
+    if (place.tiling != Tiling::None) {
+        window.setProperty(kTiling, int(place.tiling));
+        window.setProperty(kTiledPlace, place.geometry);
+        window.removeEventFilter(&watch);
+        window.installEventFilter(&watch);
+    }
+    if (place.geometry.isValid())
+        window.setGeometry(place.geometry);
+    watch.placing = false;
+    if (place.minimised)
+        window.showMinimized();
+}

@@ -7,7 +7,10 @@
 // minimised the others end above the icons, and restored it takes its place among them again.
 #pragma once
 
+#include <QRect>
+
 class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 
 enum class Tiling
@@ -29,3 +32,16 @@ void ForgetTiling(QMdiArea& area);
 // Tiles the windows anew when the area's size changed while every one of them stands as the
 // last tiling left it; false, leaving them, otherwise.
 bool FollowTiling(QMdiArea& area);
+
+// Where a window stands in the area: for a window that takes another's place for a while (the
+// mask designer for the address window) to give it back as it was.
+struct WindowPlace
+{
+    QRect geometry;
+    bool maximised = false;
+    bool minimised = false;
+    Tiling tiling = Tiling::None;
+};
+WindowPlace PlaceOf(const QMdiSubWindow& window);
+// Puts the window where the other stood, tiled as that one was.
+void PutInPlace(QMdiSubWindow& window, const WindowPlace& place);
