@@ -327,9 +327,17 @@ void FensterRahmen::AttachToWindowArea()
     }
     LoadLayout();
     m_window->installEventFilter(this);
-    // Maximised or restored, the window may keep its size while its room changes.
-    connect(m_window, &QMdiSubWindow::windowStateChanged, this,
-            [this] { QTimer::singleShot(0, this, &FensterRahmen::FitBarsToHeight); });
+    // Maximised or restored, the window may keep its size while its room changes. Its content
+    // is hidden while the state changes and learns its new height without a change of size: the
+    // bars get their heights anew, as the user or the first opening gave them, rather than in
+    // the proportions a tiling left them in.
+    connect(m_window, &QMdiSubWindow::windowStateChanged, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            FitBarsToHeight();
+            if (m_window && !m_window->isMinimized() && !m_widthsPending)
+                RestoreBarHeights();
+        });
+    });
     // The window area has just made this window the active one.
     m_active = true;
     connect(&main->WindowArea(), &QMdiArea::subWindowActivated, this,

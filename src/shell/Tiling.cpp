@@ -162,7 +162,9 @@ void Place(QMdiArea& area, Tiling tiling, bool anew)
         // what is left alike, so that the last ends at the area's edge. Where the windows need
         // more than the area, the area scrolls to those beyond it: they leave its scroll bar
         // room beside them.
-        QRect free = area.viewport()->rect();
+        // The area's room without its scroll bars, which windows standing elsewhere for the
+        // moment may have brought.
+        QRect free(QPoint(0, 0), area.maximumViewportSize());
         // The icons of minimised windows stand in a row at the area's foot: the windows end
         // above it.
         for (const QMdiSubWindow* sub : area.subWindowList()) {
@@ -174,9 +176,9 @@ void Place(QMdiArea& area, Tiling tiling, bool anew)
             needs.push_back(along(least));
         const bool beyond =
             std::accumulate(needs.begin(), needs.end(), 0) > (rows ? free.height() : free.width());
-        if (beyond && rows && !area.verticalScrollBar()->isVisible())
+        if (beyond && rows)
             free.setWidth(free.width() - bar);
-        if (beyond && !rows && !area.horizontalScrollBar()->isVisible())
+        if (beyond && !rows)
             free.setHeight(free.height() - bar);
         const std::vector<int> lengths =
             beyond ? needs

@@ -2054,6 +2054,42 @@ TEST_F(SideWindows, TiledWindowsNeverKeepTheirBarsAsTitlesAlone)
     EXPECT_GT(shown, 0);
 }
 
+// A window maximised after it was tiled one above the other and made higher by the user shares
+// its bars' height as it did before the tiling, rather than in the proportions the tiling and
+// the user's edge left them in.
+TEST_F(SideWindows, AWindowMaximisedAfterTilingGivesItsBarsTheirHeightsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.resize(1200, 800);
+    QTest::qWait(20);
+    QMdiSubWindow* sub = main.WindowArea().activeSubWindow();
+    ASSERT_TRUE(sub);
+    ShowEveryBarOf(*sub);
+    const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+    ASSERT_TRUE(frame);
+    const auto heights = [frame] {
+        std::vector<int> each;
+        for (const QDockWidget* bar : DockedBarsTopDown(*frame))
+            each.push_back(bar->height());
+        return each;
+    };
+    sub->showMaximized();
+    QTest::qWait(40);
+    const std::vector<int> before = heights();
+    ASSERT_EQ(before.size(), 5u);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    sub->resize(sub->width(), sub->height() + 60);
+    QTest::qWait(20);
+    sub->showMaximized();
+    QTest::qWait(40);
+    const std::vector<int> after = heights();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t at = 0; at < after.size(); ++at)
+        EXPECT_NEAR(after[at], before[at], 3) << at;
+}
+
 // Windows tiled side by side in a wide main window are tiled anew as the main window is made
 // narrower, rather than reaching beyond the window area, which would scroll; one above the other
 // likewise as it is made lower. Once the user resized one of them, they stay as they are.
