@@ -327,9 +327,17 @@ void FensterRahmen::AttachToWindowArea()
     }
     LoadLayout();
     m_window->installEventFilter(this);
-    // Maximised or restored, the window may keep its size while its room changes.
-    connect(m_window, &QMdiSubWindow::windowStateChanged, this,
-            [this] { QTimer::singleShot(0, this, &FensterRahmen::FitBarsToHeight); });
+    // Maximised or restored, the window may keep its size while its room changes. Its content
+    // is hidden while the state changes and learns its new height without a change of size: the
+    // bars get their heights anew, as the user or the first opening gave them, rather than in
+    // the proportions a tiling left them in.
+    connect(m_window, &QMdiSubWindow::windowStateChanged, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            FitBarsToHeight();
+            if (m_window && !m_window->isMinimized() && !m_widthsPending)
+                RestoreBarHeights();
+        });
+    });
     // The window area has just made this window the active one.
     m_active = true;
     connect(&main->WindowArea(), &QMdiArea::subWindowActivated, this,
@@ -516,8 +524,20 @@ int FensterRahmen::FormLeastHeight() const
     const auto* view = qobject_cast<const FensterView*>(m_formArea->widget());
     if (!view || m_central->currentWidget() != m_formArea)
         return m_central->minimumSizeHint().height();
-    return std::min(view->FieldRowHeight(), m_formArea->widget()->sizeHint().height()) +
-           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
+    // Under the row, the form's own scroll bar where the form is wider than the room beside its
+    // other scroll bar and the bars the user keeps shown, the others being put away at that
+    // height.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea);
+    int room = width() - bar - 2 * m_formArea->frameWidth();
+    const std::vector<QDockWidget*> docked = DockedBars();
+    const bool kept = std::any_of(m_bars.begin(), m_bars.end(), [&docked](const SideBar& side) {
+        return side.kept && std::find(docked.begin(), docked.end(), side.bar) != docked.end();
+    });
+    if (kept)
+        room -= docked.front()->width() +
+                style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const QSize form = m_formArea->widget()->sizeHint();
+    return std::min(view->FirstRowHeight(), form.height()) + (form.width() > room ? bar : 0) +
            2 * m_formArea->frameWidth();
 }
 
@@ -543,9 +563,17 @@ void FensterRahmen::FitBarsToRoom()
         return;
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     // One above the other with others, the window shares the area's height with them, and its
-    // bars close up by height as they do by width.
+    // bars close up by height as they do by width. Bars that would show their titles alone, none
+    // of their content, are of no use beside the form they squeeze: they are put away too.
+    // The topmost bar is the first to show its content.
+    const QDockWidget* top = nullptr;
+    for (const QDockWidget* bar : bars) {
+        if (bar->widget() && (!top || bar->y() < top->y()))
+            top = bar;
+    }
+    const int used = top ? UsableLeast(*top->widget()) : 0;
     if (width() - FormLeastWidth() - separator < TitlesWidth(bars) ||
-        (HeightShared() && height() < TitlesHeight(bars, separator))) {
+        (HeightShared() && height() < TitlesHeight(bars, separator) + separator + used)) {
         // Hidden, not closed: the user still wants them, and the layout keeps their places. A bar
         // the user asked for in the narrow window stays, and the form gives way to it.
         const std::vector<QDockWidget*> docked = DockedBars();
@@ -788,10 +816,34 @@ void FensterRahmen::FitBarsToHeight()
         });
 }
 
+void FensterRahmen::GiveFormItsScrollBar()
+{
+    // The form shown whole beside the bars, as they first share the width, scrolls up and down
+    // once the window is lower than the form: the bars give way to its scroll bar, down to their
+    // headings' width, rather than the form scrolling sideways for that strip. A width the user
+    // dragged narrower than that stays.
+    const std::vector<QDockWidget*> docked = DockedBars();
+    const QWidget* form = m_formArea->widget();
+    if (!m_window || m_window->isMinimized() || m_widthsPending || docked.empty() || !form ||
+        m_central->currentWidget() != m_formArea || !m_formArea->verticalScrollBar()->isVisible())
+        return;
+    const int missing = form->width() - m_formArea->viewport()->width();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea);
+    const int least = std::max(TitlesWidth(docked), HeadingsWidth(docked));
+    if (missing <= 0 || missing > bar || docked.front()->width() - missing < least)
+        return;
+    // The share stays the user's: the bars get it back where the form needs no scroll bar.
+    const bool held = std::exchange(m_shareHeld, true);
+    resizeDocks({docked.front()}, {docked.front()->width() - missing}, Qt::Horizontal);
+    m_shareHeld = held;
+}
+
 void FensterRahmen::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FitBarsToHeight();
+    // Once the form's scroll bars follow the new size.
+    QTimer::singleShot(0, this, &FensterRahmen::GiveFormItsScrollBar);
     // When room returns after a low window, the bars get it back as they had it at open (or as
     // the user dragged them since), rather than the last bar taking all of it; a window tiled
     // with others takes the same proportions as they do.

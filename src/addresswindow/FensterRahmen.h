@@ -96,8 +96,8 @@ private:
     // The bars' width for the width wanted: no wider than the form leaves them, no narrower than
     // their titles.
     int BarsWidthFor(int wanted, const std::vector<QDockWidget*>& bars) const;
-    // The height the form keeps, tiled one above the other: a row of its fields above its scroll
-    // bar; it scrolls to the field with the focus.
+    // The height the form keeps, tiled one above the other: its first row of fields under its
+    // card tabs, above its scroll bar where it has one; it scrolls to the field with the focus.
     int FormLeastHeight() const;
     // Whether the window shares the area's height, tiled one above the other.
     bool HeightShared() const;
@@ -108,6 +108,7 @@ private:
     // Called as the window's state changes, `old` being the state before.
     void KeepBarsWidthAcrossMaximising(Qt::WindowStates old);
     void FitFormToBars();
+    void GiveFormItsScrollBar();
     void FitBarsToHeight();
     // The height the stacked bars need for their titles and the least use of each content.
     int BarsLeastHeight() const;

@@ -132,7 +132,7 @@ int FensterView::LeadingFieldsWidth(int characters) const
     return width;
 }
 
-int FensterView::FieldRowHeight() const
+int FensterView::FirstRowHeight() const
 {
     // The topmost field's control, the first of its row.
     const QWidget* first = nullptr;
@@ -143,7 +143,7 @@ int FensterView::FieldRowHeight() const
              (control->y() == first->y() && control->x() < first->x())))
             first = control;
     }
-    return first ? first->height() : m_extent.height();
+    return first ? first->geometry().bottom() + 1 : m_extent.height();
 }
 
 QSize FensterView::sizeHint() const

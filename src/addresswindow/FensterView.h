@@ -52,9 +52,9 @@ public:
     // to stand whole, on any card; at least the labels' width. With characters, of each field only
     // its start that shows that many characters of its font.
     int LeadingFieldsWidth(int characters = 0) const;
-    // How high the form must be shown for a row of its fields to stand whole: the height of its
-    // topmost field.
-    int FieldRowHeight() const;
+    // How high the form must be shown, from its top, for its first row of fields to stand whole
+    // under the card tabs above it: down to the bottom of its topmost field.
+    int FirstRowHeight() const;
 
     int CurrentCard() const { return m_card; }
     // Shows the card of that number (the KARTE of its fields); the first card when there is

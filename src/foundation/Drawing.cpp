@@ -18,7 +18,7 @@ constexpr std::array<QRgb, 16> kStandardColors = {
     qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255),
 };
 
-const QString kEllipsis = QStringLiteral("...");
+const QString kEllipsis = kCutMark.toString();
 
 // Part of a short abbreviation: one or two letters and a point, the first after an opening sign,
 // the second before a closing one.

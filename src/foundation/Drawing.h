@@ -27,6 +27,9 @@ bool IsRectInside(const QRect& inner, const QRect& outer);
 // To a multiple of ten, halves away from zero.
 int RoundToTens(int value);
 
+// The mark of a text cut short.
+inline constexpr QStringView kCutMark = u"...";
+
 // The text cut at its end and marked with "..." until it fits the width; empty when not even the
 // mark fits.
 QString FitTextToWidth(const QFontMetrics& metrics, const QString& text, int width);

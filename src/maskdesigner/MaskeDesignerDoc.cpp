@@ -27,6 +27,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -52,6 +53,26 @@ Answer AskYesNoCancel(const Text& question)
 
 } // namespace
 
+namespace {
+
+QMdiSubWindow* WindowOf(Document& document)
+{
+    QWidget* window = document.Window();
+    return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+}
+
+// The address window opens again where it stood before the designer took its place.
+void Reopen(const QString& path, const WindowPlace& place)
+{
+    Openers::Open(DocumentKind::Address, path);
+    if (Document* window = Documents::FindByPath(DocumentKind::Address, path)) {
+        if (QMdiSubWindow* sub = WindowOf(*window))
+            PutInPlace(*sub, place);
+    }
+}
+
+} // namespace
+
 MaskeDesignerDoc::MaskeDesignerDoc(const QString& addressFile)
 {
     m_addressFile = addressFile;
@@ -67,7 +88,10 @@ bool MaskeDesignerDoc::OpenDesigner(const QString& addressFile, const QString& d
         return false;
     const QString path = QFileInfo(addressFile).absoluteFilePath();
     bool reopen = false;
+    WindowPlace place;
     if (Document* window = Documents::FindByPath(DocumentKind::Address, path)) {
+        if (const auto* sub = WindowOf(*window))
+            place = PlaceOf(*sub);
         // The record being edited is saved or dropped as the user says before the window goes.
         if (!window->CloseFile(true))
             return false;
@@ -75,12 +99,13 @@ bool MaskeDesignerDoc::OpenDesigner(const QString& addressFile, const QString& d
     }
     auto* document = new MaskeDesignerDoc(path);
     document->m_reopen = reopen;
+    document->m_place = place;
     document->m_newFile = !draftMask.isEmpty() || !QFileInfo::exists(path);
     if (!draftMask.isEmpty())
         document->m_maskOwner = QFileInfo(draftMask).absoluteFilePath();
     if (!Opened(document, document->OnOpenDocument())) {
         if (reopen)
-            Openers::Open(DocumentKind::Address, path);
+            Reopen(path, place);
         return false;
     }
     return true;
@@ -496,5 +521,5 @@ void MaskeDesignerDoc::Destroy(bool reopen)
         m_frame->deleteLater();
     deleteLater();
     if (reopen)
-        Openers::Open(DocumentKind::Address, m_addressFile);
+        Reopen(m_addressFile, m_place);
 }

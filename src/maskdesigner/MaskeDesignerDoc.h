@@ -9,6 +9,7 @@
 #include "designer/BasisDesignerDoc.h"
 #include "designer/SnapGrid.h"
 #include "maskdesigner/MaskeInhalt.h"
+#include "shell/Tiling.h"
 #include "shell/menus/MenuModel.h"
 
 #include <QPointer>
@@ -167,6 +168,7 @@ private:
     int m_insertTool = -1;
     bool m_changed = false;
     bool m_reopen = false;  // the file was open in an address window
+    WindowPlace m_place;    // where that window stood, which it gets back
     bool m_newFile = false; // the address table is still to be built
     std::vector<FeldBeschreibung> m_mainFields;
     std::vector<FeldBeschreibung> m_secondaryFields;

@@ -1,5 +1,7 @@
 #include "shell/Tiling.h"
 
+#include "foundation/controls/lists/ColumnShare.h"
+
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -9,6 +11,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -19,6 +23,9 @@ constexpr char kTiledPlace[] = "tiledPlace";
 constexpr char kTiledArea[] = "tiledArea";
 // On a window minimised while tiled: how it was tiled.
 constexpr char kMinimisedFrom[] = "tiledBeforeMinimised";
+
+void Place(QMdiArea& area, Tiling tiling, bool anew);
+bool StandTiled(const QMdiArea& area, Tiling tiling, const QWidget* except = nullptr);
 
 // A window maximised or minimised no longer counts as tiled; one the user moved or resized keeps
 // sharing the area as its tiling had it, without a jump to another least size under the pointer,
@@ -39,11 +46,19 @@ protected:
         auto* window = static_cast<QWidget*>(watched);
         if (TiledAs(*window) != Tiling::None &&
             (window->isMaximized() || window->isMinimized() || window->isHidden())) {
-            // Minimised, the window keeps its tiled place, which it takes again when restored.
-            window->setProperty(kMinimisedFrom, window->isMinimized() && !window->isHidden()
-                                                    ? int(TiledAs(*window))
-                                                    : int(Tiling::None));
+            // Minimised, the window keeps its tiled place, which it takes again when restored;
+            // the others, as they stand tiled, share the area above its icon meanwhile.
+            const Tiling tiling = TiledAs(*window);
+            const bool minimised = window->isMinimized() && !window->isHidden();
+            window->setProperty(kMinimisedFrom, minimised ? int(tiling) : int(Tiling::None));
             window->setProperty(kTiling, int(Tiling::None));
+            auto* sub = qobject_cast<QMdiSubWindow*>(window);
+            if (QMdiArea* area = sub ? sub->mdiArea() : nullptr; area && minimised) {
+                QTimer::singleShot(0, area, [area = QPointer<QMdiArea>(area), tiling] {
+                    if (area && StandTiled(*area, tiling))
+                        Place(*area, tiling, false);
+                });
+            }
         } else if (type == QEvent::WindowStateChange && window->isMaximized()) {
             window->setProperty(kMinimisedFrom, int(Tiling::None));
         } else if (type == QEvent::WindowStateChange && !window->isMinimized() &&
@@ -55,10 +70,18 @@ protected:
                     window->isHidden())
                     return;
                 window->setProperty(kMinimisedFrom, int(Tiling::None));
+                // Among others that stand as tiled, the window takes its place in the order
+                // again, and they make room for it.
+                auto* sub = qobject_cast<QMdiSubWindow*>(window);
+                QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+                const bool among = area && StandTiled(*area, tiling, window);
                 placing = true;
                 window->setProperty(kTiling, int(tiling));
-                window->setGeometry(window->property(kTiledPlace).toRect());
+                if (!among)
+                    window->setGeometry(window->property(kTiledPlace).toRect());
                 placing = false;
+                if (among)
+                    Place(*area, tiling, false);
             });
         }
         return QObject::eventFilter(watched, event);
@@ -81,6 +104,104 @@ QList<QMdiSubWindow*> Arranged(const QMdiArea& area)
     return windows;
 }
 
+// Whether the windows of the area, but the one excepted, stand as the tiling left them.
+bool StandTiled(const QMdiArea& area, Tiling tiling, const QWidget* except)
+{
+    const QList<QMdiSubWindow*> windows = Arranged(area);
+    return tiling != Tiling::None &&
+           std::all_of(windows.begin(), windows.end(), [tiling, except](const QMdiSubWindow* sub) {
+               return sub == except || (TiledAs(*sub) == tiling &&
+                                        sub->geometry() == sub->property(kTiledPlace).toRect());
+           });
+}
+
+void Place(QMdiArea& area, Tiling tiling, bool anew)
+{
+    const QList<QMdiSubWindow*> windows = Arranged(area);
+    if (windows.isEmpty() || tiling == Tiling::None) {
+        ForgetTiling(area);
+        return;
+    }
+
+    // Windows tiled anew the same way are not untiled for the while: their side bars would open
+    // at the old size only to be put away again.
+    // A window minimised before the user tiles anew has no tiled place to go back to.
+    for (QMdiSubWindow* sub : area.subWindowList()) {
+        if (!windows.contains(sub) && TiledAs(*sub) != Tiling::None)
+            sub->setProperty(kTiling, int(Tiling::None));
+        if (anew)
+            sub->setProperty(kMinimisedFrom, int(Tiling::None));
+    }
+    TilingWatch& watch = Watch();
+    watch.placing = true;
+    const bool rows = tiling == Tiling::Rows;
+    // The windows learn how they are tiled before their least sizes are asked: one above the
+    // other, a window may give up the height its side bars would keep.
+    for (QMdiSubWindow* sub : windows) {
+        if (sub->isMaximized())
+            sub->showNormal();
+        sub->setProperty(kTiling, int(tiling));
+    }
+    const auto along = [rows](const QSize& size) { return rows ? size.height() : size.width(); };
+    const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
+    // A window placed may need another least size than it said before (its side bars put away
+    // at that size): the windows are placed once more with what they need then.
+    std::vector<QSize> leasts;
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<QSize> now;
+        for (QMdiSubWindow* sub : windows) {
+            // The window's frame keeps the least size its content last said.
+            if (QWidget* content = sub->widget())
+                content->updateGeometry();
+            now.push_back(sub->minimumSizeHint());
+        }
+        if (now == leasts)
+            break;
+        leasts = now;
+        // A window keeps the least size at which its controls stand apart; the others share
+        // what is left alike, so that the last ends at the area's edge. Where the windows need
+        // more than the area, the area scrolls to those beyond it: they leave its scroll bar
+        // room beside them.
+        // The area's room without its scroll bars, which windows standing elsewhere for the
+        // moment may have brought.
+        QRect free(QPoint(0, 0), area.maximumViewportSize());
+        // The icons of minimised windows stand in a row at the area's foot: the windows end
+        // above it.
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            if (sub->isMinimized() && sub->isVisible())
+                free.setBottom(std::min(free.bottom(), sub->geometry().top() - 1));
+        }
+        std::vector<int> needs;
+        for (const QSize& least : leasts)
+            needs.push_back(along(least));
+        const bool beyond =
+            std::accumulate(needs.begin(), needs.end(), 0) > (rows ? free.height() : free.width());
+        if (beyond && rows)
+            free.setWidth(free.width() - bar);
+        if (beyond && !rows)
+            free.setHeight(free.height() - bar);
+        const std::vector<int> lengths =
+            beyond ? needs
+                   : ShareColumnWidths(needs, rows ? free.height() : free.width(), needs.size() - 1,
+                                       std::vector<int>(needs.size(), 1));
+        int at = 0;
+        for (size_t i = 0; i < size_t(windows.size()); ++i) {
+            QMdiSubWindow* sub = windows[qsizetype(i)];
+            const QSize& least = leasts[i];
+            const QRect place =
+                rows ? QRect(0, at, std::max(free.width(), least.width()), lengths[i])
+                     : QRect(at, 0, lengths[i], std::max(free.height(), least.height()));
+            sub->setProperty(kTiledPlace, place);
+            sub->setGeometry(place);
+            sub->removeEventFilter(&watch);
+            sub->installEventFilter(&watch);
+            at += lengths[i];
+        }
+    }
+    area.setProperty(kTiledArea, area.size());
+    watch.placing = false;
+}
+
 } // namespace
 
 Tiling TiledAs(const QWidget& window)
@@ -99,57 +220,7 @@ void ForgetTiling(QMdiArea& area)
 
 void Tile(QMdiArea& area, Tiling tiling)
 {
-    const QList<QMdiSubWindow*> windows = Arranged(area);
-    if (windows.isEmpty() || tiling == Tiling::None) {
-        ForgetTiling(area);
-        return;
-    }
-    // Windows tiled anew the same way are not untiled for the while: their side bars would open
-    // at the old size only to be put away again.
-    // A window minimised meanwhile has no tiled place to go back to.
-    for (QMdiSubWindow* sub : area.subWindowList()) {
-        if (!windows.contains(sub) && TiledAs(*sub) != Tiling::None)
-            sub->setProperty(kTiling, int(Tiling::None));
-        sub->setProperty(kMinimisedFrom, int(Tiling::None));
-    }
-    TilingWatch& watch = Watch();
-    watch.placing = true;
-    const bool rows = tiling == Tiling::Rows;
-    // The windows learn how they are tiled before their least sizes are asked: one above the
-    // other, a window may give up the height its side bars would keep.
-    for (QMdiSubWindow* sub : windows) {
-        if (sub->isMaximized())
-            sub->showNormal();
-        sub->setProperty(kTiling, int(tiling));
-    }
-    QRect free = area.viewport()->rect();
-    const int count = int(windows.size());
-    const int share = (rows ? free.height() : free.width()) / count;
-    const auto along = [rows](const QSize& size) { return rows ? size.height() : size.width(); };
-    // A window keeps the least size at which its controls stand apart, and the area scrolls to
-    // the windows that then reach beyond it: they leave its scroll bar room beside them.
-    const bool beyond = std::any_of(windows.begin(), windows.end(), [&](const QMdiSubWindow* sub) {
-        return along(sub->minimumSizeHint()) > share;
-    });
-    const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
-    if (beyond && rows && !area.verticalScrollBar()->isVisible())
-        free.setWidth(free.width() - bar);
-    if (beyond && !rows && !area.horizontalScrollBar()->isVisible())
-        free.setHeight(free.height() - bar);
-    int at = 0;
-    for (QMdiSubWindow* sub : windows) {
-        const QSize least = sub->minimumSizeHint();
-        const int length = std::max(share, along(least));
-        const QRect place = rows ? QRect(0, at, std::max(free.width(), least.width()), length)
-                                 : QRect(at, 0, length, std::max(free.height(), least.height()));
-        sub->setProperty(kTiledPlace, place);
-        sub->setGeometry(place);
-        sub->removeEventFilter(&watch);
-        sub->installEventFilter(&watch);
-        at += length;
-    }
-    area.setProperty(kTiledArea, area.size());
-    watch.placing = false;
+    Place(area, tiling, true);
 }
 
 bool FollowTiling(QMdiArea& area)
@@ -172,7 +243,39 @@ bool FollowTiling(QMdiArea& area)
         const QList<QMdiSubWindow*> now = Arranged(*area);
         if (std::all_of(now.begin(), now.end(),
                         [tiling](const QMdiSubWindow* sub) { return TiledAs(*sub) == tiling; }))
-            Tile(*area, tiling);
+            Place(*area, tiling, false);
     });
     return true;
+}
+
+WindowPlace PlaceOf(const QMdiSubWindow& window)
+{
+    return {.geometry = window.isMinimized() || window.isMaximized() ? window.normalGeometry()
+                                                                     : window.geometry(),
+            .maximised = window.isMaximized(),
+            .minimised = window.isMinimized(),
+            .tiling = TiledAs(window)};
+}
+
+void PutInPlace(QMdiSubWindow& window, const WindowPlace& place)
+{
+    if (place.maximised) {
+        window.showMaximized();
+        return;
+    }
+    if (window.isMaximized() || window.isMinimized())
+        window.showNormal();
+    TilingWatch& watch = Watch();
+    watch.placing = true;
+    if (place.tiling != Tiling::None) {
+        window.setProperty(kTiling, int(place.tiling));
+        window.setProperty(kTiledPlace, place.geometry);
+        window.removeEventFilter(&watch);
+        window.installEventFilter(&watch);
+    }
+    if (place.geometry.isValid())
+        window.setGeometry(place.geometry);
+    watch.placing = false;
+    if (place.minimised)
+        window.showMinimized();
 }

@@ -1,12 +1,16 @@
 // "Übereinander" and "Nebeneinander": the normal windows of the window area in rows, one above
 // the other, or in columns, side by side, sharing what the area shows. A window keeps the least
-// size at which its controls stand apart, and the area scrolls to the windows beyond it. While
-// the windows stand as the tiling left them, a change of the area's size tiles them anew; once
-// the user moved or resized one, they are left where they are. A window maximised, minimised or
-// arranged otherwise no longer counts as tiled.
+// size at which its controls stand apart, the others share what is left, and the area scrolls
+// to the windows beyond it. While the windows stand as the tiling left them, a change of the
+// area's size tiles them anew; once the user moved or resized one, they are left where they are.
+// A window maximised, minimised or arranged otherwise no longer counts as tiled; while one is
+// minimised the others end above the icons, and restored it takes its place among them again.
 #pragma once
 
+#include <QRect>
+
 class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 
 enum class Tiling
@@ -28,3 +32,16 @@ void ForgetTiling(QMdiArea& area);
 // Tiles the windows anew when the area's size changed while every one of them stands as the
 // last tiling left it; false, leaving them, otherwise.
 bool FollowTiling(QMdiArea& area);
+
+// Where a window stands in the area: for a window that takes another's place for a while (the
+// mask designer for the address window) to give it back as it was.
+struct WindowPlace
+{
+    QRect geometry;
+    bool maximised = false;
+    bool minimised = false;
+    Tiling tiling = Tiling::None;
+};
+WindowPlace PlaceOf(const QMdiSubWindow& window);
+// Puts the window where the other stood, tiled as that one was.
+void PutInPlace(QMdiSubWindow& window, const WindowPlace& place);

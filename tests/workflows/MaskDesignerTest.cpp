@@ -42,6 +42,7 @@
 #include "shell/Documents.h"
 #include "shell/FileDelete.h"
 #include "shell/Openers.h"
+#include "shell/Tiling.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/DropDownToolButton.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
@@ -58,9 +59,12 @@
 #include <QCursor>
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -259,6 +263,35 @@ TEST_F(MaskDesigner, TakesTheWindowsPlaceAndGivesItBackOnTheCardShownLast)
     QApplication::processEvents();
     EXPECT_EQ(Designer(), nullptr);
     EXPECT_EQ(Doc().View().CurrentCard(), 1);
+}
+
+// The designer that took the place of a window tiled one above the other gives the window back at
+// that place and size, tiled still, rather than over the whole area.
+TEST_F(MaskDesigner, GivesATiledWindowBackAtItsTiledPlace)
+{
+    const QString path = WriteSample(3);
+    const QString other = Folder() + u"/zweite"_qs;
+    ASSERT_TRUE(QDir().mkpath(other));
+    for (const QFileInfo& file : QFileInfo(path).dir().entryInfoList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(file.filePath(), other + u'/' + file.fileName()));
+    ASSERT_TRUE(Start({path, other + u'/' + QFileInfo(path).fileName()}));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    auto* window = qobject_cast<QMdiSubWindow*>(Doc().Frame().parentWidget());
+    ASSERT_TRUE(window);
+    const QRect place = window->geometry();
+    ASSERT_LT(place.height(), area.viewport()->height() * 2 / 3);
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc* designer = Designer();
+    ASSERT_NE(designer, nullptr);
+    ASSERT_TRUE(designer->CloseDesigner(true));
+    QTest::qWait(20);
+    window = qobject_cast<QMdiSubWindow*>(Doc().Frame().parentWidget());
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->geometry(), place);
+    EXPECT_EQ(TiledAs(*window), Tiling::Rows);
 }
 
 // Opened from the address window's menu with the mouse, the designer's tool bar comes up under

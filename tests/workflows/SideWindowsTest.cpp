@@ -18,6 +18,7 @@
 #include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/controls/launcher/LOutBarCtrl.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/controls/lists/ListCellDelegate.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
@@ -74,6 +75,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
@@ -1877,7 +1879,7 @@ TEST_F(SideWindows, WindowsTiledOneAboveTheOtherShareTheVisibleArea)
         for (const FensterRahmen* frame : frames) {
             const auto* view = frame->findChild<FensterView*>();
             ASSERT_TRUE(view && view->parentWidget());
-            EXPECT_GE(view->parentWidget()->height(), view->FieldRowHeight());
+            EXPECT_GE(view->parentWidget()->height(), view->FirstRowHeight());
             const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
             for (size_t at = 0; at < bars.size(); ++at) {
                 SCOPED_TRACE(bars[at]->windowTitle().toStdString());
@@ -1929,6 +1931,163 @@ TEST_F(SideWindows, WindowsTiledOneAboveTheOtherShareTheVisibleArea)
     EXPECT_EQ(DockedBarsTopDown(*first).size(), 4u);
     EXPECT_FALSE(notes->isVisible());
     EXPECT_LE(resized->minimumSizeHint().height(), area.viewport()->height() / 4);
+}
+
+// Four windows one above the other in a main window of 800 × 500, as at 200 % on a screen of
+// 1600 × 1000, one of them with the contacts shown beside its form, each show the first row of
+// their forms whole under the card tabs, above the form's own scroll bar where it has one; the
+// windows fill the area to its bottom. In a main window of 550 × 400 that row still shows whole
+// in every window, and the area scrolls to the windows below.
+TEST_F(SideWindows, WindowsOneAboveTheOtherShowAWholeRowOfTheirForms)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    auto* first = qobject_cast<FensterRahmen*>(area.subWindowList().front()->widget());
+    ASSERT_TRUE(first);
+    auto* contacts = first->findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(contacts);
+    const auto expectRows = [&area](bool scrolls) {
+        SCOPED_TRACE(area.viewport()->height());
+        int bottom = 0;
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+            const auto* view = frame ? frame->findChild<FensterView*>() : nullptr;
+            ASSERT_TRUE(view && view->parentWidget());
+            const QWidget* shown = view->parentWidget();
+            // The row as the form shows it, scrolled or not.
+            const int top = view->mapTo(shown, QPoint(0, 0)).y();
+            EXPECT_GE(shown->height(), view->FirstRowHeight()) << sub->windowTitle().toStdString();
+            EXPECT_LE(top + view->FirstRowHeight(), shown->height())
+                << sub->windowTitle().toStdString();
+            bottom = std::max(bottom, sub->geometry().bottom());
+        }
+        EXPECT_EQ(area.verticalScrollBar()->isVisible(), scrolls);
+        if (!scrolls) {
+            EXPECT_NEAR(bottom, area.viewport()->height() - 1, 4);
+        }
+    };
+    // The user shows the contacts in a tiled window, and tiles the windows again.
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    if (!contacts->isVisible())
+        first->ToggleSideBar(contacts);
+    QTest::qWait(20);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    ASSERT_TRUE(contacts->isVisible());
+    ASSERT_NO_FATAL_FAILURE(expectRows(false));
+    main.resize(550, 400);
+    QTest::qWait(20);
+    ASSERT_NO_FATAL_FAILURE(expectRows(true));
+}
+
+// Four windows one above the other in a main window of 1600 × 1000 at 100 % keep their bars
+// beside the form; the forms, now lower than their fields, scroll up and down, and the bars give
+// way to the form's scroll bar rather than the form scrolling sideways as well.
+TEST_F(SideWindows, TiledFormsScrollingDownGetTheWidthOfTheirScrollBar)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.resize(1600, 1000);
+    QTest::qWait(20);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(40);
+    int checked = 0;
+    for (const QMdiSubWindow* sub : main.WindowArea().subWindowList()) {
+        const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+        ASSERT_TRUE(frame);
+        const auto* form = frame->findChild<FensterView*>();
+        ASSERT_TRUE(form && form->parentWidget() && form->parentWidget()->parentWidget());
+        const auto* scrolled =
+            qobject_cast<const QScrollArea*>(form->parentWidget()->parentWidget());
+        ASSERT_TRUE(scrolled);
+        SCOPED_TRACE(sub->windowTitle().toStdString());
+        ASSERT_FALSE(DockedBarsTopDown(*frame).empty());
+        EXPECT_TRUE(scrolled->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(scrolled->horizontalScrollBar()->isVisible())
+            << scrolled->viewport()->width() << " " << form->width();
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);
+}
+
+// Windows one above the other whose user closed the notes, in a main window made lower step by
+// step: a window either shows some of its bars with their content, or puts them all away; it
+// never keeps them as rows of titles beside a form squeezed for their width.
+TEST_F(SideWindows, TiledWindowsNeverKeepTheirBarsAsTitlesAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(2));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    main.resize(1000, 900);
+    QTest::qWait(20);
+    for (QMdiSubWindow* sub : area.subWindowList()) {
+        auto* frame = qobject_cast<FensterRahmen*>(sub->widget());
+        ASSERT_TRUE(frame);
+        ShowEveryBarOf(*sub);
+        auto* notes = frame->findChild<NotizFenster*>();
+        ASSERT_TRUE(notes);
+        frame->ToggleSideBar(notes);
+    }
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    int shown = 0;
+    for (int height = 900; height >= 400; height -= 20) {
+        main.resize(1000, height);
+        QTest::qWait(20);
+        SCOPED_TRACE(height);
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+            const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
+            if (bars.empty())
+                continue;
+            ++shown;
+            EXPECT_TRUE(std::any_of(bars.begin(), bars.end(),
+                                    [](const QDockWidget* bar) {
+                                        return bar->widget()->height() >=
+                                               2 * bar->widget()->fontMetrics().height();
+                                    }))
+                << frame->height() << " " << bars.size();
+        }
+    }
+    EXPECT_GT(shown, 0);
+}
+
+// A window maximised after it was tiled one above the other and made higher by the user shares
+// its bars' height as it did before the tiling, rather than in the proportions the tiling and
+// the user's edge left them in.
+TEST_F(SideWindows, AWindowMaximisedAfterTilingGivesItsBarsTheirHeightsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.resize(1200, 800);
+    QTest::qWait(20);
+    QMdiSubWindow* sub = main.WindowArea().activeSubWindow();
+    ASSERT_TRUE(sub);
+    ShowEveryBarOf(*sub);
+    const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+    ASSERT_TRUE(frame);
+    const auto heights = [frame] {
+        std::vector<int> each;
+        for (const QDockWidget* bar : DockedBarsTopDown(*frame))
+            each.push_back(bar->height());
+        return each;
+    };
+    sub->showMaximized();
+    QTest::qWait(40);
+    const std::vector<int> before = heights();
+    ASSERT_EQ(before.size(), 5u);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    sub->resize(sub->width(), sub->height() + 60);
+    QTest::qWait(20);
+    sub->showMaximized();
+    QTest::qWait(40);
+    const std::vector<int> after = heights();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t at = 0; at < after.size(); ++at)
+        EXPECT_NEAR(after[at], before[at], 3) << at;
 }
 
 // Windows tiled side by side in a wide main window are tiled anew as the main window is made
@@ -2013,6 +2172,68 @@ TEST_F(SideWindows, NarrowTiledFormsKeepAReadableStartOfTheirFirstFields)
     }
     EXPECT_EQ(windows, 4);
     EXPECT_TRUE(area.horizontalScrollBar()->isVisible());
+}
+
+// The contacts of a maximised window in a main window of 800 × 500, as at 200 % on a screen of
+// 1600 × 1000, keep every column wide enough for its ellipsis, rather than cells left blank
+// beside headings cut to "F...", and at least half the list for the names; shown in a window side
+// by side with three others, every column keeps some width and none more than the names.
+TEST_F(SideWindows, ANarrowContactsBarShowsSomethingOfEveryColumn)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    QMdiSubWindow* sub = CMainFrame::Instance()->WindowArea().activeSubWindow();
+    ASSERT_TRUE(sub);
+    sub->showMaximized();
+    QTest::qWait(20);
+    FensterRahmen& frame = Doc().Frame();
+    auto* contacts = frame.findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(contacts);
+    if (!contacts->isVisible())
+        frame.ToggleSideBar(contacts);
+    QTest::qWait(40);
+    ASSERT_TRUE(contacts->isVisible());
+    const LListCtrl& list = contacts->List();
+    const QHeaderView& header = *list.horizontalHeader();
+    const QAbstractItemModel& rows = *list.model();
+    ASSERT_GE(rows.rowCount(), 1);
+    // Each cell has room for its text whole or for the ellipsis, in from its edges.
+    int shown = 0;
+    for (int column = 0; column < header.count(); ++column) {
+        if (header.isSectionHidden(column))
+            continue;
+        ++shown;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const QString text = rows.index(row, column).data().toString();
+            EXPECT_GE(header.sectionSize(column),
+                      2 * ListCellDelegate::kTextMargin +
+                          list.fontMetrics().horizontalAdvance(
+                              std::min(text, u"..."_qs,
+                                       [&list](const QString& one, const QString& other) {
+                                           return list.fontMetrics().horizontalAdvance(one) <
+                                                  list.fontMetrics().horizontalAdvance(other);
+                                       })))
+                << column << " " << text.toStdString() << " of " << list.width();
+        }
+    }
+    EXPECT_GE(shown, 3);
+    EXPECT_GE(header.sectionSize(0),
+              (list.viewport()->width() -
+               list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list)) /
+                      2 -
+                  1);
+
+    ASSERT_TRUE(Trigger(command::TileVertically));
+    QTest::qWait(20);
+    if (!contacts->isVisible())
+        frame.ToggleSideBar(contacts);
+    QTest::qWait(40);
+    ASSERT_TRUE(contacts->isVisible());
+    for (int column = 1; column < header.count(); ++column) {
+        if (!header.isSectionHidden(column)) {
+            EXPECT_GT(header.sectionSize(column), 0) << column;
+            EXPECT_GE(header.sectionSize(0), header.sectionSize(column)) << column;
+        }
+    }
 }
 
 // A bar the user shows in a narrow tiled window comes back at the width it had once the window
@@ -2109,7 +2330,8 @@ TEST_F(SideWindows, TiledWindowsGetTheirBarsBackWhenRoomReturns)
     ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
     CMainFrame& main = *CMainFrame::Instance();
     QMdiArea& area = main.WindowArea();
-    main.resize(1200, 780);
+    // High enough for the first bar to show its content under the titles.
+    main.resize(1200, 840);
     QTest::qWait(20);
     ASSERT_TRUE(Trigger(command::TileHorizontally));
     QTest::qWait(20);
@@ -2147,8 +2369,9 @@ TEST_F(SideWindows, TiledWindowsGetTheirBarsBackWhenRoomReturns)
     }
 }
 
-// A tiled window minimised and restored comes back at the place and size its tiling gave it,
-// rather than higher over the title of the window below it.
+// A tiled window minimised leaves the others tiled anew above its icon, which covers none of
+// them; restored, it comes back at the place and size its tiling gave it, rather than higher
+// over the title of the window below it.
 TEST_F(SideWindows, ATiledWindowRestoredFromItsIconComesBackAtItsTiledPlace)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(2));
@@ -2162,6 +2385,13 @@ TEST_F(SideWindows, ATiledWindowRestoredFromItsIconComesBackAtItsTiledPlace)
         const QRect place = middle->geometry();
         middle->showMinimized();
         QTest::qWait(20);
+        for (const QMdiSubWindow* other : area.subWindowList()) {
+            if (other != middle) {
+                EXPECT_FALSE(other->geometry().intersects(middle->geometry()))
+                    << other->windowTitle().toStdString();
+                EXPECT_TRUE(area.viewport()->rect().contains(other->geometry()));
+            }
+        }
         middle->showNormal();
         QTest::qWait(20);
         EXPECT_EQ(middle->geometry(), place);

@@ -3,6 +3,7 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/ColumnShare.h"
 #include "foundation/controls/lists/LSortHeaderCtrl.h"
+#include "foundation/controls/lists/ListCellDelegate.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 
@@ -92,6 +93,25 @@ TEST_F(ShownList, ShowsATipOnlyForACutCell)
     const auto tipAt = [&](int row, int column) { return list.CellTip(CellCentre(row, column)); };
     EXPECT_EQ(tipAt(1, 1), QStringLiteral("Mönchengladbach-Rheydt"));
     EXPECT_EQ(tipAt(1, 0), QString());
+}
+
+// A cell too narrow for a letter beside the ellipsis shows the ellipsis, never a blank that reads
+// as an empty field.
+TEST_F(ShownList, ACellTooNarrowForALetterShowsTheEllipsis)
+{
+    const int mark = list.fontMetrics().horizontalAdvance(u"..."_qs);
+    list.horizontalHeader()->resizeSection(0, 2 * ListCellDelegate::kTextMargin + mark + 2);
+    QTest::qWait(10);
+    const QRect cell = list.visualRect(list.model()->index(0, 0));
+    const QImage shot = list.viewport()
+                            ->grab(cell.adjusted(ListCellDelegate::kTextMargin, 1,
+                                                 -ListCellDelegate::kTextMargin, -2))
+                            .toImage();
+    int ink = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ink += qGray(shot.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(ink, 0);
 }
 
 TEST_F(ShownList, HeadingClickSortsAndIgnoresAListOfOneRow)
@@ -439,4 +459,15 @@ TEST(LListCtrl, ProposedWidthsShareTheRoomInProportionAtLeastTheirHeadings)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShareColumnsInProportion(c.widths, c.least, c.room), c.shown) << c.room;
+    // With a floor for a letter and its ellipsis, the first column keeps its width up to what
+    // the others' floors leave it, at least up to half the room, and no other column is cut
+    // below the floor where the room holds it for all.
+    const Case floored[] = {
+        {{120, 100, 100, 100}, {40, 60, 55, 80}, 180, {108, 24, 24, 24}},
+        {{60, 100, 100, 100}, {40, 60, 55, 80}, 180, {60, 36, 35, 49}},
+        {{270, 270, 270, 100}, {40, 60, 55, 80}, 240, {45, 60, 55, 80}},
+        {{100, 100, 100, 100}, {90, 90, 90, 90}, 60, {30, 10, 10, 10}}, // half for the name
+    };
+    for (const Case& c : floored)
+        EXPECT_EQ(ShareColumnsInProportion(c.widths, c.least, c.room, 24), c.shown) << c.room;
 }

@@ -1,6 +1,8 @@
 #include "foundation/controls/lists/ColumnProportions.h"
 
+#include "foundation/Drawing.h"
 #include "foundation/controls/lists/ColumnShare.h"
+#include "foundation/controls/lists/ListCellDelegate.h"
 #include "platform/Settings.h"
 
 #include <QAbstractItemView>
@@ -180,7 +182,10 @@ void ColumnProportions::Apply()
             least.push_back(column < m_header.count()
                                 ? qMax(kLeast, m_header.sectionSizeHint(column))
                                 : kLeast);
-        shown = ShareColumnsInProportion(m_widths, least, ListWidth() - bar);
+        // Every column cut keeps a letter and its ellipsis in view.
+        const int floor = 2 * ListCellDelegate::kTextMargin +
+                          m_view.fontMetrics().horizontalAdvance(u'M' + kCutMark.toString()) + 1;
+        shown = ShareColumnsInProportion(m_widths, least, ListWidth() - bar, floor);
         m_applying = true;
         for (int column = 0; column < int(shown.size()) && column < m_header.count(); ++column) {
             if (shown[std::size_t(column)] > 0)

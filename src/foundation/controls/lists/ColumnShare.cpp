@@ -148,10 +148,47 @@ std::vector<int> InProportion(const std::vector<int>& widths, const std::vector<
     return shown;
 }
 
+// Columns below the floor are raised to it, what they take coming out of the others in the
+// proportion of what each has above it; a room too small for the floor of every column lowers
+// the floor to an even share.
+std::vector<int> RaiseToFloor(std::vector<int> shown, int floor, int room)
+{
+    const auto count =
+        std::count_if(shown.begin(), shown.end(), [](int width) { return width > 0; });
+    if (count == 0 || floor <= 0)
+        return shown;
+    floor = std::min(floor, std::max(room, 0) / int(count));
+    long long missing = 0;
+    long long above = 0;
+    for (const int width : shown) {
+        if (width > 0 && width < floor)
+            missing += floor - width;
+        else if (width > 0)
+            above += width - floor;
+    }
+    missing = std::min(missing, above);
+    if (missing == 0)
+        return shown;
+    long long before = 0;
+    for (int& width : shown) {
+        if (width <= 0)
+            continue;
+        if (width < floor) {
+            width = floor;
+            continue;
+        }
+        // Shares summed before they are rounded, so that together they give what is missing.
+        const long long start = before * missing / above;
+        before += width - floor;
+        width -= int(before * missing / above - start);
+    }
+    return shown;
+}
+
 } // namespace
 
 std::vector<int> ShareColumnsInProportion(const std::vector<int>& widths,
-                                          const std::vector<int>& least, int room)
+                                          const std::vector<int>& least, int room, int floor)
 {
     long long leastTotal = 0;
     for (std::size_t i = 0; i < widths.size() && i < least.size(); ++i)
@@ -163,16 +200,21 @@ std::vector<int> ShareColumnsInProportion(const std::vector<int>& widths,
     if (leastTotal > room && room > 0 && first != widths.end() &&
         std::count_if(first + 1, widths.end(), [](int width) { return width > 0; }) > 0) {
         const auto at = std::size_t(first - widths.begin());
-        const int own = std::min(std::max(*first, at < least.size() ? least[at] : 0), room / 2);
+        const auto others =
+            int(std::count_if(first + 1, widths.end(), [](int width) { return width > 0; }));
+        const int most = floor > 0 ? std::max(room - floor * others, room / 2) : room / 2;
+        const int own = std::min(std::max(*first, at < least.size() ? least[at] : 0), most);
         std::vector<int> shown(widths.begin(), first + 1);
         shown.back() = own;
-        const std::vector<int> rest = InProportion(
-            std::vector<int>(first + 1, widths.end()),
-            at + 1 < least.size() ? std::vector<int>(least.begin() + long(at) + 1, least.end())
-                                  : std::vector<int>{},
-            room - own);
+        const std::vector<int> rest = RaiseToFloor(
+            InProportion(std::vector<int>(first + 1, widths.end()),
+                         at + 1 < least.size()
+                             ? std::vector<int>(least.begin() + long(at) + 1, least.end())
+                             : std::vector<int>{},
+                         room - own),
+            floor, room - own);
         shown.insert(shown.end(), rest.begin(), rest.end());
         return shown;
     }
-    return InProportion(widths, least, room);
+    return RaiseToFloor(InProportion(widths, least, room), floor, room);
 }

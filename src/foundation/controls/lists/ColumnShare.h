@@ -14,6 +14,9 @@ std::vector<int> ShareColumnWidths(const std::vector<int>& needs, int room, std:
 // Columns of these widths sharing the room in their proportions, none below its least: what the
 // least take beyond their share comes out of the others, and least that together take more than
 // the room are cut alike, but for the first column, which names the row and keeps its width up to
-// half the room. A width of 0 or less (a hidden column) stays as it is.
+// half the room. With a floor (what a cell needs to show a letter and its ellipsis) no column is
+// narrower than that where the room holds it for all, and the first column keeps its width up to
+// what the others' floors leave it, at least up to half the room. A width of 0 or less (a hidden
+// column) stays as it is.
 std::vector<int> ShareColumnsInProportion(const std::vector<int>& widths,
-                                          const std::vector<int>& least, int room);
+                                          const std::vector<int>& least, int room, int floor = 0);

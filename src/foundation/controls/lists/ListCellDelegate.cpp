@@ -40,9 +40,13 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         cell.setLeft(place.right() + 1);
     }
     const QRect textArea = cell.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    const QString shown = IsCut(option.fontMetrics, text, cell.width())
-                              ? FitTextToWidth(option.fontMetrics, text, textArea.width())
-                              : text;
+    QString shown = IsCut(option.fontMetrics, text, cell.width())
+                        ? FitTextToWidth(option.fontMetrics, text, textArea.width())
+                        : text;
+    // A cell too narrow for a letter beside the ellipsis shows the ellipsis, never a blank that
+    // reads as an empty field.
+    if (shown.isEmpty() && !text.isEmpty())
+        shown = kCutMark.toString();
     QColor ink = item.palette.color(focused ? QPalette::Active : QPalette::Inactive,
                                     selected ? QPalette::HighlightedText : QPalette::Text);
     const QVariant own = index.data(Qt::ForegroundRole);
