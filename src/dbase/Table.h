@@ -170,7 +170,11 @@ private:
 
     bool Shared() const { return !m_exclusive; }
     Error RefreshCount();
-    Error ReadCount();
+    // Reads the count again; the file's size too when the count reaches beyond the size last seen,
+    // or, with askSize, always.
+    Error ReadCount(bool askSize = false);
+    // Damaged when the file no longer holds the whole record: another program cut it since.
+    Error HoldsRecord(std::uint32_t recNo);
     // Damaged when the file still holds part of a record it lost at its end.
     Error KeepsPartOfALostRecord();
     Error ReadStored(std::uint32_t recNo, std::string& bytes);
