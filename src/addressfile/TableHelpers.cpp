@@ -44,7 +44,7 @@ QString DamagedTableText(const dbase::Error& error, const QString& path)
     return {};
 }
 
-bool ReportIncompleteTable(dbase::Table& table, const QString& path)
+bool ReportIncompleteTable(dbase::Table& table, const QString& path, const QString& consequence)
 {
     const std::uint32_t present = table.RecCount();
     if (table.StatedCount() <= present)
@@ -57,7 +57,7 @@ bool ReportIncompleteTable(dbase::Table& table, const QString& path)
         shown.Str()
                 .replace(QStringLiteral("%1"), FormatNumber(double(present), 0))
                 .replace(QStringLiteral("%2"), FormatNumber(double(table.StatedCount()), 0)) +
-            path,
+            path + (consequence.isEmpty() ? QString() : u'\n' + consequence),
         Buttons::Ok, Icon::Error);
     return true;
 }

@@ -65,9 +65,10 @@ QString NotATableText(const QString& path);
 void ShowMessageWithPath(const Text& text, const QString& path);
 
 // Tells the user, with the path, that the table lost records at its end: its header counted more
-// when it was opened than the file holds (error icon). False, and nothing said, when it holds
-// them all.
-bool ReportIncompleteTable(dbase::Table& table, const QString& path);
+// when it was opened than the file holds (error icon); what follows from it, when given, stands
+// below the path. False, and nothing said, when it holds them all.
+bool ReportIncompleteTable(dbase::Table& table, const QString& path,
+                           const QString& consequence = {});
 
 // Tells the user, with the path, that packing kept what the file still held of a record lost at
 // its end: recNo is its number in the damaged file, entry what the kept part names it by (empty

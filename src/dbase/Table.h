@@ -85,6 +85,9 @@ public:
     // read. The next append takes the place of the first one lost only when nothing of it is
     // left; otherwise appending is refused as Damaged until the file is rebuilt.
     std::uint32_t StatedCount() const { return m_stated; }
+    // Reads the count and the file's size again now, for a check before a write: another program
+    // may have cut the file since it was opened, which StatedCount above RecCount then tells.
+    Error Recount() { return ReadCount(true); }
     // The current record; 0 when there is none or a new record is being prepared.
     std::uint32_t RecNo() const { return m_record.RecNo(); }
 

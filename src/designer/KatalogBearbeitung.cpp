@@ -5,6 +5,7 @@
 #include "foundation/Messages.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Designer.h"
@@ -231,6 +232,9 @@ void KatalogBearbeitung::OnDelete()
         OnNew();
         return;
     }
+    // A catalogue cut short is refused before the question, and before anything is written.
+    if (!m_catalogue->CheckWhole(text::CatalogueIncompleteNotDeleted))
+        return;
     if (m_current.recNo == 0 || ShowMessageById(text::DeleteFormatQuestion, Buttons::OkCancel,
                                                 Icon::Question) != Answer::Ok)
         return;

@@ -218,9 +218,21 @@ TEST(TabellenFormat, ATableLayoutOfTheLargestSizeKeepsItsSettings)
     EXPECT_EQ(MaxObjects(KatalogArt::Liste), 120);
 }
 
-// A catalogue cut short within its last format: a deletion packs it and keeps that format with
-// the entries it holds whole, and names it by its number in the damaged file and its name.
-TEST_F(FormatkatalogTest, PackingKeepsTheFormatACutCatalogueHoldsPartOf)
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A catalogue cut short, before it was opened or by another program while a designer holds it
+// open, is never written: opening it says so, and a save or a deletion is refused, with its path
+// and what to do, before anything is written. The first save over a catalogue cut while open
+// wrote its record beyond the file's end and filled the formats lost with zero bytes.
+TEST_F(FormatkatalogTest, ACutCatalogueIsToldOfAndNeverWritten)
 {
     const QString path = PathOf(u"Kunden.lst"_qs);
     int recordLength = 0;
@@ -233,44 +245,45 @@ TEST_F(FormatkatalogTest, PackingKeepsTheFormatACutCatalogueHoldsPartOf)
                 0u);
         recordLength = OpenTable(path, 121)->RecordLength();
     }
-    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - recordLength / 2 - 1));
-    auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
-    ASSERT_TRUE(designer);
-    messages.ExpectContaining(u"Vom Datensatz Nr. 3 („C“) war nur ein Teil vorhanden"_qs);
-    ASSERT_TRUE(designer->Delete(1));
-    const auto names = designer->List();
-    ASSERT_EQ(names.size(), 2u);
-    EXPECT_EQ(names[0].name, u"B");
-    EXPECT_EQ(names[1].name, u"C");
-}
-
-// A catalogue cut short within its only format holds none whole: a new format would go over what
-// is left of it, and is refused as the address window refuses a new record, naming the file;
-// the catalogue stays as it was.
-TEST_F(FormatkatalogTest, ACutCatalogueRefusesANewFormatAsTheAddressWindowDoes)
-{
-    const QString path = PathOf(u"Kunden.etk"_qs);
-    int recordLength = 0;
-    {
-        auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Create);
+    const qint64 whole = QFileInfo(path).size();
+    // Cut within the last format, and between two formats, each while a designer has it open.
+    for (const qint64 cut : {qint64(recordLength / 2 + 1), qint64(recordLength + 1)}) {
+        SCOPED_TRACE(cut);
+        ASSERT_TRUE(QFile::resize(path, whole));
+        auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
         ASSERT_TRUE(designer);
-        ASSERT_NE(designer->Save({}, u"A"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
-        recordLength = OpenTable(path, 121)->RecordLength();
+        const std::optional<Format> loaded = designer->Load(1);
+        ASSERT_TRUE(loaded);
+        ASSERT_TRUE(QFile::resize(path, whole - cut));
+        const QByteArray before = Bytes(path);
+        const QString lost =
+            u"Die Datei ist unvollständig: Von ihren 3 Datensätzen sind nur 2 vorhanden.\n"_qs +
+            path + u'\n';
+        messages.ExpectContaining(lost + text::CatalogueIncompleteNotSaved.Str());
+        EXPECT_EQ(designer->Save({}, u"D"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
+        messages.ExpectContaining(lost + text::CatalogueIncompleteNotSaved.Str());
+        EXPECT_EQ(
+            designer->Save(*loaded, u"A"_qs, {Entry({"70"}), Entry({"70"})}, AddressFile()).recNo,
+            0u);
+        messages.ExpectContaining(lost + text::CatalogueIncompleteNotDeleted.Str());
+        EXPECT_FALSE(designer->Delete(1));
+        EXPECT_TRUE(messages.Done());
+        designer.reset();
+        EXPECT_EQ(Bytes(path), before);
+        // Opened again, it says so at once, and shows the formats it holds whole.
+        messages.ExpectContaining(lost + text::CatalogueIncompleteOpened.Str());
+        designer = Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
+        ASSERT_TRUE(designer);
+        EXPECT_EQ(designer->List().size(), 2u);
+        EXPECT_TRUE(messages.Done());
     }
-    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - recordLength / 2 - 1));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
-
+    // Cut within its only format, it holds none whole, and says so rather than opening empty.
+    ASSERT_TRUE(QFile::resize(path, whole - 2 * recordLength - recordLength / 2 - 1));
+    messages.ExpectContaining(
+        u"Die Datei ist unvollständig: Von ihren 3 Datensätzen ist keiner vorhanden.\n"_qs + path);
     auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
     ASSERT_TRUE(designer);
     EXPECT_TRUE(designer->List().empty());
-    messages.ExpectContaining(text::TableIncompleteNoAppendHere.Str() + path);
-    EXPECT_EQ(designer->Save({}, u"B"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
-    designer.reset();
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
 }
 
 TEST_F(FormatkatalogTest, TheLastFormatIsRememberedPerFileAndKind)

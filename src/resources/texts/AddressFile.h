@@ -140,6 +140,17 @@ inline constexpr Text FormatEntryTooLong{
        u"kürzen Sie den Titel, die Feldliste oder den Pfad."};
 inline constexpr Text FormatTooManyObjects{
     0, u"Das Format hat mehr Objekte, als gespeichert werden können."};
+// A catalogue cut short (the message of a table cut short, then its path, comes first): what
+// follows from it when it is opened, and for a save or a deletion refused.
+inline constexpr Text CatalogueIncompleteOpened{
+    0, u"Bis die Datei aus einer Datensicherung wiederhergestellt ist, werden in ihr keine Formate "
+       u"gespeichert oder gelöscht."};
+inline constexpr Text CatalogueIncompleteNotSaved{
+    0, u"Das Format wurde nicht gespeichert; es bleibt, wie es ist, zum Speichern nach der "
+       u"Wiederherstellung. Bitte stellen Sie die Datei aus einer Datensicherung wieder her."};
+inline constexpr Text CatalogueIncompleteNotDeleted{
+    0, u"Das Format wurde nicht gelöscht. Bitte stellen Sie die Datei aus einer Datensicherung "
+       u"wieder her."};
 
 // Password prompts
 inline constexpr Text PasswordMissing{20012, u"Passwort nicht vorhanden! Bitte korrigieren."};
