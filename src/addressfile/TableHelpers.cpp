@@ -20,9 +20,18 @@
 #include <set>
 #include <utility>
 
+QString CannotOpenText(const QString& path)
+{
+    const QFileInfo file(path);
+    return text::FileCannotBeOpened.Str() + path +
+           (file.isFile() && file.size() == 0 ? u'\n' + text::FileOfNoBytes.Str() : QString());
+}
+
 void ShowMessageWithPath(const Text& text, const QString& path)
 {
-    ShowMessageText(text.Str() + path, Buttons::Ok, Icon::Error);
+    ShowMessageText(text.id == text::FileCannotBeOpened.id ? CannotOpenText(path)
+                                                           : text.Str() + path,
+                    Buttons::Ok, Icon::Error);
 }
 
 QString DamagedTableText(const dbase::Error& error, const QString& path)
@@ -102,7 +111,10 @@ std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
     auto opened = dbase::Table::Open(NativePath(path), options);
     if (!opened) {
         const QString damaged = DamagedTableText(opened.GetError(), path);
-        if (opened.GetError().kind == dbase::ErrorKind::NotDataFile)
+        // A file of no bytes is no other program's file: the user learns it is empty.
+        if (QFileInfo(path).size() == 0)
+            ShowMessageWithPath(text::FileCannotBeOpened, path);
+        else if (opened.GetError().kind == dbase::ErrorKind::NotDataFile)
             ShowMessage({text::NotATolvarinFile.id, NotATableText(path), Buttons::Ok, Icon::Error});
         else if (!damaged.isEmpty())
             ShowMessageText(damaged, Buttons::Ok, Icon::Error);

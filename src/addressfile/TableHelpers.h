@@ -61,7 +61,10 @@ QString DamagedTableText(const dbase::Error& error, const QString& path);
 // where letters are opened.
 QString NotATableText(const QString& path);
 
-// A message about a file: the text, then the path (error icon).
+// 20114 and the path, and for a file of no bytes why ("Die Datei ist leer.").
+QString CannotOpenText(const QString& path);
+
+// A message about a file: the text, then the path (error icon). For 20114, CannotOpenText.
 void ShowMessageWithPath(const Text& text, const QString& path);
 
 // Tells the user, with the path, that the table lost records at its end: its header counted more

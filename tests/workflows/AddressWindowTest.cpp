@@ -1258,3 +1258,22 @@ TEST_F(AddressWindow, MaximiseAndRestoreKeepTheFocusAndCaret)
             EXPECT_FALSE(other->hasSelectedText()) << other->text().toStdString();
     }
 }
+
+// An address table of no bytes, with its mask or without (a .dbf opened as it is), gave 20114 and
+// the path alone: the reason follows, as for an empty mask.
+TEST_F(AddressWindow, AnEmptyAddressTableSaysItIsEmpty)
+{
+    const QString path = WriteSample(2);
+    ASSERT_TRUE(Start({}));
+    const QString dbf = QFileInfo(path).absolutePath() + u"/Fremd.dbf"_qs;
+    for (const QString& empty : {path, dbf}) {
+        SCOPED_TRACE(empty.toStdString());
+        QFile file(empty);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.close();
+        Messages().ExpectContaining(text::FileCannotBeOpened.Str() + empty + u'\n' +
+                                    text::FileOfNoBytes.Str());
+        EXPECT_FALSE(FensterDoc::OpenInWindow(empty));
+        EXPECT_TRUE(Messages().Done());
+    }
+}
