@@ -227,14 +227,15 @@ void KatalogBearbeitung::OnChange()
 
 void KatalogBearbeitung::OnDelete()
 {
+    // A catalogue cut short is refused before anything: before the question, before anything is
+    // written, and before an empty one starts a new format in place of the one shown.
+    if (m_catalogue && !m_catalogue->CheckWhole(text::CatalogueIncompleteNotDeleted))
+        return;
     if (CatalogueEmpty()) {
         ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
         OnNew();
         return;
     }
-    // A catalogue cut short is refused before the question, and before anything is written.
-    if (!m_catalogue->CheckWhole(text::CatalogueIncompleteNotDeleted))
-        return;
     if (m_current.recNo == 0 || ShowMessageById(text::DeleteFormatQuestion, Buttons::OkCancel,
                                                 Icon::Question) != Answer::Ok)
         return;

@@ -1153,14 +1153,23 @@ TEST_F(FormatDesigner, ACatalogueCutWhileTheDesignerIsOpenIsNeverWrittenOver)
     Messages().ExpectContaining(lost + text::CatalogueIncompleteNotDeleted.Str());
     ASSERT_TRUE(Trigger(command::FormatDelete));
     EXPECT_TRUE(Messages().Done());
+    // Cut within its only whole format too, it holds none: Format löschen neither says it is
+    // empty nor puts a new format in place of the one shown.
+    ASSERT_TRUE(QFile::resize(catalogue, QFileInfo(catalogue).size() - recordLength));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), cut);
+    const QByteArray cutMore = file.readAll();
+    file.close();
+    Messages().ExpectContaining(text::CatalogueIncompleteNotDeleted.Str());
+    ASSERT_TRUE(Trigger(command::FormatDelete));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(designer.Objects().size(), 1u);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), cutMore);
     file.close();
     ASSERT_TRUE(designer.CloseDesigner(false));
     QApplication::processEvents();
 
-    // Cut within its only whole format too, it holds none: the designer says so as it opens.
-    ASSERT_TRUE(QFile::resize(catalogue, QFileInfo(catalogue).size() - recordLength));
+    // Opened again, the designer says so rather than showing an empty catalogue.
     Messages().ExpectContaining(
         u"Die Datei ist unvollständig: Von ihren 2 Datensätzen ist keiner vorhanden.\n"_qs +
         catalogue + u'\n' + text::CatalogueIncompleteOpened.Str());

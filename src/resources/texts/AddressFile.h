@@ -146,8 +146,8 @@ inline constexpr Text CatalogueIncompleteOpened{
     0, u"Bis die Datei aus einer Datensicherung wiederhergestellt ist, werden in ihr keine Formate "
        u"gespeichert oder gelöscht."};
 inline constexpr Text CatalogueIncompleteNotSaved{
-    0, u"Das Format wurde nicht gespeichert; es bleibt, wie es ist, zum Speichern nach der "
-       u"Wiederherstellung. Bitte stellen Sie die Datei aus einer Datensicherung wieder her."};
+    0, u"Das Format wurde nicht gespeichert. Bitte stellen Sie die Datei aus einer "
+       u"Datensicherung wieder her."};
 inline constexpr Text CatalogueIncompleteNotDeleted{
     0, u"Das Format wurde nicht gelöscht. Bitte stellen Sie die Datei aus einer Datensicherung "
        u"wieder her."};
