@@ -88,6 +88,9 @@ public:
     // Reads the count and the file's size again now, for a check before a write: another program
     // may have cut the file since it was opened, which StatedCount above RecCount then tells.
     Error Recount() { return ReadCount(true); }
+    // Whether another program put a file of its own in the table's place, or removed it, since
+    // it was opened: what is written to this table then reaches nobody.
+    bool Replaced() const { return !m_file->StillAtPath(); }
     // The current record; 0 when there is none or a new record is being prepared.
     std::uint32_t RecNo() const { return m_record.RecNo(); }
 

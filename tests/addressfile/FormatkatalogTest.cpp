@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+
 using FormatkatalogTest = AddressFileTest;
 
 namespace {
@@ -294,4 +296,36 @@ TEST_F(FormatkatalogTest, TheLastFormatIsRememberedPerFileAndKind)
     EXPECT_EQ(LastFormat(KatalogArt::Etikett, AddressFile()), u"Avery");
     EXPECT_EQ(LastFormat(KatalogArt::Liste, AddressFile()), u"Telefonliste");
     EXPECT_EQ(LastFormat(KatalogArt::Etikett, other), u"");
+}
+
+// Two users: a catalogue that another user puts in place of the one a designer holds open (a
+// restore from a backup renames its copy over it) took the designer's next format into the file
+// no longer there, lost. It goes into the catalogue the path names now.
+TEST_F(FormatkatalogTest, AFormatSavedAfterTheCatalogueWasReplacedGoesIntoTheNewOne)
+{
+    const QString path = PathOf(u"Kunden.lst"_qs);
+    auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Create);
+    ASSERT_TRUE(designer);
+    ASSERT_NE(designer->Save({}, u"A"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
+    const QString copy = PathOf(u"Kopie.lst"_qs);
+    {
+        auto restored = Formatkatalog::Open(copy, Formatkatalog::Missing::Create);
+        ASSERT_TRUE(restored);
+        ASSERT_NE(restored->Save({}, u"Gesichert"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
+    }
+    ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()),
+              0);
+    const Format loaded{u"Gesichert"_qs, 1, {}};
+    ASSERT_NE(designer->Save(loaded, u"Gesichert"_qs, {Entry({"70"}), Entry({"70"})}, AddressFile())
+                  .recNo,
+              0u);
+    ASSERT_NE(designer->Save({}, u"B"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
+    designer.reset();
+    auto reader = Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
+    ASSERT_TRUE(reader);
+    const auto formats = reader->List();
+    ASSERT_EQ(formats.size(), 2u);
+    EXPECT_EQ(formats[0].name, u"Gesichert");
+    EXPECT_EQ(reader->Load(formats[0].recNo)->entries.size(), 2);
+    EXPECT_EQ(formats[1].name, u"B");
 }

@@ -114,6 +114,10 @@ std::unique_ptr<Formatkatalog> Formatkatalog::Open(const QString& path, Missing 
 
 bool Formatkatalog::CheckWhole(const Text& consequence)
 {
+    // A catalogue that another user put in place of this one (restored it from a backup, say)
+    // is the one written to: this one's writes would reach nobody.
+    if (m_table && m_table->Replaced() && !Reopen(false))
+        return false;
     if (!m_table)
         return false;
     if (const dbase::Error error = m_table->Recount()) {

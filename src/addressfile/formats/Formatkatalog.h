@@ -98,8 +98,8 @@ public:
 
     // Whether the file on the disk still holds every format its header counts. A catalogue cut
     // short (by another program, or before it was opened) is never written: the user is told,
-    // with the path and what follows (consequence), and the result is false. Open, Save and
-    // Delete ask it first.
+    // with the path and what follows (consequence), and the result is false. One that another
+    // program put in its place is opened instead. Open, Save and Delete ask it first.
     bool CheckWhole(const Text& consequence);
 
     bool Close();
