@@ -5,6 +5,7 @@
 #include "addressfile/formats/Formatobjekt.h"
 #include "addressfile/formats/TabellenFormat.h"
 #include "resources/texts/AddressFile.h"
+#include "support/FileChoice.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -220,16 +221,6 @@ TEST(TabellenFormat, ATableLayoutOfTheLargestSizeKeepsItsSettings)
     EXPECT_EQ(MaxObjects(KatalogArt::Liste), 120);
 }
 
-namespace {
-
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 // A catalogue cut short, before it was opened or by another program while a designer holds it
 // open, is never written: opening it says so, and a save or a deletion is refused, with its path
 // and what to do, before anything is written. The first save over a catalogue cut while open
@@ -257,7 +248,7 @@ TEST_F(FormatkatalogTest, ACutCatalogueIsToldOfAndNeverWritten)
         const std::optional<Format> loaded = designer->Load(1);
         ASSERT_TRUE(loaded);
         ASSERT_TRUE(QFile::resize(path, whole - cut));
-        const QByteArray before = Bytes(path);
+        const QByteArray before = FileContents(path);
         const QString lost =
             u"Die Datei ist unvollständig: Von ihren 3 Datensätzen sind nur 2 vorhanden.\n"_qs +
             path + u'\n';
@@ -271,7 +262,7 @@ TEST_F(FormatkatalogTest, ACutCatalogueIsToldOfAndNeverWritten)
         EXPECT_FALSE(designer->Delete(1));
         EXPECT_TRUE(messages.Done());
         designer.reset();
-        EXPECT_EQ(Bytes(path), before);
+        EXPECT_EQ(FileContents(path), before);
         // Opened again, it says so at once, and shows the formats it holds whole.
         messages.ExpectContaining(lost + text::CatalogueIncompleteOpened.Str());
         designer = Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
