@@ -35,6 +35,7 @@
 #include "shell/Documents.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/MenuModel.h"
+#include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -1136,10 +1137,7 @@ TEST_F(FormatDesigner, ACatalogueCutWhileTheDesignerIsOpenIsNeverWrittenOver)
 
     // Another program cuts the catalogue within its last format.
     ASSERT_TRUE(QFile::resize(catalogue, QFileInfo(catalogue).size() - recordLength / 2));
-    QFile file(catalogue);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray cut = file.readAll();
-    file.close();
+    const QByteArray cut = FileContents(catalogue);
     const QString lost =
         u"Die Datei ist unvollständig: Von ihren 2 Datensätzen ist nur einer vorhanden.\n"_qs +
         catalogue + u'\n';
@@ -1153,19 +1151,16 @@ TEST_F(FormatDesigner, ACatalogueCutWhileTheDesignerIsOpenIsNeverWrittenOver)
     Messages().ExpectContaining(lost + text::CatalogueIncompleteNotDeleted.Str());
     ASSERT_TRUE(Trigger(command::FormatDelete));
     EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(FileContents(catalogue), cut);
     // Cut within its only whole format too, it holds none: Format löschen neither says it is
     // empty nor puts a new format in place of the one shown.
     ASSERT_TRUE(QFile::resize(catalogue, QFileInfo(catalogue).size() - recordLength));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray cutMore = file.readAll();
-    file.close();
+    const QByteArray cutMore = FileContents(catalogue);
     Messages().ExpectContaining(text::CatalogueIncompleteNotDeleted.Str());
     ASSERT_TRUE(Trigger(command::FormatDelete));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(designer.Objects().size(), 1u);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), cutMore);
-    file.close();
+    EXPECT_EQ(FileContents(catalogue), cutMore);
     ASSERT_TRUE(designer.CloseDesigner(false));
     QApplication::processEvents();
 
