@@ -248,9 +248,8 @@ public:
 
     bool StillAtPath() override
     {
-        struct stat open
-        {
-        }, named{};
+        struct stat open = {};
+        struct stat named = {};
         if (::fstat(m_fd, &open) != 0)
             return true; // nothing known against it
         return ::stat(m_path.c_str(), &named) == 0 && named.st_dev == open.st_dev &&
