@@ -47,6 +47,8 @@ QString DamagedTableText(const dbase::Error& error, const QString& path)
         return text::TableFieldLengthWrong.Str() + path;
     case dbase::Damage::RecordLength:
         return text::TableRecordLengthWrong.Str() + path;
+    case dbase::Damage::RecordLost: // no damage of the header
+        break;
     case dbase::Damage::None:
         break;
     }
@@ -223,6 +225,12 @@ void ReportWriteError(const dbase::Error& error)
     case dbase::ErrorKind::DiskFull:
         ShowMessageById(text::RecordWriteDiskFull, Buttons::Ok, Icon::Error);
         break;
+    case dbase::ErrorKind::Damaged:
+        if (error.damage == dbase::Damage::RecordLost) {
+            ShowMessageWithPath(text::RecordLostMeanwhile, QFile::decodeName(error.path.c_str()));
+            break;
+        }
+        [[fallthrough]];
     default:
         ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
         break;

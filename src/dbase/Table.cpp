@@ -302,7 +302,10 @@ Error Table::HoldsRecord(std::uint32_t recNo)
         return {};
     // The count follows what the file holds now, so that the loss is seen as at an open.
     ReadCount();
-    return {ErrorKind::Damaged, m_path, "record beyond the end of the file"};
+    return {.kind = ErrorKind::Damaged,
+            .path = m_path,
+            .detail = "record beyond the end of the file",
+            .damage = Damage::RecordLost};
 }
 
 std::uint32_t Table::RecCount()
@@ -324,7 +327,10 @@ Error Table::ReadStored(std::uint32_t recNo, std::string& bytes)
     if (!read)
         return read.GetError();
     if (*read < bytes.size())
-        return {ErrorKind::Damaged, m_path, "record beyond the end of the file"};
+        return {.kind = ErrorKind::Damaged,
+                .path = m_path,
+                .detail = "record beyond the end of the file",
+                .damage = Damage::RecordLost};
     return {};
 }
 
@@ -376,7 +382,10 @@ Error Table::FetchRecords(std::uint32_t first, std::uint32_t count, std::string&
     if (!read)
         return read.GetError();
     if (*read < bytes.size())
-        return {ErrorKind::Damaged, m_path, "records beyond the end of the file"};
+        return {.kind = ErrorKind::Damaged,
+                .path = m_path,
+                .detail = "records beyond the end of the file",
+                .damage = Damage::RecordLost};
     return {};
 }
 

@@ -1277,3 +1277,26 @@ TEST_F(AddressWindow, AnEmptyAddressTableSaysItIsEmpty)
         EXPECT_TRUE(Messages().Done());
     }
 }
+
+// A record changed in the form after another program cut the file short before it: the save
+// said only "Fehler beim Schreiben des Datensatzes!". It says that the file lost the record and
+// what to do, writes nothing, and the form keeps the input.
+TEST_F(AddressWindow, ARecordTheFileLostMeanwhileIsNotSavedAndSaysWhy)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().GoToRecord(3, true));
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Geändert"));
+    const int recordLength = Doc().Table()->Table().RecordLength();
+    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - recordLength / 2));
+    const qint64 cut = QFileInfo(path).size();
+    Messages().ExpectContaining(text::RecordLostMeanwhile.Str() + path);
+    Trigger(command::SaveRecord);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Geändert");
+    EXPECT_EQ(QFileInfo(path).size(), cut);
+    // Closed, the window tries once more to keep the input, and says so again.
+    Messages().ExpectContaining(text::RecordLostMeanwhile.Str() + path);
+}

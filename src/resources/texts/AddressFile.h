@@ -27,6 +27,11 @@ inline constexpr Text TableIncompleteNoAppend{
     u"überschreiben, was vom ersten fehlenden Datensatz noch vorhanden ist. Bitte stellen Sie "
     u"die Datei aus einer Datensicherung wieder her oder reorganisieren Sie sie (Datei\u00A0>\u00A0"
     u"Reorganisieren)."};
+// A record to be read or written that the file no longer holds: another program cut the file
+// short since the record was read. The path follows.
+inline constexpr Text RecordLostMeanwhile{
+    0, u"Die Datei wurde inzwischen gekürzt und enthält den Datensatz nicht mehr. Bitte stellen "
+       u"Sie die Datei aus einer Datensicherung wieder her.\n"};
 // The same refusal in a table beside the address files (a catalogue, the favourites, the
 // appointments); the path follows.
 inline constexpr Text TableIncompleteNoAppendHere{
