@@ -574,6 +574,9 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
         return text::FileDoesNotExistColon.Str() +
                QString::fromStdString(dbase::CompanionPath(path.toStdString(), "DBT"));
     case AdressTabelle::Problem::NotDbf:
+        // A file of no bytes is told as empty, not as another program's.
+        if (QFileInfo(path).size() == 0)
+            break;
         *id = text::NotATolvarinFile.id;
         return NotATableText(path);
     case AdressTabelle::Problem::NotTolvarin:
@@ -598,7 +601,8 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
     case AdressTabelle::Problem::None:
         break;
     }
-    return say(text::FileCannotBeOpened, true);
+    *id = text::FileCannotBeOpened.id;
+    return CannotOpenText(path);
 }
 
 Message OpenProblemMessage(AdressTabelle::Problem problem, const QString& path,

@@ -20,9 +20,18 @@
 #include <set>
 #include <utility>
 
+QString CannotOpenText(const QString& path)
+{
+    const QFileInfo file(path);
+    return text::FileCannotBeOpened.Str() + path +
+           (file.isFile() && file.size() == 0 ? u'\n' + text::FileOfNoBytes.Str() : QString());
+}
+
 void ShowMessageWithPath(const Text& text, const QString& path)
 {
-    ShowMessageText(text.Str() + path, Buttons::Ok, Icon::Error);
+    ShowMessageText(text.id == text::FileCannotBeOpened.id ? CannotOpenText(path)
+                                                           : text.Str() + path,
+                    Buttons::Ok, Icon::Error);
 }
 
 QString DamagedTableText(const dbase::Error& error, const QString& path)
@@ -38,13 +47,15 @@ QString DamagedTableText(const dbase::Error& error, const QString& path)
         return text::TableFieldLengthWrong.Str() + path;
     case dbase::Damage::RecordLength:
         return text::TableRecordLengthWrong.Str() + path;
+    case dbase::Damage::RecordLost: // no damage of the header
+        break;
     case dbase::Damage::None:
         break;
     }
     return {};
 }
 
-bool ReportIncompleteTable(dbase::Table& table, const QString& path)
+bool ReportIncompleteTable(dbase::Table& table, const QString& path, const QString& consequence)
 {
     const std::uint32_t present = table.RecCount();
     if (table.StatedCount() <= present)
@@ -57,7 +68,7 @@ bool ReportIncompleteTable(dbase::Table& table, const QString& path)
         shown.Str()
                 .replace(QStringLiteral("%1"), FormatNumber(double(present), 0))
                 .replace(QStringLiteral("%2"), FormatNumber(double(table.StatedCount()), 0)) +
-            path,
+            path + (consequence.isEmpty() ? QString() : u'\n' + consequence),
         Buttons::Ok, Icon::Error);
     return true;
 }
@@ -102,7 +113,10 @@ std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
     auto opened = dbase::Table::Open(NativePath(path), options);
     if (!opened) {
         const QString damaged = DamagedTableText(opened.GetError(), path);
-        if (opened.GetError().kind == dbase::ErrorKind::NotDataFile)
+        // A file of no bytes is no other program's file: the user learns it is empty.
+        if (QFileInfo(path).size() == 0)
+            ShowMessageWithPath(text::FileCannotBeOpened, path);
+        else if (opened.GetError().kind == dbase::ErrorKind::NotDataFile)
             ShowMessage({text::NotATolvarinFile.id, NotATableText(path), Buttons::Ok, Icon::Error});
         else if (!damaged.isEmpty())
             ShowMessageText(damaged, Buttons::Ok, Icon::Error);
@@ -211,6 +225,12 @@ void ReportWriteError(const dbase::Error& error)
     case dbase::ErrorKind::DiskFull:
         ShowMessageById(text::RecordWriteDiskFull, Buttons::Ok, Icon::Error);
         break;
+    case dbase::ErrorKind::Damaged:
+        if (error.damage == dbase::Damage::RecordLost) {
+            ShowMessageWithPath(text::RecordLostMeanwhile, QFile::decodeName(error.path.c_str()));
+            break;
+        }
+        [[fallthrough]];
     default:
         ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
         break;

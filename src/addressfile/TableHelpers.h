@@ -61,13 +61,17 @@ QString DamagedTableText(const dbase::Error& error, const QString& path);
 // where letters are opened.
 QString NotATableText(const QString& path);
 
-// A message about a file: the text, then the path (error icon).
+// 20114 and the path, and for a file of no bytes why ("Die Datei ist leer.").
+QString CannotOpenText(const QString& path);
+
+// A message about a file: the text, then the path (error icon). For 20114, CannotOpenText.
 void ShowMessageWithPath(const Text& text, const QString& path);
 
 // Tells the user, with the path, that the table lost records at its end: its header counted more
-// when it was opened than the file holds (error icon). False, and nothing said, when it holds
-// them all.
-bool ReportIncompleteTable(dbase::Table& table, const QString& path);
+// when it was opened than the file holds (error icon); what follows from it, when given, stands
+// below the path. False, and nothing said, when it holds them all.
+bool ReportIncompleteTable(dbase::Table& table, const QString& path,
+                           const QString& consequence = {});
 
 // Tells the user, with the path, that packing kept what the file still held of a record lost at
 // its end: recNo is its number in the damaged file, entry what the kept part names it by (empty

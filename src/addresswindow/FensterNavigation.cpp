@@ -20,6 +20,8 @@
 #include "shell/Documents.h"
 #include "shell/StatusPanes.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 void FensterDoc::ShowPane(int pane, const QString& text)
@@ -221,6 +223,8 @@ void FensterDoc::ReportReadError(const dbase::Error& error)
     else if (error.kind == dbase::ErrorKind::DiskFull)
         // The index is to be built anew, and the disk has no room for it.
         ReportIndexOrderWaits(error);
+    else if (error.damage == dbase::Damage::RecordLost)
+        ShowMessageWithPath(text::RecordLostMeanwhile, QFile::decodeName(error.path.c_str()));
     else if (error && error.kind != dbase::ErrorKind::NotFound)
         ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
     else

@@ -126,7 +126,7 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
                                                                   : Ausgang::Fehler,
                 table.GetError().kind == dbase::ErrorKind::Locked
                     ? QString(text::CannotOpenExclusively)
-                    : text::FileCannotBeOpened + addressFile};
+                    : CannotOpenText(addressFile)};
     std::unique_ptr<dbase::Table> secondaryTable;
     if (secondary) {
         const QString path = paths::Resolve(NebenadressTabelle::PathFor(addressFile));
@@ -136,7 +136,7 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
                                                                        : Ausgang::Fehler,
                     opened.GetError().kind == dbase::ErrorKind::Locked
                         ? QString(text::CannotOpenExclusively)
-                        : text::FileCannotBeOpened + path};
+                        : CannotOpenText(path)};
         secondaryTable = std::move(*opened);
     }
 

@@ -30,6 +30,7 @@ enum class Damage
     HeaderLength,     // the header's length disagrees with its field descriptors
     FieldLength,      // a field's length (or decimals) is not one its type allows
     RecordLength,     // the record length is not the sum of the fields' lengths
+    RecordLost,       // the file no longer holds the record: it was cut short since
 };
 
 struct Error

@@ -51,6 +51,9 @@ public:
     virtual Error Lock(std::uint64_t start, std::uint64_t length, LockKind kind) = 0;
     virtual void Unlock(std::uint64_t start, std::uint64_t length) = 0;
     virtual const std::string& Path() const = 0;
+    // Whether the path still names this open file: false once another program put a file of its
+    // own in its place (renamed over it) or removed it, when writes here would reach nobody.
+    virtual bool StillAtPath() { return true; }
 };
 
 enum class OpenMode

@@ -246,6 +246,16 @@ public:
 
     const std::string& Path() const override { return m_path; }
 
+    bool StillAtPath() override
+    {
+        struct stat open = {};
+        struct stat named = {};
+        if (::fstat(m_fd, &open) != 0)
+            return true; // nothing known against it
+        return ::stat(m_path.c_str(), &named) == 0 && named.st_dev == open.st_dev &&
+               named.st_ino == open.st_ino;
+    }
+
 private:
     // One mapping of the file, never changed once published.
     struct Mapping

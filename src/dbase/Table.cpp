@@ -265,7 +265,7 @@ Error Table::KeepsPartOfALostRecord()
     return {};
 }
 
-Error Table::ReadCount()
+Error Table::ReadCount(bool askSize)
 {
     char bytes[7];
     auto read = m_file->ReadAt(1, bytes, sizeof bytes);
@@ -279,7 +279,7 @@ Error Table::ReadCount()
     const std::uint32_t stated = count;
     // A count is believed only as far as the file holds its records; the size is asked for only
     // when the count reaches beyond what was seen before.
-    if (m_header.RecordOffset(std::uint64_t(count) + 1) > m_knownSize) {
+    if (askSize || m_header.RecordOffset(std::uint64_t(count) + 1) > m_knownSize) {
         auto size = m_file->Size();
         if (!size)
             return size.GetError();
@@ -290,6 +290,22 @@ Error Table::ReadCount()
     m_stated = stated;
     m_header.recordCount = count;
     return {};
+}
+
+Error Table::HoldsRecord(std::uint32_t recNo)
+{
+    auto size = m_file->Size();
+    if (!size)
+        return size.GetError();
+    m_knownSize = *size;
+    if (m_header.RecordOffset(std::uint64_t(recNo) + 1) <= *size)
+        return {};
+    // The count follows what the file holds now, so that the loss is seen as at an open.
+    ReadCount();
+    return {.kind = ErrorKind::Damaged,
+            .path = m_path,
+            .detail = "record beyond the end of the file",
+            .damage = Damage::RecordLost};
 }
 
 std::uint32_t Table::RecCount()
@@ -311,7 +327,10 @@ Error Table::ReadStored(std::uint32_t recNo, std::string& bytes)
     if (!read)
         return read.GetError();
     if (*read < bytes.size())
-        return {ErrorKind::Damaged, m_path, "record beyond the end of the file"};
+        return {.kind = ErrorKind::Damaged,
+                .path = m_path,
+                .detail = "record beyond the end of the file",
+                .damage = Damage::RecordLost};
     return {};
 }
 
@@ -363,7 +382,10 @@ Error Table::FetchRecords(std::uint32_t first, std::uint32_t count, std::string&
     if (!read)
         return read.GetError();
     if (*read < bytes.size())
-        return {ErrorKind::Damaged, m_path, "records beyond the end of the file"};
+        return {.kind = ErrorKind::Damaged,
+                .path = m_path,
+                .detail = "records beyond the end of the file",
+                .damage = Damage::RecordLost};
     return {};
 }
 
@@ -560,7 +582,10 @@ Error Table::Append(Error* indexUnwritten)
         if (guard)
             m_locks->UnlockAppend();
     });
-    if (Error error = RefreshCount())
+    // Outside a batch the file's size is asked for at every append: a file that another program
+    // cut short since it was last seen would otherwise take the record beyond its end, and the
+    // gap up to it would fill with zero bytes in place of the records lost.
+    if (Error error = m_batch ? Error{} : ReadCount(true))
         return error;
     if (m_header.recordCount == 0xFFFFFFFFu)
         return {ErrorKind::Invalid, m_path, "table full"};
@@ -683,6 +708,10 @@ Error Table::Change(Error* indexUnwritten)
         if (indexed && !written)
             m_index->Undo();
     });
+    // A record that the file lost since it was read is not written back beyond the file's end.
+    if (!m_batch)
+        if (Error error = HoldsRecord(recNo))
+            return error;
     MemoTexts texts;
     if (Error error = WriteMemos(m_record, true, texts))
         return error;

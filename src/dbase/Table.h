@@ -85,6 +85,12 @@ public:
     // read. The next append takes the place of the first one lost only when nothing of it is
     // left; otherwise appending is refused as Damaged until the file is rebuilt.
     std::uint32_t StatedCount() const { return m_stated; }
+    // Reads the count and the file's size again now, for a check before a write: another program
+    // may have cut the file since it was opened, which StatedCount above RecCount then tells.
+    Error Recount() { return ReadCount(true); }
+    // Whether another program put a file of its own in the table's place, or removed it, since
+    // it was opened: what is written to this table then reaches nobody.
+    bool Replaced() const { return !m_file->StillAtPath(); }
     // The current record; 0 when there is none or a new record is being prepared.
     std::uint32_t RecNo() const { return m_record.RecNo(); }
 
@@ -170,7 +176,11 @@ private:
 
     bool Shared() const { return !m_exclusive; }
     Error RefreshCount();
-    Error ReadCount();
+    // Reads the count again; the file's size too when the count reaches beyond the size last seen,
+    // or, with askSize, always.
+    Error ReadCount(bool askSize = false);
+    // Damaged when the file no longer holds the whole record: another program cut it since.
+    Error HoldsRecord(std::uint32_t recNo);
     // Damaged when the file still holds part of a record it lost at its end.
     Error KeepsPartOfALostRecord();
     Error ReadStored(std::uint32_t recNo, std::string& bytes);

@@ -5,6 +5,7 @@
 #include "foundation/Messages.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Designer.h"
@@ -226,6 +227,10 @@ void KatalogBearbeitung::OnChange()
 
 void KatalogBearbeitung::OnDelete()
 {
+    // A catalogue cut short is refused before anything: before the question, before anything is
+    // written, and before an empty one starts a new format in place of the one shown.
+    if (m_catalogue && !m_catalogue->CheckWhole(text::CatalogueIncompleteNotDeleted))
+        return;
     if (CatalogueEmpty()) {
         ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
         OnNew();

@@ -5,9 +5,12 @@
 #include "addressfile/formats/Formatobjekt.h"
 #include "addressfile/formats/TabellenFormat.h"
 #include "resources/texts/AddressFile.h"
+#include "support/FileChoice.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
 
 using FormatkatalogTest = AddressFileTest;
 
@@ -218,9 +221,11 @@ TEST(TabellenFormat, ATableLayoutOfTheLargestSizeKeepsItsSettings)
     EXPECT_EQ(MaxObjects(KatalogArt::Liste), 120);
 }
 
-// A catalogue cut short within its last format: a deletion packs it and keeps that format with
-// the entries it holds whole, and names it by its number in the damaged file and its name.
-TEST_F(FormatkatalogTest, PackingKeepsTheFormatACutCatalogueHoldsPartOf)
+// A catalogue cut short, before it was opened or by another program while a designer holds it
+// open, is never written: opening it says so, and a save or a deletion is refused, with its path
+// and what to do, before anything is written. The first save over a catalogue cut while open
+// wrote its record beyond the file's end and filled the formats lost with zero bytes.
+TEST_F(FormatkatalogTest, ACutCatalogueIsToldOfAndNeverWritten)
 {
     const QString path = PathOf(u"Kunden.lst"_qs);
     int recordLength = 0;
@@ -233,44 +238,45 @@ TEST_F(FormatkatalogTest, PackingKeepsTheFormatACutCatalogueHoldsPartOf)
                 0u);
         recordLength = OpenTable(path, 121)->RecordLength();
     }
-    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - recordLength / 2 - 1));
-    auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
-    ASSERT_TRUE(designer);
-    messages.ExpectContaining(u"Vom Datensatz Nr. 3 („C“) war nur ein Teil vorhanden"_qs);
-    ASSERT_TRUE(designer->Delete(1));
-    const auto names = designer->List();
-    ASSERT_EQ(names.size(), 2u);
-    EXPECT_EQ(names[0].name, u"B");
-    EXPECT_EQ(names[1].name, u"C");
-}
-
-// A catalogue cut short within its only format holds none whole: a new format would go over what
-// is left of it, and is refused as the address window refuses a new record, naming the file;
-// the catalogue stays as it was.
-TEST_F(FormatkatalogTest, ACutCatalogueRefusesANewFormatAsTheAddressWindowDoes)
-{
-    const QString path = PathOf(u"Kunden.etk"_qs);
-    int recordLength = 0;
-    {
-        auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Create);
+    const qint64 whole = QFileInfo(path).size();
+    // Cut within the last format, and between two formats, each while a designer has it open.
+    for (const qint64 cut : {qint64(recordLength / 2 + 1), qint64(recordLength + 1)}) {
+        SCOPED_TRACE(cut);
+        ASSERT_TRUE(QFile::resize(path, whole));
+        auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
         ASSERT_TRUE(designer);
-        ASSERT_NE(designer->Save({}, u"A"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
-        recordLength = OpenTable(path, 121)->RecordLength();
+        const std::optional<Format> loaded = designer->Load(1);
+        ASSERT_TRUE(loaded);
+        ASSERT_TRUE(QFile::resize(path, whole - cut));
+        const QByteArray before = FileContents(path);
+        const QString lost =
+            u"Die Datei ist unvollständig: Von ihren 3 Datensätzen sind nur 2 vorhanden.\n"_qs +
+            path + u'\n';
+        messages.ExpectContaining(lost + text::CatalogueIncompleteNotSaved.Str());
+        EXPECT_EQ(designer->Save({}, u"D"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
+        messages.ExpectContaining(lost + text::CatalogueIncompleteNotSaved.Str());
+        EXPECT_EQ(
+            designer->Save(*loaded, u"A"_qs, {Entry({"70"}), Entry({"70"})}, AddressFile()).recNo,
+            0u);
+        messages.ExpectContaining(lost + text::CatalogueIncompleteNotDeleted.Str());
+        EXPECT_FALSE(designer->Delete(1));
+        EXPECT_TRUE(messages.Done());
+        designer.reset();
+        EXPECT_EQ(FileContents(path), before);
+        // Opened again, it says so at once, and shows the formats it holds whole.
+        messages.ExpectContaining(lost + text::CatalogueIncompleteOpened.Str());
+        designer = Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
+        ASSERT_TRUE(designer);
+        EXPECT_EQ(designer->List().size(), 2u);
+        EXPECT_TRUE(messages.Done());
     }
-    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - recordLength / 2 - 1));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
-
+    // Cut within its only format, it holds none whole, and says so rather than opening empty.
+    ASSERT_TRUE(QFile::resize(path, whole - 2 * recordLength - recordLength / 2 - 1));
+    messages.ExpectContaining(
+        u"Die Datei ist unvollständig: Von ihren 3 Datensätzen ist keiner vorhanden.\n"_qs + path);
     auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
     ASSERT_TRUE(designer);
     EXPECT_TRUE(designer->List().empty());
-    messages.ExpectContaining(text::TableIncompleteNoAppendHere.Str() + path);
-    EXPECT_EQ(designer->Save({}, u"B"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
-    designer.reset();
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
 }
 
 TEST_F(FormatkatalogTest, TheLastFormatIsRememberedPerFileAndKind)
@@ -281,4 +287,36 @@ TEST_F(FormatkatalogTest, TheLastFormatIsRememberedPerFileAndKind)
     EXPECT_EQ(LastFormat(KatalogArt::Etikett, AddressFile()), u"Avery");
     EXPECT_EQ(LastFormat(KatalogArt::Liste, AddressFile()), u"Telefonliste");
     EXPECT_EQ(LastFormat(KatalogArt::Etikett, other), u"");
+}
+
+// Two users: a catalogue that another user puts in place of the one a designer holds open (a
+// restore from a backup renames its copy over it) took the designer's next format into the file
+// no longer there, lost. It goes into the catalogue the path names now.
+TEST_F(FormatkatalogTest, AFormatSavedAfterTheCatalogueWasReplacedGoesIntoTheNewOne)
+{
+    const QString path = PathOf(u"Kunden.lst"_qs);
+    auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Create);
+    ASSERT_TRUE(designer);
+    ASSERT_NE(designer->Save({}, u"A"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
+    const QString copy = PathOf(u"Kopie.lst"_qs);
+    {
+        auto restored = Formatkatalog::Open(copy, Formatkatalog::Missing::Create);
+        ASSERT_TRUE(restored);
+        ASSERT_NE(restored->Save({}, u"Gesichert"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
+    }
+    ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()),
+              0);
+    const Format loaded{u"Gesichert"_qs, 1, {}};
+    ASSERT_NE(designer->Save(loaded, u"Gesichert"_qs, {Entry({"70"}), Entry({"70"})}, AddressFile())
+                  .recNo,
+              0u);
+    ASSERT_NE(designer->Save({}, u"B"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
+    designer.reset();
+    auto reader = Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
+    ASSERT_TRUE(reader);
+    const auto formats = reader->List();
+    ASSERT_EQ(formats.size(), 2u);
+    EXPECT_EQ(formats[0].name, u"Gesichert");
+    EXPECT_EQ(reader->Load(formats[0].recNo)->entries.size(), 2);
+    EXPECT_EQ(formats[1].name, u"B");
 }

@@ -402,3 +402,33 @@ TEST(FavoritenListe, DraggedEntriesCarryTheirFieldsAndGoWhereTheyAreDropped)
         EXPECT_EQ(list.SelectedRows().size(), c.rows.size()) << c.order;
     }
 }
+
+// Two users: a favourite that another user adds while the manager is open was lost when the
+// manager saved its list in place of the table. It is kept after the list, and the user told.
+TEST_F(Favoriten, SavingTheListKeepsFavouritesAddedElsewhereMeanwhile)
+{
+    ASSERT_TRUE(StartWithAnnaAndBernd());
+    FavoritenDialog manager;
+    manager.show();
+    Settle();
+    TypeInPlace(manager.List(), 1, QStringLiteral("Berta"));
+    ASSERT_TRUE(manager.IsChanged());
+    {
+        auto other = FavoritenTabelle::Open();
+        ASSERT_TRUE(other);
+        ASSERT_TRUE(other->Add(Entry(QStringLiteral("Carla"), 3)));
+    }
+    Messages().Expect(text::FavouriteAddedElsewhereKept);
+    ASSERT_TRUE(manager.OnSave());
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(manager.IsChanged());
+    EXPECT_EQ(Labels(manager.List()), QStringList({"Anna", "Berta", "Carla"}));
+    QStringList stored;
+    for (const Favorit& favourite : FavoritenTabelle::Open()->Read())
+        stored << favourite.label;
+    EXPECT_EQ(stored, QStringList({"Anna", "Berta", "Carla"}));
+    // Saved again with nothing added meanwhile, nothing more is kept or said.
+    TypeInPlace(manager.List(), 0, QStringLiteral("Anne"));
+    ASSERT_TRUE(manager.OnSave());
+    EXPECT_EQ(Labels(manager.List()), QStringList({"Anne", "Berta", "Carla"}));
+}

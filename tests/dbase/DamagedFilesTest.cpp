@@ -367,6 +367,49 @@ TEST_F(DamagedFiles, ACutTableSaysWhatItLostAndAppendsOnlyWhereNothingIsLeft)
     EXPECT_EQ(table->RecCount(), 7u);
 }
 
+// A table cut short by another program while it is open: a save never writes beyond the file's
+// end, where the gap up to the record written would fill with zero bytes in place of the records
+// lost. What is left of the last record stays; a file cut between records takes the new one where
+// the first lost began, as at an open.
+TEST_F(DamagedFiles, ATableCutWhileOpenIsNeverWrittenBeyondItsEnd)
+{
+    const int recordLength = OpenTable(PathOf("heil.dbf"))->RecordLength();
+    for (const int cut : {recordLength / 2 + 1, 2 * recordLength + 1}) {
+        SCOPED_TRACE(cut);
+        WriteFile(PathOf("offen.dbf"), m_dbf);
+        WriteFile(PathOf("offen.dbt"), m_dbt);
+        auto table = OpenTable(PathOf("offen.dbf"));
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->RecCount(), 6u);
+        ASSERT_FALSE(table->Go(6));
+        QByteArray dbf = m_dbf;
+        dbf.chop(cut);
+        WriteFile(PathOf("offen.dbf"), dbf);
+        // The record read before the cut is not written back.
+        EXPECT_FALSE(table->Record().SetText(0, "Anders"));
+        EXPECT_EQ(table->Change().kind, ErrorKind::Damaged);
+        EXPECT_EQ(ReadFile(PathOf("offen.dbf")), dbf);
+        table->Blank();
+        EXPECT_FALSE(table->Record().SetText(0, "Neu"));
+        const Error appended = table->Append();
+        if (cut < recordLength) {
+            EXPECT_EQ(appended.kind, ErrorKind::Damaged);
+            EXPECT_EQ(ReadFile(PathOf("offen.dbf")), dbf);
+            EXPECT_EQ(table->StatedCount(), 6u);
+            EXPECT_EQ(table->RecCount(), 5u);
+            continue;
+        }
+        ASSERT_FALSE(appended);
+        EXPECT_EQ(table->RecNo(), 5u);
+        table.reset();
+        const QByteArray after = ReadFile(PathOf("offen.dbf"));
+        // Past the count, what was there stays, and the new record and the end mark follow.
+        EXPECT_EQ(after.size(), dbf.size() + recordLength + 1);
+        EXPECT_EQ(after.mid(8, dbf.size() - 8), dbf.mid(8));
+        EXPECT_FALSE(after.mid(dbf.size()).contains('\0'));
+    }
+}
+
 // Packing or removing records, alone or while others have the table open, keeps what a file cut
 // short still holds of its first lost record, as the last record.
 TEST_F(DamagedFiles, RemovalsKeepThePartOfALostRecord)

@@ -4,6 +4,7 @@
 #include "resources/texts/FormatDesigner.h"
 
 #include "SampleFormats.h"
+#include "addressfile/TableHelpers.h"
 #include "addressfile/formats/Formatkatalog.h"
 #include "designer/EigenschaftDock.h"
 #include "designer/EigenschaftLeiste.h"
@@ -34,6 +35,7 @@
 #include "shell/Documents.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/MenuModel.h"
+#include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -1098,4 +1100,75 @@ TEST_F(FormatDesigner, TheSampleFormatsShowTheirTextsWhole)
         designer->CloseDesigner(false);
         QApplication::processEvents();
     }
+}
+
+// Kunden.lst cut short by another program while its designer is open: Speichern filled the
+// formats lost with zero bytes without a word, and Format löschen packed it before telling. Both
+// are refused before anything is written, the designer keeps the change, and the designer opened
+// on a cut catalogue says so instead of showing it empty.
+TEST_F(FormatDesigner, ACatalogueCutWhileTheDesignerIsOpenIsNeverWrittenOver)
+{
+    const QString path = WriteSample(3);
+    const QString catalogue = Formatkatalog::PathFor(path, KatalogArt::Liste);
+    int recordLength = 0;
+    {
+        auto writer = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Create);
+        ASSERT_NE(writer, nullptr);
+        Druckobjekt object = NewDruckobjekt(ObjektArt::Text, VorlageArt::Liste);
+        object.y = 300;
+        object.width = object.height = 200;
+        for (const char16_t* name : {u"Telefon", u"Adressen"})
+            ASSERT_NE(
+                writer->Save({}, QString::fromUtf16(name), {DruckobjektEntry(object, 0)}, path)
+                    .recNo,
+                0u);
+        recordLength = OpenTable(catalogue, 121)->RecordLength();
+    }
+    SetLastFormat(KatalogArt::Liste, path, QStringLiteral("Telefon"));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::DesignLists));
+    VorlageDesignerDoc& designer = *Designer();
+    VorlageDesignerView& view = ViewOf(designer);
+    ASSERT_EQ(designer.FormatName(), QStringLiteral("Telefon"));
+    designer.SelectObject(0);
+    QTest::keyClick(&view, Qt::Key_Right);
+    ASSERT_EQ(designer.Modus(), Designermodus::Editieren);
+    const int moved = designer.Objects().at(0).rect.x();
+
+    // Another program cuts the catalogue within its last format.
+    ASSERT_TRUE(QFile::resize(catalogue, QFileInfo(catalogue).size() - recordLength / 2));
+    const QByteArray cut = FileContents(catalogue);
+    const QString lost =
+        u"Die Datei ist unvollständig: Von ihren 2 Datensätzen ist nur einer vorhanden.\n"_qs +
+        catalogue + u'\n';
+    Messages().ExpectContaining(lost + text::CatalogueIncompleteNotSaved.Str());
+    ASSERT_TRUE(Trigger(command::SaveFormat));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(designer.Modus(), Designermodus::Editieren);
+    EXPECT_EQ(designer.Objects().at(0).rect.x(), moved);
+    ASSERT_TRUE(Trigger(command::RevertRecord));
+    ASSERT_EQ(designer.Modus(), Designermodus::Anzeigen);
+    Messages().ExpectContaining(lost + text::CatalogueIncompleteNotDeleted.Str());
+    ASSERT_TRUE(Trigger(command::FormatDelete));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(FileContents(catalogue), cut);
+    // Cut within its only whole format too, it holds none: Format löschen neither says it is
+    // empty nor puts a new format in place of the one shown.
+    ASSERT_TRUE(QFile::resize(catalogue, QFileInfo(catalogue).size() - recordLength));
+    const QByteArray cutMore = FileContents(catalogue);
+    Messages().ExpectContaining(text::CatalogueIncompleteNotDeleted.Str());
+    ASSERT_TRUE(Trigger(command::FormatDelete));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(designer.Objects().size(), 1u);
+    EXPECT_EQ(FileContents(catalogue), cutMore);
+    ASSERT_TRUE(designer.CloseDesigner(false));
+    QApplication::processEvents();
+
+    // Opened again, the designer says so rather than showing an empty catalogue.
+    Messages().ExpectContaining(
+        u"Die Datei ist unvollständig: Von ihren 2 Datensätzen ist keiner vorhanden.\n"_qs +
+        catalogue + u'\n' + text::CatalogueIncompleteOpened.Str());
+    ASSERT_TRUE(Trigger(command::DesignLists));
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_NE(Designer(), nullptr);
 }

@@ -1258,3 +1258,45 @@ TEST_F(AddressWindow, MaximiseAndRestoreKeepTheFocusAndCaret)
             EXPECT_FALSE(other->hasSelectedText()) << other->text().toStdString();
     }
 }
+
+// An address table of no bytes, with its mask or without (a .dbf opened as it is), gave 20114 and
+// the path alone: the reason follows, as for an empty mask.
+TEST_F(AddressWindow, AnEmptyAddressTableSaysItIsEmpty)
+{
+    const QString path = WriteSample(2);
+    ASSERT_TRUE(Start({}));
+    const QString dbf = QFileInfo(path).absolutePath() + u"/Fremd.dbf"_qs;
+    for (const QString& empty : {path, dbf}) {
+        SCOPED_TRACE(empty.toStdString());
+        QFile file(empty);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.close();
+        Messages().ExpectContaining(text::FileCannotBeOpened.Str() + empty + u'\n' +
+                                    text::FileOfNoBytes.Str());
+        EXPECT_FALSE(FensterDoc::OpenInWindow(empty));
+        EXPECT_TRUE(Messages().Done());
+    }
+}
+
+// A record changed in the form after another program cut the file short before it: the save
+// said only "Fehler beim Schreiben des Datensatzes!". It says that the file lost the record and
+// what to do, writes nothing, and the form keeps the input.
+TEST_F(AddressWindow, ARecordTheFileLostMeanwhileIsNotSavedAndSaysWhy)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().GoToRecord(3, true));
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Geändert"));
+    const int recordLength = Doc().Table()->Table().RecordLength();
+    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - recordLength / 2));
+    const qint64 cut = QFileInfo(path).size();
+    Messages().ExpectContaining(text::RecordLostMeanwhile.Str() + path);
+    Trigger(command::SaveRecord);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Geändert");
+    EXPECT_EQ(QFileInfo(path).size(), cut);
+    // Closed, the window tries once more to keep the input, and says so again.
+    Messages().ExpectContaining(text::RecordLostMeanwhile.Str() + path);
+}

@@ -11,9 +11,12 @@
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/controls/lists/LFieldListCtrl.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/NewFile.h"
+#include "shell/ProgramSettings.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -213,4 +216,39 @@ TEST_F(ExchangeChoices, TheFilePageFramesItsPathAndSendsAMissingFileToItsButton)
         EXPECT_TRUE(stayed);
         EXPECT_TRUE(focused);
     }
+}
+
+// A record being edited when an import or an export starts is settled as before every other
+// command that leaves it: stored, or with "Speichern bestätigen" asked first, where Abbrechen
+// keeps the input and opens no wizard. Nothing typed is lost either way.
+TEST_F(ExchangeChoices, ARecordBeingEditedIsSettledBeforeEitherWizard)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    int records = Doc().Table()->RecordCount();
+    for (const bool confirm : {false, true}) {
+        ProgramSettings::Current().confirmSave = confirm;
+        for (const Command* command : {&command::ExportRecords, &command::ImportRecords}) {
+            SCOPED_TRACE(command->id + confirm);
+            ASSERT_TRUE(Trigger(command::NewRecord));
+            Type(u"NACHNAME"_qs, u"Getippt"_qs);
+            bool opened = false;
+            WhenShown<QWizard>([&](QWizard& wizard) {
+                opened = Doc().EditState() == FensterDoc::State::Browse;
+                wizard.reject();
+            });
+            if (confirm) {
+                Messages().Expect(text::CreateNewRecord, Answer::Cancel);
+                ASSERT_TRUE(Trigger(*command));
+                EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+                EXPECT_EQ(Shown(u"NACHNAME"_qs), u"Getippt");
+                Messages().Expect(text::CreateNewRecord, Answer::Yes);
+            }
+            ASSERT_TRUE(Trigger(*command));
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_TRUE(opened);
+            EXPECT_EQ(Doc().Table()->RecordCount(), ++records);
+            EXPECT_EQ(Shown(u"NACHNAME"_qs), u"Getippt");
+        }
+    }
+    ProgramSettings::Current().confirmSave = false;
 }

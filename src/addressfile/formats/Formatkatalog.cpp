@@ -106,7 +106,25 @@ std::unique_ptr<Formatkatalog> Formatkatalog::Open(const QString& path, Missing 
         table = CreateTable(path, CatalogueFields());
     if (!table)
         return nullptr;
-    return std::unique_ptr<Formatkatalog>(new Formatkatalog(path, std::move(table)));
+    std::unique_ptr<Formatkatalog> catalogue(new Formatkatalog(path, std::move(table)));
+    // A catalogue cut short opens with the formats it holds whole, after the user is told.
+    catalogue->CheckWhole(text::CatalogueIncompleteOpened);
+    return catalogue;
+}
+
+bool Formatkatalog::CheckWhole(const Text& consequence)
+{
+    // A catalogue that another user put in place of this one (restored it from a backup, say)
+    // is the one written to: this one's writes would reach nobody.
+    if (m_table && m_table->Replaced() && !Reopen(false))
+        return false;
+    if (!m_table)
+        return false;
+    if (const dbase::Error error = m_table->Recount()) {
+        ReportWriteError(error);
+        return false;
+    }
+    return !ReportIncompleteTable(*m_table, m_path, consequence.Str());
 }
 
 QString Formatkatalog::NameAt(std::uint32_t recNo, bool* live)
@@ -170,6 +188,9 @@ Formatkatalog::Saved Formatkatalog::Save(const Format& loaded, const QString& na
         ShowMessageById(text::FormatTooManyObjects, Buttons::Ok, Icon::Error);
         return {0, KatalogEintraege};
     }
+    // The file as it is now on the disk, not as it was when it was opened.
+    if (!CheckWhole(text::CatalogueIncompleteNotSaved))
+        return {};
     std::vector<std::string> bytes;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         qsizetype bad = -1;
@@ -213,7 +234,7 @@ Formatkatalog::Saved Formatkatalog::Save(const Format& loaded, const QString& na
 
 bool Formatkatalog::Delete(std::uint32_t recNo)
 {
-    if (!m_table)
+    if (!m_table || !CheckWhole(text::CatalogueIncompleteNotDeleted))
         return false;
     if (m_table->LockRecord(recNo)) {
         ShowMessageById(text::RecordLockedForDelete, Buttons::Ok, Icon::Error);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dbase/Table.h"
+#include "resources/Text.h"
 
 #include <QString>
 #include <QStringList>
@@ -94,6 +95,12 @@ public:
     // Marks the record deleted (20129 when another user holds it) and packs the catalogue when no
     // one else has it open.
     bool Delete(std::uint32_t recNo);
+
+    // Whether the file on the disk still holds every format its header counts. A catalogue cut
+    // short (by another program, or before it was opened) is never written: the user is told,
+    // with the path and what follows (consequence), and the result is false. One that another
+    // program put in its place is opened instead. Open, Save and Delete ask it first.
+    bool CheckWhole(const Text& consequence);
 
     bool Close();
 

@@ -44,12 +44,7 @@ std::unique_ptr<MaskTable> MaskTable::Open(const QString& path, const dbase::Ope
     }
     auto opened = dbase::Table::Open(NativePath(maskPath), options);
     if (!opened) {
-        if (QFileInfo(maskPath).size() == 0)
-            ShowMessageText(text::FileCannotBeOpened.Str() + maskPath + u'\n' +
-                                text::FileOfNoBytes.Str(),
-                            Buttons::Ok, Icon::Error);
-        else
-            ShowMessageWithPath(text::FileCannotBeOpened, maskPath);
+        ShowMessageWithPath(text::FileCannotBeOpened, maskPath);
         return nullptr;
     }
     const MaskFormat format = MaskFormatOfFieldCount(int((*opened)->Fields().size()));

@@ -171,7 +171,8 @@ void FavoritenDialog::FillList()
     std::unique_ptr<FavoritenTabelle> table = FavoritenTabelle::Open();
     if (!table)
         return;
-    m_list->Fill(table->Read());
+    m_loaded = table->Read();
+    m_list->Fill(m_loaded);
     table->Close();
     SetChanged(false);
 }
@@ -237,9 +238,20 @@ void FavoritenDialog::OnGoTo()
 
 bool FavoritenDialog::OnSave()
 {
-    if (!FavoritenTabelle::Save(m_list->Entries()))
+    int kept = 0;
+    if (!FavoritenTabelle::Save(m_list->Entries(), &m_loaded, &kept))
         return false;
-    SetChanged(false);
+    if (kept == 0) {
+        m_loaded = m_list->Entries();
+        SetChanged(false);
+        return true;
+    }
+    // The list shows what is stored, the favourites kept included.
+    FillList();
+    ShowMessageText(
+        kept == 1 ? text::FavouriteAddedElsewhereKept.Str()
+                  : LString::Format(text::FavouritesAddedElsewhereKept, QString::number(kept)),
+        Buttons::Ok, Icon::Information);
     return true;
 }
 

@@ -53,6 +53,7 @@ private:
     void OnLabelEdited(int row, const QString& text);
 
     FavoritenListe* m_list;
+    std::vector<Favorit> m_loaded; // the table as the list was filled from it
     QAction* m_goTo;
     QAction* m_save;
     QAction* m_restore;

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLabelLength = 250;
@@ -127,8 +129,36 @@ int FavoritenTabelle::HighestNumberOf(const QString& addressFile)
     return highest;
 }
 
-bool FavoritenTabelle::Save(const std::vector<Favorit>& favourites)
+namespace {
+
+bool Same(const Favorit& a, const Favorit& b)
 {
+    return a.label == b.label && a.number == b.number && a.path == b.path;
+}
+
+// The favourites stored now that the list was not filled from, each as often as it is beyond.
+std::vector<Favorit> AddedSince(std::vector<Favorit> stored, std::vector<Favorit> loaded)
+{
+    std::vector<Favorit> added;
+    for (Favorit& favourite : stored) {
+        const auto seen = std::find_if(loaded.begin(), loaded.end(), [&](const Favorit& other) {
+            return Same(favourite, other);
+        });
+        if (seen != loaded.end())
+            loaded.erase(seen);
+        else
+            added.push_back(std::move(favourite));
+    }
+    return added;
+}
+
+} // namespace
+
+bool FavoritenTabelle::Save(const std::vector<Favorit>& list, const std::vector<Favorit>* loaded,
+                            int* kept)
+{
+    if (kept)
+        *kept = 0;
     const QString path = Path();
     const QString copy = SafetyCopy();
     QFile::remove(copy);
@@ -151,6 +181,15 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& favourites)
         table.reset();
         QFile::remove(copy);
         return false;
+    }
+    // The table as it is now, under the lock: what another user added since the list was filled
+    // is written after the list, not lost with it.
+    std::vector<Favorit> favourites = list;
+    if (loaded) {
+        std::vector<Favorit> added = AddedSince(table->Read(), *loaded);
+        if (kept)
+            *kept = int(added.size());
+        favourites.insert(favourites.end(), added.begin(), added.end());
     }
     // What a file cut short still holds of a favourite lost at its end stays before the list, also
     // when it holds no favourite whole: packing the empty file makes that part a record.

@@ -37,7 +37,10 @@ public:
 
     // Writes the favourites in place of those stored: a copy of the table is taken first and put
     // back when the writing fails, so the favourites before stay whole. False after a message.
-    static bool Save(const std::vector<Favorit>& favourites);
+    // Given what a list was filled from (loaded), the favourites that the table holds now beyond
+    // it, added by another user meanwhile, are kept after the list's; their number goes to kept.
+    static bool Save(const std::vector<Favorit>& favourites,
+                     const std::vector<Favorit>* loaded = nullptr, int* kept = nullptr);
     // The highest address number of the file that a favourite points to; 0 for none, or when
     // there are no favourites (the table is not made for the question).
     static int HighestNumberOf(const QString& addressFile);

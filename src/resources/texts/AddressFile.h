@@ -27,6 +27,11 @@ inline constexpr Text TableIncompleteNoAppend{
     u"überschreiben, was vom ersten fehlenden Datensatz noch vorhanden ist. Bitte stellen Sie "
     u"die Datei aus einer Datensicherung wieder her oder reorganisieren Sie sie (Datei\u00A0>\u00A0"
     u"Reorganisieren)."};
+// A record to be read or written that the file no longer holds: another program cut the file
+// short since the record was read. The path follows.
+inline constexpr Text RecordLostMeanwhile{
+    0, u"Die Datei wurde inzwischen gekürzt und enthält den Datensatz nicht mehr. Bitte stellen "
+       u"Sie die Datei aus einer Datensicherung wieder her.\n"};
 // The same refusal in a table beside the address files (a catalogue, the favourites, the
 // appointments); the path follows.
 inline constexpr Text TableIncompleteNoAppendHere{
@@ -140,6 +145,17 @@ inline constexpr Text FormatEntryTooLong{
        u"kürzen Sie den Titel, die Feldliste oder den Pfad."};
 inline constexpr Text FormatTooManyObjects{
     0, u"Das Format hat mehr Objekte, als gespeichert werden können."};
+// A catalogue cut short (the message of a table cut short, then its path, comes first): what
+// follows from it when it is opened, and for a save or a deletion refused.
+inline constexpr Text CatalogueIncompleteOpened{
+    0, u"Bis die Datei aus einer Datensicherung wiederhergestellt ist, werden in ihr keine Formate "
+       u"gespeichert oder gelöscht."};
+inline constexpr Text CatalogueIncompleteNotSaved{
+    0, u"Das Format wurde nicht gespeichert. Bitte stellen Sie die Datei aus einer "
+       u"Datensicherung wieder her."};
+inline constexpr Text CatalogueIncompleteNotDeleted{
+    0, u"Das Format wurde nicht gelöscht. Bitte stellen Sie die Datei aus einer Datensicherung "
+       u"wieder her."};
 
 // Password prompts
 inline constexpr Text PasswordMissing{20012, u"Passwort nicht vorhanden! Bitte korrigieren."};

@@ -58,6 +58,13 @@ inline constexpr Text FavouriteNamesNoFile{
     0, u"Der Favorit „%1“ nennt keine Adressdatei: Ihr Name ist in der Favoritendatei nicht "
        u"erhalten. Bitte löschen Sie den Favoriten und fügen Sie den Datensatz neu hinzu."};
 inline constexpr Text FavouriteLabelNeeded{0, u"Bitte geben Sie eine Bezeichnung ein."};
+// Saving the manager's list kept favourites that another user added while it was open.
+inline constexpr Text FavouriteAddedElsewhereKept{
+    0, u"Ein Favorit, den inzwischen ein anderer Benutzer hinzugefügt hat, wurde behalten und "
+       u"steht am Ende der Liste."};
+inline constexpr Text FavouritesAddedElsewhereKept{
+    0, u"%1 Favoriten, die inzwischen ein anderer Benutzer hinzugefügt hat, wurden behalten und "
+       u"stehen am Ende der Liste."};
 inline constexpr Text FavouriteLabelTaken{
     0, u"Die Bezeichnung „%1“ ist schon vergeben (Groß- und Kleinschreibung zählen dabei "
        u"nicht). Bitte geben Sie eine andere Bezeichnung ein."};
