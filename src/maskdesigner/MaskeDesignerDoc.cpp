@@ -25,10 +25,23 @@
 #include "shell/Openers.h"
 #include "shell/Session.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
+
+// The mask table's bytes, hashed: whoever saves a mask writes the whole table anew, so any save
+// since it was taken changes it. Empty when the file cannot be read.
+QByteArray MaskStamp(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return QByteArray::number(file.size()) + ':' + hash.result();
+}
 
 std::vector<MaskObject> DialogPart(const std::vector<MaskObject>& records)
 {
@@ -112,6 +125,7 @@ bool MaskeDesignerDoc::OnOpenDocument()
         return false;
     m_stored = std::move(*records);
     m_original = m_stored;
+    m_maskStamp = MaskStamp(m_maskPath);
     m_mainFields = DescribeFields(m_stored, false);
     m_secondaryFields = DescribeFields(m_stored, true);
     // A design saved by a designer that never closed (the program ended on the way) comes back
@@ -335,11 +349,15 @@ bool MaskeDesignerDoc::StoreRecords(std::vector<MaskObject> records)
     // step with the rebuilt table: whoever opens the file meanwhile finds the mask that fits.
     // Until then it waits on the disk beside the mask table, where the next designer finds it
     // should this one never close.
+    if (!SaveOverOthers())
+        return false;
     const bool waits = TablesMustFollow(records);
     if (!(waits ? WriteWaitingMask(m_maskOwner, records) : WriteMaskTable(m_maskOwner, records)))
         return false;
-    if (!waits)
+    if (!waits) {
         QFile::remove(WaitingMaskPath(m_maskOwner));
+        m_maskStamp = MaskStamp(m_maskPath);
+    }
     m_stored = std::move(records);
     return true;
 }
@@ -351,8 +369,40 @@ bool MaskeDesignerDoc::RestoreMaskBackup(bool wholeMask)
         wholeMask ? m_original : MaskenAufbau::ComposeMask(m_stored, DialogPart(m_original), true);
     if (!WriteMaskTable(m_maskOwner, records))
         return false;
+    m_maskStamp = MaskStamp(m_maskPath);
     m_stored = std::move(records);
     return true;
+}
+
+bool MaskeDesignerDoc::SaveOverOthers()
+{
+    if (MaskStamp(m_maskPath) == m_maskStamp)
+        return true;
+    switch (ShowMessageById(text::MaskChangedElsewhere, Buttons::YesNoCancel, Icon::Warning,
+                            Answer::Cancel)) {
+    case Answer::Yes:
+        return true;
+    case Answer::No:
+        ShowOthersMask();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void MaskeDesignerDoc::ShowOthersMask()
+{
+    const LWaitCursor wait;
+    auto table = MaskTable::Open(m_maskPath);
+    std::optional<std::vector<MaskObject>> records = table ? table->Read() : std::nullopt;
+    if (!records || !table->Close())
+        return;
+    // It is now the mask the designer found: keeping nothing at the close goes back to it.
+    m_stored = std::move(*records);
+    m_original = m_stored;
+    m_maskStamp = MaskStamp(m_maskPath);
+    ClearRedoList();
+    LoadPart();
 }
 
 bool MaskeDesignerDoc::CloseDesigner(bool ask)

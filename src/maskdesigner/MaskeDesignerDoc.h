@@ -11,6 +11,7 @@
 #include "maskdesigner/MaskeInhalt.h"
 #include "shell/menus/MenuModel.h"
 
+#include <QByteArray>
 #include <QPointer>
 #include <QTextCharFormat>
 
@@ -150,6 +151,12 @@ private:
     // Puts the backup's part (or the whole backup) back over the mask table.
     bool TablesMustFollow(const std::vector<MaskObject>& records) const;
     bool StoreRecords(std::vector<MaskObject> records);
+    // Whether the mask table is still as the designer last read or wrote it; when another user
+    // saved a mask (or sort criteria, or a duplicate definition) meanwhile, the user says whether
+    // his version goes over it (true), the other user's is shown, his changes dropped, or he goes
+    // on editing (false for both).
+    bool SaveOverOthers();
+    void ShowOthersMask();
     bool RestoreMaskBackup(bool wholeMask);
     void Destroy(bool reopen);
     bool CloseNewFile(bool ask);
@@ -161,6 +168,7 @@ private:
     QString m_backupPath;
     std::vector<MaskObject> m_stored;   // the mask as last saved: stored, or waiting for its tables
     std::vector<MaskObject> m_original; // the mask table as the designer found it
+    QByteArray m_maskStamp;             // the mask table as the designer last read or wrote it
     MaskeInhalt m_content;
     bool m_dialogMode = false;
     int m_currentCard = 0;

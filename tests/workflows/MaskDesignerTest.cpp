@@ -328,6 +328,76 @@ TEST_F(MaskDesigner, AMouseMoveIsUndoneRedoneSavedAndShownByTheWindow)
     EXPECT_EQ(RectInMask(Doc(), QStringLiteral("NACHNAME")), moved);
 }
 
+TEST_F(MaskDesigner, SavingOverAMaskAnotherUserSavedMeanwhileIsAskedAbout)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
+    ASSERT_GE(index, 0);
+    const auto rect = [&] { return designer.Content().objects[std::size_t(index)].record.rect; };
+    const auto move = [&](int down) {
+        const QPoint grab = rect().center();
+        Drag(ViewOf(designer), grab, grab + QPoint(0, down));
+        ASSERT_TRUE(designer.IsChanged());
+    };
+    // Another user's save of the mask with the surname field elsewhere, and the stored place.
+    const auto othersSave = [&](int top) {
+        auto table = MaskTable::Open(path);
+        ASSERT_TRUE(table);
+        auto objects = table->Read();
+        ASSERT_TRUE(objects && table->Close());
+        for (MaskObject& object : *objects) {
+            if (object.IsFieldObject() && object.field == u"NACHNAME"_qs)
+                object.rect.moveTop(top);
+        }
+        ASSERT_TRUE(WriteMaskTable(path, *objects));
+    };
+    const auto storedTop = [&] {
+        auto table = MaskTable::Open(path);
+        for (const MaskObject& object : table ? table->Read().value_or(std::vector<MaskObject>())
+                                              : std::vector<MaskObject>()) {
+            if (object.IsFieldObject() && object.field == u"NACHNAME"_qs)
+                return object.rect.top();
+        }
+        return -1;
+    };
+
+    // Abbrechen: nothing is written, the design goes on.
+    move(270);
+    const int mine = rect().top();
+    othersSave(700);
+    Messages().Expect(text::MaskChangedElsewhere, Answer::Cancel);
+    EXPECT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(storedTop(), 700);
+    EXPECT_TRUE(designer.IsChanged());
+    EXPECT_EQ(rect().top(), mine);
+
+    // Nein shows the other user's mask; a save after it asks nothing.
+    Messages().Expect(text::MaskChangedElsewhere, Answer::No);
+    EXPECT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(designer.IsChanged());
+    EXPECT_EQ(rect().top(), 700);
+    move(-270);
+    const int second = rect().top();
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(storedTop(), second);
+
+    // Ja puts this user's mask over the other's.
+    move(90);
+    othersSave(650);
+    Messages().Expect(text::MaskChangedElsewhere, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(storedTop(), rect().top());
+    EXPECT_FALSE(designer.IsChanged());
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+}
+
 // Reverting to the stored mask, which empties the undo list as well, asks first: No keeps every
 // change and its undo, Yes loads the stored mask.
 TEST_F(MaskDesigner, RevertingAsksBeforeTheChangesAreDropped)
