@@ -318,8 +318,7 @@ bool MaskeDesignerDoc::SaveMask()
         return false;
     const LWaitCursor wait;
     // A failed write keeps the old table whole and the designer open with its changes.
-    if (!StoreRecords(MaskenAufbau::ComposeMask(
-            m_stored, MaskenAufbau::StoreMask(m_content, m_dialogMode), m_dialogMode)))
+    if (!StorePart(MaskenAufbau::StoreMask(m_content, m_dialogMode), m_dialogMode))
         return false;
     ClearRedoList();
     RecordBaseState(text::StepOriginalDocument);
@@ -349,8 +348,6 @@ bool MaskeDesignerDoc::StoreRecords(std::vector<MaskObject> records)
     // step with the rebuilt table: whoever opens the file meanwhile finds the mask that fits.
     // Until then it waits on the disk beside the mask table, where the next designer finds it
     // should this one never close.
-    if (!SaveOverOthers())
-        return false;
     const bool waits = TablesMustFollow(records);
     if (!(waits ? WriteWaitingMask(m_maskOwner, records) : WriteMaskTable(m_maskOwner, records)))
         return false;
@@ -374,14 +371,28 @@ bool MaskeDesignerDoc::RestoreMaskBackup(bool wholeMask)
     return true;
 }
 
-bool MaskeDesignerDoc::SaveOverOthers()
+bool MaskeDesignerDoc::StorePart(const std::vector<MaskObject>& part, bool dialog)
+{
+    std::vector<MaskObject> base = m_stored;
+    return SaveOverOthers(base) && StoreRecords(MaskenAufbau::ComposeMask(base, part, dialog));
+}
+
+bool MaskeDesignerDoc::SaveOverOthers(std::vector<MaskObject>& base)
 {
     if (MaskStamp(m_maskPath) == m_maskStamp)
         return true;
     switch (ShowMessageById(text::MaskChangedElsewhere, Buttons::YesNoCancel, Icon::Warning,
                             Answer::Cancel)) {
-    case Answer::Yes:
+    case Answer::Yes: {
+        // What the designer does not design stays as the other user stored it: his sort
+        // criteria and duplicate definition, which his index was built from.
+        auto table = MaskTable::Open(m_maskPath);
+        std::optional<std::vector<MaskObject>> records = table ? table->Read() : std::nullopt;
+        if (!records || !table->Close())
+            return false;
+        base = std::move(*records);
         return true;
+    }
     case Answer::No:
         ShowOthersMask();
         return false;

@@ -386,14 +386,37 @@ TEST_F(MaskDesigner, SavingOverAMaskAnotherUserSavedMeanwhileIsAskedAbout)
     ASSERT_TRUE(Trigger(command::SaveRecord));
     EXPECT_EQ(storedTop(), second);
 
-    // Ja puts this user's mask over the other's.
+    // Ja puts this user's form over the other's; the secondary dialog he changed with it, which
+    // this designer did not design, stays his.
     move(90);
     othersSave(650);
+    const auto dialogField = [](std::vector<MaskObject>& objects) -> MaskObject* {
+        for (MaskObject& object : objects) {
+            if (object.IsFieldObject() && object.InSecondaryDialog())
+                return &object;
+        }
+        return nullptr;
+    };
+    const auto readMask = [&] {
+        auto table = MaskTable::Open(path);
+        auto objects = table ? table->Read() : std::nullopt;
+        EXPECT_TRUE(objects && table->Close());
+        return objects.value_or(std::vector<MaskObject>());
+    };
+    std::vector<MaskObject> others = readMask();
+    MaskObject* field = dialogField(others);
+    ASSERT_NE(field, nullptr);
+    const QRect theirs = field->rect.translated(0, 9);
+    field->rect = theirs;
+    ASSERT_TRUE(WriteMaskTable(path, others));
     Messages().Expect(text::MaskChangedElsewhere, Answer::Yes);
     ASSERT_TRUE(Trigger(command::SaveRecord));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(storedTop(), rect().top());
     EXPECT_FALSE(designer.IsChanged());
+    std::vector<MaskObject> stored = readMask();
+    ASSERT_NE(dialogField(stored), nullptr);
+    EXPECT_EQ(dialogField(stored)->rect, theirs);
     ASSERT_TRUE(designer.CloseDesigner(true));
     QApplication::processEvents();
 }
