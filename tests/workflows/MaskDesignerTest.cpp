@@ -330,38 +330,41 @@ TEST_F(MaskDesigner, AMouseMoveIsUndoneRedoneSavedAndShownByTheWindow)
 
 TEST_F(MaskDesigner, SavingOverAMaskAnotherUserSavedMeanwhileIsAskedAbout)
 {
-    const QString path = WriteSample(5);
-    ASSERT_TRUE(Start({path}));
-    ASSERT_TRUE(Trigger(command::MaskDesigner));
-    MaskeDesignerDoc& designer = *Designer();
+    MaskeDesignerDoc* open = DesignTheSurname();
+    ASSERT_NE(open, nullptr);
+    MaskeDesignerDoc& designer = *open;
+    const QString path = designer.Path();
     const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
-    ASSERT_GE(index, 0);
     const auto rect = [&] { return designer.Content().objects[std::size_t(index)].record.rect; };
     const auto move = [&](int down) {
         const QPoint grab = rect().center();
         Drag(ViewOf(designer), grab, grab + QPoint(0, down));
         ASSERT_TRUE(designer.IsChanged());
     };
-    // Another user's save of the mask with the surname field elsewhere, and the stored place.
-    const auto othersSave = [&](int top) {
+    const auto stored = [&] {
         auto table = MaskTable::Open(path);
-        ASSERT_TRUE(table);
-        auto objects = table->Read();
-        ASSERT_TRUE(objects && table->Close());
-        for (MaskObject& object : *objects) {
-            if (object.IsFieldObject() && object.field == u"NACHNAME"_qs)
-                object.rect.moveTop(top);
-        }
-        ASSERT_TRUE(WriteMaskTable(path, *objects));
+        auto objects = table ? table->Read() : std::nullopt;
+        EXPECT_TRUE(objects && table->Close());
+        return objects.value_or(std::vector<MaskObject>());
+    };
+    // The first field object the test finds, of the form or of the secondary dialog.
+    const auto field = [](std::vector<MaskObject>& objects, bool dialog) {
+        const auto found = std::find_if(objects.begin(), objects.end(), [&](const MaskObject& o) {
+            return o.IsFieldObject() && o.InSecondaryDialog() == dialog &&
+                   (dialog || o.field == u"NACHNAME"_qs);
+        });
+        return found == objects.end() ? nullptr : &*found;
+    };
+    // Another user's save of the mask with the surname field at another height.
+    const auto othersSave = [&](int top) {
+        std::vector<MaskObject> objects = stored();
+        ASSERT_NE(field(objects, false), nullptr);
+        field(objects, false)->rect.moveTop(top);
+        ASSERT_TRUE(WriteMaskTable(path, objects));
     };
     const auto storedTop = [&] {
-        auto table = MaskTable::Open(path);
-        for (const MaskObject& object : table ? table->Read().value_or(std::vector<MaskObject>())
-                                              : std::vector<MaskObject>()) {
-            if (object.IsFieldObject() && object.field == u"NACHNAME"_qs)
-                return object.rect.top();
-        }
-        return -1;
+        std::vector<MaskObject> objects = stored();
+        return field(objects, false) ? field(objects, false)->rect.top() : -1;
     };
 
     // Abbrechen: nothing is written, the design goes on.
@@ -382,41 +385,26 @@ TEST_F(MaskDesigner, SavingOverAMaskAnotherUserSavedMeanwhileIsAskedAbout)
     EXPECT_FALSE(designer.IsChanged());
     EXPECT_EQ(rect().top(), 700);
     move(-270);
-    const int second = rect().top();
     ASSERT_TRUE(Trigger(command::SaveRecord));
-    EXPECT_EQ(storedTop(), second);
+    EXPECT_EQ(storedTop(), rect().top());
 
     // Ja puts this user's form over the other's; the secondary dialog he changed with it, which
     // this designer did not design, stays his.
     move(90);
-    othersSave(650);
-    const auto dialogField = [](std::vector<MaskObject>& objects) -> MaskObject* {
-        for (MaskObject& object : objects) {
-            if (object.IsFieldObject() && object.InSecondaryDialog())
-                return &object;
-        }
-        return nullptr;
-    };
-    const auto readMask = [&] {
-        auto table = MaskTable::Open(path);
-        auto objects = table ? table->Read() : std::nullopt;
-        EXPECT_TRUE(objects && table->Close());
-        return objects.value_or(std::vector<MaskObject>());
-    };
-    std::vector<MaskObject> others = readMask();
-    MaskObject* field = dialogField(others);
-    ASSERT_NE(field, nullptr);
-    const QRect theirs = field->rect.translated(0, 9);
-    field->rect = theirs;
+    std::vector<MaskObject> others = stored();
+    ASSERT_NE(field(others, true), nullptr);
+    const QRect theirs = field(others, true)->rect.translated(0, 9);
+    field(others, true)->rect = theirs;
+    field(others, false)->rect.moveTop(650);
     ASSERT_TRUE(WriteMaskTable(path, others));
     Messages().Expect(text::MaskChangedElsewhere, Answer::Yes);
     ASSERT_TRUE(Trigger(command::SaveRecord));
     EXPECT_TRUE(Messages().Done());
-    EXPECT_EQ(storedTop(), rect().top());
     EXPECT_FALSE(designer.IsChanged());
-    std::vector<MaskObject> stored = readMask();
-    ASSERT_NE(dialogField(stored), nullptr);
-    EXPECT_EQ(dialogField(stored)->rect, theirs);
+    EXPECT_EQ(storedTop(), rect().top());
+    std::vector<MaskObject> after = stored();
+    ASSERT_NE(field(after, true), nullptr);
+    EXPECT_EQ(field(after, true)->rect, theirs);
     ASSERT_TRUE(designer.CloseDesigner(true));
     QApplication::processEvents();
 }
