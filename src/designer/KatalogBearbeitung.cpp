@@ -52,7 +52,7 @@ bool KatalogBearbeitung::Open()
         ShowMessageById(text::TableLockedForReading, Buttons::Ok, Icon::Error);
         return false;
     }
-    m_current = {format->name, format->recNo, {}};
+    m_current = *format;
     m_owner.LoadEntries(*format);
     m_mode = Designermodus::Keiner;
     EnterBrowseMode();
@@ -163,7 +163,7 @@ bool KatalogBearbeitung::LoadRecord(std::uint32_t recNo)
     const std::optional<Format> format = m_catalogue ? m_catalogue->Load(recNo) : std::nullopt;
     if (!format)
         return false;
-    m_current = {format->name, format->recNo, {}};
+    m_current = *format;
     m_owner.LoadEntries(*format);
     return true;
 }
@@ -263,18 +263,20 @@ bool KatalogBearbeitung::OnSave()
     if (!m_owner.ValidateFormat())
         return false;
     // A changed format is written over its own record; new ones and duplicates are added.
-    const Format loaded = m_art == Entwurfsart::Aenderung ? m_current : Format();
+    Format loaded = m_art == Entwurfsart::Aenderung ? m_current : Format();
     if (!ConfirmFormatName(*m_catalogue, m_kind, name, loaded))
         return false;
+    const QStringList entries = m_owner.FormatEntries();
     Formatkatalog::Saved saved;
-    {
+    do {
         const LWaitCursor wait;
-        saved = m_catalogue->Save(loaded, name, m_owner.FormatEntries(), m_addressFile);
-    }
+        saved = m_catalogue->Save(loaded, name, entries, m_addressFile);
+    } while (saved.changedElsewhere && SaveOverOthers(loaded));
     if (saved.recNo == 0)
         return false;
     m_savedOver = m_art == Entwurfsart::Aenderung ? m_current.name : QString();
-    m_current = {name, saved.recNo, {}};
+    // What the next save compares with is the record as it is now stored.
+    m_current = m_catalogue->Load(saved.recNo).value_or(Format{name, saved.recNo, entries});
     m_pending = {};
     m_art = Entwurfsart::Keine;
     m_owner.FormatStored();
@@ -283,12 +285,39 @@ bool KatalogBearbeitung::OnSave()
     return true;
 }
 
+bool KatalogBearbeitung::SaveOverOthers(Format& loaded)
+{
+    switch (ShowMessageById(text::FormatChangedElsewhere, Buttons::YesNoCancel, Icon::Warning,
+                            Answer::Cancel)) {
+    case Answer::Yes:
+        // Saved over the version just seen; one saved after it is asked about again.
+        if (const std::optional<Format> seen = m_catalogue->Load(loaded.recNo);
+            seen && seen->name == loaded.name)
+            loaded.entries = seen->entries;
+        return true;
+    case Answer::No:
+        // The other user's version, as the catalogue holds it now; the edit is dropped.
+        m_art = Entwurfsart::Keine;
+        if (!RefindCurrent()) {
+            m_current = {};
+            LoadFirst();
+            return false;
+        }
+        m_owner.SetStatusPrompt(m_texts.prompt);
+        m_mode = Designermodus::Keiner;
+        EnterBrowseMode();
+        return false;
+    default:
+        return false;
+    }
+}
+
 bool KatalogBearbeitung::RefindCurrent()
 {
     // The record shown, not the first of its name: formats may share one.
     const std::optional<Format> format = m_catalogue->Load(m_current.recNo);
     if (format && format->name == m_current.name) {
-        m_current = {format->name, format->recNo, {}};
+        m_current = *format;
         m_owner.LoadEntries(*format);
         return true;
     }

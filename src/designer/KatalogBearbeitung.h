@@ -115,6 +115,10 @@ private:
     void EnterBrowseMode();
     void EnterEditMode();
     bool LoadRecord(std::uint32_t recNo);
+    // A changed format that another user saved since it was loaded: the user says whether his
+    // version goes over it (true; loaded then stands for the version seen now), or the other
+    // user's is shown, or he goes on editing (false for both).
+    bool SaveOverOthers(Format& loaded);
     // Loads the current format's own record again; false after saying why it is gone.
     bool RefindCurrent();
     void LoadFirst();
@@ -125,7 +129,7 @@ private:
     Texte m_texts;
     Teilnehmer& m_owner;
     std::unique_ptr<Formatkatalog> m_catalogue;
-    Format m_current; // the format loaded: its name and record; entries not kept
+    Format m_current; // the format loaded: its name, record and entries as stored then
     Format m_pending; // the format current before a template import
     QString m_savedOver;
     Entwurfsart m_art = Entwurfsart::Keine;

@@ -256,7 +256,7 @@ void MaskeDesignerDoc::OnDeleteDialog()
         return;
     const LWaitCursor wait;
     // The mask is saved without its dialog at once; a failed write leaves it as it was.
-    if (!StoreRecords(MaskenAufbau::ComposeMask(m_stored, {}, true)))
+    if (!StorePart({}, true))
         return;
     m_dialogMode = false;
     ClearRedoList();

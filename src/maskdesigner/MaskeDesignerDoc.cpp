@@ -25,11 +25,24 @@
 #include "shell/Openers.h"
 #include "shell/Session.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 
 namespace {
+
+// The mask table's bytes, hashed: whoever saves a mask writes the whole table anew, so any save
+// since it was taken changes it. Empty when the file cannot be read.
+QByteArray MaskStamp(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return QByteArray::number(file.size()) + ':' + hash.result();
+}
 
 std::vector<MaskObject> DialogPart(const std::vector<MaskObject>& records)
 {
@@ -137,6 +150,7 @@ bool MaskeDesignerDoc::OnOpenDocument()
         return false;
     m_stored = std::move(*records);
     m_original = m_stored;
+    m_maskStamp = MaskStamp(m_maskPath);
     m_mainFields = DescribeFields(m_stored, false);
     m_secondaryFields = DescribeFields(m_stored, true);
     // A design saved by a designer that never closed (the program ended on the way) comes back
@@ -329,8 +343,7 @@ bool MaskeDesignerDoc::SaveMask()
         return false;
     const LWaitCursor wait;
     // A failed write keeps the old table whole and the designer open with its changes.
-    if (!StoreRecords(MaskenAufbau::ComposeMask(
-            m_stored, MaskenAufbau::StoreMask(m_content, m_dialogMode), m_dialogMode)))
+    if (!StorePart(MaskenAufbau::StoreMask(m_content, m_dialogMode), m_dialogMode))
         return false;
     ClearRedoList();
     RecordBaseState(text::StepOriginalDocument);
@@ -363,8 +376,10 @@ bool MaskeDesignerDoc::StoreRecords(std::vector<MaskObject> records)
     const bool waits = TablesMustFollow(records);
     if (!(waits ? WriteWaitingMask(m_maskOwner, records) : WriteMaskTable(m_maskOwner, records)))
         return false;
-    if (!waits)
+    if (!waits) {
         QFile::remove(WaitingMaskPath(m_maskOwner));
+        m_maskStamp = MaskStamp(m_maskPath);
+    }
     m_stored = std::move(records);
     return true;
 }
@@ -376,8 +391,54 @@ bool MaskeDesignerDoc::RestoreMaskBackup(bool wholeMask)
         wholeMask ? m_original : MaskenAufbau::ComposeMask(m_stored, DialogPart(m_original), true);
     if (!WriteMaskTable(m_maskOwner, records))
         return false;
+    m_maskStamp = MaskStamp(m_maskPath);
     m_stored = std::move(records);
     return true;
+}
+
+bool MaskeDesignerDoc::StorePart(const std::vector<MaskObject>& part, bool dialog)
+{
+    std::vector<MaskObject> base = m_stored;
+    return SaveOverOthers(base) && StoreRecords(MaskenAufbau::ComposeMask(base, part, dialog));
+}
+
+bool MaskeDesignerDoc::SaveOverOthers(std::vector<MaskObject>& base)
+{
+    if (MaskStamp(m_maskPath) == m_maskStamp)
+        return true;
+    switch (ShowMessageById(text::MaskChangedElsewhere, Buttons::YesNoCancel, Icon::Warning,
+                            Answer::Cancel)) {
+    case Answer::Yes: {
+        // What the designer does not design stays as the other user stored it: his sort
+        // criteria and duplicate definition, which his index was built from.
+        auto table = MaskTable::Open(m_maskPath);
+        std::optional<std::vector<MaskObject>> records = table ? table->Read() : std::nullopt;
+        if (!records || !table->Close())
+            return false;
+        base = std::move(*records);
+        return true;
+    }
+    case Answer::No:
+        ShowOthersMask();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void MaskeDesignerDoc::ShowOthersMask()
+{
+    const LWaitCursor wait;
+    auto table = MaskTable::Open(m_maskPath);
+    std::optional<std::vector<MaskObject>> records = table ? table->Read() : std::nullopt;
+    if (!records || !table->Close())
+        return;
+    // It is now the mask the designer found: keeping nothing at the close goes back to it.
+    m_stored = std::move(*records);
+    m_original = m_stored;
+    m_maskStamp = MaskStamp(m_maskPath);
+    ClearRedoList();
+    LoadPart();
 }
 
 bool MaskeDesignerDoc::CloseDesigner(bool ask)

@@ -12,6 +12,7 @@
 #include "shell/Tiling.h"
 #include "shell/menus/MenuModel.h"
 
+#include <QByteArray>
 #include <QPointer>
 #include <QTextCharFormat>
 
@@ -151,6 +152,16 @@ private:
     // Puts the backup's part (or the whole backup) back over the mask table.
     bool TablesMustFollow(const std::vector<MaskObject>& records) const;
     bool StoreRecords(std::vector<MaskObject> records);
+    // Stores the part designed (the form, or the dialog) in the mask, the records beyond it as
+    // stored; false after a message or when the user keeps it from being stored.
+    bool StorePart(const std::vector<MaskObject>& part, bool dialog);
+    // Whether the mask table is still as the designer last read or wrote it; when another user
+    // saved a mask (or sort criteria, or a duplicate definition) meanwhile, the user says whether
+    // his part goes over it (true; base is then the other user's mask, whose records beyond the
+    // part stay), the other user's is shown, his changes dropped, or he goes on editing (false
+    // for both).
+    bool SaveOverOthers(std::vector<MaskObject>& base);
+    void ShowOthersMask();
     bool RestoreMaskBackup(bool wholeMask);
     void Destroy(bool reopen);
     bool CloseNewFile(bool ask);
@@ -162,6 +173,7 @@ private:
     QString m_backupPath;
     std::vector<MaskObject> m_stored;   // the mask as last saved: stored, or waiting for its tables
     std::vector<MaskObject> m_original; // the mask table as the designer found it
+    QByteArray m_maskStamp;             // the mask table as the designer last read or wrote it
     MaskeInhalt m_content;
     bool m_dialogMode = false;
     int m_currentCard = 0;

@@ -715,6 +715,82 @@ TEST_F(FormatDesigner, FormatsOfOneNameStayApartAndRevertSaysWhenTheRecordIsGone
     EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
 }
 
+TEST_F(FormatDesigner, SavingOverAFormatAnotherUserSavedMeanwhileIsAskedAbout)
+{
+    const QString path = WriteSample(3);
+    const QString catalogue = Formatkatalog::PathFor(path, KatalogArt::Karteikarte);
+    Druckobjekt object = NewDruckobjekt(ObjektArt::Text, VorlageArt::Karteikarte);
+    object.x = object.y = 300;
+    object.width = object.height = 200;
+    {
+        auto writer = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Create);
+        ASSERT_NE(writer, nullptr);
+        ASSERT_EQ(
+            writer->Save({}, QStringLiteral("Karte"), {DruckobjektEntry(object, 0)}, path).recNo,
+            1u);
+    }
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::DesignIndexCards));
+    VorlageDesignerDoc& designer = *Designer();
+    VorlageDesignerView& view = ViewOf(designer);
+    // Another user saves the format with its object elsewhere while this one moves it.
+    const auto othersSave = [&](int x) {
+        auto other = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
+        ASSERT_NE(other, nullptr);
+        const std::optional<Format> loaded = other->Load(1);
+        ASSERT_TRUE(loaded);
+        object.x = x;
+        ASSERT_EQ(other->Save(*loaded, loaded->name, {DruckobjektEntry(object, 0)}, path).recNo,
+                  1u);
+    };
+    const auto stored = [&] {
+        auto reader = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
+        const std::optional<Format> format = reader ? reader->Load(1) : std::nullopt;
+        return format ? format->entries : QStringList();
+    };
+    const auto theirs = [&](int x) {
+        Druckobjekt moved = object;
+        moved.x = x;
+        return QStringList{DruckobjektEntry(moved, 0)};
+    };
+    const auto move = [&] {
+        designer.SelectObject(0);
+        QTest::keyClick(&view, Qt::Key_Right);
+        ASSERT_EQ(designer.Modus(), Designermodus::Editieren);
+    };
+
+    // Abbrechen: nothing is written, the edit goes on.
+    move();
+    const int mine = designer.Objects().at(0).rect.x();
+    othersSave(700);
+    Messages().Expect(text::FormatChangedElsewhere, Answer::Cancel);
+    EXPECT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(stored(), theirs(700));
+    EXPECT_EQ(designer.Modus(), Designermodus::Editieren);
+    EXPECT_EQ(designer.Objects().at(0).rect.x(), mine);
+
+    // Ja puts this user's version over the other's.
+    Messages().Expect(text::FormatChangedElsewhere, Answer::Yes);
+    EXPECT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(stored(), designer.FormatEntries());
+    EXPECT_EQ(designer.Objects().at(0).rect.x(), mine);
+    EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
+
+    // A save after one's own saves asks nothing; Nein shows the other user's version.
+    move();
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    move();
+    othersSave(500);
+    Messages().Expect(text::FormatChangedElsewhere, Answer::No);
+    EXPECT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(stored(), theirs(500));
+    EXPECT_EQ(designer.Objects().at(0).rect.x(), 500);
+    EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
+}
+
 TEST_F(FormatDesigner, TheMarkedObjectsTakeTheBarsColourFrameAndTheCurrentFont)
 {
     VorlageDesignerDoc& designer = OpenEmptyCardDesigner();

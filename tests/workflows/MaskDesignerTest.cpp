@@ -361,6 +361,87 @@ TEST_F(MaskDesigner, AMouseMoveIsUndoneRedoneSavedAndShownByTheWindow)
     EXPECT_EQ(RectInMask(Doc(), QStringLiteral("NACHNAME")), moved);
 }
 
+TEST_F(MaskDesigner, SavingOverAMaskAnotherUserSavedMeanwhileIsAskedAbout)
+{
+    MaskeDesignerDoc* open = DesignTheSurname();
+    ASSERT_NE(open, nullptr);
+    MaskeDesignerDoc& designer = *open;
+    const QString path = designer.Path();
+    const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
+    const auto rect = [&] { return designer.Content().objects[std::size_t(index)].record.rect; };
+    const auto move = [&](int down) {
+        const QPoint grab = rect().center();
+        Drag(ViewOf(designer), grab, grab + QPoint(0, down));
+        ASSERT_TRUE(designer.IsChanged());
+    };
+    const auto stored = [&] {
+        auto table = MaskTable::Open(path);
+        auto objects = table ? table->Read() : std::nullopt;
+        EXPECT_TRUE(objects && table->Close());
+        return objects.value_or(std::vector<MaskObject>());
+    };
+    // The first field object the test finds, of the form or of the secondary dialog.
+    const auto field = [](std::vector<MaskObject>& objects, bool dialog) {
+        const auto found = std::find_if(objects.begin(), objects.end(), [&](const MaskObject& o) {
+            return o.IsFieldObject() && o.InSecondaryDialog() == dialog &&
+                   (dialog || o.field == u"NACHNAME"_qs);
+        });
+        return found == objects.end() ? nullptr : &*found;
+    };
+    // Another user's save of the mask with the surname field at another height.
+    const auto othersSave = [&](int top) {
+        std::vector<MaskObject> objects = stored();
+        ASSERT_NE(field(objects, false), nullptr);
+        field(objects, false)->rect.moveTop(top);
+        ASSERT_TRUE(WriteMaskTable(path, objects));
+    };
+    const auto storedTop = [&] {
+        std::vector<MaskObject> objects = stored();
+        return field(objects, false) ? field(objects, false)->rect.top() : -1;
+    };
+
+    // Abbrechen: nothing is written, the design goes on.
+    move(270);
+    const int mine = rect().top();
+    othersSave(700);
+    Messages().Expect(text::MaskChangedElsewhere, Answer::Cancel);
+    EXPECT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(storedTop(), 700);
+    EXPECT_TRUE(designer.IsChanged());
+    EXPECT_EQ(rect().top(), mine);
+
+    // Nein shows the other user's mask; a save after it asks nothing.
+    Messages().Expect(text::MaskChangedElsewhere, Answer::No);
+    EXPECT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(designer.IsChanged());
+    EXPECT_EQ(rect().top(), 700);
+    move(-270);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(storedTop(), rect().top());
+
+    // Ja puts this user's form over the other's; the secondary dialog he changed with it, which
+    // this designer did not design, stays his.
+    move(90);
+    std::vector<MaskObject> others = stored();
+    ASSERT_NE(field(others, true), nullptr);
+    const QRect theirs = field(others, true)->rect.translated(0, 9);
+    field(others, true)->rect = theirs;
+    field(others, false)->rect.moveTop(650);
+    ASSERT_TRUE(WriteMaskTable(path, others));
+    Messages().Expect(text::MaskChangedElsewhere, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(designer.IsChanged());
+    EXPECT_EQ(storedTop(), rect().top());
+    std::vector<MaskObject> after = stored();
+    ASSERT_NE(field(after, true), nullptr);
+    EXPECT_EQ(field(after, true)->rect, theirs);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+}
+
 // Reverting to the stored mask, which empties the undo list as well, asks first: No keeps every
 // change and its undo, Yes loads the stored mask.
 TEST_F(MaskDesigner, RevertingAsksBeforeTheChangesAreDropped)

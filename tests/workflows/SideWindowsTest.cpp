@@ -1128,19 +1128,71 @@ TEST_F(SideWindows, TheCatalogueTakesCleanKeywordsAndStaysOpenAndModifiedWhenIts
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.IsModified());
 
-    // The catalogue cannot be replaced: the old one stays, the list keeps its changes.
+    // The catalogue can neither be read again before the save nor replaced: the old one stays,
+    // the list keeps its changes.
     const QString catalogue = StichwortKatalog::PathFor(path);
     ASSERT_TRUE(QFile::remove(catalogue));
     ASSERT_TRUE(QDir().mkdir(catalogue));
     Messages()
-        .Expect(text::FileCopyFailed)
+        .ExpectContaining(text::FileCannotBeOpened.Str())
         .Expect(text::SaveChanges, Answer::Yes)
-        .Expect(text::FileCopyFailed);
+        .ExpectContaining(text::FileCannotBeOpened.Str());
     EXPECT_FALSE(dialog.OnSave());
     EXPECT_TRUE(dialog.IsModified());
     EXPECT_FALSE(dialog.OnClose());
     EXPECT_TRUE(QFileInfo(catalogue).isDir());
     QDir(catalogue).removeRecursively();
+}
+
+TEST_F(SideWindows, TwoUsersSavingTheKeywordCatalogueKeepBothUsersChanges)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    const auto paste = [](EintragsKatalogDialog& dialog, const QStringList& keywords) {
+        QApplication::clipboard()->setText((QStringList{"S"} + keywords).join(QChar(30)));
+        dialog.OnPaste();
+    };
+    // Both open the catalogue; the second user's save comes between the first's edit and save.
+    StichwortKatalogDialog first(Doc(), Keywords(), nullptr);
+    StichwortKatalogDialog second(Doc(), Keywords(), nullptr);
+    paste(first, {"Beide", "EinsWort", "Alt"});
+    ASSERT_TRUE(first.OnSave());
+    StichwortKatalogDialog third(Doc(), Keywords(), nullptr);
+    // Of a keyword both added, in two spellings, the later save's stays.
+    paste(second, {"beide", "ZweiWort"});
+    Messages().Expect(text::CatalogueJoinedWithOthers);
+    ASSERT_TRUE(second.OnSave());
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(second.Rows().mid(second.Rows().size() - 4),
+              QStringList({"beide", "ZweiWort", "EinsWort", "Alt"}));
+
+    // The third read "Alt" before the second user's save; it deletes "Alt" and adds its own.
+    const int alt = int(third.Rows().indexOf(QStringLiteral("Alt")));
+    ASSERT_GE(alt, 0);
+    third.List().SelectRow(alt);
+    third.DeleteSelected(false);
+    paste(third, {"DreiWort"});
+    Messages().Expect(text::CatalogueJoinedWithOthers);
+    ASSERT_TRUE(third.OnSave());
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(third.IsModified());
+    const QStringList stored =
+        *ReadTextTable(StichwortKatalog::PathFor(path), "STICHWORT", StichwortLaenge);
+    EXPECT_EQ(third.Rows(), stored);
+    for (const char* keyword : {"beide", "EinsWort", "ZweiWort", "DreiWort"})
+        EXPECT_EQ(stored.count(QString::fromLatin1(keyword)), 1) << keyword;
+    EXPECT_FALSE(stored.contains(QStringLiteral("Alt")));
+    EXPECT_FALSE(stored.contains(QStringLiteral("Beide")));
+
+    // The second user's list was read before: "Alt", which he keeps, stays deleted.
+    paste(second, {"VierWort"});
+    Messages().Expect(text::CatalogueJoinedWithOthers);
+    ASSERT_TRUE(second.OnSave());
+    const QStringList last =
+        *ReadTextTable(StichwortKatalog::PathFor(path), "STICHWORT", StichwortLaenge);
+    EXPECT_FALSE(last.contains(QStringLiteral("Alt")));
+    EXPECT_TRUE(last.contains(QStringLiteral("DreiWort")));
+    EXPECT_TRUE(last.contains(QStringLiteral("VierWort")));
 }
 
 TEST_F(SideWindows, RestoringTheCatalogueDropsUnsavedChangesOnlyWhenTheUserSaysSo)

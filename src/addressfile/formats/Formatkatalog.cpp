@@ -215,6 +215,10 @@ Formatkatalog::Saved Formatkatalog::Save(const Format& loaded, const QString& na
         }
         bool live = false;
         const bool same = NameAt(loaded.recNo, &live) == loaded.name && live;
+        if (same && ChangedSince(loaded)) {
+            m_table->Unlock();
+            return {.changedElsewhere = true};
+        }
         if (same) {
             fill();
             if (!FlushTable(*m_table, true))
@@ -230,6 +234,12 @@ Formatkatalog::Saved Formatkatalog::Save(const Format& loaded, const QString& na
     if (!FinishAppendRecord(*m_table, true))
         return {};
     return {m_table->RecNo(), -1};
+}
+
+bool Formatkatalog::ChangedSince(const Format& loaded)
+{
+    const std::optional<Format> now = Load(loaded.recNo);
+    return !now || now->name != loaded.name || now->entries != loaded.entries;
 }
 
 bool Formatkatalog::Delete(std::uint32_t recNo)

@@ -83,11 +83,14 @@ public:
     // user deleted it meanwhile, the format is appended. An entry over 254 characters or more than
     // 120 entries refuse the save before anything is written: tooLong names the first such entry.
     // The address file's path is for the free-space test. Gives the record written, 0 after a
-    // message.
+    // message. A format changed in place that another user saved since it was loaded (its
+    // record no longer holds loaded's entries) is not written over: changedElsewhere says so,
+    // without a message, for the caller to ask.
     struct Saved
     {
         std::uint32_t recNo = 0;
         int tooLong = -1;
+        bool changedElsewhere = false;
     };
     Saved Save(const Format& loaded, const QString& name, const QStringList& entries,
                const QString& addressFile);
@@ -103,6 +106,10 @@ public:
     bool CheckWhole(const Text& consequence);
 
     bool Close();
+
+    // Whether the record of a format loaded (recNo, name and entries as they were then) holds
+    // anything else now: another user saved it meanwhile. Save asks it under the record's lock.
+    bool ChangedSince(const Format& loaded);
 
 private:
     Formatkatalog(QString path, std::unique_ptr<dbase::Table> table);

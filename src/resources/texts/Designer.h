@@ -6,6 +6,23 @@
 
 namespace text {
 
+// A save over a format or a mask that another user saved since the designer read it: asked as
+// the address window asks about a record changed meanwhile.
+inline constexpr Text FormatChangedElsewhere{
+    0, u"Das Format wurde inzwischen von einem anderen Benutzer geändert.\n\n"
+       u"Ja: Ihre Fassung wird gespeichert und ersetzt die des anderen Benutzers.\n"
+       u"Nein: Die Fassung des anderen Benutzers wird angezeigt, Ihre Änderungen werden "
+       u"verworfen.\n"
+       u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert.\n\n"
+       u"Soll Ihre Fassung gespeichert werden?"};
+inline constexpr Text MaskChangedElsewhere{
+    0, u"Die Maske wurde inzwischen von einem anderen Benutzer geändert.\n\n"
+       u"Ja: Ihre Fassung wird gespeichert und ersetzt die des anderen Benutzers.\n"
+       u"Nein: Die Fassung des anderen Benutzers wird angezeigt, Ihre Änderungen werden "
+       u"verworfen.\n"
+       u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert.\n\n"
+       u"Soll Ihre Fassung gespeichert werden?"};
+
 // Undo steps of the designers.
 inline constexpr Text StepCut{10101, u"Objekt(e) ausschneiden"};
 inline constexpr Text StepPaste{10102, u"Objekt(e) einfügen"};

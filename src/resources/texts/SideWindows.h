@@ -35,6 +35,11 @@ inline constexpr Text AssignTitle{12464, u"Zuordnen..."};
 inline constexpr Text WrittenSoFar{12360, u"Bisher geschrieben:"};
 inline constexpr Text RangeRunStopped{
     0, u"Der Lauf wurde vorzeitig beendet. Bis dahin wurden %d Datensätze geschrieben."};
+// A catalogue saved after another user saved it meanwhile: both users' changes are kept.
+inline constexpr Text CatalogueJoinedWithOthers{
+    0, u"Der Katalog wurde inzwischen von einem anderen Benutzer geändert. Seine Änderungen "
+       u"wurden zusammen mit Ihren gespeichert: Was er hinzugefügt hat, steht am Ende der Liste; "
+       u"was er gelöscht hat, ist auch in Ihrer Liste gelöscht."};
 inline constexpr Text MenuCatalogue{0, u"&Katalog"};
 inline constexpr Text MenuEdit{0, u"&Bearbeiten"};
 inline constexpr Text MenuNotes{0, u"N&otizen"};

@@ -191,9 +191,11 @@ bool EintragsKatalogDialog::Fill()
 {
     const auto rows = ReadEntries();
     if (!rows) {
+        m_loaded.clear();
         SetRows({}, false);
         return false;
     }
+    m_loaded = *rows;
     SetRows(*rows, false);
     return true;
 }
@@ -209,10 +211,24 @@ void EintragsKatalogDialog::OnRestore()
 
 bool EintragsKatalogDialog::OnSave()
 {
-    if (!WriteEntries(m_rows))
+    // The table as it is now: what another user saved since the list was read is not written
+    // over, but joined with the list.
+    const std::optional<QStringList> stored = ReadEntries();
+    if (!stored)
         return false;
-    m_modified = false;
-    ScheduleUpdate();
+    const MergedRows merged =
+        *stored == m_loaded ? MergedRows{m_rows} : MergeRows(m_loaded, m_rows, *stored);
+    if (!WriteEntries(merged.rows))
+        return false;
+    // What the next save compares with is what the table now holds, as it is read back.
+    m_loaded = ReadEntries().value_or(merged.rows);
+    if (merged.added == 0 && merged.removed == 0) {
+        m_modified = false;
+        ScheduleUpdate();
+        return true;
+    }
+    SetRows(m_loaded, false);
+    ShowMessageById(text::CatalogueJoinedWithOthers, Buttons::Ok, Icon::Information);
     return true;
 }
 

@@ -94,6 +94,7 @@ private:
     Setup m_setup;
     EintragsKatalogListe* m_list;
     QStringList m_rows;
+    QStringList m_loaded; // the entries as the table held them when the list was read or saved
     bool m_modified = false;
     std::vector<std::pair<QAction*, CommandHandler>> m_actions;
 };

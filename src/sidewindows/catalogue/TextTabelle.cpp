@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 std::vector<dbase::Field> Fields(const char* field, int length)
@@ -101,4 +103,41 @@ bool WriteTextTable(const QString& path, const char* field, int length, const QS
         return false;
     }
     return true;
+}
+
+namespace {
+
+// The entries of `from` that `than` lacks, each as often as it is beyond.
+QStringList Beyond(const QStringList& from, QStringList than)
+{
+    QStringList beyond;
+    for (const QString& entry : from) {
+        if (const qsizetype at = than.indexOf(entry); at >= 0)
+            than.removeAt(at);
+        else
+            beyond.append(entry);
+    }
+    return beyond;
+}
+
+} // namespace
+
+MergedRows MergeRows(const QStringList& loaded, const QStringList& list, const QStringList& stored)
+{
+    MergedRows merged{list};
+    for (const QString& gone : Beyond(loaded, stored)) {
+        if (merged.rows.removeOne(gone))
+            ++merged.removed;
+    }
+    for (const QString& added : Beyond(stored, loaded)) {
+        const bool held =
+            std::any_of(merged.rows.begin(), merged.rows.end(), [&](const QString& row) {
+                return row.compare(added, Qt::CaseInsensitive) == 0;
+            });
+        if (!held) {
+            merged.rows.append(added);
+            ++merged.added;
+        }
+    }
+    return merged;
 }

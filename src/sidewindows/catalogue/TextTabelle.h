@@ -18,3 +18,16 @@ QString FitToStoredLength(const QString& entry, int length);
 
 // Writes the non-empty entries, in order, as the whole table; false after a message.
 bool WriteTextTable(const QString& path, const char* field, int length, const QStringList& rows);
+
+// What a list read from such a table is saved as when another user saved the table since
+// (stored differs from loaded, what the list was read from): the list's rows without those the
+// other user deleted meanwhile, then those he added that the list does not hold in any letter
+// case. Entries are matched whole and exactly; a row changed is one deleted and one added. The
+// counts say how much of his work was taken over.
+struct MergedRows
+{
+    QStringList rows;
+    int added = 0;
+    int removed = 0;
+};
+MergedRows MergeRows(const QStringList& loaded, const QStringList& list, const QStringList& stored);
