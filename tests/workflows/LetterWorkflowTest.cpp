@@ -25,6 +25,7 @@
 #include "shell/menus/MenuModel.h"
 #include "sidewindows/documents/DokumentFenster.h"
 #include "support/DesktopLauncher.h"
+#include "support/DiskRoom.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "wordprocessing/dialogs/AbsatzDialog.h"
@@ -637,6 +638,35 @@ TEST_F(Letters, ANewTextStartsAtItsTopUnchangedWithNothingToUndo)
         EXPECT_EQ(editor.verticalScrollBar()->value(), 0);
         EXPECT_TRUE(text->CloseFile(false));
     }
+}
+
+// A letter that finds no room left on the disk is reported as every other save reports it: what
+// failed, the file, then why in the program's words; the letter stays unsaved and saves once there
+// is room again.
+TEST_F(Letters, ALetterThatFindsTheDiskFullSaysSoAfterItsFile)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    TextverarbeitungDoc* letter = Letter();
+    ASSERT_TRUE(letter);
+    const QString path = QDir(Folder()).filePath(QStringLiteral("brief1.doc"));
+    {
+        DiskRoom disk(512);
+        Messages().ExpectContaining(text::SaveFailed.Str());
+        EXPECT_FALSE(letter->SaveToFile(path, false));
+        ASSERT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().back().text.toStdString(),
+                  (text::SaveFailed.Str() + u'\n' + QDir::toNativeSeparators(path) +
+                   QStringLiteral("\n\n") + text::NoRoomLeft.Str())
+                      .toStdString());
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(letter->SaveToFile(path, false));
+    EXPECT_GT(QFileInfo(path).size(), 512);
+
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
 }
 
 // A letter cut short or with a damaged header is reported alike whether it is opened as a letter
