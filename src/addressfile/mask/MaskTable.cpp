@@ -140,6 +140,9 @@ namespace {
 // Builds the table beside the one at the path and renames it over it once complete.
 bool ReplaceMaskTableAt(const QString& maskPath, const std::vector<MaskObject>& objects)
 {
+    // The message names the mask file, not the successor built beside it.
+    if (!CheckFreeSpace(maskPath))
+        return false;
     dbase::FileSetReplacement replacement;
     const QString successor = QString::fromStdString(replacement.Add(NativePath(maskPath)));
     if (!WriteMaskTableAt(successor, objects))
