@@ -96,6 +96,16 @@ std::optional<std::vector<MaskObject>> MaskTable::Read()
     return objects;
 }
 
+bool MaskTable::ReportIfIncomplete()
+{
+    const QString lost = IncompleteTableText(*m_table, m_path);
+    if (lost.isEmpty())
+        return false;
+    ShowMessageText(lost + QStringLiteral("\n\n") + text::MaskIncomplete.Str(), Buttons::Ok,
+                    Icon::Error);
+    return true;
+}
+
 bool MaskTable::Close()
 {
     return CloseTable(m_table);

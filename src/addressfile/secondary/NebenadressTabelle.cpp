@@ -25,6 +25,8 @@ namespace {
 
 constexpr int MaxUserFields = 100;
 constexpr int CheckBoxColumnWidth = 35;
+// The mask pixels a column takes whose field no object describes.
+constexpr int LostFieldColumnWidth = 100;
 
 std::string Key(unsigned number)
 {
@@ -214,6 +216,23 @@ NebenadressTabelle::Check(const std::vector<MaskObject>& mask)
     if (!fits) {
         ShowMessageById(text::SecondaryDescriptionChanged, Buttons::Ok, Icon::Error);
         return std::nullopt;
+    }
+    // A field of the table that no object of the mask names any more (its object was lost with a
+    // mask cut short) is listed under its own name after the others, so that what it holds stays
+    // in reach.
+    QStringList named;
+    for (const MaskObject& object : mask)
+        if (object.InSecondaryDialog() && !object.field.trimmed().isEmpty())
+            named << object.field.trimmed().toUpper();
+    for (const dbase::Field& field : m_table->Fields()) {
+        const QString name = QString::fromStdString(field.name).trimmed().toUpper();
+        if (name == u"NUMER" || name == u"A_NUMER" || field.type == dbase::FieldType::Memo ||
+            named.contains(name))
+            continue;
+        named << name;
+        description.columns.push_back({.field = name,
+                                       .heading = FieldNameToDisplayName(name),
+                                       .width = LostFieldColumnWidth});
     }
     return description;
 }
