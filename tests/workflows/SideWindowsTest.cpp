@@ -551,9 +551,10 @@ TEST_F(SideWindows, AFieldWhoseObjectAMaskCutShortLostStaysInReach)
 
     auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
     ASSERT_TRUE(bar);
+    // Listed under the label the mask kept for it.
     const auto& fields = bar->Fields();
     EXPECT_TRUE(std::any_of(fields.begin(), fields.end(), [](const NebenadressFeld& field) {
-        return field.column.field == u"SEIT";
+        return field.column.field == u"SEIT" && field.column.heading == u"Kontakt seit";
     }));
     NebenadresseDialog dialog(bar->Table(), bar->Fields(), bar->ColumnCount(), path,
                               Doc().CurrentNumber(), 0, Doc().ProtectionUnlocked(), nullptr);

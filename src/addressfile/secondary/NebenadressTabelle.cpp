@@ -55,6 +55,23 @@ bool HasSecondaryDialog(const std::vector<MaskObject>& mask)
     });
 }
 
+std::vector<const MaskObject*> LabelsWithoutField(const std::vector<MaskObject>& mask)
+{
+    const std::vector<const MaskObject*> fields = SecondaryFields(mask);
+    std::vector<const MaskObject*> lonely;
+    for (const MaskObject& label : mask) {
+        if (!label.InSecondaryDialog() || label.kind != MaskKind::Label)
+            continue;
+        const int middle = label.rect.center().y();
+        if (std::none_of(fields.begin(), fields.end(), [&](const MaskObject* field) {
+                return field->rect.top() <= middle && middle <= field->rect.bottom() &&
+                       field->rect.left() > label.rect.left();
+            }))
+            lonely.push_back(&label);
+    }
+    return lonely;
+}
+
 NebenadressBeschreibung DescribeSecondaryAddresses(const std::vector<MaskObject>& mask)
 {
     NebenadressBeschreibung description;
@@ -218,8 +235,10 @@ NebenadressTabelle::Check(const std::vector<MaskObject>& mask)
         return std::nullopt;
     }
     // A field of the table that no object of the mask names any more (its object was lost with a
-    // mask cut short) is listed under its own name after the others, so that what it holds stays
-    // in reach.
+    // mask cut short) is listed after the others, so that what it holds stays in reach: under the
+    // label the mask kept for it, else under its own name.
+    const std::vector<const MaskObject*> lonely = LabelsWithoutField(mask);
+    std::size_t nextLonely = 0;
     QStringList named;
     for (const MaskObject& object : mask)
         if (object.InSecondaryDialog() && !object.field.trimmed().isEmpty())
@@ -230,9 +249,16 @@ NebenadressTabelle::Check(const std::vector<MaskObject>& mask)
             named.contains(name))
             continue;
         named << name;
-        description.columns.push_back({.field = name,
-                                       .heading = FieldNameToDisplayName(name),
-                                       .width = LostFieldColumnWidth});
+        QString heading;
+        if (nextLonely < lonely.size()) {
+            heading = lonely[nextLonely++]->text.trimmed();
+            if (heading.endsWith(u':'))
+                heading.chop(1);
+        }
+        if (heading.isEmpty())
+            heading = FieldNameToDisplayName(name);
+        description.columns.push_back(
+            {.field = name, .heading = heading, .width = LostFieldColumnWidth});
     }
     return description;
 }

@@ -195,14 +195,8 @@ void NebenadresseDialog::AddFieldsWithoutObjects(const std::vector<MaskObject>& 
             labels.push_back(&object);
     }
     std::vector<QRect> lonely;
-    for (const MaskObject* label : labels) {
-        const int middle = label->rect.center().y();
-        if (std::none_of(fields.begin(), fields.end(), [&](const QRect& field) {
-                return field.top() <= middle && middle <= field.bottom() &&
-                       field.left() > label->rect.left();
-            }))
-            lonely.push_back(label->rect);
-    }
+    for (const MaskObject* label : LabelsWithoutField(mask))
+        lonely.push_back(label->rect);
     const int left = fields.empty() ? 120 : fields.front().left();
     const int labelLeft = labels.empty() ? 24 : labels.front()->rect.left();
     std::size_t nextLonely = 0;
