@@ -55,21 +55,28 @@ QString DamagedTableText(const dbase::Error& error, const QString& path)
     return {};
 }
 
-bool ReportIncompleteTable(dbase::Table& table, const QString& path, const QString& consequence)
+QString IncompleteTableText(dbase::Table& table, const QString& path)
 {
     const std::uint32_t present = table.RecCount();
     if (table.StatedCount() <= present)
-        return false;
+        return {};
     const Text& shown = table.StatedCount() == 1 ? text::TableIncompleteOnlyOne
                         : present == 0           ? text::TableIncompleteNoneLeft
                         : present == 1           ? text::TableIncompleteOneLeft
                                                  : text::TableIncomplete;
-    ShowMessageText(
-        shown.Str()
-                .replace(QStringLiteral("%1"), FormatNumber(double(present), 0))
-                .replace(QStringLiteral("%2"), FormatNumber(double(table.StatedCount()), 0)) +
-            path + (consequence.isEmpty() ? QString() : u'\n' + consequence),
-        Buttons::Ok, Icon::Error);
+    return shown.Str()
+               .replace(QStringLiteral("%1"), FormatNumber(double(present), 0))
+               .replace(QStringLiteral("%2"), FormatNumber(double(table.StatedCount()), 0)) +
+           path;
+}
+
+bool ReportIncompleteTable(dbase::Table& table, const QString& path, const QString& consequence)
+{
+    const QString shown = IncompleteTableText(table, path);
+    if (shown.isEmpty())
+        return false;
+    ShowMessageText(shown + (consequence.isEmpty() ? QString() : u'\n' + consequence), Buttons::Ok,
+                    Icon::Error);
     return true;
 }
 

@@ -72,6 +72,8 @@ void ShowMessageWithPath(const Text& text, const QString& path);
 // below the path. False, and nothing said, when it holds them all.
 bool ReportIncompleteTable(dbase::Table& table, const QString& path,
                            const QString& consequence = {});
+// The message's text alone; empty when the table holds all its records.
+QString IncompleteTableText(dbase::Table& table, const QString& path);
 
 // Tells the user, with the path, that packing kept what the file still held of a record lost at
 // its end: recNo is its number in the damaged file, entry what the kept part names it by (empty

@@ -17,6 +17,7 @@
 #include "addresswindow/form/FormBuilder.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "addresswindow/table/FensterTabelle.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/GermanText.h"
 #include "foundation/LLocale.h"
 #include "foundation/LString.h"
@@ -810,7 +811,7 @@ bool FensterDoc::UpdateRecord()
 bool FensterDoc::AppendRecord()
 {
     if (const auto free = disk::FreeBytes(m_path); free && *free < 12400) {
-        ShowMessageById(text::NotEnoughSpace);
+        ShowNotEnoughSpace(m_path);
         return false;
     }
     if (m_mode == Mode::New)

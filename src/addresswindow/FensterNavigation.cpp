@@ -218,17 +218,22 @@ bool FensterDoc::GoToRecord(int number, bool withMessages)
 
 void FensterDoc::ReportReadError(const dbase::Error& error)
 {
+    // The status bar says what happened while the message is up, not what happened before.
+    const auto say = [this](const Text& text, Icon icon) {
+        SetStatusText(0, text);
+        ShowMessageById(text, Buttons::Ok, icon);
+    };
     if (error.kind == dbase::ErrorKind::Locked)
-        ShowMessageById(text::RecordLockedRead);
+        say(text::RecordLockedRead, Icon::None);
     else if (error.kind == dbase::ErrorKind::DiskFull)
         // The index is to be built anew, and the disk has no room for it.
         ReportIndexOrderWaits(error);
     else if (error.damage == dbase::Damage::RecordLost)
         ShowMessageWithPath(text::RecordLostMeanwhile, QFile::decodeName(error.path.c_str()));
     else if (error && error.kind != dbase::ErrorKind::NotFound)
-        ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+        say(text::PositioningError, Icon::Error);
     else
-        ShowMessageById(text::RecordDeletedMeanwhile);
+        say(text::RecordDeletedMeanwhile, Icon::None);
 }
 
 bool FensterDoc::ShowAddress(int number)

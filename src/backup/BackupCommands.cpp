@@ -7,6 +7,7 @@
 #include "backup/RestaurierenDialog.h"
 #include "backup/SicherungDialog.h"
 #include "backup/Wiederherstellung.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/filedialogs/LFileDialog.h"
@@ -66,7 +67,7 @@ void OnReorganize(FensterDoc& doc)
     // Each table is rebuilt beside itself, and its index after it.
     const qint64 length = QFileInfo(doc.Path()).size();
     if (const auto free = disk::FreeBytes(doc.Path()); free && *free < 3 * length) {
-        ShowMessageById(text::NotEnoughSpace);
+        ShowNotEnoughSpace(doc.Path());
         return;
     }
     // The user says what becomes of the input. A new record that the file, cut short, cannot
@@ -115,7 +116,7 @@ void OnRestoreFile()
     // A coarse guard: the files may need many times the archive's size.
     if (const auto free = disk::FreeBytes(archive);
         free && double(*free) < double(QFileInfo(archive).size()) * 22.0) {
-        ShowMessageById(text::NotEnoughSpace);
+        ShowNotEnoughSpace(archive);
         return;
     }
     GelesenerKopf read;

@@ -6,6 +6,7 @@
 #include "backup/ArchiveWriter.h"
 #include "dbase/FileSetReplacement.h"
 #include "dbase/Table.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Numbers.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
@@ -37,8 +38,7 @@ SicherungsErgebnis Refused(const QString& message, Icon icon = Icon::Error)
 QString WriteFailure(const dbase::Error& error, const QString& archive)
 {
     if (error.kind == dbase::ErrorKind::DiskFull)
-        return text::WritingFileFailed + QStringLiteral("\n\n") + text::NotEnoughSpace +
-               QStringLiteral("\n\n") + archive;
+        return text::WritingFileFailed + QStringLiteral("\n\n") + NotEnoughSpaceText(archive);
     return text::WritingFileFailed + QStringLiteral("\n\n") + archive;
 }
 
@@ -115,7 +115,7 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
     // The room needed where the archive goes: at worst as much as the files hold.
     if (const auto free = disk::FreeBytes(QFileInfo(archive).absolutePath());
         free && std::uint64_t(*free) < total)
-        return Refused(text::NotEnoughSpace, Icon::Warning);
+        return Refused(NotEnoughSpaceText(archive), Icon::Warning);
 
     // Nobody else writes into the tables while they are read.
     HeldTable addressTable;

@@ -6,6 +6,7 @@
 #include "backup/ArchiveReader.h"
 #include "backup/Sicherung.h"
 #include "dbase/FileSetReplacement.h"
+#include "foundation/FileHelpers.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "resources/texts/AddressFile.h"
@@ -124,8 +125,7 @@ bool IsTarget(const QStringList& targets, const QString& path)
 QString WriteFailure(const dbase::Error& error, const QString& path)
 {
     if (error.kind == dbase::ErrorKind::DiskFull)
-        return text::WritingFileFailed + QStringLiteral("\n\n") + text::NotEnoughSpace +
-               QStringLiteral("\n\n") + path;
+        return text::WritingFileFailed + QStringLiteral("\n\n") + NotEnoughSpaceText(path);
     return text::WritingFileFailed + QStringLiteral("\n\n") + path;
 }
 
@@ -195,7 +195,7 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
         total += file.size;
     if (const auto free = disk::FreeBytes(auftrag.folder);
         free && std::uint64_t(*free) < total * 5 / 2)
-        return {Ausgang::Abgelehnt, text::NotEnoughSpace, {}, Icon::Warning};
+        return {Ausgang::Abgelehnt, NotEnoughSpaceText(auftrag.folder), {}, Icon::Warning};
     for (const QString& target : targets)
         if (QFileInfo(target).isDir())
             return Failure(text::FileBuildFailed + target);

@@ -4,6 +4,7 @@
 #include "addresswindow/FensterRahmen.h"
 #include "exchange/ExportAssistent.h"
 #include "exchange/ImportAssistent.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/DiskSpace.h"
@@ -41,7 +42,7 @@ bool MayStart(FensterDoc& doc, Right right, const Text& refusal, bool writes)
         }
         // Free space the system cannot tell does not stop the import.
         if (const auto free = disk::FreeBytes(doc.Path()); free && *free < kLeastFreeSpace) {
-            ShowMessageById(text::NotEnoughSpace);
+            ShowNotEnoughSpace(doc.Path());
             return false;
         }
     }

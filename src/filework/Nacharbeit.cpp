@@ -2,6 +2,7 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/Sentences.h"
@@ -70,7 +71,7 @@ bool RoomOnDrive(const QString& path, qint64 bytes)
 {
     const auto free = disk::FreeBytes(path);
     if (free && *free > 0 && *free < bytes) {
-        ShowMessageById(text::NotEnoughSpace);
+        ShowNotEnoughSpace(path);
         return false;
     }
     return true;

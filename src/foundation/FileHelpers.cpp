@@ -7,6 +7,7 @@
 #include "resources/texts/Common.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -62,11 +63,21 @@ bool HasRoomToWrite(std::optional<qint64> freeBytes)
     return !freeBytes || *freeBytes >= 12400;
 }
 
+QString NotEnoughSpaceText(const QString& path)
+{
+    return text::NotEnoughSpace.Str() + QStringLiteral("\n\n") + QDir::toNativeSeparators(path);
+}
+
+void ShowNotEnoughSpace(const QString& path)
+{
+    ShowMessage({text::NotEnoughSpace.id, NotEnoughSpaceText(path), Buttons::Ok, Icon::Warning});
+}
+
 bool CheckFreeSpace(const QString& path)
 {
     if (HasRoomToWrite(disk::FreeBytes(path)))
         return true;
-    ShowMessageById(text::NotEnoughSpace, Buttons::Ok, Icon::Warning);
+    ShowNotEnoughSpace(path);
     return false;
 }
 

@@ -23,6 +23,10 @@ qint64 GetFileLength(const QString& path);
 // included) stops the action with a message. When the system cannot tell the free space, the
 // action goes on.
 bool CheckFreeSpace(const QString& path);
+// Message 20005 with the file or folder that found too little room after its text; the warning
+// icon, as CheckFreeSpace shows it.
+QString NotEnoughSpaceText(const QString& path);
+void ShowNotEnoughSpace(const QString& path);
 // The rule alone: false for a known free space below 12,400 bytes, 0 included.
 bool HasRoomToWrite(std::optional<qint64> freeBytes);
 

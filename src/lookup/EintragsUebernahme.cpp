@@ -9,6 +9,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/FieldRoles.h"
 #include "dbase/Table.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/Sentences.h"
@@ -151,7 +152,7 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
     // Room for all entries is asked before the first is stored, not found missing halfway.
     const auto free = disk::FreeBytes(doc.Path());
     if (free && *free > 0 && *free < qint64(entries.size()) * doc.Table()->Table().RecordLength()) {
-        ShowMessageById(text::NotEnoughSpace);
+        ShowNotEnoughSpace(doc.Path());
         return false;
     }
     if (ask && entries.size() > 1 &&

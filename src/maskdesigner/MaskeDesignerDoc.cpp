@@ -146,7 +146,10 @@ bool MaskeDesignerDoc::OnOpenDocument()
         return false;
     MaskFormat format = table->Format();
     auto records = table->Read();
-    if (!records || !table->Close())
+    if (!records)
+        return false;
+    table->ReportIfIncomplete();
+    if (!table->Close())
         return false;
     m_stored = std::move(*records);
     m_original = m_stored;

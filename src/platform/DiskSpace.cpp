@@ -62,10 +62,19 @@ bool StoresLocalFiles(const QByteArray& native)
     return std::find(std::begin(kViews), std::end(kViews), type) == std::end(kViews);
 }
 
+std::optional<qint64> g_freeBytes;
+
 } // namespace
+
+void SetFreeBytes(std::optional<qint64> bytes)
+{
+    g_freeBytes = bytes;
+}
 
 std::optional<qint64> FreeBytes(const QString& path)
 {
+    if (g_freeBytes)
+        return g_freeBytes;
     const QString existing = NearestExisting(path);
     if (existing.isEmpty())
         return std::nullopt;

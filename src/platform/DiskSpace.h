@@ -10,6 +10,8 @@ namespace disk {
 // Free bytes for the user on the file system of the path (or of its nearest existing folder);
 // nothing when the system cannot tell. A full disk gives 0.
 std::optional<qint64> FreeBytes(const QString& path);
+// Test hook: while set, FreeBytes gives this much for every path.
+void SetFreeBytes(std::optional<qint64> bytes);
 
 // True for a path on an NFS or SMB mount, or a UNC-style path ("\\server\share", "//server").
 bool IsNetworkPath(const QString& path);

@@ -10,16 +10,44 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+
+// Less than a page of a document is as good as none.
+constexpr qint64 kRoomForAWrite = 65536;
+
+bool IsNoRoom(int error)
+{
+    return error == ENOSPC || error == EFBIG || error == EDQUOT;
+}
+
+} // namespace
+
+QString SaveFileWriteReason(const QFileDevice& file, int error)
+{
+    const QString reason = file.errorString();
+    if (IsNoRoom(error))
+        return text::NoRoomLeft.Str();
+    for (const int code : {ENOSPC, EFBIG, EDQUOT})
+        if (reason == qt_error_string(code))
+            return text::NoRoomLeft.Str();
+    if (const auto free = disk::FreeBytes(file.fileName()); free && *free < kRoomForAWrite)
+        return text::NoRoomLeft.Str();
+    return reason;
+}
+
 bool CommitSaveFile(QSaveFile& file, QString* reason)
 {
     // QSaveFile's own sync before the rename lets a failure pass: a write the disk refuses only
     // when it stores the data (a network drive, a full disk with delayed allocation) would
     // replace the old file with a cut-off one.
-    const bool synced = file.flush() && (::fsync(file.handle()) == 0 || errno == EINVAL);
+    const bool flushed = file.flush();
+    const bool synced = flushed && (::fsync(file.handle()) == 0 || errno == EINVAL);
     if (!synced) {
+        const int error = errno;
         if (reason)
-            *reason = file.errorString().isEmpty() ? QString::fromLocal8Bit(strerror(errno))
-                                                   : file.errorString();
+            *reason = !flushed          ? SaveFileWriteReason(file, error)
+                      : IsNoRoom(error) ? text::NoRoomLeft.Str()
+                                        : QString::fromLocal8Bit(strerror(error));
         file.cancelWriting();
         file.commit(); // removes the temporary file
         return false;
@@ -48,8 +76,6 @@ QString WriteFailureReason(const QString& path)
         return text::FolderMissing.Str();
     if ((target.exists() && !target.isWritable()) || !folder.isWritable())
         return text::FileAccessDenied.Str();
-    // Less than a page of a document is as good as none.
-    constexpr qint64 kRoomForAWrite = 65536;
     if (const auto free = disk::FreeBytes(path); free && *free < kRoomForAWrite)
         return text::NoRoomLeft.Str();
     if (!target.isFile())
@@ -68,7 +94,5 @@ QString WriteFailureReason(const QString& path)
     const bool refused = step < 0;
     const int error = errno;
     ::close(handle);
-    return refused && (error == ENOSPC || error == EFBIG || error == EDQUOT)
-               ? text::NoRoomLeft.Str()
-               : QString();
+    return refused && IsNoRoom(error) ? text::NoRoomLeft.Str() : QString();
 }

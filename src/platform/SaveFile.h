@@ -11,6 +11,11 @@
 // receives why.
 bool CommitSaveFile(QSaveFile& file, QString* reason = nullptr);
 
+// Why a write to `file` failed, without the path: a disk with no room left (or a file the system
+// lets grow no further) in the program's own words, else Qt's reason. `error` is errno as the
+// failed write left it: a write cut short gives Qt no reason of its own.
+QString SaveFileWriteReason(const QFileDevice& file, int error);
+
 // Why `file` could not be opened for writing, in the user's words and without the path: the
 // caller names the file once itself. A file or folder the user may not write is the program's
 // own "Kein Zugang"; anything else is Qt's reason.

@@ -2,6 +2,7 @@
 
 #include "addressfile/AddressFileName.h"
 #include "addresswindow/FensterDoc.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/DiskSpace.h"
@@ -22,7 +23,7 @@ bool EnoughSpace(const FensterDoc& doc)
 {
     const auto free = disk::FreeBytes(doc.Path());
     if (free && *free > 0 && *free < 12400) {
-        ShowMessageById(text::NotEnoughSpace);
+        ShowNotEnoughSpace(doc.Path());
         return false;
     }
     return true;

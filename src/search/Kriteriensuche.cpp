@@ -5,6 +5,7 @@
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
 #include "platform/DiskSpace.h"
@@ -203,7 +204,7 @@ void EndTriState(FensterDoc& doc)
 bool RunCriteriaSearch(FensterDoc& doc)
 {
     if (const auto free = disk::FreeBytes(doc.Path()); free && *free > 0 && *free < 12400) {
-        ShowMessageById(text::NotEnoughSpace);
+        ShowNotEnoughSpace(doc.Path());
         return false;
     }
     const Verknuepfung joins = Verknuepfung::FromSettings();

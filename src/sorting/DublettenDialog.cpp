@@ -2,6 +2,7 @@
 
 #include "addressfile/checks/FeldPruefung.h"
 #include "addresswindow/FensterDoc.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/DiskSpace.h"
@@ -107,7 +108,7 @@ void DublettenDialog::ApplyDefinition()
     // The index is built anew beside the old one: that takes about the file's size.
     if (const auto free = disk::FreeBytes(m_doc.Path());
         free && *free < QFileInfo(m_doc.Path()).size()) {
-        ShowMessageById(text::NotEnoughSpace);
+        ShowNotEnoughSpace(m_doc.Path());
         return;
     }
     const DefinitionsStored stored = ReplaceDefinitions(m_doc, MaskKind::DuplicateDefinition,

@@ -7,6 +7,8 @@
 #include "backup/Wiederherstellung.h"
 #include "dbase/FaultyFileSystem.h"
 #include "dbase/Table.h"
+#include "foundation/FileHelpers.h"
+#include "platform/DiskSpace.h"
 #include "platform/Settings.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
@@ -251,6 +253,13 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
     EXPECT_TRUE(FolderContents(m_archives.path()) ==
                 (Contents{{QStringLiteral("Kunden.sav"), "older archive"}}));
 
+    // Too little room at the start refuses the backup, naming the archive.
+    disk::SetFreeBytes(0);
+    backup = Backup(Archive());
+    disk::SetFreeBytes(std::nullopt);
+    EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt);
+    EXPECT_EQ(backup.message, NotEnoughSpaceText(Archive()));
+
     for (const auto fault :
          {dbasetest::FaultyFileSystem::Fault::DiskFull, dbasetest::FaultyFileSystem::Fault::Stop}) {
         dbasetest::FaultyFileSystem full(1, fault);
@@ -268,6 +277,12 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
     WiederherstellErgebnis restored = Restore(header, Archive(), nullptr, cancel);
     EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgebrochen);
     EXPECT_EQ(restored.message, text::ActionCancelled.Str());
+    EXPECT_TRUE(FolderContents(m_target.path()) == before);
+    disk::SetFreeBytes(0);
+    restored = Restore(header, Archive());
+    disk::SetFreeBytes(std::nullopt);
+    EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt);
+    EXPECT_EQ(restored.message, NotEnoughSpaceText(m_target.path()));
     EXPECT_TRUE(FolderContents(m_target.path()) == before);
     for (long at = 1; at <= 3; ++at) {
         dbasetest::FaultyFileSystem full(at, dbasetest::FaultyFileSystem::Fault::DiskFull);

@@ -141,6 +141,7 @@ const QStringList& CorrectedWords()
         u"Font-"_qs,
         u"\\bSound\\b"_qs,
         u"Telefon-Ger(ä|\\\\u00e4)t"_qs,
+        u"\\bIn angegebenem\\b"_qs,
         // A file's fault named after a colon: "Ihr" would read as the user's own.
         u"(beschädigt|unvollständig): Ihr"_qs,
     };

@@ -21,7 +21,9 @@
 #include "dbase/Table.h"
 #include "filework/DateiInfo.h"
 #include "filework/DeletedRecords.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/controls/LMagnifierWnd.h"
+#include "platform/DiskSpace.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -31,6 +33,7 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Options.h"
 #include "search/SchnellsucheDialog.h"
 #include "shell/CMainFrame.h"
@@ -96,6 +99,34 @@ TEST_F(AddressWindow, NewRecordIsStoredAndShownAfterARestart)
     EXPECT_EQ(Shown(QStringLiteral("GEBURTSTAG")), u"01.02.1960");
     // The name the other windows call the address by comes from the stored record.
     EXPECT_EQ(Doc().View().GetDisplayName(), u"Zoë Zufall");
+}
+
+// Too little room names the file that found it: the address file for a new record, the mask file
+// (not the successor built beside it) for a saved mask. Once there is room the record is stored.
+TEST_F(AddressWindow, TooLittleRoomNamesTheFileThatFoundIt)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Platzmangel"));
+    disk::SetFreeBytes(0);
+    Messages().ExpectContaining(text::NotEnoughSpace.Str());
+    Trigger(command::SaveRecord);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text, NotEnoughSpaceText(path));
+    EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::New);
+
+    const MaskLoader::Result mask = MaskLoader::Load(path);
+    ASSERT_TRUE(mask.ok);
+    Messages().ExpectContaining(text::NotEnoughSpace.Str());
+    EXPECT_FALSE(WriteMaskTable(path, mask.objects));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text, NotEnoughSpaceText(MaskTable::PathFor(path)));
+    disk::SetFreeBytes(std::nullopt);
+
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Pane(0), text::RecordCreated.Str());
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Platzmangel");
 }
 
 namespace {

@@ -25,6 +25,7 @@
 #include "shell/menus/MenuModel.h"
 #include "sidewindows/documents/DokumentFenster.h"
 #include "support/DesktopLauncher.h"
+#include "support/DiskRoom.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "wordprocessing/dialogs/AbsatzDialog.h"
@@ -639,31 +640,73 @@ TEST_F(Letters, ANewTextStartsAtItsTopUnchangedWithNothingToUndo)
     }
 }
 
-// A letter cut short is reported alike whether it is opened as a letter (Strg+F) or put into
-// another text (Einfügen > Datei...): that it failed, the file, then why.
+// A letter that finds no room left on the disk is reported as every other save reports it: what
+// failed, the file, then why in the program's words; the letter stays unsaved and saves once there
+// is room again.
+TEST_F(Letters, ALetterThatFindsTheDiskFullSaysSoAfterItsFile)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    TextverarbeitungDoc* letter = Letter();
+    ASSERT_TRUE(letter);
+    const QString path = QDir(Folder()).filePath(QStringLiteral("brief1.doc"));
+    {
+        DiskRoom disk(512);
+        Messages().ExpectContaining(text::SaveFailed.Str());
+        EXPECT_FALSE(letter->SaveToFile(path, false));
+        ASSERT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().back().text.toStdString(),
+                  (text::SaveFailed.Str() + u'\n' + QDir::toNativeSeparators(path) +
+                   QStringLiteral("\n\n") + text::NoRoomLeft.Str())
+                      .toStdString());
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(letter->SaveToFile(path, false));
+    EXPECT_GT(QFileInfo(path).size(), 512);
+
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
+// A letter cut short or with a damaged header is reported alike whether it is opened as a letter
+// (Strg+F) or put into another text (Einfügen > Datei...): that it failed, the file once, then why
+// in the program's own words.
 TEST_F(Letters, ADamagedDocumentIsReportedAlikeWhereverItIsOpened)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     QFile whole(WriteSampleLetter(Folder()));
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     const QByteArray bytes = whole.readAll();
-    const QString cut = Folder() + QStringLiteral("/kurz.brf");
-    QFile shortened(cut);
-    ASSERT_TRUE(shortened.open(QIODevice::WriteOnly));
-    ASSERT_GT(shortened.write(bytes.left(bytes.size() / 2)), 0);
-    shortened.close();
+    QByteArray flipped = bytes;
+    for (int i = 0; i < 16; ++i)
+        flipped[i] = char(~flipped[i]);
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {{"kurz.brf", bytes.left(bytes.size() / 2)}, {"flip.brf", flipped}};
+    for (const auto& c : cases) {
+        const QString damaged = Folder() + u'/' + QString::fromLatin1(c.name);
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_GT(file.write(c.bytes), 0);
+        file.close();
 
-    const QString asLetter = BriefAusVorlage(cut, {}).problem;
-    TextDokument inserted;
-    QString why;
-    ASSERT_FALSE(inserted.Load(cut, why));
-    Messages().ExpectContaining(text::DocumentNotLoaded.Str());
-    TextverarbeitungDoc::ReportLoadFailure(cut, why);
-    ASSERT_TRUE(Messages().Done());
-    EXPECT_EQ(Messages().Shown().back().text, asLetter);
-    EXPECT_TRUE(
-        asLetter.startsWith(text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") + cut + u'\n'))
-        << asLetter.toStdString();
+        const QString asLetter = BriefAusVorlage(damaged, {}).problem;
+        TextDokument inserted;
+        QString why;
+        ASSERT_FALSE(inserted.Load(damaged, why));
+        Messages().ExpectContaining(text::DocumentNotLoaded.Str());
+        TextverarbeitungDoc::ReportLoadFailure(damaged, why);
+        ASSERT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().back().text, asLetter);
+        EXPECT_TRUE(asLetter.startsWith(text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") +
+                                        damaged + u'\n'))
+            << asLetter.toStdString();
+        EXPECT_EQ(asLetter.count(damaged), 1) << asLetter.toStdString();
+        EXPECT_FALSE(asLetter.contains(QStringLiteral("Text Control"))) << asLetter.toStdString();
+    }
 }
 
 } // namespace

@@ -764,7 +764,10 @@ TEST_F(RecordWork, SavingARecordAnotherUserDeletedKeepsTheInputAsANewRecord)
     const QString name = TextOf(*other, "NACHNAME");
     ASSERT_TRUE(DeleteAs(*other, first));
 
-    Messages().Expect(text::RecordDeletedMeanwhile);
+    // While the message is up, the status bar says what happened, not what happened before.
+    Messages().Expect(text::RecordDeletedMeanwhile).WhileShown([&] {
+        EXPECT_EQ(Pane(0), text::RecordDeletedMeanwhile.Str());
+    });
     Trigger(command::SaveRecord);
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);

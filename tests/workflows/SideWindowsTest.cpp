@@ -14,6 +14,7 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/mask/MaskLoader.h"
+#include "dbase/Table.h"
 #include "foundation/LLocale.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/controls/launcher/LOutBarCtrl.h"
@@ -514,6 +515,61 @@ TEST_F(SideWindows, AKeywordRunReachesExactlyTheRecordsOfItsRangeAndStampsThem)
     EXPECT_EQ(QString::fromStdString(other->Record().Text(date)),
               QDate::currentDate().toString(u"yyyyMMdd"));
     Q_UNUSED(table);
+}
+
+// A mask cut short says so as the file opens: how many of its records are left, the mask file and
+// what to do. The field whose object it lost stays in reach: the list shows it, and the dialog
+// gives it a field beside the label the mask kept.
+TEST_F(SideWindows, AFieldWhoseObjectAMaskCutShortLostStaysInReach)
+{
+    const QString path = WriteSample(3);
+    const QString maskPath = MaskTable::PathFor(path);
+    std::uint32_t count = 0, lost = 0;
+    qint64 cut = 0;
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(maskPath).toStdString());
+        ASSERT_TRUE(table);
+        dbase::Table& mask = **table;
+        count = mask.RecCount();
+        const auto field = mask.FieldIndex("FELD");
+        ASSERT_TRUE(field);
+        for (std::uint32_t recNo = 1; recNo <= count && !lost; ++recNo)
+            if (!mask.Go(recNo) &&
+                QString::fromStdString(std::string(mask.Record().Bytes(*field))).trimmed() ==
+                    u"SEIT")
+                lost = recNo;
+        ASSERT_GT(lost, 0u);
+        // The file ends within the record of the field's object.
+        cut = QFileInfo(maskPath).size() - 1 - qint64(count - lost + 1) * mask.RecordLength() +
+              mask.RecordLength() / 2;
+    }
+    ASSERT_TRUE(QFile::resize(maskPath, cut));
+    Messages().ExpectContaining(text::TableIncomplete.Str()
+                                    .replace(QStringLiteral("%2"), QString::number(count))
+                                    .replace(QStringLiteral("%1"), QString::number(lost - 1)) +
+                                maskPath + QStringLiteral("\n\n") + text::MaskIncomplete.Str());
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Messages().Done());
+
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    // Listed under the label the mask kept for it.
+    const auto& fields = bar->Fields();
+    EXPECT_TRUE(std::any_of(fields.begin(), fields.end(), [](const NebenadressFeld& field) {
+        return field.column.field == u"SEIT" && field.column.heading == u"Kontakt seit";
+    }));
+    NebenadresseDialog dialog(bar->Table(), bar->Fields(), bar->ColumnCount(), path,
+                              Doc().CurrentNumber(), 0, Doc().ProtectionUnlocked(), nullptr);
+    QWidget* since = dialog.Control(QStringLiteral("SEIT"));
+    ASSERT_TRUE(since);
+    EXPECT_TRUE(since->isVisibleTo(&dialog));
+    const QRect place(since->mapTo(&dialog, QPoint()), since->size());
+    EXPECT_TRUE(dialog.rect().contains(place));
+    // It stands on the row of the label that names it, beside the fields above it.
+    const QWidget* name = dialog.Control(QStringLiteral("NAME"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(place.left(), name->mapTo(&dialog, QPoint()).x());
+    EXPECT_GT(place.top(), name->mapTo(&dialog, QPoint()).y() + 60);
 }
 
 TEST_F(SideWindows, ASecondaryAddressIsEnteredNumberedAndCopiedToAnotherRecord)

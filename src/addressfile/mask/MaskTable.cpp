@@ -91,6 +91,16 @@ std::optional<std::vector<MaskObject>> MaskTable::Read()
     return objects;
 }
 
+bool MaskTable::ReportIfIncomplete()
+{
+    const QString lost = IncompleteTableText(*m_table, m_path);
+    if (lost.isEmpty())
+        return false;
+    ShowMessageText(lost + QStringLiteral("\n\n") + text::MaskIncomplete.Str(), Buttons::Ok,
+                    Icon::Error);
+    return true;
+}
+
 bool MaskTable::Close()
 {
     return CloseTable(m_table);
@@ -135,6 +145,9 @@ namespace {
 // Builds the table beside the one at the path and renames it over it once complete.
 bool ReplaceMaskTableAt(const QString& maskPath, const std::vector<MaskObject>& objects)
 {
+    // The message names the mask file, not the successor built beside it.
+    if (!CheckFreeSpace(maskPath))
+        return false;
     dbase::FileSetReplacement replacement;
     const QString successor = QString::fromStdString(replacement.Add(NativePath(maskPath)));
     if (!WriteMaskTableAt(successor, objects))

@@ -48,6 +48,10 @@ public:
     // read.
     std::optional<std::vector<MaskObject>> Read();
 
+    // Tells the user, with the path, how many of its records the mask table lost at its end and
+    // what to do (error icon). False, and nothing said, when it holds them all.
+    bool ReportIfIncomplete();
+
     // Writes pending changes and closes the table; 20119 when that fails.
     bool Close();
 

@@ -64,7 +64,7 @@ bool RoomToRebuild(const QString& path)
 {
     const std::optional<qint64> free = disk::FreeBytes(path);
     if (free && *free < 4 * GetFileLength(path)) {
-        ShowMessageById(text::NotEnoughSpace);
+        ShowNotEnoughSpace(path);
         return false;
     }
     return true;

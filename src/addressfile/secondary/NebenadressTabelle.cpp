@@ -25,6 +25,8 @@ namespace {
 
 constexpr int MaxUserFields = 100;
 constexpr int CheckBoxColumnWidth = 35;
+// The mask pixels a column takes whose field no object describes.
+constexpr int LostFieldColumnWidth = 100;
 
 std::string Key(unsigned number)
 {
@@ -51,6 +53,23 @@ bool HasSecondaryDialog(const std::vector<MaskObject>& mask)
     return std::any_of(mask.begin(), mask.end(), [](const MaskObject& object) {
         return object.kind == MaskKind::Card && object.InSecondaryDialog();
     });
+}
+
+std::vector<const MaskObject*> LabelsWithoutField(const std::vector<MaskObject>& mask)
+{
+    const std::vector<const MaskObject*> fields = SecondaryFields(mask);
+    std::vector<const MaskObject*> lonely;
+    for (const MaskObject& label : mask) {
+        if (!label.InSecondaryDialog() || label.kind != MaskKind::Label)
+            continue;
+        const int middle = label.rect.center().y();
+        if (std::none_of(fields.begin(), fields.end(), [&](const MaskObject* field) {
+                return field->rect.top() <= middle && middle <= field->rect.bottom() &&
+                       field->rect.left() > label.rect.left();
+            }))
+            lonely.push_back(&label);
+    }
+    return lonely;
 }
 
 NebenadressBeschreibung DescribeSecondaryAddresses(const std::vector<MaskObject>& mask)
@@ -214,6 +233,32 @@ NebenadressTabelle::Check(const std::vector<MaskObject>& mask)
     if (!fits) {
         ShowMessageById(text::SecondaryDescriptionChanged, Buttons::Ok, Icon::Error);
         return std::nullopt;
+    }
+    // A field of the table that no object of the mask names any more (its object was lost with a
+    // mask cut short) is listed after the others, so that what it holds stays in reach: under the
+    // label the mask kept for it, else under its own name.
+    const std::vector<const MaskObject*> lonely = LabelsWithoutField(mask);
+    std::size_t nextLonely = 0;
+    QStringList named;
+    for (const MaskObject& object : mask)
+        if (object.InSecondaryDialog() && !object.field.trimmed().isEmpty())
+            named << object.field.trimmed().toUpper();
+    for (const dbase::Field& field : m_table->Fields()) {
+        const QString name = QString::fromStdString(field.name).trimmed().toUpper();
+        if (name == u"NUMER" || name == u"A_NUMER" || field.type == dbase::FieldType::Memo ||
+            named.contains(name))
+            continue;
+        named << name;
+        QString heading;
+        if (nextLonely < lonely.size()) {
+            heading = lonely[nextLonely++]->text.trimmed();
+            if (heading.endsWith(u':'))
+                heading.chop(1);
+        }
+        if (heading.isEmpty())
+            heading = FieldNameToDisplayName(name);
+        description.columns.push_back(
+            {.field = name, .heading = heading, .width = LostFieldColumnWidth});
     }
     return description;
 }

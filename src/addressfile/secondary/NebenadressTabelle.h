@@ -45,6 +45,9 @@ inline constexpr QSize SecondaryDialogChrome{6, 25};
 
 // True when the mask holds a secondary-address dialog (a card of GRUPPE 9).
 bool HasSecondaryDialog(const std::vector<MaskObject>& mask);
+// The labels of the secondary-address dialog beside which no field stands, in mask order: where
+// the fields stood whose objects a mask cut short lost.
+std::vector<const MaskObject*> LabelsWithoutField(const std::vector<MaskObject>& mask);
 // The description from the mask, without looking at the table.
 NebenadressBeschreibung DescribeSecondaryAddresses(const std::vector<MaskObject>& mask);
 // The fields of the table the mask describes: its user fields (each name once, at most 100),

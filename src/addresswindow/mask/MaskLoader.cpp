@@ -47,6 +47,7 @@ Result Load(const QString& addressFile)
     std::optional<std::vector<MaskObject>> objects = table->Read();
     if (!objects)
         return result;
+    table->ReportIfIncomplete();
     table.reset();
     result.objects = std::move(*objects);
 

@@ -123,6 +123,11 @@ inline constexpr Text FileNameTaken{
 inline constexpr Text MaskOldOrDamaged{
     20236, u"Die Maskendatei hat altes Format oder ist beschädigt! Bitte legen Sie die neue "
            u"Datei an und importieren Sie die Datensätze."};
+// A mask table cut short, after what it lost and its path: what the window shows and what to do.
+inline constexpr Text MaskIncomplete{
+    0, u"Die Maske zeigt nur die erhaltenen Objekte. Bitte stellen Sie die Maskendatei aus einer "
+       u"Datensicherung wieder her oder legen Sie die neue Datei an und importieren Sie die "
+       u"Datensätze."};
 inline constexpr Text NewMaskBuildFailed{
     20237, u"Fehler während des Aufbaus der neuen Datei! Die Änderungen im Maskenaufbau werden "
            u"nicht berücksichtigt."};

@@ -45,7 +45,7 @@ inline constexpr Text WrongFile{20329, u"Falsche Datei! Die Datei kann nicht bea
 inline constexpr Text NoRestoreFolder{
     20334, u"Wiederherstellungs-Verzeichnis nicht angegeben! Bitte korrigieren."};
 inline constexpr Text ReplaceExistingVersion{
-    20335, u"In angegebenem Verzeichnis existiert bereits eine Version der Tolvarin-Datei! Soll "
+    20335, u"Im angegebenen Verzeichnis existiert bereits eine Version der Tolvarin-Datei! Soll "
            u"die Datei ersetzt werden?"};
 inline constexpr Text UnsafeNameInArchive{20873,
                                           u"Das Archiv nennt einen unzulässigen Dateinamen:\n"};

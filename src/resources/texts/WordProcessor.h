@@ -14,6 +14,10 @@ inline constexpr Text StatusColumn{12388, u"Spalte: "};
 inline constexpr Text StatusHeaderFooter{12390, u"Kopf-/Fußzeile"};
 inline constexpr Text DocumentNotLoaded{11055,
                                         u"Das angegebene Dokument konnte nicht geladen werden."};
+// Why a document is not loaded; the message names the file before them.
+inline constexpr Text DocumentCannotBeOpened{0, u"Die Datei kann nicht geöffnet werden: %1"};
+inline constexpr Text DocumentCannotBeRead{0, u"Die Datei kann nicht gelesen werden: %1"};
+inline constexpr Text DocumentTooLarge{0, u"Die Datei ist zu groß."};
 // Why a document that ends before its last closing brace is not loaded.
 inline constexpr Text RtfIncomplete{0, u"Das Dokument ist unvollständig: Sein Ende fehlt."};
 // Why a letter or template of no bytes at all (a copy or save that never got going) is not

@@ -3,6 +3,7 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/memo/EintragsListe.h"
 #include "dbase/FileSetReplacement.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/Separators.h"
 #include "platform/DiskSpace.h"
@@ -75,7 +76,7 @@ bool WriteTextTable(const QString& path, const char* field, int length, const QS
 {
     if (const auto free = disk::FreeBytes(path);
         free && *free < qint64(rows.size() + 1) * qint64(length + 1) + 12400) {
-        ShowMessageById(text::NotEnoughSpace);
+        ShowNotEnoughSpace(path);
         return false;
     }
     dbase::FileSetReplacement replacement;

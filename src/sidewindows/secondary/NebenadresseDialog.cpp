@@ -151,6 +151,7 @@ bool NebenadresseDialog::Build(const std::vector<MaskObject>& mask, int columns,
             break;
         }
     }
+    AddFieldsWithoutObjects(mask, position, size, unlocked);
     const QSize client = (size - SecondaryDialogChrome).expandedTo(QSize(120, 60));
     setFixedSize(client);
     // A mask that names no buttons gets them at the bottom right.
@@ -174,6 +175,67 @@ bool NebenadresseDialog::Build(const std::vector<MaskObject>& mask, int columns,
             return false;
     }
     return true;
+}
+
+void NebenadresseDialog::AddFieldsWithoutObjects(const std::vector<MaskObject>& mask, int position,
+                                                 QSize& size, bool unlocked)
+{
+    // A field whose object the mask lost (the side window lists it after the others) is placed
+    // beside a label the mask left without a field, else below everything with its name as label.
+    std::vector<QRect> fields;
+    std::vector<const MaskObject*> labels;
+    int bottom = SecondaryDialogOrigin.y();
+    for (const MaskObject& object : mask) {
+        if (!object.InSecondaryDialog() || object.kind == MaskKind::Card)
+            continue;
+        bottom = std::max(bottom, object.rect.bottom());
+        if (IsDialogField(object))
+            fields.push_back(object.rect);
+        else if (object.kind == MaskKind::Label)
+            labels.push_back(&object);
+    }
+    std::vector<QRect> lonely;
+    for (const MaskObject* label : LabelsWithoutField(mask))
+        lonely.push_back(label->rect);
+    const int left = fields.empty() ? 120 : fields.front().left();
+    const int labelLeft = labels.empty() ? 24 : labels.front()->rect.left();
+    std::size_t nextLonely = 0;
+    for (const NebenadressFeld& field : m_fields) {
+        if (field.position < position)
+            continue;
+        const dbase::Field& definition = m_table.Table().Fields()[size_t(field.index)];
+        MaskObject object;
+        object.kind = MaskKind::Edit;
+        object.roleSet = 9;
+        object.field = field.column.field;
+        object.text = field.column.heading;
+        object.length = definition.length;
+        object.type = definition.type == dbase::FieldType::Date        ? 2
+                      : definition.type == dbase::FieldType::Logical   ? 3
+                      : definition.type == dbase::FieldType::Character ? 0
+                                                                       : 1;
+        object.decimals = object.type == 1 ? definition.decimals : 0;
+        object.frame = QStringLiteral("1");
+        const int width = std::clamp(definition.length * 9 + 10, 60, 270);
+        if (nextLonely < lonely.size()) {
+            const QRect label = lonely[nextLonely++];
+            object.rect = QRect(left, label.top() - 3, width, 22);
+        } else {
+            MaskObject caption;
+            caption.kind = MaskKind::Label;
+            caption.roleSet = 9;
+            caption.text = field.column.heading + u':';
+            caption.rect =
+                DialogRect(QRect(labelLeft, bottom + 11, std::max(left - labelLeft - 4, 40), 18));
+            m_elements.emplace_back(caption);
+            m_elementHidden.push_back(false);
+            object.rect = QRect(left, bottom + 8, width, 22);
+            bottom = object.rect.bottom();
+        }
+        AddEntry(object, position++, unlocked);
+    }
+    size.setHeight(std::max(size.height(), bottom + 12 - SecondaryDialogOrigin.y() +
+                                               SecondaryDialogChrome.height()));
 }
 
 void NebenadresseDialog::WidenButtons()

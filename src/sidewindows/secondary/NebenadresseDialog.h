@@ -74,6 +74,9 @@ private:
 
     bool Build(const std::vector<MaskObject>& mask, int columns, bool unlocked);
     void AddEntry(const MaskObject& object, int position, bool unlocked);
+    // Fields of the list from `position` on, which no object of the mask describes any more.
+    void AddFieldsWithoutObjects(const std::vector<MaskObject>& mask, int position, QSize& size,
+                                 bool unlocked);
     void PlaceButton(QPushButton* button, const MaskObject& object);
     // Moves the dialog, as little as it takes, into the free area of the screen it stands on.
     void KeepInsideScreen();

@@ -9,6 +9,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <cerrno>
+
 namespace {
 
 constexpr std::array<KopfFussArt, 4> kArten{KopfFussArt::Kopf, KopfFussArt::ErsteKopf,
@@ -309,7 +311,7 @@ bool TextDokument::Save(const QString& path, int format, QString& fehler) const
         return false;
     }
     if (file.write(bytes) != bytes.size()) {
-        fehler = file.errorString();
+        fehler = SaveFileWriteReason(file, errno);
         return false;
     }
     if (!CommitSaveFile(file, &fehler))

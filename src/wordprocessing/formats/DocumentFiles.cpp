@@ -142,8 +142,7 @@ bool ReadAs(const QByteArray& bytes, FileFormat format, QTextDocument& body, Tex
     case FileFormat::Unreadable:
         break;
     }
-    return Fail(problem, QStringLiteral("Die Aufgabe konnte vom Text Control nicht ausgeführt "
-                                        "werden.\nUnbekannter Dateityp."));
+    return Fail(problem, text::UnknownFileType.Str());
 }
 
 } // namespace
@@ -165,14 +164,12 @@ bool Load(const QString& path, FileFormat format, QTextDocument& body, TextSeite
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(problem, QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2")
-                                 .arg(path, file.errorString()));
+        return Fail(problem, text::DocumentCannotBeOpened.Str().arg(file.errorString()));
     if (file.size() > LargestDocument)
-        return Fail(problem, QStringLiteral("Die Datei %1 ist zu groß.").arg(path));
+        return Fail(problem, text::DocumentTooLarge.Str());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return Fail(problem, QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
-                                 .arg(path, file.errorString()));
+        return Fail(problem, text::DocumentCannotBeRead.Str().arg(file.errorString()));
     file.close();
 
     return Read(bytes, format, body, page, problem);

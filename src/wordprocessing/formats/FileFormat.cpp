@@ -1,5 +1,6 @@
 #include "wordprocessing/formats/FileFormat.h"
 
+#include "resources/texts/WordProcessor.h"
 #include "wordprocessing/formats/PageSettingsHeader.h"
 
 #include <QFile>
@@ -8,17 +9,10 @@
 
 namespace {
 
-QString UnknownType(const QString& path)
-{
-    return QStringLiteral("Die Aufgabe konnte vom Text Control nicht ausgeführt werden.\n"
-                          "Unbekannter Dateityp.\n\n%1")
-        .arg(path);
-}
-
+// The problems leave out the path: the message that reports one names the file itself.
 QString CannotOpen(const QFile& file)
 {
-    return QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2")
-        .arg(file.fileName(), file.errorString());
+    return text::DocumentCannotBeOpened.Str().arg(file.errorString());
 }
 
 bool HasHtmlTag(const QString& lowered)
@@ -81,7 +75,7 @@ FormatCheck DetectFormat(const QString& path, const QByteArray& file, qint64 off
     qint64 length = file.size();
     if (offset != 0) {
         if (length <= offset)
-            return {FileFormat::Unreadable, UnknownType(path)};
+            return {FileFormat::Unreadable, text::UnknownFileType.Str()};
         length -= offset;
     }
     FileFormat guess = FormatForExtension(path);
@@ -131,7 +125,7 @@ FormatCheck DetectFormat(const QString& path, const QByteArray& file, qint64 off
         result = LookAtText(QString::fromLatin1(bytes.left(end < 0 ? n : end)), result);
     }
     if (result == FileFormat::Unknown)
-        return {result, UnknownType(path)};
+        return {result, text::UnknownFileType.Str()};
     return {result, {}};
 }
 
@@ -145,14 +139,14 @@ FormatCheck CheckFormat(const QString& path, const QByteArray& bytes)
         const FormatCheck body = DetectFormat(path, bytes, *headerLength);
         if (body.format == FileFormat::Brief)
             return body;
-        return {FileFormat::Unknown, UnknownType(path)};
+        return {FileFormat::Unknown, text::UnknownFileType.Str()};
     }
     FormatCheck check = DetectFormat(path, bytes, 0);
     if (check.format == FileFormat::Brief)
-        return {FileFormat::Unknown, UnknownType(path)};
+        return {FileFormat::Unknown, text::UnknownFileType.Str()};
     if ((check.format == FileFormat::Unknown || check.format == FileFormat::Unreadable) &&
         check.problem.isEmpty())
-        check.problem = UnknownType(path);
+        check.problem = text::UnknownFileType.Str();
     return check;
 }
 
@@ -168,7 +162,6 @@ FormatCheck CheckFileFormat(const QString& path)
     else
         bytes += file.read(8000 - 12);
     if (file.error() != QFileDevice::NoError)
-        return {FileFormat::Unreadable, QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
-                                            .arg(path, file.errorString())};
+        return {FileFormat::Unreadable, text::DocumentCannotBeRead.Str().arg(file.errorString())};
     return CheckFormat(path, bytes);
 }

@@ -206,9 +206,12 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* sa
     }
     QString fehler;
     if (!m_text.Save(path, format, fehler)) {
-        const QString reason = fehler.isEmpty() ? text::UnknownFileType.Str() : fehler;
-        ShowMessageText(text::SaveFailed.Str() + QStringLiteral("\n\n") + reason +
-                            QStringLiteral("\n\n") + path,
+        // As every other save names its failure: what failed, the file, then why, as a sentence.
+        QString reason = fehler.isEmpty() ? text::UnknownFileType.Str() : fehler;
+        if (!reason.endsWith(u'.') && !reason.endsWith(u'!'))
+            reason += u'.';
+        ShowMessageText(text::SaveFailed.Str() + u'\n' + QDir::toNativeSeparators(path) +
+                            QStringLiteral("\n\n") + reason,
                         Buttons::Ok, Icon::Error);
         return false;
     }
