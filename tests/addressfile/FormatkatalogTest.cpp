@@ -306,7 +306,9 @@ TEST_F(FormatkatalogTest, AFormatSavedAfterTheCatalogueWasReplacedGoesIntoTheNew
     }
     ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()),
               0);
-    const Format loaded{u"Gesichert"_qs, 1, {}};
+    // The designer loaded the format from the catalogue now in place, as a designer opened after
+    // the restore would.
+    const Format loaded{u"Gesichert"_qs, 1, {Entry({"70"})}};
     ASSERT_NE(designer->Save(loaded, u"Gesichert"_qs, {Entry({"70"}), Entry({"70"})}, AddressFile())
                   .recNo,
               0u);
