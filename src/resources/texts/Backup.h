@@ -63,10 +63,16 @@ inline constexpr Text StatusCompress{10009, u" Komprimieren"};
 inline constexpr Text ReorganiseFailed{20144, u"Fehler beim Reorganisieren der Datei!"};
 inline constexpr Text MemoPackFailed{20145, u"Fehler beim Packen der Memodatei!"};
 inline constexpr Text FileReorganised{20321, u"Datei wurde reorganisiert."};
-// Follows FileReorganised when a file cut short held part of a record; its address number.
+// Follows FileReorganised when a file cut short held part of a record: its number in that file,
+// then (PartOfANamedRecordKept) the name it has by what survived.
 inline constexpr Text PartOfARecordKept{
     0, u"Vom Datensatz Nr. %1 war nur ein Teil in der Datei: Er ist mit den vollständig "
        u"erhaltenen Feldern geblieben, die übrigen Felder sind leer."};
+inline constexpr Text PartOfANamedRecordKept{
+    0, u"Vom Datensatz Nr. %1 („%2“) war nur ein Teil in der Datei: Er ist mit den vollständig "
+       u"erhaltenen Feldern geblieben, die übrigen Felder sind leer."};
+// Follows either when its address number was lost with the rest.
+inline constexpr Text PartGotANumber{0, u" Er hat die neue Adressnummer %1 erhalten."};
 // Follow FileReorganised when the secondary-address table held part of a record: its own number,
 // then the number of the address it belongs to.
 inline constexpr Text PartOfASecondaryAddressKept{
