@@ -183,7 +183,8 @@ inline constexpr Text DamagedProfile{
     u"Fehlerhafter Eintrag in den Einstellungen! Es wird die Standardeinstellung vorbelegt."};
 inline constexpr Text NameTooLong{20512, u"Dateiname zu lang. Soll er gekürzt werden?"};
 inline constexpr Text SourceValueUnclosed{
-    0, u"Die Datei ist unvollständig: Der letzte Wert endet ohne das Text-Begrenzungszeichen.\n"};
+    0, u"Die Datei ist unvollständig: Der letzte Wert endet ohne das Text-Begrenzungszeichen. "
+       u"Der Datensatz, zu dem er gehört, wurde nicht importiert.\n"};
 inline constexpr Text NoRightToExport{
     20499, u"Benutzer ist nicht berechtigt die Daten zu kopieren, exportieren oder senden! Die "
            u"Aktion wird abgebrochen."};
