@@ -182,6 +182,21 @@ inline constexpr Text DamagedProfile{
     20377,
     u"Fehlerhafter Eintrag in den Einstellungen! Es wird die Standardeinstellung vorbelegt."};
 inline constexpr Text NameTooLong{20512, u"Dateiname zu lang. Soll er gekürzt werden?"};
+// A table the dBASE import cannot read; the path follows. %1 the version byte as "0x30".
+inline constexpr Text DbaseVersionUnknown{
+    0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Ihr Kennbyte %1 bezeichnet "
+       u"keine dBASE-Version, die der Import lesen kann.\n"};
+// %1 the version byte, %2 the format that reads it.
+inline constexpr Text DbaseIsFoxPro{
+    0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Sie ist eine FoxPro-Tabelle "
+       u"(Kennbyte %1). Bitte importieren Sie sie im Format „%2“.\n"};
+// %1 the field and its type as "„BETRAG“ (Typ B)", several joined by commas.
+inline constexpr Text DbaseFieldTypeUnknown{
+    0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Das Feld %1 hat einen "
+       u"Feldtyp, den dBASE nicht kennt.\n"};
+inline constexpr Text DbaseFieldTypesUnknown{
+    0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Die Felder %1 haben "
+       u"Feldtypen, die dBASE nicht kennt.\n"};
 inline constexpr Text SourceValueUnclosed{
     0, u"Die Datei ist unvollständig: Der letzte Wert endet ohne das Text-Begrenzungszeichen. "
        u"Der Datensatz, zu dem er gehört, wurde nicht importiert.\n"};
