@@ -243,7 +243,16 @@ inline constexpr Text DuplicatesSkipped{20191, u" %d Dubletten wurden ignoriert.
 inline constexpr Text ValuesAltered{
     0, u" %d Werte wurden angepasst: Zeichen ohne Entsprechung im Windows-Zeichensatz wurden "
        u"durch das nächstliegende ersetzt oder Werte, die das Feld nicht aufnehmen kann, leer "
-       u"gelassen."};
+       u"gelassen. Zuerst: "};
+inline constexpr Text OneValueAltered{0, u"Ein Wert wurde angepasst: "};
+// The first value adjusted: %F its source field, %R its record's place among those read, %N the
+// record's name in brackets (or nothing), %V the value as the source held it.
+inline constexpr Text FirstValueLeftEmpty{
+    0, u"Der Wert „%V“ im Feld „%F“ des Datensatzes %R der Datei%N passt nicht in sein Feld und "
+       u"wurde leer gelassen."};
+inline constexpr Text FirstValueNearest{
+    0, u"Im Feld „%F“ des Datensatzes %R der Datei%N wurden Zeichen ohne Entsprechung im "
+       u"Windows-Zeichensatz durch die nächstliegenden ersetzt."};
 inline constexpr Text ImportIndexNoRoom{
     0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei. Die importierten "
        u"Datensätze sind gespeichert; der Index wird vervollständigt, sobald wieder Platz ist."};
