@@ -42,6 +42,27 @@ inline constexpr Text RestoreOpenTitle{12432, u"Wiederherstellen..."};
 inline constexpr Text SetRestoreFolder{12502, u"Verzeichnis festlegen"};
 inline constexpr Text UserEntries{0, u"Benutzer-Eingaben"};
 inline constexpr Text WrongFile{20329, u"Falsche Datei! Die Datei kann nicht bearbeitet werden."};
+// Why an archive is refused: each follows WrongFile on a line of its own, the archive's path
+// follows it.
+inline constexpr Text ArchiveEndsInsideEntry{
+    0, u"Die Sicherung ist unvollständig: Sie endet mitten in ihrem %1. Eintrag, und die Liste "
+       u"der gesicherten Dateien an ihrem Ende fehlt.\n"};
+inline constexpr Text ArchiveListUnreadable{
+    0, u"Die Sicherung ist beschädigt: Die Liste der gesicherten Dateien an ihrem Ende lässt "
+       u"sich nicht entpacken.\n"};
+inline constexpr Text ArchiveIsNoBackup{
+    0, u"Die Datei ist keine Sicherung, oder die Liste der gesicherten Dateien an ihrem Ende ist "
+       u"beschädigt.\n"};
+inline constexpr Text ArchiveLengthsDisagree{
+    0, u"Die Sicherung ist beschädigt: Die Längen ihrer Einträge passen nicht zur Liste der "
+       u"gesicherten Dateien.\n"};
+inline constexpr Text ArchiveChangedMeanwhile{
+    0, u"Die Sicherung wurde geändert, nachdem ihre Liste der gesicherten Dateien gelesen "
+       u"wurde.\n"};
+// %1 the name of the saved file.
+inline constexpr Text ArchiveEntryUnreadable{
+    0, u"Die Sicherung ist beschädigt: Die gesicherte Datei „%1“ lässt sich nicht entpacken. Im "
+       u"Zielverzeichnis wurde nichts verändert.\n"};
 inline constexpr Text NoRestoreFolder{
     20334, u"Wiederherstellungs-Verzeichnis nicht angegeben! Bitte korrigieren."};
 inline constexpr Text ReplaceExistingVersion{
