@@ -30,8 +30,8 @@ bool StatesMemo(const QString& path)
     return header && header->HasMemo();
 }
 
-// Why the dBASE import cannot read the table, from its header's version byte and field types;
-// empty when it can, or when the header is no table at all (the engine tells that).
+// Why the dBASE import cannot read the table, from its header's length, version byte and field
+// types; empty when it can (the engine then tells what damage it finds).
 QString UnreadableBecause(const QString& path)
 {
     QFile file(path);
@@ -39,7 +39,7 @@ QString UnreadableBecause(const QString& path)
         return {};
     const QByteArray bytes = file.read(0x10000);
     if (bytes.size() < 33)
-        return {};
+        return text::EmptyDbfFile.Str() + u'\n';
     const auto versionByte = std::uint8_t(bytes[0]);
     const QString shown =
         QStringLiteral("0x") + QString::number(versionByte, 16).rightJustified(2, u'0').toUpper();
@@ -55,9 +55,9 @@ QString UnreadableBecause(const QString& path)
         const char type = bytes[at + 11];
         if (QByteArrayView("CNFDLM").contains(type))
             continue;
-        // A descriptor that names no type of any dBASE program is damage, told as such.
+        // A descriptor that names no type of any dBASE program: no table at all.
         if (!std::isalnum(static_cast<unsigned char>(type)))
-            return {};
+            return text::EmptyDbfFile.Str() + u'\n';
         const QByteArray name = bytes.mid(at, 11);
         const qsizetype end = name.indexOf('\0');
         unknown << QStringLiteral("„%1“ (Typ %2)")

@@ -182,6 +182,18 @@ TEST_F(DbaseExchange, ADamagedSourceSaysWhatIsMissing)
     withHeader(0, char(0x04), text::DbaseVersionUnknown.Str().arg(u"0x04"_qs));
     withHeader(32 + 11, 'B', text::DbaseFieldTypeUnknown.Str().arg(u"„NAME“ (Typ B)"_qs));
 
+    // An empty file, or one too short for a header, is no table.
+    const QString empty = PathOf(QStringLiteral("leer.dbf"));
+    {
+        QFile file(empty);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\x03\x7e");
+    }
+    messages.ExpectContaining(text::EmptyDbfFile.Str() + u'\n' + empty);
+    DbaseReader none(false);
+    EXPECT_FALSE(none.Open(empty));
+    EXPECT_TRUE(messages.Done());
+
     // Without its memo file the source is refused with the memo file's name.
     QFile::remove(memo);
     messages.ExpectContaining(text::FileDoesNotExistColon.Str() + memo);
