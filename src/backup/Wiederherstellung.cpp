@@ -51,13 +51,19 @@ OpenArchive OpenChecked(const QString& archive, dbase::FileSystem& fs)
     auto file = fs.Open(NativePath(archive), dbase::OpenMode::Read);
     if (!file)
         return {nullptr, text::FileCannotBeOpened + archive};
+    // A file that does not begin as an archive does is no archive cut short when its walk
+    // fails.
+    char magic[8] = {};
+    const auto read = (*file)->ReadAt(0, magic, sizeof magic);
+    const bool archiveMagic = read && DetectArchiveKind(std::string_view(magic, *read)) >= 0;
     std::size_t endsIn = 0;
     auto reader = ArchiveReader::Open(std::move(*file), kMaxEntries, &endsIn);
     if (!reader) {
         if (reader.GetError().kind != dbase::ErrorKind::Damaged)
             return {nullptr, text::FileCannotBeOpened + archive};
-        return {nullptr, Refused(endsIn == 0 ? text::ArchiveIsNoBackup.Str()
-                                             : text::ArchiveEndsInsideEntry.Str().arg(endsIn),
+        return {nullptr, Refused(endsIn == 0 || !archiveMagic
+                                     ? text::ArchiveIsNoBackup.Str()
+                                     : text::ArchiveEndsInsideEntry.Str().arg(endsIn),
                                  archive)};
     }
     if ((*reader)->Entries().empty())

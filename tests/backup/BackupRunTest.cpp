@@ -223,6 +223,8 @@ TEST_F(BackupRun, DamagedArchivesGiveAnErrorAndChangeNothing)
     };
     const Mutation mutations[] = {
         {"cut inside the magic", good.left(5), refused(text::ArchiveIsNoBackup)},
+        {"no archive at all", QByteArray("Name;Ort\nMeier;Bonn\n").repeated(40),
+         refused(text::ArchiveIsNoBackup)},
         {"cut inside the first entry header", good.left(12), refused(cutIn.arg(1))},
         {"cut inside the first entry", good.left(first + 20), refused(cutIn.arg(1))},
         {"cut inside the header block", good.left(good.size() - 3), refused(cutIn.arg(n))},
