@@ -103,8 +103,14 @@ ArchiveReader::ArchiveReader(std::unique_ptr<dbase::File> file, int kind,
 ArchiveReader::~ArchiveReader() = default;
 
 dbase::Result<std::unique_ptr<ArchiveReader>> ArchiveReader::Open(std::unique_ptr<dbase::File> file,
-                                                                  std::size_t maxEntries)
+                                                                  std::size_t maxEntries,
+                                                                  std::size_t* endsInEntry)
 {
+    const auto endsInside = [&](std::size_t entry, const char* detail) {
+        if (endsInEntry)
+            *endsInEntry = entry;
+        return Damaged(*file, detail);
+    };
     auto size = file->Size();
     if (!size)
         return size.GetError();
@@ -121,15 +127,15 @@ dbase::Result<std::unique_ptr<ArchiveReader>> ArchiveReader::Open(std::unique_pt
         if (entries.size() == maxEntries)
             return Damaged(*file, "too many entries");
         if (*size - pos < std::uint64_t(archive::kEntryHeaderLength))
-            return Damaged(*file, "archive ends inside an entry header");
+            return endsInside(entries.size() + 1, "archive ends inside an entry header");
         read = file->ReadAt(pos, head, archive::kEntryHeaderLength);
         if (!read)
             return read.GetError();
         if (*read != std::size_t(archive::kEntryHeaderLength))
-            return Damaged(*file, "archive ends inside an entry header");
+            return endsInside(entries.size() + 1, "archive ends inside an entry header");
         Entry entry{pos + archive::kEntryHeaderLength, ReadLength(head), ReadLength(head + 4)};
         if (entry.stored > *size - entry.offset)
-            return Damaged(*file, "stored length beyond the end of the archive");
+            return endsInside(entries.size() + 1, "stored length beyond the end of the archive");
         entries.push_back(entry);
         pos = entry.offset + entry.stored;
     }

@@ -27,9 +27,11 @@ public:
     // Receives the decoded bytes piece by piece; an error stops the decoding and is returned.
     using Sink = std::function<dbase::Error(std::string_view)>;
 
-    // Walks the archive; more than maxEntries entries count as damage.
+    // Walks the archive; more than maxEntries entries count as damage. An archive that ends
+    // inside an entry gives Damaged with the entry's number, counted from 1, in endsInEntry.
     static dbase::Result<std::unique_ptr<ArchiveReader>> Open(std::unique_ptr<dbase::File> file,
-                                                              std::size_t maxEntries = 64);
+                                                              std::size_t maxEntries = 64,
+                                                              std::size_t* endsInEntry = nullptr);
     ~ArchiveReader();
 
     // The index of the magic found (0-2), -1 for none: such a file is read all the same.

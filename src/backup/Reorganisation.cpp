@@ -3,6 +3,7 @@
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
+#include "addresswindow/fields/RollenText.h"
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
 #include "platform/Paths.h"
@@ -28,16 +29,17 @@ QString PackFailure(const dbase::Error& error, const Text& otherwise)
 }
 
 // The record made whole from a part keeps its address number when that was in the part;
-// otherwise it takes the one given. number is the one it has afterwards.
+// otherwise it takes the one given. number is the one it has afterwards, or 0 when it kept its
+// own.
 dbase::Error GiveANumber(dbase::Table& table, std::uint32_t recNo, int given, int& number)
 {
+    number = 0;
     const auto field = table.FieldIndex(SystemFields::kNumber);
     if (!field)
         return {};
     if (dbase::Error error = table.Go(recNo))
         return error;
-    number = QString::fromStdString(table.Record().Text(*field)).trimmed().toInt();
-    if (number > 0 || given <= 0)
+    if (QString::fromStdString(table.Record().Text(*field)).trimmed().toInt() > 0 || given <= 0)
         return {};
     number = given;
     if (dbase::Error error = table.Record().SetText(
@@ -114,7 +116,8 @@ dbase::Error KeepSecondaryPart(dbase::Table& addresses, dbase::Table& secondary,
 } // namespace
 
 ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondary,
-                                       int numberForAPart, dbase::FileSystem* fileSystem)
+                                       int numberForAPart, dbase::FileSystem* fileSystem,
+                                       const std::vector<MaskObject>& mask)
 {
     const dbase::OpenOptions alone{.exclusive = true,
                                    .fileSystem = fileSystem,
@@ -140,13 +143,19 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
         secondaryTable = std::move(*opened);
     }
 
+    // The part follows the records held whole: that is its number as the user knew it.
+    const std::uint32_t partNo = (*table)->RecCount() + 1;
     std::uint32_t madeWhole = 0;
     if (dbase::Error error = (*table)->Pack(&madeWhole))
         return {Ausgang::Fehler, PackFailure(error, text::ReorganiseFailed)};
     int partNumber = 0;
-    if (madeWhole != 0)
+    QString partName;
+    if (madeWhole != 0) {
         if (dbase::Error error = GiveANumber(**table, madeWhole, numberForAPart, partNumber))
             return {Ausgang::Fehler, PackFailure(error, text::ReorganiseFailed)};
+        if (!(*table)->Go(madeWhole))
+            partName = RecordDisplayName(**table, mask);
+    }
     std::uint32_t secondaryWhole = 0;
     int secondaryNumber = 0, owner = 0;
     bool hosted = false;
@@ -166,9 +175,16 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
     if (dbase::Error error = (*table)->CompressMemo())
         return {Ausgang::Fehler, PackFailure(error, text::MemoPackFailed)};
     QString message = text::FileReorganised;
-    if (madeWhole != 0)
-        message += QStringLiteral("\n\n") + text::PartOfARecordKept.Str().replace(
-                                                QStringLiteral("%1"), QString::number(partNumber));
+    if (madeWhole != 0) {
+        message += QStringLiteral("\n\n") +
+                   (partName.isEmpty() ? text::PartOfARecordKept : text::PartOfANamedRecordKept)
+                       .Str()
+                       .replace(QStringLiteral("%1"), QString::number(partNo))
+                       .replace(QStringLiteral("%2"), partName);
+        if (partNumber > 0)
+            message += text::PartGotANumber.Str().replace(QStringLiteral("%1"),
+                                                          QString::number(partNumber));
+    }
     if (secondaryWhole != 0)
         message +=
             QStringLiteral("\n\n") +

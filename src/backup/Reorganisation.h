@@ -3,10 +3,12 @@
 // Both tables are held alone for the whole run; each is rebuilt beside itself and renamed into
 // place once complete, so a failure or a full disk leaves every record in a whole file. What a
 // file cut short still holds of its first lost record stays as a record: when its address
-// number was lost too, it takes numberForAPart. The run shows no window; the caller has closed
-// the tables it holds itself.
+// number was lost too, it takes numberForAPart; the message names it by its number in the file
+// cut short and by its name, which the mask's roles give, when that survived. The run shows no
+// window; the caller has closed the tables it holds itself.
 #pragma once
 
+#include "addressfile/MaskObject.h"
 #include "dbase/File.h"
 
 #include <QString>
@@ -25,4 +27,5 @@ struct ReorganisationsErgebnis
 
 ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondary,
                                        int numberForAPart = 0,
-                                       dbase::FileSystem* fileSystem = nullptr);
+                                       dbase::FileSystem* fileSystem = nullptr,
+                                       const std::vector<MaskObject>& mask = {});

@@ -55,8 +55,9 @@ bool ReorganiseNow(FensterDoc& doc, ReorganiseReport report)
             if (!table->HighestNumber(highest) && highest < 99999999)
                 numberForAPart = highest + 1;
         }
-        if (!doc.WhileTablesClosed(
-                [&] { result = Reorganisieren(path, secondary, numberForAPart); })) {
+        if (!doc.WhileTablesClosed([&] {
+                result = Reorganisieren(path, secondary, numberForAPart, nullptr, doc.Mask());
+            })) {
             if (!result.message.isEmpty() &&
                 result.ausgang != ReorganisationsErgebnis::Ausgang::Reorganisiert)
                 ShowMessageText(result.message, Buttons::Ok, Icon::Error);

@@ -34,6 +34,12 @@ WiederherstellErgebnis Failure(const QString& message)
     return {Ausgang::Fehler, message, {}};
 }
 
+// The refusal of a damaged or foreign archive: why, and which file.
+QString Refused(const QString& because, const QString& archive)
+{
+    return text::WrongFile + QStringLiteral("\n") + because + QDir::toNativeSeparators(archive);
+}
+
 // The archive opened and walked, its entries matching the header's records one for one.
 struct OpenArchive
 {
@@ -46,13 +52,23 @@ OpenArchive OpenChecked(const QString& archive, dbase::FileSystem& fs)
     auto file = fs.Open(NativePath(archive), dbase::OpenMode::Read);
     if (!file)
         return {nullptr, text::FileCannotBeOpened + archive};
-    auto reader = ArchiveReader::Open(std::move(*file), kMaxEntries);
-    if (!reader)
-        return {nullptr, reader.GetError().kind == dbase::ErrorKind::Damaged
-                             ? QString(text::WrongFile)
-                             : text::FileCannotBeOpened + archive};
+    // A file that does not begin as an archive does is no archive cut short when its walk
+    // fails.
+    char magic[8] = {};
+    const auto read = (*file)->ReadAt(0, magic, sizeof magic);
+    const bool archiveMagic = read && DetectArchiveKind(std::string_view(magic, *read)) >= 0;
+    std::size_t endsIn = 0;
+    auto reader = ArchiveReader::Open(std::move(*file), kMaxEntries, &endsIn);
+    if (!reader) {
+        if (reader.GetError().kind != dbase::ErrorKind::Damaged)
+            return {nullptr, text::FileCannotBeOpened + archive};
+        return {nullptr, Refused(endsIn == 0 || !archiveMagic
+                                     ? text::ArchiveIsNoBackup.Str()
+                                     : text::ArchiveEndsInsideEntry.Str().arg(endsIn),
+                                 archive)};
+    }
     if ((*reader)->Entries().empty())
-        return {nullptr, text::WrongFile};
+        return {nullptr, Refused(text::ArchiveIsNoBackup, archive)};
     return {std::move(*reader), {}};
 }
 
@@ -71,7 +87,7 @@ GelesenerKopf ReadHeader(ArchiveReader& reader, const QString& archive)
 {
     const std::size_t last = reader.Entries().size() - 1;
     if (reader.Entries()[last].uncompressed > kMaxHeaderLength)
-        return {std::nullopt, text::WrongFile};
+        return {std::nullopt, Refused(text::ArchiveIsNoBackup, archive)};
     std::string block;
     const dbase::Error error = reader.Decode(last, [&](std::string_view bytes) {
         block.append(bytes);
@@ -79,12 +95,14 @@ GelesenerKopf ReadHeader(ArchiveReader& reader, const QString& archive)
     });
     if (error)
         return {std::nullopt, error.kind == dbase::ErrorKind::Damaged
-                                  ? QString(text::WrongFile)
+                                  ? Refused(text::ArchiveListUnreadable, archive)
                                   : text::FileCannotBeOpened + archive};
     CipherHeader(block, ArchiveHeaderKey());
     std::optional<Sicherungskopf> header = Sicherungskopf::Parse(block);
-    if (!header || header->files.empty() || !Matches(reader, *header))
-        return {std::nullopt, text::WrongFile};
+    if (!header || header->files.empty())
+        return {std::nullopt, Refused(text::ArchiveIsNoBackup, archive)};
+    if (!Matches(reader, *header))
+        return {std::nullopt, Refused(text::ArchiveLengthsDisagree, archive)};
     QStringList names;
     for (const Sicherungskopf::Datei& file : header->files) {
         const QString name = RestoredName(file.path);
@@ -179,7 +197,7 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
     dbase::FileSystem& fs = auftrag.fileSystem ? *auftrag.fileSystem : dbase::FileSystem::Posix();
     const QStringList targets = RestoreTargets(auftrag.header, auftrag.folder);
     if (targets.isEmpty())
-        return Failure(text::WrongFile);
+        return Failure(Refused(text::ArchiveIsNoBackup, auftrag.archive));
     OpenArchive opened = OpenChecked(auftrag.archive, fs);
     if (!opened.reader)
         return Failure(opened.message);
@@ -189,7 +207,7 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
     if (!now.header)
         return Failure(now.message);
     if (!SameFiles(*now.header, auftrag.header))
-        return Failure(text::WrongFile);
+        return Failure(Refused(text::ArchiveChangedMeanwhile, auftrag.archive));
     std::uint64_t total = 0;
     for (const Sicherungskopf::Datei& file : auftrag.header.files)
         total += file.size;
@@ -231,7 +249,9 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
         if (cancelled)
             return {Ausgang::Abgebrochen, text::ActionCancelled, {}};
         if (error.kind == dbase::ErrorKind::Damaged)
-            return Failure(text::WrongFile);
+            return Failure(Refused(
+                text::ArchiveEntryUnreadable.Str().arg(RestoredName(auftrag.header.files[i].path)),
+                auftrag.archive));
         if (error)
             return Failure(WriteFailure(error, target));
         if (dbase::Error synced = out->Sync())

@@ -5,12 +5,15 @@
 #include "dbase/TableHeader.h"
 #include "exchange/Zeichensatz.h"
 #include "foundation/GermanText.h"
+#include "foundation/Messages.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Exchange.h"
 
 #include <QFile>
 
+#include <cctype>
 #include <utility>
 
 namespace {
@@ -27,6 +30,47 @@ bool StatesMemo(const QString& path)
     return header && header->HasMemo();
 }
 
+// Why the dBASE import cannot read the table, from its header's length, version byte and field
+// types; empty when it can (the engine then tells what damage it finds).
+QString UnreadableBecause(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(0x10000);
+    if (bytes.size() < 33)
+        return text::EmptyDbfFile.Str() + u'\n';
+    const auto versionByte = std::uint8_t(bytes[0]);
+    const QString shown =
+        QStringLiteral("0x") + QString::number(versionByte, 16).rightJustified(2, u'0').toUpper();
+    if (versionByte == 0x30 || versionByte == 0x31 || versionByte == 0x32)
+        return text::DbaseIsFoxPro.Str().arg(shown, text::FormatFoxPro30.Str());
+    if (versionByte == 0xF5 || versionByte == 0xFB)
+        return text::DbaseIsFoxPro.Str().arg(shown, text::FormatFoxPro26.Str());
+    if (versionByte != dbase::version::Plain && versionByte != dbase::version::DBase3Memo &&
+        versionByte != dbase::version::DBase4Memo && versionByte != 0x8E)
+        return text::DbaseVersionUnknown.Str().arg(shown);
+    QStringList unknown;
+    for (qsizetype at = 32; at + 32 <= bytes.size() && bytes[at] != '\r'; at += 32) {
+        const char type = bytes[at + 11];
+        if (QByteArrayView("CNFDLM").contains(type))
+            continue;
+        // A descriptor that names no type of any dBASE program: no table at all.
+        if (!std::isalnum(static_cast<unsigned char>(type)))
+            return text::EmptyDbfFile.Str() + u'\n';
+        const QByteArray name = bytes.mid(at, 11);
+        const qsizetype end = name.indexOf('\0');
+        unknown << QStringLiteral("„%1“ (Typ %2)")
+                       .arg(QString::fromLatin1(end < 0 ? name : name.left(end)),
+                            QString::fromLatin1(QByteArray(1, type)));
+    }
+    if (unknown.isEmpty())
+        return {};
+    return (unknown.size() == 1 ? text::DbaseFieldTypeUnknown : text::DbaseFieldTypesUnknown)
+        .Str()
+        .arg(unknown.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 DbaseReader::DbaseReader(bool ascii)
@@ -35,6 +79,10 @@ DbaseReader::DbaseReader(bool ascii)
 
 bool DbaseReader::Open(const QString& path)
 {
+    if (const QString because = UnreadableBecause(path); !because.isEmpty()) {
+        ShowMessageText(because + path, Buttons::Ok, Icon::Error);
+        return false;
+    }
     if (StatesMemo(path)) {
         // A table another program wrote may come without its memo file.
         const QString memo =

@@ -366,7 +366,9 @@ private:
             return false;
         if (Austauschformate::IsText(code)) {
             if (!static_cast<TextReader&>(*reader).HasRecords()) {
-                ShowMessageById(text::NotATextFile, Buttons::Ok, Icon::Error);
+                ShowMessage({text::NotATextFile.id,
+                             text::NotATextFile.Str() + u'\n' + QDir::toNativeSeparators(path),
+                             Buttons::Ok, Icon::Error});
                 return false;
             }
         } else if (reader->Fields().empty() || reader->Total() == 0) {
@@ -376,16 +378,21 @@ private:
         return true;
     }
     // A source without records: a dBASE table is empty or none, an address book cannot be
-    // opened for import, any other table holds no records.
+    // opened for import, any other table holds no records. A file is named; a data source's
+    // connection is not, as it may hold a password.
     static void ReportEmpty(int code, const QString& path)
     {
+        const QString file = QDir::toNativeSeparators(path);
         if (code == Zustand::kAddressBook)
-            ShowMessageText(text::FileCannotBeOpened.Str() + QDir::toNativeSeparators(path),
-                            Buttons::Ok, Icon::Error);
+            ShowMessageText(text::FileCannotBeOpened.Str() + file, Buttons::Ok, Icon::Error);
         else if (code == 5 || code == 6 || code == 7 || code == 26)
-            ShowMessageById(text::EmptyDbfFile, Buttons::Ok, Icon::Error);
-        else
+            ShowMessage({text::EmptyDbfFile.id, text::EmptyDbfFile.Str() + u'\n' + file,
+                         Buttons::Ok, Icon::Error});
+        else if (code == Zustand::kOdbc)
             ShowMessageById(text::NoTableOrRecords, Buttons::Ok, Icon::Error);
+        else
+            ShowMessage({text::NoTableOrRecords.id, text::NoTableOrRecords.Str() + u'\n' + file,
+                         Buttons::Ok, Icon::Error});
     }
     void Browse()
     {

@@ -4,6 +4,7 @@
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
+#include "addresswindow/fields/RollenText.h"
 #include "dbase/TagCursor.h"
 #include "exchange/Zeichensatz.h"
 #include "foundation/LLocale.h"
@@ -275,11 +276,17 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
                 continue;
             }
             int alteredHere = 0;
+            const ImportBindung* firstAltered = nullptr;
+            bool firstEmptied = false;
             for (const ImportBindung& binding : bindings) {
                 const dbase::Field& field = engine.Fields()[std::size_t(binding.field)];
                 bool altered = false;
                 const std::optional<std::string> bytes =
                     ImportedBytes(field, values.value(binding.source), altered);
+                if ((!bytes || altered) && !firstAltered) {
+                    firstAltered = &binding;
+                    firstEmptied = !bytes;
+                }
                 if (!bytes) {
                     ++alteredHere;
                     continue;
@@ -324,12 +331,25 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
                     record.SetText(
                         counter.field,
                         QStringLiteral("%1").arg(counter.next++, 9, 10, QChar(u'0')).toStdString());
+            const QString alteredName =
+                firstAltered && result.altered == 0 ? RecordDisplayName(engine, mask) : QString();
             if (!FinishAppendRecord(engine, false)) {
                 stopped = true;
                 break;
             }
             ++next;
             ++result.imported;
+            if (firstAltered && result.altered == 0) {
+                const auto& fields = reader.Fields();
+                const int source = firstAltered->source;
+                result.firstAlteredRecord = read;
+                result.firstAlteredField = source >= 0 && std::size_t(source) < fields.size()
+                                               ? fields[std::size_t(source)].name
+                                               : QString();
+                result.firstAlteredValue = values.value(source).trimmed();
+                result.firstAlteredName = alteredName;
+                result.firstAlteredEmptied = firstEmptied;
+            }
             result.altered += alteredHere;
             run.SetCounter(FormatNumber(double(result.imported), 0));
             // An append whose index failed (no memory, no room for its pages) is stored, and the
@@ -408,8 +428,23 @@ QString ImportMessage(const ImportErgebnis& result)
         if (result.readAsWindows)
             message += u' ' + text::TryDosCodePage.Str();
     }
-    if (result.altered > 0)
-        message += u'\n' + WithCount(text::ValuesAltered, result.altered).trimmed();
+    if (result.altered > 0) {
+        const QString first =
+            (result.firstAlteredEmptied ? text::FirstValueLeftEmpty : text::FirstValueNearest)
+                .Str()
+                .replace(QStringLiteral("%F"), result.firstAlteredField)
+                .replace(QStringLiteral("%R"), FormatNumber(double(result.firstAlteredRecord), 0))
+                .replace(QStringLiteral("%N"),
+                         result.firstAlteredName.isEmpty()
+                             ? QString()
+                             : QStringLiteral(" („%1“)").arg(result.firstAlteredName))
+                .replace(QStringLiteral("%V"), result.firstAlteredValue);
+        message += u'\n' +
+                   (result.altered == 1
+                        ? text::OneValueAltered.Str()
+                        : WithCount(text::ValuesAltered, result.altered).trimmed() + u' ') +
+                   first;
+    }
     if (result.indexUnwritten != dbase::ErrorKind::None) {
         if (!message.endsWith(u'\n'))
             message += u'\n';

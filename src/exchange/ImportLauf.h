@@ -38,6 +38,11 @@ struct ImportErgebnis
     int imported = 0;
     int duplicates = 0;
     int altered = 0;
+    // The first value adjusted: its record's place among those read, its source field, the
+    // value, the record's name (empty when it has none) and whether it was left empty.
+    qint64 firstAlteredRecord = 0;
+    QString firstAlteredField, firstAlteredValue, firstAlteredName;
+    bool firstAlteredEmptied = false;
     // Records not stored: a value held control characters its field cannot hold (the source is
     // binary or damaged there).
     int refused = 0;

@@ -319,14 +319,21 @@ bool TextReader::ReadRecord(QStringList& fields)
 
 ImportReader::Step TextReader::Next(QStringList& values)
 {
+    // A record whose last value the file cut off is not imported: what came of the value is
+    // not what the source held. Reading stops at the cut, so a record held back from before is
+    // that one when the cut was found.
     if (m_first) {
         values = *m_first;
         m_first.reset();
         m_firstNames = false;
-        return Step::Record;
+        if (!m_unclosed)
+            return Step::Record;
+        values.clear();
+    } else if (ReadRecord(values)) {
+        if (!m_unclosed)
+            return Step::Record;
+        values.clear();
     }
-    if (ReadRecord(values))
-        return Step::Record;
     if (m_readError) {
         ShowMessageText(text::FileCannotBeOpened.Str() + m_file.fileName(), Buttons::Ok,
                         Icon::Error);

@@ -3,6 +3,7 @@
 #include "foundation/Messages.h"
 #include "resources/texts/AddressBook.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Exchange.h"
 
 #include <QDir>
 
@@ -10,10 +11,13 @@ bool VcfReader::Open(const QString& path)
 {
     m_fields.clear();
     m_next = 0;
-    if (vcard::Read(path, m_contacts) != vcard::ReadStatus::Ok) {
+    if (const vcard::ReadStatus status = vcard::Read(path, m_contacts);
+        status != vcard::ReadStatus::Ok) {
         m_contacts.clear();
-        ShowMessageText(text::FileCannotBeOpened.Str() + QDir::toNativeSeparators(path),
-                        Buttons::Ok, Icon::Error);
+        // A file cut inside a card is refused whole: no contact of it is imported.
+        const Text& because =
+            status == vcard::ReadStatus::Damaged ? text::VcfNotWhole : text::FileCannotBeOpened;
+        ShowMessageText(because.Str() + QDir::toNativeSeparators(path), Buttons::Ok, Icon::Error);
         return false;
     }
     // Each name stands for the value of its own position.

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -208,37 +209,63 @@ TEST_F(BackupRun, DamagedArchivesGiveAnErrorAndChangeNothing)
         bytes[at] = char(bytes[at] ^ mask);
         return bytes;
     };
-    const std::pair<const char*, QByteArray> mutations[] = {
-        {"cut inside the magic", good.left(5)},
-        {"cut inside the first entry header", good.left(12)},
-        {"cut inside the first entry", good.left(first + 20)},
-        {"cut inside the header block", good.left(good.size() - 3)},
-        {"one byte short", good.left(good.size() - 1)},
-        {"one byte more", good + '\0'},
-        {"first length one more", setLength(good, first - 8, 1)},
-        {"first length one less", setLength(good, first - 8, -1)},
-        {"first stored length one more", setLength(good, first - 4, 1)},
-        {"first stored length one less", setLength(good, first - 4, -1)},
-        {"header length changed", setLength(good, last - 8, 3)},
-        {"first code a control code", flip(good, first, char(0x80))},
-        {"header block enciphered wrongly", flip(good, last + 2, 0x10)},
-        {"end code of the first entry broken", flip(good, last - 9, char(0xFF))},
+    // Each refusal names the archive and why; where the damage may read either way (a stored
+    // length that puts the walk out of step, a header enciphered wrongly) only that it is told.
+    const auto refused = [&](const QString& because) {
+        return text::WrongFile.Str() + u'\n' + because + Archive();
+    };
+    const QString cutIn = text::ArchiveEndsInsideEntry.Str();
+    const QString n = QString::number(entries.size());
+    const QString lastSaved = RestoredName(header.files.back().path);
+    struct Mutation
+    {
+        const char* what;
+        QByteArray bytes;
+        std::optional<QString> told;
+    };
+    const Mutation mutations[] = {
+        {"cut inside the magic", good.left(5), refused(text::ArchiveIsNoBackup)},
+        {"no archive at all", QByteArray("Name;Ort\nMeier;Bonn\n").repeated(40),
+         refused(text::ArchiveIsNoBackup)},
+        {"cut inside the first entry header", good.left(12), refused(cutIn.arg(1))},
+        {"cut inside the first entry", good.left(first + 20), refused(cutIn.arg(1))},
+        {"cut inside the header block", good.left(good.size() - 3), refused(cutIn.arg(n))},
+        {"one byte short", good.left(good.size() - 1), refused(cutIn.arg(n))},
+        {"one byte more", good + '\0', refused(cutIn.arg(entries.size() + 1))},
+        {"first length one more", setLength(good, first - 8, 1),
+         refused(text::ArchiveLengthsDisagree)},
+        {"first length one less", setLength(good, first - 8, -1),
+         refused(text::ArchiveLengthsDisagree)},
+        {"first stored length one more", setLength(good, first - 4, 1), std::nullopt},
+        {"first stored length one less", setLength(good, first - 4, -1), std::nullopt},
+        {"header length changed", setLength(good, last - 8, 3),
+         refused(text::ArchiveListUnreadable)},
+        {"first code a control code", flip(good, first, char(0x80)),
+         refused(text::ArchiveEntryUnreadable.Str().arg(u"Kunden.tvn"_qs))},
+        {"header block enciphered wrongly", flip(good, last + 2, 0x10), std::nullopt},
+        {"end code of the last saved file broken", flip(good, last - 9, char(0xFF)),
+         refused(text::ArchiveEntryUnreadable.Str().arg(lastSaved))},
     };
     WriteBytes(m_target.filePath(QStringLiteral("Kunden.tvn")), "older table");
     const Contents before = FolderContents(m_target.path());
-    for (const auto& [what, bytes] : mutations) {
+    for (const auto& [what, bytes, told] : mutations) {
         WriteBytes(Archive(), bytes);
         const GelesenerKopf read = ReadBackupHeader(Archive());
+        QString message = read.message;
         if (read.header) {
             // Only damage the header cannot see is left for the restore to find.
             const WiederherstellErgebnis restored = Restore(header, Archive());
             EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Fehler) << what;
-            EXPECT_EQ(restored.message, text::WrongFile.Str()) << what;
+            message = restored.message;
         } else {
-            EXPECT_EQ(read.message, text::WrongFile.Str()) << what;
             const WiederherstellErgebnis restored = Restore(header, Archive());
             EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Fehler) << what;
         }
+        if (told) {
+            EXPECT_EQ(message, *told) << what;
+        }
+        EXPECT_TRUE(message.startsWith(text::WrongFile.Str() + u'\n')) << what;
+        EXPECT_TRUE(message.endsWith(u'\n' + Archive())) << what;
         EXPECT_TRUE(FolderContents(m_target.path()) == before) << what;
     }
 }
@@ -383,6 +410,9 @@ TEST(BackupHeader, AnArchiveNamingAnUnsafeFileOrMadeUnderAnotherKeyIsRefused)
         writer.EndEntry();
         writer.Finish();
     };
+    // Under another key the list reads as no list at all.
+    const QString notABackup =
+        text::WrongFile.Str() + u'\n' + text::ArchiveIsNoBackup.Str() + archive;
     write(QStringLiteral("C:\\Daten\\.."));
     EXPECT_TRUE(ReadBackupHeader(archive).message.startsWith(text::UnsafeNameInArchive.Str()));
 
@@ -391,11 +421,11 @@ TEST(BackupHeader, AnArchiveNamingAnUnsafeFileOrMadeUnderAnotherKeyIsRefused)
     Settings settings;
     settings.SetValue(u"Backup", u"ArchiveHeaderKey",
                       QStringLiteral("00112233445566778899aabbccddeeff"));
-    EXPECT_EQ(ReadBackupHeader(archive).message, text::WrongFile.Str());
+    EXPECT_EQ(ReadBackupHeader(archive).message, notABackup);
     write(QStringLiteral("C:\\Daten\\Kunden.tvn"));
     EXPECT_TRUE(ReadBackupHeader(archive).header);
     settings.Remove(u"Backup", u"ArchiveHeaderKey");
-    EXPECT_EQ(ReadBackupHeader(archive).message, text::WrongFile.Str());
+    EXPECT_EQ(ReadBackupHeader(archive).message, notABackup);
 }
 
 } // namespace

@@ -173,3 +173,24 @@ TEST_F(Reorganisation, AFullDiskOrAKillAtAnyWriteLeavesEveryRecordWhole)
 }
 
 } // namespace
+
+// A table cut short inside its last record names that record by its number in the file as it
+// was, whatever number it takes among the records left after the deleted ones went.
+TEST_F(Reorganisation, APartOfARecordIsNamedByItsNumberInTheFileCutShort)
+{
+    qint64 recordLength = 0;
+    {
+        auto table = dbase::Table::Open(NativePath(m_path));
+        ASSERT_TRUE(table);
+        recordLength = (*table)->RecordLength();
+    }
+    ASSERT_TRUE(QFile::resize(m_path, QFileInfo(m_path).size() - 1 - recordLength / 2));
+    const ReorganisationsErgebnis result = Reorganisieren(m_path, false, 1000);
+    ASSERT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::Reorganisiert)
+        << result.message.toStdString();
+    EXPECT_TRUE(
+        result.message.startsWith(text::FileReorganised.Str() + QStringLiteral("\n\n") +
+                                  text::PartOfARecordKept.Str().replace(
+                                      QStringLiteral("%1"), QString::number(m_before[m_path]))))
+        << result.message.toStdString();
+}

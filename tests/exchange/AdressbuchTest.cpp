@@ -9,6 +9,7 @@
 #include "platform/VCardFile.h"
 #include "resources/texts/AddressBook.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Exchange.h"
 #include "support/AccessKeys.h"
 #include "support/ModalDriver.h"
 
@@ -208,7 +209,8 @@ TEST_F(Adressbuch, ADamagedFileGivesAMessage)
         messages.ExpectContaining(text::FileCannotBeOpened.Str());
         WindowsAdressbuch book(nullptr, Book());
         EXPECT_FALSE(book.IsOpen());
-        messages.ExpectContaining(text::FileCannotBeOpened.Str());
+        // The import says why, and which file.
+        messages.ExpectContaining(text::VcfNotWhole.Str() + Book());
         VcfReader reader;
         EXPECT_FALSE(reader.Open(Book()));
     }

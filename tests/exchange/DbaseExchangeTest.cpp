@@ -158,8 +158,9 @@ TEST_F(DbaseExchange, ADamagedSourceSaysWhatIsMissing)
                                                 path);
 
     // A header that contradicts itself is refused with what is wrong with it, as the address
-    // window says it.
-    const auto withHeader = [&](int at, char value, const Text& said) {
+    // window says it; a table of another program, or with field types dBASE lacks, with the
+    // version or fields the import cannot read.
+    const auto withHeader = [&](int at, char value, const QString& said) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         const QByteArray before = file.readAll();
@@ -168,15 +169,30 @@ TEST_F(DbaseExchange, ADamagedSourceSaysWhatIsMissing)
         ASSERT_TRUE(file.seek(0));
         ASSERT_EQ(file.write(bytes), bytes.size());
         file.close();
-        messages.ExpectContaining(said.Str() + path);
+        messages.ExpectContaining(said + path);
         DbaseReader damaged(false);
-        EXPECT_FALSE(damaged.Open(path)) << said.Str().toStdString();
+        EXPECT_FALSE(damaged.Open(path)) << said.toStdString();
         EXPECT_TRUE(messages.Done());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(before);
     };
     withHeader(9, char(0x7F), text::TableHeaderBeyondFile);
     withHeader(32 + 16, 0, text::TableFieldLengthWrong);
+    withHeader(0, char(0x30), text::DbaseIsFoxPro.Str().arg(u"0x30"_qs, u"FoxPro 3.0"_qs));
+    withHeader(0, char(0x04), text::DbaseVersionUnknown.Str().arg(u"0x04"_qs));
+    withHeader(32 + 11, 'B', text::DbaseFieldTypeUnknown.Str().arg(u"„NAME“ (Typ B)"_qs));
+
+    // An empty file, or one too short for a header, is no table.
+    const QString empty = PathOf(QStringLiteral("leer.dbf"));
+    {
+        QFile file(empty);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\x03\x7e");
+    }
+    messages.ExpectContaining(text::EmptyDbfFile.Str() + u'\n' + empty);
+    DbaseReader none(false);
+    EXPECT_FALSE(none.Open(empty));
+    EXPECT_TRUE(messages.Done());
 
     // Without its memo file the source is refused with the memo file's name.
     QFile::remove(memo);

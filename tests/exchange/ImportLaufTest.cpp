@@ -105,8 +105,43 @@ TEST_F(ImportRun, NumbersStampsDuplicatesAndAlteredValues)
               u"Eine Dublette wurde ignoriert.\n"_qs +
                   u"2 Werte wurden angepasst: Zeichen ohne Entsprechung im Windows-Zeichensatz "
                   u"wurden durch das nächstliegende ersetzt oder Werte, die das Feld nicht "
-                  u"aufnehmen kann, leer gelassen."_qs);
+                  u"aufnehmen kann, leer gelassen. Zuerst: Der Wert „Datum“ im Feld „Datum“ des "
+                  u"Datensatzes 1 der Datei passt nicht in sein Feld und wurde leer gelassen."_qs);
     EXPECT_FALSE(ImportFellShort(result));
+}
+
+// One value adjusted is told in the singular, with the record it belongs to and what became of
+// it, so that the user can find and mend it.
+TEST_F(ImportRun, TheFirstAdjustedValueIsNamedWithItsRecord)
+{
+    std::vector<MaskObject> named = mask;
+    named[0].role = 1; // "Name/Firma1"
+    const QString path = PathOf(QStringLiteral("one.txt"));
+    struct Case
+    {
+        QByteArray line;
+        QString told;
+    };
+    const Case cases[] = {
+        {"Schulz;Bonn;03.08.2001\nCaf\xe9 \xdc"
+         "bel;K\xf6ln;20241301\n",
+         u"Ein Wert wurde angepasst: Der Wert „20241301“ im Feld „Datum“ des Datensatzes 2 der "
+         u"Datei („Café Übel“) passt nicht in sein Feld und wurde leer gelassen."_qs},
+        {";Gda\xc5\x84sk;\n",
+         u"Ein Wert wurde angepasst: Im Feld „Ort“ des Datensatzes 1 der Datei wurden Zeichen ohne "
+         u"Entsprechung im Windows-Zeichensatz durch die nächstliegenden ersetzt."_qs},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteText(path, "Name;Ort;Datum\n" + c.line));
+        TextReader reader(21, {0, 0, Textoptionen::kLineEnd, false});
+        ASSERT_TRUE(reader.Open(path));
+        reader.SkipNamingRecord();
+        const ImportErgebnis result =
+            RunImport(*table, named, reader, {{0, 0}, {1, 1}, {3, 2}}, {}, nullptr);
+        EXPECT_EQ(result.altered, 1);
+        EXPECT_TRUE(ImportMessage(result).endsWith(u'\n' + c.told))
+            << ImportMessage(result).toStdString();
+    }
 }
 
 // Binary bytes in a source are no values: a record holding control characters its field cannot

@@ -217,19 +217,28 @@ TEST_F(TextExchange, ValuesOfEveryKindComeBackWholeAcrossTheFilesChunks)
 
 TEST_F(TextExchange, AFileCutInsideAQuotedValueSaysSo)
 {
-    // The records before the cut and the cut one come in; then the user is told, and the import
-    // ends as stopped instead of as a success.
+    // The records before the cut come in; the cut one does not, since its last value is not
+    // what the source held: the user is told, and the import ends as stopped instead of as a
+    // success. So too when the cut record is the only one, held back to see that there is one.
     const QString path = PathOf(QStringLiteral("cut.txt"));
     WriteAll(path, "NAME;ORT\r\n\"Meier\";\"K\xf6ln\"\r\n\"Schulz\";\"Bo");
     TextReader reader(24, {0, 0, Textoptionen::kLineEnd, false});
     ASSERT_TRUE(reader.Open(path));
+    reader.SkipNamingRecord();
     QStringList values;
     ASSERT_EQ(reader.Next(values), ImportReader::Step::Record);
     EXPECT_EQ(values, (QStringList{u"Meier"_qs, u"Köln"_qs}));
-    ASSERT_EQ(reader.Next(values), ImportReader::Step::Record);
-    EXPECT_EQ(values, (QStringList{u"Schulz"_qs, u"Bo"_qs}));
     messages.ExpectContaining(text::SourceValueUnclosed.Str() + path);
     EXPECT_EQ(reader.Next(values), ImportReader::Step::Failed);
+    EXPECT_TRUE(messages.Done());
+
+    WriteAll(path, "\"Schulz\";\"Bo");
+    TextReader merge(21, {0, 0, Textoptionen::kLineEnd, false});
+    ASSERT_TRUE(merge.Open(path));
+    ASSERT_TRUE(merge.HasRecords());
+    messages.ExpectContaining(text::SourceValueUnclosed.Str() + path);
+    EXPECT_EQ(merge.Next(values), ImportReader::Step::Failed);
+    EXPECT_TRUE(messages.Done());
 
     // A last value closed by its delimiter ends the file quietly.
     WriteAll(path, "NAME;ORT\r\n\"Schulz\";\"Bonn\"");

@@ -254,12 +254,16 @@ TEST_F(AddressWindow, ReorganisingAFileCutShortKeepsTheWholeFieldsOfThePartOfARe
     Messages().ExpectContaining(FourOfFiveLeft(path));
     ASSERT_TRUE(Start({path}));
     // The address number went with the second half: the record takes one beyond any the lost
-    // record can have had, and the user learns which.
+    // record can have had, and the user learns which. The record is named by its number in the
+    // file as it was and by the name that survived in its first half.
     Messages()
         .Expect(text::ReorganiseQuestion, Answer::Yes)
         .ExpectContaining(
             text::FileReorganised.Str() + QStringLiteral("\n\n") +
-            text::PartOfARecordKept.Str().replace(QStringLiteral("%1"), QStringLiteral("6")));
+            text::PartOfANamedRecordKept.Str()
+                .replace(QStringLiteral("%1"), QStringLiteral("5"))
+                .replace(QStringLiteral("%2"), QStringLiteral("Matthias Schneider")) +
+            text::PartGotANumber.Str().replace(QStringLiteral("%1"), QStringLiteral("6")));
     ASSERT_TRUE(Trigger(command::Reorganise));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(int(Doc().Table()->RecordCount()), 5);

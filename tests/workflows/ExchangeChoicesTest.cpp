@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -70,8 +71,12 @@ TEST_F(ExchangeChoices, AnImportSourceWithoutRecordsIsReportedForWhatItIsAndKeep
     } cases[] = {
         {27, "standard", QByteArray(), text::FileCannotBeOpened, true},
         {27, "standard", QByteArray(""), text::FileCannotBeOpened, true},
-        {20, "leer.htm", QByteArray(), text::NoTableOrRecords, false},
+        {20, "leer.htm", QByteArray(), text::NoTableOrRecords, true},
+        {6, "leer.dbf", QByteArray(), text::EmptyDbfFile, true},
+        {21, "leer.txt", QByteArray(), text::NotATextFile, true},
     };
+    WriteFile(Folder() + QStringLiteral("/leer.dbf"), QByteArray());
+    WriteFile(Folder() + QStringLiteral("/leer.txt"), QByteArray());
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.source) + " " + std::to_string(c.code));
         QFile::remove(standard);
@@ -97,7 +102,12 @@ TEST_F(ExchangeChoices, AnImportSourceWithoutRecordsIsReportedForWhatItIsAndKeep
             stayed = wizard.currentId() == page;
             wizard.reject();
         });
-        if (c.composed)
+        // A file is named on the line after the text.
+        if (std::string_view(c.source) != "standard")
+            Messages().ExpectContaining(
+                c.expected.Str() + u'\n' +
+                QDir::toNativeSeparators(Folder() + u'/' + QString::fromLatin1(c.source)));
+        else if (c.composed)
             Messages().ExpectContaining(c.expected.Str().trimmed());
         else
             Messages().Expect(c.expected);

@@ -1,6 +1,7 @@
 #include "addresswindow/fields/RollenText.h"
 
 #include "addresswindow/fields/FieldRoles.h"
+#include "platform/Windows1252.h"
 
 namespace {
 
@@ -44,6 +45,19 @@ QString DisplayName(const RollenWerte& values)
         return name;
     return Joined(FirstOfRole(values, role::FirstName), FirstOfRole(values, role::Surname))
         .trimmed();
+}
+
+QString RecordDisplayName(const dbase::Table& table, const std::vector<MaskObject>& mask)
+{
+    RollenWerte values;
+    for (const MaskObject& object : mask) {
+        if (!object.IsFieldObject() || object.InSecondaryDialog() || object.role == 0)
+            continue;
+        const auto field = table.FieldIndex(object.field.toStdString());
+        if (field && table.Fields()[std::size_t(*field)].type == dbase::FieldType::Character)
+            values.emplace_back(object.role, cp1252::Decode(table.Record().Text(*field)));
+    }
+    return DisplayName(values);
 }
 
 QString PhoneWithAreaCode(const RollenWerte& values)

@@ -42,6 +42,27 @@ inline constexpr Text RestoreOpenTitle{12432, u"Wiederherstellen..."};
 inline constexpr Text SetRestoreFolder{12502, u"Verzeichnis festlegen"};
 inline constexpr Text UserEntries{0, u"Benutzer-Eingaben"};
 inline constexpr Text WrongFile{20329, u"Falsche Datei! Die Datei kann nicht bearbeitet werden."};
+// Why an archive is refused: each follows WrongFile on a line of its own, the archive's path
+// follows it.
+inline constexpr Text ArchiveEndsInsideEntry{
+    0, u"Die Sicherung ist unvollständig: Sie endet mitten in ihrem %1. Eintrag, und die Liste "
+       u"der gesicherten Dateien an ihrem Ende fehlt.\n"};
+inline constexpr Text ArchiveListUnreadable{
+    0, u"Die Sicherung ist beschädigt: Die Liste der gesicherten Dateien an ihrem Ende lässt "
+       u"sich nicht entpacken.\n"};
+inline constexpr Text ArchiveIsNoBackup{
+    0, u"Die Datei ist keine Sicherung, oder die Liste der gesicherten Dateien an ihrem Ende ist "
+       u"beschädigt.\n"};
+inline constexpr Text ArchiveLengthsDisagree{
+    0, u"Die Sicherung ist beschädigt: Die Längen ihrer Einträge passen nicht zur Liste der "
+       u"gesicherten Dateien.\n"};
+inline constexpr Text ArchiveChangedMeanwhile{
+    0, u"Die Sicherung wurde geändert, nachdem ihre Liste der gesicherten Dateien gelesen "
+       u"wurde.\n"};
+// %1 the name of the saved file.
+inline constexpr Text ArchiveEntryUnreadable{
+    0, u"Die Sicherung ist beschädigt: Die gesicherte Datei „%1“ lässt sich nicht entpacken. Im "
+       u"Zielverzeichnis wurde nichts verändert.\n"};
 inline constexpr Text NoRestoreFolder{
     20334, u"Wiederherstellungs-Verzeichnis nicht angegeben! Bitte korrigieren."};
 inline constexpr Text ReplaceExistingVersion{
@@ -63,10 +84,16 @@ inline constexpr Text StatusCompress{10009, u" Komprimieren"};
 inline constexpr Text ReorganiseFailed{20144, u"Fehler beim Reorganisieren der Datei!"};
 inline constexpr Text MemoPackFailed{20145, u"Fehler beim Packen der Memodatei!"};
 inline constexpr Text FileReorganised{20321, u"Datei wurde reorganisiert."};
-// Follows FileReorganised when a file cut short held part of a record; its address number.
+// Follows FileReorganised when a file cut short held part of a record: its number in that file,
+// then (PartOfANamedRecordKept) the name it has by what survived.
 inline constexpr Text PartOfARecordKept{
     0, u"Vom Datensatz Nr. %1 war nur ein Teil in der Datei: Er ist mit den vollständig "
        u"erhaltenen Feldern geblieben, die übrigen Felder sind leer."};
+inline constexpr Text PartOfANamedRecordKept{
+    0, u"Vom Datensatz Nr. %1 („%2“) war nur ein Teil in der Datei: Er ist mit den vollständig "
+       u"erhaltenen Feldern geblieben, die übrigen Felder sind leer."};
+// Follows either when its address number was lost with the rest.
+inline constexpr Text PartGotANumber{0, u" Er hat die neue Adressnummer %1 erhalten."};
 // Follow FileReorganised when the secondary-address table held part of a record: its own number,
 // then the number of the address it belongs to.
 inline constexpr Text PartOfASecondaryAddressKept{

@@ -182,8 +182,28 @@ inline constexpr Text DamagedProfile{
     20377,
     u"Fehlerhafter Eintrag in den Einstellungen! Es wird die Standardeinstellung vorbelegt."};
 inline constexpr Text NameTooLong{20512, u"Dateiname zu lang. Soll er gekürzt werden?"};
+// A table the dBASE import cannot read; the path follows. %1 the version byte as "0x30".
+inline constexpr Text DbaseVersionUnknown{
+    0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Ihr Kennbyte %1 bezeichnet "
+       u"keine dBASE-Version, die der Import lesen kann.\n"};
+// %1 the version byte, %2 the format that reads it.
+inline constexpr Text DbaseIsFoxPro{
+    0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Sie ist eine FoxPro-Tabelle "
+       u"(Kennbyte %1). Bitte importieren Sie sie im Format „%2“.\n"};
+// %1 the field and its type as "„BETRAG“ (Typ B)", several joined by commas.
+inline constexpr Text DbaseFieldTypeUnknown{
+    0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Das Feld %1 hat einen "
+       u"Feldtyp, den dBASE nicht kennt.\n"};
+inline constexpr Text DbaseFieldTypesUnknown{
+    0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Die Felder %1 haben "
+       u"Feldtypen, die dBASE nicht kennt.\n"};
+// An address book file to import that holds no whole vCard entries; the path follows.
+inline constexpr Text VcfNotWhole{
+    0, u"Die Datei kann nicht importiert werden: Sie ist keine vCard-Datei, oder sie ist "
+       u"unvollständig oder beschädigt.\n"};
 inline constexpr Text SourceValueUnclosed{
-    0, u"Die Datei ist unvollständig: Der letzte Wert endet ohne das Text-Begrenzungszeichen.\n"};
+    0, u"Die Datei ist unvollständig: Der letzte Wert endet ohne das Text-Begrenzungszeichen. "
+       u"Der Datensatz, zu dem er gehört, wurde nicht importiert.\n"};
 inline constexpr Text NoRightToExport{
     20499, u"Benutzer ist nicht berechtigt die Daten zu kopieren, exportieren oder senden! Die "
            u"Aktion wird abgebrochen."};
@@ -227,7 +247,16 @@ inline constexpr Text DuplicatesSkipped{20191, u" %d Dubletten wurden ignoriert.
 inline constexpr Text ValuesAltered{
     0, u" %d Werte wurden angepasst: Zeichen ohne Entsprechung im Windows-Zeichensatz wurden "
        u"durch das nächstliegende ersetzt oder Werte, die das Feld nicht aufnehmen kann, leer "
-       u"gelassen."};
+       u"gelassen. Zuerst: "};
+inline constexpr Text OneValueAltered{0, u"Ein Wert wurde angepasst: "};
+// The first value adjusted: %F its source field, %R its record's place among those read, %N the
+// record's name in brackets (or nothing), %V the value as the source held it.
+inline constexpr Text FirstValueLeftEmpty{
+    0, u"Der Wert „%V“ im Feld „%F“ des Datensatzes %R der Datei%N passt nicht in sein Feld und "
+       u"wurde leer gelassen."};
+inline constexpr Text FirstValueNearest{
+    0, u"Im Feld „%F“ des Datensatzes %R der Datei%N wurden Zeichen ohne Entsprechung im "
+       u"Windows-Zeichensatz durch die nächstliegenden ersetzt."};
 inline constexpr Text ImportIndexNoRoom{
     0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei. Die importierten "
        u"Datensätze sind gespeichert; der Index wird vervollständigt, sobald wieder Platz ist."};
