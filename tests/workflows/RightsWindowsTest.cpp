@@ -1,9 +1,11 @@
 // The windows that open from the address window, each with one of the fourteen rights taken
-// away: the planner, the favourites manager and the catalogues of keywords, documents and text
-// modules grey or refuse what the right guards, and no window opens a designer for a user without
-// its right.
+// away: the planner, the favourites manager, the catalogues of keywords, documents and text
+// modules and the letter windows grey or refuse what the right guards, and no window opens a
+// designer for a user without its right.
+#include "SampleLetter.h"
 #include "addressfile/formats/Formatkatalog.h"
 #include "addressfile/mask/MaskTable.h"
+#include "addressfile/range/RecordRange.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/favourites/FavoritenDialog.h"
@@ -21,8 +23,10 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Appointments.h"
+#include "resources/commands/Merge.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/commands/Table.h"
+#include "resources/commands/WordProcessor.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Appointments.h"
 #include "resources/texts/Directory.h"
@@ -30,6 +34,7 @@
 #include "resources/texts/Printing.h"
 #include "resources/texts/SideWindows.h"
 #include "resources/texts/Table.h"
+#include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
@@ -41,8 +46,12 @@
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/keywords/StichwortKatalogDialog.h"
 #include "sidewindows/textmodules/TextbausteinDialog.h"
+#include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "support/app/RightsHarness.h"
+#include "wordprocessing/merge/Einzelbrief.h"
+#include "wordprocessing/merge/MehrfachbriefDialog.h"
+#include "wordprocessing/merge/MehrfachbriefDoc.h"
 
 #include <QAction>
 #include <QApplication>
@@ -312,6 +321,61 @@ TEST_F(RightsWindows, TheFavouritesManagerGreysAndRefusesWhatTheRightGuards)
         manager.hide();
     }
     LogInWithout(Right::None);
+}
+
+// A letter and the mail merge's letters hold the records' addresses: without the right to print,
+// their print entries are greyed, and the key, a trigger and the preview's way say why.
+TEST_F(RightsWindows, TheLetterWindowsPrintOnlyWithTheRightToPrint)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& adressen = Doc();
+    briefvorlage::Merken(adressen.Path(), WriteSampleLetter(Folder()));
+    CommandRouter& router = CommandRouter::Instance();
+    const auto expectRefused = [&](const std::vector<const Command*>& commands) {
+        for (const Command* command : commands) {
+            SCOPED_TRACE(command->id);
+            router.UpdateStates();
+            ASSERT_FALSE(router.IsEnabled(command->id)) << "greyed";
+            Messages().Expect(text::NotAllowedToPrint);
+            EXPECT_FALSE(Trigger(*command));
+            EXPECT_TRUE(Messages().Done());
+        }
+        Messages().Expect(text::NotAllowedToPrint);
+        Press(Qt::Key_P, Qt::ControlModifier);
+        EXPECT_TRUE(Messages().Done());
+    };
+
+    LogInWithout(Right::Print);
+    ASSERT_TRUE(Trigger(c::SingleLetter));
+    auto* letter = Documents::OfKind(DocumentKind::Letter).empty()
+                       ? nullptr
+                       : Documents::OfKind(DocumentKind::Letter).front();
+    ASSERT_TRUE(letter);
+    expectRefused({&c::TextPrint, &c::ListPreview});
+    // Its page set-up is the letter's own layout, not a print.
+    router.UpdateStates();
+    EXPECT_TRUE(router.IsEnabled(c::TextPageSetup.id));
+    letter->CloseFile(false);
+
+    CMainFrame::Instance()->Activate(adressen);
+    WhenShown<MehrfachbriefDialog>([](MehrfachbriefDialog& dialog) {
+        dialog.SetChoice(Datenbereich::Alle);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(c::MultipleLetter));
+    MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(adressen);
+    ASSERT_TRUE(merge);
+    expectRefused({&c::TextPrint, &c::ListPreview, &c::FavouritePrintDirect, &c::PrintAllLetters});
+    merge->CloseFile(false);
+
+    // With the right, the entries are there.
+    LogInWithout(Right::None);
+    CMainFrame::Instance()->Activate(adressen);
+    ASSERT_TRUE(Trigger(c::SingleLetter));
+    router.UpdateStates();
+    EXPECT_TRUE(router.IsEnabled(c::TextPrint.id));
+    EXPECT_TRUE(router.IsEnabled(c::ListPreview.id));
+    Documents::OfKind(DocumentKind::Letter).front()->CloseFile(false);
 }
 
 TEST_F(RightsWindows, TheKeywordDocumentAndTextModuleCataloguesGreyAndRefuseWhatTheRightGuards)
