@@ -34,6 +34,7 @@
 #include "resources/texts/Printing.h"
 #include "resources/texts/SideWindows.h"
 #include "resources/texts/Table.h"
+#include "resources/texts/Users.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
@@ -46,12 +47,15 @@
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/keywords/StichwortKatalogDialog.h"
 #include "sidewindows/textmodules/TextbausteinDialog.h"
+#include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "support/app/RightsHarness.h"
+#include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/Einzelbrief.h"
 #include "wordprocessing/merge/MehrfachbriefDialog.h"
 #include "wordprocessing/merge/MehrfachbriefDoc.h"
+#include "wordprocessing/merge/MehrfachbriefFenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -376,6 +380,69 @@ TEST_F(RightsWindows, TheLetterWindowsPrintOnlyWithTheRightToPrint)
     EXPECT_TRUE(router.IsEnabled(c::TextPrint.id));
     EXPECT_TRUE(router.IsEnabled(c::ListPreview.id));
     Documents::OfKind(DocumentKind::Letter).front()->CloseFile(false);
+}
+
+// A letter saved as a template would be offered to every user as one: without the right to work
+// on templates, no save dialog of a letter window offers the type, a name of a template is
+// refused in the dialog before anything is asked, and no window writes one.
+TEST_F(RightsWindows, WithoutTheTemplatesRightNoLetterWindowWritesATemplate)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& adressen = Doc();
+    const QString vorlage = WriteSampleLetter(Folder());
+    briefvorlage::Merken(adressen.Path(), vorlage);
+    const QString target = Folder() + QStringLiteral("/Eigene Vorlage.brf");
+    LogInWithout(Right::Templates);
+    ASSERT_TRUE(Trigger(c::SingleLetter));
+    auto* letter =
+        dynamic_cast<TextverarbeitungDoc*>(Documents::OfKind(DocumentKind::Letter).front());
+    ASSERT_TRUE(letter);
+    const QByteArray before = FileContents(vorlage);
+    // The template's own name is refused for the right too, not as a name like the template's.
+    for (const QString& name : {target, vorlage}) {
+        SCOPED_TRACE(name.toStdString());
+        WhenShown<LFileDialog>([this, name](LFileDialog& dialog) {
+            for (const QString& filter : dialog.nameFilters())
+                EXPECT_FALSE(filter.contains(QStringLiteral("*.brf"))) << filter.toStdString();
+            ChooseFile(dialog, name);
+            Messages().Expect(text::NotAllowedToDesignTemplates);
+            QMetaObject::invokeMethod(&dialog, "accept");
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_TRUE(dialog.isVisible()) << "the dialog stays for another name";
+            dialog.reject();
+        });
+        EXPECT_TRUE(Trigger(c::SaveTextAs));
+    }
+    // Named without the dialog, the file is refused as well.
+    Messages().Expect(text::NotAllowedToDesignTemplates);
+    EXPECT_FALSE(letter->SaveToFile(target, false));
+    EXPECT_TRUE(Messages().Done());
+    letter->CloseFile(false);
+
+    CMainFrame::Instance()->Activate(adressen);
+    WhenShown<MehrfachbriefDialog>([](MehrfachbriefDialog& dialog) {
+        dialog.SetChoice(Datenbereich::Alle);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(c::MultipleLetter));
+    MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(adressen);
+    ASSERT_TRUE(merge);
+    WhenShown<LFileDialog>([this, target](LFileDialog& dialog) {
+        ChooseFile(dialog, target);
+        Messages().Expect(text::NotAllowedToDesignTemplates);
+        QMetaObject::invokeMethod(&dialog, "accept");
+        EXPECT_TRUE(Messages().Done());
+        dialog.reject();
+    });
+    EXPECT_TRUE(Trigger(c::SaveLetterAs));
+    Messages().Expect(text::NotAllowedToDesignTemplates);
+    EXPECT_FALSE(merge->View().SaveLetter(target, 0));
+    EXPECT_TRUE(Messages().Done());
+    merge->CloseFile(false);
+
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(FileContents(vorlage), before);
+    LogInWithout(Right::None);
 }
 
 TEST_F(RightsWindows, TheKeywordDocumentAndTextModuleCataloguesGreyAndRefuseWhatTheRightGuards)

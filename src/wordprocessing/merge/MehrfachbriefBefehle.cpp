@@ -23,6 +23,7 @@
 #include "wordprocessing/dialogs/SuchenDialog.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
+#include "wordprocessing/formats/VorlagenRecht.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/MehrfachbriefDoc.h"
 #include "wordprocessing/merge/MehrfachbriefFenster.h"
@@ -141,6 +142,10 @@ Wahl AskForFile(QWidget* parent, bool open, int type, bool templatesOnly,
                 const QString& folder = {})
 {
     LTextFileDialog dialog(parent, open, type, false, templatesOnly);
+    if (!open && !TemplatesOffered()) {
+        dialog.LeaveOutTemplates();
+        dialog.SetChoiceCheck([](const QString& path) { return MayWriteDocument(path, 0); });
+    }
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     if (!dialog.DoModal() || dialog.SelectedPath().isEmpty())
