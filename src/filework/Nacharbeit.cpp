@@ -41,7 +41,7 @@ bool BeginFileWork(FensterDoc& doc, std::initializer_list<NeededRight> rights, q
 }
 
 QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const QString& setting,
-                          const QString& okCaption)
+                          const QString& okCaption, std::function<bool(const QString&)> check)
 {
     const QString user = Session::Current().UserName();
     Settings settings;
@@ -56,6 +56,7 @@ QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const Q
     dialog.setWindowTitle(title);
     if (!okCaption.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, okCaption);
+    dialog.SetChoiceCheck(std::move(check));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QString path = dialog.SelectedPath();
