@@ -724,6 +724,24 @@ void AcceptRange()
 // The commands that work on whole files hold the right at the file itself: greyed in the menus,
 // and however they are reached, a user without the right deletes, replaces, packs or copies out
 // no file.
+namespace {
+
+// Chooses the archive to restore and takes the restore dialog's folder, which is refused: the
+// dialog stays for another folder and is then cancelled.
+void RefusedRestoreFrom(const QString& archive)
+{
+    WhenShown<QFileDialog>([archive](QFileDialog& files) {
+        WhenShown<RestaurierenDialog>([](RestaurierenDialog& dialog) {
+            dialog.accept();
+            dialog.reject();
+        });
+        ChooseFile(files, archive);
+        QMetaObject::invokeMethod(&files, "accept");
+    });
+}
+
+} // namespace
+
 TEST_F(RightsWorkflow, WholeFileCommandsHoldTheRightAtTheFile)
 {
     ProgramSettings::Current().duplicateCheck = false;
@@ -820,14 +838,7 @@ TEST_F(RightsWorkflow, WholeFileCommandsHoldTheRightAtTheFile)
         for (const auto& [right, refusal] : {std::pair{Right::Delete, &text::NotAllowedToDelete},
                                              std::pair{Right::Change, &text::NotAllowedToChange}}) {
             LogInWithout(right);
-            WhenShown<QFileDialog>([&archive](QFileDialog& files) {
-                WhenShown<RestaurierenDialog>([](RestaurierenDialog& dialog) {
-                    dialog.accept(); // refused: the dialog stays for another folder
-                    dialog.reject();
-                });
-                ChooseFile(files, archive);
-                QMetaObject::invokeMethod(&files, "accept");
-            });
+            RefusedRestoreFrom(archive);
             Messages().Expect(*refusal);
             ASSERT_TRUE(Trigger(c::RestoreFile));
             EXPECT_TRUE(Messages().Done());
@@ -891,14 +902,7 @@ TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
         const QByteArray saved = FileContents(path);
         auto elsewhere = dbase::Table::Open(QFile::encodeName(path).toStdString(), {});
         ASSERT_TRUE(elsewhere);
-        WhenShown<QFileDialog>([&archive](QFileDialog& files) {
-            WhenShown<RestaurierenDialog>([](RestaurierenDialog& dialog) {
-                dialog.accept(); // refused: the dialog stays for another folder
-                dialog.reject();
-            });
-            ChooseFile(files, archive);
-            QMetaObject::invokeMethod(&files, "accept");
-        });
+        RefusedRestoreFrom(archive);
         Messages().ExpectContaining(refusal + QDir::toNativeSeparators(path));
         ASSERT_TRUE(Trigger(c::RestoreFile));
         EXPECT_TRUE(Messages().Done());

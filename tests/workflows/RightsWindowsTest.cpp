@@ -152,6 +152,21 @@ Termin Today(int owner, const QString& subject)
     return termin;
 }
 
+// The mail merge of the address window over all its records.
+MehrfachbriefDoc* OpenMergeOverAll(FensterDoc& adressen)
+{
+    CMainFrame::Instance()->Activate(adressen);
+    WhenShown<MehrfachbriefDialog>([](MehrfachbriefDialog& dialog) {
+        dialog.SetChoice(Datenbereich::Alle);
+        dialog.accept();
+    });
+    CommandRouter::Instance().UpdateStates();
+    if (!CommandRouter::Instance().Trigger(c::MultipleLetter.id))
+        return nullptr;
+    QApplication::processEvents();
+    return MehrfachbriefDoc::OpenFor(adressen);
+}
+
 } // namespace
 
 TEST_F(RightsWindows, ThePlannerOpensShowsAndCopiesOnlyWhatTheRightsAllow)
@@ -361,13 +376,7 @@ TEST_F(RightsWindows, TheLetterWindowsPrintOnlyWithTheRightToPrint)
     EXPECT_TRUE(router.IsEnabled(c::TextPageSetup.id));
     letter->CloseFile(false);
 
-    CMainFrame::Instance()->Activate(adressen);
-    WhenShown<MehrfachbriefDialog>([](MehrfachbriefDialog& dialog) {
-        dialog.SetChoice(Datenbereich::Alle);
-        dialog.accept();
-    });
-    ASSERT_TRUE(Trigger(c::MultipleLetter));
-    MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(adressen);
+    MehrfachbriefDoc* merge = OpenMergeOverAll(adressen);
     ASSERT_TRUE(merge);
     expectRefused({&c::TextPrint, &c::ListPreview, &c::FavouritePrintDirect, &c::PrintAllLetters});
     merge->CloseFile(false);
@@ -419,13 +428,7 @@ TEST_F(RightsWindows, WithoutTheTemplatesRightNoLetterWindowWritesATemplate)
     EXPECT_TRUE(Messages().Done());
     letter->CloseFile(false);
 
-    CMainFrame::Instance()->Activate(adressen);
-    WhenShown<MehrfachbriefDialog>([](MehrfachbriefDialog& dialog) {
-        dialog.SetChoice(Datenbereich::Alle);
-        dialog.accept();
-    });
-    ASSERT_TRUE(Trigger(c::MultipleLetter));
-    MehrfachbriefDoc* merge = MehrfachbriefDoc::OpenFor(adressen);
+    MehrfachbriefDoc* merge = OpenMergeOverAll(adressen);
     ASSERT_TRUE(merge);
     WhenShown<LFileDialog>([this, target](LFileDialog& dialog) {
         ChooseFile(dialog, target);
