@@ -1,5 +1,6 @@
 #include "backup/RestaurierenDialog.h"
 
+#include "addressfile/rebuild/ErsetzbareDatei.h"
 #include "backup/ArchiveFileList.h"
 #include "backup/SicherungDialog.h"
 #include "backup/Wiederherstellung.h"
@@ -123,13 +124,18 @@ void RestaurierenDialog::accept()
     const QStringList existing = ExistingVersion(m_header, folder);
     for (const QString& path : existing) {
         if (SicherungDialog::IsOpenInProgram(path)) {
-            ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
+            ShowMessageText(text::FileAlreadyOpen.Str() + u'\n' + QDir::toNativeSeparators(path),
+                            Buttons::Ok, Icon::Warning);
             return;
         }
     }
-    // Putting the backup over a file takes the rights to delete and change its records; another
-    // folder may still be chosen.
+    // Putting the backup over a file takes the rights to delete and change its records, and
+    // nobody may be working in it; another folder may still be chosen. Both are known before
+    // the question.
     if (!existing.isEmpty() && !MayReplaceFile())
+        return;
+    if (const QStringList targets = RestoreTargets(m_header, folder);
+        !existing.isEmpty() && !targets.isEmpty() && !NotOpenElsewhere(targets.front()))
         return;
     if (!existing.isEmpty() && ShowMessageById(text::ReplaceExistingVersion, Buttons::YesNo,
                                                Icon::Question) != Answer::Yes)

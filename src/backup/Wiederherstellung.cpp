@@ -221,7 +221,11 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
     ExclusiveHold held;
     const QString secondaryTable = paths::Resolve(NebenadressTabelle::PathFor(targets.front()));
     if (!held.Take(targets.front()) || !held.Take(secondaryTable))
-        return {Ausgang::Abgelehnt, text::FileAlreadyOpen, {}, Icon::Information};
+        return {Ausgang::Abgelehnt,
+                text::FileOpenByAnotherUser.Str() + u'\n' +
+                    QDir::toNativeSeparators(targets.front()),
+                {},
+                Icon::Warning};
 
     dbase::FileSetReplacement replacement;
     std::uint64_t done = 0;

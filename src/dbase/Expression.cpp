@@ -238,6 +238,8 @@ struct Node
     // An .OR. chain that searches one literal (kept in literal) in upper-cased character fields
     // of the record itself, or a search in such fields joined by +: those fields.
     std::vector<int> anyField;
+    // The other operands of such an .OR. chain, tried one by one when no field holds the text.
+    std::vector<int> otherOperands;
     int source = 0; // 0 the record itself, k the related record k - 1
     int field = -1;
     Tok rel = Tok::Eq;
@@ -313,7 +315,8 @@ private:
     }
 
     // 'TEXT'$UPPER(A) .OR. 'TEXT'$UPPER(B) .OR. ...: the fields, so that the evaluation folds and
-    // searches the record once instead of once per field.
+    // searches the record once instead of once per field. Operands of another kind (a memo, a
+    // number as it is shown) stay apart, tried after the fields.
     void PlanSearchInFields(Node& node) const
     {
         if (node.op != Op::Or)
@@ -321,25 +324,37 @@ private:
         std::vector<int> operands{node.a, node.b};
         operands.insert(operands.end(), node.more.begin(), node.more.end());
         const std::string* text = nullptr;
-        std::vector<int> fields;
+        std::vector<int> fields, others;
         for (const int operand : operands) {
-            const Node& contains = m_program.nodes[operand];
-            if (contains.op != Op::Contains)
-                return;
-            const Node& needle = m_program.nodes[contains.a];
-            const Node& upper = m_program.nodes[contains.b];
-            if (needle.op != Op::Literal || needle.type != ValueType::Character ||
-                needle.literal.text.empty() || (text && *text != needle.literal.text) ||
-                upper.op != Op::Upper)
-                return;
-            const Node& field = m_program.nodes[upper.a];
-            if (!IsStoredText(field))
-                return;
-            text = &needle.literal.text;
-            fields.push_back(field.field);
+            const int field = SearchedField(m_program.nodes[operand]);
+            const std::string* literal =
+                field >= 0 ? &m_program.nodes[m_program.nodes[operand].a].literal.text : nullptr;
+            if (!literal || (text && *text != *literal)) {
+                others.push_back(operand);
+                continue;
+            }
+            text = literal;
+            fields.push_back(field);
         }
+        if (fields.empty())
+            return;
         node.literal = Value::Text(*text);
         node.anyField = std::move(fields);
+        node.otherOperands = std::move(others);
+    }
+
+    // The stored character field that 'TEXT'$UPPER(FIELD) searches; -1 for anything else.
+    int SearchedField(const Node& contains) const
+    {
+        if (contains.op != Op::Contains)
+            return -1;
+        const Node& needle = m_program.nodes[contains.a];
+        const Node& upper = m_program.nodes[contains.b];
+        if (needle.op != Op::Literal || needle.type != ValueType::Character ||
+            needle.literal.text.empty() || upper.op != Op::Upper)
+            return -1;
+        const Node& field = m_program.nodes[upper.a];
+        return IsStoredText(field) ? field.field : -1;
     }
 
     const Token& Peek() const { return m_tokens[m_at]; }
@@ -985,8 +1000,12 @@ public:
         }
         case Op::Or: {
             if (!n.anyField.empty())
-                if (const std::optional<bool> found = InFields(n))
-                    return Value::Logical(*found);
+                if (const std::optional<bool> found = InFields(n)) {
+                    bool any = *found;
+                    for (std::size_t i = 0; !any && i < n.otherOperands.size(); ++i)
+                        any = Eval(n.otherOperands[i]).logical;
+                    return Value::Logical(any);
+                }
             bool any = Eval(n.a).logical || Eval(n.b).logical;
             for (std::size_t i = 0; !any && i < n.more.size(); ++i)
                 any = Eval(n.more[i]).logical;

@@ -42,7 +42,7 @@ bool BeginFileWork(FensterDoc& doc, std::initializer_list<NeededRight> rights, q
 }
 
 QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const QString& setting,
-                          const QString& okCaption)
+                          const QString& okCaption, std::function<bool(const QString&)> check)
 {
     const QString user = Session::Current().UserName();
     Settings settings;
@@ -57,6 +57,7 @@ QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const Q
     dialog.setWindowTitle(title);
     if (!okCaption.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, okCaption);
+    dialog.SetChoiceCheck(std::move(check));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QString path = dialog.SelectedPath();

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class FensterDoc;
@@ -30,9 +31,11 @@ bool BeginFileWork(FensterDoc& doc, std::initializer_list<NeededRight> rights, q
 // Asks for an address file in the program's file dialog, starting in the folder of the user's
 // setting (else the program folder); the chosen file's folder becomes the setting, unless it lies
 // on a network or removable drive. The OK button says okCaption when one is given. Empty when
-// cancelled.
+// cancelled. A check given is asked of the chosen path before the dialog takes it (and before
+// it asks whether an existing file is to be replaced); a refusal keeps the dialog open.
 QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const QString& setting,
-                          const QString& okCaption = {});
+                          const QString& okCaption = {},
+                          std::function<bool(const QString&)> check = {});
 
 // False after 20005 when the drive of the path has fewer than bytes free; a drive that cannot tell
 // passes.

@@ -15,6 +15,7 @@
 #include "resources/texts/Rebuild.h"
 #include "shell/AddressFileCompanions.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -85,7 +86,10 @@ RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range
     ExclusiveHold held;
     if (!held.Take(paths::Resolve(setup.target)) ||
         !held.Take(paths::Resolve(NebenadressTabelle::PathFor(setup.target)))) {
-        ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
+        ShowMessageText(text::FileOpenByAnotherUser.Str() + u'\n' +
+                            QDir::toNativeSeparators(setup.target),
+                        Buttons::Ok, Icon::Warning);
+        outcome.kind = RunOutcome::Kind::Refused;
         return outcome;
     }
 

@@ -27,6 +27,7 @@ struct RunOutcome
         Done,
         Cancelled, // the user stopped it
         Failed,    // a record could not be read or written; the user was told
+        Refused,   // nothing was begun, for a reason the user was told
     };
     Kind kind = Kind::Done;
     int done = 0;       // records written (pasted, copied, restored)

@@ -3,6 +3,7 @@
 #include "addressfile/AddressFileName.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/range/DatenbereichDialog.h"
+#include "addressfile/rebuild/ErsetzbareDatei.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/MarkedRecords.h"
@@ -100,9 +101,10 @@ void Run(FensterDoc& doc, bool move)
         ShowMessageById(text::SaveAsFileEmpty);
         return;
     }
-    const QString target = ChooseAddressFile(
-        doc, false, move ? text::MoveRecordsTitle : text::SaveRecordsAsTitle,
-        QStringLiteral("LastFilesDirSave"), move ? text::MoveRecordsButton.Str() : QString());
+    const QString target =
+        ChooseAddressFile(doc, false, move ? text::MoveRecordsTitle : text::SaveRecordsAsTitle,
+                          QStringLiteral("LastFilesDirSave"),
+                          move ? text::MoveRecordsButton.Str() : QString(), MayReplaceAddressFile);
     if (target.isEmpty() || !TargetAllowed(doc, target))
         return;
     const auto range = AskRange(doc, target, move);
@@ -156,7 +158,9 @@ void Run(FensterDoc& doc, bool move)
     if (!outcome.Complete()) {
         if (move)
             ShowChangedRecords(doc);
-        ReportStopped(counted);
+        // A refusal before the first record has said all there is to say.
+        if (outcome.kind != RunOutcome::Kind::Refused)
+            ReportStopped(counted);
         return;
     }
     if (!move) {

@@ -1,5 +1,6 @@
 #include "maskdesigner/MaskeAufbauDateiname.h"
 
+#include "addressfile/rebuild/ErsetzbareDatei.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/FocusWithin.h"
 #include "foundation/controls/LEllipsisLabel.h"
@@ -35,6 +36,8 @@ void MaskeAufbauDateiname::OnChooseFile()
     dialog.setNameFilters({text::TvnFiles.Str(), text::AllFiles.Str()});
     dialog.setDefaultSuffix(QStringLiteral("tvn"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    // A file in whose place the new one cannot come is refused before Qt asks to replace it.
+    dialog.SetChoiceCheck(MayReplaceAddressFile);
     if (dialog.exec() == QDialog::Accepted && !dialog.SelectedPath().isEmpty())
         SetPath(dialog.SelectedPath());
 }

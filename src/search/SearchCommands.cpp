@@ -117,7 +117,7 @@ void OnFullTextSearch(FensterDoc& doc)
     VolltextDialog dialog(doc, preset.text, preset.field, preset.notes, doc.Window());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QStringList operands = dialog.Operands();
+    QStringList operands = FullTextOperands(doc, dialog.Operands());
     std::optional<NebenSuche> secondary;
     if (dialog.IncludeSecondary() && (secondary = NebenSuche::Open(doc)))
         operands << secondary->TextOperands();
@@ -197,6 +197,24 @@ void OnReplace(FensterDoc& doc)
 }
 
 } // namespace
+
+QStringList FullTextOperands(FensterDoc& doc, const QStringList& fields)
+{
+    QStringList operands;
+    for (const QString& name : fields) {
+        QString operand = name;
+        const auto index = doc.Table() ? doc.Table()->FieldIndex(name) : std::nullopt;
+        for (const FensterView::Field& field : doc.View().Fields()) {
+            if (index && field.edit->IsAddressNumber() &&
+                field.edit->FieldName().compare(name, Qt::CaseInsensitive) == 0) {
+                operand = ShownAddressNumber(name, doc.Table()->Fields()[size_t(*index)].length);
+                break;
+            }
+        }
+        operands << operand;
+    }
+    return operands;
+}
 
 void InstallSearch(FensterDoc& doc)
 {

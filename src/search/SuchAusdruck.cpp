@@ -252,9 +252,38 @@ std::optional<QString> DescriptionQuery(const Suchbeschreibung& description,
     return query.Text();
 }
 
+namespace {
+
+// How ShownAddressNumber begins, followed by the field's name.
+const QString kShownNumber = QStringLiteral("IIF(VAL(");
+
+} // namespace
+
 QString FullTextTerm(const QString& text, const QStringList& operands, bool matchCase)
 {
-    const QString joined = operands.join(u'+');
-    return Literal(matchCase ? text : MakeUpperGerman(text)) + u'$' +
-           (matchCase ? joined : QStringLiteral("UPPER(") + joined + u')');
+    // Each operand is searched by itself: a text that runs from the end of one field into the
+    // next is in neither.
+    const QString literal = Literal(matchCase ? text : MakeUpperGerman(text));
+    const auto contains = [&](const QString& operand) {
+        return literal + u'$' + (matchCase ? operand : QStringLiteral("UPPER(") + operand + u')');
+    };
+    QStringList terms;
+    for (const QString& operand : operands) {
+        if (!operand.startsWith(kShownNumber)) {
+            terms << contains(operand);
+            continue;
+        }
+        // The number as shown is made only where the stored digits, which hold it, have the text.
+        const QString field =
+            operand.mid(kShownNumber.size(), operand.indexOf(u')') - kShownNumber.size());
+        terms << u'(' + contains(field) + QStringLiteral(".AND.") + contains(operand) + u')';
+    }
+    return terms.join(QStringLiteral(".OR."));
+}
+
+QString ShownAddressNumber(const QString& field, int width)
+{
+    if (ProgramSettings::Current().leadingZeros)
+        return field;
+    return QStringLiteral("%1%2)>0,STR(VAL(%2),%3),\" \")").arg(kShownNumber, field).arg(width);
 }

@@ -100,5 +100,9 @@ std::optional<QString> DescriptionQuery(const Suchbeschreibung& description,
 bool IsCondition(const QString& text, const std::vector<dbase::Field>& fields,
                  const std::optional<NebenSchema>& secondary = std::nullopt);
 
-// The term of the full-text search: the text contained in the operands joined by "+".
+// The term of the full-text search: the text contained in any one of the operands.
 QString FullTextTerm(const QString& text, const QStringList& operands, bool matchCase);
+
+// The operand that searches an address-number field of that width in what the form shows: the
+// number without its leading zeros unless the program shows them, nothing for no number.
+QString ShownAddressNumber(const QString& field, int width);

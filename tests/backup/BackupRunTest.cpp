@@ -10,6 +10,7 @@
 #include "foundation/FileHelpers.h"
 #include "platform/DiskSpace.h"
 #include "platform/Settings.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/Table.h"
@@ -175,9 +176,10 @@ TEST_F(BackupRun, AVersionThatAnotherUserHasOpenIsNotReplacedUnderThem)
         ASSERT_TRUE(other);
         const WiederherstellErgebnis restored = Restore(header, Archive());
         EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt);
-        EXPECT_EQ(restored.message, text::FileAlreadyOpen.Str());
-        // Shown as the restore dialog shows it for a file open in this program.
-        EXPECT_EQ(restored.icon, Icon::Information);
+        EXPECT_TRUE(restored.message.startsWith(text::FileOpenByAnotherUser.Str()));
+        EXPECT_TRUE(restored.message.endsWith(
+            QDir::toNativeSeparators(m_target.filePath(QStringLiteral("Kunden.tvn")))));
+        EXPECT_EQ(restored.icon, Icon::Warning);
         EXPECT_TRUE(FolderContents(m_target.path()) == before);
     }
     EXPECT_EQ(Restore(header, Archive()).ausgang,

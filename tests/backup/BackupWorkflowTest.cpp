@@ -96,7 +96,7 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
         ChooseFile(files, archive);
         QMetaObject::invokeMethod(&files, "accept");
     });
-    Messages().Expect(text::FileAlreadyOpen);
+    Messages().ExpectContaining(text::FileAlreadyOpen.Str() + u'\n');
     ASSERT_TRUE(Trigger(command::RestoreFile));
 }
 

@@ -321,6 +321,14 @@ TEST(Expression, SearchInManyFieldsFindsWhatEachFieldHolds)
         {"abcd", "", "", "'aBC'$UPPER(A).OR.'aBC'$UPPER(B)", false},
         // Without UPPER the case counts.
         {"eins", "", "", "'EINS'$A.OR.'EINS'$B", false},
+        // Beside the fields, operands of other kinds: tried when no field holds the text.
+        {"", "", "zwei", "'ZWEI'$UPPER(A).OR.'ZWEI'$UPPER(C+D)", true},
+        {"", "", "", "'AB'$UPPER(A).OR.'ab'$D", true},
+        {"", "", "", "'AB'$UPPER(A).OR.'AB'$D", false},
+        {"", "00012", "", "'12'$UPPER(A).OR.'12'$IIF(VAL(B)>0,STR(VAL(B),8),' ')", true},
+        {"", "00012", "", "'0001'$UPPER(A).OR.'0001'$IIF(VAL(B)>0,STR(VAL(B),8),' ')", false},
+        {"0001", "00012", "", "'0001'$UPPER(A).OR.'0001'$IIF(VAL(B)>0,STR(VAL(B),8),' ')", true},
+        {"", "", "", "'0'$UPPER(A).OR.'0'$IIF(VAL(B)>0,STR(VAL(B),8),' ')", false},
     };
     for (const Case& c : cases) {
         record.Blank();

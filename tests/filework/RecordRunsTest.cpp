@@ -606,10 +606,10 @@ TEST_F(RecordRuns, SaveAsWritesACompleteFileNumberedFromOne)
     EXPECT_EQ(saved->Record().Text(*saved->Table().FieldIndex("SE_NAME")), "Tester");
 
     // While another user has the older file open it stays, and so do their records.
-    messages.Expect(text::FileAlreadyOpen);
+    messages.ExpectContaining(text::FileOpenByAnotherUser.Str());
     const RunOutcome refused =
         WriteRecordsToNewFile(*source, AllOf(*source), {.target = target, .move = true});
-    EXPECT_EQ(refused.kind, RunOutcome::Kind::Failed);
+    EXPECT_EQ(refused.kind, RunOutcome::Kind::Refused);
     EXPECT_EQ(refused.done, 0);
     EXPECT_EQ(Live(*source).size(), 3u);
     EXPECT_EQ(Live(*saved), (std::vector<std::string>{"Caesar", "Anton"}));

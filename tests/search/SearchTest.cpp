@@ -21,6 +21,7 @@
 #include "search/Filterdatei.h"
 #include "search/NebenSuche.h"
 #include "search/SchnellsucheDialog.h"
+#include "search/SearchCommands.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
 #include "shell/CMainFrame.h"
@@ -292,7 +293,7 @@ TEST_F(SearchWorkflow, FullTextSearchFindsTheTextInAnyChosenField)
     const int name = *table.FieldIndex(QStringLiteral("NACHNAME"));
     const int place = *table.FieldIndex(QStringLiteral("ORT"));
     const std::vector<std::uint32_t> expected = PlainLoop(table, [&](dbase::RecordBuffer& r) {
-        return (Upper(r.Text(name)) + Upper(r.Text(place))).contains(u"BERG");
+        return Upper(r.Text(name)).contains(u"BERG") || Upper(r.Text(place)).contains(u"BERG");
     });
     ASSERT_FALSE(expected.empty());
     Suchbeschreibung description;
@@ -307,6 +308,55 @@ TEST_F(SearchWorkflow, FullTextSearchFindsTheTextInAnyChosenField)
     EXPECT_TRUE(doc.Flags().filtered);
     ExpectFilterFileFindsTheSame(QStringLiteral("berg.flt"));
     EXPECT_EQ(doc.FoundRecords(), expected);
+}
+
+// The full-text search finds a text where the form shows it: within one field, never running
+// from the end of one field into the next, and in an address number without the leading zeros
+// the form leaves out.
+TEST_F(SearchWorkflow, FullTextSearchFindsOnlyWhatOneFieldShows)
+{
+    ASSERT_TRUE(Start({WriteSample(60)}));
+    FensterDoc& doc = Doc();
+    AdressTabelle& table = *doc.Table();
+    const int customer = *table.FieldIndex(QStringLiteral("KUNDENNR"));
+    const int telephone = *table.FieldIndex(QStringLiteral("TELEFON"));
+    ASSERT_EQ(table.Fields()[size_t(customer)].offset + table.Fields()[size_t(customer)].length,
+              table.Fields()[size_t(telephone)].offset)
+        << "the telephone follows the customer number in the record";
+    const QStringList fields{QStringLiteral("KUNDENNR"), QStringLiteral("TELEFON")};
+    const QStringList operands = FullTextOperands(doc, fields);
+    ASSERT_FALSE(table.GoToRecNo(1));
+    const QString stored = QString::fromStdString(table.Record().Text(customer));
+    const QString number = QString::number(stored.toLongLong());
+    const QString phone = QString::fromStdString(table.Record().Text(telephone)).trimmed();
+    ASSERT_TRUE(stored.startsWith(u'0')) << "the sample pads its numbers with zeros";
+    ASSERT_GE(phone.size(), 4);
+    const auto shownHolds = [&](dbase::RecordBuffer& r, const QString& text) {
+        const qlonglong value = QString::fromStdString(r.Text(customer)).toLongLong();
+        return (value > 0 && QString::number(value).contains(text)) ||
+               QString::fromStdString(r.Text(telephone)).contains(text);
+    };
+    const QString across = number.right(3) + phone.left(4);
+    const QString padding = stored.left(stored.size() - number.size()) + number.left(1);
+    for (const QString& text : {across, padding, number, phone}) {
+        SCOPED_TRACE(text.toStdString());
+        const auto expected =
+            PlainLoop(table, [&](dbase::RecordBuffer& r) { return shownHolds(r, text); });
+        Suchbeschreibung description;
+        description.felder = FullTextTerm(text, operands, false);
+        SuchAbfrage query(false);
+        query.Add(description.felder);
+        if (expected.empty())
+            Messages().Expect(text::NothingMatches);
+        EXPECT_EQ(RunSearch(doc, query.Text(), description),
+                  expected.empty() ? SuchErgebnis::Nothing : SuchErgebnis::Found);
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(doc.FilterOn() ? doc.FoundRecords() : std::vector<std::uint32_t>{}, expected);
+        const bool first = std::find(expected.begin(), expected.end(), 1u) != expected.end();
+        EXPECT_EQ(first, text == number || text == phone) << "the first record is found by what "
+                                                             "it shows alone";
+        doc.SwitchFilterOff();
+    }
 }
 
 TEST_F(SearchWorkflow, F3SwitchesOffAndBackIntoTheLastCriteria)
@@ -367,11 +417,12 @@ TEST_F(SearchWorkflow, FullTextSearchTriesEverySecondaryAddressOfAnAddress)
         ASSERT_FALSE(related.Go(recNo));
         if (related.Record().Deleted())
             continue;
-        QString all;
+        bool holds = false;
         for (const QString& operand : operands)
-            all += Upper(related.Record().Text(
-                *related.FieldIndex(operand.section(QStringLiteral("->"), 1).toStdString())));
-        if (all.contains(u"ER"))
+            holds = holds || Upper(related.Record().Text(*related.FieldIndex(
+                                       operand.section(QStringLiteral("->"), 1).toStdString())))
+                                 .contains(u"ER");
+        if (holds)
             owners.insert(QString::fromStdString(related.Record().Text(owner)).trimmed().toInt());
     }
     ASSERT_FALSE(owners.empty());

@@ -11,6 +11,8 @@
 #include <QMetaObject>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 // The whole file, or nothing when it cannot be read.
 inline QByteArray FileContents(const QString& path)
 {
@@ -30,5 +32,25 @@ inline void ChooseInFileDialog(const QString& path, bool confirmReplacing = fals
         }
         ChooseFile(dialog, path);
         QMetaObject::invokeMethod(&dialog, "accept");
+    });
+}
+
+// Chooses the file in the next file dialog for a choice the dialog is to refuse: taken, it stays
+// open without Qt's question whether to replace the file (asked tells whether that came; it is
+// answered no), and is then cancelled.
+inline void ChooseRefusedInFileDialog(const QString& path, bool* asked)
+{
+    *asked = false;
+    WhenShown<LFileDialog>([path, asked](LFileDialog& dialog) {
+        WhenShown<QMessageBox>(
+            [asked](QMessageBox& box) {
+                *asked = true;
+                box.button(QMessageBox::No) ? box.button(QMessageBox::No)->click() : box.reject();
+            },
+            1000);
+        ChooseFile(dialog, path);
+        QMetaObject::invokeMethod(&dialog, "accept");
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays for another choice";
+        dialog.reject();
     });
 }

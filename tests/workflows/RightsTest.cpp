@@ -12,10 +12,13 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "backup/RestaurierenDialog.h"
 #include "backup/SicherungDialog.h"
+#include "dbase/Table.h"
 #include "filework/Zusammenfuehren.h"
 #include "foundation/Scrambler.h"
+#include "foundation/controls/buttons/LFlatButton.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "maskdesigner/MaskDesignerCommands.h"
+#include "maskdesigner/MaskeAufbauDateiname.h"
 #include "maskdesigner/NeueDatei.h"
 #include "platform/ProgramFolder.h"
 #include "resources/commands/AddressWindow.h"
@@ -25,6 +28,7 @@
 #include "resources/commands/Records.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/commands/Table.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/Exchange.h"
@@ -720,6 +724,24 @@ void AcceptRange()
 // The commands that work on whole files hold the right at the file itself: greyed in the menus,
 // and however they are reached, a user without the right deletes, replaces, packs or copies out
 // no file.
+namespace {
+
+// Chooses the archive to restore and takes the restore dialog's folder, which is refused: the
+// dialog stays for another folder and is then cancelled.
+void RefusedRestoreFrom(const QString& archive)
+{
+    WhenShown<QFileDialog>([archive](QFileDialog& files) {
+        WhenShown<RestaurierenDialog>([](RestaurierenDialog& dialog) {
+            dialog.accept();
+            dialog.reject();
+        });
+        ChooseFile(files, archive);
+        QMetaObject::invokeMethod(&files, "accept");
+    });
+}
+
+} // namespace
+
 TEST_F(RightsWorkflow, WholeFileCommandsHoldTheRightAtTheFile)
 {
     ProgramSettings::Current().duplicateCheck = false;
@@ -763,15 +785,26 @@ TEST_F(RightsWorkflow, WholeFileCommandsHoldTheRightAtTheFile)
         SCOPED_TRACE(right == Right::Delete ? "without delete" : "without change");
         LogInWithout(right);
         {
+            // Refused in the dialog, before anyone asks whether to replace it.
             SCOPED_TRACE("save records over an existing file");
-            ChooseInFileDialog(other, true);
+            bool asked = false;
+            ChooseRefusedInFileDialog(other, &asked);
             Messages().Expect(*refusal);
             ASSERT_TRUE(Trigger(c::SaveRecordsAs));
             EXPECT_TRUE(Messages().Done());
+            EXPECT_FALSE(asked);
             EXPECT_EQ(FileContents(other), otherBytes);
         }
         {
             SCOPED_TRACE("a new file in the place of an existing one");
+            bool asked = false;
+            ChooseRefusedInFileDialog(other, &asked);
+            Messages().Expect(*refusal);
+            MaskeAufbauDateiname page;
+            page.ChooseButton()->click();
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_FALSE(asked);
+            EXPECT_TRUE(page.Result().isEmpty());
             Messages().Expect(*refusal);
             EXPECT_FALSE(StartNewFileDesigner({other, {}}));
             EXPECT_TRUE(Messages().Done());
@@ -805,14 +838,7 @@ TEST_F(RightsWorkflow, WholeFileCommandsHoldTheRightAtTheFile)
         for (const auto& [right, refusal] : {std::pair{Right::Delete, &text::NotAllowedToDelete},
                                              std::pair{Right::Change, &text::NotAllowedToChange}}) {
             LogInWithout(right);
-            WhenShown<QFileDialog>([&archive](QFileDialog& files) {
-                WhenShown<RestaurierenDialog>([](RestaurierenDialog& dialog) {
-                    dialog.accept(); // refused: the dialog stays for another folder
-                    dialog.reject();
-                });
-                ChooseFile(files, archive);
-                QMetaObject::invokeMethod(&files, "accept");
-            });
+            RefusedRestoreFrom(archive);
             Messages().Expect(*refusal);
             ASSERT_TRUE(Trigger(c::RestoreFile));
             EXPECT_TRUE(Messages().Done());
@@ -820,6 +846,68 @@ TEST_F(RightsWorkflow, WholeFileCommandsHoldTheRightAtTheFile)
         }
     }
     LogInWithout(Right::None);
+}
+
+// A file that another user has open is not put in the place of: saving records over it, a new
+// file of its name and a restored backup are refused as it is chosen, with its path and the
+// reason, before any question and with no second message.
+TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
+{
+    ProgramSettings::Current().duplicateCheck = false;
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    const QString path = Doc().Path();
+    const QString other = Folder() + QStringLiteral("/Andere.tvn");
+    ChooseInFileDialog(other, true);
+    AcceptRange();
+    Messages().ExpectContaining(text::FileCreated.Str());
+    ASSERT_TRUE(Trigger(c::SaveRecordsAs));
+    // A backup of this file, in place of one an earlier test left.
+    const QString archive =
+        QDir(ProgramFolder::Path())
+            .filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".sav"));
+    QFile::remove(archive);
+    WhenShown<SicherungDialog>([](SicherungDialog& dialog) { dialog.accept(); });
+    Messages().ExpectContaining(text::FilesBackedUp);
+    ASSERT_TRUE(Trigger(c::BackUpFile));
+    ASSERT_TRUE(Messages().Done());
+    const QByteArray otherBytes = FileContents(other);
+    const QString refusal = text::FileOpenByAnotherUser.Str() + u'\n';
+    {
+        auto elsewhere = dbase::Table::Open(QFile::encodeName(other).toStdString(), {});
+        ASSERT_TRUE(elsewhere);
+        {
+            SCOPED_TRACE("save records over it");
+            bool asked = false;
+            ChooseRefusedInFileDialog(other, &asked);
+            Messages().ExpectContaining(refusal + QDir::toNativeSeparators(other));
+            ASSERT_TRUE(Trigger(c::SaveRecordsAs));
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_FALSE(asked);
+        }
+        {
+            SCOPED_TRACE("a new file of its name");
+            bool asked = false;
+            ChooseRefusedInFileDialog(other, &asked);
+            Messages().ExpectContaining(refusal + QDir::toNativeSeparators(other));
+            MaskeAufbauDateiname page;
+            page.ChooseButton()->click();
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_FALSE(asked);
+        }
+        EXPECT_EQ(FileContents(other), otherBytes);
+    }
+    {
+        SCOPED_TRACE("restore a backup over it");
+        ASSERT_TRUE(Trigger(c::Close));
+        const QByteArray saved = FileContents(path);
+        auto elsewhere = dbase::Table::Open(QFile::encodeName(path).toStdString(), {});
+        ASSERT_TRUE(elsewhere);
+        RefusedRestoreFrom(archive);
+        Messages().ExpectContaining(refusal + QDir::toNativeSeparators(path));
+        ASSERT_TRUE(Trigger(c::RestoreFile));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(FileContents(path), saved);
+    }
 }
 
 // A file dialog's own pop-up and Delete key remove or rename the files it lists, address files

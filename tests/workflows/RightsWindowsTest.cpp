@@ -1,9 +1,11 @@
 // The windows that open from the address window, each with one of the fourteen rights taken
-// away: the planner, the favourites manager and the catalogues of keywords, documents and text
-// modules grey or refuse what the right guards, and no window opens a designer for a user without
-// its right.
+// away: the planner, the favourites manager, the catalogues of keywords, documents and text
+// modules and the letter windows grey or refuse what the right guards, and no window opens a
+// designer for a user without its right.
+#include "SampleLetter.h"
 #include "addressfile/formats/Formatkatalog.h"
 #include "addressfile/mask/MaskTable.h"
+#include "addressfile/range/RecordRange.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/favourites/FavoritenDialog.h"
@@ -21,8 +23,10 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Appointments.h"
+#include "resources/commands/Merge.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/commands/Table.h"
+#include "resources/commands/WordProcessor.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Appointments.h"
 #include "resources/texts/Directory.h"
@@ -30,6 +34,8 @@
 #include "resources/texts/Printing.h"
 #include "resources/texts/SideWindows.h"
 #include "resources/texts/Table.h"
+#include "resources/texts/Users.h"
+#include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
@@ -41,8 +47,15 @@
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/keywords/StichwortKatalogDialog.h"
 #include "sidewindows/textmodules/TextbausteinDialog.h"
+#include "support/FileChoice.h"
+#include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "support/app/RightsHarness.h"
+#include "wordprocessing/frame/TextverarbeitungDoc.h"
+#include "wordprocessing/merge/Einzelbrief.h"
+#include "wordprocessing/merge/MehrfachbriefDialog.h"
+#include "wordprocessing/merge/MehrfachbriefDoc.h"
+#include "wordprocessing/merge/MehrfachbriefFenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -137,6 +150,21 @@ Termin Today(int owner, const QString& subject)
     termin.ownerNumber = owner;
     termin.note = QStringLiteral("Vertraulich");
     return termin;
+}
+
+// The mail merge of the address window over all its records.
+MehrfachbriefDoc* OpenMergeOverAll(FensterDoc& adressen)
+{
+    CMainFrame::Instance()->Activate(adressen);
+    WhenShown<MehrfachbriefDialog>([](MehrfachbriefDialog& dialog) {
+        dialog.SetChoice(Datenbereich::Alle);
+        dialog.accept();
+    });
+    CommandRouter::Instance().UpdateStates();
+    if (!CommandRouter::Instance().Trigger(c::MultipleLetter.id))
+        return nullptr;
+    QApplication::processEvents();
+    return MehrfachbriefDoc::OpenFor(adressen);
 }
 
 } // namespace
@@ -311,6 +339,112 @@ TEST_F(RightsWindows, TheFavouritesManagerGreysAndRefusesWhatTheRightGuards)
         }
         manager.hide();
     }
+    LogInWithout(Right::None);
+}
+
+// A letter and the mail merge's letters hold the records' addresses: without the right to print,
+// their print entries are greyed, and the key, a trigger and the preview's way say why.
+TEST_F(RightsWindows, TheLetterWindowsPrintOnlyWithTheRightToPrint)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& adressen = Doc();
+    briefvorlage::Merken(adressen.Path(), WriteSampleLetter(Folder()));
+    CommandRouter& router = CommandRouter::Instance();
+    const auto expectRefused = [&](const std::vector<const Command*>& commands) {
+        for (const Command* command : commands) {
+            SCOPED_TRACE(command->id);
+            router.UpdateStates();
+            ASSERT_FALSE(router.IsEnabled(command->id)) << "greyed";
+            Messages().Expect(text::NotAllowedToPrint);
+            EXPECT_FALSE(Trigger(*command));
+            EXPECT_TRUE(Messages().Done());
+        }
+        Messages().Expect(text::NotAllowedToPrint);
+        Press(Qt::Key_P, Qt::ControlModifier);
+        EXPECT_TRUE(Messages().Done());
+    };
+
+    LogInWithout(Right::Print);
+    ASSERT_TRUE(Trigger(c::SingleLetter));
+    auto* letter = Documents::OfKind(DocumentKind::Letter).empty()
+                       ? nullptr
+                       : Documents::OfKind(DocumentKind::Letter).front();
+    ASSERT_TRUE(letter);
+    expectRefused({&c::TextPrint, &c::ListPreview});
+    // Its page set-up is the letter's own layout, not a print.
+    router.UpdateStates();
+    EXPECT_TRUE(router.IsEnabled(c::TextPageSetup.id));
+    letter->CloseFile(false);
+
+    MehrfachbriefDoc* merge = OpenMergeOverAll(adressen);
+    ASSERT_TRUE(merge);
+    expectRefused({&c::TextPrint, &c::ListPreview, &c::FavouritePrintDirect, &c::PrintAllLetters});
+    merge->CloseFile(false);
+
+    // With the right, the entries are there.
+    LogInWithout(Right::None);
+    CMainFrame::Instance()->Activate(adressen);
+    ASSERT_TRUE(Trigger(c::SingleLetter));
+    router.UpdateStates();
+    EXPECT_TRUE(router.IsEnabled(c::TextPrint.id));
+    EXPECT_TRUE(router.IsEnabled(c::ListPreview.id));
+    Documents::OfKind(DocumentKind::Letter).front()->CloseFile(false);
+}
+
+// A letter saved as a template would be offered to every user as one: without the right to work
+// on templates, no save dialog of a letter window offers the type, a name of a template is
+// refused in the dialog before anything is asked, and no window writes one.
+TEST_F(RightsWindows, WithoutTheTemplatesRightNoLetterWindowWritesATemplate)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& adressen = Doc();
+    const QString vorlage = WriteSampleLetter(Folder());
+    briefvorlage::Merken(adressen.Path(), vorlage);
+    const QString target = Folder() + QStringLiteral("/Eigene Vorlage.brf");
+    LogInWithout(Right::Templates);
+    ASSERT_TRUE(Trigger(c::SingleLetter));
+    auto* letter =
+        dynamic_cast<TextverarbeitungDoc*>(Documents::OfKind(DocumentKind::Letter).front());
+    ASSERT_TRUE(letter);
+    const QByteArray before = FileContents(vorlage);
+    // The template's own name is refused for the right too, not as a name like the template's.
+    for (const QString& name : {target, vorlage}) {
+        SCOPED_TRACE(name.toStdString());
+        WhenShown<LFileDialog>([this, name](LFileDialog& dialog) {
+            for (const QString& filter : dialog.nameFilters())
+                EXPECT_FALSE(filter.contains(QStringLiteral("*.brf"))) << filter.toStdString();
+            ChooseFile(dialog, name);
+            Messages().Expect(text::NotAllowedToDesignTemplates);
+            QMetaObject::invokeMethod(&dialog, "accept");
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_TRUE(dialog.isVisible()) << "the dialog stays for another name";
+            dialog.reject();
+        });
+        EXPECT_TRUE(Trigger(c::SaveTextAs));
+    }
+    // Named without the dialog, the file is refused as well.
+    Messages().Expect(text::NotAllowedToDesignTemplates);
+    EXPECT_FALSE(letter->SaveToFile(target, false));
+    EXPECT_TRUE(Messages().Done());
+    letter->CloseFile(false);
+
+    MehrfachbriefDoc* merge = OpenMergeOverAll(adressen);
+    ASSERT_TRUE(merge);
+    WhenShown<LFileDialog>([this, target](LFileDialog& dialog) {
+        ChooseFile(dialog, target);
+        Messages().Expect(text::NotAllowedToDesignTemplates);
+        QMetaObject::invokeMethod(&dialog, "accept");
+        EXPECT_TRUE(Messages().Done());
+        dialog.reject();
+    });
+    EXPECT_TRUE(Trigger(c::SaveLetterAs));
+    Messages().Expect(text::NotAllowedToDesignTemplates);
+    EXPECT_FALSE(merge->View().SaveLetter(target, 0));
+    EXPECT_TRUE(Messages().Done());
+    merge->CloseFile(false);
+
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(FileContents(vorlage), before);
     LogInWithout(Right::None);
 }
 

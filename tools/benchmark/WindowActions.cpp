@@ -14,6 +14,7 @@
 #include "foundation/controls/lists/LListCtrl.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
+#include "search/SearchCommands.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
 #include "shell/CMainFrame.h"
@@ -257,7 +258,8 @@ bool RunWindowActions(const std::string& folder, const QString& path)
     }
     Timed("fulltext", [&] {
         Suchbeschreibung description;
-        description.felder = FullTextTerm(QStringLiteral("BERG"), visible, false);
+        description.felder =
+            FullTextTerm(QStringLiteral("BERG"), FullTextOperands(*doc, visible), false);
         SuchAbfrage query(false);
         query.Add(description.felder);
         RunSearch(*doc, query.Text(), description, nullptr, true);

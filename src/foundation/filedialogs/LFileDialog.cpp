@@ -573,6 +573,11 @@ void LFileDialog::accept()
         ShowMatching(pattern);
         return;
     }
+    if (m_choiceCheck) {
+        const QString path = SelectedPath();
+        if (!path.isEmpty() && !QFileInfo(path).isDir() && !m_choiceCheck(path))
+            return;
+    }
     QFileDialog::accept();
 }
 

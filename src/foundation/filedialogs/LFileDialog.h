@@ -9,6 +9,7 @@
 
 #include <QFileDialog>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -77,8 +78,17 @@ public:
     // The first chosen path, or empty.
     QString SelectedPath() const { return selectedFiles().value(0); }
 
+    // A check of the chosen path before the dialog takes it, in a save dialog before Qt asks
+    // whether an existing file is to be replaced: a refusal (which says why) keeps the dialog
+    // open, so that the user is never asked for what he may not do.
+    void SetChoiceCheck(std::function<bool(const QString& path)> check)
+    {
+        m_choiceCheck = std::move(check);
+    }
+
     // A name with "*" or "?" is a pattern: the list shows the files it matches (in the folder
-    // it names, if any) and nothing is chosen. Any other name is taken as Qt takes it.
+    // it names, if any) and nothing is chosen. Any other name is checked, then taken as Qt
+    // takes it.
     void accept() override;
 
 protected:
@@ -128,6 +138,7 @@ private:
     QString m_folder;       // the folder shown, before a folder change
     QString m_proposedName; // the name a save dialog offers, or the file picked last
     QString m_lastPreviewed;
+    std::function<bool(const QString&)> m_choiceCheck;
     std::vector<LFilePreview*> m_panes;
     LPicturePreview m_picturePane;
     LTextPreview m_textPane;

@@ -9,6 +9,7 @@ namespace {
 constexpr char16_t Section[] = u"Textedit";
 // Letter and e-mail templates: the type for letters only and after the all-files entry.
 constexpr int LetterType = 5;
+constexpr int WordType = 11;
 constexpr int AllFilesType = -1;
 
 QString RememberedFolder(bool open)
@@ -35,9 +36,12 @@ QString LTextFileDialog::OpenFolder()
 
 TypeList LTextFileDialog::Types() const
 {
-    TypeList types =
-        filefilter::BuildTypeList(m_lettersOnly ? std::span(filetypes::TextDocuments).first(1)
-                                                : std::span(filetypes::TextDocuments));
+    std::span<const ::FileType> offered(filetypes::TextDocuments);
+    if (m_lettersOnly)
+        offered = offered.first(1);
+    else if (m_withoutTemplates && !IsOpenMode())
+        offered = offered.subspan(1);
+    TypeList types = filefilter::BuildTypeList(offered);
     if (IsOpenMode())
         types.Add(filefilter::QtFilter(text::AllFiles, u"*.*"), AllFilesType, {});
     return types;
@@ -53,6 +57,9 @@ bool LTextFileDialog::DoModal()
         m_type = LetterType;
     else if (m_type == -1)
         m_type = settings.Int(Section, open ? u"OpenType" : u"SaveType", LetterType);
+    const int fallback = m_withoutTemplates && !open ? WordType : LetterType;
+    if (m_type == LetterType)
+        m_type = fallback;
     StartIn(RememberedFolder(open));
     const TypeList types = Types();
     OfferTypes(types, m_type);
@@ -64,7 +71,7 @@ bool LTextFileDialog::DoModal()
         m_type = *chosen;
         settings.SetValue(Section, open ? u"OpenType" : u"SaveType", m_type);
     } else {
-        m_type = LetterType;
+        m_type = fallback;
     }
     return true;
 }

@@ -12,6 +12,9 @@ public:
     LTextFileDialog(QWidget* parent, bool openMode, int documentType = -1, bool insertMode = false,
                     bool lettersOnly = false);
 
+    // A save dialog that leaves out the letter templates, for a user who may not write them.
+    void LeaveOutTemplates() { m_withoutTemplates = true; }
+
     // True after OK; the document type is then the chosen format.
     bool DoModal();
     int DocumentType() const { return m_type; }
@@ -23,5 +26,6 @@ public:
 private:
     bool m_insert;
     bool m_lettersOnly;
+    bool m_withoutTemplates = false;
     int m_type;
 };

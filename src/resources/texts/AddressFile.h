@@ -105,6 +105,8 @@ inline constexpr Text AddressNumberNotChecked{
 inline constexpr Text DuplicatesNotChecked{
     0, u"Die Dublettenkontrolle konnte nicht durchgeführt werden. %1 Der Datensatz ist nicht "
        u"gespeichert; bitte speichern Sie ihn erneut."};
+inline constexpr Text FileOpenByAnotherUser{
+    0, u"Die Datei wird von einem anderen Benutzer bearbeitet und kann nicht ersetzt werden."};
 inline constexpr Text ReadFailedLocked{
     0, u"Die Datei ist zurzeit von einem anderen Benutzer gesperrt."};
 inline constexpr Text ReadFailedDamaged{0, u"Der Index der Datei ist beschädigt."};

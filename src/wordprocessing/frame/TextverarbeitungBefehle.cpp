@@ -180,9 +180,10 @@ QTextCharFormat CaretFormat(TextverarbeitungDoc& doc)
 
 void Add(TextverarbeitungDoc& doc, const Command& command, std::function<void(TextEditor&)> run,
          std::function<bool(TextEditor&)> enabled = {},
-         std::function<bool(TextEditor&)> checked = {})
+         std::function<bool(TextEditor&)> checked = {}, Right needs = Right::None)
 {
     CommandHandler handler;
+    handler.needs = needs;
     handler.run = [&doc, run] {
         if (TextEditor* editor = EditorOf(doc))
             run(*editor);
@@ -781,13 +782,20 @@ void InstallPageCommands(TextverarbeitungDoc& doc)
         doc.Text().SetSeitenMasse(dialog.Result());
         doc.Text().SetModified(true);
     });
-    Add(doc, c::TextPrint, [&doc](TextEditor& e) { Print(doc, e, false); });
-    Add(doc, c::ListPreview, [&doc](TextEditor& e) {
-        TextDruck druck(e);
-        druck.ShowPrintPreview(
-            doc.Frame(), [&doc, &e] { Print(doc, e, true); },
-            [&druck](QPrinter& printer) { druck.SetUp(printer); });
-    });
+    // A letter holds its record's address: printing it, also from its preview, prints data.
+    const Right print =
+        doc.Mode() == TextverarbeitungDoc::Modus::Brief ? Right::Print : Right::None;
+    Add(
+        doc, c::TextPrint, [&doc](TextEditor& e) { Print(doc, e, false); }, {}, {}, print);
+    Add(
+        doc, c::ListPreview,
+        [&doc](TextEditor& e) {
+            TextDruck druck(e);
+            druck.ShowPrintPreview(
+                doc.Frame(), [&doc, &e] { Print(doc, e, true); },
+                [&druck](QPrinter& printer) { druck.SetUp(printer); });
+        },
+        {}, {}, print);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "wordprocessing/document/TextFormate.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/DocumentFiles.h"
+#include "wordprocessing/formats/VorlagenRecht.h"
 #include "wordprocessing/frame/TextInhalt.h"
 #include "wordprocessing/frame/TextverarbeitungBefehle.h"
 #include "wordprocessing/frame/TextverarbeitungRahmen.h"
@@ -56,6 +57,10 @@ struct Wahl
 Wahl AskForFile(QWidget* parent, bool save, int format, bool templatesOnly, const QString& start)
 {
     LTextFileDialog dialog(parent, !save, format, false, templatesOnly);
+    if (save && !TemplatesOffered()) {
+        dialog.LeaveOutTemplates();
+        dialog.SetChoiceCheck([](const QString& path) { return MayWriteDocument(path, 0); });
+    }
     // The folder the dialog remembers comes first; without one, the text's own.
     if (!start.isEmpty())
         dialog.setDirectory(start);
@@ -204,6 +209,8 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* sa
         path = wahl.path;
         format = wahl.format;
     }
+    if (!MayWriteDocument(path, format))
+        return false;
     QString fehler;
     if (!m_text.Save(path, format, fehler)) {
         // As every other save names its failure: what failed, the file, then why, as a sentence.

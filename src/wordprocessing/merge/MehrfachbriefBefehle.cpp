@@ -23,6 +23,7 @@
 #include "wordprocessing/dialogs/SuchenDialog.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
+#include "wordprocessing/formats/VorlagenRecht.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/MehrfachbriefDoc.h"
 #include "wordprocessing/merge/MehrfachbriefFenster.h"
@@ -141,6 +142,10 @@ Wahl AskForFile(QWidget* parent, bool open, int type, bool templatesOnly,
                 const QString& folder = {})
 {
     LTextFileDialog dialog(parent, open, type, false, templatesOnly);
+    if (!open && !TemplatesOffered()) {
+        dialog.LeaveOutTemplates();
+        dialog.SetChoiceCheck([](const QString& path) { return MayWriteDocument(path, 0); });
+    }
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     if (!dialog.DoModal() || dialog.SelectedPath().isEmpty())
@@ -234,8 +239,9 @@ void InstallMergeCommands(MehrfachbriefDoc& doc)
                },
            .enabled = letters,
            .needs = Right::Change});
+    // The letters hold their records' addresses: every way of printing them prints data.
     t.Add(serial ? c::PrintAllEMails : c::PrintAllLetters,
-          {.run = [&v] { v.PrintAll(); }, .enabled = range});
+          {.run = [&v] { v.PrintAll(); }, .enabled = range, .needs = Right::Print});
     t.Add(c::TextPageSetup, {.run = [&v] {
               SeiteEinrichtenDialog dialog(v.Letter().Seite(), &v);
               if (dialog.exec() == QDialog::Accepted)
@@ -243,13 +249,13 @@ void InstallMergeCommands(MehrfachbriefDoc& doc)
               else
                   v.Editor().viewport()->update();
           }});
-    t.Add(c::TextPrint, {.run = [&v] { v.Print(false); }});
+    t.Add(c::TextPrint, {.run = [&v] { v.Print(false); }, .needs = Right::Print});
     // The tool bar's button prints on the program's printer without asking.
-    t.Add(
-        c::FavouritePrintDirect,
-        {.run = [&v] { v.Print(false, true); },
-         .dropDown = DropDownOf({c::TextPrint, serial ? c::PrintAllEMails : c::PrintAllLetters})});
-    t.Add(c::ListPreview, {.run = [&v] { v.Print(true); }});
+    t.Add(c::FavouritePrintDirect,
+          {.run = [&v] { v.Print(false, true); },
+           .dropDown = DropDownOf({c::TextPrint, serial ? c::PrintAllEMails : c::PrintAllLetters}),
+           .needs = Right::Print});
+    t.Add(c::ListPreview, {.run = [&v] { v.Print(true); }, .needs = Right::Print});
     t.Add(c::Refresh, {.run = [&v, &doc] {
               const bool read = v.Refresh();
               if (read && v.Merge().Count() > 0)

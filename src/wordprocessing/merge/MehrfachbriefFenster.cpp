@@ -36,6 +36,7 @@
 #include "shell/commands/CommandRouter.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
+#include "wordprocessing/formats/VorlagenRecht.h"
 #include "wordprocessing/frame/TextDruck.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/links/TextLinks.h"
@@ -721,6 +722,8 @@ void MehrfachbriefFenster::PrintAll()
 
 bool MehrfachbriefFenster::SaveLetter(const QString& path, int format)
 {
+    if (!MayWriteDocument(path, format))
+        return false;
     if (QFileInfo(path) == QFileInfo(m_merge.Vorlage())) {
         ShowMessageById(text::LetterNameSameAsTemplate);
         return false;
@@ -784,6 +787,8 @@ bool MehrfachbriefFenster::MayClose()
 
 bool MehrfachbriefFenster::SaveAll(const QString& path, int format)
 {
+    if (!MayWriteDocument(path, format))
+        return false;
     if (QFileInfo(path) == QFileInfo(m_merge.Vorlage())) {
         ShowMessageById(text::LetterNameSameAsTemplate);
         return false;
@@ -801,7 +806,7 @@ bool MehrfachbriefFenster::SaveAll(const QString& path, int format)
 
 bool MehrfachbriefFenster::SaveAllAndAssign(const QString& path, int format)
 {
-    if (m_merge.Count() == 0 || BusyState::Instance().IsBusy())
+    if (m_merge.Count() == 0 || BusyState::Instance().IsBusy() || !MayWriteDocument(path, format))
         return false;
     const QFileInfo chosen(path);
     const QString suffix = chosen.suffix().toLower();

@@ -1,0 +1,14 @@
+// What is checked before a user is asked whether an existing address file is to be replaced (by
+// saved records, a new file of its name, a restored backup): that he may, and that nobody works
+// in it. The question comes only after these, so that no user agrees to what is then refused.
+#pragma once
+
+#include <QString>
+
+// True when nobody else has the address file or its secondary addresses open (a missing file has
+// nobody); otherwise the user is told so, with the file's path, and the answer is false.
+bool NotOpenElsewhere(const QString& table);
+
+// True when the address file is missing, or this program has it in no window, the user has the
+// rights to replace it and nobody else has it open; otherwise the user has been told why.
+bool MayReplaceAddressFile(const QString& table);

@@ -1,0 +1,12 @@
+// Writing a letter template takes the right to work on templates, by whichever window and command
+// the file is written: a letter saved as a template becomes one that every user is offered.
+#pragma once
+
+#include <QString>
+
+// True when the file is no template (neither by its format nor by its extension) or the user
+// may write templates; otherwise he is told which right he lacks and the answer is false.
+bool MayWriteDocument(const QString& path, int format);
+
+// Whether the save dialogs offer the template type: only to a user who may write templates.
+bool TemplatesOffered();
