@@ -135,7 +135,8 @@ const QStringList& CorrectedWords()
         u"\\bTAPI\\b"_qs, // the line is a serial port here
         u"^\\.{4}$"_qs,   // a button of three dots
         u"Internet-Seite"_qs,
-        u"Bezeichn\\."_qs, // written whole where it fits
+        u"(?i)speichern &?unter"_qs, // every window saves a copy with "Speichern als..."
+        u"Bezeichn\\."_qs,           // written whole where it fits
         // English where German has a common word of its own.
         u"(?i)combo ?box|list ?box|check ?box|scroll ?bar"_qs,
         u"Font-"_qs,
