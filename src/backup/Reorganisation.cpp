@@ -11,6 +11,8 @@
 #include "resources/texts/Backup.h"
 #include "resources/texts/Common.h"
 
+#include <QDir>
+
 namespace {
 
 using Ausgang = ReorganisationsErgebnis::Ausgang;
@@ -113,6 +115,13 @@ dbase::Error KeepSecondaryPart(dbase::Table& addresses, dbase::Table& secondary,
 
 } // namespace
 
+QString ReorganiseRefusedText(const QString& table)
+{
+    return QString(text::CannotOpenExclusively) + QStringLiteral("\n\n") +
+           QDir::toNativeSeparators(table) + QStringLiteral("\n\n") + text::ReadFailedLocked.Str() +
+           u' ' + text::ReorganiseWaitsForTheFile.Str();
+}
+
 ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondary,
                                        int numberForAPart, dbase::FileSystem* fileSystem)
 {
@@ -125,7 +134,7 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
         return {table.GetError().kind == dbase::ErrorKind::Locked ? Ausgang::NichtExklusiv
                                                                   : Ausgang::Fehler,
                 table.GetError().kind == dbase::ErrorKind::Locked
-                    ? QString(text::CannotOpenExclusively)
+                    ? ReorganiseRefusedText(addressFile)
                     : text::FileCannotBeOpened + addressFile};
     std::unique_ptr<dbase::Table> secondaryTable;
     if (secondary) {
@@ -135,7 +144,7 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
             return {opened.GetError().kind == dbase::ErrorKind::Locked ? Ausgang::NichtExklusiv
                                                                        : Ausgang::Fehler,
                     opened.GetError().kind == dbase::ErrorKind::Locked
-                        ? QString(text::CannotOpenExclusively)
+                        ? ReorganiseRefusedText(path)
                         : text::FileCannotBeOpened + path};
         secondaryTable = std::move(*opened);
     }

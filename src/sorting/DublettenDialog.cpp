@@ -110,8 +110,9 @@ void DublettenDialog::ApplyDefinition()
         ShowMessageById(text::NotEnoughSpace);
         return;
     }
-    const DefinitionsStored stored = ReplaceDefinitions(m_doc, MaskKind::DuplicateDefinition,
-                                                        DuplicateRecords(m_fields->Chosen()));
+    const DefinitionsStored stored =
+        ReplaceDefinitions(m_doc, MaskKind::DuplicateDefinition,
+                           DuplicateRecords(m_fields->Chosen()), text::DuplicatesWaitForTheFile);
     if (stored != DefinitionsStored::Stored) {
         if (EndsTheEditor(stored, m_doc)) {
             m_closing = true;
