@@ -156,8 +156,10 @@ void Collect(QWidget& dialog, std::vector<Claim>& claims)
 {
     const auto add = [&](QWidget& widget, const QString& words, bool button, bool wanted,
                          std::function<void(const QString&)> set) {
-        // A plain "&" of Qt's texts ("&&") is left as Qt wrote it.
-        if (words.isEmpty() || words.contains(QStringLiteral("&&")))
+        // A plain "&" of Qt's texts ("&&") is left as Qt wrote it. What Qt hides itself (the
+        // printer's "Auswahl" and "Aktuelle Seite" where nothing offers them) takes no letter
+        // from what the dialog shows.
+        if (words.isEmpty() || words.contains(QStringLiteral("&&")) || widget.isHidden())
             return;
         Claim claim{words, widget.isVisibleTo(&dialog) ? 1 : 2, button, wanted, std::move(set)};
         if (button) {
@@ -232,8 +234,13 @@ public:
                 return true;
             }
         }
-        std::vector<QChar> visited;
-        return Reassign(claim, visited);
+        // What the dialog shows later gives up its letter before what it shows from the start.
+        for (const int least : {2, 1, 0}) {
+            std::vector<QChar> visited;
+            if (Reassign(claim, visited, least))
+                return true;
+        }
+        return false;
     }
 
     QChar Letter(std::size_t claim) const { return m_letters[claim]; }
@@ -246,7 +253,8 @@ private:
                                      : std::optional<std::size_t>(at - m_letters.begin());
     }
 
-    bool Reassign(std::size_t claim, std::vector<QChar>& visited)
+    // Gives the claim a letter that a claim of at least the rank gives up for another.
+    bool Reassign(std::size_t claim, std::vector<QChar>& visited, int least)
     {
         for (const QChar letter : m_candidates[claim]) {
             if (std::find(visited.begin(), visited.end(), letter) != visited.end())
@@ -258,9 +266,10 @@ private:
                 return true;
             }
             const std::size_t other = *owner;
-            if (std::find(m_fixed.begin(), m_fixed.end(), other) != m_fixed.end())
+            if (m_claims[other].rank < least ||
+                std::find(m_fixed.begin(), m_fixed.end(), other) != m_fixed.end())
                 continue;
-            if (Reassign(other, visited)) {
+            if (Reassign(other, visited, least)) {
                 m_letters[claim] = letter;
                 return true;
             }
