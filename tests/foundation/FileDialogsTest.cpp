@@ -121,6 +121,15 @@ public:
     QList<bool> taken;
 };
 
+// Shows the dialog active, as the user meets it, and gives its name field (none when it did not
+// become active).
+QLineEdit* ShownActive(LFileDialog& dialog)
+{
+    dialog.show();
+    dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&dialog) ? dialog.FileNameEdit() : nullptr;
+}
+
 } // namespace
 
 TEST(FileTypeFilters, TypeChangeReplacesOnlyTheLastExtension)
@@ -372,10 +381,7 @@ TEST(LFileDialog, ATypedFolderTakenClosesTheCompletionList)
     WriteFile(dir.filePath(QStringLiteral("Kunden/a.txt")), "x");
     for (const bool open : {true, false}) {
         LFileDialog dialog(open, PreviewKind::None, dir.path(), {}, {}, {TextFilter, AllFilter});
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        QLineEdit* name = dialog.FileNameEdit();
+        QLineEdit* name = ShownActive(dialog);
         ASSERT_NE(name, nullptr);
         ASSERT_NE(name->completer(), nullptr);
         name->setFocus();
@@ -974,10 +980,7 @@ TEST(LFileDialog, SaveDialogOffersItsNameAgainAfterATypedFolder)
         LFileDialog dialog(false, PreviewKind::None, dir.path(), QStringLiteral("txt"),
                            offered ? QStringLiteral("Brief.txt") : QString(),
                            {TextFilter, AllFilter});
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        QLineEdit* name = dialog.FileNameEdit();
+        QLineEdit* name = ShownActive(dialog);
         ASSERT_NE(name, nullptr);
         const QString before = offered ? QStringLiteral("Brief.txt") : QString();
         EXPECT_EQ(name->text(), before);
@@ -1014,10 +1017,7 @@ TEST(LFileDialog, AMissingFolderTypedIsNamedAsAFolder)
             SCOPED_TRACE(typed.toStdString() + (open ? " open" : " save"));
             LFileDialog dialog(open, PreviewKind::None, dir.path(), QStringLiteral("tvn"), {},
                                {TextFilter, AllFilter});
-            dialog.show();
-            dialog.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-            QLineEdit* name = dialog.FileNameEdit();
+            QLineEdit* name = ShownActive(dialog);
             ASSERT_NE(name, nullptr);
             name->setFocus();
             // (QTest types no umlauts.)
