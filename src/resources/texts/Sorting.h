@@ -34,8 +34,8 @@ inline constexpr Text CriteriaWaitForTheFile{
        u"und antworten mit „OK“: Dann wird die Indexdatei umgebaut."};
 inline constexpr Text DuplicatesWaitForTheFile{
     0, u"Die Dubletten-Kriterien bleiben im Dialog erhalten und sind noch nicht gespeichert. "
-       u"Sobald die anderen Benutzer die Adressdatei geschlossen haben, klicken Sie erneut auf "
-       u"„OK“: Dann wird die Indexdatei umgebaut."};
+       u"Sobald die anderen Benutzer die Adressdatei geschlossen haben, wählen Sie erneut "
+       u"„Übernehmen“: Dann wird die Indexdatei umgebaut."};
 inline constexpr Text CriteriaCreated{20474, u"Sortierkriterien wurden erfolgreich angelegt."};
 inline constexpr Text CriteriaDeleted{20475, u"Sortierkriterien wurden gelöscht."};
 inline constexpr Text SortCriteriaTitle{0, u"Sortierkriterien..."};
