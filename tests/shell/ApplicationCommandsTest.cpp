@@ -221,6 +221,12 @@ TEST(FileDeleteTest, OnlyAnAddressTableIsDeletedAndAllItsCompanionsGoWithIt)
     EXPECT_EQ(FileDelete::Examine(dir.filePath(QStringLiteral("notiz.txt"))),
               FileDelete::Check::NotADbfFile);
     EXPECT_EQ(FileDelete::Examine(file), FileDelete::Check::AddressTable);
+    // Another user's hold is told as such, not as a file that cannot be read.
+    {
+        auto other = dbase::Table::Open(QFile::encodeName(file).toStdString());
+        ASSERT_TRUE(other);
+        EXPECT_EQ(FileDelete::Examine(file), FileDelete::Check::Locked);
+    }
 
     EXPECT_TRUE(FileDelete::DeleteSet(file).isEmpty());
     QStringList left = QDir(dir.path()).entryList(QDir::Files);
