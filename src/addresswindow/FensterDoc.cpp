@@ -411,18 +411,26 @@ void FensterDoc::SelectSortOrFirst(const QString& name)
                       : QStringLiteral(" S: ") + QString(m_table->CurrentSort()).remove(u'_');
 }
 
-bool FensterDoc::RebuildIndexes(std::vector<MaskObject> mask)
+AdressTabelle::Problem FensterDoc::RebuildIndexes(std::vector<MaskObject> mask,
+                                                  const QString& whatStays)
 {
     const QString sort = m_table->CurrentSort();
     const AdressTabelle::Problem problem = m_table->BuildIndexes(mask);
     if (problem != AdressTabelle::Problem::None) {
-        ShowMessage(OpenProblemMessage(problem, m_path));
+        Message message = OpenProblemMessage(problem, m_path);
+        // Only another user's hold keeps the file from being held alone.
+        if (problem == AdressTabelle::Problem::CannotIndexLocked) {
+            message.text += QStringLiteral("\n\n") + text::ReadFailedLocked.Str();
+            if (!whatStays.isEmpty())
+                message.text += u' ' + whatStays;
+        }
+        ShowMessage(message);
         // The table could not be opened again after the attempt: the window has nothing to show.
         if (!m_table->Index())
             CloseOnceIdle();
         else
             RefreshStatusAndSortMenu();
-        return false;
+        return problem;
     }
     m_mask = std::move(mask);
     SelectSortOrFirst(sort);
@@ -434,12 +442,12 @@ bool FensterDoc::RebuildIndexes(std::vector<MaskObject> mask)
     }
     RefreshStatusAndSortMenu();
     CommandRouter::Instance().ScheduleUpdate();
-    return true;
+    return AdressTabelle::Problem::None;
 }
 
-bool FensterDoc::WhileTablesClosed(const std::function<void()>& work)
+bool FensterDoc::WhileTablesClosed(const std::function<void()>& work, bool numbersStay)
 {
-    if (m_filterOn)
+    if (m_filterOn && !numbersStay)
         SwitchFilterOff();
     const int number = m_currentNumber;
     // The input of a new record outlives the tables: the form is kept, and saving stores it in

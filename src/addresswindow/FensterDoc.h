@@ -134,13 +134,16 @@ public:
     // changed, and takes the mask over. The sort in use stays while it exists (else the first,
     // else the order of numbers), and so does the record shown. False after a message: the old
     // index is still in use, or the window was closed when the file could not be opened again.
-    bool RebuildIndexes(std::vector<MaskObject> mask);
+    // When another user has the file open, the message says so and adds whatStays (what became
+    // of the user's definitions, and what to do); the problem tells the caller which it was.
+    AdressTabelle::Problem RebuildIndexes(std::vector<MaskObject> mask,
+                                          const QString& whatStays = {});
     // Runs work while the window and its side bars have the file's tables closed, then opens
     // them again and shows the current address (or the first); a new record's input stays in the
-    // form, still to be saved. The filter goes off: record numbers may have changed. False when the
-    // file could not be opened again: the window closes after saying why, once the run it belongs
-    // to has ended.
-    bool WhileTablesClosed(const std::function<void()>& work);
+    // form, still to be saved. The filter goes off: record numbers may have changed, unless the
+    // work only looks at the files (numbersStay). False when the file could not be opened again:
+    // the window closes after saying why, once the run it belongs to has ended.
+    bool WhileTablesClosed(const std::function<void()>& work, bool numbersStay = false);
     void SetStatusText(int pane, const QString& text, bool show = true);
     const QString& StatusText(int pane) const { return m_status[size_t(pane)]; }
 

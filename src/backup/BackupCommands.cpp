@@ -84,6 +84,9 @@ void OnReorganize(FensterDoc& doc)
     } else if (!doc.QuerySaveRecord(true)) {
         return;
     }
+    // Whether another user has the file open is known before the user is asked anything.
+    if (!MayReorganiseNow(doc))
+        return;
     if (ShowMessageById(text::ReorganiseQuestion, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
 

@@ -12,6 +12,8 @@
 #include "resources/texts/Backup.h"
 #include "resources/texts/Common.h"
 
+#include <QDir>
+
 namespace {
 
 using Ausgang = ReorganisationsErgebnis::Ausgang;
@@ -115,6 +117,13 @@ dbase::Error KeepSecondaryPart(dbase::Table& addresses, dbase::Table& secondary,
 
 } // namespace
 
+QString ReorganiseRefusedText(const QString& table)
+{
+    return QString(text::CannotOpenExclusively) + QStringLiteral("\n\n") +
+           QDir::toNativeSeparators(table) + QStringLiteral("\n\n") + text::ReadFailedLocked.Str() +
+           u' ' + text::ReorganiseWaitsForTheFile.Str();
+}
+
 ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondary,
                                        int numberForAPart, dbase::FileSystem* fileSystem,
                                        const std::vector<MaskObject>& mask)
@@ -128,7 +137,7 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
         return {table.GetError().kind == dbase::ErrorKind::Locked ? Ausgang::NichtExklusiv
                                                                   : Ausgang::Fehler,
                 table.GetError().kind == dbase::ErrorKind::Locked
-                    ? QString(text::CannotOpenExclusively)
+                    ? ReorganiseRefusedText(addressFile)
                     : CannotOpenText(addressFile)};
     std::unique_ptr<dbase::Table> secondaryTable;
     if (secondary) {
@@ -137,9 +146,8 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
         if (!opened)
             return {opened.GetError().kind == dbase::ErrorKind::Locked ? Ausgang::NichtExklusiv
                                                                        : Ausgang::Fehler,
-                    opened.GetError().kind == dbase::ErrorKind::Locked
-                        ? QString(text::CannotOpenExclusively)
-                        : CannotOpenText(path)};
+                    opened.GetError().kind == dbase::ErrorKind::Locked ? ReorganiseRefusedText(path)
+                                                                       : CannotOpenText(path)};
         secondaryTable = std::move(*opened);
     }
 

@@ -25,6 +25,9 @@ struct ReorganisationsErgebnis
     QString message;
 };
 
+// Why a reorganisation was refused when another user has the table open, naming it, and what to do.
+QString ReorganiseRefusedText(const QString& table);
+
 ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondary,
                                        int numberForAPart = 0,
                                        dbase::FileSystem* fileSystem = nullptr,

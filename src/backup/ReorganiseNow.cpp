@@ -2,6 +2,7 @@
 
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/TableHelpers.h"
+#include "addressfile/rebuild/ExclusiveHold.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "backup/Reorganisation.h"
@@ -28,6 +29,29 @@ bool SecondaryTableCut(const QString& addressFile)
 }
 
 } // namespace
+
+bool MayReorganiseNow(FensterDoc& doc)
+{
+    const QString path = doc.Path();
+    const bool secondary = doc.HasSecondaryAddresses();
+    bool alone = true;
+    {
+        LWaitCursor wait;
+        // Only a look: the tables are held alone for a moment, and the file stays as it is.
+        if (!doc.WhileTablesClosed(
+                [&] {
+                    ExclusiveHold held;
+                    alone = held.Take(paths::Resolve(path)) &&
+                            (!secondary ||
+                             held.Take(paths::Resolve(NebenadressTabelle::PathFor(path))));
+                },
+                true))
+            return false;
+    }
+    if (!alone)
+        ShowMessageText(ReorganiseRefusedText(path), Buttons::Ok, Icon::Error);
+    return alone;
+}
 
 bool ReorganiseNow(FensterDoc& doc, ReorganiseReport report)
 {

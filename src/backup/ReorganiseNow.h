@@ -12,5 +12,9 @@ enum class ReorganiseReport
     FailuresOnly,
 };
 
+// Whether the file can be reorganised now: false after a message naming the file when another
+// user has it open, and when the window could not open its file again after the look.
+bool MayReorganiseNow(FensterDoc& doc);
+
 // False when the window could not open its file again and has closed.
 bool ReorganiseNow(FensterDoc& doc, ReorganiseReport report);

@@ -384,8 +384,10 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
             key_letters::GiveQtDialogLetters(*static_cast<QWidget*>(receiver));
         GiveButtonsIcons(*static_cast<QWidget*>(receiver));
         // The boxes that Qt's own dialogs ask with ("Soll sie überschrieben werden?") too.
-        if (auto* box = qobject_cast<QMessageBox*>(receiver))
+        if (auto* box = qobject_cast<QMessageBox*>(receiver)) {
             GiveNoItsOwnIcon(*box);
+            LetTheTextBeCopied(*box);
+        }
         // After the icons, which take their own room beside the caption.
         GiveButtonsRoom(*static_cast<QWidget*>(receiver));
         // A dialog carries the program's icon, not that of the window it was opened from: a

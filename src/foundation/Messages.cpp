@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextDocument>
 
@@ -268,6 +269,41 @@ QString KeepCountsWithNouns(const QString& text)
     return lines.join(u'\n');
 }
 
+void LetTheTextBeCopied(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    static const char* const kCopyable = "tolvarinCopyable";
+    if (!label || box.property(kCopyable).toBool())
+        return;
+    box.setProperty(kCopyable, true);
+    // The mouse selects; the keys stay with the buttons, so that Enter and Escape still answer.
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFocusPolicy(Qt::NoFocus);
+    auto* copy = new QShortcut(QKeySequence::Copy, &box);
+    copy->setContext(Qt::WindowShortcut);
+    QObject::connect(copy, &QShortcut::activated, &box, [&box, label] {
+        QString copied;
+        if (label->hasSelectedText()) {
+            copied = label->selectedText();
+            copied.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+        } else {
+            const auto plain = [](const QString& text, Qt::TextFormat format) {
+                if (format == Qt::RichText ||
+                    (format == Qt::AutoText && Qt::mightBeRichText(text))) {
+                    QTextDocument document;
+                    document.setHtml(text);
+                    return document.toPlainText();
+                }
+                return text;
+            };
+            copied = plain(box.text(), box.textFormat());
+            if (!box.informativeText().isEmpty())
+                copied += QStringLiteral("\n\n") + plain(box.informativeText(), box.textFormat());
+        }
+        QGuiApplication::clipboard()->setText(Unmarked(copied));
+    });
+}
+
 void GiveNoItsOwnIcon(QMessageBox& box)
 {
     QAbstractButton* no = box.button(QMessageBox::No);
@@ -301,6 +337,7 @@ Answer ShowMessage(const Message& shown)
             box.setDefaultButton(static_cast<QPushButton*>(button));
     }
     GiveNoItsOwnIcon(box);
+    LetTheTextBeCopied(box);
     box.exec();
     // Answered, the box leaves the keys with the window it belongs to, whatever window the
     // window manager would take next.

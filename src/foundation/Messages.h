@@ -67,6 +67,11 @@ Answer ShowMessage(const Message& message);
 // the two would read alike. Also for the boxes that Qt's own dialogs ask with.
 void GiveNoItsOwnIcon(QMessageBox& box);
 
+// The box's text can be selected with the mouse, and Strg+C copies the selection or, with nothing
+// selected, the whole message, as the message gave it: a path whole, without the marks that lead
+// the box's wrapping. Also for the boxes that Qt's own dialogs ask with.
+void LetTheTextBeCopied(QMessageBox& box);
+
 // The text as a box shows it: a number joined to the word after it by a no-break space, so that
 // a line never ends between a count and its noun. Lines that name a path are kept as they are.
 QString KeepCountsWithNouns(const QString& text);

@@ -6,6 +6,7 @@
 #include "foundation/filedialogs/LActionFileDialog.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/FileDialogs.h"
 #include "shell/AddressFileCompanions.h"
@@ -45,9 +46,16 @@ Check Examine(const QString& path)
     dbase::OpenOptions options;
     options.exclusive = true;
     auto table = dbase::Table::Open(QFile::encodeName(path).toStdString(), options);
-    if (!table)
-        return table.GetError().kind == dbase::ErrorKind::NotDataFile ? Check::NotADbfFile
-                                                                      : Check::CannotOpen;
+    if (!table) {
+        switch (table.GetError().kind) {
+        case dbase::ErrorKind::NotDataFile:
+            return Check::NotADbfFile;
+        case dbase::ErrorKind::Locked:
+            return Check::Locked;
+        default:
+            return Check::CannotOpen;
+        }
+    }
     for (const char* field : kSystemFields) {
         if (!(*table)->FieldIndex(field))
             return Check::NotAnAddress;
@@ -112,8 +120,15 @@ void OnFileDelete()
     case Check::NotADbfFile:
         ShowMessageById(text::NotADbfFile, Buttons::Ok, Icon::Error);
         return;
+    case Check::Locked:
+        ShowMessageText(QString(text::CannotOpenExclusively) + QStringLiteral("\n\n") +
+                            QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
+                            text::ReadFailedLocked.Str() + u' ' + text::DeleteWaitsForTheFile.Str(),
+                        Buttons::Ok, Icon::Error);
+        return;
     case Check::CannotOpen:
-        ShowMessageById(text::CannotOpenExclusively, Buttons::Ok, Icon::Error);
+        ShowMessageText(text::FileCannotBeOpened + QDir::toNativeSeparators(path), Buttons::Ok,
+                        Icon::Error);
         return;
     case Check::NotAnAddress:
         ShowMessageText(text::NotATolvarinFile.Str() + QDir::toNativeSeparators(path), Buttons::Ok,

@@ -13,7 +13,8 @@ enum class Check
     AddressTable,
     NotADbfFile,  // no dBASE table at all
     NotAnAddress, // a dBASE table without the address fields
-    CannotOpen,   // locked by another user, or unreadable
+    Locked,       // another user has it open
+    CannotOpen,   // unreadable
 };
 
 // Opens the file exclusively as a table and tells whether it is an address table.

@@ -1,5 +1,6 @@
 #include "sorting/DefinitionStore.h"
 
+#include "addressfile/AdressTabelle.h"
 #include "addressfile/mask/MaskTable.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/LWaitCursor.h"
@@ -29,7 +30,7 @@ std::vector<dbase::Field> FormFields(const FensterDoc& doc)
 }
 
 DefinitionsStored ReplaceDefinitions(FensterDoc& doc, MaskKind kind,
-                                     const std::vector<MaskObject>& records)
+                                     const std::vector<MaskObject>& records, const Text& whatStays)
 {
     if (!MayChangeDefinitions())
         return DefinitionsStored::NotWritten;
@@ -50,12 +51,21 @@ DefinitionsStored ReplaceDefinitions(FensterDoc& doc, MaskKind kind,
             updated.push_back(object);
     // The sort criteria are read as one run of records: they stay together at the end.
     updated.insert(updated.end(), records.begin(), records.end());
-    if (!doc.RebuildIndexes(updated))
+    switch (doc.RebuildIndexes(updated, whatStays.Str())) {
+    case AdressTabelle::Problem::None:
+        break;
+    case AdressTabelle::Problem::CannotIndexLocked:
+        if (doc.IsOpen())
+            return DefinitionsStored::Waiting;
+        [[fallthrough]];
+    default:
         return DefinitionsStored::NotBuilt;
+    }
     if (WriteMaskTable(doc.Path(), updated))
         return DefinitionsStored::Stored;
     // The index goes back to what the mask on disk still says.
-    return doc.RebuildIndexes(old) ? DefinitionsStored::NotWritten : DefinitionsStored::NotBuilt;
+    return doc.RebuildIndexes(old) == AdressTabelle::Problem::None ? DefinitionsStored::NotWritten
+                                                                   : DefinitionsStored::NotBuilt;
 }
 
 bool EndsTheEditor(DefinitionsStored stored, const FensterDoc& doc)

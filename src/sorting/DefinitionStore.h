@@ -7,6 +7,7 @@
 
 #include "addressfile/MaskObject.h"
 #include "dbase/Field.h"
+#include "resources/Text.h"
 
 #include <vector>
 
@@ -24,11 +25,14 @@ enum class DefinitionsStored
     Stored,
     NotWritten, // the mask could not be written (after a message); the editor may try again
     NotBuilt,   // the index could not be built (after a message); the file is as it was
+    Waiting,    // another user has the file open (after a message that says so and what
+             // stays): the file is as it was, and the editor keeps the definitions for another try
 };
 
-// Refused (after the message) for a user who may not change the definitions.
+// Refused (after the message) for a user who may not change the definitions. whatStays ends the
+// message when another user has the file open.
 DefinitionsStored ReplaceDefinitions(FensterDoc& doc, MaskKind kind,
-                                     const std::vector<MaskObject>& records);
+                                     const std::vector<MaskObject>& records, const Text& whatStays);
 // After a store that failed: whether its editor ends, leaving the file as it was (the index could
 // not be built, or the window lost its file), rather than stay open for another try.
 bool EndsTheEditor(DefinitionsStored stored, const FensterDoc& doc);

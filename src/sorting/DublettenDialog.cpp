@@ -111,8 +111,9 @@ void DublettenDialog::ApplyDefinition()
         ShowNotEnoughSpace(m_doc.Path());
         return;
     }
-    const DefinitionsStored stored = ReplaceDefinitions(m_doc, MaskKind::DuplicateDefinition,
-                                                        DuplicateRecords(m_fields->Chosen()));
+    const DefinitionsStored stored =
+        ReplaceDefinitions(m_doc, MaskKind::DuplicateDefinition,
+                           DuplicateRecords(m_fields->Chosen()), text::DuplicatesWaitForTheFile);
     if (stored != DefinitionsStored::Stored) {
         if (EndsTheEditor(stored, m_doc)) {
             m_closing = true;

@@ -415,8 +415,8 @@ void SortierkriterienDialog::CloseAndRebuild()
         reject();
         return;
     }
-    const DefinitionsStored stored =
-        ReplaceDefinitions(m_doc, MaskKind::SortDefinition, SortRecords(m_criteria));
+    const DefinitionsStored stored = ReplaceDefinitions(
+        m_doc, MaskKind::SortDefinition, SortRecords(m_criteria), text::CriteriaWaitForTheFile);
     if (stored != DefinitionsStored::Stored) {
         if (EndsTheEditor(stored, m_doc)) {
             m_closing = true;

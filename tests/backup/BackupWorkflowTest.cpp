@@ -10,6 +10,7 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
@@ -125,7 +126,9 @@ TEST_F(BackupWorkflow, ReorganisingRemovesTheDeletedRecordsAndKeepsTheAddressSho
 }
 
 // Reorganising is a job on the whole file: what a record's refused save left in the first pane
-// goes when it ends. A second user's refusal is told while the panes show what they showed.
+// goes when it ends. A second user's refusal is told while the panes show what they showed. It
+// came after the question about a backup, without the file's name: it comes first, naming the
+// file, why and what to do.
 TEST_F(BackupWorkflow, ReorganisingEndsWithTheReadyTextAndARefusalKeepsThePanes)
 {
     const QString path = WriteSample(4);
@@ -142,8 +145,10 @@ TEST_F(BackupWorkflow, ReorganisingEndsWithTheReadyTextAndARefusalKeepsThePanes)
     auto other = dbase::Table::Open(NativePath(path));
     ASSERT_TRUE(other);
     Messages()
-        .Expect(text::ReorganiseQuestion, Answer::Yes)
-        .Expect(text::CannotOpenExclusively)
+        .ExpectContaining(text::CannotOpenExclusively.Str() + u"\n\n"_qs +
+                          QDir::toNativeSeparators(Doc().Path()) + u"\n\n"_qs +
+                          text::ReadFailedLocked.Str() + u' ' +
+                          text::ReorganiseWaitsForTheFile.Str())
         .WhileShown([&] {
             for (int pane = 0; pane < 5; ++pane)
                 EXPECT_EQ(Pane(pane), panes[pane]) << pane;

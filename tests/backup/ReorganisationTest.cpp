@@ -146,7 +146,8 @@ TEST_F(Reorganisation, AnotherUserKeepsTheFileUnchanged)
         ASSERT_TRUE(other);
         const ReorganisationsErgebnis result = Reorganisieren(m_path, true);
         EXPECT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::NichtExklusiv);
-        EXPECT_EQ(result.message, text::CannotOpenExclusively.Str());
+        // It names the table another user holds, and says why and what to do.
+        EXPECT_EQ(result.message, ReorganiseRefusedText(path));
         EXPECT_EQ(Count(m_path), m_before[m_path]);
         EXPECT_EQ(Count(m_secondary), m_before[m_secondary]);
     }

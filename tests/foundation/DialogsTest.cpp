@@ -13,6 +13,7 @@
 #include "support/UserFrame.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -32,6 +33,7 @@
 #include <QPrinter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStyle>
@@ -493,8 +495,10 @@ TEST(AccessKeys, AnUnclaimedAltLetterTypesNothing)
 // own, as the program's do, room beside each button's caption, and no letter twice where Qt's
 // German texts would (colours: "Grundfar&ben"/"&Benutzerdefinierte Farben",
 // "&Helligkeit"/"&HTML"/"&hinzufügen"; OK without one), nor on two of its tabs (the printer's
-// "&Seiten von" and duplex "Au&s", "&Alles drucken" and "&Lange Seite"): the colour and font
-// dialogs, the printer with its settings shown and hidden again, and its properties.
+// "&Seiten von" and duplex "Au&s", "&Alles drucken" and "&Lange Seite"). The printer's "Sortieren"
+// and "Seiten" found every letter of theirs taken and went without: another control gives up its
+// letter for a free one. The colour and font dialogs, the printer with its settings shown and
+// hidden again, and its properties.
 TEST(AccessKeys, QtsOwnDialogsGiveEachButtonTabAndLabelALetterOfItsOwn)
 {
     QStringList faults;
@@ -517,6 +521,13 @@ TEST(AccessKeys, QtsOwnDialogsGiveEachButtonTabAndLabelALetterOfItsOwn)
             if (label->isVisible() && label->buddy() && !label->text().isEmpty() &&
                 !marked(label->text()))
                 faults << where + QStringLiteral("label without key letter: ") + label->text();
+        }
+        // So have its check boxes and options, greyed or not.
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            if ((qobject_cast<const QCheckBox*>(button) ||
+                 qobject_cast<const QRadioButton*>(button)) &&
+                button->isVisible() && !button->text().isEmpty() && !marked(button->text()))
+                faults << where + QStringLiteral("option without key letter: ") + button->text();
         }
         // A caption keeps an average character's room on either side.
         for (const QString& cramped : CrampedButtons(dialog))

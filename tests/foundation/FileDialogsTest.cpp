@@ -11,6 +11,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/FileWork.h"
 #include "resources/texts/NewFile.h"
 #include "support/AccessKeys.h"
@@ -19,6 +20,7 @@
 #include "support/ModalDriver.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialog>
@@ -34,6 +36,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
 #include <QScreen>
@@ -42,6 +45,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QWheelEvent>
@@ -116,6 +120,15 @@ public:
     QStringList loaded;
     QList<bool> taken;
 };
+
+// Shows the dialog active, as the user meets it, and gives its name field (none when it did not
+// become active).
+QLineEdit* ShownActive(LFileDialog& dialog)
+{
+    dialog.show();
+    dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&dialog) ? dialog.FileNameEdit() : nullptr;
+}
 
 } // namespace
 
@@ -368,10 +381,7 @@ TEST(LFileDialog, ATypedFolderTakenClosesTheCompletionList)
     WriteFile(dir.filePath(QStringLiteral("Kunden/a.txt")), "x");
     for (const bool open : {true, false}) {
         LFileDialog dialog(open, PreviewKind::None, dir.path(), {}, {}, {TextFilter, AllFilter});
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        QLineEdit* name = dialog.FileNameEdit();
+        QLineEdit* name = ShownActive(dialog);
         ASSERT_NE(name, nullptr);
         ASSERT_NE(name->completer(), nullptr);
         name->setFocus();
@@ -970,10 +980,7 @@ TEST(LFileDialog, SaveDialogOffersItsNameAgainAfterATypedFolder)
         LFileDialog dialog(false, PreviewKind::None, dir.path(), QStringLiteral("txt"),
                            offered ? QStringLiteral("Brief.txt") : QString(),
                            {TextFilter, AllFilter});
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        QLineEdit* name = dialog.FileNameEdit();
+        QLineEdit* name = ShownActive(dialog);
         ASSERT_NE(name, nullptr);
         const QString before = offered ? QStringLiteral("Brief.txt") : QString();
         EXPECT_EQ(name->text(), before);
@@ -994,5 +1001,43 @@ TEST(LFileDialog, SaveDialogOffersItsNameAgainAfterATypedFolder)
             EXPECT_TRUE(dialog.isVisible());
         }
         dialog.reject();
+    }
+}
+
+// A folder typed that does not exist ("über Müller Straße/" for "Über Müller Straße") was
+// reported as the file ".tvn" not found: the message names the folder typed and says that it
+// does not exist, and the dialog stays open with the name, to open and to save.
+TEST(LFileDialog, AMissingFolderTypedIsNamedAsAFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Über Müller Straße")));
+    const QString missing = dir.filePath(QStringLiteral("über Müller Straße"));
+    for (const bool open : {true, false}) {
+        for (const QString& typed : {missing + u'/', missing + u"/Kunden"_qs}) {
+            SCOPED_TRACE(typed.toStdString() + (open ? " open" : " save"));
+            LFileDialog dialog(open, PreviewKind::None, dir.path(), QStringLiteral("tvn"), {},
+                               {TextFilter, AllFilter});
+            QLineEdit* name = ShownActive(dialog);
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            // (QTest types no umlauts.)
+            name->insert(typed);
+            QTest::qWait(200);
+            if (QWidget* popup = name->completer()->popup(); popup->isVisible())
+                QTest::keyClick(popup, Qt::Key_Escape);
+            MessageScript script;
+            script.ExpectContaining(text::FolderMissing.Str() + u"\n\n"_qs + missing);
+            // Qt's own box, had it come, is closed so that the test goes on.
+            QTimer::singleShot(1000, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->reject();
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+            QTest::qWait(100);
+            EXPECT_TRUE(script.Done());
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(name->text(), typed);
+            dialog.reject();
+        }
     }
 }

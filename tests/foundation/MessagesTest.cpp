@@ -452,3 +452,66 @@ TEST(ShowMessage, ACountStaysWithItsNoun)
             {u"Zeile A1 fehlt", u"Zeile A1 fehlt"},
         });
 }
+
+// The text of a box could neither be selected with the mouse nor copied with Strg+C. The mouse
+// selects a part of it, and Strg+C copies that; with nothing selected Strg+C copies the whole
+// message, its path whole and without the marks that lead the box's wrapping. Qt's own boxes
+// (those its dialogs ask with) do the same.
+TEST(ShowMessage, TheTextIsSelectedWithTheMouseAndCopiedWithTheKeys)
+{
+    const QString path = u"/home/eva/Daten/Kundenverwaltung Niederlassung Süd/Archiv der Jahre "
+                         u"2019 bis 2024/Bereinigte Bestände/Ehemalige Großkunden und "
+                         u"Partner/Rückläufer-Liste/Kunden.tvn"_qs;
+    const QString text = u"Die Datei ist beschädigt: Die Satzlänge stimmt nicht mit der Summe der "
+                         u"Feldlängen überein.\n"_qs +
+                         path;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto copy = [](QWidget& box) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == &box ? focus : &box, Qt::Key_C,
+                        Qt::ControlModifier);
+    };
+    QString selected;
+    QString whole;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->activateWindow();
+        (void)QTest::qWaitForWindowActive(box);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        const QRect inside = label->contentsRect();
+        const QPoint from = inside.topLeft() + QPoint(1, 4);
+        const QPoint to = inside.bottomRight() - QPoint(1, 4);
+        clipboard->clear();
+        QTest::mousePress(label, Qt::LeftButton, {}, from);
+        QTest::mouseMove(label, (from + to) / 2);
+        QTest::mouseMove(label, to);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, to);
+        copy(*box);
+        selected = clipboard->text();
+        // A click leaves nothing selected.
+        QTest::mouseClick(label, Qt::LeftButton, {}, from);
+        clipboard->clear();
+        copy(*box);
+        whole = clipboard->text();
+        box->accept();
+    });
+    ShowMessageText(text, Buttons::Ok, Icon::Error);
+    EXPECT_TRUE(selected.contains(u"Satzlänge stimmt nicht"_qs)) << selected.toStdString();
+    EXPECT_TRUE(selected.contains(u"Niederlassung Süd/Archiv der Jahre 2019"_qs))
+        << selected.toStdString();
+    for (const QChar mark : {QChar(0x200B), QChar(0x2060), QChar(0xA0), QChar(0x2029)})
+        EXPECT_FALSE(selected.contains(mark)) << selected.toStdString();
+    EXPECT_EQ(whole, text);
+
+    QMessageBox qts(QMessageBox::Question, u"Speichern"_qs,
+                    u"Die Datei „Kunden 2 Süd.tvn“ existiert bereits.\nSoll sie ersetzt werden?"_qs,
+                    QMessageBox::Yes | QMessageBox::No);
+    qts.show();
+    qts.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&qts));
+    clipboard->clear();
+    copy(qts);
+    EXPECT_EQ(clipboard->text(), qts.text());
+}

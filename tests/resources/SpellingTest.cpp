@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -135,7 +136,8 @@ const QStringList& CorrectedWords()
         u"\\bTAPI\\b"_qs, // the line is a serial port here
         u"^\\.{4}$"_qs,   // a button of three dots
         u"Internet-Seite"_qs,
-        u"Bezeichn\\."_qs, // written whole where it fits
+        u"(?i)speichern &?unter"_qs, // every window saves a copy with "Speichern als..."
+        u"Bezeichn\\."_qs,           // written whole where it fits
         // English where German has a common word of its own.
         u"(?i)combo ?box|list ?box|check ?box|scroll ?bar"_qs,
         u"Font-"_qs,
@@ -248,18 +250,102 @@ QStringList BreakablePaths(const QString& text)
     return found;
 }
 
+// The names of the menus and their entries that hold a blank or a hyphen, as they read in a path:
+// without the key letter, the "..." and the key.
+QStringList EntriesOfSeveralWords(const std::vector<Declared>& declared)
+{
+    QStringList entries;
+    for (const Declared& one : declared) {
+        if (!one.file.startsWith(u"commands/") && !one.name.startsWith(u"Menu"))
+            continue;
+        QString entry = Shown(one.text).section(QStringLiteral("\\n"), 0, 0);
+        entry = entry.section(QStringLiteral("\\t"), 0, 0).remove(u'&').trimmed();
+        while (entry.endsWith(u'.'))
+            entry.chop(1);
+        if ((entry.contains(u' ') || entry.contains(u'-')) && !entries.contains(entry))
+            entries << entry;
+    }
+    // The longest first: a name that another begins with is looked at in it.
+    std::sort(entries.begin(), entries.end(),
+              [](const QString& one, const QString& other) { return one.size() > other.size(); });
+    return entries;
+}
+
+// The names of entries in the menu paths of the text ("Format > Brief- und E-Mail-Vorlagen") that
+// may still break where a line wraps: at a blank, or after a hyphen that no word joiner follows.
+QStringList BreakableEntries(const QString& text, const QStringList& entries)
+{
+    // The text as it reads, and where each of its characters stands in the text.
+    QString read;
+    std::vector<qsizetype> at;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\u2060')
+            continue;
+        read += text[i] == u'\u00A0' ? QChar(u' ') : text[i];
+        at.push_back(i);
+    }
+    at.push_back(text.size());
+    static const QRegularExpression breaks(QStringLiteral("[ ]|-(?!\u2060)"));
+    QStringList found;
+    const auto look = [&](qsizetype from, const QString& entry) {
+        const QString written = text.mid(
+            at[std::size_t(from)], at[std::size_t(from + entry.size())] - at[std::size_t(from)]);
+        if (written.contains(breaks))
+            found << entry;
+    };
+    for (qsizetype separator = read.indexOf(u" > "); separator >= 0;
+         separator = read.indexOf(u" > ", separator + 1)) {
+        const QString before = read.left(separator);
+        const QString after = read.mid(separator + 3);
+        for (const QString& entry : entries) {
+            if (after.startsWith(entry)) {
+                look(separator + 3, entry);
+                break;
+            }
+        }
+        for (const QString& entry : entries) {
+            if (before.endsWith(entry)) {
+                look(separator - entry.size(), entry);
+                break;
+            }
+        }
+    }
+    found.removeDuplicates();
+    return found;
+}
+
 } // namespace
 
-// A menu path in a message or a tip stays on one line however narrow the box: its blanks do not
-// break.
+// A menu path in a message or a tip stays on one line however narrow the box: neither the blanks
+// around its "> " nor those and the hyphens inside its entries' names break ("Format > Brief- und
+// / E-Mail-Vorlagen" broke at 200 %). The handbook keeps every path in a span that does not wrap.
 TEST(Wording, AMenuPathIsNeverBrokenOverTwoLines)
 {
-    for (const Declared& declared : DeclaredTexts()) {
-        EXPECT_EQ(BreakablePaths(Shown(declared.text)).join(u" | ").toStdString(), "")
-            << declared.file.toStdString() << " " << declared.name.toStdString();
+    const std::vector<Declared> declared = DeclaredTexts();
+    const QStringList entries = EntriesOfSeveralWords(declared);
+    ASSERT_TRUE(entries.contains(u"Brief- und E-Mail-Vorlagen"_qs));
+    for (const Declared& one : declared) {
+        const QString text = Shown(one.text);
+        EXPECT_EQ(
+            (BreakablePaths(text) + BreakableEntries(text, entries)).join(u" | ").toStdString(), "")
+            << one.file.toStdString() << " " << one.name.toStdString();
     }
     QFile tips(QStringLiteral(TOLVARIN_HELP_DIR "/../tipps.txt"));
     ASSERT_TRUE(tips.open(QIODevice::ReadOnly));
     const QString shown = QString::fromUtf8(tips.readAll());
-    EXPECT_EQ(BreakablePaths(shown).join(u" | ").toStdString(), "");
+    EXPECT_EQ((BreakablePaths(shown) + BreakableEntries(shown, entries)).join(u" | ").toStdString(),
+              "");
+
+    const QDir dir(QStringLiteral(TOLVARIN_HELP_DIR));
+    static const QRegularExpression spans(
+        QStringLiteral(R"x(<span class="(menu|knopf)">[^<]*</span>)x"));
+    static const QRegularExpression path(QStringLiteral(R"(\S\s+&gt;\s+\S)"));
+    for (const QString& page : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        QFile file(dir.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        const QString outside = QString::fromUtf8(file.readAll()).remove(spans);
+        const auto loose = path.match(outside);
+        EXPECT_FALSE(loose.hasMatch())
+            << page.toStdString() << ": " << loose.captured().toStdString();
+    }
 }

@@ -22,6 +22,7 @@
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -231,6 +232,12 @@ TEST(FileDeleteTest, OnlyAnAddressTableIsDeletedAndAllItsCompanionsGoWithIt)
     EXPECT_EQ(FileDelete::Examine(dir.filePath(QStringLiteral("notiz.txt"))),
               FileDelete::Check::NotADbfFile);
     EXPECT_EQ(FileDelete::Examine(file), FileDelete::Check::AddressTable);
+    // Another user's hold is told as such, not as a file that cannot be read.
+    {
+        auto other = dbase::Table::Open(QFile::encodeName(file).toStdString());
+        ASSERT_TRUE(other);
+        EXPECT_EQ(FileDelete::Examine(file), FileDelete::Check::Locked);
+    }
 
     EXPECT_TRUE(FileDelete::DeleteSet(file).isEmpty());
     QStringList left = QDir(dir.path()).entryList(QDir::Files);
@@ -390,11 +397,35 @@ TEST(StartBildTest, TheAboutWindowClosesOnAKeyOrClickElsewhereInTheProgram)
     EXPECT_EQ(helpShown, 0);
 }
 
+// With its settings shown, every tab, check box, option and label that leads to a control has a
+// key letter of its own: "Sortieren" and "Seiten" had none, and once they had, "Optionen" lost
+// its to the options Qt hides ("Auswahl", "Aktuelle Seite").
 TEST(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesThePrinter)
 {
     QString title, ok, file;
-    QStringList buttonTexts, tabTexts, labels;
+    QStringList buttonTexts, tabTexts, labels, unlettered;
     WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text().endsWith(u">>"_qs))
+                button->click();
+        QStringList texts;
+        const auto look = [&](const QWidget& widget, const QString& words) {
+            if (!widget.isVisibleTo(&dialog) || words.isEmpty())
+                return;
+            texts << words;
+            if (AccessKey(words).isNull())
+                unlettered << words;
+        };
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (!qobject_cast<const QToolButton*>(button))
+                look(*button, button->text());
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->buddy())
+                look(*label, label->text());
+        for (const QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                look(*tabs, tabs->tabText(i));
+        unlettered << SharedAccessKeys(texts);
         title = dialog.windowTitle();
         if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
             file = QFileInfo(name->text()).fileName();
@@ -411,9 +442,11 @@ TEST(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesTh
     });
     ApplicationPrinter::OnFilePrintSetup(nullptr);
     EXPECT_EQ(title, QStringLiteral("Druckereinrichtung"));
+    EXPECT_EQ(unlettered.join(u" | ").toStdString(), "");
     // The expanded settings: the first tab is not named as the copies field it holds, and the
     // odd or even pages are chosen in the program's words.
-    EXPECT_EQ(tabTexts.value(0), text::PrintPagesTab.Str());
+    // (Its key letter is whichever the dialog's other texts leave it.)
+    EXPECT_EQ(tabTexts.value(0).remove(u'&'), text::PrintPagesTab.Str().remove(u'&'));
     EXPECT_FALSE(labels.contains(u"Seiten-Satz:"_qs));
     EXPECT_TRUE(labels.contains(QString(text::PrintPageSet).remove(u'&')));
     EXPECT_EQ(ok, QStringLiteral("&OK"));

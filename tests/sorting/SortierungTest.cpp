@@ -12,6 +12,7 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/Sorting.h"
 #include "resources/commands/Table.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/DesignerDialogs.h"
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace {
@@ -238,7 +240,8 @@ TEST_F(Sorting, TheDuplicateDefinitionTakesTheRightToChangeAndRebuildsTheDuplica
             QTest::keyClicks(&fields.CountEdit(), u"5"_qs);
         });
         refused("store", [&] {
-            EXPECT_EQ(ReplaceDefinitions(Doc(), MaskKind::DuplicateDefinition, {}),
+            EXPECT_EQ(ReplaceDefinitions(Doc(), MaskKind::DuplicateDefinition, {},
+                                         text::DuplicatesWaitForTheFile),
                       DefinitionsStored::NotWritten);
         });
         QTest::keyClick(&fields.ChosenList(), Qt::Key_Escape);
@@ -270,18 +273,24 @@ TEST_F(Sorting, TheDuplicateDefinitionTakesTheRightToChangeAndRebuildsTheDuplica
     EXPECT_EQ(definition[2].field, u"GEBURTSTAG");
 }
 
-TEST_F(Sorting, AnIndexThatCannotBeBuiltLeavesMaskAndIndexAsTheyWereAndEndsTheEditor)
+// Another user has the file open: it cannot be held alone for the rebuild. The refusal said
+// neither why nor what to do, and the editor ended: what the user had defined was lost. The
+// message says that another user has the file, and the editor stays open with the definitions,
+// which are stored once the file is free. Meanwhile mask and index stay as they were.
+TEST_F(Sorting, AnotherUsersHoldKeepsTheEditorOpenWithItsDefinitionsUntilTheFileIsFree)
 {
     const QString path = WriteSample(4);
     ASSERT_TRUE(Start({path}));
     const QStringList before = Definitions(Doc().Mask());
     const auto maskOnDisk = [&path] { return DefinitionsOnDisk(path); };
     ASSERT_EQ(maskOnDisk(), before);
-    // Another user has the file open: it cannot be held alone for the rebuild. While the user
-    // reads why, the mask on disk still says what the index does.
-    auto other = dbase::Table::Open(NativePath(path));
-    ASSERT_TRUE(other);
-    const QString refused = text::CannotOpenExclusively.Str() + u"\n\n"_qs + path;
+    std::optional<decltype(dbase::Table::Open(NativePath(path)))> other;
+    other.emplace(dbase::Table::Open(NativePath(path)));
+    ASSERT_TRUE(*other);
+    const auto refused = [&](const Text& whatStays) {
+        return text::CannotOpenExclusively.Str() + u"\n\n"_qs + path + u"\n\n"_qs +
+               text::ReadFailedLocked.Str() + u' ' + whatStays.Str();
+    };
     // The status bar, too, shows what it showed before the attempt.
     std::array<QString, 5> panes;
     const auto rememberPanes = [&] {
@@ -293,39 +302,53 @@ TEST_F(Sorting, AnIndexThatCannotBeBuiltLeavesMaskAndIndexAsTheyWereAndEndsTheEd
         for (int pane = 0; pane < 5; ++pane)
             EXPECT_EQ(Pane(pane), panes[std::size_t(pane)]) << pane;
     };
-    WhenShown<DublettenDialog>([&](DublettenDialog& dialog) {
-        KriteriumFelder& fields = *dialog.findChild<KriteriumFelder*>();
-        fields.ChosenList().SelectRow(0);
-        fields.RemoveField();
-        Messages().ExpectContaining(refused).WhileShown(unchangedOnDisk);
-        rememberPanes();
-        dialog.ApplyDefinition();
-        EXPECT_FALSE(dialog.isVisible());
-    });
-    ASSERT_TRUE(Trigger(command::DefineDuplicates));
     WhenShown<SortierkriterienDialog>([&](SortierkriterienDialog& dialog) {
         Messages()
             .Expect(text::ReallyDelete)
             .Expect(text::CriteriaNeedRebuild)
-            .ExpectContaining(refused)
+            .ExpectContaining(refused(text::CriteriaWaitForTheFile))
             .WhileShown(unchangedOnDisk);
         dialog.OnDelete();
         rememberPanes();
+        dialog.CloseAndRebuild();
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.Chooser().count(), 2);
+        EXPECT_EQ(Doc().Table()->SortNames().size(), 3);
+        other.reset();
+        Messages().Expect(text::CriteriaNeedRebuild).Expect(text::CriteriaCreated);
         dialog.CloseAndRebuild();
         EXPECT_FALSE(dialog.isVisible());
     });
     ASSERT_TRUE(Trigger(command::SortCriteria));
     EXPECT_TRUE(Messages().Done());
-    EXPECT_EQ(Definitions(Doc().Mask()), before);
-    EXPECT_EQ(maskOnDisk(), before);
-    EXPECT_EQ(Doc().Table()->SortNames().size(), 3);
-    EXPECT_EQ(TagExpression(Doc(), "DBL_TAG"),
-              "UPPER(SUBSTR(NACHNAME,1,15))+UPPER(SUBSTR(VORNAME,1,10))+UPPER(PLZ)");
-    (*other).reset();
+    EXPECT_EQ(Doc().Table()->SortNames(), (QStringList{u"Ort"_qs, u"Firma"_qs}));
+    EXPECT_NE(maskOnDisk(), before);
+
+    const QStringList sorted = Definitions(Doc().Mask());
+    other.emplace(dbase::Table::Open(NativePath(path)));
+    ASSERT_TRUE(*other);
+    WhenShown<DublettenDialog>([&](DublettenDialog& dialog) {
+        KriteriumFelder& fields = *dialog.findChild<KriteriumFelder*>();
+        fields.ChosenList().SelectRow(0);
+        fields.RemoveField();
+        Messages().ExpectContaining(refused(text::DuplicatesWaitForTheFile)).WhileShown([&] {
+            EXPECT_EQ(maskOnDisk(), sorted);
+        });
+        dialog.ApplyDefinition();
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(fields.Chosen().size(), 2u);
+        other.reset();
+        Messages().Expect(text::DuplicatesDefined);
+        dialog.ApplyDefinition();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_TRUE(Trigger(command::DefineDuplicates));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(TagExpression(Doc(), "DBL_TAG"), "UPPER(SUBSTR(VORNAME,1,10))+UPPER(PLZ)");
     Stop();
     ASSERT_TRUE(Start({path}));
-    EXPECT_EQ(DuplicateDefinition(Doc().Mask()).size(), 3u);
-    EXPECT_EQ(Doc().Table()->SortNames().size(), 3);
+    EXPECT_EQ(DuplicateDefinition(Doc().Mask()).size(), 2u);
+    EXPECT_EQ(Doc().Table()->SortNames().size(), 2);
 }
 
 TEST_F(Sorting, TheEditorRefusesNamelessEmptyAndRepeatedCriteriaAndAnEleventh)

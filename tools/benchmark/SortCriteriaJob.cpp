@@ -6,6 +6,7 @@
 #include "app/CMainApp.h"
 #include "dbase/ProductionIndex.h"
 #include "dbase/TableRecords.h"
+#include "resources/texts/Sorting.h"
 #include "sorting/DefinitionStore.h"
 #include "sorting/Sortierkriterium.h"
 
@@ -119,8 +120,8 @@ bool RunSortCriteriaJob(const std::string& folder, const QString& path, const Jo
         ResetPeak();
         const auto start = std::chrono::steady_clock::now();
         const bool stored =
-            ReplaceDefinitions(*doc, MaskKind::SortDefinition, SortRecords(step.criteria)) ==
-            DefinitionsStored::Stored;
+            ReplaceDefinitions(*doc, MaskKind::SortDefinition, SortRecords(step.criteria),
+                               text::CriteriaWaitForTheFile) == DefinitionsStored::Stored;
         const double seconds = Seconds(start);
         const long peak = Megabytes("VmHWM:");
         if (!stored)

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -65,26 +66,51 @@ QChar Key(const QString& words)
     return at < 0 ? QChar() : words.at(at).toLower();
 }
 
-// The words with the mark moved to a letter not taken: a word's first letter before any other.
-// Empty when every letter is taken.
-QString Remarked(const QString& words, const std::vector<QChar>& taken)
+// The words without their mark.
+QString Unmarked(const QString& words)
 {
     QString plain = words;
     if (const qsizetype at = MarkAt(words); at > 0)
         plain.remove(at - 1, 1);
-    const auto free = [&](qsizetype at) {
-        const QChar c = plain.at(at);
-        return c.isLetter() && c != u'ß' &&
-               std::find(taken.begin(), taken.end(), c.toLower()) == taken.end();
+    return plain;
+}
+
+// The letters the words may be marked with, in the order they are tried: the marked one, then a
+// word's first letter, then any other.
+std::vector<QChar> Candidates(const QString& words)
+{
+    std::vector<QChar> letters;
+    const auto add = [&](QChar c) {
+        c = c.toLower();
+        if (c.isLetter() && c != u'\u00DF' &&
+            std::find(letters.begin(), letters.end(), c) == letters.end())
+            letters.push_back(c);
     };
+    if (const QChar key = Key(words); !key.isNull())
+        add(key);
+    const QString plain = Unmarked(words);
     for (const bool wordStart : {true, false}) {
         for (qsizetype at = 0; at < plain.size(); ++at) {
             const bool starts = at == 0 || !plain.at(at - 1).isLetterOrNumber();
-            if (starts == wordStart && free(at))
+            if (starts == wordStart)
+                add(plain.at(at));
+        }
+    }
+    return letters;
+}
+
+// The words marked at the first place of the letter: a word's first letter before any other.
+QString Marked(const QString& words, QChar letter)
+{
+    const QString plain = Unmarked(words);
+    for (const bool wordStart : {true, false}) {
+        for (qsizetype at = 0; at < plain.size(); ++at) {
+            const bool starts = at == 0 || !plain.at(at - 1).isLetterOrNumber();
+            if (starts == wordStart && plain.at(at).toLower() == letter)
                 return plain.left(at) + u'&' + plain.mid(at);
         }
     }
-    return {};
+    return plain;
 }
 
 // The widget that stands after the label in its layout: to its right in a grid or a form, next
@@ -130,8 +156,10 @@ void Collect(QWidget& dialog, std::vector<Claim>& claims)
 {
     const auto add = [&](QWidget& widget, const QString& words, bool button, bool wanted,
                          std::function<void(const QString&)> set) {
-        // A plain "&" of Qt's texts ("&&") is left as Qt wrote it.
-        if (words.isEmpty() || words.contains(QStringLiteral("&&")))
+        // A plain "&" of Qt's texts ("&&") is left as Qt wrote it. What Qt hides itself (the
+        // printer's "Auswahl" and "Aktuelle Seite" where nothing offers them) takes no letter
+        // from what the dialog shows.
+        if (words.isEmpty() || words.contains(QStringLiteral("&&")) || widget.isHidden())
             return;
         Claim claim{words, widget.isVisibleTo(&dialog) ? 1 : 2, button, wanted, std::move(set)};
         if (button) {
@@ -172,38 +200,120 @@ void Collect(QWidget& dialog, std::vector<Claim>& claims)
 
 } // namespace
 
+namespace {
+
+// Letters given to the claims so that no two share one: each claim keeps its own letter where it
+// can, else takes a free one, else one that another claim gives up for a free letter of its own
+// (Qt's German printer dialog leaves "Sortieren" and "Seiten" no letter of their own otherwise).
+class LetterMatch
+{
+public:
+    explicit LetterMatch(std::vector<Claim>& claims)
+        : m_claims(claims)
+        , m_letters(claims.size())
+    {
+        for (const Claim& claim : claims)
+            m_candidates.push_back(Candidates(claim.words));
+    }
+
+    // The dialog's own buttons keep the letter Qt gives them, whatever the others need.
+    void Fix(std::size_t claim)
+    {
+        const QChar key = Key(m_claims[claim].words);
+        if (key.isNull() || Owner(key))
+            return;
+        m_letters[claim] = key;
+        m_fixed.push_back(claim);
+    }
+
+    bool Give(std::size_t claim)
+    {
+        for (const QChar letter : m_candidates[claim]) {
+            if (!Owner(letter)) {
+                m_letters[claim] = letter;
+                return true;
+            }
+        }
+        // What the dialog shows later gives up its letter before what it shows from the start.
+        for (const int least : {2, 1, 0}) {
+            std::vector<QChar> visited;
+            if (Reassign(claim, visited, least))
+                return true;
+        }
+        return false;
+    }
+
+    QChar Letter(std::size_t claim) const { return m_letters[claim]; }
+
+private:
+    std::optional<std::size_t> Owner(QChar letter) const
+    {
+        const auto at = std::find(m_letters.begin(), m_letters.end(), letter);
+        return at == m_letters.end() ? std::nullopt
+                                     : std::optional<std::size_t>(at - m_letters.begin());
+    }
+
+    // Gives the claim a letter that a claim of at least the rank gives up for another.
+    bool Reassign(std::size_t claim, std::vector<QChar>& visited, int least)
+    {
+        for (const QChar letter : m_candidates[claim]) {
+            if (std::find(visited.begin(), visited.end(), letter) != visited.end())
+                continue;
+            visited.push_back(letter);
+            const std::optional<std::size_t> owner = Owner(letter);
+            if (!owner) {
+                m_letters[claim] = letter;
+                return true;
+            }
+            const std::size_t other = *owner;
+            if (m_claims[other].rank < least ||
+                std::find(m_fixed.begin(), m_fixed.end(), other) != m_fixed.end())
+                continue;
+            if (Reassign(other, visited, least)) {
+                m_letters[claim] = letter;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<Claim>& m_claims;
+    std::vector<std::vector<QChar>> m_candidates;
+    std::vector<QChar> m_letters;
+    std::vector<std::size_t> m_fixed;
+};
+
+} // namespace
+
 void GiveQtDialogLetters(QWidget& dialog)
 {
     LeadLabelsToTheirBoxes(dialog);
     std::vector<Claim> claims;
     Collect(dialog, claims);
-    std::vector<const Claim*> kept;
-    for (Claim& claim : claims) {
-        std::vector<QChar> taken;
-        for (const Claim* other : kept)
-            taken.push_back(Key(other->words));
+    LetterMatch match(claims);
+    std::vector<bool> lettered(claims.size(), false);
+    for (std::size_t i = 0; i < claims.size(); ++i) {
+        if (claims[i].rank == 0 && claims[i].button) {
+            match.Fix(i);
+            lettered[i] = !match.Letter(i).isNull();
+        }
+    }
+    for (std::size_t i = 0; i < claims.size(); ++i) {
+        if (lettered[i] || (Key(claims[i].words).isNull() && !claims[i].wanted))
+            continue;
+        lettered[i] = match.Give(i);
+    }
+    for (std::size_t i = 0; i < claims.size(); ++i) {
+        Claim& claim = claims[i];
         const QChar key = Key(claim.words);
-        const bool clash =
-            !key.isNull() && std::find(taken.begin(), taken.end(), key) != taken.end();
-        if (!key.isNull() && !clash) {
-            kept.push_back(&claim);
-            continue;
-        }
-        if (key.isNull() && !claim.wanted)
-            continue;
-        QString words = Remarked(claim.words, taken);
-        if (words.isEmpty()) {
+        if (!lettered[i]) {
             // No letter of its own left: a label or title gives up its mark, a button keeps its.
-            if (claim.button || key.isNull())
-                continue;
-            words = claim.words;
-            words.remove(MarkAt(words) - 1, 1);
-            claim.set(words);
+            if (!claim.button && !key.isNull())
+                claim.set(Unmarked(claim.words));
             continue;
         }
-        claim.words = words;
-        claim.set(words);
-        kept.push_back(&claim);
+        if (match.Letter(i) != key)
+            claim.set(Marked(claim.words, match.Letter(i)));
     }
 }
 

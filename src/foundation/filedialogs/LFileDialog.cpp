@@ -1,6 +1,7 @@
 #include "foundation/filedialogs/LFileDialog.h"
 
 #include "foundation/DialogPlacement.h"
+#include "foundation/Messages.h"
 #include "foundation/controls/LPlaceButton.h"
 #include "foundation/filedialogs/FileDialogLook.h"
 #include "foundation/filedialogs/FileTypeFilters.h"
@@ -15,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -567,10 +569,35 @@ QString LFileDialog::TypedPattern() const
     return typed.contains(u'*') || typed.contains(u'?') ? typed : QString();
 }
 
+QString LFileDialog::MissingTypedFolder() const
+{
+    const QLineEdit* name = FileNameEdit();
+    QString typed = name ? name->text().trimmed() : QString();
+    if (typed.isEmpty() || typed.contains(u'"'))
+        return {};
+    if (typed == u'~' || typed.startsWith(QStringLiteral("~/")))
+        typed = QDir::homePath() + typed.mid(1);
+    const bool folderTyped = typed.endsWith(u'/') || typed.endsWith(u'\\');
+    const QString path =
+        QDir::cleanPath(directory().absoluteFilePath(QDir::fromNativeSeparators(typed)));
+    if (QFileInfo::exists(path))
+        return {};
+    const QString folder = folderTyped ? path : QFileInfo(path).absolutePath();
+    return QFileInfo(folder).isDir() ? QString() : folder;
+}
+
 void LFileDialog::accept()
 {
     if (const QString pattern = TypedPattern(); !pattern.isEmpty()) {
         ShowMatching(pattern);
+        return;
+    }
+    // Qt would look for the default extension in the folder typed, and name only that (".tvn"):
+    // the folder the user typed is named, and that it does not exist.
+    if (const QString folder = MissingTypedFolder(); !folder.isEmpty()) {
+        ShowMessageText(text::FolderMissing.Str() + QStringLiteral("\n\n") +
+                            QDir::toNativeSeparators(folder),
+                        Buttons::Ok, Icon::Error);
         return;
     }
     if (m_choiceCheck) {

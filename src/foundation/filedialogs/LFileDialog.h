@@ -123,6 +123,8 @@ private:
     void ForgetTypedFolder(const QString& folder);
     // The name field's text when it is a pattern, else empty.
     QString TypedPattern() const;
+    // The folder of the name typed when it does not exist, made whole with the folder shown.
+    QString MissingTypedFolder() const;
     void ShowFolderMenu(QToolButton* button, const QStringList& folders);
     QStringList RecentFolders() const;
     QStringList FavouriteFolders() const;

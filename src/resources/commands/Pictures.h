@@ -37,7 +37,7 @@ inline constexpr Command ZoomPreviewSettings{18528, u"Z&oom-Vorschau einstellen.
 inline constexpr Command PictureOpen{18500, u"Ö&ffnen...\nBild öffnen", "Ctrl+O", "document-open"};
 inline constexpr Command PictureSave{18501, u"&Speichern\nBild speichern", "Ctrl+S",
                                      "document-save"};
-inline constexpr Command PictureSaveAs{18502, u"Speichern &unter...\nBild speichern unter", nullptr,
+inline constexpr Command PictureSaveAs{18502, u"Speichern &als...\nBild speichern als", nullptr,
                                        "document-save-as"};
 inline constexpr Command PictureUndo{18503, u"&Rückgängig\nRückgängig", "Ctrl+Z", "edit-undo"};
 inline constexpr Command PictureRedo{18504, u"&Wiederherstellen\nWiederherstellen", "Ctrl+Y",

@@ -74,9 +74,12 @@ inline constexpr Text ForeignTableCanBeImported{
 // file.
 inline constexpr Text LetterIsOpenedAsALetter{
     0, u"\n\nDie Datei ist ein Brief. Briefe öffnen Sie mit Bearbeiten\u00A0>\u00A0Einzelbrief "
-       u"oder mit Format\u00A0>\u00A0Brief- und E-Mail-Vorlagen."};
+       u"oder mit Format\u00A0>\u00A0Brief-\u2060\u00A0und\u00A0E-\u2060Mail-\u2060Vorlagen."};
 inline constexpr Text CannotOpenExclusively{
     20117, u"Die Datei konnte nicht exklusiv geöffnet werden! Die Datei ist gesperrt."};
+// After 20117, the file and the reason, when another user has the file to be deleted open.
+inline constexpr Text DeleteWaitsForTheFile{
+    0, u"Sobald die anderen Benutzer die Adressdatei geschlossen haben, löschen Sie sie erneut."};
 inline constexpr Text ReallyDeleteFile{20268, u"Wollen Sie wirklich die Datei löschen?"};
 inline constexpr Text DeleteFailed{0, u"Diese Dateien konnten nicht gelöscht werden:"};
 inline constexpr Text OptionsTitle{12316, u"Einstellungen..."};

@@ -75,6 +75,10 @@ inline constexpr Text StaleCompanionKept{
            u"entfernt werden:\n"};
 
 // Reorganising
+// After 20117, the file and the reason, when another user has the file open.
+inline constexpr Text ReorganiseWaitsForTheFile{
+    0, u"Sobald die anderen Benutzer die Adressdatei geschlossen haben, reorganisieren Sie sie "
+       u"erneut."};
 inline constexpr Text ReorganiseQuestion{
     20143, u"Bitte beachten Sie, dass vor dem Reorganisieren eine Sicherung der Datei erstellt "
            u"werden sollte, um eventuelle Datenverluste zu vermeiden! Soll die Datei jetzt "

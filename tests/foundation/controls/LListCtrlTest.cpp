@@ -396,6 +396,49 @@ TEST(LListCtrl, TheLastColumnReachesTheListsEdgeAndKeepsItsOwnWidth)
     EXPECT_TRUE(reachesEdge());
 }
 
+// Favoriten verwalten with 301 entries, and the e-mail address book at 200 %, showed a sideways
+// scroll bar a few pixels long: the widths were kept while the list had no vertical scroll bar,
+// the last column's with the room it filled, which beside the bar is more than the list has. The
+// last column keeps its own width, and a list of one column shown (beside hidden ones) is as
+// wide as the list.
+TEST(LListCtrl, WidthsKeptWithoutAVerticalBarBringNoSidewaysOneBesideIt)
+{
+    Settings settings;
+    for (const bool oneShown : {true, false}) {
+        SCOPED_TRACE(oneShown);
+        settings.RemoveSection(u"Favoriten");
+        const auto made = [&](int rows) {
+            auto list = std::make_unique<LListCtrl>();
+            list->InsertColumn(0, u"Bezeichnung"_qs, Qt::AlignLeft, 300);
+            list->InsertColumn(1, u"Ort"_qs, Qt::AlignLeft, 120);
+            list->InsertColumn(2, u"Pfad"_qs, Qt::AlignLeft, 0);
+            list->setColumnHidden(2, true);
+            list->setColumnHidden(1, oneShown);
+            list->RestoreColumnWidths(settings, u"Favoriten");
+            for (int row = 0; row < rows; ++row)
+                list->AddItem({u"Kunde %1"_qs.arg(row), u"Hannover"_qs, u"/tmp/k.tvn"_qs});
+            list->resize(542, 300);
+            list->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(list.get()));
+            QApplication::processEvents();
+            return list;
+        };
+        {
+            auto few = made(3);
+            ASSERT_FALSE(few->verticalScrollBar()->isVisible());
+            few->SaveColumnWidths(settings, u"Favoriten");
+        }
+        auto many = made(301);
+        ASSERT_TRUE(many->verticalScrollBar()->isVisible());
+        EXPECT_EQ(many->horizontalHeader()->length(), many->viewport()->width());
+        EXPECT_FALSE(many->horizontalScrollBar()->isVisible());
+        // And so it stays when it is kept and shown again.
+        many->SaveColumnWidths(settings, u"Favoriten");
+        auto again = made(301);
+        EXPECT_FALSE(again->horizontalScrollBar()->isVisible());
+    }
+}
+
 // Columns share a list's room: short needs are met first, the long ones split the rest evenly,
 // and room beyond every need goes to the chosen column.
 TEST(LListCtrl, ColumnsShareTheRoomByWhatTheyNeed)

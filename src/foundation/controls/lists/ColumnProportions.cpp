@@ -146,10 +146,18 @@ std::vector<int> ColumnProportions::ShownWidths() const
 std::vector<int> ColumnProportions::KeptWidths() const
 {
     const int listWidth = ListWidth();
+    // The last column filling the list keeps its own width, not the room it filled: kept with
+    // the list's width beside no vertical scroll bar, the room would be wider than the list
+    // beside one, and a long list would show a sideways bar for the bar's width.
+    const QVariant filled = m_view.property(kFilledColumn);
     std::vector<int> kept;
     for (int column = 0; column < m_header.count(); ++column) {
-        const int shown = m_header.sectionSize(column);
         const auto at = std::size_t(column);
+        const bool ownKept = at < m_widths.size() && m_widths[at] > 0;
+        const int shown = filled.isValid() && filled.toInt() == column && !ownKept &&
+                                  m_header.sectionSize(column) > 0
+                              ? m_view.property(kFilledOwnWidth).toInt()
+                              : m_header.sectionSize(column);
         if (shown > 0 && m_keptAt > 0 && at < m_widths.size() && m_widths[at] > 0)
             kept.push_back(m_widths[at]);
         else if (shown > 0 && m_keptAt > 0 && listWidth > 0)

@@ -389,7 +389,10 @@ void LListCtrl::FillLastColumn()
     if (last >= 0) {
         const int room = viewport()->width();
         const int others = m_header->length() - columnWidth(last);
-        const int wanted = ColumnCount() == 1 ? room : std::max(m_filledOwn, room - others);
+        // One column shown, beside hidden ones or not, is the list's whole width.
+        const int wanted = m_header->count() - m_header->hiddenSectionCount() == 1
+                               ? room
+                               : std::max(m_filledOwn, room - others);
         if (wanted > 0 && columnWidth(last) != wanted)
             setColumnWidth(last, wanted);
     }
