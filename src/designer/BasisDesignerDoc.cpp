@@ -147,6 +147,12 @@ void BasisDesignerDoc::ClearStatusTexts() const
         frame->Status().Clear();
 }
 
+void BasisDesignerDoc::ShowNote(const QString& text) const
+{
+    if (CMainFrame* frame = CMainFrame::Instance())
+        frame->Status().SetText(0, text);
+}
+
 void BasisDesignerDoc::OnToggleUndo()
 {
     m_undoEnabled = !m_undoEnabled;

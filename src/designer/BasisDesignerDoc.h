@@ -37,6 +37,8 @@ public:
     // Puts the five texts into the main frame's status bar, or empties it.
     void ShowStatusTexts() override;
     void ClearStatusTexts() const;
+    // A short note in pane 0, until the designer's own texts are shown again.
+    void ShowNote(const QString& text) const;
 
     // Flips the undo switch; either way only the present state is left to go back to.
     void OnToggleUndo();

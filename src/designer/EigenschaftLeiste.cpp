@@ -1,9 +1,9 @@
 #include "designer/EigenschaftLeiste.h"
 
+#include "designer/BarNumberBox.h"
 #include "designer/DesignerEingaben.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/FocusWithin.h"
-#include "foundation/controls/numbers/ClampingSpinBox.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -99,11 +99,7 @@ EigenschaftLeiste::EigenschaftLeiste(const Aufbau& layout, QWidget* parent)
 
     for (int i = 0; i < 4; ++i) {
         const Zahlenfeld& number = layout.numbers[size_t(i)];
-        // A number beyond the range becomes the nearer limit.
-        auto* box = new ClampingSpinBox(this);
-        box->setRange(number.min, number.max);
-        box->setKeyboardTracking(false);
-        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* box = new BarNumberBox(number.min, number.max, this);
         if (!number.editable) {
             // Shown only, it looks like the object kind above: no frame, no box of its own, and
             // neither Tab nor a click takes the focus into it.
@@ -207,8 +203,7 @@ void EigenschaftLeiste::Fill(const QString& kind, const QString& caption, const 
 void EigenschaftLeiste::SetNumber(Zahl which, int value)
 {
     m_filling = true;
-    QSpinBox* box = m_numbers[size_t(which)];
-    box->setValue(value);
+    m_numbers[size_t(which)]->SetValueInRange(value);
     m_filling = false;
 }
 
@@ -255,8 +250,8 @@ void EigenschaftLeiste::Clear()
     m_caption->setEnabled(false);
     m_field->setEditText(QString());
     m_field->setEnabled(false);
-    for (QSpinBox* box : m_numbers) {
-        box->clear();
+    for (BarNumberBox* box : m_numbers) {
+        box->ShowEmpty();
         box->setEnabled(false);
     }
     m_filling = false;
@@ -316,10 +311,17 @@ void EigenschaftLeiste::OnFieldLeft()
 
 void EigenschaftLeiste::OnNumberLeft(int which)
 {
-    QSpinBox* box = m_numbers[size_t(which)];
+    BarNumberBox* box = m_numbers[size_t(which)];
     if (m_filling || !m_editable[size_t(which)] || !box->isEnabled())
         return;
-    // The spin box has kept the value within its range already.
+    if (!box->InArrowRange()) {
+        // Still being typed in (a message or a menu took the focus) it stays as typed.
+        if (!box->LeavingForGood())
+            return;
+        Restore(box);
+        emit NumberPutBack(box->PutBackText());
+        return;
+    }
     const int value = box->value();
     if (value == m_rememberedNumbers[size_t(which)])
         return;
@@ -344,7 +346,7 @@ void EigenschaftLeiste::Restore(QObject* box)
     } else {
         for (size_t i = 0; i < 4; ++i) {
             if (box == m_numbers[i])
-                m_numbers[i]->setValue(m_rememberedNumbers[i]);
+                m_numbers[i]->SetValueInRange(m_rememberedNumbers[i]);
         }
     }
     m_filling = false;
@@ -369,6 +371,10 @@ bool EigenschaftLeiste::eventFilter(QObject* watched, QEvent* event)
         }
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             !(key->modifiers() & Qt::ShiftModifier)) {
+            for (BarNumberBox* box : m_numbers) {
+                if (box == watched && !box->CheckOnEnter())
+                    return true;
+            }
             // Leaving the box commits it; the focus moves on to the bar's next control.
             FocusNextWithin(*this, qobject_cast<QWidget*>(watched));
             return true;

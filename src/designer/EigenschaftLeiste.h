@@ -3,7 +3,9 @@
 // its caption and field list, and its position and size. The document fills it; what the user
 // types is checked here (texts to 120 characters, field lists to whole names, numbers to their
 // ranges) and handed on only when it differs from what the bar last showed. Enter moves on to the
-// next box, Escape puts back what the box showed.
+// next box, Escape puts back what the box showed. A number box keeps any text typed: Enter with
+// one that is no number of its range says what is allowed and stays, leaving the box with one
+// puts back the number it showed.
 #pragma once
 
 #include "resources/Text.h"
@@ -16,7 +18,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QSpinBox;
+class BarNumberBox;
 
 class EigenschaftLeiste : public QWidget
 {
@@ -79,6 +81,8 @@ signals:
     void CaptionEdited(const QString& text);
     void FieldEdited(const QString& text);
     void NumberEdited(EigenschaftLeiste::Zahl which, int value);
+    // A box was left with a text that is no number of its range; its number came back.
+    void NumberPutBack(const QString& note);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,7 +98,7 @@ private:
     QLabel* m_kind;
     QLineEdit* m_caption;
     QComboBox* m_field;
-    std::array<QSpinBox*, 4> m_numbers{};
+    std::array<BarNumberBox*, 4> m_numbers{};
     std::array<bool, 4> m_editable{};
     QString m_rememberedCaption, m_rememberedField;
     std::array<int, 4> m_rememberedNumbers{};

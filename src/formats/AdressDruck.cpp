@@ -133,8 +133,7 @@ bool AdressDruck::MeasureList(QPainter& painter)
         m_heights.push_back(row.height);
         if (place.page + 1 != counted) {
             counted = place.page + 1;
-            m_run->SetCounter(
-                LString::Format(text::PagesLaidOutSoFar, FormatNumber(double(counted), 0)));
+            m_run->SetCounter(LString::Format(text::PagesLaidOutSoFar, GroupedNumber(counted)));
         }
     }
     return true;

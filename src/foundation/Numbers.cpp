@@ -17,6 +17,27 @@ QString WithCount(QString text, qint64 count)
     return text.replace(QStringLiteral("%d"), FormatNumber(double(count), 0));
 }
 
+QString GroupedNumber(qint64 number)
+{
+    if (number > -10000 && number < 10000)
+        return QString::number(number);
+    return LLocale::German().toString(number);
+}
+
+QString WithNumbers(QString text, std::initializer_list<qint64> numbers)
+{
+    qsizetype from = 0;
+    for (qint64 number : numbers) {
+        const qsizetype at = text.indexOf(QStringLiteral("%d"), from);
+        if (at < 0)
+            break;
+        const QString written = GroupedNumber(number);
+        text.replace(at, 2, written);
+        from = at + written.size();
+    }
+    return text;
+}
+
 double ParseLocalizedNumber(const QString& text)
 {
     QString plain = text;

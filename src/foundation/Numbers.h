@@ -3,12 +3,22 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 // The value with d decimals (0 to 3), rounded first and then grouped by thousands; empty for
 // any other count of decimals.
 QString FormatNumber(double value, unsigned decimals);
 
 // The text with its "%d" replaced by the count, grouped by thousands: "Es wurden 1.234 ...".
 QString WithCount(QString text, qint64 count);
+
+// A whole number in a text the user reads: grouped by thousands from five digits on ("20.000",
+// "32.129"), as German writes them, while four ("2000", a year) stay whole.
+QString GroupedNumber(qint64 number);
+
+// The text with each "%d" in turn replaced by the next number, written as GroupedNumber writes it:
+// "Seite 1 von 32.129".
+QString WithNumbers(QString text, std::initializer_list<qint64> numbers);
 
 // The number in a German text: thousands separators are dropped, the comma is the decimal point;
 // reading stops at the first character that belongs to no number (nothing readable gives 0).

@@ -1,8 +1,8 @@
 #include "maskdesigner/MaskeEigenschaftLeiste.h"
 
+#include "designer/BarNumberBox.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/FocusWithin.h"
-#include "foundation/controls/numbers/ClampingSpinBox.h"
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskenAufbau.h"
@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QToolButton>
@@ -24,15 +23,11 @@
 
 namespace {
 
-QSpinBox* NumberBox(int low, int high, QWidget* parent)
+BarNumberBox* NumberBox(int low, int high, QWidget* parent)
 {
-    auto* box = new ClampingSpinBox(parent);
-    // One below the range stands for an empty box: a value the object does not have.
-    box->setRange(low - 1, high);
-    box->setSpecialValueText(QStringLiteral(" "));
-    box->setAlignment(Qt::AlignRight);
-    box->setKeyboardTracking(false);
-    box->setProperty("committed", low - 1);
+    auto* box = new BarNumberBox(low, high, parent);
+    box->ShowEmpty();
+    box->setProperty("committed", box->value());
     return box;
 }
 
@@ -70,9 +65,9 @@ bool TakesAccessOfData(MaskKind kind)
            kind == MaskKind::PictureField;
 }
 
-void SetNumber(QSpinBox* box, int value, bool enabled)
+void SetNumber(BarNumberBox* box, int value, bool enabled)
 {
-    box->setValue(value);
+    box->SetValueInRange(value);
     box->setProperty("committed", box->value());
     box->setEnabled(enabled);
 }
@@ -152,7 +147,7 @@ MaskeEigenschaftLeiste::MaskeEigenschaftLeiste(MaskeDesignerDoc& document, QWidg
     connect(m_access, &QComboBox::activated, this, &MaskeEigenschaftLeiste::OnAccessChosen);
     connect(m_label, &QLineEdit::editingFinished, this, &MaskeEigenschaftLeiste::OnLabelLeft);
     connect(m_field, &QLineEdit::editingFinished, this, &MaskeEigenschaftLeiste::OnFieldLeft);
-    for (QSpinBox* box : {m_length, m_decimals, m_x, m_y, m_width, m_height}) {
+    for (BarNumberBox* box : {m_length, m_decimals, m_x, m_y, m_width, m_height}) {
         connect(box, &QSpinBox::editingFinished, this, [this, box] { OnNumberLeft(box); });
         connect(box, &QSpinBox::valueChanged, this, [this, box] {
             // The arrows commit at once; typing commits when the box is left.
@@ -185,8 +180,11 @@ void MaskeEigenschaftLeiste::Fill()
     m_kind->clear();
     m_entries->clear();
     m_access->clear();
-    for (QSpinBox* box : {m_length, m_decimals, m_x, m_y, m_width, m_height})
-        SetNumber(box, box->minimum(), false);
+    for (BarNumberBox* box : {m_length, m_decimals, m_x, m_y, m_width, m_height}) {
+        box->ShowEmpty();
+        box->setProperty("committed", box->value());
+        box->setEnabled(false);
+    }
     for (QWidget* control : std::initializer_list<QWidget*>{
              m_kind, m_label, m_field, m_length, m_decimals, m_entries, m_editEntries, m_today, m_x,
              m_y, m_width, m_height, m_horizontal, m_vertical, m_access})
@@ -269,7 +267,7 @@ void MaskeEigenschaftLeiste::Fill()
             }
             m_access->setEnabled(kind != MaskKind::Button);
         }
-        m_y->setMinimum(dialog ? -1 : 29);
+        m_y->SetArrowRange(dialog ? 0 : 30, 1000);
         SetNumber(m_x, r.rect.left(), true);
         SetNumber(m_y, r.rect.top(), true);
     } else if (m_doc.CurrentCard() >= 0 && m_doc.CurrentCard() < int(content.cards.size())) {
@@ -304,13 +302,15 @@ bool MaskeEigenschaftLeiste::eventFilter(QObject* watched, QEvent* event)
         m_filling = true;
         if (auto* edit = qobject_cast<QLineEdit*>(watched))
             edit->setText(edit->property("committed").toString());
-        else if (auto* box = qobject_cast<QSpinBox*>(watched))
-            box->setValue(box->property("committed").toInt());
+        else if (auto* box = dynamic_cast<BarNumberBox*>(watched))
+            box->SetValueInRange(box->property("committed").toInt());
         m_filling = false;
         return true;
     }
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
         !(key->modifiers() & Qt::ShiftModifier)) {
+        if (auto* box = dynamic_cast<BarNumberBox*>(watched); box && !box->CheckOnEnter())
+            return true;
         // The box just left commits; the focus stays in the bar.
         FocusNextWithin(*this, qobject_cast<QWidget*>(watched));
         return true;
@@ -390,15 +390,19 @@ void MaskeEigenschaftLeiste::Move(bool vertical, int value, int old)
     m_doc.RecordChange(vertical ? text::StepPositionY : text::StepPositionX);
 }
 
-void MaskeEigenschaftLeiste::OnNumberLeft(QSpinBox* box)
+void MaskeEigenschaftLeiste::OnNumberLeft(BarNumberBox* box)
 {
     if (m_filling || !box->isEnabled())
         return;
-    // The empty value below the range is no number the object could take.
-    if (box->value() == box->minimum()) {
+    if (!box->InArrowRange()) {
+        // Still being typed in (a message or a menu took the focus) it stays as typed.
+        if (!box->LeavingForGood())
+            return;
         m_filling = true;
-        box->setValue(box->minimum() + 1);
+        box->SetValueInRange(box->property("committed").toInt());
         m_filling = false;
+        m_doc.ShowNote(box->PutBackText());
+        return;
     }
     const int value = box->value();
     const int old = box->property("committed").toInt();

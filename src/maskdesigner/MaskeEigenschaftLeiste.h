@@ -2,16 +2,17 @@
 // decimals, list entries, position, size, scroll bars, date preset and access of the current
 // object, or the caption and visibility of the current card (the size of the dialog of secondary
 // addresses). A box commits when it is left; Escape puts back what it showed; every change is
-// one undo step.
+// one undo step. A number box keeps any text typed: Enter with one that is no number of its
+// range says what is allowed and stays, leaving the box with one puts back the number it showed.
 #pragma once
 
 #include <QWidget>
 
+class BarNumberBox;
 class MaskeDesignerDoc;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QSpinBox;
 class QToolButton;
 
 class MaskeEigenschaftLeiste : public QWidget
@@ -31,7 +32,7 @@ private:
     void OnKindChosen(int index);
     void OnLabelLeft();
     void OnFieldLeft();
-    void OnNumberLeft(QSpinBox* box);
+    void OnNumberLeft(BarNumberBox* box);
     void OnAccessChosen(int index);
     void OnScrollBars();
     void OnToday();
@@ -41,15 +42,15 @@ private:
     QComboBox* m_kind;
     QLineEdit* m_label;
     QLineEdit* m_field;
-    QSpinBox* m_length;
-    QSpinBox* m_decimals;
+    BarNumberBox* m_length;
+    BarNumberBox* m_decimals;
     QComboBox* m_entries;
     QToolButton* m_editEntries;
     QCheckBox* m_today;
-    QSpinBox* m_x;
-    QSpinBox* m_y;
-    QSpinBox* m_width;
-    QSpinBox* m_height;
+    BarNumberBox* m_x;
+    BarNumberBox* m_y;
+    BarNumberBox* m_width;
+    BarNumberBox* m_height;
     QCheckBox* m_horizontal;
     QCheckBox* m_vertical;
     QComboBox* m_access;

@@ -1,5 +1,6 @@
 #include "pictures/PosterDialog.h"
 
+#include "foundation/Numbers.h"
 #include "foundation/dialogs/LButtonBox.h"
 #include "platform/Settings.h"
 #include "resources/texts/Pictures.h"
@@ -30,11 +31,15 @@ PosterDialog::PosterDialog(QWidget* parent)
     m_size->SetValueInRange(Settings().Int(kSection, kName, 3));
     const auto count = [this] {
         const qlonglong size = m_size->value();
-        m_pages->setText(m_size->InArrowRange() ? text::PosterPages.Str().arg(size * size)
-                                                : QString());
+        m_pages->setText(m_size->InArrowRange()
+                             ? text::PosterPages.Str().arg(GroupedNumber(size * size))
+                             : QString());
     };
     connect(m_size, &QSpinBox::valueChanged, this, count);
     count();
+    // Room for the most pages from the start, so that the dialog keeps its width as one types.
+    m_pages->setMinimumWidth(m_pages->fontMetrics().horizontalAdvance(
+        text::PosterPages.Str().arg(GroupedNumber(qlonglong(kLargest) * kLargest))));
     auto* form = new QFormLayout;
     form->addRow(text::PosterSize, m_size);
     form->addRow(QString(), m_pages);

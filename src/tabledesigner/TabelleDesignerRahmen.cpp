@@ -53,6 +53,8 @@ TabelleDesignerRahmen::TabelleDesignerRahmen(TabelleDesignerDoc& document)
     connect(m_bar, &EigenschaftLeiste::FieldEdited, &document, [&document](const QString& fields) {
         document.SetColumnFields(document.CurrentColumn(), fields);
     });
+    connect(m_bar, &EigenschaftLeiste::NumberPutBack, &document,
+            [&document](const QString& note) { document.ShowNote(note); });
     connect(m_bar, &EigenschaftLeiste::NumberEdited, &document, [&document](Z which, int value) {
         if (which == Z::Width)
             document.SetColumnWidth(document.CurrentColumn(), value);

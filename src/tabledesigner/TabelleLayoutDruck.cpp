@@ -5,6 +5,7 @@
 #include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/printing/PageLayout.h"
 #include "foundation/printing/PrintSettings.h"
 #include "resources/texts/Common.h"
@@ -194,7 +195,7 @@ void TabelleLayoutDruck::PrintPage(QPainter& painter, PrintInfo& info)
     painter.drawLine(m_left, footer, m_page.width() - m_right, footer);
     const QRect line(m_left, footer + m_charHeight / 2, across, m_charHeight);
     painter.drawText(line, Qt::AlignLeft | Qt::TextSingleLine,
-                     LString::Format(text::PageOfPages, info.page, info.lastPage));
+                     WithNumbers(text::PageOfPages.Str(), {info.page, info.lastPage}));
     painter.drawText(line, Qt::AlignRight | Qt::TextSingleLine,
                      LLocale::CurrentDateText() + QStringLiteral("  ") +
                          LLocale::CurrentTimeText());

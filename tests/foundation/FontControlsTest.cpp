@@ -22,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QStyleFactory>
@@ -145,6 +146,23 @@ TEST(LFlatStyle, InstalledOnlyWhenTheSettingAsks)
     QApplication::setStyle(QStyleFactory::create(name));
     LProgramStyle::Install();
     Settings().Remove(u"Cool", u"CoolControls");
+}
+
+// A scroll bar's thumb stands out from its groove: the style's own is nearly white on light grey,
+// hard to find in a long list.
+TEST(LProgramStyle, AScrollBarsThumbStandsOutFromItsGroove)
+{
+    ASSERT_NE(qobject_cast<LProgramStyle*>(QApplication::style()), nullptr);
+    QScrollBar bar(Qt::Vertical);
+    bar.setRange(0, 1000);
+    // A page of the whole: the thumb fills the upper half of the groove.
+    bar.setPageStep(1000);
+    bar.resize(bar.sizeHint().width(), 300);
+    const QImage image = bar.grab().toImage();
+    const int x = image.width() / 2;
+    const int thumb = QColor(image.pixel(x, image.height() / 4)).lightness();
+    const int groove = QColor(image.pixel(x, image.height() * 8 / 10)).lightness();
+    EXPECT_GE(groove - thumb, 40) << thumb << " " << groove;
 }
 
 // A disabled picture is plainly paler than the same picture enabled: a dark outline icon of a

@@ -29,6 +29,17 @@ TEST(Numbers, FormatsGermanAndRoundsBeforeGrouping)
     EXPECT_EQ(WithCount(QStringLiteral("%d Dubletten"), 999), u"999 Dubletten");
 }
 
+// Numbers in messages, ranges and page counters carry the thousands point from five digits on;
+// four digits, as a year, stay whole.
+TEST(Numbers, CountsInTextsAreGroupedFromFiveDigits)
+{
+    EXPECT_EQ(GroupedNumber(9999), u"9999");
+    EXPECT_EQ(GroupedNumber(20000), u"20.000");
+    EXPECT_EQ(GroupedNumber(-250000), u"-250.000");
+    EXPECT_EQ(WithNumbers(QStringLiteral("Seite %d von %d"), {1, 32129}), u"Seite 1 von 32.129");
+    EXPECT_EQ(WithNumbers(QStringLiteral("Seiten %d–%d"), {12345}), u"Seiten 12.345–%d");
+}
+
 TEST(Numbers, ParsesGermanText)
 {
     EXPECT_DOUBLE_EQ(ParseLocalizedNumber(QStringLiteral("1.234,56")), 1234.56);

@@ -259,12 +259,15 @@ TEST_F(TableDesigner, PropertyBarEditsAreCutAndOneStepEach)
     emit caption->editingFinished();
     EXPECT_EQ(D().UndoCount(), 2);
 
-    // Widths beyond the range become the nearer limit; Escape puts back what the box showed.
+    // Widths beyond the range are never stored; Escape puts back what the box showed.
     auto* width = bar->findChildren<QSpinBox*>().at(2);
-    for (const auto& [typed, stored] : {std::pair{5, 12}, std::pair{5000, 2000}}) {
+    const int before = D().Layout().columns[0].width;
+    for (int typed : {5, 5000}) {
         width->setValue(typed);
-        EXPECT_EQ(D().Layout().columns[0].width, stored) << typed;
+        EXPECT_EQ(D().Layout().columns[0].width, before) << typed;
     }
+    width->setValue(2000);
+    EXPECT_EQ(D().Layout().columns[0].width, 2000);
     width->findChild<QLineEdit*>()->setText(QStringLiteral("300"));
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(width, &escape);

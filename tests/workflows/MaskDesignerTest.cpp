@@ -42,6 +42,7 @@
 #include "shell/Documents.h"
 #include "shell/FileDelete.h"
 #include "shell/Openers.h"
+#include "shell/StatusPanes.h"
 #include "shell/Tiling.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/DropDownToolButton.h"
@@ -848,7 +849,7 @@ TEST_F(MaskDesigner, AltWithACardsKeyEndsTheInPlaceEditingKeepingItsTextAndShows
     QApplication::processEvents();
 }
 
-TEST_F(MaskDesigner, ThePropertyBarClampsTypedNumbersKeepsTheFocusAndTheTypedName)
+TEST_F(MaskDesigner, ThePropertyBarRefusesTypedNumbersOutsideTheRangeKeepsTheFocusAndTheTypedName)
 {
     MaskeDesignerDoc* open = DesignTheSurname();
     ASSERT_NE(open, nullptr);
@@ -880,18 +881,45 @@ TEST_F(MaskDesigner, ThePropertyBarClampsTypedNumbersKeepsTheFocusAndTheTypedNam
         const char* box;
         const char* typed;
         std::function<int()> stored;
-        int expected;
+        const char* range;
     };
+    // A number outside the range, a comma, a letter: Enter names the range and the box keeps the
+    // text and the focus; Escape puts back the number it showed.
     const Case cases[] = {
-        {"PositionX", "2500", [&] { return record().rect.left(); }, 2000},
-        {"PositionX", "-5", [&] { return record().rect.left(); }, 0},
-        {"Breite", "5", [&] { return record().rect.width(); }, 14},
-        {"MaxZeichen", "300", [&] { return record().length; }, 254},
+        {"PositionX", "2500", [&] { return record().rect.left(); }, "zwischen 0 und 2000"},
+        {"PositionX", "-5", [&] { return record().rect.left(); }, "zwischen 0 und 2000"},
+        {"PositionX", "2,5", [&] { return record().rect.left(); }, "zwischen 0 und 2000"},
+        {"Breite", "5", [&] { return record().rect.width(); }, "zwischen 14 und 2000"},
+        {"MaxZeichen", "30a", [&] { return record().length; }, "zwischen 1 und 254"},
     };
     for (const Case& c : cases) {
+        const int before = c.stored();
+        Messages().ExpectContaining(QString::fromLatin1(c.range));
         typeInto(QString::fromLatin1(c.box), QString::fromLatin1(c.typed));
-        EXPECT_EQ(c.stored(), c.expected) << c.box << " " << c.typed;
+        EXPECT_TRUE(Messages().Done()) << c.box << " " << c.typed;
+        auto* box = bar->findChild<QAbstractSpinBox*>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->hasFocus()) << c.box << " " << c.typed;
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.stored(), before) << c.box << " " << c.typed;
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_EQ(box->text(), QString::number(before));
     }
+    typeInto(QStringLiteral("PositionX"), QStringLiteral("120"));
+    EXPECT_EQ(record().rect.left(), 120);
+    // Left by Tab with a text that is no number, the box shows its number again, and pane 0
+    // says that it stays.
+    auto* width = bar->findChild<QAbstractSpinBox*>(QStringLiteral("Breite"));
+    ASSERT_NE(width, nullptr);
+    const int shownWidth = record().rect.width();
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("2,5"));
+    QTest::keyClick(width, Qt::Key_Tab);
+    EXPECT_EQ(width->text(), QString::number(shownWidth));
+    EXPECT_EQ(record().rect.width(), shownWidth);
+    EXPECT_EQ(CMainFrame::Instance()->Status().Text(0),
+              text::BarNumberPutBack.Str().arg(u"14", u"2000"));
     // The field name keeps the form the bar makes of it.
     typeInto(QStringLiteral("Feldname"), QStringLiteral("strasse 1"));
     EXPECT_EQ(record().field, u"Strasse1");

@@ -9,6 +9,7 @@
 #include "pictures/PosterDialog.h"
 #include "pictures/ZoomVorschauDialog.h"
 #include "platform/Settings.h"
+#include "resources/texts/Pictures.h"
 #include "shell/Session.h"
 #include "support/MessageScript.h"
 #include "wordprocessing/dialogs/AbsatzDialog.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -77,6 +79,9 @@ const Case kCases[] = {
     {"Kopf- und Fußzeile, Komma",
      OpenFirst<KopfFusszeileDialog>([] { return new KopfFusszeileDialog; }), "2,5",
      "zwischen 0 und 100", "2,5"},
+    {"Kopf- und Fußzeile, Minus",
+     OpenFirst<KopfFusszeileDialog>([] { return new KopfFusszeileDialog; }), "-5",
+     "zwischen 0 und 100", "-5"},
     {"Kopf- und Fußzeile, Buchstabe",
      OpenFirst<KopfFusszeileDialog>([] { return new KopfFusszeileDialog; }), "1a5",
      "zwischen 0 und 100", "1a5"},
@@ -108,11 +113,15 @@ const Case kCases[] = {
     {"Bildgröße, Breite",
      Open<BildGroesseDialog>([] { return new BildGroesseDialog(QSize(400, 300)); },
                              &BildGroesseDialog::WidthBox),
-     "25000", "zwischen 1 und 20000", "25000"},
+     "25000", "zwischen 1 und 20.000", "25000"},
+    {"Bildgröße, elf Ziffern",
+     Open<BildGroesseDialog>([] { return new BildGroesseDialog(QSize(400, 300)); },
+                             &BildGroesseDialog::WidthBox),
+     "12345678901", "zwischen 1 und 20.000", "12345678901"},
     {"Bildgröße, Höhe",
      Open<BildGroesseDialog>([] { return new BildGroesseDialog(QSize(400, 300)); },
                              &BildGroesseDialog::HeightBox),
-     "0", "zwischen 1 und 20000", "0"},
+     "0", "zwischen 1 und 20.000", "0"},
     {"Absatz, Einzug links",
      Open<AbsatzDialog>([] { return new AbsatzDialog(QTextBlockFormat()); },
                         &AbsatzDialog::LeftBox),
@@ -196,6 +205,35 @@ TEST(TypedNumbers, ThePosterSizeGoesToNinetyNineAndIsRemembered)
     Settings().Remove(u"Picture", u"PosterPage");
 }
 
+// The page count goes with an emptied or wrong size, and the dialog keeps its width whatever is
+// typed: it had grown with every digit of the count.
+TEST(TypedNumbers, ThePosterKeepsItsWidthAndShowsNoCountForAWrongSize)
+{
+    Settings().Remove(u"Picture", u"PosterPage");
+    PosterDialog dialog;
+    dialog.show();
+    QApplication::processEvents();
+    const int width = dialog.width();
+    QLabel* count = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text() == text::PosterPages.Str().arg(9))
+            count = label;
+    ASSERT_NE(count, nullptr);
+    for (const char* typed : {"99", "", "7x", "12"}) {
+        dialog.SizeBox()->selectAll();
+        if (*typed)
+            QTest::keyClicks(dialog.SizeBox(), QString::fromLatin1(typed));
+        else
+            QTest::keyClick(dialog.SizeBox(), Qt::Key_Delete);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.width(), width) << typed;
+        const int size = QString::fromLatin1(typed).toInt();
+        EXPECT_EQ(count->text(), size > 0 ? text::PosterPages.Str().arg(size * size) : QString())
+            << typed;
+    }
+    dialog.hide();
+}
+
 // Each box shows the widest number of its range with its unit whole, and four digits at least, so
 // that a number typed beyond a small range shows before OK refuses it.
 TEST(TypedNumbers, EachBoxShowsTheWidestNumberOfItsRange)
@@ -211,6 +249,7 @@ TEST(TypedNumbers, EachBoxShowsTheWidestNumberOfItsRange)
         if (auto* box = dynamic_cast<CheckedDoubleSpinBox*>(opened.box))
             for (double bound : {box->ArrowMinimum(), box->ArrowMaximum()})
                 widest << box->locale().toString(bound, 'f', box->decimals());
+        EXPECT_TRUE(opened.box->alignment() & Qt::AlignRight);
         const auto* edit = opened.box->findChild<QLineEdit*>();
         const QString suffix = opened.box->property("suffix").toString();
         for (const QString& number : widest)

@@ -12,6 +12,7 @@
 #include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/controls/PaintingOff.h"
 #include "foundation/printing/PageLayout.h"
 #include "foundation/printing/PrintSettings.h"
@@ -462,7 +463,7 @@ void FensterTabelle::PrintPage(QPainter& painter, PrintInfo& info)
     painter.setPen(Qt::black);
     const QRect line = footer.adjusted(0, l.charHeight / 2, 0, 0);
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     LString::Format(text::PageOfPages, info.page, info.lastPage));
+                     WithNumbers(text::PageOfPages.Str(), {info.page, info.lastPage}));
     painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                      LLocale::CurrentDateText() + QStringLiteral("  ") +
                          LLocale::CurrentTimeText());

@@ -78,6 +78,8 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
     });
     connect(bar, &EigenschaftLeiste::NumberEdited, &document,
             [&document](Z which, int value) { document.SetCurrentNumber(which, value); });
+    connect(bar, &EigenschaftLeiste::NumberPutBack, &document,
+            [&document](const QString& note) { document.ShowNote(note); });
 
     // Face, size and style of the current object; the page's zoom stands in the tool bar.
     namespace c = command;

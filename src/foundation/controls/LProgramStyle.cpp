@@ -67,9 +67,43 @@ void LProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+void LProgramStyle::DrawVisibleThumb(const QStyleOptionComplex* option, QPainter* painter,
+                                     const QWidget* widget) const
+{
+    // Fusion draws the thumb nearly white on a light grey groove: in a long list it is hard to
+    // find. Other styles draw one that stands out already.
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (!bar || bar->maximum <= bar->minimum || !(bar->state & State_Enabled) ||
+        baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) != 0)
+        return;
+    const QRect thumb = subControlRect(CC_ScrollBar, bar, SC_ScrollBarSlider, widget);
+    if (thumb.width() < 6 || thumb.height() < 6)
+        return;
+    const bool pressed =
+        (bar->state & State_Sunken) && (bar->activeSubControls & SC_ScrollBarSlider);
+    const bool hovered =
+        (bar->state & State_MouseOver) && (bar->activeSubControls & SC_ScrollBarSlider);
+    QColor fill = bar->palette.color(QPalette::Mid);
+    if (pressed)
+        fill = fill.darker(125);
+    else if (hovered)
+        fill = fill.darker(112);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fill);
+    painter->drawRoundedRect(QRectF(thumb).adjusted(2.5, 2.5, -2.5, -2.5), 2, 2);
+    painter->restore();
+}
+
 void LProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                        QPainter* painter, const QWidget* widget) const
 {
+    if (control == CC_ScrollBar) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        DrawVisibleThumb(option, painter, widget);
+        return;
+    }
     const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
     if (control != CC_TitleBar || !bar || !widget || bar->text.isEmpty()) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);

@@ -2,8 +2,9 @@
 // too narrow for its entries gets its picture only when it is first shown. Qt reads that
 // picture by asking every installed picture reader whether it knows the file, which costs each
 // start several milliseconds for a button that a wide enough window never shows. Disabled
-// pictures are paler than the desktop style makes them. A tool bar shows no separator at its
-// ends, next to its arrow or beside another separator, however many of its tools have room.
+// pictures are paler than the desktop style makes them. A scroll bar's thumb stands out from its
+// groove. A tool bar shows no separator at its ends, next to its arrow or beside another
+// separator, however many of its tools have room.
 #pragma once
 
 #include <QProxyStyle>
@@ -36,4 +37,8 @@ public:
     static void Install();
     // The name of the style that the application's style wraps (or is).
     static QString BaseName();
+
+private:
+    void DrawVisibleThumb(const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const;
 };

@@ -3,6 +3,7 @@
 #include "foundation/Drawing.h"
 #include "foundation/LLocale.h"
 #include "foundation/LString.h"
+#include "foundation/Numbers.h"
 #include "foundation/controls/StorableText.h"
 #include "foundation/printing/PrintSettings.h"
 #include "platform/Windows1252.h"
@@ -236,7 +237,7 @@ void LRichEditCtrl::PrintPage(QPainter& painter, PrintInfo& info)
     const QRect footer(QPoint(p.left, footerTop + px(16) / 2),
                        QPoint(page.width() - p.right, page.height() - p.bottom));
     painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     LString::Format(text::PageOfPages, info.page, info.lastPage));
+                     WithNumbers(text::PageOfPages.Str(), {info.page, info.lastPage}));
     painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                      LLocale::CurrentDateText() + QStringLiteral("  ") +
                          LLocale::CurrentTimeText());

@@ -1,6 +1,7 @@
 #include "foundation/printing/LPrintPreview.h"
 
 #include "foundation/LString.h"
+#include "foundation/Numbers.h"
 #include "foundation/printing/PreviewPages.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/Common.h"
@@ -152,8 +153,8 @@ void LPrintPreview::UpdatePageState()
 {
     const int first = RowStart(m_view->currentPage());
     const int last = RowEnd(first);
-    m_page->setText(last > first ? LString::Format(text::PreviewPageSpan, first, last)
-                                 : LString::Format(text::PreviewPage, first));
+    m_page->setText(last > first ? WithNumbers(text::PreviewPageSpan.Str(), {first, last})
+                                 : WithNumbers(text::PreviewPage.Str(), {first}));
     m_next->setEnabled(last < m_view->pageCount());
     m_previous->setEnabled(first > 1);
     m_pages->setEnabled(m_view->pageCount() > 1 || m_twoPages);

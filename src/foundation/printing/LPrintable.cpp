@@ -124,9 +124,8 @@ bool LPrintable::PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog)
                                         FormatNumber(double(m_pages), 0)),
                         Buttons::Ok, Icon::Warning);
     else if (cancelled)
-        ShowMessageText(
-            LString::Format(text::PrintCancelledCount, FormatNumber(double(m_printed), 0)),
-            Buttons::Ok, Icon::Warning);
+        ShowMessageText(LString::Format(text::PrintCancelledCount, GroupedNumber(m_printed)),
+                        Buttons::Ok, Icon::Warning);
     return good && !cancelled;
 }
 

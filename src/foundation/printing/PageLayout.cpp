@@ -224,7 +224,7 @@ RowPages LayOutRows(const PrintInfo&, size_t count, const FindHeights& find, int
                 waiting = false;
                 shown = known.size() - 1;
                 rows.run->SetCounter(
-                    LString::Format(text::PagesLaidOutSoFar, FormatNumber(double(shown), 0)));
+                    LString::Format(text::PagesLaidOutSoFar, GroupedNumber(shown)));
             }
         }
         return rows.run->Step(qint64(done));
@@ -238,7 +238,7 @@ RowPages LayOutRows(const PrintInfo&, size_t count, const FindHeights& find, int
     rows.starts = PageStarts(rows.heights, firstY, bottom, gap);
     if (rows.run)
         rows.run->SetCounter(
-            LString::Format(text::PagesLaidOutSoFar, FormatNumber(double(rows.starts.size()), 0)));
+            LString::Format(text::PagesLaidOutSoFar, GroupedNumber(qint64(rows.starts.size()))));
     return rows;
 }
 
@@ -255,7 +255,7 @@ RowPages LayOutRows(const PrintInfo&, size_t count, const std::function<int(size
             if (rows.starts.size() != counted) {
                 counted = rows.starts.size();
                 rows.run->SetCounter(
-                    LString::Format(text::PagesLaidOutSoFar, FormatNumber(double(counted), 0)));
+                    LString::Format(text::PagesLaidOutSoFar, GroupedNumber(counted)));
             }
             if (!rows.run->Step(qint64(i))) {
                 rows.cancelled = true;

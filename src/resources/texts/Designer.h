@@ -23,6 +23,10 @@ inline constexpr Text MaskChangedElsewhere{
        u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert.\n\n"
        u"Soll Ihre Fassung gespeichert werden?"};
 
+// A property bar's number box was left with a text that is no number of its range.
+inline constexpr Text BarNumberPutBack{
+    0, u"Keine ganze Zahl zwischen %1 und %2: Der bisherige Wert bleibt."};
+
 // Undo steps of the designers.
 inline constexpr Text StepCut{10101, u"Objekt(e) ausschneiden"};
 inline constexpr Text StepPaste{10102, u"Objekt(e) einfügen"};

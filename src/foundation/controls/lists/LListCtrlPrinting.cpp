@@ -403,7 +403,7 @@ void LListCtrl::PrintFooter(QPainter& painter, const QRect& block, const PrintIn
                      block.height() - l.Px(16) / 2);
     painter.setPen(Qt::black);
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     LString::Format(text::PageOfPages, info.page, info.lastPage));
+                     WithNumbers(text::PageOfPages.Str(), {info.page, info.lastPage}));
     painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                      LLocale::CurrentDateText() + QStringLiteral("  ") +
                          LLocale::CurrentTimeText());

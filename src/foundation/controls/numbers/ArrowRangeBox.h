@@ -30,7 +30,10 @@ public:
         : Box(parent)
         , m_arrowMaximum(arrowMaximum)
         , m_notANumber(notANumber)
-    {}
+    {
+        // Right-aligned as every number the program shows in a box.
+        this->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
 
     // Shows a number that was stored, brought into the range the arrows go through.
     void SetValueInRange(Number stored)

@@ -1,5 +1,6 @@
 #include "foundation/controls/numbers/CheckedSpinBox.h"
 
+#include "foundation/Numbers.h"
 #include "resources/texts/WordProcessor.h"
 
 #include <QRegularExpression>
@@ -33,7 +34,8 @@ std::optional<int> CheckedSpinBox::Parse(const QString& typed) const
 
 QString CheckedSpinBox::RangeText() const
 {
-    return text::EnterNumberBetween.Str().arg(m_arrowMinimum).arg(m_arrowMaximum);
+    return text::EnterNumberBetween.Str().arg(GroupedNumber(m_arrowMinimum),
+                                              GroupedNumber(m_arrowMaximum));
 }
 
 void CheckedSpinBox::stepBy(int steps)
