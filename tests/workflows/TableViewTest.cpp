@@ -247,6 +247,35 @@ TEST_F(TableView, F7ShowsEveryRecordAndReturnsToTheRowChosen)
     EXPECT_EQ(Doc().CurrentNumber(), number);
 }
 
+// Closing the file from inside a command (opening the mask designer does) frees the table at once
+// while the table view waits for that command's loop to end before it is deleted: its timers
+// read the freed table then, and the program crashed now and then. The view stops reading it.
+TEST_F(TableView, ATableViewWaitingToGoNeverReadsTheFileClosedBeforeIt)
+{
+    ASSERT_TRUE(Start({WriteSample(40)}));
+    ASSERT_TRUE(Trigger(command::Table));
+    const QPointer<TabellenModell> model = qobject_cast<TabellenModell*>(Grid().model());
+    ASSERT_TRUE(model);
+    bool waiting = false;
+    bool reading = false;
+    QEventLoop outer;
+    QTimer::singleShot(0, &outer, [&] {
+        Doc().CloseFile(false);
+        QEventLoop inner;
+        QTimer::singleShot(50, &inner, &QEventLoop::quit);
+        inner.exec();
+        waiting = !model.isNull();
+        if (waiting) {
+            for (const QTimer* timer : model->findChildren<QTimer*>())
+                reading = reading || timer->isActive();
+        }
+        outer.quit();
+    });
+    outer.exec();
+    EXPECT_TRUE(waiting) << "the view went at once; the test shows nothing";
+    EXPECT_FALSE(reading);
+}
+
 // A walk that finds the sort order's tree damaged has the index built anew: the table view then
 // shows the rows of the new one, and the user hears of the damage, not of a lock.
 TEST_F(TableView, F7OverADamagedSortOrderShowsTheRowsOfTheRebuiltIndex)

@@ -391,6 +391,11 @@ FensterTabelle::FensterTabelle(FensterDoc& doc)
 
 FensterTabelle::~FensterTabelle() = default;
 
+void FensterTabelle::Release()
+{
+    m_model->Detach();
+}
+
 QWidget* FensterTabelle::Box() const
 {
     return m_box;

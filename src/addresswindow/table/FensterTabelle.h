@@ -39,6 +39,8 @@ public:
     explicit FensterTabelle(FensterDoc& doc);
     ~FensterTabelle() override;
     QWidget* Box() const;
+    // The table goes before this view, which is deleted later: the view stops reading it.
+    void Release();
 
     // The sheets, one per layout; the tab titles are the layouts' names.
     void SetSheets(std::vector<AnsichtsBlatt> sheets);

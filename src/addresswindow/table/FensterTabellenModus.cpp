@@ -284,6 +284,7 @@ void FensterDoc::DestroyTable()
         return;
     ShowGrid(false);
     QWidget* box = m_grid->Box();
+    m_grid->Release();
     m_grid = nullptr;
     box->hide();
     box->deleteLater();

@@ -58,6 +58,18 @@ TabellenModell::TabellenModell(AdressTabelle& table, QObject* parent)
     connect(m_watch, &QTimer::timeout, this, &TabellenModell::LookForChanges);
 }
 
+void TabellenModell::Detach()
+{
+    m_detached = true;
+    m_watch->stop();
+    m_retry->stop();
+}
+
+bool TabellenModell::TableOpen() const
+{
+    return !m_detached && m_table.IsOpen();
+}
+
 void TabellenModell::SetSheet(const AnsichtsBlatt* sheet)
 {
     beginResetModel();
@@ -128,7 +140,7 @@ const std::string* TabellenModell::RecordOf(int row) const
 {
     // While the file is closed for work on it (its fields, too, are unknown then), the rows show
     // empty until they are set again.
-    if (row < 0 || row >= Rows() || !m_table.IsOpen())
+    if (row < 0 || row >= Rows() || !TableOpen())
         return nullptr;
     if (const auto kept = m_records.find(row); kept != m_records.end())
         return kept->second.empty() ? nullptr : &kept->second;
@@ -258,7 +270,7 @@ bool TabellenModell::ReadRows(
         const std::string_view bytes = record ? std::string_view(*record) : std::string_view();
         return visit(i, record ? &bytes : nullptr);
     };
-    if (!m_table.IsOpen()) {
+    if (!TableOpen()) {
         for (size_t i = 0; i < rows.size(); ++i)
             if (!visit(i, nullptr))
                 return false;
@@ -307,7 +319,7 @@ bool TabellenModell::ReadRowsSideBySide(
     const std::function<bool(size_t)>& report,
     const std::function<bool(size_t, const std::string_view*)>& alone) const
 {
-    const dbase::RecordSource* records = m_table.IsOpen() ? &m_table.Records() : nullptr;
+    const dbase::RecordSource* records = TableOpen() ? &m_table.Records() : nullptr;
     const std::uint32_t stored = records ? m_table.Table().RecCount() : 0;
     const dbase::Field* field = records ? NumberField() : nullptr;
     const size_t pieces = (size_t(stored) + kRowsPerPiece - 1) / kRowsPerPiece;
@@ -389,6 +401,8 @@ const std::string* TabellenModell::NotReadNow(int row) const
 
 void TabellenModell::ReadAgain()
 {
+    if (m_detached)
+        return;
     // Each row alone: an editor open in one of them keeps what was typed.
     const std::set<int> rows = std::exchange(m_unread, {});
     const int last = qMax(0, columnCount() - 1);
@@ -399,7 +413,7 @@ void TabellenModell::ReadAgain()
 
 bool TabellenModell::TakeStamp()
 {
-    m_stamp = m_table.IsOpen() ? m_table.Records().Stamp() : std::nullopt;
+    m_stamp = TableOpen() ? m_table.Records().Stamp() : std::nullopt;
     // A file system that keeps coarse times (whole seconds, or two) gives a write made within
     // the same tick the same time; a stamp that recent may hide one still to come.
     const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -410,7 +424,7 @@ bool TabellenModell::TakeStamp()
 
 void TabellenModell::LookForChanges()
 {
-    if (!m_table.IsOpen())
+    if (!TableOpen())
         return;
     const std::optional<dbase::TableStamp> before = m_stamp;
     const bool recent = m_stampRecent;
@@ -442,7 +456,7 @@ QString TabellenModell::Text(int row, int column, bool forPrint) const
 
 QString TabellenModell::Text(std::string_view record, int row, int column, bool forPrint) const
 {
-    if (!m_sheet || column < 0 || column >= int(m_sheet->columns.size()) || !m_table.IsOpen())
+    if (!m_sheet || column < 0 || column >= int(m_sheet->columns.size()) || !TableOpen())
         return {};
     return CellText(m_sheet->columns[size_t(column)], m_table.Fields(), record, row, forPrint,
                     m_leadingZeros);

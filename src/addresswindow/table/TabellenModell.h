@@ -38,6 +38,8 @@ public:
     TabellenModell(AdressTabelle& table, QObject* parent);
 
     void SetSheet(const AnsichtsBlatt* sheet);
+    // The table is about to go while the view waits to be deleted: no timer reads it again.
+    void Detach();
     const AnsichtsBlatt* Sheet() const { return m_sheet; }
     // The rows: the records' numbers in the order shown.
     void SetRows(std::vector<std::uint32_t> recNos);
@@ -109,6 +111,7 @@ signals:
     void StoredChanged();
 
 private:
+    bool TableOpen() const;
     // For each record of the file the rows that show it (one, as a rule): first by record number,
     // next by index into rows; the rows without a record in the file are later.
     struct RowsOfRecords
@@ -143,4 +146,5 @@ private:
     QTimer* m_watch;
     std::optional<dbase::TableStamp> m_stamp; // of the file when the rows kept were read
     bool m_stampRecent = false; // the rows are read again at the next look, the stamp unchanged
+    bool m_detached = false;
 };
