@@ -1833,6 +1833,32 @@ TEST_F(SideWindows, AWindowOpenedBesideScrollingWindowsStandsInsideTheVisibleAre
     Stop();
 }
 
+// Eight windows tiled side by side or one above the other at 800 × 500 make the window area
+// scroll; the active window, one in the middle, comes into sight as the tiling ends, as a window
+// chosen from the menu does, rather than the area showing its start and the window Fenster still
+// marks lying scrolled away.
+TEST_F(SideWindows, TilingScrollsTheActiveWindowIntoSight)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(8));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    for (const Command* arrange : {&command::TileVertically, &command::TileHorizontally}) {
+        SCOPED_TRACE(arrange->id);
+        for (const int chosen : {5, 0}) {
+            QMdiSubWindow* active = area.subWindowList()[chosen];
+            area.setActiveSubWindow(active);
+            QTest::qWait(20);
+            ASSERT_TRUE(Trigger(*arrange));
+            QTest::qWait(20);
+            ASSERT_TRUE(area.horizontalScrollBar()->isVisible() ||
+                        area.verticalScrollBar()->isVisible());
+            EXPECT_EQ(area.activeSubWindow(), active);
+            EXPECT_TRUE(area.viewport()->rect().contains(active->geometry()))
+                << chosen << ": " << active->geometry().x() << "," << active->geometry().y()
+                << " in " << area.viewport()->width() << "x" << area.viewport()->height();
+        }
+    }
+}
+
 // The side bars' pop-up menus look alike: an entry shows its command's icon in every bar, as the
 // keywords' "Ausschneiden" does; the secondary addresses' showed none, "Alles markieren" and the
 // keywords' "Katalog..." none beside their neighbours', and the notes' none at all.
