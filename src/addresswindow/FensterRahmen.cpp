@@ -6,6 +6,7 @@
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "shell/CMainFrame.h"
+#include "shell/Cascade.h"
 #include "shell/Session.h"
 #include "shell/Tiling.h"
 
@@ -269,6 +270,12 @@ bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
             FitBarsToRoom();
             FitBarsToHeight();
         }
+        // Cascaded, or moved or resized since: the room the form keeps before the bars follows.
+        if (event->type() == QEvent::DynamicPropertyChange &&
+            StandsCascaded(*m_window) != m_cascaded) {
+            m_cascaded = StandsCascaded(*m_window);
+            FitBarsToRoom();
+        }
         if (event->type() == QEvent::WindowStateChange)
             KeepBarsWidthAcrossMaximising(static_cast<QWindowStateChangeEvent*>(event)->oldState());
         return QMainWindow::eventFilter(watched, event);
@@ -514,7 +521,12 @@ int FensterRahmen::FormLeastWidth() const
     const auto* view = qobject_cast<const FensterView*>(m_formArea->widget());
     if (!view || m_central->currentWidget() != m_formArea)
         return m_central->minimumSizeHint().width();
-    return std::min(view->LeadingFieldsWidth(), m_formArea->widget()->sizeHint().width()) +
+    // Cascaded, the front window keeps its bars beside the labels and a readable start of the
+    // first fields, as a window cascaded at a smaller scale keeps them beside the whole fields;
+    // the form scrolls to the rest.
+    const int fields =
+        m_cascaded ? view->LeadingFieldsWidth(kReadableCharacters) : view->LeadingFieldsWidth();
+    return std::min(fields, m_formArea->widget()->sizeHint().width()) +
            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
            2 * m_formArea->frameWidth();
 }

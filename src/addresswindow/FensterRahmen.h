@@ -91,7 +91,7 @@ private:
     void ApplyFirstHeights();
     void TakeBarsShare();
     // The width the form keeps before the bars beside it: its labels and the first field beside
-    // each, next to its scroll bar.
+    // each (cascaded, a readable start of it), next to its scroll bar.
     int FormLeastWidth() const;
     // The bars' width for the width wanted: no wider than the form leaves them, no narrower than
     // their titles.
@@ -141,6 +141,7 @@ private:
     int m_barsLeast = 0;      // the bars' least height last told to the window area
     bool m_maximised = false; // whether the window was maximised when it was told
     bool m_heightShared = false;
+    bool m_cascaded = false; // standing as "Überlappend" left it
     // The bars' heights as shares, which they get back when the window's height changes: those
     // the layout opened with or the user dragged since; empty gives them their first heights.
     QString m_heights;

@@ -1634,8 +1634,8 @@ TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
 // on a screen of 1600 × 1000, ten windows and the planner are too small for their controls: each
 // window keeps its least size, each bar shown its title and two lines of its content, no title
 // under the bar above, and the window area scrolls to the windows instead. A window too narrow
-// for the form's labels and first fields beside the bars' titles, or tiled too low for the
-// bars' titles, closes its bars up.
+// for the form's labels and first fields (cascaded, a readable start of them) beside the bars'
+// titles, or tiled too low for the bars' titles, closes its bars up.
 TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(10));
@@ -1684,12 +1684,15 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
             }
             checked += bars.empty() ? 0 : 1;
             // The labels in front of the fields stand whole beside the form's scroll bar, and
-            // bars beside the form leave it the first field beside each label too.
+            // bars beside the form leave it the first field beside each label too; cascaded, a
+            // readable start of it.
             const auto* view = frame->findChild<FensterView*>();
             ASSERT_TRUE(view && view->parentWidget());
             EXPECT_GT(view->LeadingLabelsWidth(), 0);
+            const int fields = arrange == &command::Cascade ? view->LeadingFieldsWidth(12)
+                                                            : view->LeadingFieldsWidth();
             EXPECT_GE(view->parentWidget()->width(),
-                      bars.empty() ? view->LeadingLabelsWidth() : view->LeadingFieldsWidth())
+                      bars.empty() ? view->LeadingLabelsWidth() : fields)
                 << frame->width();
         }
         // One above the other the windows share the area's height, too low for their bars'
@@ -1983,6 +1986,49 @@ TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlac
     const std::vector<QRect> restored = places();
     for (size_t at = 0; at < cascaded.size(); ++at)
         EXPECT_EQ(restored[at].topLeft(), cascaded[at].topLeft()) << at;
+}
+
+// Cascaded in a main window of 800 × 500, as at 200 % on a screen of 1600 × 1000, the front
+// window is too narrow for the form's labels, its whole first fields and the bars' titles: it
+// keeps its bars beside the labels and a readable start of the fields, as it does at 100 %, and
+// the form scrolls, also as the area scrolls to its foot. Moved or resized by the user it stands
+// as any window and puts them away.
+TEST_F(SideWindows, TheFrontCascadedWindowKeepsItsBarsUntilTheUserMovesOrResizesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    for (const bool moved : {true, false}) {
+        SCOPED_TRACE(moved);
+        ASSERT_TRUE(Trigger(command::Cascade));
+        QTest::qWait(20);
+        QMdiSubWindow* front = area.activeSubWindow();
+        ASSERT_TRUE(front);
+        const auto* frame = qobject_cast<const FensterRahmen*>(front->widget());
+        ASSERT_TRUE(frame);
+        const auto* view = frame->findChild<FensterView*>();
+        ASSERT_TRUE(view && view->parentWidget());
+        std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
+        ASSERT_GE(bars.size(), 4u);
+        ASSERT_LT(frame->width() - bars.front()->width(), view->LeadingFieldsWidth());
+        EXPECT_GE(view->parentWidget()->width(), view->LeadingFieldsWidth(12));
+        for (const QDockWidget* bar : bars)
+            EXPECT_GE(bar->width(), bar->fontMetrics().horizontalAdvance(bar->windowTitle()));
+        // The area scrolled to the window's foot leaves it cascaded.
+        QScrollBar* scroll = area.verticalScrollBar();
+        ASSERT_GT(scroll->maximum(), 0);
+        scroll->setValue(scroll->maximum());
+        QTest::qWait(20);
+        EXPECT_EQ(DockedBarsTopDown(*frame).size(), bars.size());
+        scroll->setValue(0);
+        QTest::qWait(20);
+        if (moved)
+            front->move(front->pos() + QPoint(10, 10));
+        else
+            front->resize(front->width() - 10, front->height());
+        QTest::qWait(20);
+        EXPECT_TRUE(DockedBarsTopDown(*frame).empty());
+        EXPECT_GE(view->parentWidget()->width(), view->LeadingFieldsWidth());
+    }
 }
 
 // Four windows tiled one above the other in a main window of 800 × 500, as at 200 % on a screen
