@@ -96,6 +96,13 @@ private:
     // The bars' width for the width wanted: no wider than the form leaves them, no narrower than
     // their titles.
     int BarsWidthFor(int wanted, const std::vector<QDockWidget*>& bars) const;
+    // The width the form needs to show whole, beside its scroll bar.
+    int FormWholeWidth() const;
+    // Of the bars, those from the top that find their titles and the least use of their content
+    // in the window's height, where they find the room for their titles beside the whole form;
+    // none otherwise.
+    std::vector<QDockWidget*> BarsFittingBesideForm(std::vector<QDockWidget*> bars,
+                                                    int separator) const;
     // The height the form keeps, tiled one above the other: its first row of fields under its
     // card tabs, above its scroll bar where it has one; it scrolls to the field with the focus.
     int FormLeastHeight() const;

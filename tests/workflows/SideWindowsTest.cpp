@@ -1988,6 +1988,36 @@ TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlac
         EXPECT_EQ(restored[at].topLeft(), cascaded[at].topLeft()) << at;
 }
 
+// Tiled one above the other in a main window of 1100 × 650, five windows are too low for all
+// their bars, yet their forms show whole with room beside them: the bars from the top that find
+// their titles and two lines of their content stay and take that room, rather than all being put
+// away and leaving an empty strip beside the forms.
+TEST_F(SideWindows, WindowsOneAboveTheOtherGiveTheFormsSpareWidthToTheBarsThatFit)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.resize(1100, 650);
+    QTest::qWait(20);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    const std::vector<const FensterRahmen*> frames = FramesInsideArea(main.WindowArea());
+    ASSERT_GE(frames.size(), 4u);
+    for (const FensterRahmen* frame : frames) {
+        const auto* form = frame->findChild<QScrollArea*>();
+        ASSERT_TRUE(form && form->widget());
+        ASSERT_GE(form->viewport()->width(), form->widget()->sizeHint().width());
+        const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
+        ASSERT_FALSE(bars.empty());
+        EXPECT_LT(bars.size(), 5u);
+        EXPECT_LE(frame->width() - form->width() - bars.front()->width(), 10);
+        for (const QDockWidget* bar : bars) {
+            EXPECT_GE(bar->widget()->height(), 2 * bar->widget()->fontMetrics().height())
+                << bar->windowTitle().toStdString();
+            EXPECT_LE(bar->geometry().bottom(), frame->height());
+        }
+    }
+}
+
 // Cascaded in a main window of 800 × 500, as at 200 % on a screen of 1600 × 1000, the front
 // window is too narrow for the form's labels, its whole first fields and the bars' titles: it
 // keeps its bars beside the labels and a readable start of the fields, as it does at 100 %, and
