@@ -6,6 +6,7 @@
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
 #include "shell/CMainFrame.h"
+#include "shell/Cascade.h"
 #include "shell/Session.h"
 #include "shell/Tiling.h"
 
@@ -269,6 +270,12 @@ bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
             FitBarsToRoom();
             FitBarsToHeight();
         }
+        // Cascaded, or moved or resized since: the room the form keeps before the bars follows.
+        if (event->type() == QEvent::DynamicPropertyChange &&
+            StandsCascaded(*m_window) != m_cascaded) {
+            m_cascaded = StandsCascaded(*m_window);
+            FitBarsToRoom();
+        }
         if (event->type() == QEvent::WindowStateChange)
             KeepBarsWidthAcrossMaximising(static_cast<QWindowStateChangeEvent*>(event)->oldState());
         return QMainWindow::eventFilter(watched, event);
@@ -514,9 +521,45 @@ int FensterRahmen::FormLeastWidth() const
     const auto* view = qobject_cast<const FensterView*>(m_formArea->widget());
     if (!view || m_central->currentWidget() != m_formArea)
         return m_central->minimumSizeHint().width();
-    return std::min(view->LeadingFieldsWidth(), m_formArea->widget()->sizeHint().width()) +
+    // Cascaded, the front window keeps its bars beside the labels and a readable start of the
+    // first fields, as a window cascaded at a smaller scale keeps them beside the whole fields;
+    // the form scrolls to the rest.
+    const int fields =
+        m_cascaded ? view->LeadingFieldsWidth(kReadableCharacters) : view->LeadingFieldsWidth();
+    return std::min(fields, m_formArea->widget()->sizeHint().width()) +
            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
            2 * m_formArea->frameWidth();
+}
+
+int FensterRahmen::FormWholeWidth() const
+{
+    const QWidget* form = m_formArea->widget();
+    if (!form || m_central->currentWidget() != m_formArea)
+        return m_central->minimumSizeHint().width();
+    return form->sizeHint().width() +
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_formArea) +
+           2 * m_formArea->frameWidth();
+}
+
+std::vector<QDockWidget*> FensterRahmen::BarsFittingBesideForm(std::vector<QDockWidget*> bars,
+                                                               int separator) const
+{
+    std::stable_sort(
+        bars.begin(), bars.end(),
+        [](const QDockWidget* one, const QDockWidget* other) { return one->y() < other->y(); });
+    std::vector<QDockWidget*> fitting;
+    int high = 0;
+    for (QDockWidget* bar : bars) {
+        if (!bar->widget())
+            continue;
+        high += TitlesHeight({bar}, 0) + UsableLeast(*bar->widget()) + separator;
+        if (high > height())
+            break;
+        fitting.push_back(bar);
+    }
+    if (fitting.empty() || width() - FormWholeWidth() - separator < TitlesWidth(fitting))
+        return {};
+    return fitting;
 }
 
 int FensterRahmen::FormLeastHeight() const
@@ -572,19 +615,46 @@ void FensterRahmen::FitBarsToRoom()
             top = bar;
     }
     const int used = top ? UsableLeast(*top->widget()) : 0;
-    if (width() - FormLeastWidth() - separator < TitlesWidth(bars) ||
-        (HeightShared() && height() < TitlesHeight(bars, separator) + separator + used)) {
+    const bool narrow = width() - FormLeastWidth() - separator < TitlesWidth(bars);
+    if (narrow || (HeightShared() && height() < TitlesHeight(bars, separator) + separator + used)) {
         // Hidden, not closed: the user still wants them, and the layout keeps their places. A bar
-        // the user asked for in the narrow window stays, and the form gives way to it.
+        // the user asked for in the narrow window stays, and the form gives way to it. Too low
+        // for them all, a window whose whole form leaves room beside it keeps the bars from the
+        // top that find their titles and the least use of their content, and they take that
+        // room rather than leaving it empty.
+        const std::vector<QDockWidget*> fitting =
+            narrow ? std::vector<QDockWidget*>{} : BarsFittingBesideForm(bars, separator);
+        const auto fits = [&fitting](const QDockWidget* bar) {
+            return std::find(fitting.begin(), fitting.end(), bar) != fitting.end();
+        };
         const std::vector<QDockWidget*> docked = DockedBars();
         for (const SideBar& side : m_bars) {
-            if (side.bar && !side.kept &&
+            if (side.bar && !side.kept && !fits(side.bar) &&
                 std::find(docked.begin(), docked.end(), side.bar) != docked.end()) {
                 m_folded.emplace_back(side.bar);
                 side.bar->hide();
             }
         }
+        for (QDockWidget* bar : fitting) {
+            if (const auto at = std::find(m_folded.begin(), m_folded.end(), bar);
+                at != m_folded.end()) {
+                m_folded.erase(at);
+                bar->show();
+            }
+        }
         FitFormToBars();
+        if (fitting.empty())
+            return;
+        resizeDocks({fitting.front()}, {width() - FormWholeWidth() - separator}, Qt::Horizontal);
+        // Once laid out, the form's viewport shows it whole, beside its scroll bar.
+        QTimer::singleShot(0, this, [this, bar = QPointer<QDockWidget>(fitting.front())] {
+            const QWidget* form = m_formArea->widget();
+            const int missing =
+                form ? form->sizeHint().width() - m_formArea->viewport()->width() : 0;
+            if (bar && bar->isVisible() && missing > 0 &&
+                bar->width() - missing >= TitlesWidth({bar.data()}))
+                resizeDocks({bar.data()}, {bar->width() - missing}, Qt::Horizontal);
+        });
         return;
     }
     FitFormToBars();

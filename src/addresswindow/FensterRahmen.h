@@ -91,11 +91,18 @@ private:
     void ApplyFirstHeights();
     void TakeBarsShare();
     // The width the form keeps before the bars beside it: its labels and the first field beside
-    // each, next to its scroll bar.
+    // each (cascaded, a readable start of it), next to its scroll bar.
     int FormLeastWidth() const;
     // The bars' width for the width wanted: no wider than the form leaves them, no narrower than
     // their titles.
     int BarsWidthFor(int wanted, const std::vector<QDockWidget*>& bars) const;
+    // The width the form needs to show whole, beside its scroll bar.
+    int FormWholeWidth() const;
+    // Of the bars, those from the top that find their titles and the least use of their content
+    // in the window's height, where they find the room for their titles beside the whole form;
+    // none otherwise.
+    std::vector<QDockWidget*> BarsFittingBesideForm(std::vector<QDockWidget*> bars,
+                                                    int separator) const;
     // The height the form keeps, tiled one above the other: its first row of fields under its
     // card tabs, above its scroll bar where it has one; it scrolls to the field with the focus.
     int FormLeastHeight() const;
@@ -141,6 +148,7 @@ private:
     int m_barsLeast = 0;      // the bars' least height last told to the window area
     bool m_maximised = false; // whether the window was maximised when it was told
     bool m_heightShared = false;
+    bool m_cascaded = false; // standing as "Überlappend" left it
     // The bars' heights as shares, which they get back when the window's height changes: those
     // the layout opened with or the user dragged since; empty gives them their first heights.
     QString m_heights;

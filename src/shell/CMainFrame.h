@@ -43,6 +43,8 @@ public:
     StatusPanes& Status() const { return *m_status; }
     ReminderTimer& Reminder() const { return *m_reminder; }
     QMdiArea& WindowArea() const { return *m_area; }
+    // Scrolls the window area so that the window is in sight, as far as it fits.
+    void ScrollIntoView(QMdiSubWindow& window);
 
     // Rebuilds menu bar and tool bar for the active window's kind (after a feature changed them).
     void RefreshMenus();
@@ -118,8 +120,6 @@ private:
     void RunAfterPaintJobs();
     QToolBar* ToolBarFor(DocumentKind kind);
     void OnWindowActivated(QMdiSubWindow* window);
-    // Scrolls the window area so that the window is in sight, as far as it fits.
-    void ScrollIntoView(QMdiSubWindow& window);
     // Gives a window that the window system made anew (as Qt does when the first web page comes
     // into a shown window) the state it had before: maximised stays maximised.
     void KeepStateOfNewWindow();

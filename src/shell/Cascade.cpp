@@ -2,12 +2,66 @@
 
 #include "shell/Tiling.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
+
+namespace {
+
+// Kept on each window cascaded: its place, as the area stands unscrolled.
+constexpr char kCascadedPlace[] = "cascadedPlace";
+
+QPoint Scrolled(const QMdiArea& area)
+{
+    return {area.horizontalScrollBar()->value(), area.verticalScrollBar()->value()};
+}
+
+// A window moved, resized, maximised, minimised or hidden no longer stands cascaded; the area
+// scrolling moves it along with the others, which leaves it in place.
+class CascadeWatch : public QObject
+{
+public:
+    bool placing = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+        case QEvent::Hide:
+            break;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+        auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+        if (placing || !sub || !StandsCascaded(*sub))
+            return QObject::eventFilter(watched, event);
+        const QMdiArea* area = sub->mdiArea();
+        if (!area || sub->isMaximized() || sub->isMinimized() || sub->isHidden() ||
+            sub->geometry().translated(Scrolled(*area)) != sub->property(kCascadedPlace).toRect())
+            sub->setProperty(kCascadedPlace, QVariant());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+CascadeWatch& Watch()
+{
+    static CascadeWatch watch;
+    return watch;
+}
+
+} // namespace
+
+bool StandsCascaded(const QWidget& window)
+{
+    return window.property(kCascadedPlace).isValid();
+}
 
 std::vector<QRect> CascadePlaces(int count, const QSize& area, int step)
 {
@@ -67,6 +121,10 @@ void Cascade(QMdiArea& area)
             break;
         }
     }
+    // The windows learn that they stand cascaded before they are placed: their side bars keep
+    // to the front window's room.
+    CascadeWatch& watch = Watch();
+    watch.placing = true;
     for (int i = 0; i < int(windows.size()); ++i) {
         QMdiSubWindow* sub = windows[i];
         if (sub->isMaximized())
@@ -74,9 +132,14 @@ void Cascade(QMdiArea& area)
         // A window that needs more room than its place keeps it, and the area scrolls.
         QRect place = places[size_t(i)];
         place.setSize(place.size().expandedTo(sub->minimumSizeHint()));
+        sub->setProperty(kCascadedPlace, place);
         sub->setGeometry(place);
+        sub->setProperty(kCascadedPlace, sub->geometry().translated(Scrolled(area)));
+        sub->removeEventFilter(&watch);
+        sub->installEventFilter(&watch);
         sub->raise();
     }
+    watch.placing = false;
     if (active)
         area.setActiveSubWindow(active);
 }

@@ -10,9 +10,15 @@
 #include <vector>
 
 class QMdiArea;
+class QWidget;
 
 // The places of `count` windows in an area of that size, the first at the corner; `step` is
 // the offset from one to the next.
 std::vector<QRect> CascadePlaces(int count, const QSize& area, int step);
 
 void Cascade(QMdiArea& area);
+
+// Whether the window stands as "Überlappend" left it: the user has not moved, resized,
+// maximised or minimised it since, nor has it been arranged otherwise. The window is sent a
+// dynamic property change as that ends.
+bool StandsCascaded(const QWidget& window);

@@ -94,10 +94,16 @@ void InstallWindowCommands(CommandTable& commands, CMainFrame& frame)
     QMdiArea& area = frame.WindowArea();
     const auto hasWindows = [&area] { return !area.subWindowList().isEmpty(); };
     commands.Add(command::Cascade, {.run = [&area] { Cascade(area); }, .enabled = hasWindows});
+    // The active window comes into sight among windows the area scrolls to.
+    const auto tile = [&frame, &area](Tiling tiling) {
+        Tile(area, tiling);
+        if (QMdiSubWindow* active = area.activeSubWindow())
+            frame.ScrollIntoView(*active);
+    };
     commands.Add(command::TileHorizontally,
-                 {.run = [&area] { Tile(area, Tiling::Rows); }, .enabled = hasWindows});
+                 {.run = [tile] { tile(Tiling::Rows); }, .enabled = hasWindows});
     commands.Add(command::TileVertically,
-                 {.run = [&area] { Tile(area, Tiling::Columns); }, .enabled = hasWindows});
+                 {.run = [tile] { tile(Tiling::Columns); }, .enabled = hasWindows});
     commands.Add(command::ArrangeIcons,
                  {.run = [&area] { ArrangeMinimised(area); }, .enabled = hasWindows});
     commands.Add(command::CloseWindow,

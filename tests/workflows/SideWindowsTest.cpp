@@ -1634,8 +1634,8 @@ TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
 // on a screen of 1600 × 1000, ten windows and the planner are too small for their controls: each
 // window keeps its least size, each bar shown its title and two lines of its content, no title
 // under the bar above, and the window area scrolls to the windows instead. A window too narrow
-// for the form's labels and first fields beside the bars' titles, or tiled too low for the
-// bars' titles, closes its bars up.
+// for the form's labels and first fields (cascaded, a readable start of them) beside the bars'
+// titles, or tiled too low for the bars' titles, closes its bars up.
 TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(10));
@@ -1684,12 +1684,15 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
             }
             checked += bars.empty() ? 0 : 1;
             // The labels in front of the fields stand whole beside the form's scroll bar, and
-            // bars beside the form leave it the first field beside each label too.
+            // bars beside the form leave it the first field beside each label too; cascaded, a
+            // readable start of it.
             const auto* view = frame->findChild<FensterView*>();
             ASSERT_TRUE(view && view->parentWidget());
             EXPECT_GT(view->LeadingLabelsWidth(), 0);
+            const int fields = arrange == &command::Cascade ? view->LeadingFieldsWidth(12)
+                                                            : view->LeadingFieldsWidth();
             EXPECT_GE(view->parentWidget()->width(),
-                      bars.empty() ? view->LeadingLabelsWidth() : view->LeadingFieldsWidth())
+                      bars.empty() ? view->LeadingLabelsWidth() : fields)
                 << frame->width();
         }
         // One above the other the windows share the area's height, too low for their bars'
@@ -1833,6 +1836,32 @@ TEST_F(SideWindows, AWindowOpenedBesideScrollingWindowsStandsInsideTheVisibleAre
     Stop();
 }
 
+// Eight windows tiled side by side or one above the other at 800 × 500 make the window area
+// scroll; the active window, one in the middle, comes into sight as the tiling ends, as a window
+// chosen from the menu does, rather than the area showing its start and the window Fenster still
+// marks lying scrolled away.
+TEST_F(SideWindows, TilingScrollsTheActiveWindowIntoSight)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(8));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    for (const Command* arrange : {&command::TileVertically, &command::TileHorizontally}) {
+        SCOPED_TRACE(arrange->id);
+        for (const int chosen : {5, 0}) {
+            QMdiSubWindow* active = area.subWindowList()[chosen];
+            area.setActiveSubWindow(active);
+            QTest::qWait(20);
+            ASSERT_TRUE(Trigger(*arrange));
+            QTest::qWait(20);
+            ASSERT_TRUE(area.horizontalScrollBar()->isVisible() ||
+                        area.verticalScrollBar()->isVisible());
+            EXPECT_EQ(area.activeSubWindow(), active);
+            EXPECT_TRUE(area.viewport()->rect().contains(active->geometry()))
+                << chosen << ": " << active->geometry().x() << "," << active->geometry().y()
+                << " in " << area.viewport()->width() << "x" << area.viewport()->height();
+        }
+    }
+}
+
 // The side bars' pop-up menus look alike: an entry shows its command's icon in every bar, as the
 // keywords' "Ausschneiden" does; the secondary addresses' showed none, "Alles markieren" and the
 // keywords' "Katalog..." none beside their neighbours', and the notes' none at all.
@@ -1957,6 +1986,79 @@ TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlac
     const std::vector<QRect> restored = places();
     for (size_t at = 0; at < cascaded.size(); ++at)
         EXPECT_EQ(restored[at].topLeft(), cascaded[at].topLeft()) << at;
+}
+
+// Tiled one above the other in a main window of 1100 × 650, five windows are too low for all
+// their bars, yet their forms show whole with room beside them: the bars from the top that find
+// their titles and two lines of their content stay and take that room, rather than all being put
+// away and leaving an empty strip beside the forms.
+TEST_F(SideWindows, WindowsOneAboveTheOtherGiveTheFormsSpareWidthToTheBarsThatFit)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.resize(1100, 650);
+    QTest::qWait(20);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(20);
+    const std::vector<const FensterRahmen*> frames = FramesInsideArea(main.WindowArea());
+    ASSERT_GE(frames.size(), 4u);
+    for (const FensterRahmen* frame : frames) {
+        const auto* form = frame->findChild<QScrollArea*>();
+        ASSERT_TRUE(form && form->widget());
+        ASSERT_GE(form->viewport()->width(), form->widget()->sizeHint().width());
+        const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
+        ASSERT_FALSE(bars.empty());
+        EXPECT_LT(bars.size(), 5u);
+        EXPECT_LE(frame->width() - form->width() - bars.front()->width(), 10);
+        for (const QDockWidget* bar : bars) {
+            EXPECT_GE(bar->widget()->height(), 2 * bar->widget()->fontMetrics().height())
+                << bar->windowTitle().toStdString();
+            EXPECT_LE(bar->geometry().bottom(), frame->height());
+        }
+    }
+}
+
+// Cascaded in a main window of 800 × 500, as at 200 % on a screen of 1600 × 1000, the front
+// window is too narrow for the form's labels, its whole first fields and the bars' titles: it
+// keeps its bars beside the labels and a readable start of the fields, as it does at 100 %, and
+// the form scrolls, also as the area scrolls to its foot. Moved or resized by the user it stands
+// as any window and puts them away.
+TEST_F(SideWindows, TheFrontCascadedWindowKeepsItsBarsUntilTheUserMovesOrResizesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    for (const bool moved : {true, false}) {
+        SCOPED_TRACE(moved);
+        ASSERT_TRUE(Trigger(command::Cascade));
+        QTest::qWait(20);
+        QMdiSubWindow* front = area.activeSubWindow();
+        ASSERT_TRUE(front);
+        const auto* frame = qobject_cast<const FensterRahmen*>(front->widget());
+        ASSERT_TRUE(frame);
+        const auto* view = frame->findChild<FensterView*>();
+        ASSERT_TRUE(view && view->parentWidget());
+        std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
+        ASSERT_GE(bars.size(), 4u);
+        ASSERT_LT(frame->width() - bars.front()->width(), view->LeadingFieldsWidth());
+        EXPECT_GE(view->parentWidget()->width(), view->LeadingFieldsWidth(12));
+        for (const QDockWidget* bar : bars)
+            EXPECT_GE(bar->width(), bar->fontMetrics().horizontalAdvance(bar->windowTitle()));
+        // The area scrolled to the window's foot leaves it cascaded.
+        QScrollBar* scroll = area.verticalScrollBar();
+        ASSERT_GT(scroll->maximum(), 0);
+        scroll->setValue(scroll->maximum());
+        QTest::qWait(20);
+        EXPECT_EQ(DockedBarsTopDown(*frame).size(), bars.size());
+        scroll->setValue(0);
+        QTest::qWait(20);
+        if (moved)
+            front->move(front->pos() + QPoint(10, 10));
+        else
+            front->resize(front->width() - 10, front->height());
+        QTest::qWait(20);
+        EXPECT_TRUE(DockedBarsTopDown(*frame).empty());
+        EXPECT_GE(view->parentWidget()->width(), view->LeadingFieldsWidth());
+    }
 }
 
 // Four windows tiled one above the other in a main window of 800 × 500, as at 200 % on a screen
