@@ -6,6 +6,7 @@
 #include "addresswindow/fields/RollenText.h"
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
+#include "foundation/Numbers.h"
 #include "platform/Paths.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
@@ -197,7 +198,7 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
         message += QStringLiteral("\n\n") +
                    (partName.isEmpty() ? text::PartOfARecordKept : text::PartOfANamedRecordKept)
                        .Str()
-                       .replace(QStringLiteral("%1"), QString::number(partNo))
+                       .replace(QStringLiteral("%1"), GroupedNumber(partNo))
                        .replace(QStringLiteral("%2"), partName);
         if (partNumber > 0)
             message += text::PartGotANumber.Str().replace(QStringLiteral("%1"),
@@ -211,7 +212,7 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
                                               : text::PartOfANamedSecondaryAddressKept);
         message += QStringLiteral("\n\n") +
                    kept.Str()
-                       .replace(QStringLiteral("%1"), QString::number(secondaryPartNo))
+                       .replace(QStringLiteral("%1"), GroupedNumber(secondaryPartNo))
                        .replace(QStringLiteral("%2"), QString::number(owner))
                        .replace(QStringLiteral("%3"), secondaryName);
         if (renumbered)

@@ -190,22 +190,28 @@ TEST_F(Reorganisation, AFullDiskOrAKillAtAnyWriteLeavesEveryRecordWhole)
 } // namespace
 
 // A table cut short inside its last record names that record by its number in the file as it
-// was, whatever number it takes among the records left after the deleted ones went.
+// was, whatever number it takes among the records left after the deleted ones went; from five
+// digits on the number carries the thousands point, as the program's texts write numbers.
 TEST_F(Reorganisation, APartOfARecordIsNamedByItsNumberInTheFileCutShort)
 {
-    qint64 recordLength = 0;
-    {
-        auto table = dbase::Table::Open(NativePath(m_path));
-        ASSERT_TRUE(table);
-        recordLength = (*table)->RecordLength();
+    QTemporaryDir large;
+    for (const auto& [path, shown] :
+         {std::pair{m_path, QString::number(m_before[m_path])},
+          std::pair{WriteSampleFile(large.path(), 10000), QStringLiteral("10.000")}}) {
+        ASSERT_FALSE(path.isEmpty());
+        qint64 recordLength = 0;
+        {
+            auto table = dbase::Table::Open(NativePath(path));
+            ASSERT_TRUE(table);
+            recordLength = (*table)->RecordLength();
+        }
+        ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - 1 - recordLength / 2));
+        const ReorganisationsErgebnis result = Reorganisieren(path, false, 1000);
+        ASSERT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::Reorganisiert)
+            << result.message.toStdString();
+        EXPECT_TRUE(result.message.startsWith(
+            text::FileReorganised.Str() + QStringLiteral("\n\n") +
+            text::PartOfARecordKept.Str().replace(QStringLiteral("%1"), shown)))
+            << result.message.toStdString();
     }
-    ASSERT_TRUE(QFile::resize(m_path, QFileInfo(m_path).size() - 1 - recordLength / 2));
-    const ReorganisationsErgebnis result = Reorganisieren(m_path, false, 1000);
-    ASSERT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::Reorganisiert)
-        << result.message.toStdString();
-    EXPECT_TRUE(
-        result.message.startsWith(text::FileReorganised.Str() + QStringLiteral("\n\n") +
-                                  text::PartOfARecordKept.Str().replace(
-                                      QStringLiteral("%1"), QString::number(m_before[m_path]))))
-        << result.message.toStdString();
 }
