@@ -6,6 +6,7 @@
 #include "addresswindow/fields/RollenText.h"
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
+#include "foundation/Numbers.h"
 #include "platform/Paths.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
@@ -70,11 +71,14 @@ dbase::Error HighestIn(dbase::Table& table, int field, int& highest)
 // A secondary address of which the file held only a part lost with the rest the number of the
 // address it belongs to, which ends its record. It gets its own number anew when that was lost
 // too, and, its address unknown, stands under a new empty address numbered host, where the user
-// finds it. own and owner are its numbers afterwards; hosted tells whether the address is new.
+// finds it. own and owner are its numbers afterwards; renumbered tells whether its own number is
+// new, hosted whether the address is.
 dbase::Error KeepSecondaryPart(dbase::Table& addresses, dbase::Table& secondary,
-                               std::uint32_t recNo, int host, int& own, int& owner, bool& hosted)
+                               std::uint32_t recNo, int host, int& own, int& owner,
+                               bool& renumbered, bool& hosted)
 {
     hosted = false;
+    renumbered = false;
     const auto numberField = secondary.FieldIndex("NUMER");
     const auto ownerField = secondary.FieldIndex("A_NUMER");
     const auto addressNumber = addresses.FieldIndex(SystemFields::kNumber);
@@ -88,6 +92,7 @@ dbase::Error KeepSecondaryPart(dbase::Table& addresses, dbase::Table& secondary,
         if (dbase::Error error = HighestIn(secondary, *numberField, own))
             return error;
         ++own;
+        renumbered = true;
     }
     if (owner <= 0) {
         if (host <= 0) {
@@ -164,10 +169,12 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
         if (!(*table)->Go(madeWhole))
             partName = RecordDisplayName(**table, mask);
     }
-    std::uint32_t secondaryWhole = 0;
+    std::uint32_t secondaryWhole = 0, secondaryPartNo = 0;
     int secondaryNumber = 0, owner = 0;
-    bool hosted = false;
+    bool renumbered = false, hosted = false;
+    QString secondaryName;
     if (secondaryTable) {
+        secondaryPartNo = secondaryTable->RecCount() + 1;
         if (dbase::Error error = secondaryTable->Pack(&secondaryWhole))
             return {Ausgang::Fehler, PackFailure(error, text::ReorganiseFailed)};
         // The new address for a secondary address whose own was lost comes after the number
@@ -175,10 +182,14 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
         const int host = numberForAPart <= 0                                     ? 0
                          : partNumber >= numberForAPart && partNumber < 99999999 ? partNumber + 1
                                                                                  : numberForAPart;
-        if (secondaryWhole != 0)
-            if (dbase::Error error = KeepSecondaryPart(**table, *secondaryTable, secondaryWhole,
-                                                       host, secondaryNumber, owner, hosted))
+        if (secondaryWhole != 0) {
+            if (dbase::Error error =
+                    KeepSecondaryPart(**table, *secondaryTable, secondaryWhole, host,
+                                      secondaryNumber, owner, renumbered, hosted))
                 return {Ausgang::Fehler, PackFailure(error, text::ReorganiseFailed)};
+            if (!secondaryTable->Go(secondaryWhole))
+                secondaryName = RecordDisplayName(*secondaryTable, mask, true);
+        }
     }
     if (dbase::Error error = (*table)->CompressMemo())
         return {Ausgang::Fehler, PackFailure(error, text::MemoPackFailed)};
@@ -187,18 +198,26 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
         message += QStringLiteral("\n\n") +
                    (partName.isEmpty() ? text::PartOfARecordKept : text::PartOfANamedRecordKept)
                        .Str()
-                       .replace(QStringLiteral("%1"), QString::number(partNo))
+                       .replace(QStringLiteral("%1"), GroupedNumber(partNo))
                        .replace(QStringLiteral("%2"), partName);
         if (partNumber > 0)
             message += text::PartGotANumber.Str().replace(QStringLiteral("%1"),
                                                           QString::number(partNumber));
     }
-    if (secondaryWhole != 0)
-        message +=
-            QStringLiteral("\n\n") +
-            (hosted ? text::PartOfASecondaryAddressHosted : text::PartOfASecondaryAddressKept)
-                .Str()
-                .replace(QStringLiteral("%1"), QString::number(secondaryNumber))
-                .replace(QStringLiteral("%2"), QString::number(owner));
+    if (secondaryWhole != 0) {
+        const Text& kept =
+            hosted ? (secondaryName.isEmpty() ? text::PartOfASecondaryAddressHosted
+                                              : text::PartOfANamedSecondaryAddressHosted)
+                   : (secondaryName.isEmpty() ? text::PartOfASecondaryAddressKept
+                                              : text::PartOfANamedSecondaryAddressKept);
+        message += QStringLiteral("\n\n") +
+                   kept.Str()
+                       .replace(QStringLiteral("%1"), GroupedNumber(secondaryPartNo))
+                       .replace(QStringLiteral("%2"), QString::number(owner))
+                       .replace(QStringLiteral("%3"), secondaryName);
+        if (renumbered)
+            message += text::SecondaryPartGotANumber.Str().replace(
+                QStringLiteral("%1"), QString::number(secondaryNumber));
+    }
     return {Ausgang::Reorganisiert, message};
 }

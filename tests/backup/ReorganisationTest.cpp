@@ -3,11 +3,13 @@
 #include "backup/Reorganisation.h"
 
 #include "SampleFile.h"
+#include "SampleMask.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "dbase/FaultyFileSystem.h"
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
+#include "platform/Windows1252.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 
@@ -97,7 +99,9 @@ TEST_F(Reorganisation, DeletedRecordsLeaveBothTablesAndTheRestStays)
 
 // A secondary-address table cut short within its last record lost, with the end of the record,
 // the number of the address it belongs to: the part stays, with a number of its own, under a new
-// empty address, and the closing message says where.
+// empty address, and the closing message says where. It names the part by its place in the file
+// cut short and by the name that survived, and tells the number it was given in a sentence of
+// its own, not as though the part had always had it.
 TEST_F(Reorganisation, APartOfASecondaryAddressStaysUnderANewAddress)
 {
     std::string kept;
@@ -115,10 +119,9 @@ TEST_F(Reorganisation, APartOfASecondaryAddressStaysUnderANewAddress)
     QFile::resize(m_secondary, QFileInfo(m_secondary).size() - recordLength / 2 - 1);
     const std::size_t secondaries = LiveRecords(m_secondary).size() + 1;
 
-    const ReorganisationsErgebnis result = Reorganisieren(m_path, true, 1000);
+    const ReorganisationsErgebnis result =
+        Reorganisieren(m_path, true, 1000, nullptr, SampleMask());
     ASSERT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::Reorganisiert)
-        << result.message.toStdString();
-    EXPECT_TRUE(result.message.contains(QStringLiteral("neuen, leeren Adresse Nr. 1000")))
         << result.message.toStdString();
     auto table = dbase::Table::Open(NativePath(m_secondary));
     ASSERT_TRUE(table);
@@ -130,6 +133,17 @@ TEST_F(Reorganisation, APartOfASecondaryAddressStaysUnderANewAddress)
     const std::string ownText = (*table)->Record().Text(*(*table)->FieldIndex("NUMER"));
     const int own = std::stoi(ownText);
     EXPECT_GT(own, 0);
+    const QString name = cp1252::Decode(kept).trimmed();
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_EQ(
+        result.message,
+        text::FileReorganised.Str() + QStringLiteral("\n\n") +
+            text::PartOfANamedSecondaryAddressHosted.Str()
+                .replace(QStringLiteral("%1"), QString::number(m_before[m_secondary]))
+                .replace(QStringLiteral("%2"), QStringLiteral("1000"))
+                .replace(QStringLiteral("%3"), name) +
+            text::SecondaryPartGotANumber.Str().replace(QStringLiteral("%1"), QString::number(own)))
+        << result.message.toStdString();
     for (std::uint32_t recNo = 1; recNo < (*table)->RecCount(); ++recNo) {
         ASSERT_FALSE((*table)->Go(recNo));
         EXPECT_NE(std::stoi((*table)->Record().Text(*(*table)->FieldIndex("NUMER"))), own);
@@ -176,22 +190,28 @@ TEST_F(Reorganisation, AFullDiskOrAKillAtAnyWriteLeavesEveryRecordWhole)
 } // namespace
 
 // A table cut short inside its last record names that record by its number in the file as it
-// was, whatever number it takes among the records left after the deleted ones went.
+// was, whatever number it takes among the records left after the deleted ones went; from five
+// digits on the number carries the thousands point, as the program's texts write numbers.
 TEST_F(Reorganisation, APartOfARecordIsNamedByItsNumberInTheFileCutShort)
 {
-    qint64 recordLength = 0;
-    {
-        auto table = dbase::Table::Open(NativePath(m_path));
-        ASSERT_TRUE(table);
-        recordLength = (*table)->RecordLength();
+    QTemporaryDir large;
+    for (const auto& [path, shown] :
+         {std::pair{m_path, QString::number(m_before[m_path])},
+          std::pair{WriteSampleFile(large.path(), 10000), QStringLiteral("10.000")}}) {
+        ASSERT_FALSE(path.isEmpty());
+        qint64 recordLength = 0;
+        {
+            auto table = dbase::Table::Open(NativePath(path));
+            ASSERT_TRUE(table);
+            recordLength = (*table)->RecordLength();
+        }
+        ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - 1 - recordLength / 2));
+        const ReorganisationsErgebnis result = Reorganisieren(path, false, 1000);
+        ASSERT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::Reorganisiert)
+            << result.message.toStdString();
+        EXPECT_TRUE(result.message.startsWith(
+            text::FileReorganised.Str() + QStringLiteral("\n\n") +
+            text::PartOfARecordKept.Str().replace(QStringLiteral("%1"), shown)))
+            << result.message.toStdString();
     }
-    ASSERT_TRUE(QFile::resize(m_path, QFileInfo(m_path).size() - 1 - recordLength / 2));
-    const ReorganisationsErgebnis result = Reorganisieren(m_path, false, 1000);
-    ASSERT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::Reorganisiert)
-        << result.message.toStdString();
-    EXPECT_TRUE(
-        result.message.startsWith(text::FileReorganised.Str() + QStringLiteral("\n\n") +
-                                  text::PartOfARecordKept.Str().replace(
-                                      QStringLiteral("%1"), QString::number(m_before[m_path]))))
-        << result.message.toStdString();
 }

@@ -591,6 +591,34 @@ TEST_F(Letters, EveryTextWindowIsTitledByWhatItShows)
     }
 }
 
+// The status bar writes the page as every other text of the program writes a number: with the
+// thousands point from five digits on ("10.001/10.001"), while four digits stay whole.
+TEST_F(Letters, TheStatusBarGroupsAPageNumberOfFiveDigits)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    TextverarbeitungDoc* text =
+        TextverarbeitungDoc::OpenInWindow(QString(), TextverarbeitungDoc::Modus::Neu, &Doc());
+    ASSERT_TRUE(text);
+    TextEditor& editor = text->Frame()->Editor();
+    QTextCursor cursor = editor.TextCursor();
+    QTextBlockFormat newPage;
+    newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor.beginEditBlock();
+    for (int page = 2; page <= 10001; ++page)
+        cursor.insertBlock(newPage);
+    cursor.endEditBlock();
+    for (const auto& [block, shown] : {std::pair{9998, QStringLiteral("9999/10.001")},
+                                       {10000, QStringLiteral("10.001/10.001")}}) {
+        cursor.setPosition(editor.TextCursor().document()->findBlockByNumber(block).position());
+        editor.SetTextCursor(cursor);
+        text->ShowStatusTexts();
+        EXPECT_EQ(CMainFrame::Instance()->Status().Text(1), shown)
+            << CMainFrame::Instance()->Status().Text(1).toStdString();
+        EXPECT_EQ(CMainFrame::Instance()->Status().Text(2), text::StatusLine.Str() + u'1');
+    }
+    EXPECT_TRUE(text->CloseFile(false));
+}
+
 // "Neu" after a letter starts an untitled text at its top, on the same page, unchanged and with
 // nothing to undo, as a new text from the start dialog does, and is titled as one. The letter keeps
 // the letter's commands.

@@ -47,11 +47,12 @@ QString DisplayName(const RollenWerte& values)
         .trimmed();
 }
 
-QString RecordDisplayName(const dbase::Table& table, const std::vector<MaskObject>& mask)
+QString RecordDisplayName(const dbase::Table& table, const std::vector<MaskObject>& mask,
+                          bool secondary)
 {
     RollenWerte values;
     for (const MaskObject& object : mask) {
-        if (!object.IsFieldObject() || object.InSecondaryDialog() || object.role == 0)
+        if (!object.IsFieldObject() || object.InSecondaryDialog() != secondary || object.role == 0)
             continue;
         const auto field = table.FieldIndex(object.field.toStdString());
         if (field && table.Fields()[std::size_t(*field)].type == dbase::FieldType::Character)

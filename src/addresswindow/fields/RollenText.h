@@ -17,9 +17,11 @@ using RollenWerte = std::vector<std::pair<int, QString>>;
 QString RoleFieldText(const RollenWerte& values, int role);
 // "Name/Firma1" and "Name/Firma2", else "Vorname" and "Nachname", each pair joined by a blank.
 QString DisplayName(const RollenWerte& values);
-// The display name of the table's current record, by the roles of the mask's text fields (those
-// of the secondary-address dialog aside).
-QString RecordDisplayName(const dbase::Table& table, const std::vector<MaskObject>& mask);
+// The display name of the table's current record, by the roles of the mask's text fields: those
+// of the address, or (secondary) those of the secondary-address dialog for a record of the
+// secondary-address table.
+QString RecordDisplayName(const dbase::Table& table, const std::vector<MaskObject>& mask,
+                          bool secondary = false);
 // "Telefon" as "(area code) number": from "0711/123456", or with "Nation. Vorwahl-Nr" in front
 // of a number without one; a number already written with brackets stays as it is.
 QString PhoneWithAreaCode(const RollenWerte& values);

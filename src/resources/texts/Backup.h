@@ -98,15 +98,27 @@ inline constexpr Text PartOfANamedRecordKept{
        u"erhaltenen Feldern geblieben, die übrigen Felder sind leer."};
 // Follows either when its address number was lost with the rest.
 inline constexpr Text PartGotANumber{0, u" Er hat die neue Adressnummer %1 erhalten."};
-// Follow FileReorganised when the secondary-address table held part of a record: its own number,
-// then the number of the address it belongs to.
+// Follow FileReorganised when the secondary-address table held part of a record: its number in
+// that file, then the number of the address it belongs to, and (the Named ones) the name it has by
+// what survived.
 inline constexpr Text PartOfASecondaryAddressKept{
-    0, u"Von der Nebenadresse Nr. %1 der Adresse Nr. %2 war nur ein Teil in der Datei: Sie ist mit "
-       u"den vollständig erhaltenen Feldern geblieben, die übrigen Felder sind leer."};
+    0, u"Von der Nebenadresse im Datensatz Nr. %1 der Nebenadressen, zur Adresse Nr. %2, war nur "
+       u"ein Teil in der Datei: Sie ist mit den vollständig erhaltenen Feldern geblieben, die "
+       u"übrigen Felder sind leer."};
+inline constexpr Text PartOfANamedSecondaryAddressKept{
+    0, u"Von der Nebenadresse im Datensatz Nr. %1 der Nebenadressen („%3“), zur Adresse Nr. %2, "
+       u"war nur ein Teil in der Datei: Sie ist mit den vollständig erhaltenen Feldern geblieben, "
+       u"die übrigen Felder sind leer."};
 inline constexpr Text PartOfASecondaryAddressHosted{
-    0,
-    u"Von der Nebenadresse Nr. %1 war nur ein Teil in der Datei, ohne die Nummer der Adresse, zu "
-    u"der sie gehört: Sie ist mit den vollständig erhaltenen Feldern geblieben und steht jetzt "
-    u"bei der neuen, leeren Adresse Nr. %2."};
+    0, u"Von der Nebenadresse im Datensatz Nr. %1 der Nebenadressen war nur ein Teil in der Datei, "
+       u"ohne die Nummer der Adresse, zu der sie gehört: Sie ist mit den vollständig erhaltenen "
+       u"Feldern geblieben und steht jetzt bei der neuen, leeren Adresse Nr. %2."};
+inline constexpr Text PartOfANamedSecondaryAddressHosted{
+    0, u"Von der Nebenadresse im Datensatz Nr. %1 der Nebenadressen („%3“) war nur ein Teil in der "
+       u"Datei, ohne die Nummer der Adresse, zu der sie gehört: Sie ist mit den vollständig "
+       u"erhaltenen Feldern geblieben und steht jetzt bei der neuen, leeren Adresse Nr. %2."};
+// Follows any of them when its own number was lost with the rest.
+inline constexpr Text SecondaryPartGotANumber{0,
+                                              u" Sie hat die neue Nebenadressnummer %1 erhalten."};
 
 } // namespace text

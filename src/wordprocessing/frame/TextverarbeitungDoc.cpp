@@ -6,6 +6,7 @@
 #include "addressfile/memo/MemoAenderung.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/controls/BusyRefusal.h"
 #include "foundation/controls/StorableText.h"
 #include "foundation/filedialogs/LTextFileDialog.h"
@@ -498,13 +499,14 @@ void TextverarbeitungDoc::ShowStatusTexts()
     const TextEditor& editor = m_frame->Editor();
     StatusPanes& status = main->Status();
     status.SetText(0, QString());
-    status.SetText(1, QStringLiteral("%1/%2").arg(editor.CurrentPage()).arg(editor.PageCount()));
+    status.SetText(
+        1, WithNumbers(QStringLiteral("%d/%d"), {editor.CurrentPage(), editor.PageCount()}));
     if (editor.AktiveArt() != 0) {
         status.SetText(2, text::StatusHeaderFooter);
         status.SetText(3, QString());
     } else {
-        status.SetText(2, text::StatusLine.Str() + QString::number(editor.CurrentLine()));
-        status.SetText(3, text::StatusColumn.Str() + QString::number(editor.CurrentColumn() + 1));
+        status.SetText(2, text::StatusLine.Str() + GroupedNumber(editor.CurrentLine()));
+        status.SetText(3, text::StatusColumn.Str() + GroupedNumber(editor.CurrentColumn() + 1));
     }
     status.SetText(4, QString());
 }

@@ -424,10 +424,10 @@ void MehrfachbriefFenster::UpdateStatusTexts()
     StatusPanes& status = main->Status();
     status.SetText(0, m_status0);
     const int page = m_editor->CurrentPage();
-    status.SetText(1, page > 0 ? QStringLiteral("%1/%2").arg(page).arg(m_editor->PageCount())
+    status.SetText(1, page > 0 ? WithNumbers(QStringLiteral("%d/%d"), {page, m_editor->PageCount()})
                                : QString());
-    status.SetText(2, text::StatusLine.Str() + QString::number(m_editor->CurrentLine()));
-    status.SetText(3, text::StatusColumn.Str() + QString::number(m_editor->CurrentColumn() + 1));
+    status.SetText(2, text::StatusLine.Str() + GroupedNumber(m_editor->CurrentLine()));
+    status.SetText(3, text::StatusColumn.Str() + GroupedNumber(m_editor->CurrentColumn() + 1));
     status.SetText(4, text::MergeStatusLetter.Str() +
                           QStringLiteral("%1:%2").arg(FormatNumber(m_merge.Aktuell() + 1, 0),
                                                       FormatNumber(m_merge.Count(), 0)));
