@@ -74,7 +74,7 @@ std::vector<ExportSpalte> FormFields(FensterDoc& doc, bool withNotes)
         if (!index)
             continue;
         seen << object.field;
-        fields.push_back({FieldNameToDisplayName(object.field), *index,
+        fields.push_back({FieldNameToGermanName(object.field), *index,
                           table.Fields()[std::size_t(*index)], false,
                           object.kind == MaskKind::AddressNumber, object.role, object.roleSet});
     }

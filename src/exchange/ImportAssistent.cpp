@@ -150,7 +150,7 @@ struct ImportAssistent::Zustand
                                 ? int(rows.size()) - 1
                                 : FindColumn(rows, field);
             if (row < 0) {
-                gone << FieldNameToDisplayName(field) + QStringLiteral("=(") + source + u')';
+                gone << FieldNameToGermanName(field) + QStringLiteral("=(") + source + u')';
                 continue;
             }
             if (partner[std::size_t(row)] >= 0)

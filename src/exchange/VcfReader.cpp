@@ -1,11 +1,7 @@
 #include "exchange/VcfReader.h"
 
-#include "foundation/Messages.h"
+#include "communication/addressbook/WindowsAdressbuch.h"
 #include "resources/texts/AddressBook.h"
-#include "resources/texts/AddressFile.h"
-#include "resources/texts/Exchange.h"
-
-#include <QDir>
 
 bool VcfReader::Open(const QString& path)
 {
@@ -15,9 +11,7 @@ bool VcfReader::Open(const QString& path)
         status != vcard::ReadStatus::Ok) {
         m_contacts.clear();
         // A file cut inside a card is refused whole: no contact of it is imported.
-        const Text& because =
-            status == vcard::ReadStatus::Damaged ? text::VcfNotWhole : text::FileCannotBeOpened;
-        ShowMessageText(because.Str() + QDir::toNativeSeparators(path), Buttons::Ok, Icon::Error);
+        WindowsAdressbuch::ReportReadFault(status, path);
         return false;
     }
     // Each name stands for the value of its own position.

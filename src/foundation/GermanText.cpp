@@ -2,6 +2,8 @@
 
 #include "platform/Windows1252.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // A case mapping that stays inside the code page: µ, ß and ÿ's partners outside it stay as
@@ -98,4 +100,11 @@ QString FieldNameToDisplayName(const QString& name)
         display.remove(underscore, 1);
     }
     return display;
+}
+
+QString FieldNameToGermanName(const QString& name)
+{
+    // Field names are plain ASCII; only the word that every address file has is spelt anew.
+    static const QRegularExpression street(QStringLiteral("([Ss])trasse"));
+    return FieldNameToDisplayName(name).replace(street, QStringLiteral("\\1traße"));
 }

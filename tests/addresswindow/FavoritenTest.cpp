@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -297,9 +298,10 @@ TEST_F(Favoriten, TheLabelColumnOpensWholeAndKeepsTheWidthTheUserGaveIt)
 }
 
 // A favourites file cut short within its only entry holds none whole: adding a favourite would go
-// over what is left of it and is refused as the address window refuses a new record, naming the
-// file; saving the list anew keeps that part before the list, as it does beside other entries.
-TEST_F(Favoriten, ACutFileRefusesAnAddAndASaveKeepsWhatIsLeftOfItsEntry)
+// over what is left of it and is refused, naming the file and what mends it (saving the list; a
+// backup holds no favourites); saving the list anew leaves out that part, which lost its file's
+// name, and says so.
+TEST_F(Favoriten, ACutFileRefusesAnAddAndASaveLeavesOutWhatIsLeftOfItsEntry)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     const QString path = FavoritenTabelle::Path();
@@ -311,20 +313,24 @@ TEST_F(Favoriten, ACutFileRefusesAnAddAndASaveKeepsWhatIsLeftOfItsEntry)
         auto table = FavoritenTabelle::Open();
         ASSERT_TRUE(table);
         EXPECT_TRUE(table->Read().empty());
-        Messages().ExpectContaining(text::TableIncompleteNoAppendHere.Str() + path);
+        Messages().ExpectContaining(text::FavouritesCutNoAdd.Str() + path);
         EXPECT_FALSE(table->Add(Entry(QStringLiteral("Bernd"), 2)));
+        EXPECT_TRUE(Messages().Done());
     }
-    Messages().ExpectContaining(QStringLiteral("Vom Datensatz Nr. 1 "));
+    Messages().ExpectContaining(
+        QStringLiteral("Vom Favoriten Nr. 1 („Anna“) war nur ein Teil vorhanden, ohne den "
+                       "Namen seiner Adressdatei. Er steht nicht mehr in der Liste"));
     ASSERT_TRUE(FavoritenTabelle::Save({Entry(QStringLiteral("Bernd"), 2)}));
     const std::vector<Favorit> kept = FavoritenTabelle::Open()->Read();
-    ASSERT_EQ(kept.size(), 2u);
-    EXPECT_EQ(kept[0].label, u"Anna");
-    EXPECT_EQ(kept[1].label, u"Bernd");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].label, u"Bernd");
+    EXPECT_FALSE(kept[0].path.isEmpty());
 }
 
-// Saving over a favourites file cut short within its last entry keeps that entry and names it
-// as the user knew it: its number in the damaged file and its label.
-TEST_F(Favoriten, SavingOverACutFileNamesTheEntryItKeptPartOf)
+// The manager opened over a favourites file cut short within its last entry says that the entry
+// is not shown and that saving mends the file; saving leaves the part out and names it as the
+// user knew it: its number in the damaged file and its label. No entry without a file is left.
+TEST_F(Favoriten, TheManagerSaysAnEntryIsCutAndSavingNamesTheEntryItLeftOut)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     QFile::remove(FavoritenTabelle::Path());
@@ -334,12 +340,29 @@ TEST_F(Favoriten, SavingOverACutFileNamesTheEntryItKeptPartOf)
     ASSERT_TRUE(FavoritenTabelle::Save(six));
     QFile file(FavoritenTabelle::Path());
     ASSERT_TRUE(file.resize(file.size() - 100));
+    {
+        Messages().ExpectContaining(text::FavouritesCutNotShown.Str());
+        FavoritenDialog manager;
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(manager.Count(), 5);
+        // Speichern, which mends the file, is offered.
+        EXPECT_TRUE(manager.IsChanged());
+    }
     std::vector<Favorit> shown = FavoritenTabelle::Open()->Read();
     ASSERT_EQ(shown.size(), 5u);
     shown.erase(shown.begin() + 1);
     Messages().ExpectContaining(
-        QStringLiteral("Vom Datensatz Nr. 6 („Favorit 6“) war nur ein Teil vorhanden"));
+        QStringLiteral("Vom Favoriten Nr. 6 („Favorit 6“) war nur ein Teil vorhanden"));
     ASSERT_TRUE(FavoritenTabelle::Save(shown));
+    EXPECT_TRUE(Messages().Done());
+    const std::vector<Favorit> saved = FavoritenTabelle::Open()->Read();
+    ASSERT_EQ(saved.size(), 4u);
+    EXPECT_TRUE(std::none_of(saved.begin(), saved.end(),
+                             [](const Favorit& entry) { return entry.path.isEmpty(); }));
+    // The file is whole again: the manager says nothing.
+    FavoritenDialog manager;
+    EXPECT_EQ(manager.Count(), 4);
+    EXPECT_FALSE(manager.IsChanged());
     EXPECT_TRUE(Messages().Done());
 }
 

@@ -206,11 +206,11 @@ TEST_F(Adressbuch, ADamagedFileGivesAMessage)
          {QByteArray("\x00\x01WAB\x00binary", 11), QByteArray("BEGIN:VCARD\nFN:Cut short\n"),
           QByteArray("Name;Ort\nMüller;Köln\n"), QByteArray("END:VCARD\n")}) {
         WriteFile(Book(), bytes);
-        messages.ExpectContaining(text::FileCannotBeOpened.Str());
+        // The address book and the import say why, and which file.
+        messages.ExpectContaining(text::VCardNotWhole.Str() + QDir::toNativeSeparators(Book()));
         WindowsAdressbuch book(nullptr, Book());
         EXPECT_FALSE(book.IsOpen());
-        // The import says why, and which file.
-        messages.ExpectContaining(text::VcfNotWhole.Str() + Book());
+        messages.ExpectContaining(text::VCardNotWhole.Str() + QDir::toNativeSeparators(Book()));
         VcfReader reader;
         EXPECT_FALSE(reader.Open(Book()));
     }

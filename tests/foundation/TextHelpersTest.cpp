@@ -130,6 +130,11 @@ TEST(GermanText, FieldNamesForDisplay)
     EXPECT_EQ(FieldNameToDisplayName(QStringLiteral("A_B_C")), u"AB_c");
     EXPECT_EQ(FieldNameToDisplayName(QStringLiteral("NAME_")), u"Name_");
     EXPECT_EQ(FieldNameToDisplayName(QString()), u"");
+    // Where the program makes the name to show, it is spelt as German spells it.
+    EXPECT_EQ(FieldNameToDisplayName(QStringLiteral("STRASSE")), u"Strasse");
+    EXPECT_EQ(FieldNameToGermanName(QStringLiteral("STRASSE")), u"Straße");
+    EXPECT_EQ(FieldNameToGermanName(QStringLiteral("P_STRASSE")), u"PStraße");
+    EXPECT_EQ(FieldNameToGermanName(QStringLiteral("ADRESSE")), u"Adresse");
 }
 
 TEST(FieldDescription, DescribesTypes)

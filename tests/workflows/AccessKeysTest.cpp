@@ -40,7 +40,9 @@ TEST_F(AccessKeys, EachKeyOfAWindowLeadsToOneControl)
                                 &command::ManageFavourites,
                                 &command::Options,
                                 &command::Users,
-                                &command::Tips};
+                                &command::Tips,
+                                &command::TextModules,
+                                &command::AddressBook};
     for (const Command* opening : dialogs) {
         QStringList shared{u"no dialog"_qs};
         WhenShown<QDialog>([&](QDialog& dialog) {

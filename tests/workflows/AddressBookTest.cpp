@@ -162,7 +162,8 @@ TEST_F(AddressBook, AnotherFileOpensAndOneThatCannotBeReadLeavesTheDefaultOpen)
         open(dialog, other);
         otherTitle = dialog.windowTitle();
         otherRows = dialog.List()->GetItemCount();
-        Messages().ExpectContaining(QDir::toNativeSeparators(damaged));
+        // It says why, as the import does.
+        Messages().ExpectContaining(text::VCardNotWhole.Str() + QDir::toNativeSeparators(damaged));
         open(dialog, damaged);
         damagedTitle = dialog.windowTitle();
         damagedRows = dialog.List()->GetItemCount();

@@ -3,9 +3,11 @@
 #include "SampleLetter.h"
 #include "addresswindow/FensterDoc.h"
 #include "communication/fax/FaxSendenDialog.h"
+#include "communication/internet/InternetDoc.h"
 #include "formats/EtikettenDialog.h"
 #include "lookup/AuskunftFenster.h"
 #include "lookup/KartenFenster.h"
+#include "pictures/BildDoc.h"
 #include "platform/FaxDatei.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
@@ -16,7 +18,9 @@
 #include "resources/texts/Table.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
+#include "shell/Openers.h"
 #include "shell/commands/CommandRouter.h"
+#include "support/AccessKeys.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "wordprocessing/editor/TextEditor.h"
@@ -44,8 +48,9 @@
 class CommandWords : public AppFixture
 {
 protected:
-    // The windows of the letters, the mail merge and the designers, each opened in turn from the
-    // address window, visited while it is the active one, and closed again.
+    // The windows of the letters, the mail merge, the designers, the planner, a picture, a text
+    // and an internet search, each opened in turn from the address window, visited while it is the
+    // active one, and closed again.
     void ForEachEditorWindow(const std::function<void(const std::string&)>& visit);
 };
 
@@ -472,24 +477,48 @@ void CommandWords::ForEachEditorWindow(const std::function<void(const std::strin
             dialog.accept();
         });
     };
+    const QString picture = QDir(Folder()).filePath(QStringLiteral("foto.png"));
+    QImage image(QSize(40, 30), QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(picture));
+    const QString text = QDir(Folder()).filePath(QStringLiteral("gruss.htm"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("<p>Hallo</p>") > 0);
+    file.close();
+    const auto by = [this](const Command& opening, std::function<void()> asked = {}) {
+        return [this, &opening, asked] {
+            if (asked)
+                asked();
+            ASSERT_TRUE(Trigger(opening));
+        };
+    };
     const struct
     {
-        const Command& opening;
+        const char* name;
         DocumentKind kind;
-        std::function<void()> asked = {}; // answers the question the command asks first
-    } windows[] = {{command::SingleLetter, DocumentKind::Letter},
-                   {command::MultipleLetter, DocumentKind::MailMerge, merge},
-                   {command::SerialEMail, DocumentKind::SerialMail, merge},
-                   {command::MaskDesigner, DocumentKind::MaskDesigner},
-                   {command::DesignTables, DocumentKind::TableDesigner},
-                   {command::DesignLists, DocumentKind::FormatDesigner},
-                   {command::DesignLabels, DocumentKind::FormatDesigner, label},
-                   {command::DesignIndexCards, DocumentKind::FormatDesigner}};
+        std::function<void()> open;
+    } windows[] = {
+        {"Einzelbrief", DocumentKind::Letter, by(command::SingleLetter)},
+        {"Mehrfachbrief", DocumentKind::MailMerge, by(command::MultipleLetter, merge)},
+        {"Serien-E-Mail", DocumentKind::SerialMail, by(command::SerialEMail, merge)},
+        {"Masken-Designer", DocumentKind::MaskDesigner, by(command::MaskDesigner)},
+        {"Tabellen-Designer", DocumentKind::TableDesigner, by(command::DesignTables)},
+        {"Listen-Designer", DocumentKind::FormatDesigner, by(command::DesignLists)},
+        {"Etiketten-Designer", DocumentKind::FormatDesigner, by(command::DesignLabels, label)},
+        {"Karteikarten-Designer", DocumentKind::FormatDesigner, by(command::DesignIndexCards)},
+        {"Terminplaner", DocumentKind::Planner, by(command::Planner)},
+        {"Bild", DocumentKind::Picture,
+         [&] { CMainFrame::Instance()->Activate(*BildDoc::Open(picture)); }},
+        {"Textverarbeitung", DocumentKind::WordProcessor,
+         [&] { ASSERT_TRUE(Openers::Open(DocumentKind::WordProcessor, text)); }},
+        {"Internet", DocumentKind::Internet,
+         [this] {
+             CMainFrame::Instance()->Activate(*InternetDoc::Open(&Doc(), {{u"Meyer"_qs}, {}}));
+         }},
+    };
     for (const auto& window : windows) {
-        const std::string name = QString(window.opening.MenuText()).remove(u'&').toStdString();
-        if (window.asked)
-            window.asked();
-        ASSERT_TRUE(Trigger(window.opening)) << name;
+        const std::string name = window.name;
+        window.open();
         Document* active = CMainFrame::Instance()->ActiveDocument();
         ASSERT_TRUE(active && active->Kind() == window.kind) << name;
         visit(name);
@@ -500,12 +529,16 @@ void CommandWords::ForEachEditorWindow(const std::function<void(const std::strin
     }
 }
 
-// In the letter and mail-merge windows, the mask and table designers and the three print-format
-// designers, Alt and a letter open each entry of a menu, and only one; with two entries on one
-// letter Qt only moves between them. "Format" of the letter window had the sub-menu "Zeichen" and
-// the entry "Zeichen...", its "Ansicht" "Statuszeile" and "Zoom", the table designer's
-// "Bearbeiten" "Abbrechen" and "Ausschneiden"; the designers' "Objekt" and the letter window's
-// "Bearbeiten" had a "Löschen" without a letter.
+// In the letter and mail-merge windows, the mask and table designers, the three print-format
+// designers, the planner and the picture, text and internet windows, Alt and a letter open each
+// entry of a menu, and only one; with two entries on one letter Qt only moves between them.
+// "Format" of the letter window had the sub-menu "Zeichen" and the entry "Zeichen...", its
+// "Ansicht" "Statuszeile" and "Zoom", the table designer's "Bearbeiten" "Abbrechen" and
+// "Ausschneiden"; the designers' "Objekt" and the letter window's "Bearbeiten" had a "Löschen"
+// without a letter. The picture window's "Datei" gave the S to "Speichern" and "Schließen", the F
+// to "Öffnen..." and "Faxen...", its "Ansicht" the G to "Vergrößern" and "Ganzes Bild", the O to
+// "Originalgröße" and "Zoom-Vorschau einstellen..."; the internet window's "Ansicht" the S to
+// "Startseite" and "Symbolleiste", the Z to "Zurück" and "Statuszeile".
 TEST_F(CommandWords, TheEditorsAndDesignersMenusGiveEachEntryItsOwnKey)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -516,10 +549,11 @@ TEST_F(CommandWords, TheEditorsAndDesignersMenusGiveEachEntryItsOwnKey)
 }
 
 // One command shows one letter in every window that has it, so that a user's Alt and a letter
-// find it again, but for the letter window's "Einfügen", whose E the text's pop-up gives to
-// "Zeichen...". The fax window's "Druckereinrichtung..." kept the E that the other windows gave
-// up; the table designer's "Vorschau" had the C, as its "Vorlage..." took the V that the print
-// designers leave to "Vorschau".
+// find it again, but for the letter and text windows' "Einfügen", whose E the text's pop-up gives
+// to "Zeichen...", and the internet window's "Aktualisieren", which keeps the A of the browsers.
+// The fax window's "Druckereinrichtung..." kept the E that the other windows gave up; the table
+// designer's "Vorschau" had the C, as its "Vorlage..." took the V that the print designers leave to
+// "Vorschau".
 TEST_F(CommandWords, OneCommandHasOneLetterInEveryWindow)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -533,11 +567,15 @@ TEST_F(CommandWords, OneCommandHasOneLetterInEveryWindow)
     {
         FaxSendenDialog fax(&Doc(), {}, picture, nullptr);
         CollectLetters(*fax.findChild<QMenuBar*>(), "fax", letters);
+        // Its own menus give each entry a letter of its own, as every window's do.
+        EXPECT_EQ(KeyLetterFaults(fax, u"fax: "_qs), QStringList());
     }
     for (const auto& [command, entries] : letters) {
         QSet<QChar> marked;
         for (const QString& entry : entries) {
-            if (entry == u"Einzelbrief: Ein&fügen"_qs)
+            if (entry == u"Einzelbrief: Ein&fügen"_qs ||
+                entry == u"Textverarbeitung: Ein&fügen"_qs ||
+                entry == u"Internet: &Aktualisieren"_qs)
                 continue;
             const QString words = entry.section(u": "_qs, 1);
             marked << words.at(words.indexOf(u'&') + 1).toLower();

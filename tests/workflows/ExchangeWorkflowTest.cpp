@@ -113,9 +113,14 @@ TEST_F(Exchange, TheSampleSurvivesExportAndImportInEveryFormat)
     const QString file = QFileInfo(doc.Path()).fileName();
     AdressTabelle& table = *doc.Table();
     const std::vector<ExportSpalte> fields = FormFields(doc);
-    QStringList names;
-    for (const ExportSpalte& field : fields)
+    QStringList names, shown;
+    for (const ExportSpalte& field : fields) {
         names << (field.notes ? field.name : QString::fromStdString(field.source.name));
+        shown << field.name;
+    }
+    // The lists show the street as German spells it; the field keeps its name.
+    EXPECT_TRUE(names.contains(u"STRASSE"_qs) && shown.contains(u"Straße"_qs))
+        << shown.join(u", ").toStdString();
 
     for (int code : {23, 24, 25, 5, 6, 7, 26}) {
         SCOPED_TRACE(code);
@@ -131,6 +136,14 @@ TEST_F(Exchange, TheSampleSurvivesExportAndImportInEveryFormat)
         Messages().ExpectContaining(text::ExportDone.Str().trimmed());
         ASSERT_TRUE(Trigger(command::ExportRecords));
         ASSERT_TRUE(QFileInfo::exists(target));
+        {
+            // A heading names the field as the table does.
+            QFile written(target);
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+            const QByteArray bytes = written.readAll();
+            EXPECT_FALSE(bytes.contains("STRA\xdf") || bytes.contains("STRA\xc3\x9f") ||
+                         bytes.contains("Stra\xdf") || bytes.contains("Stra\xc3\x9f"));
+        }
 
         StoreProfile(u"Import\\"_qs + file, Position(Austauschformate::ForImport(), code), target,
                      code, {});

@@ -1241,7 +1241,8 @@ TEST_F(TableView, SelectingAllDuplicatesMarksTheLaterMembersOnly)
 }
 
 // Favourites that cannot be stored (the file cut short within its only entry) are refused with
-// the reason, and the closing count names none of them as an empty record passed over.
+// the reason and what mends it, and the closing count names none of them as an empty record passed
+// over.
 TEST_F(TableView, FavouritesThatCannotBeStoredAreNotCountedAsEmptyRecords)
 {
     ASSERT_TRUE(Start({WriteSample(20)}));
@@ -1256,7 +1257,7 @@ TEST_F(TableView, FavouritesThatCannotBeStoredAreNotCountedAsEmptyRecords)
         QItemSelection(Grid().model()->index(2, 0), Grid().model()->index(4, 0)),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) { dialog.accept(); });
-    Messages().ExpectContaining(text::TableIncompleteNoAppendHere.Str() + path);
+    Messages().ExpectContaining(text::FavouritesCutNoAdd.Str() + path);
     Messages().ExpectContaining(
         QStringLiteral("3 Datensätze wurden nicht zu Favoriten hinzugefügt"));
     ASSERT_TRUE(Trigger(command::AddFavourites));

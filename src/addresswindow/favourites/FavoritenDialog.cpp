@@ -173,8 +173,10 @@ void FavoritenDialog::FillList()
         return;
     m_loaded = table->Read();
     m_list->Fill(m_loaded);
+    // A file cut short is mended by saving the list: Speichern is offered at once.
+    const bool cut = table->ReportCutShort();
     table->Close();
-    SetChanged(false);
+    SetChanged(cut);
 }
 
 void FavoritenDialog::SetChanged(bool changed)

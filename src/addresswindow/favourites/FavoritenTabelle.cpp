@@ -9,6 +9,7 @@
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Notes.h"
+#include "resources/texts/Table.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -93,7 +94,18 @@ bool FavoritenTabelle::Add(const Favorit& favourite)
         table.Unlock();
         return false;
     }
-    return FinishAppendRecord(table, true);
+    // The table has no index. A favourite that would go over what is left of the first lost one
+    // is refused: saving the list anew mends the file, as a backup of the address files, which
+    // does not hold the favourites of this home, would not.
+    const dbase::Error error = table.Append();
+    table.Unlock();
+    if (!error)
+        return true;
+    if (AppendMeetsALostRecord(error, table))
+        ShowMessageWithPath(text::FavouritesCutNoAdd, Path());
+    else
+        ReportWriteError(error);
+    return false;
 }
 
 std::vector<Favorit> FavoritenTabelle::Read()
@@ -108,6 +120,11 @@ std::vector<Favorit> FavoritenTabelle::Read()
             favourites.push_back(std::move(favourite));
     }
     return favourites;
+}
+
+bool FavoritenTabelle::ReportCutShort()
+{
+    return ReportIncompleteTable(*m_table, Path(), text::FavouritesCutNotShown.Str());
 }
 
 bool FavoritenTabelle::Close()
@@ -199,6 +216,14 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& list, const std::vector<
         stored.RecCount() > 0 ? stored.RemoveRecords(1, stored.RecCount(), &madeWhole)
         : stored.StatedCount() > stored.RecCount() ? stored.Pack(&madeWhole)
                                                    : dbase::Error{};
+    // The part kept names no address file when the file's name was cut away: it could not be
+    // gone to, so it is left out, and the user told.
+    QString keptLabel;
+    bool leftOut = false;
+    if (!cleared && madeWhole != 0 && !stored.Go(madeWhole)) {
+        keptLabel = Get(stored, "BEZEICHN");
+        leftOut = Get(stored, "DATEI").isEmpty() && !keptLabel.isEmpty() && !stored.Delete();
+    }
     if (cleared) {
         stored.Unlock();
         table.reset();
@@ -206,9 +231,6 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& list, const std::vector<
         return false;
     }
     stored.Unlock();
-    QString keptLabel;
-    if (madeWhole != 0 && !stored.Go(madeWhole))
-        keptLabel = Get(stored, "BEZEICHN");
     bool written = true;
     for (const Favorit& favourite : favourites) {
         if (favourite.label.isEmpty())
@@ -226,7 +248,11 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& list, const std::vector<
         return false;
     }
     QFile::remove(copy);
-    if (madeWhole != 0)
+    if (leftOut)
+        ShowMessageText(
+            LString::Format(text::FavouritePartLeftOut, QString::number(partNo), keptLabel) + path,
+            Buttons::Ok, Icon::Warning);
+    else if (madeWhole != 0)
         ReportPartOfARecordKept(partNo, keptLabel, path);
     return true;
 }

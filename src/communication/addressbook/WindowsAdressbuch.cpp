@@ -67,18 +67,20 @@ QString WindowsAdressbuch::GetWabFileName()
 bool WindowsAdressbuch::Reload()
 {
     std::vector<Contact> contacts;
-    switch (Read(m_path, contacts)) {
-    case ReadStatus::Ok:
-    case ReadStatus::Missing:
+    const ReadStatus status = Read(m_path, contacts);
+    if (status == ReadStatus::Ok || status == ReadStatus::Missing) {
         m_contacts = std::move(contacts);
         return true;
-    case ReadStatus::Unreadable:
-    case ReadStatus::Damaged:
-        break;
     }
-    ShowMessageText(text::FileCannotBeOpened.Str() + QDir::toNativeSeparators(m_path), Buttons::Ok,
-                    Icon::Error);
+    ReportReadFault(status, m_path);
     return false;
+}
+
+void WindowsAdressbuch::ReportReadFault(ReadStatus status, const QString& path)
+{
+    const Text& because =
+        status == ReadStatus::Damaged ? text::VCardNotWhole : text::FileCannotBeOpened;
+    ShowMessageText(because.Str() + QDir::toNativeSeparators(path), Buttons::Ok, Icon::Error);
 }
 
 int WindowsAdressbuch::OpenContents()

@@ -101,6 +101,8 @@ public:
 
     // The message for a result; nothing for success, a collision or a cancelled dialog.
     static void ReportError(int result);
+    // Says that the file could not be read, and why: a damaged file is named as one.
+    static void ReportReadFault(vcard::ReadStatus status, const QString& path);
 
 private:
     // The contacts as the file holds them now; false after a message.

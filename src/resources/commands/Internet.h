@@ -31,9 +31,10 @@ inline constexpr Command PageCut{57635, u"&Ausschneiden", "Ctrl+X", "edit-cut"};
 inline constexpr Command PageCopy{57634, u"&Kopieren", "Ctrl+C", "edit-copy"};
 inline constexpr Command PagePaste{57637, u"&Einfügen", "Ctrl+V", "edit-paste"};
 inline constexpr Command PageSelectAll{57642, u"Alles &markieren", "Ctrl+A", "edit-select-all"};
-inline constexpr Command PageBack{53700, u"&Zurück", "Alt+Left", "go-previous-view"};
+// "Ansicht" also holds "&Symbolleiste" and "Status&zeile", whose letters every window shares.
+inline constexpr Command PageBack{53700, u"Zu&rück", "Alt+Left", "go-previous-view"};
 inline constexpr Command PageForward{53704, u"&Vorwärts", "Alt+Right", "go-next-view"};
-inline constexpr Command PageHome{53702, u"&Startseite", nullptr, "go-home"};
+inline constexpr Command PageHome{53702, u"S&tartseite", nullptr, "go-home"};
 inline constexpr Command PageStop{53701, u"A&bbrechen\nLaden abbrechen", "Esc", "process-stop"};
 inline constexpr Command PageReload{18097, u"&Aktualisieren\nSeite neu laden", "F5",
                                     "view-refresh"};

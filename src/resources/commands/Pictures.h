@@ -34,8 +34,8 @@ inline constexpr Command ZoomPreviewSettings{18528, u"Z&oom-Vorschau einstellen.
                                              "zoom-in"};
 
 // The picture window
-inline constexpr Command PictureOpen{18500, u"Ö&ffnen...\nBild öffnen", "Ctrl+O", "document-open"};
-inline constexpr Command PictureSave{18501, u"&Speichern\nBild speichern", "Ctrl+S",
+inline constexpr Command PictureOpen{18500, u"&Öffnen...\nBild öffnen", "Ctrl+O", "document-open"};
+inline constexpr Command PictureSave{18501, u"S&peichern\nBild speichern", "Ctrl+S",
                                      "document-save"};
 inline constexpr Command PictureSaveAs{18502, u"Speichern &als...\nBild speichern als", nullptr,
                                        "document-save-as"};
@@ -61,11 +61,11 @@ inline constexpr Command PictureCrop{18514, u"&Zuschneiden\nAuf die Auswahl zusc
                                      "transform-crop"};
 inline constexpr Command PictureZoomIn{18515, u"Ver&größern\nVergrößern", "Ctrl++", "zoom-in"};
 inline constexpr Command PictureZoomOut{18516, u"Ver&kleinern\nVerkleinern", "Ctrl+-", "zoom-out"};
-inline constexpr Command PictureZoomFit{18517, u"&Ganzes Bild\nGanzes Bild zeigen", nullptr,
+inline constexpr Command PictureZoomFit{18517, u"Ganzes &Bild\nGanzes Bild zeigen", nullptr,
                                         "zoom-fit-best"};
 // The zoom box of the picture window's tool bar.
 inline constexpr Command PictureZoomBox{18828, u"Zoom\nZoom"};
-inline constexpr Command PictureZoomActual{18518, u"&Originalgröße\nOriginalgröße (100 %)", nullptr,
+inline constexpr Command PictureZoomActual{18518, u"O&riginalgröße\nOriginalgröße (100 %)", nullptr,
                                            "zoom-original"};
 inline constexpr Command PicturePrint{18519, u"&Drucken...\nBild drucken", "Ctrl+P",
                                       "document-print"};

@@ -18,6 +18,10 @@ inline constexpr Text AddressBookEntryDeleted{
 inline constexpr Text AddressBookWrongEntry{20461, u"Falscher Eintrag im Adressbuch!"};
 inline constexpr Text AddressBookUnusable{
     20462, u"Adressbuch ist leer oder kann nicht bearbeitet werden."};
+// An address book file, opened or imported, that holds no whole vCard entries; the path follows.
+inline constexpr Text VCardNotWhole{
+    0, u"Die Datei kann nicht gelesen werden: Sie ist keine vCard-Datei, oder sie ist "
+       u"unvollständig oder beschädigt.\n"};
 
 // The list.
 inline constexpr Text AddressBookDialogTitle{0, u"E-Mail-Adressbuch"};

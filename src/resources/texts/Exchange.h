@@ -197,10 +197,6 @@ inline constexpr Text DbaseFieldTypeUnknown{
 inline constexpr Text DbaseFieldTypesUnknown{
     0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Die Felder %1 haben "
        u"Feldtypen, die dBASE nicht kennt.\n"};
-// An address book file to import that holds no whole vCard entries; the path follows.
-inline constexpr Text VcfNotWhole{
-    0, u"Die Datei kann nicht importiert werden: Sie ist keine vCard-Datei, oder sie ist "
-       u"unvollständig oder beschädigt.\n"};
 inline constexpr Text SourceValueUnclosed{
     0, u"Die Datei ist unvollständig: Der letzte Wert endet ohne das Text-Begrenzungszeichen. "
        u"Der Datensatz, zu dem er gehört, wurde nicht importiert.\n"};
