@@ -21,8 +21,8 @@ namespace {
 constexpr char kTiling[] = "tiling";
 constexpr char kTiledPlace[] = "tiledPlace";
 constexpr char kTiledArea[] = "tiledArea";
-// On a window minimised while tiled: how it was tiled.
-constexpr char kMinimisedFrom[] = "tiledBeforeMinimised";
+// On a window maximised or minimised while tiled: how it was tiled.
+constexpr char kTiledBefore[] = "tiledBeforeMaximisedOrMinimised";
 
 void Place(QMdiArea& area, Tiling tiling, bool anew);
 bool StandTiled(const QMdiArea& area, Tiling tiling, const QWidget* except = nullptr);
@@ -46,11 +46,14 @@ protected:
         auto* window = static_cast<QWidget*>(watched);
         if (TiledAs(*window) != Tiling::None &&
             (window->isMaximized() || window->isMinimized() || window->isHidden())) {
-            // Minimised, the window keeps its tiled place, which it takes again when restored;
-            // the others, as they stand tiled, share the area above its icon meanwhile.
+            // Maximised or minimised, the window keeps its tiled place, which it takes again
+            // when restored; the others, as they stand tiled, share the area above its icon
+            // meanwhile.
             const Tiling tiling = TiledAs(*window);
             const bool minimised = window->isMinimized() && !window->isHidden();
-            window->setProperty(kMinimisedFrom, minimised ? int(tiling) : int(Tiling::None));
+            const bool maximised = window->isMaximized() && !window->isHidden();
+            window->setProperty(kTiledBefore,
+                                minimised || maximised ? int(tiling) : int(Tiling::None));
             window->setProperty(kTiling, int(Tiling::None));
             auto* sub = qobject_cast<QMdiSubWindow*>(window);
             if (QMdiArea* area = sub ? sub->mdiArea() : nullptr; area && minimised) {
@@ -59,17 +62,17 @@ protected:
                         Place(*area, tiling, false);
                 });
             }
-        } else if (type == QEvent::WindowStateChange && window->isMaximized()) {
-            window->setProperty(kMinimisedFrom, int(Tiling::None));
         } else if (type == QEvent::WindowStateChange && !window->isMinimized() &&
-                   Tiling(window->property(kMinimisedFrom).toInt()) != Tiling::None) {
-            // Once the window area has restored the window, which it hides and shows meanwhile.
+                   !window->isMaximized() &&
+                   Tiling(window->property(kTiledBefore).toInt()) != Tiling::None) {
+            // Once the window area has restored the window, which it hides and shows meanwhile
+            // or gives the size its side bars needed while maximised.
             QTimer::singleShot(0, window, [this, window] {
-                const auto tiling = Tiling(window->property(kMinimisedFrom).toInt());
+                const auto tiling = Tiling(window->property(kTiledBefore).toInt());
                 if (tiling == Tiling::None || window->isMinimized() || window->isMaximized() ||
                     window->isHidden())
                     return;
-                window->setProperty(kMinimisedFrom, int(Tiling::None));
+                window->setProperty(kTiledBefore, int(Tiling::None));
                 // Among others that stand as tiled, the window takes its place in the order
                 // again, and they make room for it.
                 auto* sub = qobject_cast<QMdiSubWindow*>(window);
@@ -130,7 +133,7 @@ void Place(QMdiArea& area, Tiling tiling, bool anew)
         if (!windows.contains(sub) && TiledAs(*sub) != Tiling::None)
             sub->setProperty(kTiling, int(Tiling::None));
         if (anew)
-            sub->setProperty(kMinimisedFrom, int(Tiling::None));
+            sub->setProperty(kTiledBefore, int(Tiling::None));
     }
     TilingWatch& watch = Watch();
     watch.placing = true;
@@ -214,7 +217,7 @@ void ForgetTiling(QMdiArea& area)
     for (QMdiSubWindow* sub : area.subWindowList()) {
         if (TiledAs(*sub) != Tiling::None)
             sub->setProperty(kTiling, int(Tiling::None));
-        sub->setProperty(kMinimisedFrom, int(Tiling::None));
+        sub->setProperty(kTiledBefore, int(Tiling::None));
     }
 }
 

@@ -4,7 +4,8 @@
 // to the windows beyond it. While the windows stand as the tiling left them, a change of the
 // area's size tiles them anew; once the user moved or resized one, they are left where they are.
 // A window maximised, minimised or arranged otherwise no longer counts as tiled; while one is
-// minimised the others end above the icons, and restored it takes its place among them again.
+// minimised the others end above the icons, and restored from maximised or minimised it takes
+// its place among them again.
 #pragma once
 
 #include <QRect>

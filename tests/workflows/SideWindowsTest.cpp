@@ -210,6 +210,37 @@ protected:
         const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
         return Memo2::Parse(cp1252::Decode(table.Record().Memo(memo))).keywords.Entries();
     }
+
+    // Tiles the area's windows each way, maximises the second and restores it: every window,
+    // the second as well, stands where the tiling put it, tiled still, and the area does not
+    // scroll.
+    void ExpectTiledPlacesAfterMaximisingTheSecond(QMdiArea& area)
+    {
+        for (const Command* arrange : {&command::TileHorizontally, &command::TileVertically}) {
+            SCOPED_TRACE(arrange->id);
+            ASSERT_TRUE(Trigger(*arrange));
+            QTest::qWait(20);
+            const QList<QMdiSubWindow*> windows = area.subWindowList();
+            ASSERT_GE(windows.size(), 2);
+            std::vector<QRect> places;
+            for (const QMdiSubWindow* sub : windows)
+                places.push_back(sub->geometry());
+            QMdiSubWindow* second = windows.at(1);
+            area.setActiveSubWindow(second);
+            second->showMaximized();
+            QTest::qWait(20);
+            second->showNormal();
+            QTest::qWait(20);
+            for (qsizetype at = 0; at < windows.size(); ++at) {
+                SCOPED_TRACE(at);
+                EXPECT_EQ(windows.at(at)->geometry(), places[size_t(at)]);
+                EXPECT_EQ(TiledAs(*windows.at(at)),
+                          arrange == &command::TileHorizontally ? Tiling::Rows : Tiling::Columns);
+            }
+            EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+            EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+        }
+    }
 };
 
 } // namespace
@@ -2608,4 +2639,23 @@ TEST_F(SideWindows, ATiledWindowRestoredFromItsIconComesBackAtItsTiledPlace)
         EXPECT_EQ(TiledAs(*middle),
                   arrange == &command::TileHorizontally ? Tiling::Rows : Tiling::Columns);
     }
+}
+
+// A tiled window maximised and restored, by its own button or the one at the right of the menu
+// bar, comes back at the place and size its tiling gave it, rather than taller over the title
+// and first fields of the window below it (four windows at 100 %), or running below the area,
+// which then scrolls (two windows at 200 %).
+TEST_F(SideWindows, ATiledWindowRestoredFromMaximisedComesBackAtItsTiledPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.resize(1600, 960);
+    QTest::qWait(20);
+    ExpectTiledPlacesAfterMaximisingTheSecond(main.WindowArea());
+}
+
+TEST_F(SideWindows, ATiledWindowRestoredFromMaximisedAt200PercentStaysInsideTheArea)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(2));
+    ExpectTiledPlacesAfterMaximisingTheSecond(CMainFrame::Instance()->WindowArea());
 }
