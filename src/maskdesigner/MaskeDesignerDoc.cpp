@@ -32,6 +32,16 @@
 
 namespace {
 
+// The fields the mask named as the designer found it: a rebuild may drop what the user removed of
+// them, never a column the mask had lost before.
+QStringList FoundFieldNames(const std::vector<MaskObject>& found, bool secondary)
+{
+    QStringList names;
+    for (const FeldBeschreibung& field : DescribeFields(found, secondary))
+        names << field.name;
+    return names;
+}
+
 // The mask table's bytes, hashed: whoever saves a mask writes the whole table anew, so any save
 // since it was taken changes it. Empty when the file cannot be read.
 QByteArray MaskStamp(const QString& path)
@@ -498,7 +508,8 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
                 secondaryChanged ? MaskenAufbau::ComposeMask(m_stored, DialogPart(m_original), true)
                                  : m_stored;
             const bool done = main == RebuildKind::Fields
-                                  ? RebuildAddressTableAndMask(m_addressFile, mask)
+                                  ? RebuildAddressTableAndMask(m_addressFile, mask,
+                                                               FoundFieldNames(m_original, false))
                                   : RemoveIndexAndStoreMask(m_addressFile, mask);
             if (!done)
                 return false;
@@ -516,7 +527,8 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
         if (rebuild == Answer::Cancel)
             return false;
         if (rebuild == Answer::Yes) {
-            if (!RebuildSecondaryTableAndMask(m_addressFile, m_stored))
+            if (!RebuildSecondaryTableAndMask(m_addressFile, m_stored,
+                                              FoundFieldNames(m_original, true)))
                 return false;
             m_secondaryFields = DescribeFields(m_stored, true);
         } else if (!RestoreMaskBackup(false)) {
