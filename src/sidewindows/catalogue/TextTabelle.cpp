@@ -3,6 +3,7 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/memo/EintragsListe.h"
 #include "dbase/FileSetReplacement.h"
+#include "foundation/Beyond.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/Separators.h"
@@ -105,23 +106,6 @@ bool WriteTextTable(const QString& path, const char* field, int length, const QS
     }
     return true;
 }
-
-namespace {
-
-// The entries of `from` that `than` lacks, each as often as it is beyond.
-QStringList Beyond(const QStringList& from, QStringList than)
-{
-    QStringList beyond;
-    for (const QString& entry : from) {
-        if (const qsizetype at = than.indexOf(entry); at >= 0)
-            than.removeAt(at);
-        else
-            beyond.append(entry);
-    }
-    return beyond;
-}
-
-} // namespace
 
 MergedRows MergeRows(const QStringList& loaded, const QStringList& list, const QStringList& stored)
 {
