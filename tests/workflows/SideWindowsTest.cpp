@@ -5,6 +5,7 @@
 
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
 #include "addressfile/keywords/StichwortKatalog.h"
 #include "addressfile/mask/MaskTable.h"
 #include "addressfile/memo/Memo2.h"
@@ -90,6 +91,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -1198,6 +1200,28 @@ TEST_F(SideWindows, TheCatalogueTakesCleanKeywordsAndStaysOpenAndModifiedWhenIts
     EXPECT_FALSE(dialog.OnClose());
     EXPECT_TRUE(QFileInfo(catalogue).isDir());
     QDir(catalogue).removeRecursively();
+}
+
+TEST_F(SideWindows, ACatalogueSaveInTheSameInstantAsAnotherWaitsForItAndKeepsWhatItWrote)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    const QString catalogue = DocumentCataloguePath(path);
+    ASSERT_TRUE(AddToDocumentCatalogue(path, {u"/a/Erster.odt"_qs}));
+    // Another user's save holds the catalogue; while this one waits, it puts its file in place.
+    auto held = dbase::Table::Open(NativePath(catalogue));
+    ASSERT_TRUE(held);
+    ASSERT_FALSE((*held)->LockAll());
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        WriteTextTable(catalogue, "DOKUMENT", 254, {u"/a/Erster.odt"_qs, u"/b/Zweiter.odt"_qs});
+        (*held)->Unlock();
+    });
+    const bool added = AddToDocumentCatalogue(path, {u"/c/Dritter.odt"_qs});
+    other.join();
+    EXPECT_TRUE(added);
+    EXPECT_EQ(ReadTextTable(catalogue, "DOKUMENT", 254).value_or(QStringList()),
+              QStringList({u"/a/Erster.odt"_qs, u"/b/Zweiter.odt"_qs, u"/c/Dritter.odt"_qs}));
 }
 
 TEST_F(SideWindows, TwoUsersSavingTheKeywordCatalogueKeepBothUsersChanges)

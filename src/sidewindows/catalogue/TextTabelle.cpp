@@ -57,6 +57,25 @@ std::optional<QStringList> ReadTextTable(const QString& path, const char* field,
     return rows;
 }
 
+std::unique_ptr<dbase::Table> LockTextTable(const QString& path)
+{
+    for (;;) {
+        // Another save holds it only while it writes a few records.
+        auto opened = dbase::Table::Open(NativePath(path), {.lockWait = std::chrono::seconds(3)});
+        if (!opened) {
+            ShowMessageWithPath(text::FileCannotBeOpened, path);
+            return nullptr;
+        }
+        std::unique_ptr<dbase::Table> table = std::move(*opened);
+        if (!LockTable(*table))
+            return nullptr;
+        if (!table->Replaced())
+            return table;
+        // Another save put its successor in place while this one waited for the lock.
+        table->Unlock();
+    }
+}
+
 QString FitToStoredLength(const QString& entry, int length)
 {
     int stored = 0;
