@@ -149,7 +149,8 @@ bool FensterDoc::OnOpenDocument()
     }
     // A file cut short opens with the records it holds; the user learns how many are missing
     // before any of them is shown or a new one takes the place of the first lost.
-    ReportIncompleteTable(m_table->Table(), m_path);
+    if (ReportIncompleteTable(m_table->Table(), m_path))
+        m_lossToldAt = m_table->Table().RecCount();
 
     m_view = new FensterView;
     m_frame = new FensterRahmen(*this, m_view);
@@ -820,6 +821,16 @@ bool FensterDoc::AppendRecord()
 {
     if (const auto free = disk::FreeBytes(m_path); free && *free < 12400) {
         ShowNotEnoughSpace(m_path);
+        return false;
+    }
+    // A file that another program cut short since the user last heard of it would give the new
+    // record the place of the first record lost: he learns of the loss, as at the opening,
+    // before anything is written, and saves again to store the record all the same.
+    dbase::Table& table = m_table->Table();
+    if (!table.Recount() && table.StatedCount() > table.RecCount() &&
+        m_lossToldAt != table.RecCount()) {
+        m_lossToldAt = table.RecCount();
+        ReportIncompleteTable(table, m_path, text::NewRecordNotYetSaved.Str());
         return false;
     }
     if (m_mode == Mode::New)

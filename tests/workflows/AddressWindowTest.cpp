@@ -197,6 +197,30 @@ TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndKeepsWhatIsLeftOfT
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
 }
 
+TEST_F(AddressWindow, AFileCutBetweenTwoRecordsWhileOpenIsToldAtTheNextNewRecordBeforeItIsWritten)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Nachzügler"));
+    // Another program cuts the last record away whole, end-of-file mark and all.
+    const qint64 cut = QFileInfo(path).size() - 1 - Doc().Table()->Table().RecordLength();
+    ASSERT_TRUE(QFile::resize(path, cut));
+    Messages().ExpectContaining(FourOfFiveLeft(path) + u"\n"_qs + text::NewRecordNotYetSaved.Str());
+    Trigger(command::SaveRecord);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Nachzügler");
+    EXPECT_EQ(QFileInfo(path).size(), cut);
+    // Told once: saving again stores the record after the four left; the index, which still
+    // named the lost record, is built anew.
+    Messages().Expect(text::IndexRebuiltDamaged);
+    Trigger(command::SaveRecord);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_EQ(int(Doc().Table()->RecordCount()), 5);
+}
+
 TEST_F(AddressWindow, ANewRecordAFileCutShortRefusedIsStoredOnceReorganisingMadeItWhole)
 {
     const QString path = WriteSample(5);

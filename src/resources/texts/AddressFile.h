@@ -20,6 +20,11 @@ inline constexpr Text TableIncompleteNoneLeft{
     0, u"Die Datei ist unvollständig: Von ihren %2 Datensätzen ist keiner vorhanden.\n"};
 inline constexpr Text TableIncompleteOnlyOne{
     0, u"Die Datei ist unvollständig: Der einzige Datensatz ist nicht vorhanden.\n"};
+// After the file's loss found at a new record's save: what became of the record.
+inline constexpr Text NewRecordNotYetSaved{
+    0, u"Der neue Datensatz ist noch nicht gespeichert: Er nähme den Platz des ersten fehlenden "
+       u"ein. Stellen Sie die Datei aus einer Datensicherung wieder her, oder speichern Sie "
+       u"erneut, um ihn trotzdem anzulegen."};
 // A new record would go over what the file still holds of the first record it lost.
 inline constexpr Text TableIncompleteNoAppend{
     0,
