@@ -1340,6 +1340,29 @@ TEST_F(AddressWindow, AnEmptyAddressTableSaysItIsEmpty)
 // A record changed in the form after another program cut the file short before it: the save
 // said only "Fehler beim Schreiben des Datensatzes!". It says that the file lost the record and
 // what to do, writes nothing, and the form keeps the input.
+TEST_F(AddressWindow, ARecordSavedAfterAnotherProgramReplacedTheFileIsRefusedWithWhatToDo)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().GoToRecord(2, true));
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Geändert"));
+    // Another program puts a copy in the file's place, as a restore from a backup does.
+    const QString copy = path + u".kopie"_qs;
+    ASSERT_TRUE(QFile::copy(path, copy));
+    ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()),
+              0);
+    const QByteArray before = FileContents(path);
+    Messages().ExpectContaining(text::FileReplacedMeanwhile.Str() + path);
+    Trigger(command::SaveRecord);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Geändert");
+    EXPECT_EQ(FileContents(path), before);
+    // Closed, the window tries once more to keep the input, and says so again.
+    Messages().ExpectContaining(text::FileReplacedMeanwhile.Str() + path);
+}
+
 TEST_F(AddressWindow, ARecordTheFileLostMeanwhileIsNotSavedAndSaysWhy)
 {
     const QString path = WriteSample(3);
