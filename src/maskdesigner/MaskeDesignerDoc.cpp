@@ -488,6 +488,13 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
             return false;
     }
 
+    // A saved mask that waits for its tables is stored with them below: another user's save of
+    // the mask since is asked about first, as a save asks (Nein shows his mask, Abbrechen goes
+    // on designing; either way the designer stays open).
+    if (TablesMustFollow(m_stored) && MaskStamp(m_maskPath) != m_maskStamp &&
+        !StorePart(MaskenAufbau::StoreMask(m_content, false), false))
+        return false;
+
     // What decides is the mask now saved: changes the user dropped drive nothing. A table that
     // cannot follow the saved mask (another user has the file open, the user cancels the
     // rebuild) leaves the file as it was and the designer open with the saved design, for
