@@ -15,6 +15,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
 #include "addresswindow/form/FormBuilder.h"
+#include "addresswindow/mask/LostFields.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "foundation/FileHelpers.h"
@@ -149,6 +150,9 @@ bool FensterDoc::OnOpenDocument()
     }
     // A file cut short opens with the records it holds; the user learns how many are missing
     // before any of them is shown or a new one takes the place of the first lost.
+    // What the table holds in a field whose object a mask cut short lost stays in reach.
+    if (mask.cut)
+        AddLostFields(m_mask, m_table->Fields());
     if (ReportIncompleteTable(m_table->Table(), m_path))
         m_lossToldAt = m_table->Table().RecCount();
 
