@@ -48,6 +48,7 @@ QString DamagedTableText(const dbase::Error& error, const QString& path)
     case dbase::Damage::RecordLength:
         return text::TableRecordLengthWrong.Str() + path;
     case dbase::Damage::RecordLost: // no damage of the header
+    case dbase::Damage::Replaced:
         break;
     case dbase::Damage::None:
         break;
@@ -178,6 +179,8 @@ bool FlushTable(dbase::Table& table, bool unlock)
     }
     if (error.kind == dbase::ErrorKind::Locked)
         ShowMessageById(text::RecordLockedForWrite, Buttons::Ok, Icon::Error);
+    else if (error.kind == dbase::ErrorKind::Damaged)
+        ReportWriteError(error);
     else
         ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
     return false;
@@ -235,6 +238,10 @@ void ReportWriteError(const dbase::Error& error)
     case dbase::ErrorKind::Damaged:
         if (error.damage == dbase::Damage::RecordLost) {
             ShowMessageWithPath(text::RecordLostMeanwhile, QFile::decodeName(error.path.c_str()));
+            break;
+        }
+        if (error.damage == dbase::Damage::Replaced) {
+            ShowMessageWithPath(text::FileReplacedMeanwhile, QFile::decodeName(error.path.c_str()));
             break;
         }
         [[fallthrough]];

@@ -15,6 +15,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
 #include "addresswindow/form/FormBuilder.h"
+#include "addresswindow/mask/LostFields.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "foundation/FileHelpers.h"
@@ -149,7 +150,11 @@ bool FensterDoc::OnOpenDocument()
     }
     // A file cut short opens with the records it holds; the user learns how many are missing
     // before any of them is shown or a new one takes the place of the first lost.
-    ReportIncompleteTable(m_table->Table(), m_path);
+    // What the table holds in a field whose object a mask cut short lost stays in reach.
+    if (mask.cut)
+        AddLostFields(m_mask, m_table->Fields());
+    if (ReportIncompleteTable(m_table->Table(), m_path))
+        m_lossToldAt = m_table->Table().RecCount();
 
     m_view = new FensterView;
     m_frame = new FensterRahmen(*this, m_view);
@@ -820,6 +825,16 @@ bool FensterDoc::AppendRecord()
 {
     if (const auto free = disk::FreeBytes(m_path); free && *free < 12400) {
         ShowNotEnoughSpace(m_path);
+        return false;
+    }
+    // A file that another program cut short since the user last heard of it would give the new
+    // record the place of the first record lost: he learns of the loss, as at the opening,
+    // before anything is written, and saves again to store the record all the same.
+    dbase::Table& table = m_table->Table();
+    if (!table.Recount() && table.StatedCount() > table.RecCount() &&
+        m_lossToldAt != table.RecCount()) {
+        m_lossToldAt = table.RecCount();
+        ReportIncompleteTable(table, m_path, text::NewRecordNotYetSaved.Str());
         return false;
     }
     if (m_mode == Mode::New)

@@ -367,6 +367,8 @@ private:
     State m_state = State::None;
     CommandFlags m_flags;
     int m_currentNumber = 0;
+    // The records the file held when the user was last told that it lost some at its end.
+    std::optional<std::uint32_t> m_lossToldAt;
     int m_duplicateSource = 0;
     // A new record as it was begun, to tell whether the user gave it anything.
     std::optional<dbase::RecordBuffer> m_newRecordBegun;

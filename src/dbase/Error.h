@@ -31,6 +31,7 @@ enum class Damage
     FieldLength,      // a field's length (or decimals) is not one its type allows
     RecordLength,     // the record length is not the sum of the fields' lengths
     RecordLost,       // the file no longer holds the record: it was cut short since
+    Replaced,         // another file took the table's name since it was opened
 };
 
 struct Error

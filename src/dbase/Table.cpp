@@ -409,6 +409,13 @@ Error Table::Writable()
 {
     if (m_readOnly)
         return {ErrorKind::Invalid, m_path, "table opened read-only"};
+    // A file that another program put in place of this one (a copy from a backup, say) would
+    // not get what is written here: it would go into a file that no name reaches any more.
+    if (Shared() && !m_batch && !m_file->StillAtPath())
+        return {.kind = ErrorKind::Damaged,
+                .path = m_path,
+                .detail = "another file took the table's name",
+                .damage = Damage::Replaced};
     if (m_unfinished) {
         bool finished = false;
         if (Error error = FinishUnfinished(finished))

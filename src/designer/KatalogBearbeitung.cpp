@@ -239,6 +239,22 @@ void KatalogBearbeitung::OnDelete()
     if (m_current.recNo == 0 || ShowMessageById(text::DeleteFormatQuestion, Buttons::OkCancel,
                                                 Icon::Question) != Answer::Ok)
         return;
+    // Another user's version saved since this one was shown is not deleted unasked: Nein shows
+    // it, Abbrechen keeps everything. One he deleted or renamed meanwhile is only shown as gone.
+    if (const std::optional<Format> now = m_catalogue->Load(m_current.recNo);
+        !now || now->name != m_current.name || now->entries != m_current.entries) {
+        const Answer answer =
+            now && now->name == m_current.name
+                ? ShowMessageById(text::FormatChangedElsewhereDelete, Buttons::YesNoCancel,
+                                  Icon::Warning, Answer::Cancel)
+                : Answer::No;
+        if (answer == Answer::No && !RefindCurrent()) {
+            m_current = {};
+            LoadFirst();
+        }
+        if (answer != Answer::Yes)
+            return;
+    }
     {
         const LWaitCursor wait;
         if (!m_catalogue->Delete(m_current.recNo))

@@ -32,6 +32,16 @@
 
 namespace {
 
+// The fields the mask named as the designer found it: a rebuild may drop what the user removed of
+// them, never a column the mask had lost before.
+QStringList FoundFieldNames(const std::vector<MaskObject>& found, bool secondary)
+{
+    QStringList names;
+    for (const FeldBeschreibung& field : DescribeFields(found, secondary))
+        names << field.name;
+    return names;
+}
+
 // The mask table's bytes, hashed: whoever saves a mask writes the whole table anew, so any save
 // since it was taken changes it. Empty when the file cannot be read.
 QByteArray MaskStamp(const QString& path)
@@ -478,6 +488,13 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
             return false;
     }
 
+    // A saved mask that waits for its tables is stored with them below: another user's save of
+    // the mask since is asked about first, as a save asks (Nein shows his mask, Abbrechen goes
+    // on designing; either way the designer stays open).
+    if (TablesMustFollow(m_stored) && MaskStamp(m_maskPath) != m_maskStamp &&
+        !StorePart(MaskenAufbau::StoreMask(m_content, false), false))
+        return false;
+
     // What decides is the mask now saved: changes the user dropped drive nothing. A table that
     // cannot follow the saved mask (another user has the file open, the user cancels the
     // rebuild) leaves the file as it was and the designer open with the saved design, for
@@ -498,7 +515,8 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
                 secondaryChanged ? MaskenAufbau::ComposeMask(m_stored, DialogPart(m_original), true)
                                  : m_stored;
             const bool done = main == RebuildKind::Fields
-                                  ? RebuildAddressTableAndMask(m_addressFile, mask)
+                                  ? RebuildAddressTableAndMask(m_addressFile, mask,
+                                                               FoundFieldNames(m_original, false))
                                   : RemoveIndexAndStoreMask(m_addressFile, mask);
             if (!done)
                 return false;
@@ -516,7 +534,8 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
         if (rebuild == Answer::Cancel)
             return false;
         if (rebuild == Answer::Yes) {
-            if (!RebuildSecondaryTableAndMask(m_addressFile, m_stored))
+            if (!RebuildSecondaryTableAndMask(m_addressFile, m_stored,
+                                              FoundFieldNames(m_original, true)))
                 return false;
             m_secondaryFields = DescribeFields(m_stored, true);
         } else if (!RestoreMaskBackup(false)) {

@@ -341,6 +341,43 @@ TEST_F(TableBuildTest, TheStoredMaskBuildsTheTablesAndARebuildStoresTheMaskWithI
     EXPECT_EQ(Files().filter(u".msk."_qs), QStringList());
 }
 
+TEST_F(TableBuildTest, ARebuildNeverDropsAColumnWithDataWhoseObjectTheMaskLost)
+{
+    ASSERT_TRUE(CreateNewFile(AddressFile(), FirstMask()));
+    {
+        auto table = Open(AddressFile());
+        ASSERT_TRUE(table);
+        Add(*table, {{"NACHNAME", "Meier"}});
+        Add(*table, {{"NACHNAME", "Huber"}, {"ALT", "alt"}, {"KUNDENNR", "K1"}});
+    }
+    // The mask lost the objects of ALT and KUNDENNR (cut short); the user then adds a field.
+    auto mask = FirstMask();
+    mask.erase(mask.begin() + 3, mask.begin() + 5);
+    mask.insert(mask.begin() + 3, Field(MaskKind::Edit, "FIRMA", 0, 40));
+    messages.ExpectContaining(u"KUNDENNR, ALT"_qs);
+    EXPECT_FALSE(RebuildAddressTableAndMask(AddressFile(), mask));
+    auto table = Open(AddressFile());
+    ASSERT_TRUE(table && !table->Go(2));
+    EXPECT_EQ(Value(*table, "ALT"), "alt");
+    EXPECT_EQ(MaskTable::Open(AddressFile())->Read()->size(), FirstMask().size());
+    table.reset();
+
+    // The user removed KUNDENNR himself; ALT, empty everywhere after the change, may go too.
+    {
+        auto held = Open(AddressFile());
+        ASSERT_TRUE(held && !held->Go(2));
+        ASSERT_FALSE(held->Record().SetText(*held->FieldIndex("ALT"), ""));
+        ASSERT_FALSE(held->Change());
+    }
+    ASSERT_TRUE(RebuildAddressTableAndMask(AddressFile(), mask, {u"KUNDENNR"_qs}));
+    table = Open(AddressFile());
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(table->FieldIndex("KUNDENNR"));
+    EXPECT_FALSE(table->FieldIndex("ALT"));
+    ASSERT_FALSE(table->Go(2));
+    EXPECT_EQ(Value(*table, "NACHNAME"), "Huber");
+}
+
 TEST_F(TableBuildTest, SecondaryRebuildFollowsTheDialogAndCreatesAMissingTable)
 {
     auto mask = FirstMask();

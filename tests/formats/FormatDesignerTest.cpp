@@ -789,6 +789,30 @@ TEST_F(FormatDesigner, SavingOverAFormatAnotherUserSavedMeanwhileIsAskedAbout)
     EXPECT_EQ(stored(), theirs(500));
     EXPECT_EQ(designer.Objects().at(0).rect.x(), 500);
     EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
+
+    // Deleting the format another user saved since it was shown asks too: Abbrechen and Nein
+    // delete nothing, Nein shows his version; Ja deletes it.
+    othersSave(400);
+    Messages()
+        .Expect(text::DeleteFormatQuestion, Answer::Ok)
+        .Expect(text::FormatChangedElsewhereDelete, Answer::Cancel);
+    ASSERT_TRUE(Trigger(command::FormatDelete));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(stored(), theirs(400));
+    Messages()
+        .Expect(text::DeleteFormatQuestion, Answer::Ok)
+        .Expect(text::FormatChangedElsewhereDelete, Answer::No);
+    ASSERT_TRUE(Trigger(command::FormatDelete));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(stored(), theirs(400));
+    EXPECT_EQ(designer.Objects().at(0).rect.x(), 400);
+    othersSave(300);
+    Messages()
+        .Expect(text::DeleteFormatQuestion, Answer::Ok)
+        .Expect(text::FormatChangedElsewhereDelete, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::FormatDelete));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(stored().isEmpty());
 }
 
 TEST_F(FormatDesigner, TheMarkedObjectsTakeTheBarsColourFrameAndTheCurrentFont)

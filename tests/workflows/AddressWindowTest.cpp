@@ -197,6 +197,30 @@ TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndKeepsWhatIsLeftOfT
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
 }
 
+TEST_F(AddressWindow, AFileCutBetweenTwoRecordsWhileOpenIsToldAtTheNextNewRecordBeforeItIsWritten)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Nachzügler"));
+    // Another program cuts the last record away whole, end-of-file mark and all.
+    const qint64 cut = QFileInfo(path).size() - 1 - Doc().Table()->Table().RecordLength();
+    ASSERT_TRUE(QFile::resize(path, cut));
+    Messages().ExpectContaining(FourOfFiveLeft(path) + u"\n"_qs + text::NewRecordNotYetSaved.Str());
+    Trigger(command::SaveRecord);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Nachzügler");
+    EXPECT_EQ(QFileInfo(path).size(), cut);
+    // Told once: saving again stores the record after the four left; the index, which still
+    // named the lost record, is built anew.
+    Messages().Expect(text::IndexRebuiltDamaged);
+    Trigger(command::SaveRecord);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_EQ(int(Doc().Table()->RecordCount()), 5);
+}
+
 TEST_F(AddressWindow, ANewRecordAFileCutShortRefusedIsStoredOnceReorganisingMadeItWhole)
 {
     const QString path = WriteSample(5);
@@ -1316,6 +1340,29 @@ TEST_F(AddressWindow, AnEmptyAddressTableSaysItIsEmpty)
 // A record changed in the form after another program cut the file short before it: the save
 // said only "Fehler beim Schreiben des Datensatzes!". It says that the file lost the record and
 // what to do, writes nothing, and the form keeps the input.
+TEST_F(AddressWindow, ARecordSavedAfterAnotherProgramReplacedTheFileIsRefusedWithWhatToDo)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().GoToRecord(2, true));
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Geändert"));
+    // Another program puts a copy in the file's place, as a restore from a backup does.
+    const QString copy = path + u".kopie"_qs;
+    ASSERT_TRUE(QFile::copy(path, copy));
+    ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()),
+              0);
+    const QByteArray before = FileContents(path);
+    Messages().ExpectContaining(text::FileReplacedMeanwhile.Str() + path);
+    Trigger(command::SaveRecord);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Geändert");
+    EXPECT_EQ(FileContents(path), before);
+    // Closed, the window tries once more to keep the input, and says so again.
+    Messages().ExpectContaining(text::FileReplacedMeanwhile.Str() + path);
+}
+
 TEST_F(AddressWindow, ARecordTheFileLostMeanwhileIsNotSavedAndSaysWhy)
 {
     const QString path = WriteSample(3);

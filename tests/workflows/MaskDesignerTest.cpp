@@ -549,6 +549,50 @@ TEST_F(MaskDesigner, ASavedFieldWaitsForItsTableAndARefusedRebuildKeepsFileAndDe
     EXPECT_TRUE(TableHasTheNewField());
 }
 
+// The close stores the saved mask with the rebuilt table: another user's save of the mask since
+// was written over without a word.
+TEST_F(MaskDesigner, TheCloseAsksBeforeStoringTheMaskOverAnotherUsersSave)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    MaskeDesignerDoc* opened = DesignerWithNewField(true);
+    ASSERT_TRUE(opened);
+    MaskeDesignerDoc& designer = *opened;
+    const auto storedSurname = [&] {
+        auto table = MaskTable::Open(path);
+        auto objects = table ? table->Read() : std::nullopt;
+        for (const MaskObject& object : objects.value_or(std::vector<MaskObject>()))
+            if (object.IsFieldObject() && object.field == u"NACHNAME"_qs)
+                return object.rect.top();
+        return -1;
+    };
+    {
+        auto table = MaskTable::Open(path);
+        auto objects = table ? table->Read() : std::nullopt;
+        ASSERT_TRUE(objects && table->Close());
+        for (MaskObject& object : *objects)
+            if (object.IsFieldObject() && object.field == u"NACHNAME"_qs)
+                object.rect.moveTop(700);
+        ASSERT_TRUE(WriteMaskTable(path, *objects));
+    }
+    // Abbrechen: nothing is stored, the designer stays open.
+    Messages().Expect(text::MaskChangedElsewhere, Answer::Cancel);
+    EXPECT_FALSE(designer.CloseDesigner(true));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Designer(), &designer);
+    EXPECT_EQ(storedSurname(), 700);
+    // Ja puts the form over his, and the table is built for it.
+    Messages()
+        .Expect(text::MaskChangedElsewhere, Answer::Yes)
+        .Expect(text::FieldsChangedRebuild, Answer::Yes);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    EXPECT_TRUE(Messages().Done());
+    QApplication::processEvents();
+    EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NEU")).isNull());
+    EXPECT_TRUE(TableHasTheNewField());
+    EXPECT_NE(storedSurname(), 700);
+}
+
 // A design saved with a field the table lacks is on the disk at once: a designer that never
 // closes (the files as the program left them, opened again elsewhere) leaves it to the next one,
 // which shows it as saved and builds it into the table at its close.

@@ -5,6 +5,7 @@
 
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
 #include "addressfile/keywords/StichwortKatalog.h"
 #include "addressfile/mask/MaskTable.h"
 #include "addressfile/memo/Memo2.h"
@@ -15,6 +16,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "dbase/Table.h"
+#include "foundation/GermanText.h"
 #include "foundation/LLocale.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/controls/launcher/LOutBarCtrl.h"
@@ -90,6 +92,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -546,6 +549,49 @@ TEST_F(SideWindows, AKeywordRunReachesExactlyTheRecordsOfItsRangeAndStampsThem)
     EXPECT_EQ(QString::fromStdString(other->Record().Text(date)),
               QDate::currentDate().toString(u"yyyyMMdd"));
     Q_UNUSED(table);
+}
+
+// A field of the address table whose object a mask cut short lost was nowhere in the form: it gets
+// a field below the form, labelled with its name, that shows and takes what the record holds.
+TEST_F(SideWindows, AMainFieldWhoseObjectAMaskCutShortLostGetsAFieldBelowTheForm)
+{
+    const QString path = WriteSample(3);
+    const QString maskPath = MaskTable::PathFor(path);
+    std::vector<MaskObject> objects;
+    {
+        auto mask = MaskTable::Open(path);
+        ASSERT_TRUE(mask);
+        objects = mask->Read().value_or(std::vector<MaskObject>());
+    }
+    // The last field object of the form, and every object after it, are cut away.
+    const auto last = std::find_if(objects.rbegin(), objects.rend(), [](const MaskObject& o) {
+        return o.kind == MaskKind::Edit && !o.InSecondaryDialog() && !o.field.isEmpty();
+    });
+    ASSERT_NE(last, objects.rend());
+    const QString lost = last->field.trimmed().toUpper();
+    const qint64 kept = objects.rend() - last - 1;
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(maskPath).toStdString());
+        ASSERT_TRUE(table);
+        const qint64 length = (*table)->RecordLength();
+        const qint64 cut =
+            QFileInfo(maskPath).size() - 1 - (qint64(objects.size()) - kept) * length;
+        table->reset();
+        ASSERT_TRUE(QFile::resize(maskPath, cut));
+    }
+    Messages().ExpectContaining(text::MaskIncomplete.Str());
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Messages().Done());
+    const auto index = Doc().Table()->FieldIndex(lost);
+    ASSERT_TRUE(index);
+    const QString stored = cp1252::Decode(Doc().Table()->Record().Text(*index)).trimmed();
+    ASSERT_FALSE(stored.isEmpty()) << lost.toStdString();
+    EXPECT_FALSE(Shown(lost).trimmed().isEmpty()) << lost.toStdString();
+    const auto label =
+        std::find_if(Doc().Mask().begin(), Doc().Mask().end(), [&](const MaskObject& o) {
+            return o.kind == MaskKind::Label && o.text == FieldNameToDisplayName(lost) + u':';
+        });
+    EXPECT_NE(label, Doc().Mask().end());
 }
 
 // A mask cut short says so as the file opens: how many of its records are left, the mask file and
@@ -1229,6 +1275,28 @@ TEST_F(SideWindows, TheCatalogueTakesCleanKeywordsAndStaysOpenAndModifiedWhenIts
     EXPECT_FALSE(dialog.OnClose());
     EXPECT_TRUE(QFileInfo(catalogue).isDir());
     QDir(catalogue).removeRecursively();
+}
+
+TEST_F(SideWindows, ACatalogueSaveInTheSameInstantAsAnotherWaitsForItAndKeepsWhatItWrote)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    const QString catalogue = DocumentCataloguePath(path);
+    ASSERT_TRUE(AddToDocumentCatalogue(path, {u"/a/Erster.odt"_qs}));
+    // Another user's save holds the catalogue; while this one waits, it puts its file in place.
+    auto held = dbase::Table::Open(NativePath(catalogue));
+    ASSERT_TRUE(held);
+    ASSERT_FALSE((*held)->LockAll());
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        WriteTextTable(catalogue, "DOKUMENT", 254, {u"/a/Erster.odt"_qs, u"/b/Zweiter.odt"_qs});
+        (*held)->Unlock();
+    });
+    const bool added = AddToDocumentCatalogue(path, {u"/c/Dritter.odt"_qs});
+    other.join();
+    EXPECT_TRUE(added);
+    EXPECT_EQ(ReadTextTable(catalogue, "DOKUMENT", 254).value_or(QStringList()),
+              QStringList({u"/a/Erster.odt"_qs, u"/b/Zweiter.odt"_qs, u"/c/Dritter.odt"_qs}));
 }
 
 TEST_F(SideWindows, TwoUsersSavingTheKeywordCatalogueKeepBothUsersChanges)

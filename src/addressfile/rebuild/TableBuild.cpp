@@ -19,6 +19,7 @@
 #include "resources/texts/Rebuild.h"
 #include "shell/AddressFileCompanions.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -88,7 +89,46 @@ struct MaskToStore
 {
     const QString& addressFile;
     const std::vector<MaskObject>& objects;
+    // The fields whose objects the user removed; every other column the new mask lacks keeps
+    // the table as it is while it holds a value.
+    const QStringList& mayDrop;
 };
+
+// The columns of the old table that the new fields lack, the user did not remove and a record
+// not marked deleted still holds a value in: their objects were lost with a mask cut short.
+QStringList HeldColumnsLeftOut(dbase::Table& old, const std::vector<dbase::Field>& fields,
+                               const QStringList& mayDrop)
+{
+    QStringList kept;
+    for (const dbase::Field& field : fields)
+        kept << QString::fromStdString(field.name).trimmed().toUpper();
+    std::vector<int> left;
+    for (int column = 0; column < int(old.Fields().size()); ++column) {
+        const QString name =
+            QString::fromStdString(old.Fields()[std::size_t(column)].name).trimmed().toUpper();
+        if (!kept.contains(name) && !mayDrop.contains(name))
+            left.push_back(column);
+    }
+    QStringList held;
+    const std::uint32_t count = old.RecCount();
+    for (std::uint32_t recNo = 1; recNo <= count && !left.empty(); ++recNo) {
+        if (old.Go(recNo) || old.Record().Deleted())
+            continue;
+        for (auto it = left.begin(); it != left.end();) {
+            const bool blank = old.Fields()[std::size_t(*it)].type == dbase::FieldType::Memo
+                                   ? old.Record().MemoBlock(*it).value_or(0) == 0
+                                   : old.Record().Bytes(*it).find_first_not_of(
+                                         std::string_view(" \0", 2)) == std::string_view::npos;
+            if (blank) {
+                ++it;
+                continue;
+            }
+            held << QString::fromStdString(old.Fields()[std::size_t(*it)].name).trimmed();
+            it = left.erase(it);
+        }
+    }
+    return held;
+}
 
 bool Rebuild(const QString& path, std::vector<dbase::Field> fields,
              std::optional<MaskToStore> mask = std::nullopt)
@@ -98,6 +138,15 @@ bool Rebuild(const QString& path, std::vector<dbase::Field> fields,
     std::unique_ptr<dbase::Table> old;
     if (!HoldAlone(path, old, false, mask.has_value()) || !old)
         return false;
+    if (mask) {
+        const QStringList held = HeldColumnsLeftOut(*old, fields, mask->mayDrop);
+        if (!held.isEmpty()) {
+            ShowMessageText(text::RebuildWouldDropHeldFields.Str().arg(
+                                held.join(QStringLiteral(", ")), QDir::toNativeSeparators(path)),
+                            Buttons::Ok, Icon::Error);
+            return false;
+        }
+    }
     TableReplacement replacement(path);
     auto table = replacement.Create(std::move(fields));
     if (!table)
@@ -196,9 +245,10 @@ bool RebuildSecondaryTable(const QString& addressFile, const std::vector<MaskObj
     return Rebuild(path, SecondaryFields(objects));
 }
 
-bool RebuildAddressTableAndMask(const QString& addressFile, const std::vector<MaskObject>& mask)
+bool RebuildAddressTableAndMask(const QString& addressFile, const std::vector<MaskObject>& mask,
+                                const QStringList& mayDrop)
 {
-    return Rebuild(addressFile, AddressTableFields(mask), MaskToStore{addressFile, mask});
+    return Rebuild(addressFile, AddressTableFields(mask), MaskToStore{addressFile, mask, mayDrop});
 }
 
 bool RemoveIndexAndStoreMask(const QString& addressFile, const std::vector<MaskObject>& mask)
@@ -206,13 +256,14 @@ bool RemoveIndexAndStoreMask(const QString& addressFile, const std::vector<MaskO
     return RemoveIndexHeld(addressFile, &mask);
 }
 
-bool RebuildSecondaryTableAndMask(const QString& addressFile, const std::vector<MaskObject>& mask)
+bool RebuildSecondaryTableAndMask(const QString& addressFile, const std::vector<MaskObject>& mask,
+                                  const QStringList& mayDrop)
 {
     const QString path = NebenadressTabelle::PathFor(addressFile);
     // A new table (or none, without dialog fields) has nothing the old mask describes.
     if (DescribeFields(mask, true).empty() || !QFileInfo::exists(path))
         return CreateSecondaryTable(addressFile, mask) && WriteMaskTable(addressFile, mask);
-    return Rebuild(path, SecondaryFields(mask), MaskToStore{addressFile, mask});
+    return Rebuild(path, SecondaryFields(mask), MaskToStore{addressFile, mask, mayDrop});
 }
 
 bool CreateNewFile(const QString& addressFile, const std::vector<MaskObject>& objects)

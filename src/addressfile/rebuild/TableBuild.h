@@ -13,6 +13,7 @@
 #include "dbase/Field.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -66,6 +67,11 @@ bool CreateTablesOfStoredMask(const QString& addressFile);
 // mask is stored as the file's mask table in the same step as the table it describes is replaced
 // (or while the table is still held, for the index), so that whoever opens the file finds either
 // the old mask over the old table or the new over the new. A refusal leaves both as they were.
-bool RebuildAddressTableAndMask(const QString& addressFile, const std::vector<MaskObject>& mask);
-bool RebuildSecondaryTableAndMask(const QString& addressFile, const std::vector<MaskObject>& mask);
+// A column the new mask lacks is dropped only when mayDrop names it (the user removed its
+// object); any other one that still holds a value refuses the rebuild with its name and the path,
+// as after a mask cut short that lost the column's object.
+bool RebuildAddressTableAndMask(const QString& addressFile, const std::vector<MaskObject>& mask,
+                                const QStringList& mayDrop = {});
+bool RebuildSecondaryTableAndMask(const QString& addressFile, const std::vector<MaskObject>& mask,
+                                  const QStringList& mayDrop = {});
 bool RemoveIndexAndStoreMask(const QString& addressFile, const std::vector<MaskObject>& mask);

@@ -2,6 +2,7 @@
 
 #include "addressfile/TableHelpers.h"
 #include "dbase/Table.h"
+#include "foundation/Beyond.h"
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "platform/Paths.h"
@@ -153,22 +154,6 @@ bool Same(const Favorit& a, const Favorit& b)
     return a.label == b.label && a.number == b.number && a.path == b.path;
 }
 
-// The favourites stored now that the list was not filled from, each as often as it is beyond.
-std::vector<Favorit> AddedSince(std::vector<Favorit> stored, std::vector<Favorit> loaded)
-{
-    std::vector<Favorit> added;
-    for (Favorit& favourite : stored) {
-        const auto seen = std::find_if(loaded.begin(), loaded.end(), [&](const Favorit& other) {
-            return Same(favourite, other);
-        });
-        if (seen != loaded.end())
-            loaded.erase(seen);
-        else
-            added.push_back(std::move(favourite));
-    }
-    return added;
-}
-
 } // namespace
 
 bool FavoritenTabelle::Save(const std::vector<Favorit>& list, const std::vector<Favorit>* loaded,
@@ -203,7 +188,8 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& list, const std::vector<
     // is written after the list, not lost with it.
     std::vector<Favorit> favourites = list;
     if (loaded) {
-        std::vector<Favorit> added = AddedSince(table->Read(), *loaded);
+        // The favourites stored now that the list was not filled from.
+        std::vector<Favorit> added = Beyond(table->Read(), *loaded, Same);
         if (kept)
             *kept = int(added.size());
         favourites.insert(favourites.end(), added.begin(), added.end());

@@ -47,7 +47,7 @@ Result Load(const QString& addressFile)
     std::optional<std::vector<MaskObject>> objects = table->Read();
     if (!objects)
         return result;
-    table->ReportIfIncomplete();
+    result.cut = table->ReportIfIncomplete();
     table.reset();
     result.objects = std::move(*objects);
 

@@ -16,6 +16,7 @@ struct Result
     bool ok = false; // false after a message (or when the user cancelled)
     std::vector<MaskObject> objects;
     bool unlocked = false;
+    bool cut = false; // the mask table lost records at its end (the user was told)
 };
 
 Result Load(const QString& addressFile);

@@ -20,6 +20,16 @@ inline constexpr Text TableIncompleteNoneLeft{
     0, u"Die Datei ist unvollständig: Von ihren %2 Datensätzen ist keiner vorhanden.\n"};
 inline constexpr Text TableIncompleteOnlyOne{
     0, u"Die Datei ist unvollständig: Der einzige Datensatz ist nicht vorhanden.\n"};
+// A write into a table that another program replaced since it was opened, before the path.
+inline constexpr Text FileReplacedMeanwhile{
+    0, u"Die Datei wurde inzwischen durch eine andere ersetzt, etwa aus einer Datensicherung. "
+       u"Damit nichts in die ersetzte Datei geschrieben wird, wurde nicht gespeichert. Bitte "
+       u"schließen Sie das Fenster und öffnen Sie die Datei erneut.\n"};
+// After the file's loss found at a new record's save: what became of the record.
+inline constexpr Text NewRecordNotYetSaved{
+    0, u"Der neue Datensatz ist noch nicht gespeichert: Er nähme den Platz des ersten fehlenden "
+       u"ein. Stellen Sie die Datei aus einer Datensicherung wieder her, oder speichern Sie "
+       u"erneut, um ihn trotzdem anzulegen."};
 // A new record would go over what the file still holds of the first record it lost.
 inline constexpr Text TableIncompleteNoAppend{
     0,

@@ -8,6 +8,11 @@ namespace text {
 
 // A save over a format or a mask that another user saved since the designer read it: asked as
 // the address window asks about a record changed meanwhile.
+inline constexpr Text FormatChangedElsewhereDelete{
+    0, u"Das Format wurde inzwischen von einem anderen Benutzer geändert.\n\n"
+       u"Ja: Das Format wird trotzdem gelöscht.\n"
+       u"Nein: Die Fassung des anderen Benutzers wird angezeigt und nicht gelöscht.\n"
+       u"Abbrechen: Es wird nichts gelöscht."};
 inline constexpr Text FormatChangedElsewhere{
     0, u"Das Format wurde inzwischen von einem anderen Benutzer geändert.\n\n"
        u"Ja: Ihre Fassung wird gespeichert und ersetzt die des anderen Benutzers.\n"

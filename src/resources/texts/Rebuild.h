@@ -22,5 +22,12 @@ inline constexpr Text SavedMaskWaitsForTheFile{
 inline constexpr Text RebuildValuesDropped{
     0, u"Der Umbau ist abgeschlossen. %1 Werte passten nicht mehr in ihr geändertes Feld und "
        u"sind leer geblieben."};
+// A rebuild that would drop a column with data whose object the mask no longer has, with the
+// fields and the table's path.
+inline constexpr Text RebuildWouldDropHeldFields{
+    0, u"Die Maske enthält kein Objekt mehr für diese Felder der Datei %2, die noch Daten "
+       u"enthalten: %1. Die Datei wird nicht umgebaut, damit die Daten erhalten bleiben.\n\n"
+       u"Bitte stellen Sie die Maskendatei aus einer Datensicherung wieder her oder legen Sie "
+       u"für die Felder wieder Objekte an."};
 
 } // namespace text

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -212,7 +213,13 @@ void EintragsKatalogDialog::OnRestore()
 bool EintragsKatalogDialog::OnSave()
 {
     // The table as it is now: what another user saved since the list was read is not written
-    // over, but joined with the list.
+    // over, but joined with the list. Its lock, held from this read through the write, keeps
+    // another save from reading it in between. Reading makes a table that does not exist.
+    if (!QFileInfo::exists(EntriesPath()) && !ReadEntries())
+        return false;
+    const std::unique_ptr<dbase::Table> lock = LockTextTable(EntriesPath());
+    if (!lock)
+        return false;
     const std::optional<QStringList> stored = ReadEntries();
     if (!stored)
         return false;

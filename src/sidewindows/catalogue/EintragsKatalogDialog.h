@@ -65,6 +65,8 @@ protected:
 
     virtual std::optional<QStringList> ReadEntries() = 0;
     virtual bool WriteEntries(const QStringList& rows) = 0;
+    // The table the entries are read from and written to.
+    virtual QString EntriesPath() const = 0;
     // The subclass's entries at the top of the first menu.
     virtual void AddOwnCommands(QMenu* menu) = 0;
     // An entry as it may be kept: without the list separators 28, 30 and 31, blanks at both

@@ -3,6 +3,7 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/memo/EintragsListe.h"
 #include "dbase/FileSetReplacement.h"
+#include "foundation/Beyond.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/Separators.h"
@@ -56,6 +57,25 @@ std::optional<QStringList> ReadTextTable(const QString& path, const char* field,
     return rows;
 }
 
+std::unique_ptr<dbase::Table> LockTextTable(const QString& path)
+{
+    for (;;) {
+        // Another save holds it only while it writes a few records.
+        auto opened = dbase::Table::Open(NativePath(path), {.lockWait = std::chrono::seconds(3)});
+        if (!opened) {
+            ShowMessageWithPath(text::FileCannotBeOpened, path);
+            return nullptr;
+        }
+        std::unique_ptr<dbase::Table> table = std::move(*opened);
+        if (!LockTable(*table))
+            return nullptr;
+        if (!table->Replaced())
+            return table;
+        // Another save put its successor in place while this one waited for the lock.
+        table->Unlock();
+    }
+}
+
 QString FitToStoredLength(const QString& entry, int length)
 {
     int stored = 0;
@@ -105,23 +125,6 @@ bool WriteTextTable(const QString& path, const char* field, int length, const QS
     }
     return true;
 }
-
-namespace {
-
-// The entries of `from` that `than` lacks, each as often as it is beyond.
-QStringList Beyond(const QStringList& from, QStringList than)
-{
-    QStringList beyond;
-    for (const QString& entry : from) {
-        if (const qsizetype at = than.indexOf(entry); at >= 0)
-            than.removeAt(at);
-        else
-            beyond.append(entry);
-    }
-    return beyond;
-}
-
-} // namespace
 
 MergedRows MergeRows(const QStringList& loaded, const QStringList& list, const QStringList& stored)
 {

@@ -3,14 +3,23 @@
 // the file only once its successor is complete, so a failed save leaves the old contents whole.
 #pragma once
 
+#include "dbase/Table.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // The entries in record order, character 31 and trailing blanks removed; the file is made,
 // empty, when it does not exist. Nothing after a message.
 std::optional<QStringList> ReadTextTable(const QString& path, const char* field, int length);
+
+// The existing table at the path, open with every record locked: held from the re-read of a save
+// through its write, so that two saves never join the same contents. A save replaces the file
+// by renaming a successor over it, so the lock is taken again on a file that took the place of
+// the one opened meanwhile. Nothing after a message (20367 when the lock cannot be had).
+std::unique_ptr<dbase::Table> LockTextTable(const QString& path);
 
 // The longest start of the entry whose stored form fits the field: each line break is stored
 // as the two characters CR LF, and a pair is never split.

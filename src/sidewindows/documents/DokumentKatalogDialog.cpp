@@ -34,6 +34,13 @@ QString DocumentCataloguePath(const QString& addressFile)
 bool AddToDocumentCatalogue(const QString& addressFile, const QStringList& paths)
 {
     const QString path = DocumentCataloguePath(addressFile);
+    // Made when it does not exist, then read again under the lock held through the write, so
+    // that another user's save in the same instant is not written over.
+    if (!QFileInfo::exists(path) && !ReadTextTable(path, "DOKUMENT", kLength))
+        return false;
+    const std::unique_ptr<dbase::Table> lock = LockTextTable(path);
+    if (!lock)
+        return false;
     auto rows = ReadTextTable(path, "DOKUMENT", kLength);
     if (!rows)
         return false;
@@ -71,6 +78,11 @@ DokumentKatalogDialog::DokumentKatalogDialog(FensterDoc& doc, DokumentFenster& b
 std::optional<QStringList> DokumentKatalogDialog::ReadEntries()
 {
     return ReadTextTable(DocumentCataloguePath(m_doc.Path()), "DOKUMENT", kLength);
+}
+
+QString DokumentKatalogDialog::EntriesPath() const
+{
+    return DocumentCataloguePath(m_doc.Path());
 }
 
 bool DokumentKatalogDialog::WriteEntries(const QStringList& rows)

@@ -26,6 +26,7 @@ public:
 protected:
     std::optional<QStringList> ReadEntries() override;
     bool WriteEntries(const QStringList& rows) override;
+    QString EntriesPath() const override;
     void AddOwnCommands(QMenu* menu) override;
     QString Display(const QString& raw) const override;
 

@@ -38,6 +38,11 @@ std::optional<QStringList> StichwortKatalogDialog::ReadEntries()
     return ReadTextTable(StichwortKatalog::PathFor(m_doc.Path()), "STICHWORT", StichwortLaenge);
 }
 
+QString StichwortKatalogDialog::EntriesPath() const
+{
+    return StichwortKatalog::PathFor(m_doc.Path());
+}
+
 bool StichwortKatalogDialog::WriteEntries(const QStringList& rows)
 {
     return WriteTextTable(StichwortKatalog::PathFor(m_doc.Path()), "STICHWORT", StichwortLaenge,

@@ -20,6 +20,7 @@ public:
 protected:
     std::optional<QStringList> ReadEntries() override;
     bool WriteEntries(const QStringList& rows) override;
+    QString EntriesPath() const override;
     void AddOwnCommands(QMenu* menu) override;
 
 private:

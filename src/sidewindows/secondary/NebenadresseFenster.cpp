@@ -339,7 +339,10 @@ bool NebenadresseFenster::DeleteSelected(bool ask)
             error = data.Delete();
         data.UnlockRecord(recNo);
         if (error) {
-            ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+            if (error.kind == dbase::ErrorKind::Damaged)
+                ReportWriteError(error);
+            else
+                ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
             break;
         }
     }

@@ -72,6 +72,11 @@ std::optional<QStringList> TextbausteinDialog::ReadEntries()
     return rows;
 }
 
+QString TextbausteinDialog::EntriesPath() const
+{
+    return TextModulePath();
+}
+
 bool TextbausteinDialog::WriteEntries(const QStringList& rows)
 {
     QStringList stored;
