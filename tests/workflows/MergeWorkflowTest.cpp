@@ -1816,7 +1816,8 @@ TEST_F(Merge, ASerialEMailsSubjectAndAttachmentsAreNotClosedAwayUnasked)
     MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
     ASSERT_NE(window, nullptr);
     const auto open = [this] { return MehrfachbriefDoc::OpenFor(Adressen()) != nullptr; };
-    const QString discard = text::DiscardChanges.Str();
+    // The question speaks of what is lost, not of a save that cannot be made.
+    const QString discard = text::CloseUnsentSerialMail.Str();
     // A subject typed: Strg+F4, the window's close button and "Fenster > Schließen" ask, and No
     // keeps it.
     window->SetSubject(QStringLiteral("Einladung"));

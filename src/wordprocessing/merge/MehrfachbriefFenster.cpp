@@ -781,7 +781,8 @@ bool MehrfachbriefFenster::MayClose()
     // The subject and the attachments of a serial e-mail are kept nowhere else and cannot be
     // saved: until they went out, they go only when the user says so.
     return !HoldsUnsentMail() ||
-           ShowMessageText(windowTitle() + QStringLiteral("\n\n") + text::DiscardChanges.Str(),
+           ShowMessageText(windowTitle() + QStringLiteral("\n\n") +
+                               text::CloseUnsentSerialMail.Str(),
                            Buttons::YesNo, Icon::Question, Answer::No) == Answer::Yes;
 }
 
