@@ -8,6 +8,7 @@
 #include "addressfile/range/RecordRange.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/table/FensterTabelle.h"
+#include "communication/EMailUebertragungDialog.h"
 #include "communication/fax/FaxnummernDialog.h"
 #include "dbase/Table.h"
 #include "foundation/CommandAction.h"
@@ -1803,6 +1804,34 @@ TEST_F(Merge, ALetterTypedIntoIsNeitherLeftNorClosedUnasked)
     TypeHere(QStringLiteral("Getippt"));
     Messages().ExpectContaining(text::SaveChanges.Str(), Answer::No);
     EXPECT_TRUE(MehrfachbriefDoc::OpenFor(Adressen())->CloseFile(true));
+}
+
+// Sending without a server says where the server is set, then opens that setting.
+TEST_F(Merge, SendingWithoutAServerSaysWhereItIsSet)
+{
+    Settings settings;
+    settings.SetValue(u"SerienEMail", u"EMail", QStringLiteral("buero@example.org"));
+    settings.SetValue(u"SerienEMail", u"Server SMTP", QString());
+    settings.Sync();
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    bool settingOpened = false;
+    WhenShown<EMailUebertragungDialog>([&](EMailUebertragungDialog& dialog) {
+        settingOpened = true;
+        dialog.reject();
+    });
+    Messages().ExpectContaining(text::NoSmtpServer.Str() + QStringLiteral("\n\n") +
+                                text::SmtpServerWhere.Str());
+    window->SendSerial(Folder() + QStringLiteral("/Rundschreiben.htm"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(settingOpened);
+    // The path names the window's own menu and entry, kept on one line.
+    QString entry = command::OutboxSettings.MenuText();
+    entry.remove(u'&');
+    EXPECT_TRUE(text::SmtpServerWhere.Str().remove(u'\u2060').contains(
+        QStringLiteral("Anlagen\u00A0>\u00A0") + entry));
+    ASSERT_TRUE(Trigger(command::Close));
 }
 
 // The subject and the attachments of a serial e-mail are kept nowhere else: whichever way the
