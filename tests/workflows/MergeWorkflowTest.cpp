@@ -1806,6 +1806,23 @@ TEST_F(Merge, ALetterTypedIntoIsNeitherLeftNorClosedUnasked)
     EXPECT_TRUE(MehrfachbriefDoc::OpenFor(Adressen())->CloseFile(true));
 }
 
+// The file dialog for a new attachment says what it is for.
+TEST_F(Merge, TheAttachmentsFileDialogSaysWhatItChooses)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    QString title;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        title = dialog.windowTitle();
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::NewAttachment));
+    // A window's title drops the menu's dots.
+    EXPECT_EQ(title + QStringLiteral("..."), text::ChooseDocuments.Str());
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
 // Sending without a server says where the server is set, then opens that setting.
 TEST_F(Merge, SendingWithoutAServerSaysWhereItIsSet)
 {
