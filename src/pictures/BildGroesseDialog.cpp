@@ -42,6 +42,8 @@ BildGroesseDialog::BildGroesseDialog(const QSize& size, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // One size: a dialog the user could resize gets a resize strip under its buttons.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void BildGroesseDialog::Follow(bool widthChanged)

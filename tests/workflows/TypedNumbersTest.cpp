@@ -297,3 +297,19 @@ TEST(TypedNumbers, TheLinkedPictureSizeFollowsOnlyANumber)
         emit box->editingFinished();
     }
 }
+
+// The picture's small dialogs keep one size: one the user could resize gets a resize strip under
+// its buttons.
+TEST(TypedNumbers, ThePicturesSmallDialogsKeepOneSize)
+{
+    std::unique_ptr<QDialog> dialogs[] = {std::make_unique<PosterDialog>(),
+                                          std::make_unique<BildGroesseDialog>(QSize(400, 300)),
+                                          std::make_unique<ZoomVorschauDialog>()};
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        dialog->show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+        dialog->hide();
+    }
+}
