@@ -115,8 +115,12 @@ AdressDruckDialog::AdressDruckDialog(FensterDoc& doc, std::unique_ptr<DruckKatal
     left->addWidget(m_range);
     if (m_art == VorlageArt::Etikett) {
         m_start = new QSpinBox(this);
-        // What lies beyond the sheet becomes its last position at once, and 0 its first.
-        m_start->setRange(0, TypedStartMaximum(m_layout.PerSheet()));
+        // What lies beyond the sheet becomes its last position at once, and 0 or a negative
+        // number its first. The range takes a minus, which the box would otherwise drop and leave
+        // "-5" as 5, and so also makes the box wide enough for its digits.
+        m_start->setAlignment(Qt::AlignRight);
+        m_start->setRange(-TypedStartMaximum(m_layout.PerSheet()),
+                          TypedStartMaximum(m_layout.PerSheet()));
         connect(m_start, &QSpinBox::valueChanged, this, [this](int typed) {
             const int kept = ClampStart(typed, m_layout.PerSheet(), true);
             if (kept != typed)
@@ -181,7 +185,7 @@ void AdressDruckDialog::OnFormatChanged(int index)
     if (!m_start)
         return;
     const int perSheet = m_layout.PerSheet();
-    m_start->setRange(0, TypedStartMaximum(perSheet));
+    m_start->setRange(-TypedStartMaximum(perSheet), TypedStartMaximum(perSheet));
     const int stored =
         Settings()
             .String(Session::Current().UserName(),

@@ -30,6 +30,8 @@ BildGroesseDialog::BildGroesseDialog(const QSize& size, QWidget* parent)
     m_keep->setChecked(true);
     connect(m_width, &QSpinBox::valueChanged, this, [this] { Follow(true); });
     connect(m_height, &QSpinBox::valueChanged, this, [this] { Follow(false); });
+    for (CheckedSpinBox* box : {m_width, m_height})
+        connect(box, &QAbstractSpinBox::editingFinished, this, [this] { m_typedInto = nullptr; });
     auto* form = new QFormLayout;
     form->addRow(text::ResizeWidth, m_width);
     form->addRow(text::ResizeHeight, m_height);
@@ -40,6 +42,8 @@ BildGroesseDialog::BildGroesseDialog(const QSize& size, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // One size: a dialog the user could resize gets a resize strip under its buttons.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void BildGroesseDialog::Follow(bool widthChanged)
@@ -48,10 +52,18 @@ void BildGroesseDialog::Follow(bool widthChanged)
         return;
     m_following = true;
     // A size typed far beyond the range gives a following one no larger than may be typed.
-    // A text that is no number leaves the other as it is.
-    const auto follow = [](const CheckedSpinBox* from, CheckedSpinBox* to, int part, int whole) {
-        if (!from->IsNumber())
+    // A text that is no number ("1a5", "2,5") gives the other back what it showed before the
+    // typing began.
+    const auto follow = [this](const CheckedSpinBox* from, CheckedSpinBox* to, int part,
+                               int whole) {
+        if (m_typedInto != from) {
+            m_typedInto = from;
+            m_linkedBefore = to->value();
+        }
+        if (!from->IsNumber()) {
+            to->setValue(m_linkedBefore);
             return;
+        }
         const double size = std::round(double(from->value()) * part / whole);
         to->setValue(int(std::clamp(size, 1.0, double(to->maximum()))));
     };

@@ -37,7 +37,9 @@ PosterDialog::PosterDialog(QWidget* parent)
     };
     connect(m_size, &QSpinBox::valueChanged, this, count);
     count();
-    // Room for the most pages from the start, so that the dialog keeps its width as one types.
+    // Room for the most pages from the start, so that the dialog keeps its width as one types:
+    // the text's own width, a pixel more for some counts, is not asked for.
+    m_pages->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_pages->setMinimumWidth(m_pages->fontMetrics().horizontalAdvance(
         text::PosterPages.Str().arg(GroupedNumber(qlonglong(kLargest) * kLargest))));
     auto* form = new QFormLayout;
@@ -49,6 +51,8 @@ PosterDialog::PosterDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // One size: a dialog the user could resize gets a resize strip under its buttons.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 int PosterDialog::PosterSize() const

@@ -37,6 +37,8 @@ ZoomVorschauDialog::ZoomVorschauDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // One size: a dialog the user could resize gets a resize strip under its buttons.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void ZoomVorschauDialog::accept()

@@ -129,19 +129,28 @@ TEST_F(PrintWorkflow, ATypedStartPositionStaysOnTheSheet)
 {
     StartWithFormats(3);
     std::vector<int> shown;
+    QStringList texts;
+    bool wideEnough = false;
     WhenShown<AdressDruckDialog>([&](AdressDruckDialog& dialog) {
         auto* start = dialog.findChild<QSpinBox*>();
         auto* edit = start->findChild<QLineEdit*>();
-        // The sample's label sheet holds 3 x 8 labels.
-        for (const char* typed : {"99", "0", "12"}) {
+        // Four digits show whole, so that a number beyond the sheet shows before it is corrected.
+        wideEnough = edit->contentsRect().width() - 4 >=
+                     edit->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
+        // The sample's label sheet holds 3 x 8 labels. A minus is not dropped to leave 5: the
+        // number below the sheet becomes its first position.
+        for (const char* typed : {"99", "0", "12", "-5", "1234"}) {
             edit->selectAll();
             QTest::keyClicks(edit, QString::fromLatin1(typed));
             shown.push_back(dialog.StartPosition());
+            texts << start->cleanText();
         }
         dialog.reject();
     });
     ASSERT_TRUE(Trigger(command::PrintLabels));
-    EXPECT_EQ(shown, (std::vector<int>{24, 1, 12}));
+    EXPECT_EQ(shown, (std::vector<int>{24, 1, 12, 1, 24}));
+    EXPECT_EQ(texts, (QStringList{"24", "1", "12", "1", "24"}));
+    EXPECT_TRUE(wideEnough);
 }
 
 // On a sheet of more than 999 labels every position can be typed: the box used to stop at three

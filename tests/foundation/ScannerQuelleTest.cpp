@@ -9,6 +9,11 @@
 #include "support/ModalDriver.h"
 #include "support/SaneTestDevices.h"
 
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -131,4 +136,60 @@ TEST(ScannerQuelle, AScanWithoutADeviceOrAPictureSaysSo)
         ASSERT_TRUE(messages.Done());
         EXPECT_EQ(messages.Shown().front().icon, scan.icon);
     }
+}
+
+// The look for devices takes seconds without an event: the pop-up that asked for it is gone and
+// the wait cursor shows before the look starts.
+TEST(ScannerQuelle, ThePopUpClosesAndTheWaitCursorShowsBeforeTheLook)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString script = folder.filePath(QStringLiteral("tolvarin-scan"));
+    const QString started = folder.filePath(QStringLiteral("started"));
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // Notes when the look begins, in milliseconds, and finds nothing.
+        file.write(QStringLiteral("#!/bin/sh\ndate +%s%3N > '%1'\n").arg(started).toUtf8());
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+    scanner::SetHelper(script);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Scannen"));
+    menu.popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    qint64 closed = 0;
+    bool waitCursor = false;
+    QObject::connect(&menu, &QMenu::aboutToHide,
+                     [&] { closed = QDateTime::currentMSecsSinceEpoch(); });
+    QWidget below;
+    below.resize(100, 100);
+    below.show();
+    QApplication::processEvents();
+    below.update();
+    struct Watch : QObject
+    {
+        bool* waitCursor;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && QApplication::overrideCursor())
+                *waitCursor = QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            return false;
+        }
+    } watch;
+    watch.waitCursor = &waitCursor;
+    below.installEventFilter(&watch);
+    MessageScript messages;
+    messages.ExpectContaining(text::ScannerSourceNone.Str());
+    EXPECT_FALSE(scannerquelle::Choose(nullptr));
+    EXPECT_TRUE(messages.Done());
+    QFile file(started);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const qint64 look = file.readAll().trimmed().toLongLong();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_GT(closed, 0);
+    EXPECT_LE(closed, look);
+    EXPECT_TRUE(waitCursor);
+    scanner::SetHelper({});
 }

@@ -83,8 +83,8 @@ TEST(LetterDialogs, ADistanceTypedBeyondTheLargestIsRefusedAtOkNotCut)
     EXPECT_EQ(dialog.fussMillimeter, 100);
 }
 
-// The table's size is corrected as it is typed: 1200 rows become 1000 and 0 becomes 1 at once,
-// a negative count of columns the most; no digit typed is silently refused.
+// The table's size is corrected as it is typed: 1200 rows become 1000 and 0 or a negative count
+// becomes 1 at once, never the most; no digit typed is silently refused.
 TEST(LetterDialogs, ATableSizeOutsideTheRangeIsCorrectedAsItIsTyped)
 {
     TabelleEinfuegenDialog dialog;
@@ -97,8 +97,8 @@ TEST(LetterDialogs, ATableSizeOutsideTheRangeIsCorrectedAsItIsTyped)
         QSpinBox* box;
         const char* typed;
         int shown;
-    } cases[] = {{rows, "1200", 1000}, {rows, "0", 1},      {rows, "999", 999},
-                 {columns, "-3", 50},  {columns, "70", 50}, {columns, "12", 12}};
+    } cases[] = {{rows, "1200", 1000}, {rows, "0", 1},      {rows, "999", 999}, {rows, "-5", 1},
+                 {columns, "-3", 1},   {columns, "70", 50}, {columns, "12", 12}};
     for (const auto& [box, typed, shown] : cases) {
         box->selectAll();
         QTest::keyClicks(box, QString::fromLatin1(typed));

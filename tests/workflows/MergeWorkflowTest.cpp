@@ -8,6 +8,7 @@
 #include "addressfile/range/RecordRange.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/table/FensterTabelle.h"
+#include "communication/EMailUebertragungDialog.h"
 #include "communication/fax/FaxnummernDialog.h"
 #include "dbase/Table.h"
 #include "foundation/CommandAction.h"
@@ -1805,6 +1806,51 @@ TEST_F(Merge, ALetterTypedIntoIsNeitherLeftNorClosedUnasked)
     EXPECT_TRUE(MehrfachbriefDoc::OpenFor(Adressen())->CloseFile(true));
 }
 
+// The file dialog for a new attachment says what it is for.
+TEST_F(Merge, TheAttachmentsFileDialogSaysWhatItChooses)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    QString title;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        title = dialog.windowTitle();
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::NewAttachment));
+    // A window's title drops the menu's dots.
+    EXPECT_EQ(title + QStringLiteral("..."), text::ChooseDocuments.Str());
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
+// Sending without a server says where the server is set, then opens that setting.
+TEST_F(Merge, SendingWithoutAServerSaysWhereItIsSet)
+{
+    Settings settings;
+    settings.SetValue(u"SerienEMail", u"EMail", QStringLiteral("buero@example.org"));
+    settings.SetValue(u"SerienEMail", u"Server SMTP", QString());
+    settings.Sync();
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    ASSERT_NE(window, nullptr);
+    bool settingOpened = false;
+    WhenShown<EMailUebertragungDialog>([&](EMailUebertragungDialog& dialog) {
+        settingOpened = true;
+        dialog.reject();
+    });
+    Messages().ExpectContaining(text::NoSmtpServer.Str() + QStringLiteral("\n\n") +
+                                text::SmtpServerWhere.Str());
+    window->SendSerial(Folder() + QStringLiteral("/Rundschreiben.htm"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(settingOpened);
+    // The path names the window's own menu and entry, kept on one line.
+    QString entry = command::OutboxSettings.MenuText();
+    entry.remove(u'&');
+    EXPECT_TRUE(text::SmtpServerWhere.Str().remove(u'\u2060').contains(
+        QStringLiteral("Anlagen\u00A0>\u00A0") + entry));
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
 // The subject and the attachments of a serial e-mail are kept nowhere else: whichever way the
 // window closes, they go only when the user says so, until they went out to every address.
 TEST_F(Merge, ASerialEMailsSubjectAndAttachmentsAreNotClosedAwayUnasked)
@@ -1816,7 +1862,8 @@ TEST_F(Merge, ASerialEMailsSubjectAndAttachmentsAreNotClosedAwayUnasked)
     MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
     ASSERT_NE(window, nullptr);
     const auto open = [this] { return MehrfachbriefDoc::OpenFor(Adressen()) != nullptr; };
-    const QString discard = text::DiscardChanges.Str();
+    // The question speaks of what is lost, not of a save that cannot be made.
+    const QString discard = text::CloseUnsentSerialMail.Str();
     // A subject typed: Strg+F4, the window's close button and "Fenster > Schließen" ask, and No
     // keeps it.
     window->SetSubject(QStringLiteral("Einladung"));

@@ -272,3 +272,44 @@ TEST(TypedNumbers, ANumberTypedAtOnceReplacesTheFirstBoxsNumber)
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
     EXPECT_EQ(dialog.Box(0)->cleanText(), QStringLiteral("12"));
 }
+
+// With the proportions kept, the other size follows only a number: a digit typed on the way to a
+// text that is no number gives the other back what it showed.
+TEST(TypedNumbers, TheLinkedPictureSizeFollowsOnlyANumber)
+{
+    BildGroesseDialog dialog(QSize(400, 300));
+    const struct
+    {
+        QSpinBox* box;
+        const char* typed;
+        int other;
+    } cases[] = {{dialog.WidthBox(), "1a5", 300},  {dialog.WidthBox(), "2,5", 300},
+                 {dialog.WidthBox(), "200", 150},  {dialog.HeightBox(), "3b", 200},
+                 {dialog.HeightBox(), "600", 800}, {dialog.WidthBox(), "8x", 600}};
+    for (const auto& [box, typed, other] : cases) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+        QApplication::processEvents();
+        QSpinBox* linked = box == dialog.WidthBox() ? dialog.HeightBox() : dialog.WidthBox();
+        EXPECT_EQ(linked->value(), other) << typed;
+        // Leaving the box ends the typing.
+        emit box->editingFinished();
+    }
+}
+
+// The picture's small dialogs keep one size: one the user could resize gets a resize strip under
+// its buttons.
+TEST(TypedNumbers, ThePicturesSmallDialogsKeepOneSize)
+{
+    std::unique_ptr<QDialog> dialogs[] = {std::make_unique<PosterDialog>(),
+                                          std::make_unique<BildGroesseDialog>(QSize(400, 300)),
+                                          std::make_unique<ZoomVorschauDialog>()};
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        dialog->show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+        dialog->hide();
+    }
+}

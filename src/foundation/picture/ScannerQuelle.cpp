@@ -6,6 +6,9 @@
 #include "platform/Scanner.h"
 #include "resources/texts/Pictures.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace scannerquelle {
@@ -14,7 +17,12 @@ namespace {
 
 std::vector<scanner::Device> LookForDevices()
 {
+    // The look takes seconds without an event: the pop-up that asked for it closes and the
+    // wait cursor shows before, or both stay drawn as they were.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
     const LWaitCursor wait;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return scanner::DeviceList();
 }
 

@@ -11,6 +11,11 @@ inline constexpr Text MergeTemplateFile{5500, u"&Datei"};
 inline constexpr Text MergeTemplateCreate{5501, u"&Erfassen "};
 inline constexpr Text MergeLettersTitle{12405, u"Mehrfachbrief: "};
 inline constexpr Text MergeSerialTitle{12533, u"Serien-E-Mail: "};
+// Asked before a serial e-mail that has not gone out closes: its subject and attachments cannot
+// be saved.
+inline constexpr Text CloseUnsentSerialMail{
+    0, u"Betreff und Anlagen dieser Serien-E-Mail werden nirgends gespeichert. Soll das Fenster "
+       u"trotzdem geschlossen werden?"};
 // The attachment list's columns beside "Dateiname" and "Geändert am".
 inline constexpr Text AttachmentType{12216, u"Typ"};
 inline constexpr Text AttachmentCreated{12305, u"Erfasst am"};

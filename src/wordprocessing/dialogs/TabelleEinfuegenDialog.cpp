@@ -12,10 +12,10 @@
 
 namespace {
 
-// A whole number outside the range is corrected as it is typed: 0 becomes 1, too much (and a
-// negative number, which counts as too much) the most. Any other text stays as typed until OK
-// refuses it. A plain spin box would refuse the keystroke instead: 1200 typed would silently stay
-// 120, "2,5" become 25, and an emptied box go back to the number it had.
+// A whole number outside the range is corrected as it is typed: 0 or a negative number becomes 1,
+// too much the most; a typed minus must never turn into a thousand rows. Any other text stays as
+// typed until OK refuses it. A plain spin box would refuse the keystroke instead: 1200 typed would
+// silently stay 120, "2,5" become 25, and an emptied box go back to the number it had.
 CheckedSpinBox* CountBox(int maximum, QWidget* parent)
 {
     auto* box = new CheckedSpinBox(parent);
@@ -34,7 +34,8 @@ CheckedSpinBox* CountBox(int maximum, QWidget* parent)
             const qlonglong number = typed.toLongLong(&fits);
             if (fits && number >= box->ArrowMinimum() && number <= box->ArrowMaximum())
                 return;
-            const int corrected = fits && number == 0 ? box->ArrowMinimum() : box->ArrowMaximum();
+            const int corrected =
+                fits && number < box->ArrowMinimum() ? box->ArrowMinimum() : box->ArrowMaximum();
             edit->setText(QString::number(corrected));
             box->setValue(corrected);
         },

@@ -2,7 +2,7 @@
 
 #include "communication/EMailUebertragungDialog.h"
 #include "foundation/Messages.h"
-#include "foundation/filedialogs/LFileDialog.h"
+#include "foundation/filedialogs/LDocumentFileDialog.h"
 #include "foundation/filedialogs/LTextFileDialog.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/ProgramFolder.h"
@@ -16,6 +16,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Merge.h"
 #include "resources/texts/WordProcessor.h"
+#include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
@@ -352,10 +353,11 @@ void InstallMergeCommands(MehrfachbriefDoc& doc)
     const auto idle = [] { return !BusyState::Instance().IsBusy(); };
     t.Add(c::NewAttachment, {.run =
                                  [&v] {
-                                     LFileDialog dialog(true, PreviewKind::None, {}, {}, {}, {},
-                                                        &v);
-                                     dialog.setFileMode(QFileDialog::ExistingFiles);
-                                     if (dialog.exec() != QDialog::Accepted)
+                                     // Titled for what it chooses, in the documents'
+                                     // folder last used.
+                                     LDocumentFileDialog dialog(true, -1,
+                                                                Session::Current().UserName(), &v);
+                                     if (!dialog.DoModal())
                                          return;
                                      for (const QString& path : dialog.selectedFiles())
                                          v.AddAttachment(path);

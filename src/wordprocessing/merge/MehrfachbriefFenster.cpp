@@ -781,7 +781,8 @@ bool MehrfachbriefFenster::MayClose()
     // The subject and the attachments of a serial e-mail are kept nowhere else and cannot be
     // saved: until they went out, they go only when the user says so.
     return !HoldsUnsentMail() ||
-           ShowMessageText(windowTitle() + QStringLiteral("\n\n") + text::DiscardChanges.Str(),
+           ShowMessageText(windowTitle() + QStringLiteral("\n\n") +
+                               text::CloseUnsentSerialMail.Str(),
                            Buttons::YesNo, Icon::Question, Answer::No) == Answer::Yes;
 }
 
@@ -1105,7 +1106,10 @@ void MehrfachbriefFenster::SendSerial(const QString& kopien)
     SerienEMailEinstellung einstellung = SerienEMailEinstellung::Lesen();
     if (einstellung.server.isEmpty() || einstellung.antwortAdresse.trimmed().isEmpty()) {
         if (einstellung.server.isEmpty())
-            ShowMessageById(text::NoSmtpServer);
+            ShowMessage(
+                {text::NoSmtpServer.id,
+                 text::NoSmtpServer.Str() + QStringLiteral("\n\n") + text::SmtpServerWhere.Str(),
+                 Buttons::Ok, Icon::Warning});
         if (EMailUebertragungDialog(this).exec() != QDialog::Accepted)
             return;
         einstellung = SerienEMailEinstellung::Lesen();
