@@ -2341,10 +2341,27 @@ TEST_F(SideWindows, TiledWindowsNeverKeepTheirBarsAsTitlesAlone)
     }
     ASSERT_TRUE(Trigger(command::TileHorizontally));
     QTest::qWait(20);
+    const auto withContent = [](const std::vector<const QDockWidget*>& bars) {
+        return std::any_of(bars.begin(), bars.end(), [](const QDockWidget* bar) {
+            return bar->widget()->height() >= 2 * bar->widget()->fontMetrics().height();
+        });
+    };
+    const auto settled = [&] {
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            const std::vector<const QDockWidget*> bars =
+                DockedBarsTopDown(*qobject_cast<const FensterRahmen*>(sub->widget()));
+            if (!bars.empty() && !withContent(bars))
+                return false;
+        }
+        return true;
+    };
     int shown = 0;
     for (int height = 900; height >= 400; height -= 20) {
         main.resize(1000, height);
+        // The windows are tiled anew once the resize has settled, later on a loaded machine.
         QTest::qWait(20);
+        for (int wait = 0; wait < 50 && !settled(); ++wait)
+            QTest::qWait(20);
         SCOPED_TRACE(height);
         for (const QMdiSubWindow* sub : area.subWindowList()) {
             const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
@@ -2352,12 +2369,7 @@ TEST_F(SideWindows, TiledWindowsNeverKeepTheirBarsAsTitlesAlone)
             if (bars.empty())
                 continue;
             ++shown;
-            EXPECT_TRUE(std::any_of(bars.begin(), bars.end(),
-                                    [](const QDockWidget* bar) {
-                                        return bar->widget()->height() >=
-                                               2 * bar->widget()->fontMetrics().height();
-                                    }))
-                << frame->height() << " " << bars.size();
+            EXPECT_TRUE(withContent(bars)) << frame->height() << " " << bars.size();
         }
     }
     EXPECT_GT(shown, 0);
