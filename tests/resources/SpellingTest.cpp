@@ -146,6 +146,8 @@ const QStringList& CorrectedWords()
         u"\\bIn angegebenem\\b"_qs,
         // A file's fault named after a colon: "Ihr" would read as the user's own.
         u"(beschädigt|unvollständig): Ihr"_qs,
+        // "Sie" is not dropped from the second verb: "schließen Sie ... und antworten Sie".
+        u"\\bund antworten mit\\b"_qs,
     };
     return wrong;
 }

@@ -18,7 +18,7 @@ inline constexpr Text RebuildCancelled{
 inline constexpr Text SavedMaskWaitsForTheFile{
     0, u"Die Maske bleibt gespeichert und der Masken-Designer geöffnet. Sobald die anderen "
        u"Benutzer die Adressdatei geschlossen haben, schließen Sie den Designer erneut und "
-       u"antworten mit „Ja“: Dann wird die Datei für die Maske umgebaut."};
+       u"antworten Sie mit „Ja“: Dann wird die Datei für die Maske umgebaut."};
 inline constexpr Text RebuildValuesDropped{
     0, u"Der Umbau ist abgeschlossen. %1 Werte passten nicht mehr in ihr geändertes Feld und "
        u"sind leer geblieben."};

@@ -31,7 +31,7 @@ inline constexpr Text ChangeCriterionOnClose{20423, u"Soll das Sortierkriterium 
 inline constexpr Text CriteriaWaitForTheFile{
     0, u"Die Sortierkriterien bleiben im Dialog erhalten und sind noch nicht gespeichert. Sobald "
        u"die anderen Benutzer die Adressdatei geschlossen haben, schließen Sie den Dialog erneut "
-       u"und antworten mit „OK“: Dann wird die Indexdatei umgebaut."};
+       u"und antworten Sie mit „OK“: Dann wird die Indexdatei umgebaut."};
 inline constexpr Text DuplicatesWaitForTheFile{
     0, u"Die Dubletten-Kriterien bleiben im Dialog erhalten und sind noch nicht gespeichert. "
        u"Sobald die anderen Benutzer die Adressdatei geschlossen haben, wählen Sie erneut "
