@@ -148,6 +148,8 @@ const QStringList& CorrectedWords()
         u"(beschädigt|unvollständig): Ihr"_qs,
         // "Sie" is not dropped from the second verb: "schließen Sie ... und antworten Sie".
         u"\\bund antworten mit\\b"_qs,
+        // Who holds the file is said in one number: "kein anderer Benutzer", "einem anderen".
+        u"Sobald die anderen Benutzer"_qs,
     };
     return wrong;
 }
