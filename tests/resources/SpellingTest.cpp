@@ -150,6 +150,8 @@ const QStringList& CorrectedWords()
         u"\\bund antworten mit\\b"_qs,
         // Who holds the file is said in one number: "kein anderer Benutzer", "einem anderen".
         u"Sobald die anderen Benutzer"_qs,
+        // A format's name says enough; its version byte is named only where there is no name.
+        u"\\(Kennbyte"_qs,
     };
     return wrong;
 }

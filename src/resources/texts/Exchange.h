@@ -186,10 +186,10 @@ inline constexpr Text NameTooLong{20512, u"Dateiname zu lang. Soll er gekürzt w
 inline constexpr Text DbaseVersionUnknown{
     0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Ihr Kennbyte %1 bezeichnet "
        u"keine dBASE-Version, die der Import lesen kann.\n"};
-// %1 the version byte, %2 the format that reads it.
+// %1 the format that reads it.
 inline constexpr Text DbaseIsFoxPro{
-    0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Sie ist eine FoxPro-Tabelle "
-       u"(Kennbyte %1). Bitte importieren Sie sie im Format „%2“.\n"};
+    0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Sie ist eine FoxPro-Tabelle. "
+       u"Bitte importieren Sie sie im Format „%1“.\n"};
 // %1 the field and its type as "„BETRAG“ (Typ B)", several joined by commas.
 inline constexpr Text DbaseFieldTypeUnknown{
     0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Das Feld %1 hat einen "
