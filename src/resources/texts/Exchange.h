@@ -252,10 +252,13 @@ inline constexpr Text OneValueAltered{0, u"Ein Wert wurde angepasst: "};
 // The first value adjusted: %F its source field, %R its record's place among those read, %N the
 // record's name in brackets (or nothing), %V the value as the source held it.
 inline constexpr Text FirstValueLeftEmpty{
-    0, u"Der Wert „%V“ im Feld „%F“ des Datensatzes %R der Datei%N passt nicht in sein Feld und "
-       u"wurde leer gelassen."};
+    0, u"Der Wert „%V“ im Feld „%F“ des Datensatzes %R%N passt nicht in sein Feld und wurde "
+       u"leer gelassen."};
+inline constexpr Text FirstDateLeftEmpty{
+    0, u"Der Wert „%V“ im Feld „%F“ des Datensatzes %R%N ist kein gültiges Datum und wurde leer "
+       u"gelassen."};
 inline constexpr Text FirstValueNearest{
-    0, u"Im Feld „%F“ des Datensatzes %R der Datei%N wurden Zeichen ohne Entsprechung im "
+    0, u"Im Feld „%F“ des Datensatzes %R%N wurden Zeichen ohne Entsprechung im "
        u"Windows-Zeichensatz durch die nächstliegenden ersetzt."};
 inline constexpr Text ImportIndexNoRoom{
     0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei. Die importierten "
