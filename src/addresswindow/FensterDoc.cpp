@@ -423,12 +423,11 @@ AdressTabelle::Problem FensterDoc::RebuildIndexes(std::vector<MaskObject> mask,
     const AdressTabelle::Problem problem = m_table->BuildIndexes(mask);
     if (problem != AdressTabelle::Problem::None) {
         Message message = OpenProblemMessage(problem, m_path);
-        // Only another user's hold keeps the file from being held alone.
-        if (problem == AdressTabelle::Problem::CannotIndexLocked) {
-            message.text += QStringLiteral("\n\n") + text::ReadFailedLocked.Str();
-            if (!whatStays.isEmpty())
-                message.text += u' ' + whatStays;
-        }
+        // Only another user's hold keeps the file from being held alone. 20117 says the file is
+        // locked; what stays, where there is something, says when to try again.
+        if (problem == AdressTabelle::Problem::CannotIndexLocked)
+            message.text += QStringLiteral("\n\n") +
+                            (whatStays.isEmpty() ? text::ReadFailedLocked.Str() : whatStays);
         ShowMessage(message);
         // The table could not be opened again after the attempt: the window has nothing to show.
         if (!m_table->Index())

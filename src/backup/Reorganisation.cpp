@@ -125,8 +125,8 @@ dbase::Error KeepSecondaryPart(dbase::Table& addresses, dbase::Table& secondary,
 QString ReorganiseRefusedText(const QString& table)
 {
     return QString(text::CannotOpenExclusively) + QStringLiteral("\n\n") +
-           QDir::toNativeSeparators(table) + QStringLiteral("\n\n") + text::ReadFailedLocked.Str() +
-           u' ' + text::ReorganiseWaitsForTheFile.Str();
+           QDir::toNativeSeparators(table) + QStringLiteral("\n\n") +
+           text::ReorganiseWaitsForTheFile.Str();
 }
 
 ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondary,

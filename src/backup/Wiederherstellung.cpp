@@ -1,6 +1,7 @@
 #include "backup/Wiederherstellung.h"
 
 #include "addressfile/TableHelpers.h"
+#include "addressfile/rebuild/ErsetzbareDatei.h"
 #include "addressfile/rebuild/ExclusiveHold.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "backup/ArchiveReader.h"
@@ -221,11 +222,7 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
     ExclusiveHold held;
     const QString secondaryTable = paths::Resolve(NebenadressTabelle::PathFor(targets.front()));
     if (!held.Take(targets.front()) || !held.Take(secondaryTable))
-        return {Ausgang::Abgelehnt,
-                text::FileOpenByAnotherUser.Str() + u'\n' +
-                    QDir::toNativeSeparators(targets.front()),
-                {},
-                Icon::Warning};
+        return {Ausgang::Abgelehnt, OpenElsewhereText(targets.front()), {}, Icon::Error};
 
     dbase::FileSetReplacement replacement;
     std::uint64_t done = 0;

@@ -44,9 +44,9 @@ QString UnreadableBecause(const QString& path)
     const QString shown =
         QStringLiteral("0x") + QString::number(versionByte, 16).rightJustified(2, u'0').toUpper();
     if (versionByte == 0x30 || versionByte == 0x31 || versionByte == 0x32)
-        return text::DbaseIsFoxPro.Str().arg(shown, text::FormatFoxPro30.Str());
+        return text::DbaseIsFoxPro.Str().arg(text::FormatFoxPro30.Str());
     if (versionByte == 0xF5 || versionByte == 0xFB)
-        return text::DbaseIsFoxPro.Str().arg(shown, text::FormatFoxPro26.Str());
+        return text::DbaseIsFoxPro.Str().arg(text::FormatFoxPro26.Str());
     if (versionByte != dbase::version::Plain && versionByte != dbase::version::DBase3Memo &&
         versionByte != dbase::version::DBase4Memo && versionByte != 0x8E)
         return text::DbaseVersionUnknown.Str().arg(shown);

@@ -278,6 +278,7 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
             int alteredHere = 0;
             const ImportBindung* firstAltered = nullptr;
             bool firstEmptied = false;
+            bool firstNoDate = false;
             for (const ImportBindung& binding : bindings) {
                 const dbase::Field& field = engine.Fields()[std::size_t(binding.field)];
                 bool altered = false;
@@ -286,6 +287,8 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
                 if ((!bytes || altered) && !firstAltered) {
                     firstAltered = &binding;
                     firstEmptied = !bytes;
+                    // A date field takes every valid date: one left empty held none.
+                    firstNoDate = !bytes && field.type == dbase::FieldType::Date;
                 }
                 if (!bytes) {
                     ++alteredHere;
@@ -349,6 +352,7 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
                 result.firstAlteredValue = values.value(source).trimmed();
                 result.firstAlteredName = alteredName;
                 result.firstAlteredEmptied = firstEmptied;
+                result.firstAlteredNoDate = firstNoDate;
             }
             result.altered += alteredHere;
             run.SetCounter(FormatNumber(double(result.imported), 0));
@@ -430,7 +434,9 @@ QString ImportMessage(const ImportErgebnis& result)
     }
     if (result.altered > 0) {
         const QString first =
-            (result.firstAlteredEmptied ? text::FirstValueLeftEmpty : text::FirstValueNearest)
+            (result.firstAlteredNoDate    ? text::FirstDateLeftEmpty
+             : result.firstAlteredEmptied ? text::FirstValueLeftEmpty
+                                          : text::FirstValueNearest)
                 .Str()
                 .replace(QStringLiteral("%F"), result.firstAlteredField)
                 .replace(QStringLiteral("%R"), FormatNumber(double(result.firstAlteredRecord), 0))

@@ -43,6 +43,7 @@ struct ImportErgebnis
     qint64 firstAlteredRecord = 0;
     QString firstAlteredField, firstAlteredValue, firstAlteredName;
     bool firstAlteredEmptied = false;
+    bool firstAlteredNoDate = false; // emptied as it held no valid date
     // Records not stored: a value held control characters its field cannot hold (the source is
     // binary or damaged there).
     int refused = 0;

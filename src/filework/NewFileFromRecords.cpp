@@ -3,6 +3,7 @@
 #include "addressfile/RecordDeletion.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
+#include "addressfile/rebuild/ErsetzbareDatei.h"
 #include "addressfile/rebuild/ExclusiveHold.h"
 #include "addressfile/rebuild/TableReplacement.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
@@ -86,9 +87,7 @@ RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range
     ExclusiveHold held;
     if (!held.Take(paths::Resolve(setup.target)) ||
         !held.Take(paths::Resolve(NebenadressTabelle::PathFor(setup.target)))) {
-        ShowMessageText(text::FileOpenByAnotherUser.Str() + u'\n' +
-                            QDir::toNativeSeparators(setup.target),
-                        Buttons::Ok, Icon::Warning);
+        ShowMessageText(OpenElsewhereText(setup.target), Buttons::Ok, Icon::Error);
         outcome.kind = RunOutcome::Kind::Refused;
         return outcome;
     }

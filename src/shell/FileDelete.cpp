@@ -123,7 +123,7 @@ void OnFileDelete()
     case Check::Locked:
         ShowMessageText(QString(text::CannotOpenExclusively) + QStringLiteral("\n\n") +
                             QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
-                            text::ReadFailedLocked.Str() + u' ' + text::DeleteWaitsForTheFile.Str(),
+                            text::DeleteWaitsForTheFile.Str(),
                         Buttons::Ok, Icon::Error);
         return;
     case Check::CannotOpen:

@@ -177,9 +177,11 @@ TEST_F(BackupRun, AVersionThatAnotherUserHasOpenIsNotReplacedUnderThem)
         const WiederherstellErgebnis restored = Restore(header, Archive());
         EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt);
         EXPECT_TRUE(restored.message.startsWith(text::FileOpenByAnotherUser.Str()));
-        EXPECT_TRUE(restored.message.endsWith(
+        EXPECT_TRUE(restored.message.contains(
             QDir::toNativeSeparators(m_target.filePath(QStringLiteral("Kunden.tvn")))));
-        EXPECT_EQ(restored.icon, Icon::Warning);
+        EXPECT_TRUE(restored.message.endsWith(text::ReplaceWaitsForTheFile.Str()));
+        // As Datei > Löschen refuses the file another user has open.
+        EXPECT_EQ(restored.icon, Icon::Error);
         EXPECT_TRUE(FolderContents(m_target.path()) == before);
     }
     EXPECT_EQ(Restore(header, Archive()).ausgang,

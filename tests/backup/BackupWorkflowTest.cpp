@@ -147,7 +147,6 @@ TEST_F(BackupWorkflow, ReorganisingEndsWithTheReadyTextAndARefusalKeepsThePanes)
     Messages()
         .ExpectContaining(text::CannotOpenExclusively.Str() + u"\n\n"_qs +
                           QDir::toNativeSeparators(Doc().Path()) + u"\n\n"_qs +
-                          text::ReadFailedLocked.Str() + u' ' +
                           text::ReorganiseWaitsForTheFile.Str())
         .WhileShown([&] {
             for (int pane = 0; pane < 5; ++pane)

@@ -178,7 +178,7 @@ TEST_F(DbaseExchange, ADamagedSourceSaysWhatIsMissing)
     };
     withHeader(9, char(0x7F), text::TableHeaderBeyondFile);
     withHeader(32 + 16, 0, text::TableFieldLengthWrong);
-    withHeader(0, char(0x30), text::DbaseIsFoxPro.Str().arg(u"0x30"_qs, u"FoxPro 3.0"_qs));
+    withHeader(0, char(0x30), text::DbaseIsFoxPro.Str().arg(u"FoxPro 3.0"_qs));
     withHeader(0, char(0x04), text::DbaseVersionUnknown.Str().arg(u"0x04"_qs));
     withHeader(32 + 11, 'B', text::DbaseFieldTypeUnknown.Str().arg(u"„NAME“ (Typ B)"_qs));
 

@@ -106,7 +106,7 @@ TEST_F(ImportRun, NumbersStampsDuplicatesAndAlteredValues)
                   u"2 Werte wurden angepasst: Zeichen ohne Entsprechung im Windows-Zeichensatz "
                   u"wurden durch das nächstliegende ersetzt oder Werte, die das Feld nicht "
                   u"aufnehmen kann, leer gelassen. Zuerst: Der Wert „Datum“ im Feld „Datum“ des "
-                  u"Datensatzes 1 der Datei passt nicht in sein Feld und wurde leer gelassen."_qs);
+                  u"Datensatzes 1 ist kein gültiges Datum und wurde leer gelassen."_qs);
     EXPECT_FALSE(ImportFellShort(result));
 }
 
@@ -125,10 +125,10 @@ TEST_F(ImportRun, TheFirstAdjustedValueIsNamedWithItsRecord)
     const Case cases[] = {
         {"Schulz;Bonn;03.08.2001\nCaf\xe9 \xdc"
          "bel;K\xf6ln;20241301\n",
-         u"Ein Wert wurde angepasst: Der Wert „20241301“ im Feld „Datum“ des Datensatzes 2 der "
-         u"Datei („Café Übel“) passt nicht in sein Feld und wurde leer gelassen."_qs},
+         u"Ein Wert wurde angepasst: Der Wert „20241301“ im Feld „Datum“ des Datensatzes 2 "
+         u"(„Café Übel“) ist kein gültiges Datum und wurde leer gelassen."_qs},
         {";Gda\xc5\x84sk;\n",
-         u"Ein Wert wurde angepasst: Im Feld „Ort“ des Datensatzes 1 der Datei wurden Zeichen ohne "
+         u"Ein Wert wurde angepasst: Im Feld „Ort“ des Datensatzes 1 wurden Zeichen ohne "
          u"Entsprechung im Windows-Zeichensatz durch die nächstliegenden ersetzt."_qs},
     };
     for (const Case& c : cases) {

@@ -146,6 +146,12 @@ const QStringList& CorrectedWords()
         u"\\bIn angegebenem\\b"_qs,
         // A file's fault named after a colon: "Ihr" would read as the user's own.
         u"(beschädigt|unvollständig): Ihr"_qs,
+        // "Sie" is not dropped from the second verb: "schließen Sie ... und antworten Sie".
+        u"\\bund antworten mit\\b"_qs,
+        // Who holds the file is said in one number: "kein anderer Benutzer", "einem anderen".
+        u"Sobald die anderen Benutzer"_qs,
+        // A format's name says enough; its version byte is named only where there is no name.
+        u"\\(Kennbyte"_qs,
     };
     return wrong;
 }

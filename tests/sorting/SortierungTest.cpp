@@ -288,8 +288,8 @@ TEST_F(Sorting, AnotherUsersHoldKeepsTheEditorOpenWithItsDefinitionsUntilTheFile
     other.emplace(dbase::Table::Open(NativePath(path)));
     ASSERT_TRUE(*other);
     const auto refused = [&](const Text& whatStays) {
-        return text::CannotOpenExclusively.Str() + u"\n\n"_qs + path + u"\n\n"_qs +
-               text::ReadFailedLocked.Str() + u' ' + whatStays.Str();
+        // The lock is stated once, by 20117; what stays says when to try again.
+        return text::CannotOpenExclusively.Str() + u"\n\n"_qs + path + u"\n\n"_qs + whatStays.Str();
     };
     // The status bar, too, shows what it showed before the attempt.
     std::array<QString, 5> panes;

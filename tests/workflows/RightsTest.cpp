@@ -872,6 +872,8 @@ TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
     ASSERT_TRUE(Messages().Done());
     const QByteArray otherBytes = FileContents(other);
     const QString refusal = text::FileOpenByAnotherUser.Str() + u'\n';
+    // Each refusal says, after the path, what the user can do.
+    const QString waits = u"\n\n"_qs + text::ReplaceWaitsForTheFile.Str();
     {
         auto elsewhere = dbase::Table::Open(QFile::encodeName(other).toStdString(), {});
         ASSERT_TRUE(elsewhere);
@@ -879,7 +881,7 @@ TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
             SCOPED_TRACE("save records over it");
             bool asked = false;
             ChooseRefusedInFileDialog(other, &asked);
-            Messages().ExpectContaining(refusal + QDir::toNativeSeparators(other));
+            Messages().ExpectContaining(refusal + QDir::toNativeSeparators(other) + waits);
             ASSERT_TRUE(Trigger(c::SaveRecordsAs));
             EXPECT_TRUE(Messages().Done());
             EXPECT_FALSE(asked);
@@ -888,7 +890,7 @@ TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
             SCOPED_TRACE("a new file of its name");
             bool asked = false;
             ChooseRefusedInFileDialog(other, &asked);
-            Messages().ExpectContaining(refusal + QDir::toNativeSeparators(other));
+            Messages().ExpectContaining(refusal + QDir::toNativeSeparators(other) + waits);
             MaskeAufbauDateiname page;
             page.ChooseButton()->click();
             EXPECT_TRUE(Messages().Done());
@@ -903,7 +905,7 @@ TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
         auto elsewhere = dbase::Table::Open(QFile::encodeName(path).toStdString(), {});
         ASSERT_TRUE(elsewhere);
         RefusedRestoreFrom(archive);
-        Messages().ExpectContaining(refusal + QDir::toNativeSeparators(path));
+        Messages().ExpectContaining(refusal + QDir::toNativeSeparators(path) + waits);
         ASSERT_TRUE(Trigger(c::RestoreFile));
         EXPECT_TRUE(Messages().Done());
         EXPECT_EQ(FileContents(path), saved);

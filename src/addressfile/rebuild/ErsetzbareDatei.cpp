@@ -23,6 +23,13 @@ void Refuse(const Text& why, const QString& path)
 
 } // namespace
 
+QString OpenElsewhereText(const QString& table)
+{
+    return text::FileOpenByAnotherUser.Str() + u'\n' +
+           QDir::toNativeSeparators(QFileInfo(table).absoluteFilePath()) + QStringLiteral("\n\n") +
+           text::ReplaceWaitsForTheFile.Str();
+}
+
 bool NotOpenElsewhere(const QString& table)
 {
     // Taken alone for a moment only: the work that replaces the file takes it again.
@@ -30,7 +37,7 @@ bool NotOpenElsewhere(const QString& table)
     if (held.Take(paths::Resolve(table)) &&
         held.Take(paths::Resolve(NebenadressTabelle::PathFor(table))))
         return true;
-    Refuse(text::FileOpenByAnotherUser, table);
+    ShowMessageText(OpenElsewhereText(table), Buttons::Ok, Icon::Error);
     return false;
 }
 

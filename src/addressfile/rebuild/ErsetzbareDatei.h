@@ -9,6 +9,10 @@
 // nobody); otherwise the user is told so, with the file's path, and the answer is false.
 bool NotOpenElsewhere(const QString& table);
 
+// The refusal to replace an address file that another user has open, with its path and what to
+// do; shown with the error icon.
+QString OpenElsewhereText(const QString& table);
+
 // True when the address file is missing, or this program has it in no window, the user has the
 // rights to replace it and nobody else has it open; otherwise the user has been told why.
 bool MayReplaceAddressFile(const QString& table);

@@ -117,6 +117,9 @@ inline constexpr Text DuplicatesNotChecked{
        u"gespeichert; bitte speichern Sie ihn erneut."};
 inline constexpr Text FileOpenByAnotherUser{
     0, u"Die Datei wird von einem anderen Benutzer bearbeitet und kann nicht ersetzt werden."};
+// After FileOpenByAnotherUser and the path: what the user can do.
+inline constexpr Text ReplaceWaitsForTheFile{
+    0, u"Sobald kein anderer Benutzer die Datei mehr geöffnet hat, wählen Sie den Befehl erneut."};
 inline constexpr Text ReadFailedLocked{
     0, u"Die Datei ist zurzeit von einem anderen Benutzer gesperrt."};
 inline constexpr Text ReadFailedDamaged{0, u"Der Index der Datei ist beschädigt."};

@@ -79,7 +79,8 @@ inline constexpr Text CannotOpenExclusively{
     20117, u"Die Datei konnte nicht exklusiv geöffnet werden! Die Datei ist gesperrt."};
 // After 20117, the file and the reason, when another user has the file to be deleted open.
 inline constexpr Text DeleteWaitsForTheFile{
-    0, u"Sobald die anderen Benutzer die Adressdatei geschlossen haben, löschen Sie sie erneut."};
+    0, u"Sobald kein anderer Benutzer die Adressdatei mehr geöffnet hat, löschen Sie sie "
+       u"erneut."};
 inline constexpr Text ReallyDeleteFile{20268, u"Wollen Sie wirklich die Datei löschen?"};
 inline constexpr Text DeleteFailed{0, u"Diese Dateien konnten nicht gelöscht werden:"};
 inline constexpr Text OptionsTitle{12316, u"Einstellungen..."};

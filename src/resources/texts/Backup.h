@@ -77,7 +77,7 @@ inline constexpr Text StaleCompanionKept{
 // Reorganising
 // After 20117, the file and the reason, when another user has the file open.
 inline constexpr Text ReorganiseWaitsForTheFile{
-    0, u"Sobald die anderen Benutzer die Adressdatei geschlossen haben, reorganisieren Sie sie "
+    0, u"Sobald kein anderer Benutzer die Adressdatei mehr geöffnet hat, reorganisieren Sie sie "
        u"erneut."};
 inline constexpr Text ReorganiseQuestion{
     20143, u"Bitte beachten Sie, dass vor dem Reorganisieren eine Sicherung der Datei erstellt "

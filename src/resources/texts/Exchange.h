@@ -186,10 +186,10 @@ inline constexpr Text NameTooLong{20512, u"Dateiname zu lang. Soll er gekürzt w
 inline constexpr Text DbaseVersionUnknown{
     0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Ihr Kennbyte %1 bezeichnet "
        u"keine dBASE-Version, die der Import lesen kann.\n"};
-// %1 the version byte, %2 the format that reads it.
+// %1 the format that reads it.
 inline constexpr Text DbaseIsFoxPro{
-    0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Sie ist eine FoxPro-Tabelle "
-       u"(Kennbyte %1). Bitte importieren Sie sie im Format „%2“.\n"};
+    0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Sie ist eine FoxPro-Tabelle. "
+       u"Bitte importieren Sie sie im Format „%1“.\n"};
 // %1 the field and its type as "„BETRAG“ (Typ B)", several joined by commas.
 inline constexpr Text DbaseFieldTypeUnknown{
     0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Das Feld %1 hat einen "
@@ -248,10 +248,13 @@ inline constexpr Text OneValueAltered{0, u"Ein Wert wurde angepasst: "};
 // The first value adjusted: %F its source field, %R its record's place among those read, %N the
 // record's name in brackets (or nothing), %V the value as the source held it.
 inline constexpr Text FirstValueLeftEmpty{
-    0, u"Der Wert „%V“ im Feld „%F“ des Datensatzes %R der Datei%N passt nicht in sein Feld und "
-       u"wurde leer gelassen."};
+    0, u"Der Wert „%V“ im Feld „%F“ des Datensatzes %R%N passt nicht in sein Feld und wurde "
+       u"leer gelassen."};
+inline constexpr Text FirstDateLeftEmpty{
+    0, u"Der Wert „%V“ im Feld „%F“ des Datensatzes %R%N ist kein gültiges Datum und wurde leer "
+       u"gelassen."};
 inline constexpr Text FirstValueNearest{
-    0, u"Im Feld „%F“ des Datensatzes %R der Datei%N wurden Zeichen ohne Entsprechung im "
+    0, u"Im Feld „%F“ des Datensatzes %R%N wurden Zeichen ohne Entsprechung im "
        u"Windows-Zeichensatz durch die nächstliegenden ersetzt."};
 inline constexpr Text ImportIndexNoRoom{
     0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei. Die importierten "

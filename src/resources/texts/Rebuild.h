@@ -16,9 +16,9 @@ inline constexpr Text RebuildCancelled{
     0, u"Der Umbau wurde abgebrochen. Die Datei ist unverändert geblieben."};
 // Follows 20117 when a designer's saved mask could not be built in: what stays and what to do.
 inline constexpr Text SavedMaskWaitsForTheFile{
-    0, u"Die Maske bleibt gespeichert und der Masken-Designer geöffnet. Sobald die anderen "
-       u"Benutzer die Adressdatei geschlossen haben, schließen Sie den Designer erneut und "
-       u"antworten mit „Ja“: Dann wird die Datei für die Maske umgebaut."};
+    0, u"Die Maske bleibt gespeichert und der Masken-Designer geöffnet. Sobald kein anderer "
+       u"Benutzer die Adressdatei mehr geöffnet hat, schließen Sie den Designer erneut und "
+       u"antworten Sie mit „Ja“: Dann wird die Datei für die Maske umgebaut."};
 inline constexpr Text RebuildValuesDropped{
     0, u"Der Umbau ist abgeschlossen. %1 Werte passten nicht mehr in ihr geändertes Feld und "
        u"sind leer geblieben."};

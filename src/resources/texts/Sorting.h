@@ -30,11 +30,11 @@ inline constexpr Text ChangeCriterionOnClose{20423, u"Soll das Sortierkriterium 
 // After 20117 and the reason, when another user keeps the index from being rebuilt.
 inline constexpr Text CriteriaWaitForTheFile{
     0, u"Die Sortierkriterien bleiben im Dialog erhalten und sind noch nicht gespeichert. Sobald "
-       u"die anderen Benutzer die Adressdatei geschlossen haben, schließen Sie den Dialog erneut "
-       u"und antworten mit „OK“: Dann wird die Indexdatei umgebaut."};
+       u"kein anderer Benutzer die Adressdatei mehr geöffnet hat, schließen Sie den Dialog "
+       u"erneut und antworten Sie mit „OK“: Dann wird die Indexdatei umgebaut."};
 inline constexpr Text DuplicatesWaitForTheFile{
     0, u"Die Dubletten-Kriterien bleiben im Dialog erhalten und sind noch nicht gespeichert. "
-       u"Sobald die anderen Benutzer die Adressdatei geschlossen haben, wählen Sie erneut "
+       u"Sobald kein anderer Benutzer die Adressdatei mehr geöffnet hat, wählen Sie erneut "
        u"„Übernehmen“: Dann wird die Indexdatei umgebaut."};
 inline constexpr Text CriteriaCreated{20474, u"Sortierkriterien wurden erfolgreich angelegt."};
 inline constexpr Text CriteriaDeleted{20475, u"Sortierkriterien wurden gelöscht."};
