@@ -61,6 +61,7 @@
 #include "shell/ReminderTimer.h"
 #include "shell/Session.h"
 #include "shell/StartBild.h"
+#include "shell/StatusPanes.h"
 #include "shell/TippDialog.h"
 #include "shell/WindowCommands.h"
 #include "shell/commands/CommandRouter.h"
@@ -414,4 +415,12 @@ void CMainApp::BringUp()
     m_frame->activateWindow();
     for (const QString& file : std::exchange(m_handed, {}))
         OpenFile(file);
+    // The window may stand in front already, or the desktop may keep it back: either way a second
+    // start does not go by without a sign. The status bar says so, and a window that did not
+    // come forward asks for attention.
+    m_frame->Status().SetText(0, text::ProgramAlreadyRunning.Str());
+    QTimer::singleShot(500, m_frame.get(), [frame = m_frame.get()] {
+        if (!frame->isActiveWindow())
+            QApplication::alert(frame);
+    });
 }

@@ -87,6 +87,8 @@ QMdiSubWindow* WindowOf(Document& document)
 // The address window opens again where it stood before the designer took its place.
 void Reopen(const QString& path, const WindowPlace& place)
 {
+    // The window was open before and told of a mask cut short already; the designer told again.
+    const MaskTable::Quiet quiet;
     Openers::Open(DocumentKind::Address, path);
     if (Document* window = Documents::FindByPath(DocumentKind::Address, path)) {
         if (QMdiSubWindow* sub = WindowOf(*window))
@@ -158,7 +160,7 @@ bool MaskeDesignerDoc::OnOpenDocument()
     auto records = table->Read();
     if (!records)
         return false;
-    table->ReportIfIncomplete();
+    table->ReportIfIncomplete(text::MaskIncompleteInDesigner);
     if (!table->Close())
         return false;
     m_stored = std::move(*records);

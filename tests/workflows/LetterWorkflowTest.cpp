@@ -737,4 +737,37 @@ TEST_F(Letters, ADamagedDocumentIsReportedAlikeWhereverItIsOpened)
     }
 }
 
+// A letter has no file of its own: Speichern, by Strg+S, the menu or the tool bar, asks for one as
+// Speichern als... does, and the letter keeps asking each time.
+TEST_F(Letters, SavingALetterAsksForItsFileByKeyAndByCommand)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    Press(Qt::Key_F, Qt::ControlModifier);
+    TextverarbeitungDoc* letter = Letter();
+    ASSERT_TRUE(letter);
+    letter->Frame()->Editor().setFocus();
+    TypeHere(QStringLiteral("Getippt"));
+    for (const QString& name : {QStringLiteral("taste.doc"), QStringLiteral("befehl.doc")}) {
+        const QString saved = QDir(Folder()).filePath(name);
+        WhenShown<QFileDialog>([saved](QFileDialog& dialog) {
+            ChooseFile(dialog, saved);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        CMainFrame::Instance()->Activate(*letter);
+        if (name.startsWith(u't')) {
+            letter->Frame()->Editor().setFocus();
+            Press(Qt::Key_S, Qt::ControlModifier);
+        } else {
+            EXPECT_TRUE(Trigger(command::SaveText));
+        }
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(file.readAll().contains("Getippt"));
+        EXPECT_TRUE(letter->Path().isEmpty());
+    }
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
 } // namespace

@@ -33,6 +33,7 @@
 #include "resources/commands/Designer.h"
 #include "resources/commands/Editing.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Controls.h"
@@ -1619,4 +1620,34 @@ TEST_F(MaskDesigner, EachFormatToolIsEnabledByTheKindOfTheCurrentObject)
     if (designer->IsChanged())
         Messages().Expect(text::MaskChangedSave, Answer::No);
     ASSERT_TRUE(designer->CloseDesigner(true));
+}
+
+// A mask cut short is told of once as the file opens, with advice for the file, and once more as
+// the designer opens over it, with advice for the designer; the window coming back as the
+// designer closes says nothing again.
+TEST_F(MaskDesigner, AMaskCutShortIsToldOfOnceByTheWindowAndOnceByTheDesigner)
+{
+    const QString path = WriteSample(3);
+    const QString maskPath = MaskTable::PathFor(path);
+    qint64 cut = 0;
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(maskPath).toStdString());
+        ASSERT_TRUE(table);
+        cut = QFileInfo(maskPath).size() - 1 - 3 * qint64((*table)->RecordLength());
+    }
+    ASSERT_TRUE(QFile::resize(maskPath, cut));
+    const QString lost = maskPath + QStringLiteral("\n\n");
+    Messages().ExpectContaining(lost + text::MaskIncomplete.Str());
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Messages().Done());
+    Messages().ExpectContaining(lost + text::MaskIncompleteInDesigner.Str());
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    ASSERT_TRUE(Designer());
+    EXPECT_TRUE(Messages().Done());
+    const std::size_t told = Messages().Shown().size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(Designer());
+    ASSERT_FALSE(Documents::OfKind(DocumentKind::Address).empty());
+    EXPECT_EQ(Messages().Shown().size(), told);
 }

@@ -15,6 +15,7 @@
 #include "shell/ProgramSettings.h"
 #include "shell/ReminderTimer.h"
 #include "shell/Session.h"
+#include "shell/StatusPanes.h"
 #include "shell/TippDialog.h"
 #include "shell/users/AnmeldungDialog.h"
 #include "shell/users/UserTable.h"
@@ -393,6 +394,26 @@ TEST_F(StartUp, ASecondStartHandsItsFilesToTheRunningProgram)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return Documents::FindByPath(DocumentKind::Address, second) != nullptr; }, 5000));
     EXPECT_EQ(Documents::OfKind(DocumentKind::Address).size(), 2u);
+}
+
+// A second start on the file that is open already changes nothing the user would see unless told:
+// the running program says in its status bar that it runs there, and keeps its one window.
+TEST_F(StartUp, ASecondStartOnTheOpenFileIsAnsweredInTheRunningWindow)
+{
+    const QString file = WriteSample(3);
+    ASSERT_TRUE(Start({file}));
+    ASSERT_EQ(Documents::OfKind(DocumentKind::Address).size(), 1u);
+    {
+        SingleInstance second;
+        EXPECT_FALSE(second.Claim({file}));
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            return CMainFrame::Instance()->Status().Text(0) == text::ProgramAlreadyRunning.Str();
+        },
+        5000))
+        << CMainFrame::Instance()->Status().Text(0).toStdString();
+    EXPECT_EQ(Documents::OfKind(DocumentKind::Address).size(), 1u);
 }
 
 // Under a limit on its address space a start gets through (here a second start, which ends by

@@ -16,6 +16,9 @@ namespace {
 
 constexpr QChar ListEntrySeparator{char16_t(29)};
 
+// The Quiet objects alive.
+int QuietReports = 0;
+
 } // namespace
 
 QString MaskTable::PathFor(const QString& path)
@@ -91,14 +94,24 @@ std::optional<std::vector<MaskObject>> MaskTable::Read()
     return objects;
 }
 
-bool MaskTable::ReportIfIncomplete()
+bool MaskTable::ReportIfIncomplete(const Text& advice)
 {
     const QString lost = IncompleteTableText(*m_table, m_path);
     if (lost.isEmpty())
         return false;
-    ShowMessageText(lost + QStringLiteral("\n\n") + text::MaskIncomplete.Str(), Buttons::Ok,
-                    Icon::Error);
+    if (QuietReports == 0)
+        ShowMessageText(lost + QStringLiteral("\n\n") + advice.Str(), Buttons::Ok, Icon::Error);
     return true;
+}
+
+MaskTable::Quiet::Quiet()
+{
+    ++QuietReports;
+}
+
+MaskTable::Quiet::~Quiet()
+{
+    --QuietReports;
 }
 
 bool MaskTable::Close()

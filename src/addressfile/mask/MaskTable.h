@@ -10,6 +10,7 @@
 #include "addressfile/MaskObject.h"
 #include "addressfile/mask/MaskLayout.h"
 #include "dbase/Table.h"
+#include "resources/Text.h"
 
 #include <QString>
 
@@ -49,8 +50,20 @@ public:
     std::optional<std::vector<MaskObject>> Read();
 
     // Tells the user, with the path, how many of its records the mask table lost at its end and
-    // what to do (error icon). False, and nothing said, when it holds them all.
-    bool ReportIfIncomplete();
+    // the advice (error icon). False, and nothing said, when it holds them all. While a Quiet
+    // lives nothing is said either, but the result is the same.
+    bool ReportIfIncomplete(const Text& advice);
+
+    // Keeps ReportIfIncomplete silent while it lives: for a window that comes back over a mask
+    // whose loss the user was told of already.
+    class Quiet
+    {
+    public:
+        Quiet();
+        ~Quiet();
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+    };
 
     // Writes pending changes and closes the table; 20119 when that fails.
     bool Close();

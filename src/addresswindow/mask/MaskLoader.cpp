@@ -4,6 +4,7 @@
 #include "addressfile/passwords/DateiPasswortDialog.h"
 #include "foundation/Messages.h"
 #include "foundation/Scrambler.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
@@ -47,7 +48,7 @@ Result Load(const QString& addressFile)
     std::optional<std::vector<MaskObject>> objects = table->Read();
     if (!objects)
         return result;
-    result.cut = table->ReportIfIncomplete();
+    result.cut = table->ReportIfIncomplete(text::MaskIncomplete);
     table.reset();
     result.objects = std::move(*objects);
 

@@ -143,6 +143,11 @@ inline constexpr Text MaskIncomplete{
     0, u"Die Maske zeigt nur die erhaltenen Objekte. Bitte stellen Sie die Maskendatei aus einer "
        u"Datensicherung wieder her oder legen Sie die neue Datei an und importieren Sie die "
        u"Datensätze."};
+// The same, in the mask designer.
+inline constexpr Text MaskIncompleteInDesigner{
+    0, u"Der Designer zeigt nur die erhaltenen Objekte; Speichern schreibt die Maske ohne die "
+       u"verlorenen. Um sie zurückzuholen, schließen Sie den Designer, ohne zu speichern, und "
+       u"stellen Sie die Maskendatei aus einer Datensicherung wieder her."};
 inline constexpr Text NewMaskBuildFailed{
     20237, u"Fehler während des Aufbaus der neuen Datei! Die Änderungen im Maskenaufbau werden "
            u"nicht berücksichtigt."};

@@ -16,6 +16,9 @@ inline constexpr Text DataFolderMissing{
 inline constexpr Text RunningProgramNotAnswering{
     0, u"Das Programm l\u00e4uft bereits, antwortet aber nicht.%1\n\nWarten Sie, bis es wieder "
        u"antwortet, oder beenden Sie es, und starten Sie dann erneut."};
+// What the running program's status bar says when a second start hands over to it.
+inline constexpr Text ProgramAlreadyRunning{0,
+                                            u"Das Programm l\u00e4uft bereits in diesem Fenster."};
 inline constexpr Text FilesNotOpened{0, u"Nicht ge\u00f6ffnet:"};
 inline constexpr Text StartUpEndedFilesNotOpened{
     0, u"Das Programm wird beendet, ohne die Dateien zu \u00f6ffnen, die ihm ein weiterer Start "

@@ -415,8 +415,10 @@ void TextverarbeitungDoc::OnOpenRecent(int index)
 
 void TextverarbeitungDoc::OnSave()
 {
+    // A letter keeps no file of its own: saving it always asks for one, as a template without
+    // a file does.
     if (m_modus == Modus::Brief)
-        return;
+        return OnSaveAs();
     SaveToFile(m_path, m_path.isEmpty());
 }
 
@@ -515,8 +517,7 @@ void TextverarbeitungDoc::InstallFileCommands()
 {
     m_commands.Add(command::NewText, {.run = [this] { OnNew(); }});
     m_commands.Add(command::OpenText, {.run = [this] { OnOpen(); }});
-    m_commands.Add(command::SaveText, {.run = [this] { OnSave(); },
-                                       .enabled = [this] { return m_modus != Modus::Brief; }});
+    m_commands.Add(command::SaveText, {.run = [this] { OnSave(); }});
     m_commands.Add(command::SaveTextAs, {.run = [this] { OnSaveAs(); }});
     m_commands.Add(command::Close, {.run = [this] { CloseFile(true); }});
     m_commands.Add(command::SaveAndAssign,
