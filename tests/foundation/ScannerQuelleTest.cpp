@@ -8,6 +8,7 @@
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/SaneTestDevices.h"
+#include "support/StandInScanHelper.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -144,16 +145,11 @@ TEST(ScannerQuelle, ThePopUpClosesAndTheWaitCursorShowsBeforeTheLook)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString script = folder.filePath(QStringLiteral("tolvarin-scan"));
     const QString started = folder.filePath(QStringLiteral("started"));
-    {
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        // Notes when the look begins, in milliseconds, and finds nothing.
-        file.write(QStringLiteral("#!/bin/sh\ndate +%s%3N > '%1'\n").arg(started).toUtf8());
-        file.close();
-        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-    }
+    // Notes when the look begins, in milliseconds, and finds nothing.
+    const QString script =
+        WriteStandInScanHelper(folder, QStringLiteral("date +%s%3N > '%1'\n").arg(started));
+    ASSERT_FALSE(script.isEmpty());
     scanner::SetHelper(script);
     QMenu menu;
     menu.addAction(QStringLiteral("Scannen"));

@@ -2,6 +2,7 @@
 #include "platform/Scanner.h"
 
 #include "support/SaneTestDevices.h"
+#include "support/StandInScanHelper.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -40,24 +41,17 @@ TEST(Scanner, AHelperThatNeverEndsAfterItsAnswerHoldsNothingUp)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString script = folder.filePath(QStringLiteral("tolvarin-scan"));
     const QString pid = folder.filePath(QStringLiteral("pid"));
-    {
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        // A grey frame of 2 × 2 pixels, or one device, then output closed and no end.
-        file.write(QStringLiteral("#!/bin/sh\n"
-                                  "echo $$ > '%1'\n"
-                                  "if [ \"$1\" = list ]; then printf "
-                                  "'test:9\\tNorvex\\tFrame\\tvirtual device\\n\\n'\n"
-                                  "else printf 'F 0 8 2 2 2\\n\\000\\377\\377\\000'; fi\n"
-                                  "exec >&-\n"
-                                  "while :; do sleep 1; done\n")
-                       .arg(pid)
-                       .toUtf8());
-        file.close();
-        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-    }
+    // A grey frame of 2 × 2 pixels, or one device, then output closed and no end.
+    const QString script = WriteStandInScanHelper(
+        folder, QStringLiteral("echo $$ > '%1'\n"
+                               "if [ \"$1\" = list ]; then printf "
+                               "'test:9\\tNorvex\\tFrame\\tvirtual device\\n\\n'\n"
+                               "else printf 'F 0 8 2 2 2\\n\\000\\377\\377\\000'; fi\n"
+                               "exec >&-\n"
+                               "while :; do sleep 1; done\n")
+                    .arg(pid));
+    ASSERT_FALSE(script.isEmpty());
     scanner::SetHelper(script);
     const auto gone = [&] {
         QFile file(pid);

@@ -144,6 +144,14 @@ protected:
         settings.Sync();
     }
 
+    // A serial e-mail to the server over a new sample of that many records; null where it did not
+    // open.
+    MehrfachbriefFenster* StartSerialEMail(const SmtpServer& server, int records)
+    {
+        SendSerialMailTo(server);
+        return Start({WriteSample(records)}) ? OpenMerge(command::SerialEMail) : nullptr;
+    }
+
     // The file "Anfahrt zum Büro.txt", attached to the serial e-mail.
     void AttachFile(MehrfachbriefFenster& window)
     {
@@ -740,9 +748,7 @@ TEST_F(Merge, TheSerialEMailsProgressCountsTheMailsSent)
 {
     SmtpServer server;
     ASSERT_NE(server.Port(), 0);
-    SendSerialMailTo(server);
-    ASSERT_TRUE(Start({WriteSample(8)}));
-    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    MehrfachbriefFenster* window = StartSerialEMail(server, 8);
     ASSERT_NE(window, nullptr);
     // More than five letters are sent with the progress window.
     const int letters = window->Merge().Count();
@@ -847,9 +853,7 @@ TEST_F(Merge, SerialEMailIsEncryptedWhenOfferedAndNeverSentPastABadCertificate)
     ASSERT_FALSE(made.certificate.isEmpty());
     SmtpServer server({QStringLiteral("--tls"), made.certificate, made.key});
     ASSERT_NE(server.Port(), 0);
-    SendSerialMailTo(server);
-    ASSERT_TRUE(Start({WriteSample(2)}));
-    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    MehrfachbriefFenster* window = StartSerialEMail(server, 2);
     ASSERT_NE(window, nullptr);
 
     // The certificate is its own signer and known to no store: refused, with nothing sent.
@@ -880,9 +884,7 @@ TEST_F(Merge, AServerThatWantsALoginRefusesEveryLetterWithItsOwnReply)
 {
     SmtpServer server({QStringLiteral("--auth")});
     ASSERT_NE(server.Port(), 0);
-    SendSerialMailTo(server);
-    ASSERT_TRUE(Start({WriteSample(16)}));
-    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    MehrfachbriefFenster* window = StartSerialEMail(server, 16);
     ASSERT_NE(window, nullptr);
     const int letters = window->Merge().Count();
     ASSERT_GT(letters, 8);
@@ -1260,9 +1262,7 @@ TEST_F(Merge, SerialEMailShowsTheLettersBlanksAndLinesAsWritten)
 {
     SmtpServer server;
     ASSERT_NE(server.Port(), 0);
-    SendSerialMailTo(server);
-    ASSERT_TRUE(Start({WriteSample(1)}));
-    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    MehrfachbriefFenster* window = StartSerialEMail(server, 1);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->Merge().Count(), 1);
 
@@ -1857,9 +1857,7 @@ TEST_F(Merge, ASerialEMailsSubjectAndAttachmentsAreNotClosedAwayUnasked)
 {
     SmtpServer server;
     ASSERT_NE(server.Port(), 0);
-    SendSerialMailTo(server);
-    ASSERT_TRUE(Start({WriteSample(3)}));
-    MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
+    MehrfachbriefFenster* window = StartSerialEMail(server, 3);
     ASSERT_NE(window, nullptr);
     const auto open = [this] { return MehrfachbriefDoc::OpenFor(Adressen()) != nullptr; };
     // The question speaks of what is lost, not of a save that cannot be made.
