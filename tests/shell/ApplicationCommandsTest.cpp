@@ -546,6 +546,7 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
     bool ownDialog = false;
     QStringList tabs;
     QRect properties, area, ok;
+    bool fixed = false;
     int setupCentre = 0;
     WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
         setupCentre = dialog.frameGeometry().center().y();
@@ -575,6 +576,8 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
             if (!shown)
                 return;
             properties = shown->frameGeometry();
+            fixed = shown->minimumSize() == shown->maximumSize() &&
+                    shown->size() == shown->minimumSize();
             area = shown->screen()->availableGeometry();
             for (const QTabWidget* pages : shown->findChildren<QTabWidget*>())
                 for (int i = 0; i < pages->count(); ++i)
@@ -605,6 +608,9 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
                                    area.bottom() + 1 - properties.height());
     EXPECT_NEAR(properties.top(), centred, 2) << properties.height();
     EXPECT_TRUE(area.contains(ok));
+    // They keep one size, as the program's other dialogs do, with no resize strip of the window
+    // manager under their buttons.
+    EXPECT_TRUE(fixed);
 }
 
 // The output file the printer setup chose is every print job's; a setup left with Abbrechen
