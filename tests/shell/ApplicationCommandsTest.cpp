@@ -761,3 +761,31 @@ TEST(ApplicationPrinterTest, ThePropertiesShowACustomPaperSizeAsSuch)
     // The unit keeps the space before it that the program gives Qt's units.
     EXPECT_TRUE(unit.startsWith(u' ')) << unit.toStdString();
 }
+
+// Opened again after Abbrechen, the properties still write their units with a space before them:
+// Qt writes them anew as it takes back what the cancelled showing changed.
+TEST(ApplicationPrinterTest, ThePropertiesKeepTheSpaceBeforeTheirUnitsWhenOpenedAgain)
+{
+    QStringList units;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        const auto look = [&] {
+            QWidget* shown = ShownOver(dialog);
+            if (!shown)
+                return;
+            for (const char* name : {"pageWidth", "topMargin"})
+                if (auto* box = shown->findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
+                    units << box->text();
+            QMetaObject::invokeMethod(shown, "reject");
+        };
+        QTimer::singleShot(0, look);
+        OpenPropertiesOfTheFile(dialog);
+        QTimer::singleShot(0, look);
+        if (auto* button = dialog.findChild<QPushButton*>(QStringLiteral("properties")))
+            button->click();
+        dialog.reject();
+    });
+    ApplicationPrinter::OnFilePrintSetup(nullptr);
+    ASSERT_EQ(units.size(), 4);
+    for (const QString& shown : units)
+        EXPECT_TRUE(shown.endsWith(u" mm")) << shown.toStdString();
+}
