@@ -66,8 +66,8 @@ QString IncompleteTableText(dbase::Table& table, const QString& path)
                         : present == 1           ? text::TableIncompleteOneLeft
                                                  : text::TableIncomplete;
     return shown.Str()
-               .replace(QStringLiteral("%1"), FormatNumber(double(present), 0))
-               .replace(QStringLiteral("%2"), FormatNumber(double(table.StatedCount()), 0)) +
+               .replace(QStringLiteral("%1"), GroupedNumber(present))
+               .replace(QStringLiteral("%2"), GroupedNumber(table.StatedCount())) +
            path;
 }
 
@@ -87,7 +87,7 @@ void ReportPartOfARecordKept(std::uint32_t recNo, const QString& entry, const QS
         return;
     const Text& shown = entry.isEmpty() ? text::PartOfALostRecordKept : text::PartOfALostEntryKept;
     ShowMessageText(shown.Str()
-                            .replace(QStringLiteral("%1"), FormatNumber(double(recNo), 0))
+                            .replace(QStringLiteral("%1"), GroupedNumber(recNo))
                             .replace(QStringLiteral("%2"), entry) +
                         path,
                     Buttons::Ok, Icon::Warning);

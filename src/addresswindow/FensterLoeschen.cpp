@@ -177,7 +177,7 @@ void FensterDoc::DeleteMarkedRows()
                           .parent = m_frame.data()});
         run = DeleteRecords(*m_table, secondary.get(), marked, Session::Current().UserName(),
                             [&](qint64 done) {
-                                progress.SetCounter(FormatNumber(double(done), 0));
+                                progress.SetCounter(GroupedNumber(done));
                                 return progress.Step(done);
                             });
     }

@@ -297,8 +297,7 @@ void FensterDoc::UpdateRecordInfoPane()
     if (m_table->RecordCount() < 1) {
         m_status[3].clear();
     } else if (m_filterOn && m_mode != Mode::Criteria) {
-        m_status[3] =
-            FormatNumber(m_foundPosition, 0) + u':' + FormatNumber(double(m_found.size()), 0);
+        m_status[3] = GroupedNumber(m_foundPosition) + u':' + GroupedNumber(m_found.size());
     } else if (m_currentNumber == 0) {
         return;
     } else {

@@ -44,7 +44,7 @@ dbase::Error FensterRelation::Run(const Search& search)
         dbase::QueryCallbacks callbacks;
         callbacks.progress = [&](int percent, std::uint64_t count) {
             done = total * percent / 100;
-            run.SetCounter(FormatNumber(double(count), 0));
+            run.SetCounter(GroupedNumber(count));
         };
         // Step lets events through by the clock, so Cancel in the window is seen here.
         callbacks.cancelled = [&] { return !run.Step(done); };

@@ -195,7 +195,7 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
             control->setFocus();
         break;
     case FeldSuchErgebnis::Art::Mehrere: {
-        ShowPane(3, FormatNumber(double(found.recNos.size()), 0));
+        ShowPane(3, GroupedNumber(found.recNos.size()));
         ShowPane(0, text::PickARecord);
         QString typed = (fromField ? edit.Text() : text).left(found.matched);
         // An address number is named by the digits its hits begin with, as the form shows

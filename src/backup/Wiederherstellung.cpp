@@ -8,6 +8,7 @@
 #include "backup/Sicherung.h"
 #include "dbase/FileSetReplacement.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/Numbers.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "resources/texts/AddressFile.h"
@@ -63,10 +64,11 @@ OpenArchive OpenChecked(const QString& archive, dbase::FileSystem& fs)
     if (!reader) {
         if (reader.GetError().kind != dbase::ErrorKind::Damaged)
             return {nullptr, text::FileCannotBeOpened + archive};
-        return {nullptr, Refused(endsIn == 0 || !archiveMagic
-                                     ? text::ArchiveIsNoBackup.Str()
-                                     : text::ArchiveEndsInsideEntry.Str().arg(endsIn),
-                                 archive)};
+        return {nullptr,
+                Refused(endsIn == 0 || !archiveMagic
+                            ? text::ArchiveIsNoBackup.Str()
+                            : text::ArchiveEndsInsideEntry.Str().arg(GroupedNumber(qint64(endsIn))),
+                        archive)};
     }
     if ((*reader)->Entries().empty())
         return {nullptr, Refused(text::ArchiveIsNoBackup, archive)};

@@ -254,11 +254,10 @@ public:
         m_all = new QRadioButton(text::ExportRangeAll, group);
         m_found = new QRadioButton(text::RangeFound, group);
         m_current = new QRadioButton(text::RangeCurrent, group);
-        m_marked =
-            new QRadioButton(m_state.marked > 1 ? text::RangeMarkedMany.Str() +
-                                                      FormatNumber(double(m_state.marked), 0) + u')'
-                                                : text::RangeMarkedOne.Str(),
-                             group);
+        m_marked = new QRadioButton(m_state.marked > 1 ? text::RangeMarkedMany.Str() +
+                                                             GroupedNumber(m_state.marked) + u')'
+                                                       : text::RangeMarkedOne.Str(),
+                                    group);
         for (QRadioButton* button : {m_all, m_found, m_current, m_marked})
             column->addWidget(button);
         layout->addWidget(group);

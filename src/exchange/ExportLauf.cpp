@@ -87,7 +87,7 @@ ExportErgebnis Walk(const Items& items, Fetch fetch, After after,
                 ++result.ignored;
             else
                 ++result.written;
-            run.SetCounter(FormatNumber(double(result.written), 0));
+            run.SetCounter(GroupedNumber(result.written));
             if (!after(*record, result)) {
                 result.failed = true;
                 break;

@@ -214,7 +214,7 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
                      .label = text::ImportedSoFar,
                      .barText = text::StatusWriting,
                      // None so far, also while every record read is a duplicate.
-                     .counter = FormatNumber(0.0, 0),
+                     .counter = GroupedNumber(0),
                      .total = reader.Total(),
                      .windowFrom = 0,
                      .parent = parent});
@@ -355,7 +355,7 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
                 result.firstAlteredNoDate = firstNoDate;
             }
             result.altered += alteredHere;
-            run.SetCounter(FormatNumber(double(result.imported), 0));
+            run.SetCounter(GroupedNumber(result.imported));
             // An append whose index failed (no memory, no room for its pages) is stored, and the
             // batch goes on without the index, which then lacks the batch's records: the
             // duplicate check would miss every record from here on, and those before it once
@@ -423,12 +423,11 @@ QString ImportMessage(const ImportErgebnis& result)
     if (result.wrongCodePage > 0) {
         if (!message.endsWith(u'\n'))
             message += u'\n';
-        message +=
-            (result.wrongCodePage == 1 ? text::OneRecordWrongCodePage.Str()
-                                       : text::RecordsWrongCodePage.Str().arg(
-                                             FormatNumber(double(result.wrongCodePage), 0)))
-                .replace(QStringLiteral("%R"), FormatNumber(double(result.firstWrongRecord), 0))
-                .replace(QStringLiteral("%F"), result.firstWrongField);
+        message += (result.wrongCodePage == 1
+                        ? text::OneRecordWrongCodePage.Str()
+                        : text::RecordsWrongCodePage.Str().arg(GroupedNumber(result.wrongCodePage)))
+                       .replace(QStringLiteral("%R"), GroupedNumber(result.firstWrongRecord))
+                       .replace(QStringLiteral("%F"), result.firstWrongField);
         if (result.readAsWindows)
             message += u' ' + text::TryDosCodePage.Str();
     }
@@ -439,7 +438,7 @@ QString ImportMessage(const ImportErgebnis& result)
                                           : text::FirstValueNearest)
                 .Str()
                 .replace(QStringLiteral("%F"), result.firstAlteredField)
-                .replace(QStringLiteral("%R"), FormatNumber(double(result.firstAlteredRecord), 0))
+                .replace(QStringLiteral("%R"), GroupedNumber(result.firstAlteredRecord))
                 .replace(QStringLiteral("%N"),
                          result.firstAlteredName.isEmpty()
                              ? QString()

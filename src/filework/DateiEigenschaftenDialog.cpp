@@ -33,7 +33,7 @@ QLabel* Value(const QString& text, QWidget* parent)
 
 QLabel* Count(qint64 count, QWidget* parent)
 {
-    QLabel* label = Value(FormatNumber(double(count), 0), parent);
+    QLabel* label = Value(GroupedNumber(count), parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }

@@ -7,6 +7,7 @@
 #include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/Sentences.h"
 #include "foundation/controls/lists/ColumnProportions.h"
 #include "foundation/progress/BusyState.h"
@@ -104,7 +105,7 @@ void DatensatzWiederherstellenDialog::FillList()
     int running = 0;
     for (const GeloeschterDatensatz& record : records) {
         auto* item = new NumberItem(m_list);
-        item->setText(0, QString::number(++running));
+        item->setText(0, GroupedNumber(++running));
         item->setIcon(0, icon);
         item->setData(0, Qt::UserRole, record.recNo);
         item->setData(0, Qt::UserRole + 1, running);

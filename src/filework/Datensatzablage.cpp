@@ -216,7 +216,7 @@ void OnEditPaste(FensterDoc& doc)
     const int count = int(records->size());
     if (!RoomFor(doc, count))
         return;
-    if (count > 1 && ShowMessageText(text::PasteCountStart.Str() + FormatNumber(double(count), 0) +
+    if (count > 1 && ShowMessageText(text::PasteCountStart.Str() + GroupedNumber(count) +
                                          text::PasteCountEnd.Str(),
                                      Buttons::OkCancel, Icon::Question) != Answer::Ok)
         return;

@@ -116,7 +116,7 @@ void ReportStopped(const QString& counted)
 RunStep StepsOf(LongRun& run)
 {
     return [&run](qint64 done) {
-        run.SetCounter(FormatNumber(double(done), 0));
+        run.SetCounter(GroupedNumber(done));
         return run.Step(done);
     };
 }

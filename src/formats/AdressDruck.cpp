@@ -210,7 +210,7 @@ void AdressDruck::PrintPage(QPainter& painter, PrintInfo& info)
     painter.restore();
     ++m_printed;
     if (m_run) {
-        m_run->SetCounter(QString::number(m_printed));
+        m_run->SetCounter(GroupedNumber(m_printed));
         if (!m_run->Step(m_printed)) {
             m_cancelled = true;
             info.stop = true;

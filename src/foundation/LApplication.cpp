@@ -400,6 +400,11 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
         for (QFontDialog* fonts : receiver->findChildren<QFontDialog*>())
             ShowGermanStyleNames(*fonts);
         FitDialog(*static_cast<QWidget*>(receiver));
+        // Qt's printer properties keep the size they open with, as the program's own dialogs
+        // do: one the user could resize gets a resize strip under its buttons from the window
+        // manager. Their layout is Qt's; a tall page scrolls within that size.
+        if (receiver->inherits("QPrintPropertiesDialog"))
+            static_cast<QWidget*>(receiver)->setFixedSize(static_cast<QWidget*>(receiver)->size());
     }
     if (event->type() == QEvent::WindowTitleChange && receiver->isWidgetType()) {
         auto* window = static_cast<QWidget*>(receiver);

@@ -14,7 +14,7 @@ QString FormatNumber(double value, unsigned decimals)
 
 QString WithCount(QString text, qint64 count)
 {
-    return text.replace(QStringLiteral("%d"), FormatNumber(double(count), 0));
+    return text.replace(QStringLiteral("%d"), GroupedNumber(count));
 }
 
 QString GroupedNumber(qint64 number)

@@ -9,12 +9,14 @@
 // any other count of decimals.
 QString FormatNumber(double value, unsigned decimals);
 
-// The text with its "%d" replaced by the count, grouped by thousands: "Es wurden 1.234 ...".
-QString WithCount(QString text, qint64 count);
-
-// A whole number in a text the user reads: grouped by thousands from five digits on ("20.000",
-// "32.129"), as German writes them, while four ("2000", a year) stay whole.
+// A whole number in a text the user reads (a count, a page, a running number): grouped by
+// thousands from five digits on ("20.000", "32.129"), as German writes them, while four ("1234",
+// "2000", a year) stay whole. Every count the program shows is written so.
 QString GroupedNumber(qint64 number);
+
+// The text with its "%d" replaced by the count, written as GroupedNumber writes it: "Es wurden
+// 1234 ...", "Es wurden 12.345 ...".
+QString WithCount(QString text, qint64 count);
 
 // The text with each "%d" in turn replaced by the next number, written as GroupedNumber writes it:
 // "Seite 1 von 32.129".

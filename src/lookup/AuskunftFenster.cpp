@@ -239,7 +239,7 @@ void AuskunftFenster::Search(const QString& typed)
     m_status->setText(!DataUsable(m_current) ? text::LookupNoData.Str()
                       : m_hits.size() == 1
                           ? text::LookupOneHit.Str()
-                          : text::LookupHits.Str().arg(FormatNumber(double(m_hits.size()), 0)));
+                          : text::LookupHits.Str().arg(GroupedNumber(m_hits.size())));
     UpdateButtons();
 }
 
@@ -283,7 +283,7 @@ void AuskunftFenster::CollectSelected()
         if (row >= 0 && row < int(m_hits.size()))
             m_collected.push_back(m_hits[size_t(row)]);
     }
-    m_status->setText(text::LookupCollected.Str().arg(FormatNumber(double(m_collected.size()), 0)));
+    m_status->setText(text::LookupCollected.Str().arg(GroupedNumber(m_collected.size())));
     UpdateButtons();
 }
 

@@ -156,7 +156,7 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
         return false;
     }
     if (ask && entries.size() > 1 &&
-        ShowMessageText(text::PasteCountStart.Str() + FormatNumber(double(entries.size()), 0) +
+        ShowMessageText(text::PasteCountStart.Str() + GroupedNumber(entries.size()) +
                             text::AdoptCountEnd.Str(),
                         Buttons::YesNo, Icon::Question) != Answer::Yes)
         return false;

@@ -6,6 +6,7 @@
 #include "designer/ArchiveString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/progress/BusyState.h"
 #include "maskdesigner/MaskPruefung.h"
 #include "maskdesigner/MaskeBearbeitung.h"
@@ -300,10 +301,11 @@ void MaskeDesignerDoc::UpdateStatus()
             role += QStringLiteral(" (S)");
     }
     SetStatusText(2, role);
-    SetStatusText(3, m_content.objects.empty()
-                         ? QString()
-                         : text::PaneObjects.Str() + QString::number(m_content.objects.size()));
-    SetStatusText(4, selected ? text::PaneSelected.Str() + QString::number(selected) : QString());
+    SetStatusText(3,
+                  m_content.objects.empty()
+                      ? QString()
+                      : text::PaneObjects.Str() + GroupedNumber(qint64(m_content.objects.size())));
+    SetStatusText(4, selected ? text::PaneSelected.Str() + GroupedNumber(selected) : QString());
     if (CMainFrame* frame = CMainFrame::Instance(); frame && frame->ActiveDocument() == this)
         ShowStatusTexts();
 }

@@ -246,7 +246,7 @@ ErsetzenErgebnis ReplaceInRecords(AdressTabelle& adressen, const RecordRange& ra
             ReportIndexUnwritten(unwritten, table);
         result.replaced += counted;
         ++result.records;
-        run.SetCounter(FormatNumber(double(result.replaced), 0));
+        run.SetCounter(GroupedNumber(result.replaced));
         if (++inGroup == kRecordGroup && !endGroup()) {
             result.failed = true;
             break;

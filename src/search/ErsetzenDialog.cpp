@@ -132,7 +132,7 @@ ErsetzenDialog::ErsetzenDialog(FensterDoc& doc, const QString& presetText,
     m_marked->setVisible(doc.InTableMode());
     m_marked->setEnabled(marked > 0);
     if (marked > 1)
-        m_marked->setText(text::RangeMarkedMany.Str() + FormatNumber(marked, 0) + u')');
+        m_marked->setText(text::RangeMarkedMany.Str() + GroupedNumber(marked) + u')');
     m_found->setEnabled(doc.FilterOn());
     if (marked > 0)
         m_marked->setChecked(true);
@@ -225,12 +225,12 @@ void ErsetzenDialog::accept()
     m_search->SaveHistory(true);
     m_replacement->SaveHistory(true);
     if (result.replaced > 0)
-        ShowMessageText(text::ReplacedFound.Str() + FormatNumber(double(result.replaced), 0) +
+        ShowMessageText(text::ReplacedFound.Str() + GroupedNumber(result.replaced) +
                             text::ReplacedTimes.Str(),
                         Buttons::Ok, Icon::Information);
     else
         ShowMessageById(text::ReplaceNotFound, Buttons::Ok, Icon::Information);
     if (result.refused > 0)
-        ShowMessageText(text::ReplaceRefused.Str().arg(FormatNumber(double(result.refused), 0)));
+        ShowMessageText(text::ReplaceRefused.Str().arg(GroupedNumber(result.refused)));
     LDialog::accept();
 }

@@ -7,6 +7,7 @@
 #include "foundation/GermanText.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
@@ -310,7 +311,7 @@ void TabelleDesignerDoc::UpdatePropertyBar()
     int x = 0;
     for (int c = 0; c < m_current; ++c)
         x += m_format.columns[size_t(c)].width;
-    SetStatusText(3, QStringLiteral("%1:%2").arg(m_current + 1).arg(ColumnCount()));
+    SetStatusText(3, WithNumbers(QStringLiteral("%d:%d"), {m_current + 1, ColumnCount()}));
     if (m_bar) {
         m_bar->Fill(text::TableObjectKind, column.title, column.fields);
         m_bar->SetNumber(Z::X, x);

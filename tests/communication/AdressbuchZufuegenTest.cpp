@@ -13,8 +13,8 @@ TEST(AdressbuchZufuegen, SummaryCountsCarryThousandsPoints)
     const Case cases[] = {
         {{.count = 1236912, .added = 1234567},
          u"Aktion erfolgreich beendet. Es wurden 1.234.567 Datensätze eingefügt."_qs},
-        {{.count = 1236912, .added = 1234567}, u"\n2.345 Dubletten oder"_qs},
-        {{.count = 2345, .added = 0}, u"Kein Datensatz zugefügt. 2.345 Dubletten"_qs},
+        {{.count = 1236912, .added = 1234567}, u"\n2345 Dubletten oder"_qs},
+        {{.count = 2345, .added = 0}, u"Kein Datensatz zugefügt. 2345 Dubletten"_qs},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(AdressbuchZufuegen::Summary(c.result).contains(c.expected))

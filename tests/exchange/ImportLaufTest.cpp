@@ -499,6 +499,6 @@ TEST(ExchangeMessages, CountsCarryThousandsPoints)
     for (const QString& message : {ExportMessage(exported), ImportMessage(imported)}) {
         EXPECT_TRUE(message.contains(u" 1.234.567 Datensätze"_qs)) << message.toStdString();
         EXPECT_TRUE(message.contains(u"23.456 "_qs)) << message.toStdString();
-        EXPECT_TRUE(message.contains(u"3.456 "_qs)) << message.toStdString();
+        EXPECT_TRUE(message.contains(u"3456 "_qs)) << message.toStdString();
     }
 }

@@ -729,11 +729,12 @@ TEST_F(RecordRuns, MergeRefusesAnotherLayout)
     EXPECT_FALSE(MergeLayoutsMatch(*source, *other));
 }
 
-// The closing messages of the runs read a million records with thousands points.
+// The closing messages of the runs read a million records with thousands points; four digits
+// stay plain.
 TEST(RunReports, CountsCarryThousandsPoints)
 {
     EXPECT_EQ(InsertedText(1234567, 2345),
-              u" Es wurden 1.234.567 Datensätze eingefügt.\n 2.345 Dubletten wurden ignoriert."_qs);
+              u" Es wurden 1.234.567 Datensätze eingefügt.\n 2345 Dubletten wurden ignoriert."_qs);
     EXPECT_EQ(CountText(1234567, text::RecordsRestored, text::OneRecordRestored),
               u" Es wurden 1.234.567 Datensätze wiederhergestellt."_qs);
     EXPECT_EQ(CountText(1, text::RecordsRestored, text::OneRecordRestored),

@@ -38,6 +38,9 @@ TEST(Numbers, CountsInTextsAreGroupedFromFiveDigits)
     EXPECT_EQ(GroupedNumber(-250000), u"-250.000");
     EXPECT_EQ(WithNumbers(QStringLiteral("Seite %d von %d"), {1, 32129}), u"Seite 1 von 32.129");
     EXPECT_EQ(WithNumbers(QStringLiteral("Seiten %d–%d"), {12345}), u"Seiten 12.345–%d");
+    // Record counts in messages follow the same rule.
+    EXPECT_EQ(WithCount(QStringLiteral("%d Datensätze"), 1234), u"1234 Datensätze");
+    EXPECT_EQ(WithCount(QStringLiteral("%d Datensätze"), 12345), u"12.345 Datensätze");
 }
 
 TEST(Numbers, ParsesGermanText)

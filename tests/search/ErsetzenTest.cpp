@@ -103,7 +103,7 @@ TEST_F(ErsetzenWorkflow, ReplacesInEveryRecordOnceAndStampsWhatItChanged)
     // The count in the closing message is grouped as every count of the program.
     ASSERT_GE(expected, 1000);
 
-    Messages().ExpectContaining(text::ReplacedFound.Str() + FormatNumber(expected, 0) +
+    Messages().ExpectContaining(text::ReplacedFound.Str() + GroupedNumber(expected) +
                                 text::ReplacedTimes.Str());
     WhenShown<ErsetzenDialog>([](ErsetzenDialog& dialog) {
         ReplaceInOneField(dialog, QStringLiteral("a"), QStringLiteral("zz"),

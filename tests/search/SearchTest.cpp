@@ -228,7 +228,8 @@ protected:
     }
 };
 
-TEST_F(SearchWorkflow, TheFoundCountInThePaneHasItsThousandsPoints)
+// The found count in the pane is written as every count of the program: four digits plain.
+TEST_F(SearchWorkflow, TheFoundCountInThePaneIsWrittenAsEveryCount)
 {
     ASSERT_TRUE(Start({WriteSample(1200)}));
     ASSERT_TRUE(Trigger(command::SearchFilter));
@@ -237,7 +238,7 @@ TEST_F(SearchWorkflow, TheFoundCountInThePaneHasItsThousandsPoints)
     ASSERT_TRUE(Doc().FilterOn());
     const std::size_t found = Doc().FoundRecords().size();
     ASSERT_GE(found, 1000u);
-    EXPECT_EQ(Pane(3), QStringLiteral("1:1.%1").arg(found - 1000, 3, 10, QChar(u'0')));
+    EXPECT_EQ(Pane(3), QStringLiteral("1:%1").arg(found));
 }
 
 TEST_F(SearchWorkflow, CriteriaSearchFindsWhatALoopFindsAlsoFromItsFilterFile)
@@ -790,7 +791,8 @@ TEST_F(SearchWorkflow, HitListGrowsWithinTheScreenForItsColumns)
     }
 }
 
-TEST_F(SearchWorkflow, QuickSearchHitCountInThePaneHasItsThousandsPoints)
+// So is the quick search's hit count: four digits plain.
+TEST_F(SearchWorkflow, QuickSearchHitCountInThePaneIsWrittenAsEveryCount)
 {
     ASSERT_TRUE(Start({WriteSample(3000)}));
     QString count;
@@ -807,8 +809,7 @@ TEST_F(SearchWorkflow, QuickSearchHitCountInThePaneHasItsThousandsPoints)
     });
     ASSERT_TRUE(Trigger(command::QuickSearch));
     ASSERT_GE(listed, 1000u);
-    EXPECT_EQ(count,
-              QStringLiteral("%1.%2").arg(listed / 1000).arg(listed % 1000, 3, 10, QChar(u'0')));
+    EXPECT_EQ(count, QString::number(listed));
 }
 
 TEST_F(SearchWorkflow, AnAddressNumberFindsTheNumbersItsDigitsBeginAndTheNearestBeginningWhenNone)

@@ -546,6 +546,7 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
     bool ownDialog = false;
     QStringList tabs;
     QRect properties, area, ok;
+    bool fixed = false;
     int setupCentre = 0;
     WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
         setupCentre = dialog.frameGeometry().center().y();
@@ -575,6 +576,8 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
             if (!shown)
                 return;
             properties = shown->frameGeometry();
+            fixed = shown->minimumSize() == shown->maximumSize() &&
+                    shown->size() == shown->minimumSize();
             area = shown->screen()->availableGeometry();
             for (const QTabWidget* pages : shown->findChildren<QTabWidget*>())
                 for (int i = 0; i < pages->count(); ++i)
@@ -605,6 +608,9 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
                                    area.bottom() + 1 - properties.height());
     EXPECT_NEAR(properties.top(), centred, 2) << properties.height();
     EXPECT_TRUE(area.contains(ok));
+    // They keep one size, as the program's other dialogs do, with no resize strip of the window
+    // manager under their buttons.
+    EXPECT_TRUE(fixed);
 }
 
 // The output file the printer setup chose is every print job's; a setup left with Abbrechen
@@ -754,4 +760,32 @@ TEST(ApplicationPrinterTest, ThePropertiesShowACustomPaperSizeAsSuch)
     EXPECT_NEAR(height, 297, 0.5);
     // The unit keeps the space before it that the program gives Qt's units.
     EXPECT_TRUE(unit.startsWith(u' ')) << unit.toStdString();
+}
+
+// Opened again after Abbrechen, the properties still write their units with a space before them:
+// Qt writes them anew as it takes back what the cancelled showing changed.
+TEST(ApplicationPrinterTest, ThePropertiesKeepTheSpaceBeforeTheirUnitsWhenOpenedAgain)
+{
+    QStringList units;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        const auto look = [&] {
+            QWidget* shown = ShownOver(dialog);
+            if (!shown)
+                return;
+            for (const char* name : {"pageWidth", "topMargin"})
+                if (auto* box = shown->findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
+                    units << box->text();
+            QMetaObject::invokeMethod(shown, "reject");
+        };
+        QTimer::singleShot(0, look);
+        OpenPropertiesOfTheFile(dialog);
+        QTimer::singleShot(0, look);
+        if (auto* button = dialog.findChild<QPushButton*>(QStringLiteral("properties")))
+            button->click();
+        dialog.reject();
+    });
+    ApplicationPrinter::OnFilePrintSetup(nullptr);
+    ASSERT_EQ(units.size(), 4);
+    for (const QString& shown : units)
+        EXPECT_TRUE(shown.endsWith(u" mm")) << shown.toStdString();
 }

@@ -400,11 +400,12 @@ TEST_F(Assistent, TakingOverStopsAtARecordThatCannotBeStored)
         .ExpectContaining(QStringLiteral("Aktion abgebrochen. Es wurde ein Datensatz importiert."));
     EXPECT_TRUE(AdoptLookupEntries(Doc(), {first, unstorable, last}, true));
     EXPECT_TRUE(Messages().Done());
-    // Many entries are counted with thousands points in the question.
-    Messages().ExpectContaining(text::PasteCountStart.Str() + QStringLiteral("1.234") +
+    // Many entries are counted as every count is written, with a thousands point from five
+    // digits on.
+    Messages().ExpectContaining(text::PasteCountStart.Str() + QStringLiteral("12.345") +
                                     text::AdoptCountEnd.Str(),
                                 Answer::No);
-    EXPECT_FALSE(AdoptLookupEntries(Doc(), std::vector<Teilnehmer>(1234, last), true));
+    EXPECT_FALSE(AdoptLookupEntries(Doc(), std::vector<Teilnehmer>(12345, last), true));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().CurrentNumber(), 4);
     EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Hans Meier");

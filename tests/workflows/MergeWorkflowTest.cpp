@@ -330,7 +330,7 @@ TEST_F(Merge, TheAddressListShowsEveryRowWholeAndCountsAsTheProgramDoes)
     if (list.SourceRow(0) == 0)
         list.SortByColumn(0, false);
     EXPECT_EQ(list.GetItemText(0, 0), QStringLiteral("10.000"));
-    EXPECT_EQ(list.GetItemText(1, 0), QStringLiteral("9.999"));
+    EXPECT_EQ(list.GetItemText(1, 0), QStringLiteral("9999"));
     list.SortByColumn(0, false);
     ASSERT_EQ(list.GetItemText(0, 0), QStringLiteral("1"));
     EXPECT_GT(list.columnWidth(0), list.sizeHintForIndex(last).width());

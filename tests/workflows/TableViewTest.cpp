@@ -841,7 +841,7 @@ TEST_F(TableView, ADialogOverTheMarkedRowsReadsNoRecordToCountThem)
         dialog.reject();
     });
     ASSERT_TRUE(Trigger(command::Replace));
-    EXPECT_EQ(marked, text::RangeMarkedMany.Str() + FormatNumber(1200, 0) + u')');
+    EXPECT_EQ(marked, text::RangeMarkedMany.Str() + GroupedNumber(1200) + u')');
 
     auto& model = *qobject_cast<TabellenModell*>(Grid().model());
     const std::uint32_t far = model.RecNo(600);
@@ -1024,7 +1024,7 @@ TEST_F(TableView, TheRecordKeysMoveTheMarkedRowAndThePaneGroupsItsCounts)
 {
     ASSERT_TRUE(Start({WriteSample(1200)}));
     ASSERT_TRUE(Trigger(command::Table));
-    EXPECT_EQ(Pane(3), QStringLiteral(" 1:1.200"));
+    EXPECT_EQ(Pane(3), QStringLiteral(" 1:1200"));
     QWindow* window = TypingWindow();
     QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
     QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
@@ -1033,7 +1033,7 @@ TEST_F(TableView, TheRecordKeysMoveTheMarkedRowAndThePaneGroupsItsCounts)
     QTest::keyClick(window, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(Grid().CurrentRowIndex(), 1199);
     EXPECT_EQ(Grid().MarkedRecNos().size(), 1u);
-    EXPECT_EQ(Pane(3), QStringLiteral(" 1:1.200"));
+    EXPECT_EQ(Pane(3), QStringLiteral(" 1:1200"));
 }
 
 TEST_F(TableView, DeleteInTheTableDeletesEveryMarkedRowAfterOneQuestion)
@@ -1915,8 +1915,8 @@ TEST_F(TableView, CancelledFavouritesSayHowManyWereAdded)
     EXPECT_FALSE(said.contains(QStringLiteral("erfolgreich")));
     EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning) << "a cancelled run is no success";
     // On a loaded machine the cancel may come after the first record already.
-    EXPECT_TRUE(said.contains(stored == 1 ? QStringLiteral("ein Datensatz")
-                                          : FormatNumber(double(stored), 0)))
+    EXPECT_TRUE(
+        said.contains(stored == 1 ? QStringLiteral("ein Datensatz") : GroupedNumber(stored)))
         << said.toStdString();
 }
 

@@ -28,8 +28,8 @@ DatenbereichGruppe::DatenbereichGruppe(const DatenbereichLage& lage, Datenbereic
         if (lage.tableMode) {
             m_current->hide();
             if (m_marked > 1)
-                m_markedButton->setText(text::RangeMarkedMany.Str() +
-                                        FormatNumber(double(m_marked), 0) + u')');
+                m_markedButton->setText(text::RangeMarkedMany.Str() + GroupedNumber(m_marked) +
+                                        u')');
         } else {
             m_markedButton->hide();
         }

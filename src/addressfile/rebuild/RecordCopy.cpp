@@ -163,8 +163,8 @@ RecordCopyResult CopyRecords(dbase::Table& from, dbase::Table& to, const QString
             return result;
         }
         ++result.copied;
-        run.SetCounter(FormatNumber(result.copied, 0) + QStringLiteral(" von ") +
-                       FormatNumber(count, 0));
+        run.SetCounter(GroupedNumber(result.copied) + QStringLiteral(" von ") +
+                       GroupedNumber(count));
     }
     if (dbase::Error error = to.EndBatch()) {
         ReportWriteError(error);

@@ -161,8 +161,7 @@ bool Rebuild(const QString& path, std::vector<dbase::Field> fields,
     if (!replacement.Commit(table))
         return false;
     if (copy.droppedValues > 0)
-        ShowMessageText(
-            text::RebuildValuesDropped.Str().arg(FormatNumber(double(copy.droppedValues), 0)));
+        ShowMessageText(text::RebuildValuesDropped.Str().arg(GroupedNumber(copy.droppedValues)));
     return true;
 }
 

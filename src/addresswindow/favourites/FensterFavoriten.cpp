@@ -133,7 +133,7 @@ void FensterDoc::OnFavoritenHinzufuegen()
                 break;
             }
             ++added;
-            run.SetCounter(FormatNumber(double(added), 0));
+            run.SetCounter(GroupedNumber(added));
         }
     }
     // A table that could not be closed (20119) may not hold what was added: that is no success.

@@ -116,42 +116,43 @@ bool FensterDoc::ShowDuplicates(bool interactive)
                 previous.clear();
                 candidate = 0;
                 first = true;
-                return m_table->Index()->Walk(
-                    *tag, false, [&](std::string_view stored, std::uint32_t recNo) {
-                        if ((++done & 0xFFF) == 0) {
-                            if (interactive)
-                                run.SetCounter(FormatNumber(double(groups), 0));
-                            if (!(going = run.Step(done)))
-                                return false;
-                        }
-                        // The index's keys are in capitals already (UPPER of the same case map);
-                        // blanks at the end decide nothing.
-                        std::string_view key = stored;
-                        while (!key.empty() && key.back() == ' ')
-                            key.remove_suffix(1);
-                        if (first) {
-                            first = false;
-                            previous.assign(key);
-                            candidate = recNo;
-                            return true;
-                        }
-                        if (skipEmpty && key.empty())
-                            return true;
-                        if (key == previous) {
-                            if (candidate) {
-                                found.push_back(candidate);
-                                marked.push_back(false);
-                                candidate = 0;
-                            }
-                            found.push_back(recNo);
-                            marked.push_back(true);
-                            ++groups;
-                        } else {
-                            candidate = recNo;
-                            previous.assign(key);
-                        }
-                        return true;
-                    });
+                return m_table->Index()->Walk(*tag, false,
+                                              [&](std::string_view stored, std::uint32_t recNo) {
+                                                  if ((++done & 0xFFF) == 0) {
+                                                      if (interactive)
+                                                          run.SetCounter(GroupedNumber(groups));
+                                                      if (!(going = run.Step(done)))
+                                                          return false;
+                                                  }
+                                                  // The index's keys are in capitals already (UPPER
+                                                  // of the same case map); blanks at the end decide
+                                                  // nothing.
+                                                  std::string_view key = stored;
+                                                  while (!key.empty() && key.back() == ' ')
+                                                      key.remove_suffix(1);
+                                                  if (first) {
+                                                      first = false;
+                                                      previous.assign(key);
+                                                      candidate = recNo;
+                                                      return true;
+                                                  }
+                                                  if (skipEmpty && key.empty())
+                                                      return true;
+                                                  if (key == previous) {
+                                                      if (candidate) {
+                                                          found.push_back(candidate);
+                                                          marked.push_back(false);
+                                                          candidate = 0;
+                                                      }
+                                                      found.push_back(recNo);
+                                                      marked.push_back(true);
+                                                      ++groups;
+                                                  } else {
+                                                      candidate = recNo;
+                                                      previous.assign(key);
+                                                  }
+                                                  return true;
+                                              });
             };
             walked = walk();
             // A walk that found the tree damaged has had the index built anew (the user is

@@ -382,10 +382,9 @@ FensterTabelle::FensterTabelle(FensterDoc& doc)
     });
     // The row under the thumb while it is dragged.
     connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, [this](int value) {
-        QToolTip::showText(QCursor::pos(),
-                           text::ScrollRow.Str() +
-                               QStringLiteral(" %1 ").arg(FormatNumber(double(value + 1), 0)),
-                           this);
+        QToolTip::showText(
+            QCursor::pos(),
+            text::ScrollRow.Str() + QStringLiteral(" %1 ").arg(GroupedNumber(value + 1)), this);
     });
 }
 
@@ -696,7 +695,7 @@ void FensterTabelle::UpdateCountPane()
         return;
     }
     const int marked = qMax(1, GetSelectedRowCount());
-    m_doc.SetStatusText(3, u' ' + FormatNumber(marked, 0) + u':' + FormatNumber(RowCount(), 0));
+    m_doc.SetStatusText(3, u' ' + GroupedNumber(marked) + u':' + GroupedNumber(RowCount()));
 }
 
 bool FensterTabelle::CommitNotes()

@@ -471,7 +471,7 @@ void FensterTabelle::PrintPage(QPainter& painter, PrintInfo& info)
 
     ++l.printed;
     if (l.run) {
-        l.run->SetCounter(QString::number(l.printed));
+        l.run->SetCounter(GroupedNumber(l.printed));
         if (!l.run->Step(l.printed))
             info.stop = true;
     }

@@ -147,7 +147,7 @@ void OnAddToAddressBook(FensterDoc& doc)
             const int created = book.CreateContact();
             if (created == WindowsAdressbuch::kOk) {
                 ++result.added;
-                run.SetCounter(FormatNumber(double(result.added), 0));
+                run.SetCounter(GroupedNumber(result.added));
             } else if (created != WindowsAdressbuch::kCollision) {
                 WindowsAdressbuch::ReportError(created);
                 failed = true;

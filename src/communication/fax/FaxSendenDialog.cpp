@@ -356,8 +356,9 @@ void FaxSendenDialog::FillRecipientList()
             ShowMessageById(text::RecordDeletedMeanwhile);
             break;
         }
-        const int row = m_list->AddItem({QString::number(i + 1), telefax::RecordFaxNumber(*m_doc),
-                                         telefax::RecordName(*m_doc)});
+        const int row =
+            m_list->AddItem({GroupedNumber(qint64(i + 1)), telefax::RecordFaxNumber(*m_doc),
+                             telefax::RecordName(*m_doc)});
         m_list->SetItemData(row, qint64(i));
     }
     m_doc->RefindCurrentRecord(false);
@@ -370,7 +371,7 @@ void FaxSendenDialog::SetView(int view)
     m_pages->setCurrentIndex(view == 0 ? 0 : (m_listMode ? 2 : 1));
     QString caption = m_bar->item(view)->text();
     if (view == 1 && m_listMode && !m_recipients.empty())
-        caption += QStringLiteral(" (%1)").arg(FormatNumber(double(m_recipients.size()), 0));
+        caption += QStringLiteral(" (%1)").arg(GroupedNumber(m_recipients.size()));
     m_caption->setText(caption);
     if (m_bar->currentRow() != view) {
         const QSignalBlocker block(m_bar);
@@ -673,7 +674,7 @@ void FaxSendenDialog::OnFaxEnded(bool complete, int cause)
             ++m_sent;
             m_sentRows[m_next] = true;
             SetStatus(text::StatusCallEnded);
-            m_progress->SetText(FormatNumber(double(m_sent), 0));
+            m_progress->SetText(GroupedNumber(m_sent));
         } else {
             SetStatus(CauseText(cause));
         }
@@ -702,13 +703,13 @@ void FaxSendenDialog::FinishSending()
     } else if (!m_listMode) {
         ShowMessageById(text::FaxSent, Buttons::Ok, Icon::Information);
     } else if (m_sent == count) {
-        ShowMessageText(text::FaxesSentAll.Str() + FormatNumber(double(m_sent), 0) +
+        ShowMessageText(text::FaxesSentAll.Str() + GroupedNumber(m_sent) +
                             text::FaxesSentTail.Str(),
                         Buttons::Ok, Icon::Information);
     } else {
         ShowMessageText(text::FaxesSentPartly.Str()
-                            .arg(FormatNumber(double(m_sent), 0))
-                            .arg(FormatNumber(double(count - m_sent), 0)),
+                            .arg(GroupedNumber(m_sent))
+                            .arg(GroupedNumber(count - m_sent)),
                         Buttons::Ok, Icon::Warning);
         std::vector<int> kept;
         for (int row = 0; row < count; ++row) {

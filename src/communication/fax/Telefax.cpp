@@ -173,7 +173,7 @@ bool CollectFaxRecipients(FensterDoc& doc, const RecordRange& range, std::vector
                 if (!digits.isEmpty() && !seen.contains(digits)) {
                     seen << digits;
                     recipients.push_back(table.CurrentNumber());
-                    run.SetCounter(FormatNumber(double(recipients.size()), 0));
+                    run.SetCounter(GroupedNumber(recipients.size()));
                 }
                 break;
             }

@@ -11,6 +11,7 @@
 #include "communication/internet/InternetRegeln.h"
 #include "communication/internet/InternetSucheDialog.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/texts/Internet.h"
 #include "shell/CMainFrame.h"
@@ -268,10 +269,10 @@ void InternetDoc::ShowStatusTexts()
     CMainFrame* frame = CMainFrame::Instance();
     if (!frame)
         return;
-    frame->Status().SetText(4, m_current >= 0
-                                   ? text::InternetService.Str() +
-                                         QStringLiteral("%1:%2").arg(m_current + 1).arg(Count())
-                                   : QString());
+    frame->Status().SetText(
+        4, m_current >= 0 ? text::InternetService.Str() +
+                                WithNumbers(QStringLiteral("%d:%d"), {m_current + 1, Count()})
+                          : QString());
 }
 
 void InternetDoc::ShowServiceState()

@@ -12,6 +12,7 @@
 #include "foundation/GermanText.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
@@ -581,9 +582,9 @@ void VorlageDesignerDoc::UpdateStatus()
     const int marked = CountSelected();
     SetStatusText(3, m_objects.empty()
                          ? QString()
-                         : text::PaneObjects.Str() + QString::number(m_objects.size()));
+                         : text::PaneObjects.Str() + GroupedNumber(qint64(m_objects.size())));
     SetStatusText(4, marked && CurrentIndex() >= 0
-                         ? text::PaneSelected.Str() + QString::number(marked)
+                         ? text::PaneSelected.Str() + GroupedNumber(marked)
                          : QString());
     if (CMainFrame* frame = CMainFrame::Instance()) {
         if (frame->ActiveDocument() == this)

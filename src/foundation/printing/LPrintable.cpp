@@ -120,8 +120,8 @@ bool LPrintable::PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog)
     } else if (!good)
         ShowMessageById(text::PrintFailed, Buttons::Ok, Icon::Error);
     else if (cancelled && m_pages > 0 && m_pages < std::numeric_limits<int>::max())
-        ShowMessageText(LString::Format(text::PrintCancelledOf, FormatNumber(double(m_printed), 0),
-                                        FormatNumber(double(m_pages), 0)),
+        ShowMessageText(LString::Format(text::PrintCancelledOf, GroupedNumber(m_printed),
+                                        GroupedNumber(m_pages)),
                         Buttons::Ok, Icon::Warning);
     else if (cancelled)
         ShowMessageText(LString::Format(text::PrintCancelledCount, GroupedNumber(m_printed)),

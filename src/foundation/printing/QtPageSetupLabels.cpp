@@ -67,10 +67,13 @@ void LabelQtPageSetup(QWidget& dialog)
         if (widget->inherits("QPageSetupWidget"))
             setup = widget;
     }
-    if (!setup || setup->property(kLabelled).toBool())
+    if (!setup)
+        return;
+    // Every showing: Qt writes the units anew as it takes back what a cancelled showing changed.
+    SpaceBeforeUnits(*setup);
+    if (setup->property(kLabelled).toBool())
         return;
     setup->setProperty(kLabelled, true);
-    SpaceBeforeUnits(*setup);
     // Qt writes the units again whenever the unit, the paper or its direction changes.
     for (QComboBox* box : setup->findChildren<QComboBox*>())
         QObject::connect(box, &QComboBox::currentIndexChanged, setup,

@@ -86,7 +86,7 @@ void LProgressDialog::SetText(const QString& text)
     // A bare count is grouped as every other count of the program: "439.965", not "439965".
     bool count = false;
     const qlonglong value = text.toLongLong(&count);
-    m_counter->setText(count && !text.startsWith(u'0') ? FormatNumber(double(value), 0) : text);
+    m_counter->setText(count && !text.startsWith(u'0') ? GroupedNumber(value) : text);
 }
 
 void LProgressDialog::reject()

@@ -130,7 +130,7 @@ StichwortLauf ChangeMemo2InRange(AdressTabelle& table, const RecordRange& range,
         }
         if (done == MemoAenderung::Changed) {
             ++result.written;
-            run.SetCounter(FormatNumber(double(result.written), 0));
+            run.SetCounter(GroupedNumber(result.written));
         }
     }
     if (!result.failed && !result.cancelled && run.Cancelled())

@@ -162,6 +162,6 @@ void SuchenDialog::OnReplaceAll()
     if (count == 0)
         ShowMessageById(text::NotFound, Buttons::Ok, Icon::Information);
     else
-        ShowMessageText(text::ReplacedCount.Str().arg(FormatNumber(double(count), 0)), Buttons::Ok,
+        ShowMessageText(text::ReplacedCount.Str().arg(GroupedNumber(count)), Buttons::Ok,
                         Icon::Information);
 }

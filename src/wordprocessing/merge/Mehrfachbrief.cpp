@@ -100,7 +100,7 @@ bool LiesSeiteAnSeite(dbase::Table& tabelle, const dbase::RecordSource& records,
     const auto zeige = [&](qint64 done) {
         if (neben.joinable() && !nebenherFertig.load())
             return;
-        run.SetCounter(FormatNumber(double(anzahl ? anzahl() : gefunden.load()), 0));
+        run.SetCounter(GroupedNumber(anzahl ? anzahl() : gefunden.load()));
         if (!run.Step(done))
             stop = true;
     };
@@ -477,7 +477,7 @@ Mehrfachbrief::Lies(const RecordRange* bereich,
          .label = serial ? text::FoundSoFar.Str() : text::ReadSoFar.Str(),
          .barText = text::StatusReading,
          // None so far, also while the first records of a range have no address.
-         .counter = FormatNumber(0.0, 0),
+         .counter = GroupedNumber(0),
          .total = qint64(whole ? stored : bereich->Count()),
          .windowFrom = 100});
     // Whether the record takes part, with its address in serial e-mail mode.
@@ -543,7 +543,7 @@ Mehrfachbrief::Lies(const RecordRange* bereich,
                 if (mitlesen.gelesen)
                     mitlesen.gelesen(0, recNo, bytes);
                 nimm(std::move(empfaenger));
-                run.SetCounter(FormatNumber(double(genommen), 0));
+                run.SetCounter(GroupedNumber(genommen));
             }
         }
         return fertig();

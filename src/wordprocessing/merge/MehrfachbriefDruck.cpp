@@ -1,5 +1,6 @@
 #include "wordprocessing/merge/MehrfachbriefDruck.h"
 
+#include "foundation/Numbers.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/texts/Lists.h"
 #include "resources/texts/Merge.h"
@@ -25,7 +26,7 @@ bool MehrfachbriefDruck::NaechsterBrief()
 {
     ++m_index;
     if (m_run)
-        m_run->SetCounter(QString::number(m_index));
+        m_run->SetCounter(GroupedNumber(m_index));
     if (m_index >= m_merge.Count() || (m_run && !m_run->Step(m_index)))
         return false;
     if (!m_merge.MacheBrief(m_index, *m_brief, m_fehler))

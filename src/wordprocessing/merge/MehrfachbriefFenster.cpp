@@ -101,7 +101,7 @@ QString FehlerListe(const QStringList& fehler)
     if (fehler.size() <= Shown)
         return fehler.join(u'\n');
     return fehler.mid(0, Shown).join(u'\n') + u'\n' +
-           text::MergeMoreNotSent.Str().arg(FormatNumber(double(fehler.size() - Shown), 0));
+           text::MergeMoreNotSent.Str().arg(GroupedNumber(fehler.size() - Shown));
 }
 
 // The message with the notes that say something, each after one empty line.
@@ -408,7 +408,7 @@ void MehrfachbriefFenster::UpdateTitle()
     const QString title =
         (Serial() ? text::MergeSerialTitle.Str() : text::MergeLettersTitle.Str()) +
         QDir::toNativeSeparators(m_merge.Vorlage()) +
-        QStringLiteral(" (%1)").arg(FormatNumber(m_merge.Count(), 0));
+        QStringLiteral(" (%1)").arg(GroupedNumber(m_merge.Count()));
     setWindowTitle(title);
     emit TitleChanged(title);
 }
@@ -429,8 +429,8 @@ void MehrfachbriefFenster::UpdateStatusTexts()
     status.SetText(2, text::StatusLine.Str() + GroupedNumber(m_editor->CurrentLine()));
     status.SetText(3, text::StatusColumn.Str() + GroupedNumber(m_editor->CurrentColumn() + 1));
     status.SetText(4, text::MergeStatusLetter.Str() +
-                          QStringLiteral("%1:%2").arg(FormatNumber(m_merge.Aktuell() + 1, 0),
-                                                      FormatNumber(m_merge.Count(), 0)));
+                          QStringLiteral("%1:%2").arg(GroupedNumber(m_merge.Aktuell() + 1),
+                                                      GroupedNumber(m_merge.Count())));
 }
 
 Mehrfachbrief::Lesung MehrfachbriefFenster::ReadRange()
@@ -1155,14 +1155,13 @@ void MehrfachbriefFenster::SendSerial(const QString& kopien)
                         Icon::Warning);
     } else if (offen == 0) {
         ShowMessageText(
-            MitHinweisen(
-                text::MergeAllSent.Str().arg(FormatNumber(double(ergebnis.gesendet), 0)).trimmed(),
-                {klartext}),
+            MitHinweisen(text::MergeAllSent.Str().arg(GroupedNumber(ergebnis.gesendet)).trimmed(),
+                         {klartext}),
             Buttons::Ok, Icon::Information);
     } else {
         ShowMessageText(MitHinweisen(text::MergePartlySent.Str()
-                                         .arg(FormatNumber(double(ergebnis.gesendet), 0))
-                                         .arg(FormatNumber(double(offen), 0)),
+                                         .arg(GroupedNumber(ergebnis.gesendet))
+                                         .arg(GroupedNumber(offen)),
                                      {fehlerListe, klartext}),
                         Buttons::Ok, Icon::Warning);
         // Only the letters not sent stay, so that sending again reaches just those.

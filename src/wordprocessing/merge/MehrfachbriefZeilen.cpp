@@ -54,7 +54,7 @@ QString MehrfachbriefZeilen::CellText(int row, int column) const
     if (row < 0 || row >= RowCount() || column < 0)
         return {};
     if (column == 0)
-        return FormatNumber(row + 1, 0);
+        return GroupedNumber(row + 1);
     if (column > static_cast<int>(m_felder.size()))
         return {};
     const bool ganz = column == m_sortSpalte && m_sortTexte.size() == std::size_t(RowCount());

@@ -106,7 +106,7 @@ SerienEMailErgebnis SendeSerienEMail(const Mehrfachbrief& merge, const SerienEMa
                      .title = text::MergeSendingCaption,
                      .label = text::MergeSendingLabel,
                      .barText = text::MergeSendingBar,
-                     .counter = FormatNumber(0.0, 0),
+                     .counter = GroupedNumber(0),
                      .total = merge.Count(),
                      .windowFrom = 5});
         for (int i = 0; i < merge.Count(); ++i) {
@@ -131,7 +131,7 @@ SerienEMailErgebnis SendeSerienEMail(const Mehrfachbrief& merge, const SerienEMa
                 message.AddAttachment(path);
             if (smtp.SendMessage(message)) {
                 ++ergebnis.gesendet;
-                run.SetCounter(FormatNumber(double(ergebnis.gesendet), 0));
+                run.SetCounter(GroupedNumber(ergebnis.gesendet));
                 ergebnis.gesendeteBriefe.push_back(i);
                 if (!auftrag.kopien.isEmpty()) {
                     if (SpeichereKopie(merge, i, brief, KopieName(auftrag.kopien, i + 1),

@@ -296,7 +296,7 @@ void LListCtrl::PrintPage(QPainter& painter, PrintInfo& info)
 
     ++l.printed;
     if (l.run) {
-        l.run->SetCounter(FormatNumber(double(l.printed), 0));
+        l.run->SetCounter(GroupedNumber(l.printed));
         if (!l.run->Step(l.printed))
             info.stop = true;
     }
