@@ -287,7 +287,8 @@ bool KatalogBearbeitung::OnSave()
     do {
         const LWaitCursor wait;
         saved = m_catalogue->Save(loaded, name, entries, m_addressFile);
-    } while (saved.changedElsewhere && SaveOverOthers(loaded));
+    } while ((saved.changedElsewhere && SaveOverOthers(loaded)) ||
+             (saved.deletedElsewhere && StoreAnew(loaded)));
     if (saved.recNo == 0)
         return false;
     m_savedOver = m_art == Entwurfsart::Aenderung ? m_current.name : QString();
@@ -322,6 +323,26 @@ bool KatalogBearbeitung::SaveOverOthers(Format& loaded)
         m_owner.SetStatusPrompt(m_texts.prompt);
         m_mode = Designermodus::Keiner;
         EnterBrowseMode();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool KatalogBearbeitung::StoreAnew(Format& loaded)
+{
+    switch (ShowMessageById(text::FormatDeletedElsewhere, Buttons::YesNoCancel, Icon::Warning,
+                            Answer::Cancel)) {
+    case Answer::Yes:
+        loaded = {};
+        return true;
+    case Answer::No:
+        // The deletion stands: the designer shows what the catalogue holds now.
+        m_art = Entwurfsart::Keine;
+        m_current = {};
+        LoadFirst();
+        if (m_mode == Designermodus::Keiner)
+            OnNew();
         return false;
     default:
         return false;

@@ -119,6 +119,10 @@ private:
     // version goes over it (true; loaded then stands for the version seen now), or the other
     // user's is shown, or he goes on editing (false for both).
     bool SaveOverOthers(Format& loaded);
+    // A changed format that another user deleted since it was loaded: the user says whether his
+    // version is stored anew (true; loaded then stands for no record), or the deletion stands and
+    // his changes are dropped, or he goes on editing (false for both).
+    bool StoreAnew(Format& loaded);
     // Loads the current format's own record again; false after saying why it is gone.
     bool RefindCurrent();
     void LoadFirst();

@@ -115,7 +115,7 @@ TEST_F(FormatkatalogTest, ReadersTakeAll120EntriesAndStopAtABlankOne)
     EXPECT_EQ(catalogue->Load(2)->entries.size(), 1);
 }
 
-TEST_F(FormatkatalogTest, AChangeWhoseRecordVanishedIsAppended)
+TEST_F(FormatkatalogTest, AChangeWhoseRecordAnotherUserDeletedIsOnlyAppendedWhenAskedFor)
 {
     const QString path = PathOf(u"Kunden.lst"_qs);
     auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Create);
@@ -130,7 +130,12 @@ TEST_F(FormatkatalogTest, AChangeWhoseRecordVanishedIsAppended)
         ASSERT_TRUE(other->Delete(1));
         EXPECT_EQ(other->List().size(), 1u);
     }
-    const auto saved = designer->Save(*loadedA, u"A"_qs, {Entry({"70", "1"})}, AddressFile());
+    // The change is not written: the caller asks, and stores it anew as a new format.
+    const auto refused = designer->Save(*loadedA, u"A"_qs, {Entry({"70", "1"})}, AddressFile());
+    EXPECT_TRUE(refused.deletedElsewhere);
+    EXPECT_EQ(refused.recNo, 0u);
+    EXPECT_EQ(designer->List().size(), 1u);
+    const auto saved = designer->Save({}, u"A"_qs, {Entry({"70", "1"})}, AddressFile());
     EXPECT_EQ(saved.recNo, 3u);
     const auto names = designer->List();
     ASSERT_EQ(names.size(), 2u);

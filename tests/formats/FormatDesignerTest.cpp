@@ -815,6 +815,80 @@ TEST_F(FormatDesigner, SavingOverAFormatAnotherUserSavedMeanwhileIsAskedAbout)
     EXPECT_TRUE(stored().isEmpty());
 }
 
+TEST_F(FormatDesigner, SavingAFormatAnotherUserDeletedMeanwhileIsAskedAbout)
+{
+    const QString path = WriteSample(3);
+    const auto kinds = {std::pair{VorlageArt::Liste, &command::DesignLists},
+                        std::pair{VorlageArt::Etikett, &command::DesignLabels}};
+    // Two formats of each kind, the designer opening on the first.
+    for (const auto& [kind, opener] : kinds) {
+        const QString catalogue = Formatkatalog::PathFor(path, KatalogVon(kind));
+        QFile::remove(catalogue);
+        auto writer = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Create);
+        ASSERT_NE(writer, nullptr);
+        Druckobjekt object = NewDruckobjekt(ObjektArt::Text, kind);
+        object.x = object.y = object.width = object.height = 200;
+        for (const char* name : {"Erstes", "Zweites"})
+            ASSERT_NE(
+                writer->Save({}, QString::fromLatin1(name), {DruckobjektEntry(object, 0)}, path)
+                    .recNo,
+                0u);
+        SetLastFormat(KatalogVon(kind), path, QStringLiteral("Erstes"));
+    }
+    ASSERT_TRUE(Start({path}));
+    for (const auto& [kind, opener] : kinds) {
+        SCOPED_TRACE(int(kind));
+        const QString catalogue = Formatkatalog::PathFor(path, KatalogVon(kind));
+        ASSERT_TRUE(Trigger(*opener));
+        VorlageDesignerDoc& designer = *Designer();
+        const QString name = designer.FormatName();
+        ASSERT_EQ(name, QStringLiteral("Erstes"));
+        const auto stored = [&]() -> std::optional<Format> {
+            auto reader = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
+            const std::optional<std::uint32_t> recNo = reader ? reader->Find(name) : std::nullopt;
+            return recNo ? reader->Load(*recNo) : std::nullopt;
+        };
+        // Another user deletes the format while this one moves an object of it.
+        const auto editWhileOtherDeletes = [&] {
+            designer.SelectObject(0);
+            QTest::keyClick(&ViewOf(designer), Qt::Key_Right);
+            ASSERT_EQ(designer.Modus(), Designermodus::Editieren);
+            auto other = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
+            ASSERT_NE(other, nullptr);
+            const std::optional<std::uint32_t> recNo = other->Find(name);
+            ASSERT_TRUE(recNo);
+            ASSERT_TRUE(other->Delete(*recNo));
+        };
+
+        // Abbrechen: nothing is stored, the edit goes on.
+        editWhileOtherDeletes();
+        Messages().Expect(text::FormatDeletedElsewhere, Answer::Cancel);
+        EXPECT_TRUE(Trigger(command::SaveRecord));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_FALSE(stored());
+        EXPECT_EQ(designer.Modus(), Designermodus::Editieren);
+
+        // Ja stores this user's version anew.
+        Messages().Expect(text::FormatDeletedElsewhere, Answer::Yes);
+        EXPECT_TRUE(Trigger(command::SaveRecord));
+        EXPECT_TRUE(Messages().Done());
+        ASSERT_TRUE(stored());
+        EXPECT_EQ(stored()->entries, designer.FormatEntries());
+        EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
+
+        // Nein leaves it deleted and drops the changes.
+        editWhileOtherDeletes();
+        Messages().Expect(text::FormatDeletedElsewhere, Answer::No);
+        EXPECT_TRUE(Trigger(command::SaveRecord));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_FALSE(stored());
+        EXPECT_NE(designer.FormatName(), name);
+        EXPECT_NE(designer.Modus(), Designermodus::Editieren);
+        designer.CloseDesigner(false);
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(FormatDesigner, TheMarkedObjectsTakeTheBarsColourFrameAndTheCurrentFont)
 {
     VorlageDesignerDoc& designer = OpenEmptyCardDesigner();

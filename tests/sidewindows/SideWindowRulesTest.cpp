@@ -38,6 +38,106 @@ TEST(SideWindowRules, MoveRowsPutsTheMovedRowsBeforeTheRowLeftAtTheDropAndNeverL
         EXPECT_EQ(MoveRows(Rows("ABCD"), c.moved, c.dropRow), Rows(c.result)) << c.result;
 }
 
+TEST(SideWindowRules, ACatalogueSavedAfterAnotherUsersSaveTakesHisChangesAndNamesTheClashes)
+{
+    const auto words = [](const char* text) {
+        return QString::fromUtf8(text).split(u' ', Qt::SkipEmptyParts);
+    };
+    // The list as read is "Kunde Presse Messe" (places 0, 1, 2); mine gives the rows with the
+    // places they stem from, -1 for new ones. The result when his version wins, and when mine.
+    struct Case
+    {
+        const char* what;
+        std::vector<ListRow> mine;
+        const char* stored;
+        const char* theirsWin;
+        const char* mineWins;
+        int clashes;
+    } cases[] = {
+        {"he renamed in place, I left it",
+         {{"Kunde", 0}, {"Presse", 1}, {"Messe", 2}},
+         "Kunde PresseA Messe",
+         "Kunde PresseA Messe",
+         "Kunde PresseA Messe",
+         0},
+        {"both renamed",
+         {{"Kunde", 0}, {"PresseB", 1}, {"Messe", 2}},
+         "Kunde PresseA Messe",
+         "Kunde PresseA Messe",
+         "Kunde PresseB Messe",
+         1},
+        {"both renamed alike",
+         {{"Kunde", 0}, {"PresseA", 1}, {"Messe", 2}},
+         "Kunde PresseA Messe",
+         "Kunde PresseA Messe",
+         "Kunde PresseA Messe",
+         0},
+        {"he deleted, I renamed",
+         {{"Kunde", 0}, {"PresseB", 1}, {"Messe", 2}},
+         "Kunde Messe",
+         "Kunde Messe",
+         "Kunde PresseB Messe",
+         1},
+        {"he renamed, I deleted",
+         {{"Kunde", 0}, {"Messe", 2}},
+         "Kunde PresseA Messe",
+         "Kunde Messe PresseA",
+         "Kunde Messe",
+         1},
+        {"both deleted",
+         {{"Kunde", 0}, {"Messe", 2}},
+         "Kunde Messe",
+         "Kunde Messe",
+         "Kunde Messe",
+         0},
+        {"the last entry renamed by both",
+         {{"Kunde", 0}, {"Presse", 1}, {"MesseB", 2}},
+         "Kunde Presse MesseA",
+         "Kunde Presse MesseA",
+         "Kunde Presse MesseB",
+         1},
+        {"he deleted one and added two; mine added one",
+         {{"Kunde", 0}, {"Presse", 1}, {"Messe", 2}, {"Neu", -1}},
+         "Kunde Messe Eins Zwei",
+         "Kunde Messe Neu Eins Zwei",
+         "Kunde Messe Neu Eins Zwei",
+         0},
+        {"a case of letters changed by him",
+         {{"Kunde", 0}, {"Presse", 1}, {"Messe", 2}},
+         "kunde Presse Messe",
+         "kunde Presse Messe",
+         "kunde Presse Messe",
+         0},
+        {"his new name is one I added",
+         {{"Kunde", 0}, {"Presse", 1}, {"Messe", 2}, {"Blatt", -1}},
+         "Kunde blatt Messe",
+         "Kunde Messe Blatt",
+         "Kunde Messe Blatt",
+         0},
+        {"his new order is not taken",
+         {{"Messe", 2}, {"Kunde", 0}, {"Presse", 1}},
+         "Presse Messe Kunde",
+         "Messe Kunde Presse",
+         "Messe Kunde Presse",
+         0},
+    };
+    const QStringList loaded = words("Kunde Presse Messe");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MergedRows theirs = MergeRows(loaded, c.mine, words(c.stored), false);
+        EXPECT_EQ(theirs.rows, words(c.theirsWin));
+        EXPECT_EQ(int(theirs.clashes.size()), c.clashes);
+        EXPECT_EQ(MergeRows(loaded, c.mine, words(c.stored), true).rows, words(c.mineWins));
+    }
+    // What the clash names: the entry as both read it and what each made of it.
+    const MergedRows merged =
+        MergeRows(loaded, {{"Kunde", 0}, {"Messe", 2}}, words("Kunde PresseA Messe"), false);
+    ASSERT_EQ(merged.clashes.size(), 1u);
+    EXPECT_EQ(merged.clashes[0].read, u"Presse"_qs);
+    EXPECT_EQ(merged.clashes[0].theirs, u"PresseA"_qs);
+    EXPECT_FALSE(merged.clashes[0].mine);
+}
+
 TEST(SideWindowRules, KeywordChangesFollowTheStoredListAndKeywordsAreMadeStorable)
 {
     EintragsListe list(

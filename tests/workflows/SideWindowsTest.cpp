@@ -1350,6 +1350,130 @@ TEST_F(SideWindows, TwoUsersSavingTheKeywordCatalogueKeepBothUsersChanges)
     EXPECT_TRUE(last.contains(QStringLiteral("VierWort")));
 }
 
+TEST_F(SideWindows, AnEntryBothUsersChangedIsNamedAndKeptOnceInEveryCatalogue)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto* documents = Doc().Frame().findChild<DokumentFenster*>();
+    ASSERT_NE(documents, nullptr);
+    struct Kind
+    {
+        const char* name;
+        QString table;
+        const char* field;
+        int length;
+        std::function<std::unique_ptr<EintragsKatalogDialog>()> open;
+    };
+    const Kind kinds[] = {
+        {"keywords", StichwortKatalog::PathFor(path), "STICHWORT", StichwortLaenge,
+         [&] { return std::make_unique<StichwortKatalogDialog>(Doc(), Keywords(), nullptr); }},
+        {"documents", DocumentCataloguePath(path), "DOKUMENT", 254,
+         [&] { return std::make_unique<DokumentKatalogDialog>(Doc(), *documents, nullptr); }},
+        {"text modules", TextModulePath(), "TEXT", TextbausteinLaenge,
+         [] {
+             return std::make_unique<TextbausteinDialog>(TextbausteinDialog::Mode::Maintain,
+                                                         nullptr);
+         }},
+    };
+    // What the first user does to "Presse" (renames it or deletes it), the line the second is
+    // shown, his answer, and what the file then holds instead of "Presse".
+    struct Case
+    {
+        bool firstDeletes;
+        Answer answer;
+        QStringList result;
+    } cases[] = {
+        {false, Answer::Yes, {u"Presse B"_qs}},
+        {false, Answer::No, {u"Presse A"_qs}},
+        {true, Answer::Yes, {u"Presse B"_qs}},
+        {true, Answer::No, {}},
+    };
+    const auto rename = [](EintragsKatalogDialog& dialog, const QString& to) {
+        dialog.OnRowEdited(int(dialog.Rows().indexOf(u"Presse"_qs)), to);
+    };
+    for (const Kind& kind : kinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 deleted: %3")
+                             .arg(kind.name)
+                             .arg(c.firstDeletes)
+                             .arg(c.result.join(u','))
+                             .toStdString());
+            const QStringList start{u"Kunde"_qs, u"Presse"_qs, u"Messe"_qs};
+            ASSERT_TRUE(WriteTextTable(kind.table, kind.field, kind.length, start));
+            const auto first = kind.open();
+            const auto second = kind.open();
+            if (c.firstDeletes) {
+                first->List().SelectRow(1);
+                first->DeleteSelected(false);
+            } else {
+                rename(*first, u"Presse A"_qs);
+            }
+            ASSERT_TRUE(first->OnSave());
+            EXPECT_TRUE(Messages().Done());
+
+            // The second renamed it too; Cancel saves nothing.
+            rename(*second, u"Presse B"_qs);
+            const QString line =
+                c.firstDeletes
+                    ? u"„Presse“: vom anderen Benutzer gelöscht, von Ihnen in „Presse B“ umbenannt"_qs
+                    : u"„Presse“: vom anderen Benutzer in „Presse A“ umbenannt, von Ihnen in "
+                      u"„Presse B“"_qs;
+            Messages().ExpectContaining(line, Answer::Cancel);
+            EXPECT_FALSE(second->OnSave());
+            EXPECT_TRUE(second->IsModified());
+            Messages().ExpectContaining(line, c.answer);
+            ASSERT_TRUE(second->OnSave());
+            EXPECT_TRUE(Messages().Done());
+            const QStringList stored =
+                ReadTextTable(kind.table, kind.field, kind.length).value_or(QStringList());
+            EXPECT_EQ(stored, QStringList{u"Kunde"_qs} + c.result + QStringList{u"Messe"_qs});
+            EXPECT_EQ(second->Rows(), stored);
+            EXPECT_FALSE(second->IsModified());
+            // The first user's window, read again, shows what the file holds.
+            first->Fill();
+            EXPECT_EQ(first->Rows(), stored);
+        }
+    }
+}
+
+TEST_F(SideWindows, AnEntryOneUserDeletedWhileTheOtherRenamedItIsNamedToWhoeverSavesSecond)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    const QString table = StichwortKatalog::PathFor(path);
+    ASSERT_TRUE(WriteTextTable(table, "STICHWORT", StichwortLaenge,
+                               {u"Kunde"_qs, u"Presse"_qs, u"Messe"_qs}));
+    StichwortKatalogDialog first(Doc(), Keywords(), nullptr);
+    StichwortKatalogDialog second(Doc(), Keywords(), nullptr);
+    // The first renames "Presse" and adds an entry; the second deletes it and renames "Kunde",
+    // which the first left alone: that rename and the new entry are joined without a question.
+    first.OnRowEdited(1, u"Presse A"_qs);
+    QApplication::clipboard()->setText(QStringLiteral("S\x1eNeu"));
+    first.OnPaste();
+    ASSERT_TRUE(first.OnSave());
+    second.List().SelectRow(1);
+    second.DeleteSelected(false);
+    second.OnRowEdited(0, u"Kunden"_qs);
+    Messages().ExpectContaining(
+        u"„Presse“: vom anderen Benutzer in „Presse A“ umbenannt, von Ihnen gelöscht"_qs,
+        Answer::No);
+    ASSERT_TRUE(second.OnSave());
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(ReadTextTable(table, "STICHWORT", StichwortLaenge).value_or(QStringList()),
+              (QStringList{u"Kunden"_qs, u"Messe"_qs, u"Presse A"_qs, u"Neu"_qs}));
+
+    // A rename the other user did not touch is taken over in its place, with the general notice.
+    first.Fill();
+    second.OnRowEdited(1, u"Messen"_qs);
+    ASSERT_TRUE(second.OnSave());
+    first.OnRowEdited(0, u"Stammkunden"_qs);
+    Messages().Expect(text::CatalogueJoinedWithOthers);
+    ASSERT_TRUE(first.OnSave());
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(first.Rows(),
+              (QStringList{u"Stammkunden"_qs, u"Messen"_qs, u"Presse A"_qs, u"Neu"_qs}));
+}
+
 TEST_F(SideWindows, RestoringTheCatalogueDropsUnsavedChangesOnlyWhenTheUserSaysSo)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));

@@ -225,8 +225,11 @@ Formatkatalog::Saved Formatkatalog::Save(const Format& loaded, const QString& na
                 return {};
             return {loaded.recNo, -1};
         }
-        // Another user deleted or packed the format away: it is stored anew.
         m_table->Unlock();
+        // Another user deleted the format: the record stays, marked, while this catalogue is
+        // open, since packing waits for the last user.
+        if (!live)
+            return {.deletedElsewhere = true};
     }
     if (!BeginAppendRecord(*m_table, addressFile, false))
         return {};

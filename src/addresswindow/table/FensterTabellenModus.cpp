@@ -345,7 +345,11 @@ void FensterDoc::SaveTableLayout()
             }
             entry = object.Entry();
         }
-        if (!catalogue->Save(*stored, stored->name, entries, m_path).recNo)
+        // A layout another user deleted in between keeps its deletion.
+        const Formatkatalog::Saved saved = catalogue->Save(*stored, stored->name, entries, m_path);
+        if (saved.deletedElsewhere)
+            continue;
+        if (!saved.recNo)
             break;
     }
     catalogue->Close();

@@ -20,6 +20,12 @@ inline constexpr Text FormatChangedElsewhere{
        u"verworfen.\n"
        u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert.\n\n"
        u"Soll Ihre Fassung gespeichert werden?"};
+inline constexpr Text FormatDeletedElsewhere{
+    0, u"Das Format wurde inzwischen von einem anderen Benutzer gelöscht.\n\n"
+       u"Ja: Ihre Fassung wird als neues Format gespeichert.\n"
+       u"Nein: Das Format bleibt gelöscht, Ihre Änderungen werden verworfen.\n"
+       u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert.\n\n"
+       u"Soll Ihre Fassung neu gespeichert werden?"};
 inline constexpr Text MaskChangedElsewhere{
     0, u"Die Maske wurde inzwischen von einem anderen Benutzer geändert.\n\n"
        u"Ja: Ihre Fassung wird gespeichert und ersetzt die des anderen Benutzers.\n"

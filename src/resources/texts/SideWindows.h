@@ -39,7 +39,25 @@ inline constexpr Text RangeRunStopped{
 inline constexpr Text CatalogueJoinedWithOthers{
     0, u"Der Katalog wurde inzwischen von einem anderen Benutzer geändert. Seine Änderungen "
        u"wurden zusammen mit Ihren gespeichert: Was er hinzugefügt hat, steht am Ende der Liste; "
-       u"was er gelöscht hat, ist auch in Ihrer Liste gelöscht."};
+       u"was er umbenannt hat, trägt seinen neuen Namen; was er gelöscht hat, ist auch in Ihrer "
+       u"Liste gelöscht."};
+// A catalogue saved after another user changed, meanwhile, entries that this list changed too, in
+// another way: each is named (one line of the three below), then the user says whose version of
+// them is kept.
+inline constexpr Text CatalogueClashes{
+    0, u"Der Katalog wurde inzwischen von einem anderen Benutzer geändert. Diese Einträge haben "
+       u"Sie beide verschieden geändert:\n\n%1\n\n"
+       u"Ja: Für diese Einträge gilt Ihre Fassung.\n"
+       u"Nein: Für diese Einträge gilt die Fassung des anderen Benutzers.\n"
+       u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert.\n\n"
+       u"Seine übrigen Änderungen werden mit Ihren gespeichert. Soll für diese Einträge Ihre "
+       u"Fassung gelten?"};
+inline constexpr Text ClashBothRenamed{
+    0, u"• „%1“: vom anderen Benutzer in „%2“ umbenannt, von Ihnen in „%3“"};
+inline constexpr Text ClashOtherDeleted{
+    0, u"• „%1“: vom anderen Benutzer gelöscht, von Ihnen in „%2“ umbenannt"};
+inline constexpr Text ClashYouDeleted{
+    0, u"• „%1“: vom anderen Benutzer in „%2“ umbenannt, von Ihnen gelöscht"};
 inline constexpr Text MenuCatalogue{0, u"&Katalog"};
 inline constexpr Text MenuEdit{0, u"&Bearbeiten"};
 inline constexpr Text MenuNotes{0, u"N&otizen"};

@@ -32,6 +32,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <numeric>
+
 EintragsKatalogDialog::EintragsKatalogDialog(const Setup& setup, QWidget* parent)
     : LMenuDialog(setup.dialogId, parent)
     , m_setup(setup)
@@ -176,9 +178,11 @@ std::vector<int> EintragsKatalogDialog::Selected() const
     return m_list->SelectedRows();
 }
 
-void EintragsKatalogDialog::SetRows(QStringList rows, bool modified)
+void EintragsKatalogDialog::SetRows(QStringList rows, std::vector<int> origins, bool modified)
 {
     m_rows = std::move(rows);
+    m_origins = std::move(origins);
+    m_origins.resize(std::size_t(m_rows.size()), -1);
     m_list->EnableRedraw(false);
     m_list->DeleteAllItems();
     for (const QString& row : m_rows)
@@ -188,16 +192,23 @@ void EintragsKatalogDialog::SetRows(QStringList rows, bool modified)
     ScheduleUpdate();
 }
 
+void EintragsKatalogDialog::SetReadRows(QStringList rows)
+{
+    std::vector<int> origins(std::size_t(rows.size()));
+    std::iota(origins.begin(), origins.end(), 0);
+    SetRows(std::move(rows), std::move(origins), false);
+}
+
 bool EintragsKatalogDialog::Fill()
 {
     const auto rows = ReadEntries();
     if (!rows) {
         m_loaded.clear();
-        SetRows({}, false);
+        SetReadRows({});
         return false;
     }
     m_loaded = *rows;
-    SetRows(*rows, false);
+    SetReadRows(*rows);
     return true;
 }
 
@@ -214,29 +225,64 @@ bool EintragsKatalogDialog::OnSave()
 {
     // The table as it is now: what another user saved since the list was read is not written
     // over, but joined with the list. Its lock, held from this read through the write, keeps
-    // another save from reading it in between. Reading makes a table that does not exist.
+    // another save from reading it in between; it is let go while the user is asked about
+    // entries both changed, and the answer holds for the table he was shown. Reading makes a
+    // table that does not exist.
     if (!QFileInfo::exists(EntriesPath()) && !ReadEntries())
         return false;
-    const std::unique_ptr<dbase::Table> lock = LockTextTable(EntriesPath());
-    if (!lock)
-        return false;
-    const std::optional<QStringList> stored = ReadEntries();
-    if (!stored)
-        return false;
-    const MergedRows merged =
-        *stored == m_loaded ? MergedRows{m_rows} : MergeRows(m_loaded, m_rows, *stored);
-    if (!WriteEntries(merged.rows))
-        return false;
-    // What the next save compares with is what the table now holds, as it is read back.
-    m_loaded = ReadEntries().value_or(merged.rows);
-    if (merged.added == 0 && merged.removed == 0) {
-        m_modified = false;
-        ScheduleUpdate();
+    std::vector<ListRow> list;
+    for (qsizetype row = 0; row < m_rows.size(); ++row)
+        list.push_back({m_rows[row], m_origins[std::size_t(row)]});
+    std::optional<QStringList> answered;
+    bool mineWins = false;
+    for (;;) {
+        std::unique_ptr<dbase::Table> lock = LockTextTable(EntriesPath());
+        if (!lock)
+            return false;
+        const std::optional<QStringList> stored = ReadEntries();
+        if (!stored)
+            return false;
+        const MergedRows merged =
+            *stored == m_loaded ? MergedRows{m_rows} : MergeRows(m_loaded, list, *stored, mineWins);
+        if (!merged.clashes.empty() && answered != stored) {
+            lock.reset();
+            QStringList lines;
+            for (const RowClash& clash : merged.clashes) {
+                if (!clash.mine)
+                    lines << text::ClashYouDeleted.Str().arg(clash.read, *clash.theirs);
+                else if (!clash.theirs)
+                    lines << text::ClashOtherDeleted.Str().arg(clash.read, *clash.mine);
+                else
+                    lines << text::ClashBothRenamed.Str().arg(clash.read, *clash.theirs,
+                                                              *clash.mine);
+            }
+            const Answer answer =
+                ShowMessageText(text::CatalogueClashes.Str().arg(lines.join(u'\n')),
+                                Buttons::YesNoCancel, Icon::Warning, Answer::Cancel);
+            if (answer != Answer::Yes && answer != Answer::No)
+                return false;
+            mineWins = answer == Answer::Yes;
+            answered = stored;
+            continue;
+        }
+        if (!WriteEntries(merged.rows))
+            return false;
+        // What the next save compares with is what the table now holds, as it is read back.
+        m_loaded = ReadEntries().value_or(merged.rows);
+        if (m_loaded == m_rows) {
+            // The list stays as it is, with its selection.
+            m_origins.resize(std::size_t(m_rows.size()));
+            std::iota(m_origins.begin(), m_origins.end(), 0);
+            m_modified = false;
+            ScheduleUpdate();
+            return true;
+        }
+        SetReadRows(m_loaded);
+        // The user was asked about the entries both changed; of the rest he is told.
+        if (!answered && (merged.added != 0 || merged.removed != 0))
+            ShowMessageById(text::CatalogueJoinedWithOthers, Buttons::Ok, Icon::Information);
         return true;
     }
-    SetRows(m_loaded, false);
-    ShowMessageById(text::CatalogueJoinedWithOthers, Buttons::Ok, Icon::Information);
-    return true;
 }
 
 int EintragsKatalogDialog::FindRow(const QString& text, int except) const
@@ -276,7 +322,7 @@ void EintragsKatalogDialog::AddAsked(const QString& title, const QString& preset
     }
     QStringList rows = m_rows;
     rows.append(*text);
-    SetRows(rows, true);
+    SetRows(rows, m_origins, true);
     m_list->SelectRow(int(rows.size()) - 1);
 }
 
@@ -315,7 +361,7 @@ void EintragsKatalogDialog::OnChange()
     }
     QStringList rows = m_rows;
     rows[row] = *text;
-    SetRows(rows, true);
+    SetRows(rows, m_origins, true);
     m_list->SelectRow(row);
 }
 
@@ -333,10 +379,13 @@ void EintragsKatalogDialog::DeleteSelected(bool ask)
         return;
     // By index: equal texts in other rows stay.
     QStringList rows = m_rows;
+    std::vector<int> origins = m_origins;
     std::sort(selected.rbegin(), selected.rend());
-    for (int row : selected)
+    for (int row : selected) {
         rows.removeAt(row);
-    SetRows(rows, true);
+        origins.erase(origins.begin() + row);
+    }
+    SetRows(rows, std::move(origins), true);
 }
 
 bool EintragsKatalogDialog::OnCopy()
@@ -376,7 +425,7 @@ void EintragsKatalogDialog::OnPaste()
             rows.append(piece);
     }
     if (rows.size() != m_rows.size())
-        SetRows(rows, true);
+        SetRows(rows, m_origins, true);
 }
 
 void EintragsKatalogDialog::MoveRowsTo(std::vector<int> rows, int dropRow)
@@ -384,7 +433,17 @@ void EintragsKatalogDialog::MoveRowsTo(std::vector<int> rows, int dropRow)
     // A new order is a change of the catalogue, which saving writes to its file.
     if (rows.empty() || !AllowedOrSay(Right::Change, text::NotAllowedToChange))
         return;
-    SetRows(MoveRows(m_rows, std::move(rows), dropRow), true);
+    // The origins go along: the rows are moved as their places, then read back.
+    QStringList places;
+    for (qsizetype row = 0; row < m_rows.size(); ++row)
+        places << QString::number(row);
+    QStringList moved;
+    std::vector<int> origins;
+    for (const QString& place : MoveRows(places, std::move(rows), dropRow)) {
+        moved << m_rows[place.toInt()];
+        origins.push_back(m_origins[place.toUInt()]);
+    }
+    SetRows(moved, std::move(origins), true);
 }
 
 QString EintragsKatalogDialog::Clean(const QString& text) const
@@ -420,7 +479,7 @@ void EintragsKatalogDialog::OnRowEdited(int row, const QString& typed)
         return;
     QStringList rows = m_rows;
     rows[row] = text;
-    SetRows(rows, true);
+    SetRows(rows, m_origins, true);
     m_list->SelectRow(row);
 }
 

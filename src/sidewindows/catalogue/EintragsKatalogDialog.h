@@ -76,7 +76,11 @@ protected:
     virtual QString Display(const QString& raw) const { return raw; }
 
     std::vector<int> Selected() const;
-    void SetRows(QStringList rows, bool modified);
+    // The rows with, for each, the place among the entries as read of the one it stems from (-1
+    // for a row added since).
+    void SetRows(QStringList rows, std::vector<int> origins, bool modified);
+    // The rows as read from the table, each its own origin.
+    void SetReadRows(QStringList rows);
     void UpdateControls() override;
     void closeEvent(QCloseEvent* event) override;
     // A command in the menu and the tool bar, greyed while the rule's predicate says no, the
@@ -90,12 +94,16 @@ private:
     // The row that holds the text, compared without regard to case; -1 for none.
     int FindRow(const QString& text, int except = -1) const;
     std::optional<QString> AskText(const QString& title, const QString& preset);
+    // The list joined with what another user stored since it was read (stored): entries both
+    // changed are named, and the user says whose version stays; nothing on Cancel.
+    std::optional<QStringList> JoinWithStored(const QStringList& stored);
     void AddAsked(const QString& title, const QString& preset);
     void Print(bool preview, bool withoutDialog = false);
 
     Setup m_setup;
     EintragsKatalogListe* m_list;
     QStringList m_rows;
+    std::vector<int> m_origins; // for each row, the place in m_loaded of the entry it was read as
     QStringList m_loaded; // the entries as the table held them when the list was read or saved
     bool m_modified = false;
     std::vector<std::pair<QAction*, CommandHandler>> m_actions;

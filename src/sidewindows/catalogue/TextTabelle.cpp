@@ -3,7 +3,6 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/memo/EintragsListe.h"
 #include "dbase/FileSetReplacement.h"
-#include "foundation/Beyond.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/Separators.h"
@@ -13,6 +12,7 @@
 #include "resources/texts/Common.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -126,19 +126,129 @@ bool WriteTextTable(const QString& path, const char* field, int length, const QS
     return true;
 }
 
-MergedRows MergeRows(const QStringList& loaded, const QStringList& list, const QStringList& stored)
+namespace {
+
+// What became of the entries as read in the table stored since: for each, the text it has there
+// now, nothing when it was deleted; and the stored entries that stand for none of them.
+struct StoredChanges
 {
-    MergedRows merged{list};
-    for (const QString& gone : Beyond(loaded, stored)) {
-        if (merged.rows.removeOne(gone))
-            ++merged.removed;
+    std::vector<std::optional<QString>> now;
+    QStringList added;
+};
+
+StoredChanges CompareStored(const QStringList& loaded, const QStringList& stored)
+{
+    // The entries kept as they were, each stored entry standing for one entry read.
+    std::vector<int> placeOf(std::size_t(loaded.size()), -1);
+    std::vector<int> entryAt(std::size_t(stored.size()), -1);
+    QHash<QString, QList<int>> unmatched;
+    for (int j = 0; j < stored.size(); ++j)
+        unmatched[stored[j]].append(j);
+    StoredChanges changes;
+    changes.now.resize(std::size_t(loaded.size()));
+    for (int i = 0; i < loaded.size(); ++i) {
+        const auto places = unmatched.find(loaded[i]);
+        if (places == unmatched.end() || places->isEmpty())
+            continue;
+        placeOf[std::size_t(i)] = places->takeFirst();
+        entryAt[std::size_t(placeOf[std::size_t(i)])] = i;
+        changes.now[std::size_t(i)] = loaded[i];
     }
-    for (const QString& added : Beyond(stored, loaded)) {
-        const bool held =
-            std::any_of(merged.rows.begin(), merged.rows.end(), [&](const QString& row) {
-                return row.compare(added, Qt::CaseInsensitive) == 0;
-            });
-        if (!held) {
+    // A change of an entry keeps its place, while new entries are appended: between two entries
+    // kept in their order, as many new texts as entries gone are those entries renamed.
+    std::vector<bool> renamedTo(std::size_t(stored.size()), false);
+    int lastKept = -1;
+    int lastPlace = -1;
+    for (int i = 0; i <= loaded.size(); ++i) {
+        if (i < loaded.size() && placeOf[std::size_t(i)] < 0)
+            continue;
+        const int place = i < loaded.size() ? placeOf[std::size_t(i)] : int(stored.size());
+        if (place > lastPlace) {
+            std::vector<int> fresh;
+            for (int j = lastPlace + 1; j < place; ++j) {
+                if (entryAt[std::size_t(j)] < 0)
+                    fresh.push_back(j);
+            }
+            if (int(fresh.size()) == i - lastKept - 1) {
+                for (std::size_t n = 0; n < fresh.size(); ++n) {
+                    changes.now[std::size_t(lastKept + 1) + n] = stored[fresh[n]];
+                    renamedTo[std::size_t(fresh[n])] = true;
+                }
+            }
+        }
+        lastKept = i;
+        lastPlace = std::max(lastPlace, place);
+    }
+    for (int j = 0; j < stored.size(); ++j) {
+        if (entryAt[std::size_t(j)] < 0 && !renamedTo[std::size_t(j)])
+            changes.added.append(stored[j]);
+    }
+    return changes;
+}
+
+bool HoldsInAnyCase(const QStringList& rows, const QString& text)
+{
+    return std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
+        return row.compare(text, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
+MergedRows MergeRows(const QStringList& loaded, const std::vector<ListRow>& list,
+                     const QStringList& stored, bool mineWins)
+{
+    const StoredChanges others = CompareStored(loaded, stored);
+    QStringList listed;
+    for (const ListRow& row : list)
+        listed.append(row.text);
+    MergedRows merged;
+    // His version of an entry, where no other row of the list holds it already.
+    const auto takeTheirs = [&](const std::optional<QString>& theirs, qsizetype own) {
+        if (!theirs) {
+            ++merged.removed;
+            return;
+        }
+        ++merged.added;
+        QStringList others = listed;
+        if (own >= 0)
+            others.removeAt(own);
+        if (!HoldsInAnyCase(others, *theirs) && !HoldsInAnyCase(merged.rows, *theirs))
+            merged.rows.append(*theirs);
+    };
+    std::vector<bool> kept(std::size_t(loaded.size()), false);
+    for (qsizetype index = 0; index < qsizetype(list.size()); ++index) {
+        const ListRow& row = list[std::size_t(index)];
+        if (row.origin < 0 || row.origin >= loaded.size()) {
+            merged.rows.append(row.text);
+            continue;
+        }
+        kept[std::size_t(row.origin)] = true;
+        const QString& read = loaded[row.origin];
+        const std::optional<QString>& theirs = others.now[std::size_t(row.origin)];
+        if (theirs && (*theirs == read || *theirs == row.text)) {
+            merged.rows.append(row.text);
+        } else if (row.text == read) {
+            takeTheirs(theirs, index);
+        } else {
+            merged.clashes.push_back({read, theirs, row.text});
+            if (mineWins)
+                merged.rows.append(row.text);
+            else
+                takeTheirs(theirs, index);
+        }
+    }
+    // Entries the list deleted: gone unless he renamed them.
+    for (int i = 0; i < loaded.size(); ++i) {
+        const std::optional<QString>& theirs = others.now[std::size_t(i)];
+        if (kept[std::size_t(i)] || !theirs || *theirs == loaded[i])
+            continue;
+        merged.clashes.push_back({loaded[i], theirs, std::nullopt});
+        if (!mineWins)
+            takeTheirs(theirs, -1);
+    }
+    for (const QString& added : others.added) {
+        if (!HoldsInAnyCase(merged.rows, added)) {
             merged.rows.append(added);
             ++merged.added;
         }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The entries in record order, character 31 and trailing blanks removed; the file is made,
 // empty, when it does not exist. Nothing after a message.
@@ -28,15 +29,37 @@ QString FitToStoredLength(const QString& entry, int length);
 // Writes the non-empty entries, in order, as the whole table; false after a message.
 bool WriteTextTable(const QString& path, const char* field, int length, const QStringList& rows);
 
+// A row of a list read from such a table: its text, and the place in the list as read of the
+// entry it was read as; -1 for a row added since.
+struct ListRow
+{
+    QString text;
+    int origin = -1;
+};
+
+// An entry that another user changed, and this list too, in another way, since both read it:
+// the text both read, and what each made of it; nothing where one deleted it.
+struct RowClash
+{
+    QString read;
+    std::optional<QString> theirs;
+    std::optional<QString> mine;
+};
+
 // What a list read from such a table is saved as when another user saved the table since
-// (stored differs from loaded, what the list was read from): the list's rows without those the
-// other user deleted meanwhile, then those he added that the list does not hold in any letter
-// case. Entries are matched whole and exactly; a row changed is one deleted and one added. The
-// counts say how much of his work was taken over.
+// (stored differs from loaded, what the list was read from). His changes are found by comparing
+// stored with loaded: an entry gone is one he deleted, or renamed when a new text stands in its
+// place between the same neighbours (entries he added stand at the end). They are taken over
+// into the list, a rename in the row's place, unless the list changed the same entry otherwise:
+// then mineWins decides whose version stays, and the clash is named. Entries he added that the
+// list does not hold in any letter case follow the list's rows; no text stands twice in any
+// letter case. The counts say how much of his work was taken over.
 struct MergedRows
 {
     QStringList rows;
     int added = 0;
     int removed = 0;
+    std::vector<RowClash> clashes;
 };
-MergedRows MergeRows(const QStringList& loaded, const QStringList& list, const QStringList& stored);
+MergedRows MergeRows(const QStringList& loaded, const std::vector<ListRow>& list,
+                     const QStringList& stored, bool mineWins);
