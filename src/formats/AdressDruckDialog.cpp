@@ -4,6 +4,7 @@
 #include "addresswindow/FensterView.h"
 #include "addresswindow/MarkedRecords.h"
 #include "formats/DruckLauf.h"
+#include "formats/StartPositionBox.h"
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,16 +49,6 @@ DatenbereichLage LageOf(FensterDoc& doc)
             .tableMode = doc.InTableMode(),
             .markedRows = doc.InTableMode() ? MarkedCount(doc) : 0,
             .filterOn = doc.FilterOn()};
-}
-
-// The most a start position may be typed up to on a sheet: every number with one digit more than
-// the sheet's count, so that no digit typed is refused, whatever the sheet holds.
-int TypedStartMaximum(int perSheet)
-{
-    int most = 9;
-    for (int count = std::max(1, perSheet); count > 0 && most < 100'000'000; count /= 10)
-        most = most * 10 + 9;
-    return most;
 }
 
 } // namespace
@@ -114,18 +104,8 @@ AdressDruckDialog::AdressDruckDialog(FensterDoc& doc, std::unique_ptr<DruckKatal
     left->addLayout(form);
     left->addWidget(m_range);
     if (m_art == VorlageArt::Etikett) {
-        m_start = new QSpinBox(this);
-        // What lies beyond the sheet becomes its last position at once, and 0 or a negative
-        // number its first. The range takes a minus, which the box would otherwise drop and leave
-        // "-5" as 5, and so also makes the box wide enough for its digits.
-        m_start->setAlignment(Qt::AlignRight);
-        m_start->setRange(-TypedStartMaximum(m_layout.PerSheet()),
-                          TypedStartMaximum(m_layout.PerSheet()));
-        connect(m_start, &QSpinBox::valueChanged, this, [this](int typed) {
-            const int kept = ClampStart(typed, m_layout.PerSheet(), true);
-            if (kept != typed)
-                m_start->setValue(kept);
-        });
+        m_start = new StartPositionBox(this);
+        m_start->SetSheet(m_layout.PerSheet());
         auto* start = new QFormLayout;
         start->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
         start->addRow(text::StartPositionLabel, m_start);
@@ -185,18 +165,18 @@ void AdressDruckDialog::OnFormatChanged(int index)
     if (!m_start)
         return;
     const int perSheet = m_layout.PerSheet();
-    m_start->setRange(-TypedStartMaximum(perSheet), TypedStartMaximum(perSheet));
+    m_start->SetSheet(perSheet);
     const int stored =
         Settings()
             .String(Session::Current().UserName(),
                     LabelPositionKey(m_doc.Path(), m_formats->itemText(index)), QStringLiteral("1"))
             .toInt();
-    m_start->setValue(ClampStart(stored, perSheet, false));
+    m_start->SetStored(stored);
 }
 
 int AdressDruckDialog::StartPosition() const
 {
-    return m_start ? m_start->value() : 1;
+    return m_start ? m_start->Position() : 1;
 }
 
 DruckAuftrag AdressDruckDialog::Auftrag() const

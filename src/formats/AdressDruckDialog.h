@@ -15,7 +15,7 @@
 class FensterDoc;
 class QComboBox;
 class QLabel;
-class QSpinBox;
+class StartPositionBox;
 
 // The range the dialog starts with: the marked rows in the table view, the found records while
 // the filter is on, otherwise all records for a list and the current one for labels and cards.
@@ -59,5 +59,5 @@ private:
     QLabel* m_printer;
     QComboBox* m_formats;
     DatenbereichGruppe* m_range;
-    QSpinBox* m_start = nullptr;
+    StartPositionBox* m_start = nullptr;
 };

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPrinter>
@@ -151,6 +152,52 @@ TEST_F(PrintWorkflow, ATypedStartPositionStaysOnTheSheet)
     EXPECT_EQ(shown, (std::vector<int>{24, 1, 12, 1, 24}));
     EXPECT_EQ(texts, (QStringList{"24", "1", "12", "1", "24"}));
     EXPECT_TRUE(wideEnough);
+}
+
+// The start position is read as a number as it is typed: a comma or a letter was dropped, so that
+// "2,5" became 25 (the sheet's last position) and "1a5" 15, and a box left with a letter printed
+// from its old number.
+TEST_F(PrintWorkflow, ATypedStartPositionIsReadAsANumber)
+{
+    StartWithFormats(3);
+    struct Case
+    {
+        const char* typed;
+        const char* shown;
+        int position;
+    };
+    const std::vector<Case> cases{
+        {"2,5", "2,5", 2}, {"1a5", "1a5", 1}, {"a", "1", 1}, {"7x", "7x", 7}, {"3,9", "3,9", 3}};
+    QStringList texts;
+    std::vector<int> positions;
+    QString emptied;
+    WhenShown<AdressDruckDialog>([&](AdressDruckDialog& dialog) {
+        auto* edit = dialog.findChild<QSpinBox*>()->findChild<QLineEdit*>();
+        for (const Case& one : cases) {
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(one.typed));
+            texts << edit->text();
+            positions.push_back(dialog.StartPosition());
+        }
+        // An emptied box is left alone while typing and becomes the first position when left.
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        const bool leftEmpty = edit->text().isEmpty();
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(dialog.findChild<QSpinBox*>(), &left);
+        emptied = leftEmpty ? edit->text() : QStringLiteral("corrected while empty");
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::PrintLabels));
+    QStringList shown;
+    std::vector<int> expected;
+    for (const Case& one : cases) {
+        shown << QString::fromLatin1(one.shown);
+        expected.push_back(one.position);
+    }
+    EXPECT_EQ(texts, shown);
+    EXPECT_EQ(positions, expected);
+    EXPECT_EQ(emptied, QStringLiteral("1"));
 }
 
 // On a sheet of more than 999 labels every position can be typed: the box used to stop at three
