@@ -1935,15 +1935,17 @@ TEST_F(SideWindows, AWindowOpenedBesideScrollingWindowsStandsInsideTheVisibleAre
     Stop();
 }
 
-// Eight windows tiled side by side or one above the other at 800 × 500 make the window area
-// scroll; the active window, one in the middle, comes into sight as the tiling ends, as a window
-// chosen from the menu does, rather than the area showing its start and the window Fenster still
-// marks lying scrolled away.
-TEST_F(SideWindows, TilingScrollsTheActiveWindowIntoSight)
+// Eight windows tiled side by side, one above the other or cascaded at 800 × 500 make the window
+// area scroll; the active window, one in the middle, comes into sight as the arranging ends, as a
+// window chosen from the menu does, rather than the area showing its start and the window Fenster
+// still marks lying scrolled away. A window higher than the area shows its title and as much of
+// it as the area holds.
+TEST_F(SideWindows, ArrangingScrollsTheActiveWindowIntoSight)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(8));
     QMdiArea& area = CMainFrame::Instance()->WindowArea();
-    for (const Command* arrange : {&command::TileVertically, &command::TileHorizontally}) {
+    for (const Command* arrange :
+         {&command::TileVertically, &command::TileHorizontally, &command::Cascade}) {
         SCOPED_TRACE(arrange->id);
         for (const int chosen : {5, 0}) {
             QMdiSubWindow* active = area.subWindowList()[chosen];
@@ -1954,9 +1956,12 @@ TEST_F(SideWindows, TilingScrollsTheActiveWindowIntoSight)
             ASSERT_TRUE(area.horizontalScrollBar()->isVisible() ||
                         area.verticalScrollBar()->isVisible());
             EXPECT_EQ(area.activeSubWindow(), active);
-            EXPECT_TRUE(area.viewport()->rect().contains(active->geometry()))
-                << chosen << ": " << active->geometry().x() << "," << active->geometry().y()
-                << " in " << area.viewport()->width() << "x" << area.viewport()->height();
+            const QRect shown = area.viewport()->rect();
+            const QRect place = active->geometry();
+            const QRect expected(place.topLeft(), place.size().boundedTo(shown.size()));
+            EXPECT_TRUE(shown.contains(expected))
+                << chosen << ": " << place.x() << "," << place.y() << " " << place.width() << "x"
+                << place.height() << " in " << shown.width() << "x" << shown.height();
         }
     }
 }
