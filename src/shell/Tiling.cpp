@@ -135,6 +135,11 @@ void Place(QMdiArea& area, Tiling tiling, bool anew)
         if (anew)
             sub->setProperty(kTiledBefore, int(Tiling::None));
     }
+    // The places count from the area's top left corner: scrolled (to the front window after
+    // "Überlappend"), the windows would stand as far off as it was scrolled, and the area would
+    // keep scrolling to the empty room before them.
+    area.horizontalScrollBar()->setValue(0);
+    area.verticalScrollBar()->setValue(0);
     TilingWatch& watch = Watch();
     watch.placing = true;
     const bool rows = tiling == Tiling::Rows;

@@ -2054,8 +2054,9 @@ TEST_F(SideWindows, TheTextModulesEntryNamesItsKeyEverywhere)
 
 // Four windows one above the other at 800 × 500 make the window area scroll; scrolled down,
 // "Überlappend" lays the windows out from the area's top left with nothing of the scrolling
-// left over, and the front window maximised and restored from the menu bar comes back where it
-// stood, the others with it: the windows jumped down by what the area had been scrolled.
+// left over, the area scrolled only as far as the front window needs to come into sight, and the
+// front window maximised and restored from the menu bar comes back where it stood, the others
+// with it: the windows jumped down by what the area had been scrolled.
 TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlaces)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(8));
@@ -2069,10 +2070,13 @@ TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlac
     QTest::qWait(20);
     ASSERT_TRUE(Trigger(command::Cascade));
     QTest::qWait(20);
+    // The places in the area's own coordinates, as it stands unscrolled.
     const auto places = [&area] {
         std::vector<QRect> each;
+        const QPoint scrolled(area.horizontalScrollBar()->value(),
+                              area.verticalScrollBar()->value());
         for (const QMdiSubWindow* sub : area.subWindowList())
-            each.push_back(sub->geometry());
+            each.push_back(sub->geometry().translated(scrolled));
         return each;
     };
     const std::vector<QRect> cascaded = places();
@@ -2080,9 +2084,12 @@ TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlac
     for (const QRect& place : cascaded)
         top = std::min(top, place.top());
     EXPECT_EQ(top, 0);
-    EXPECT_EQ(scroll->value(), 0);
     QMdiSubWindow* front = area.activeSubWindow();
     ASSERT_TRUE(front);
+    // The front window shows its title, and whole where the area holds it.
+    EXPECT_GE(front->geometry().top(), 0);
+    EXPECT_TRUE(front->geometry().bottom() < area.viewport()->height() ||
+                front->geometry().top() == 0);
     front->showMaximized();
     QTest::qWait(20);
     front->showNormal();
