@@ -607,16 +607,11 @@ void FensterRahmen::FitBarsToRoom()
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     // One above the other with others, the window shares the area's height with them, and its
     // bars close up by height as they do by width. Bars that would show their titles alone, none
-    // of their content, are of no use beside the form they squeeze: they are put away too.
-    // The topmost bar is the first to show its content.
-    const QDockWidget* top = nullptr;
-    for (const QDockWidget* bar : bars) {
-        if (bar->widget() && (!top || bar->y() < top->y()))
-            top = bar;
-    }
-    const int used = top ? UsableLeast(*top->widget()) : 0;
+    // of their content, are of no use beside the form they squeeze: they are put away too, and
+    // so is each bar that would find no room for the least use of its content under those
+    // above it, rather than standing as a bare title row.
     const bool narrow = width() - FormLeastWidth() - separator < TitlesWidth(bars);
-    if (narrow || (HeightShared() && height() < TitlesHeight(bars, separator) + separator + used)) {
+    if (narrow || (HeightShared() && height() < BarsLeastHeight())) {
         // Hidden, not closed: the user still wants them, and the layout keeps their places. A bar
         // the user asked for in the narrow window stays, and the form gives way to it. Too low
         // for them all, a window whose whole form leaves room beside it keeps the bars from the
@@ -942,7 +937,9 @@ void FensterRahmen::resizeEvent(QResizeEvent* event)
     m_shareWidth = width();
     m_shareHeld = true;
     const std::vector<QDockWidget*> docked = DockedBars();
-    if (m_barsShare <= 0 || docked.empty())
+    // Tiled one above the other with some bars put away, those that fit take the room beside
+    // the whole form, as FitBarsToRoom gave it to them.
+    if (m_barsShare <= 0 || docked.empty() || (HeightShared() && !m_folded.empty()))
         return;
     const int wanted = m_barsShare * width() / kShareUnit;
     resizeDocks({docked.front()},

@@ -2656,6 +2656,69 @@ TEST_F(SideWindows, BarsClosedInATiledWindowStayClosedAfterARestartAndThosePutAw
     EXPECT_TRUE(again->findChild<StichwortFenster*>()->isVisible());
 }
 
+// Four windows one above the other in a main window of 1600 × 1000 show each of their bars with a
+// line of its content or put it away for the while, never as a bare title row; the bars come back
+// whole as a window gets room again (maximised, restored, tiled anew with fewer windows), and the
+// bars the user wants shown stay wanted throughout.
+TEST_F(SideWindows, LowTiledWindowsPutAwayTheBarsThatCannotShowTheirContent)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    main.resize(1600, 1000);
+    QTest::qWait(20);
+    ASSERT_EQ(area.subWindowList().size(), 4);
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    const auto expectBarsWithContent = [&area](size_t wholeFrom) {
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+            ASSERT_TRUE(frame);
+            const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
+            for (const QDockWidget* bar : bars) {
+                SCOPED_TRACE(bar->objectName().toStdString());
+                EXPECT_GE(bar->widget()->height(), 2 * bar->widget()->fontMetrics().height())
+                    << frame->height();
+            }
+            for (const QDockWidget* bar : frame->findChildren<QDockWidget*>())
+                EXPECT_TRUE(frame->IsSideBarWanted(bar)) << bar->objectName().toStdString();
+            if (frame->height() >= int(wholeFrom)) {
+                EXPECT_EQ(bars.size(), 5u) << frame->height();
+            }
+        }
+    };
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(40);
+    SCOPED_TRACE("four tiled");
+    ASSERT_NO_FATAL_FAILURE(expectBarsWithContent(100000));
+    QMdiSubWindow* second = area.subWindowList().at(1);
+    area.setActiveSubWindow(second);
+    second->showMaximized();
+    QTest::qWait(40);
+    {
+        SCOPED_TRACE("maximised");
+        const auto* frame = qobject_cast<const FensterRahmen*>(second->widget());
+        EXPECT_EQ(DockedBarsTopDown(*frame).size(), 5u);
+    }
+    second->showNormal();
+    QTest::qWait(40);
+    {
+        SCOPED_TRACE("restored");
+        ASSERT_NO_FATAL_FAILURE(expectBarsWithContent(100000));
+    }
+    // Two windows closed, the other two tiled anew have room for all their bars.
+    for (int close = 0; close < 2; ++close) {
+        area.setActiveSubWindow(area.subWindowList().back());
+        ASSERT_TRUE(Trigger(command::CloseWindow));
+        QTest::qWait(20);
+    }
+    ASSERT_EQ(area.subWindowList().size(), 2);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(40);
+    SCOPED_TRACE("two tiled");
+    ASSERT_NO_FATAL_FAILURE(expectBarsWithContent(0));
+}
+
 // Four windows one above the other in a main window made small put their bars away; made large
 // again, each window has its bars back beside the form, about as wide as they were before.
 TEST_F(SideWindows, TiledWindowsGetTheirBarsBackWhenRoomReturns)
@@ -2682,7 +2745,7 @@ TEST_F(SideWindows, TiledWindowsGetTheirBarsBackWhenRoomReturns)
         ASSERT_GT(count, 0u);
     main.resize(800, 600);
     QTest::qWait(20);
-    main.resize(1400, 900);
+    main.resize(1200, 840);
     QTest::qWait(20);
     const auto after = bars();
     ASSERT_EQ(after.size(), before.size());
