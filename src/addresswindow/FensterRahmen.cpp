@@ -653,8 +653,10 @@ void FensterRahmen::FitBarsToRoom()
         return;
     }
     FitFormToBars();
-    if (m_folded.empty())
+    if (m_folded.empty()) {
+        GiveFormItsWholeWidth();
         return;
+    }
     for (const QPointer<QDockWidget>& bar : std::exchange(m_folded, {})) {
         if (bar)
             bar->show();
@@ -672,6 +674,25 @@ void FensterRahmen::FitBarsToRoom()
             });
         }
     }
+    GiveFormItsWholeWidth();
+}
+
+void FensterRahmen::GiveFormItsWholeWidth()
+{
+    const std::vector<QDockWidget*> docked = DockedBars();
+    if (!HeightShared() || docked.empty() || m_central->currentWidget() != m_formArea)
+        return;
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int room = width() - FormWholeWidth() - separator;
+    const int now = docked.front()->width();
+    const int wanted =
+        std::min(now, std::max(room, std::max(TitlesWidth(docked), HeadingsWidth(docked))));
+    if (wanted == now)
+        return;
+    // The share stays the user's: the bars get it back where the form leaves room for it.
+    const bool held = std::exchange(m_shareHeld, true);
+    resizeDocks({docked.front()}, {wanted}, Qt::Horizontal);
+    m_shareHeld = held;
 }
 
 void FensterRahmen::ApplyFirstHeights()
@@ -946,6 +967,7 @@ void FensterRahmen::resizeEvent(QResizeEvent* event)
                 {width() < m_takenWidth ? BarsWidthFor(wanted, docked)
                                         : qMax(wanted, qMin(TitlesWidth(docked), width() / 2))},
                 Qt::Horizontal);
+    GiveFormItsWholeWidth();
 }
 
 void FensterRahmen::SaveLayout()

@@ -2719,6 +2719,57 @@ TEST_F(SideWindows, LowTiledWindowsPutAwayTheBarsThatCannotShowTheirContent)
     ASSERT_NO_FATAL_FAILURE(expectBarsWithContent(0));
 }
 
+// Four windows one above the other in a main window high enough for all their bars (1200 × 1600)
+// show their forms whole beside the bars, which give way to them rather than keeping the share
+// of the width they had at full size; two windows in a main window of 1600 × 1000, whose forms
+// fit beside the bars as they were, keep that width.
+TEST_F(SideWindows, WindowsOneAboveTheOtherShowTheirFormsWholeBesideTheBars)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    main.resize(1600, 1000);
+    QTest::qWait(20);
+    for (QMdiSubWindow* sub : area.subWindowList()) {
+        ShowEveryBarOf(*sub);
+        sub->showMaximized();
+        QTest::qWait(20);
+    }
+    std::map<const QMdiSubWindow*, int> maximised;
+    for (const QMdiSubWindow* sub : area.subWindowList()) {
+        const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+        maximised[sub] = DockedBarsTopDown(*frame).front()->width();
+    }
+    for (const auto& [count, size] :
+         {std::pair{4, QSize(1200, 1600)}, std::pair{2, QSize(1600, 1000)}}) {
+        SCOPED_TRACE(count);
+        while (area.subWindowList().size() > count) {
+            area.setActiveSubWindow(area.subWindowList().back());
+            ASSERT_TRUE(Trigger(command::CloseWindow));
+            QTest::qWait(20);
+        }
+        main.resize(size);
+        QTest::qWait(20);
+        ASSERT_TRUE(Trigger(command::TileHorizontally));
+        QTest::qWait(40);
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+            const auto* form = frame->findChild<FensterView*>();
+            ASSERT_TRUE(form);
+            const auto* scroll =
+                qobject_cast<const QScrollArea*>(form->parentWidget()->parentWidget());
+            ASSERT_TRUE(scroll);
+            const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
+            ASSERT_EQ(bars.size(), 5u) << frame->height();
+            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
+                << form->width() << " in " << scroll->viewport()->width();
+            if (count == 2) {
+                EXPECT_NEAR(bars.front()->width(), maximised[sub], 3);
+            }
+        }
+    }
+}
+
 // Four windows one above the other in a main window made small put their bars away; made large
 // again, each window has its bars back beside the form, about as wide as they were before.
 TEST_F(SideWindows, TiledWindowsGetTheirBarsBackWhenRoomReturns)
