@@ -2770,6 +2770,25 @@ TEST_F(SideWindows, WindowsOneAboveTheOtherShowTheirFormsWholeBesideTheBars)
     }
 }
 
+// Four windows side by side at 800 × 500, as at 200 % on a screen of 1600 × 1000, make the area
+// scroll sideways to the active window, the last; tiled one above the other then, every window
+// fits inside the area, none reaching beyond it by what the area had been scrolled.
+TEST_F(SideWindows, WindowsTiledOneAboveTheOtherAfterSideBySideFitInsideTheArea)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    area.setActiveSubWindow(area.subWindowList().back());
+    ASSERT_TRUE(Trigger(command::TileVertically));
+    QTest::qWait(20);
+    ASSERT_GT(area.horizontalScrollBar()->value(), 0);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(40);
+    EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+    FramesInsideArea(area);
+}
+
 // Four windows one above the other in a main window made small put their bars away; made large
 // again, each window has its bars back beside the form, about as wide as they were before.
 TEST_F(SideWindows, TiledWindowsGetTheirBarsBackWhenRoomReturns)
