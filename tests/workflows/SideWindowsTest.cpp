@@ -2789,6 +2789,46 @@ TEST_F(SideWindows, WindowsTiledOneAboveTheOtherAfterSideBySideFitInsideTheArea)
     FramesInsideArea(area);
 }
 
+// The contacts of a window cascaded with three others at 800 × 500, as at 200 % on a screen of
+// 1600 × 1000, stand in a bar of some 150 points: the other columns give the names what they can
+// spare, down to their ellipsis, so that a usual name shows whole rather than cut to six letters;
+// in a bar too narrow for that, every other column keeps its ellipsis.
+TEST_F(SideWindows, ANarrowContactsBarGivesTheNamesWhatTheOtherColumnsCanSpare)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    FensterRahmen& frame = Doc().Frame();
+    auto* contacts = frame.findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(contacts);
+    if (!contacts->isVisible())
+        frame.ToggleSideBar(contacts);
+    ASSERT_TRUE(Trigger(command::Cascade));
+    QTest::qWait(40);
+    ASSERT_TRUE(contacts->isVisible());
+    const LListCtrl& list = contacts->List();
+    const QHeaderView& header = *list.horizontalHeader();
+    const QString name = u"Andrea Bauer"_qs;
+    const int whole =
+        2 * ListCellDelegate::kTextMargin + list.fontMetrics().horizontalAdvance(name);
+    const int cut =
+        2 * ListCellDelegate::kTextMargin + list.fontMetrics().horizontalAdvance(u"..."_qs);
+    for (const int width : {300, 160, 110}) {
+        SCOPED_TRACE(width);
+        frame.resizeDocks({contacts}, {width}, Qt::Horizontal);
+        QTest::qWait(20);
+        int others = 0;
+        for (int column = 1; column < header.count(); ++column) {
+            if (!header.isSectionHidden(column)) {
+                EXPECT_GE(header.sectionSize(column), cut) << column;
+                others += cut + 1;
+            }
+        }
+        // The list's inside beside a vertical scroll bar, which a longer list brings.
+        const int room = list.contentsRect().width() -
+                         list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+        EXPECT_GE(header.sectionSize(0), std::min(whole, room - others)) << list.width();
+    }
+}
+
 // Four windows one above the other in a main window made small put their bars away; made large
 // again, each window has its bars back beside the form, about as wide as they were before.
 TEST_F(SideWindows, TiledWindowsGetTheirBarsBackWhenRoomReturns)
