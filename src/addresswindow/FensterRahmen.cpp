@@ -607,16 +607,11 @@ void FensterRahmen::FitBarsToRoom()
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     // One above the other with others, the window shares the area's height with them, and its
     // bars close up by height as they do by width. Bars that would show their titles alone, none
-    // of their content, are of no use beside the form they squeeze: they are put away too.
-    // The topmost bar is the first to show its content.
-    const QDockWidget* top = nullptr;
-    for (const QDockWidget* bar : bars) {
-        if (bar->widget() && (!top || bar->y() < top->y()))
-            top = bar;
-    }
-    const int used = top ? UsableLeast(*top->widget()) : 0;
+    // of their content, are of no use beside the form they squeeze: they are put away too, and
+    // so is each bar that would find no room for the least use of its content under those
+    // above it, rather than standing as a bare title row.
     const bool narrow = width() - FormLeastWidth() - separator < TitlesWidth(bars);
-    if (narrow || (HeightShared() && height() < TitlesHeight(bars, separator) + separator + used)) {
+    if (narrow || (HeightShared() && height() < BarsLeastHeight())) {
         // Hidden, not closed: the user still wants them, and the layout keeps their places. A bar
         // the user asked for in the narrow window stays, and the form gives way to it. Too low
         // for them all, a window whose whole form leaves room beside it keeps the bars from the
@@ -658,8 +653,10 @@ void FensterRahmen::FitBarsToRoom()
         return;
     }
     FitFormToBars();
-    if (m_folded.empty())
+    if (m_folded.empty()) {
+        GiveFormItsWholeWidth();
         return;
+    }
     for (const QPointer<QDockWidget>& bar : std::exchange(m_folded, {})) {
         if (bar)
             bar->show();
@@ -677,6 +674,25 @@ void FensterRahmen::FitBarsToRoom()
             });
         }
     }
+    GiveFormItsWholeWidth();
+}
+
+void FensterRahmen::GiveFormItsWholeWidth()
+{
+    const std::vector<QDockWidget*> docked = DockedBars();
+    if (!HeightShared() || docked.empty() || m_central->currentWidget() != m_formArea)
+        return;
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int room = width() - FormWholeWidth() - separator;
+    const int now = docked.front()->width();
+    const int wanted =
+        std::min(now, std::max(room, std::max(TitlesWidth(docked), HeadingsWidth(docked))));
+    if (wanted == now)
+        return;
+    // The share stays the user's: the bars get it back where the form leaves room for it.
+    const bool held = std::exchange(m_shareHeld, true);
+    resizeDocks({docked.front()}, {wanted}, Qt::Horizontal);
+    m_shareHeld = held;
 }
 
 void FensterRahmen::ApplyFirstHeights()
@@ -942,13 +958,16 @@ void FensterRahmen::resizeEvent(QResizeEvent* event)
     m_shareWidth = width();
     m_shareHeld = true;
     const std::vector<QDockWidget*> docked = DockedBars();
-    if (m_barsShare <= 0 || docked.empty())
+    // Tiled one above the other with some bars put away, those that fit take the room beside
+    // the whole form, as FitBarsToRoom gave it to them.
+    if (m_barsShare <= 0 || docked.empty() || (HeightShared() && !m_folded.empty()))
         return;
     const int wanted = m_barsShare * width() / kShareUnit;
     resizeDocks({docked.front()},
                 {width() < m_takenWidth ? BarsWidthFor(wanted, docked)
                                         : qMax(wanted, qMin(TitlesWidth(docked), width() / 2))},
                 Qt::Horizontal);
+    GiveFormItsWholeWidth();
 }
 
 void FensterRahmen::SaveLayout()

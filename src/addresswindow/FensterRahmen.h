@@ -116,6 +116,10 @@ private:
     void KeepBarsWidthAcrossMaximising(Qt::WindowStates old);
     void FitFormToBars();
     void GiveFormItsScrollBar();
+    // Tiled one above the other, the form shows whole beside the bars, which keep the user's
+    // share only as far as it leaves the form that room, and give way down to their titles and
+    // headings; the form scrolls sideways only beside bars that narrow.
+    void GiveFormItsWholeWidth();
     void FitBarsToHeight();
     // The height the stacked bars need for their titles and the least use of each content.
     int BarsLeastHeight() const;

@@ -135,6 +135,11 @@ void Place(QMdiArea& area, Tiling tiling, bool anew)
         if (anew)
             sub->setProperty(kTiledBefore, int(Tiling::None));
     }
+    // The places count from the area's top left corner: scrolled (to the front window after
+    // "Überlappend"), the windows would stand as far off as it was scrolled, and the area would
+    // keep scrolling to the empty room before them.
+    area.horizontalScrollBar()->setValue(0);
+    area.verticalScrollBar()->setValue(0);
     TilingWatch& watch = Watch();
     watch.placing = true;
     const bool rows = tiling == Tiling::Rows;
@@ -253,8 +258,15 @@ bool FollowTiling(QMdiArea& area)
 
 WindowPlace PlaceOf(const QMdiSubWindow& window)
 {
-    return {.geometry = window.isMinimized() || window.isMaximized() ? window.normalGeometry()
-                                                                     : window.geometry(),
+    // A window maximised or minimised while tiled keeps the tiled place it takes when restored.
+    const auto before = Tiling(window.property(kTiledBefore).toInt());
+    const bool away = window.isMinimized() || window.isMaximized();
+    if (away && before != Tiling::None && window.property(kTiledPlace).toRect().isValid())
+        return {.geometry = window.property(kTiledPlace).toRect(),
+                .maximised = window.isMaximized(),
+                .minimised = window.isMinimized(),
+                .tiling = before};
+    return {.geometry = away ? window.normalGeometry() : window.geometry(),
             .maximised = window.isMaximized(),
             .minimised = window.isMinimized(),
             .tiling = TiledAs(window)};
@@ -262,16 +274,15 @@ WindowPlace PlaceOf(const QMdiSubWindow& window)
 
 void PutInPlace(QMdiSubWindow& window, const WindowPlace& place)
 {
-    if (place.maximised) {
-        window.showMaximized();
-        return;
-    }
     if (window.isMaximized() || window.isMinimized())
         window.showNormal();
     TilingWatch& watch = Watch();
     watch.placing = true;
     if (place.tiling != Tiling::None) {
-        window.setProperty(kTiling, int(place.tiling));
+        // Maximised or minimised, the window takes its tiled place as it is restored.
+        const bool away = place.maximised || place.minimised;
+        window.setProperty(kTiling, int(away ? Tiling::None : place.tiling));
+        window.setProperty(kTiledBefore, int(away ? place.tiling : Tiling::None));
         window.setProperty(kTiledPlace, place.geometry);
         window.removeEventFilter(&watch);
         window.installEventFilter(&watch);
@@ -279,6 +290,8 @@ void PutInPlace(QMdiSubWindow& window, const WindowPlace& place)
     if (place.geometry.isValid())
         window.setGeometry(place.geometry);
     watch.placing = false;
-    if (place.minimised)
+    if (place.maximised)
+        window.showMaximized();
+    else if (place.minimised)
         window.showMinimized();
 }

@@ -44,5 +44,6 @@ struct WindowPlace
     Tiling tiling = Tiling::None;
 };
 WindowPlace PlaceOf(const QMdiSubWindow& window);
-// Puts the window where the other stood, tiled as that one was.
+// Puts the window where the other stood, tiled as that one was; maximised or minimised as it was,
+// it takes that place, tiled, as it is restored.
 void PutInPlace(QMdiSubWindow& window, const WindowPlace& place);

@@ -93,12 +93,20 @@ void InstallWindowCommands(CommandTable& commands, CMainFrame& frame)
 {
     QMdiArea& area = frame.WindowArea();
     const auto hasWindows = [&area] { return !area.subWindowList().isEmpty(); };
-    commands.Add(command::Cascade, {.run = [&area] { Cascade(area); }, .enabled = hasWindows});
     // The active window comes into sight among windows the area scrolls to.
-    const auto tile = [&frame, &area](Tiling tiling) {
-        Tile(area, tiling);
+    const auto showActive = [&frame, &area] {
         if (QMdiSubWindow* active = area.activeSubWindow())
             frame.ScrollIntoView(*active);
+    };
+    commands.Add(command::Cascade, {.run =
+                                        [&area, showActive] {
+                                            Cascade(area);
+                                            showActive();
+                                        },
+                                    .enabled = hasWindows});
+    const auto tile = [&area, showActive](Tiling tiling) {
+        Tile(area, tiling);
+        showActive();
     };
     commands.Add(command::TileHorizontally,
                  {.run = [tile] { tile(Tiling::Rows); }, .enabled = hasWindows});

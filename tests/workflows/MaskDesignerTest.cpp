@@ -268,7 +268,8 @@ TEST_F(MaskDesigner, TakesTheWindowsPlaceAndGivesItBackOnTheCardShownLast)
 }
 
 // The designer that took the place of a window tiled one above the other gives the window back at
-// that place and size, tiled still, rather than over the whole area.
+// that place and size, tiled still, rather than over the whole area; one the user maximised after
+// the tiling comes back maximised, and restored it takes its tiled place again.
 TEST_F(MaskDesigner, GivesATiledWindowBackAtItsTiledPlace)
 {
     const QString path = WriteSample(3);
@@ -278,22 +279,33 @@ TEST_F(MaskDesigner, GivesATiledWindowBackAtItsTiledPlace)
         ASSERT_TRUE(QFile::copy(file.filePath(), other + u'/' + file.fileName()));
     ASSERT_TRUE(Start({path, other + u'/' + QFileInfo(path).fileName()}));
     QMdiArea& area = CMainFrame::Instance()->WindowArea();
-    ASSERT_TRUE(Trigger(command::TileHorizontally));
-    QTest::qWait(20);
-    auto* window = qobject_cast<QMdiSubWindow*>(Doc().Frame().parentWidget());
-    ASSERT_TRUE(window);
-    const QRect place = window->geometry();
-    ASSERT_LT(place.height(), area.viewport()->height() * 2 / 3);
-    ASSERT_TRUE(Trigger(command::MaskDesigner));
-    MaskeDesignerDoc* designer = Designer();
-    ASSERT_NE(designer, nullptr);
-    ASSERT_TRUE(designer->CloseDesigner(true));
-    QTest::qWait(20);
-    window = qobject_cast<QMdiSubWindow*>(Doc().Frame().parentWidget());
-    ASSERT_TRUE(window);
-    EXPECT_FALSE(window->isMaximized());
-    EXPECT_EQ(window->geometry(), place);
-    EXPECT_EQ(TiledAs(*window), Tiling::Rows);
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised);
+        ASSERT_TRUE(Trigger(command::TileHorizontally));
+        QTest::qWait(20);
+        auto* window = qobject_cast<QMdiSubWindow*>(Doc().Frame().parentWidget());
+        ASSERT_TRUE(window);
+        const QRect place = window->geometry();
+        ASSERT_LT(place.height(), area.viewport()->height() * 2 / 3);
+        if (maximised) {
+            window->showMaximized();
+            QTest::qWait(20);
+        }
+        ASSERT_TRUE(Trigger(command::MaskDesigner));
+        MaskeDesignerDoc* designer = Designer();
+        ASSERT_NE(designer, nullptr);
+        ASSERT_TRUE(designer->CloseDesigner(true));
+        QTest::qWait(20);
+        window = qobject_cast<QMdiSubWindow*>(Doc().Frame().parentWidget());
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->isMaximized(), maximised);
+        if (maximised) {
+            window->showNormal();
+            QTest::qWait(40);
+        }
+        EXPECT_EQ(window->geometry(), place);
+        EXPECT_EQ(TiledAs(*window), Tiling::Rows);
+    }
 }
 
 // Opened from the address window's menu with the mouse, the designer's tool bar comes up under

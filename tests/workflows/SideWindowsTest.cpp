@@ -2059,15 +2059,17 @@ TEST_F(SideWindows, AWindowOpenedBesideScrollingWindowsStandsInsideTheVisibleAre
     Stop();
 }
 
-// Eight windows tiled side by side or one above the other at 800 × 500 make the window area
-// scroll; the active window, one in the middle, comes into sight as the tiling ends, as a window
-// chosen from the menu does, rather than the area showing its start and the window Fenster still
-// marks lying scrolled away.
-TEST_F(SideWindows, TilingScrollsTheActiveWindowIntoSight)
+// Eight windows tiled side by side, one above the other or cascaded at 800 × 500 make the window
+// area scroll; the active window, one in the middle, comes into sight as the arranging ends, as a
+// window chosen from the menu does, rather than the area showing its start and the window Fenster
+// still marks lying scrolled away. A window higher than the area shows its title and as much of
+// it as the area holds.
+TEST_F(SideWindows, ArrangingScrollsTheActiveWindowIntoSight)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(8));
     QMdiArea& area = CMainFrame::Instance()->WindowArea();
-    for (const Command* arrange : {&command::TileVertically, &command::TileHorizontally}) {
+    for (const Command* arrange :
+         {&command::TileVertically, &command::TileHorizontally, &command::Cascade}) {
         SCOPED_TRACE(arrange->id);
         for (const int chosen : {5, 0}) {
             QMdiSubWindow* active = area.subWindowList()[chosen];
@@ -2078,9 +2080,12 @@ TEST_F(SideWindows, TilingScrollsTheActiveWindowIntoSight)
             ASSERT_TRUE(area.horizontalScrollBar()->isVisible() ||
                         area.verticalScrollBar()->isVisible());
             EXPECT_EQ(area.activeSubWindow(), active);
-            EXPECT_TRUE(area.viewport()->rect().contains(active->geometry()))
-                << chosen << ": " << active->geometry().x() << "," << active->geometry().y()
-                << " in " << area.viewport()->width() << "x" << area.viewport()->height();
+            const QRect shown = area.viewport()->rect();
+            const QRect place = active->geometry();
+            const QRect expected(place.topLeft(), place.size().boundedTo(shown.size()));
+            EXPECT_TRUE(shown.contains(expected))
+                << chosen << ": " << place.x() << "," << place.y() << " " << place.width() << "x"
+                << place.height() << " in " << shown.width() << "x" << shown.height();
         }
     }
 }
@@ -2173,8 +2178,9 @@ TEST_F(SideWindows, TheTextModulesEntryNamesItsKeyEverywhere)
 
 // Four windows one above the other at 800 × 500 make the window area scroll; scrolled down,
 // "Überlappend" lays the windows out from the area's top left with nothing of the scrolling
-// left over, and the front window maximised and restored from the menu bar comes back where it
-// stood, the others with it: the windows jumped down by what the area had been scrolled.
+// left over, the area scrolled only as far as the front window needs to come into sight, and the
+// front window maximised and restored from the menu bar comes back where it stood, the others
+// with it: the windows jumped down by what the area had been scrolled.
 TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlaces)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(8));
@@ -2188,10 +2194,13 @@ TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlac
     QTest::qWait(20);
     ASSERT_TRUE(Trigger(command::Cascade));
     QTest::qWait(20);
+    // The places in the area's own coordinates, as it stands unscrolled.
     const auto places = [&area] {
         std::vector<QRect> each;
+        const QPoint scrolled(area.horizontalScrollBar()->value(),
+                              area.verticalScrollBar()->value());
         for (const QMdiSubWindow* sub : area.subWindowList())
-            each.push_back(sub->geometry());
+            each.push_back(sub->geometry().translated(scrolled));
         return each;
     };
     const std::vector<QRect> cascaded = places();
@@ -2199,9 +2208,12 @@ TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlac
     for (const QRect& place : cascaded)
         top = std::min(top, place.top());
     EXPECT_EQ(top, 0);
-    EXPECT_EQ(scroll->value(), 0);
     QMdiSubWindow* front = area.activeSubWindow();
     ASSERT_TRUE(front);
+    // The front window shows its title, and whole where the area holds it.
+    EXPECT_GE(front->geometry().top(), 0);
+    EXPECT_TRUE(front->geometry().bottom() < area.viewport()->height() ||
+                front->geometry().top() == 0);
     front->showMaximized();
     QTest::qWait(20);
     front->showNormal();
@@ -2768,6 +2780,179 @@ TEST_F(SideWindows, BarsClosedInATiledWindowStayClosedAfterARestartAndThosePutAw
     EXPECT_TRUE(again->findChild<StichwortFenster*>()->isVisible());
 }
 
+// Four windows one above the other in a main window of 1600 × 1000 show each of their bars with a
+// line of its content or put it away for the while, never as a bare title row; the bars come back
+// whole as a window gets room again (maximised, restored, tiled anew with fewer windows), and the
+// bars the user wants shown stay wanted throughout.
+TEST_F(SideWindows, LowTiledWindowsPutAwayTheBarsThatCannotShowTheirContent)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    main.resize(1600, 1000);
+    QTest::qWait(20);
+    ASSERT_EQ(area.subWindowList().size(), 4);
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    const auto expectBarsWithContent = [&area](size_t wholeFrom) {
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+            ASSERT_TRUE(frame);
+            const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
+            for (const QDockWidget* bar : bars) {
+                SCOPED_TRACE(bar->objectName().toStdString());
+                EXPECT_GE(bar->widget()->height(), 2 * bar->widget()->fontMetrics().height())
+                    << frame->height();
+            }
+            for (const QDockWidget* bar : frame->findChildren<QDockWidget*>())
+                EXPECT_TRUE(frame->IsSideBarWanted(bar)) << bar->objectName().toStdString();
+            if (frame->height() >= int(wholeFrom)) {
+                EXPECT_EQ(bars.size(), 5u) << frame->height();
+            }
+        }
+    };
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(40);
+    SCOPED_TRACE("four tiled");
+    ASSERT_NO_FATAL_FAILURE(expectBarsWithContent(100000));
+    QMdiSubWindow* second = area.subWindowList().at(1);
+    area.setActiveSubWindow(second);
+    second->showMaximized();
+    QTest::qWait(40);
+    {
+        SCOPED_TRACE("maximised");
+        const auto* frame = qobject_cast<const FensterRahmen*>(second->widget());
+        EXPECT_EQ(DockedBarsTopDown(*frame).size(), 5u);
+    }
+    second->showNormal();
+    QTest::qWait(40);
+    {
+        SCOPED_TRACE("restored");
+        ASSERT_NO_FATAL_FAILURE(expectBarsWithContent(100000));
+    }
+    // Two windows closed, the other two tiled anew have room for all their bars.
+    for (int close = 0; close < 2; ++close) {
+        area.setActiveSubWindow(area.subWindowList().back());
+        ASSERT_TRUE(Trigger(command::CloseWindow));
+        QTest::qWait(20);
+    }
+    ASSERT_EQ(area.subWindowList().size(), 2);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(40);
+    SCOPED_TRACE("two tiled");
+    ASSERT_NO_FATAL_FAILURE(expectBarsWithContent(0));
+}
+
+// Four windows one above the other in a main window high enough for all their bars (1200 × 1600)
+// show their forms whole beside the bars, which give way to them rather than keeping the share
+// of the width they had at full size; two windows in a main window of 1600 × 1000, whose forms
+// fit beside the bars as they were, keep that width.
+TEST_F(SideWindows, WindowsOneAboveTheOtherShowTheirFormsWholeBesideTheBars)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    main.resize(1600, 1000);
+    QTest::qWait(20);
+    for (QMdiSubWindow* sub : area.subWindowList()) {
+        ShowEveryBarOf(*sub);
+        sub->showMaximized();
+        QTest::qWait(20);
+    }
+    std::map<const QMdiSubWindow*, int> maximised;
+    for (const QMdiSubWindow* sub : area.subWindowList()) {
+        const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+        maximised[sub] = DockedBarsTopDown(*frame).front()->width();
+    }
+    for (const auto& [count, size] :
+         {std::pair{4, QSize(1200, 1600)}, std::pair{2, QSize(1600, 1000)}}) {
+        SCOPED_TRACE(count);
+        while (area.subWindowList().size() > count) {
+            area.setActiveSubWindow(area.subWindowList().back());
+            ASSERT_TRUE(Trigger(command::CloseWindow));
+            QTest::qWait(20);
+        }
+        main.resize(size);
+        QTest::qWait(20);
+        ASSERT_TRUE(Trigger(command::TileHorizontally));
+        QTest::qWait(40);
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget());
+            const auto* form = frame->findChild<FensterView*>();
+            ASSERT_TRUE(form);
+            const auto* scroll =
+                qobject_cast<const QScrollArea*>(form->parentWidget()->parentWidget());
+            ASSERT_TRUE(scroll);
+            const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
+            ASSERT_EQ(bars.size(), 5u) << frame->height();
+            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
+                << form->width() << " in " << scroll->viewport()->width();
+            if (count == 2) {
+                EXPECT_NEAR(bars.front()->width(), maximised[sub], 3);
+            }
+        }
+    }
+}
+
+// Four windows side by side at 800 × 500, as at 200 % on a screen of 1600 × 1000, make the area
+// scroll sideways to the active window, the last; tiled one above the other then, every window
+// fits inside the area, none reaching beyond it by what the area had been scrolled.
+TEST_F(SideWindows, WindowsTiledOneAboveTheOtherAfterSideBySideFitInsideTheArea)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    area.setActiveSubWindow(area.subWindowList().back());
+    ASSERT_TRUE(Trigger(command::TileVertically));
+    QTest::qWait(20);
+    ASSERT_GT(area.horizontalScrollBar()->value(), 0);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(40);
+    EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+    FramesInsideArea(area);
+}
+
+// The contacts of a window cascaded with three others at 800 × 500, as at 200 % on a screen of
+// 1600 × 1000, stand in a bar of some 150 points: the other columns give the names what they can
+// spare, down to their ellipsis, so that a usual name shows whole rather than cut to six letters;
+// in a bar too narrow for that, every other column keeps its ellipsis.
+TEST_F(SideWindows, ANarrowContactsBarGivesTheNamesWhatTheOtherColumnsCanSpare)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    FensterRahmen& frame = Doc().Frame();
+    auto* contacts = frame.findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(contacts);
+    if (!contacts->isVisible())
+        frame.ToggleSideBar(contacts);
+    ASSERT_TRUE(Trigger(command::Cascade));
+    QTest::qWait(40);
+    ASSERT_TRUE(contacts->isVisible());
+    const LListCtrl& list = contacts->List();
+    const QHeaderView& header = *list.horizontalHeader();
+    const QString name = u"Andrea Bauer"_qs;
+    const int whole =
+        2 * ListCellDelegate::kTextMargin + list.fontMetrics().horizontalAdvance(name);
+    const int cut =
+        2 * ListCellDelegate::kTextMargin + list.fontMetrics().horizontalAdvance(u"..."_qs);
+    for (const int width : {300, 160, 110}) {
+        SCOPED_TRACE(width);
+        frame.resizeDocks({contacts}, {width}, Qt::Horizontal);
+        QTest::qWait(20);
+        int others = 0;
+        for (int column = 1; column < header.count(); ++column) {
+            if (!header.isSectionHidden(column)) {
+                EXPECT_GE(header.sectionSize(column), cut) << column;
+                others += cut + 1;
+            }
+        }
+        // The list's inside beside a vertical scroll bar, which a longer list brings.
+        const int room = list.contentsRect().width() -
+                         list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+        EXPECT_GE(header.sectionSize(0), std::min(whole, room - others)) << list.width();
+    }
+}
+
 // Four windows one above the other in a main window made small put their bars away; made large
 // again, each window has its bars back beside the form, about as wide as they were before.
 TEST_F(SideWindows, TiledWindowsGetTheirBarsBackWhenRoomReturns)
@@ -2794,7 +2979,7 @@ TEST_F(SideWindows, TiledWindowsGetTheirBarsBackWhenRoomReturns)
         ASSERT_GT(count, 0u);
     main.resize(800, 600);
     QTest::qWait(20);
-    main.resize(1400, 900);
+    main.resize(1200, 840);
     QTest::qWait(20);
     const auto after = bars();
     ASSERT_EQ(after.size(), before.size());

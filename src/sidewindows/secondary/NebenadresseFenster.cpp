@@ -34,6 +34,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// The characters of a usual name ("Andrea Schubert"), which the first column shows whole where
+// the bar can hold them.
+constexpr int kNameCharacters = 14;
+
+} // namespace
+
 NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<NebenadressTabelle> table,
                                          const NebenadressBeschreibung& description)
     : QDockWidget(description.caption.isEmpty() ? text::SecondaryAddressTitle.Str()
@@ -88,7 +96,8 @@ NebenadresseFenster::NebenadresseFenster(FensterDoc& doc, std::unique_ptr<Nebena
     // The widths follow the bar's width, as the bar follows the window's at any scale; the
     // mask's own share the bar as they are to one another, so that every column shows.
     auto* proportions =
-        ownWidths ? ColumnProportions::Proposed(*m_list, *m_list->horizontalHeader(), shown)
+        ownWidths ? ColumnProportions::Proposed(*m_list, *m_list->horizontalHeader(), shown,
+                                                kNameCharacters)
                   : new ColumnProportions(*m_list, *m_list->horizontalHeader(), shown, listWidth);
     proportions->OnUserResized([this](const std::vector<int>& widths, int listWidth) {
         StoreColumnWidths(widths, listWidth);

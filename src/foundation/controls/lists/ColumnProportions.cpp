@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 // Below this a column is taken for one the owner hides.
@@ -66,13 +68,14 @@ ColumnProportions::ColumnProportions(QAbstractItemView& view, QHeaderView& heade
 }
 
 ColumnProportions* ColumnProportions::Proposed(QAbstractItemView& view, QHeaderView& header,
-                                               std::vector<int> widths)
+                                               std::vector<int> widths, int firstCharacters)
 {
     int total = 0;
     for (const int width : widths)
         total += qMax(width, 0);
     auto* proportions = new ColumnProportions(view, header, std::move(widths), qMax(total, 1));
     proportions->m_proposed = true;
+    proportions->m_firstCharacters = firstCharacters;
     proportions->Apply();
     return proportions;
 }
@@ -191,9 +194,24 @@ void ColumnProportions::Apply()
                                 ? qMax(kLeast, m_header.sectionSizeHint(column))
                                 : kLeast);
         // Every column cut keeps a letter and its ellipsis in view.
-        const int floor = 2 * ListCellDelegate::kTextMargin +
-                          m_view.fontMetrics().horizontalAdvance(u'M' + kCutMark.toString()) + 1;
+        const int cut = 2 * ListCellDelegate::kTextMargin +
+                        m_view.fontMetrics().horizontalAdvance(kCutMark.toString()) + 1;
+        const int floor = cut + m_view.fontMetrics().horizontalAdvance(u'M');
         shown = ShareColumnsInProportion(m_widths, least, ListWidth() - bar, floor);
+        // The first column that names the row gets the room for its characters, as far as the
+        // others can give it down to their ellipsis.
+        const auto first =
+            std::find_if(m_widths.begin(), m_widths.end(), [](int width) { return width > 0; });
+        const auto at = std::size_t(first - m_widths.begin());
+        const int named = 2 * ListCellDelegate::kTextMargin +
+                          m_firstCharacters * m_view.fontMetrics().averageCharWidth();
+        if (m_firstCharacters > 0 && first != m_widths.end() && at < shown.size() &&
+            at < least.size() && shown[at] < named) {
+            std::vector<int> wanted = m_widths;
+            wanted[at] = named;
+            least[at] = std::max(least[at], named);
+            shown = ShareColumnsInProportion(wanted, least, ListWidth() - bar, cut);
+        }
         m_applying = true;
         for (int column = 0; column < int(shown.size()) && column < m_header.count(); ++column) {
             if (shown[std::size_t(column)] > 0)

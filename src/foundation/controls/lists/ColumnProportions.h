@@ -29,8 +29,11 @@ public:
     // Widths nobody kept yet: they share the list's width in their proportions, a column whose
     // heading needs more than its share taking that from the others; the first width the user
     // sets keeps all of them as they are shown then.
+    // With firstCharacters, the first column, which names the row (a contact's name), shows
+    // that many characters where the list can hold them beside the others cut to their
+    // ellipsis, which give it what they can spare.
     static ColumnProportions* Proposed(QAbstractItemView& view, QHeaderView& header,
-                                       std::vector<int> widths);
+                                       std::vector<int> widths, int firstCharacters = 0);
 
     // What a column the user resized leaves to keep: the kept widths and the list's width they
     // hold at (KeptWidths, KeptAt).
@@ -86,6 +89,7 @@ private:
     std::vector<int> m_widths;
     int m_keptAt;
     bool m_proposed = false;
+    int m_firstCharacters = 0;
     bool m_applying = false;
     std::function<void(const std::vector<int>&, int)> m_keep;
 };
