@@ -55,6 +55,7 @@
 #include "shell/ApplicationPrinter.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
+#include "shell/EarlyKeys.h"
 #include "shell/FileCommands.h"
 #include "shell/Openers.h"
 #include "shell/ProgramSettings.h"
@@ -144,8 +145,8 @@ bool CMainApp::InitInstance(const QStringList& files)
         printer.setPageSize(chosen.pageSize());
         printer.setPageOrientation(chosen.orientation());
     });
-    // The splash stays until the program's own parts are set up; a key or click closes it
-    // earlier.
+    // The splash stays until the program's own parts are set up and its next window shows; a
+    // click closes it earlier. It takes the keyboard: what is typed meanwhile goes to the login.
     QPointer<StartBild> splash = new StartBild(StartBild::Mode::Splash);
     if (splash->Load(StartBild::PicturePath())) {
         splash->Show();
@@ -153,6 +154,7 @@ bool CMainApp::InitInstance(const QStringList& files)
     } else {
         delete splash;
     }
+    auto earlyKeys = std::make_unique<EarlyKeys>(splash);
     DesktopLinks::Install();
     // A file dialog's own pop-up deletes and renames files: it follows the right to delete.
     SetFileDialogsMayChangeFiles([] { return Session::Current().Has(Right::Delete); });
@@ -196,8 +198,6 @@ bool CMainApp::InitInstance(const QStringList& files)
                 if (!ends)
                     manager.cancel();
             });
-    if (splash)
-        splash->close();
 
     const QString programFolder = ProgramFolder::Path();
     // The data folder of the program-wide tables.
@@ -218,6 +218,7 @@ bool CMainApp::InitInstance(const QStringList& files)
         return false;
     if (!Anmeldung().Run())
         return false;
+    earlyKeys.reset();
     settings.Load();
     // The telephone line is the device of the setting; without one, dialling goes through the
     // desktop and the fax is off for this run.

@@ -321,10 +321,21 @@ Answer ShowMessage(const Message& shown)
     if (Hook())
         return Hook()(message);
 
-    // The box breaks its lines at blanks: a count stays with its noun ("6 Datensätze").
+    // A dialog that asks stands over every other window: a message comes over it, even before
+    // the window manager has made it the active window. The keys go back to the window that had
+    // them.
     const QPointer<QWidget> owner = QApplication::activeWindow();
+    QWidget* over = owner;
+    if (QWidget* asking = QApplication::activeModalWidget(); asking && asking->isVisible()) {
+        QWidget* within = owner;
+        while (within && within != asking)
+            within = within->parentWidget();
+        if (!within)
+            over = asking;
+    }
+    // The box breaks its lines at blanks: a count stays with its noun ("6 Datensätze").
     QMessageBox box(BoxIcon(message.icon), QGuiApplication::applicationDisplayName(),
-                    KeepCountsWithNouns(message.text), QMessageBox::NoButton, owner);
+                    KeepCountsWithNouns(message.text), QMessageBox::NoButton, over);
     // A message is answered, not set aside or enlarged: only the close button in its title.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);

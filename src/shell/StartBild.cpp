@@ -84,6 +84,10 @@ void StartBild::Show()
         m_cameFrom = owner->window();
     show();
     raise();
+    // The splash takes the keyboard as it shows: what is typed while the program starts comes to
+    // the program (and to the login) rather than to the window that had the keyboard before.
+    if (m_mode == Mode::Splash)
+        activateWindow();
 }
 
 void StartBild::ShowAbout(QWidget* owner)

@@ -1,6 +1,7 @@
 // The program's picture with a few lines of text, shown in two ways: as the splash while the
-// program starts and as the about window. Any key or click in the program closes it; it deletes
-// itself when closed. Without the picture file neither is shown.
+// program starts and as the about window. Any key or click in the program closes it (the keys
+// typed at the splash are kept for the login instead, see EarlyKeys); it deletes itself when
+// closed. Without the picture file neither is shown. The splash takes the keyboard as it shows.
 #pragma once
 
 #include <QPixmap>

@@ -341,9 +341,15 @@ TEST_F(Favoriten, TheManagerSaysAnEntryIsCutAndSavingNamesTheEntryItLeftOut)
     QFile file(FavoritenTabelle::Path());
     ASSERT_TRUE(file.resize(file.size() - 100));
     {
-        Messages().ExpectContaining(text::FavouritesCutNotShown.Str());
+        // Told once the manager is on screen, over it, and of the one favourite in the singular.
         FavoritenDialog manager;
-        EXPECT_TRUE(Messages().Done());
+        EXPECT_TRUE(Messages().Shown().empty());
+        Messages().ExpectContaining(text::FavouriteCutNotShown.Str()).WhileShown([&] {
+            EXPECT_TRUE(manager.isVisible());
+            EXPECT_EQ(manager.Count(), 5);
+        });
+        manager.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Messages().Done(); }, 2000));
         EXPECT_EQ(manager.Count(), 5);
         // Speichern, which mends the file, is offered.
         EXPECT_TRUE(manager.IsChanged());

@@ -823,6 +823,27 @@ TEST(LPictureFileDialog, SaveRemembersTypeAndFolder)
     EXPECT_EQ(Settings().String(u"Picture", u"SaveDir"), QDir(dir.path()).absolutePath() + u'/');
 }
 
+// Saving a picture offers its own name and type, not the type saved last.
+TEST(LPictureFileDialog, SavingAPictureOffersItsOwnNameAndType)
+{
+    Settings().SetValue(u"Picture", u"SaveType", 21);
+    QTemporaryDir dir;
+    QString preselected;
+    QString name;
+    WhenShown<LFileDialog>([&](LFileDialog& shown) {
+        preselected = shown.selectedNameFilter();
+        if (const auto* edit = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name = edit->text();
+        shown.reject();
+    });
+    LPictureFileDialog dialog(nullptr, false, 33);
+    dialog.selectFile(dir.filePath(QStringLiteral("Foto.png")));
+    EXPECT_FALSE(dialog.DoModal());
+    EXPECT_EQ(preselected, "PNG-Bild (*.png)");
+    EXPECT_EQ(name, u"Foto.png");
+    Settings().RemoveSection(u"Picture");
+}
+
 // Opening keeps the place of the chosen type as the type of the row at that place, "Alle
 // Dateien" counting as the first: "Alle Dateien" keeps 2, "Windows-Bitmap" 21, and back; inserting
 // a picture remembers alike.

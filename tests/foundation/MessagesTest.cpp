@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -256,6 +257,31 @@ TEST_F(DesktopButtonIcons, TheFileDialogsQuestionMarksNoAsTheProgramDoes)
 // "Abbrechen" of a question is reached by Alt and its letter, as in the program's own dialogs, and
 // no two buttons of a box share one: the letter window's "Sollen die Änderungen gespeichert
 // werden?" offered Qt's "Abbrechen" without a letter.
+// A message while a dialog asks comes over that dialog, even when another window is still the
+// active one (the window manager has not yet given the dialog the keys).
+TEST(ShowMessage, AMessageWhileADialogAsksComesOverIt)
+{
+    QWidget behind;
+    behind.show();
+    behind.activateWindow();
+    QApplication::setActiveWindow(&behind);
+    QDialog asking;
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            owner = box->parentWidget();
+            box->reject();
+            asking.reject();
+        });
+        QApplication::setActiveWindow(&behind);
+        ShowMessageText(QStringLiteral("Hinweis"), Buttons::Ok, Icon::Information);
+    });
+    asking.exec();
+    EXPECT_EQ(owner, &asking);
+}
+
 TEST(ShowMessage, CancelHasAKeyLetterOfItsOwn)
 {
     for (const Buttons buttons : {Buttons::OkCancel, Buttons::YesNoCancel, Buttons::RetryCancel}) {

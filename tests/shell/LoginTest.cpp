@@ -1,5 +1,6 @@
 #include "UserFixture.h"
 #include "resources/texts/Users.h"
+#include "shell/EarlyKeys.h"
 #include "shell/users/Anmeldung.h"
 #include "shell/users/AnmeldungDialog.h"
 #include "support/MessageScript.h"
@@ -96,6 +97,31 @@ TEST_F(LoginTest, AUserLogsInWithTheRightsOfTheTableAndTheIdIsRemembered)
     EXPECT_EQ(prefilled, QStringLiteral("UDO"));
     EXPECT_TRUE(passwordFocused);
     EXPECT_TRUE(Session::Current().AllRights().all()) << "an administrator has every right";
+}
+
+// What is typed while the program starts comes to the splash, which has the keyboard; the login
+// gets it once it has the keyboard, in the order it was typed: the ID, Tab, the password and
+// Enter log in.
+TEST_F(LoginTest, KeysTypedAtTheSplashReachTheLoginsFieldsInOrder)
+{
+    AddUsers();
+    Settings().SetValue(u"Allgemein", u"Benutzer-ID", QString());
+    QWidget splash;
+    splash.show();
+    EarlyKeys keys(&splash);
+    QTest::keyClicks(&splash, QStringLiteral("udo"));
+    QTest::keyClick(&splash, Qt::Key_Tab);
+    QTest::keyClicks(&splash, QStringLiteral("udo1"));
+    QTest::keyClick(&splash, Qt::Key_Return);
+    EXPECT_TRUE(splash.isVisible()) << "a key kept does not close the splash";
+    // The keys log in by themselves; a dialog still asking is answered with Abbrechen.
+    WhenShown<AnmeldungDialog>([&](AnmeldungDialog& dialog) {
+        if (!QTest::qWaitFor([&] { return !dialog.isVisible(); }, 3000))
+            dialog.reject();
+    });
+    EXPECT_TRUE(Anmeldung().Run());
+    EXPECT_EQ(Session::Current().UserName(), QStringLiteral(" Brandt"));
+    EXPECT_FALSE(splash.isVisible()) << "the login has taken the splash's place";
 }
 
 TEST_F(LoginTest, ThreeWrongPasswordsEndTheProgram)

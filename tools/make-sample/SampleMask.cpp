@@ -240,11 +240,11 @@ std::vector<MaskObject> SampleMask()
         mask.push_back(button);
     }
 
-    SortOrder(mask, QStringLiteral("NAME"),
+    SortOrder(mask, QStringLiteral("Name"),
               {{QStringLiteral("NACHNAME"), 20}, {QStringLiteral("VORNAME"), 15}});
-    SortOrder(mask, QStringLiteral("ORT"),
+    SortOrder(mask, QStringLiteral("Ort"),
               {{QStringLiteral("PLZ"), 5}, {QStringLiteral("ORT"), 20}});
-    SortOrder(mask, QStringLiteral("FIRMA"), {{QStringLiteral("FIRMA"), 30}});
+    SortOrder(mask, QStringLiteral("Firma"), {{QStringLiteral("FIRMA"), 30}});
 
     // The duplicate definition's entries carry their own numbers, from 000 on.
     int criterion = 0;

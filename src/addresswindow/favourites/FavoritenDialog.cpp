@@ -174,9 +174,22 @@ void FavoritenDialog::FillList()
     m_loaded = table->Read();
     m_list->Fill(m_loaded);
     // A file cut short is mended by saving the list: Speichern is offered at once.
-    const bool cut = table->ReportCutShort();
+    m_cutShort = table->CutShortText();
     table->Close();
-    SetChanged(cut);
+    SetChanged(!m_cutShort.isEmpty());
+    if (isVisible() && !m_cutShort.isEmpty())
+        ShowMessageText(std::exchange(m_cutShort, {}), Buttons::Ok, Icon::Error);
+}
+
+void FavoritenDialog::showEvent(QShowEvent* event)
+{
+    LMenuDialog::showEvent(event);
+    if (m_cutShort.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (!m_cutShort.isEmpty())
+            ShowMessageText(std::exchange(m_cutShort, {}), Buttons::Ok, Icon::Error);
+    });
 }
 
 void FavoritenDialog::SetChanged(bool changed)

@@ -43,6 +43,8 @@ protected:
     void reject() override;
     // Keeps the list's column widths as the manager closes.
     void done(int result) override;
+    // A file cut short is told of over the manager, once it is on screen.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void SetChanged(bool changed);
@@ -62,4 +64,5 @@ private:
     QAction* m_selectAll;
     std::vector<QAction*> m_printing;
     bool m_changed = false;
+    QString m_cutShort; // what to tell of a file cut short once the manager shows
 };

@@ -123,9 +123,14 @@ std::vector<Favorit> FavoritenTabelle::Read()
     return favourites;
 }
 
-bool FavoritenTabelle::ReportCutShort()
+QString FavoritenTabelle::CutShortText()
 {
-    return ReportIncompleteTable(*m_table, Path(), text::FavouritesCutNotShown.Str());
+    const QString incomplete = IncompleteTableText(*m_table, Path());
+    if (incomplete.isEmpty())
+        return {};
+    const bool one = m_table->StatedCount() - m_table->RecCount() == 1;
+    return incomplete + u'\n' +
+           (one ? text::FavouriteCutNotShown : text::FavouritesCutNotShown).Str();
 }
 
 bool FavoritenTabelle::Close()

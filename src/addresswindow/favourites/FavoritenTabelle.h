@@ -32,9 +32,9 @@ public:
     bool Add(const Favorit& favourite);
     // Every favourite with a label, in record order.
     std::vector<Favorit> Read();
-    // Tells the user when the file lost favourites at its end, and that saving the list mends
-    // it; false, and nothing said, when it holds them all.
-    bool ReportCutShort();
+    // What to tell the user when the file lost favourites at its end: that they are not shown
+    // and that saving the list mends it. Empty when it holds them all.
+    QString CutShortText();
     // False after 20119.
     bool Close();
 

@@ -80,8 +80,13 @@ bool LPictureFileDialog::DoModal()
 {
     Settings settings;
     const bool open = IsOpenMode();
+    const int given = m_type;
     m_type = settings.Int(Section, open ? u"OpenType" : u"SaveType",
                           open ? filetypes::PicturesToOpen[0].type : pictureformat::Jpeg);
+    // A picture is saved in its own format unless the user chooses another: a PNG is not turned
+    // into a JPEG, losing its sharpness and transparency, because a JPEG was saved last.
+    if (!open && given != 0 && pictureformat::CanWrite(given))
+        m_type = given;
     setWindowTitle(open ? (m_insert ? text::InsertPicture : text::LoadPicture)
                         : text::SavePictureAs);
     StartIn(RememberedFolder(open));

@@ -9,7 +9,8 @@
 class LPictureFileDialog : public LFileDialog
 {
 public:
-    // Insert mode differs from loading only in its title.
+    // Insert mode differs from loading only in its title. A save dialog offers the picture type
+    // given (the picture's own, when it can be written), else the one saved last.
     LPictureFileDialog(QWidget* parent, bool openMode, int pictureType = 0,
                        bool insertMode = false);
 

@@ -57,7 +57,11 @@ inline constexpr Text FavouriteLabel{0, u"&Bezeichnung:"};
 inline constexpr Text FavouriteNamesNoFile{
     0, u"Der Favorit „%1“ nennt keine Adressdatei: Ihr Name ist in der Favoritendatei nicht "
        u"erhalten. Bitte löschen Sie den Favoriten und fügen Sie den Datensatz neu hinzu."};
-// The favourites file lost favourites at its end; follows the incomplete file's message.
+// The favourites file lost favourites at its end (one, or more); follows the incomplete file's
+// message.
+inline constexpr Text FavouriteCutNotShown{
+    0, u"Der fehlende Favorit wird nicht gezeigt. Speichern Sie die Liste mit „Speichern“, dann "
+       u"ist die Datei wieder vollständig."};
 inline constexpr Text FavouritesCutNotShown{
     0, u"Die fehlenden Favoriten werden nicht gezeigt. Speichern Sie die Liste mit „Speichern“, "
        u"dann ist die Datei wieder vollständig."};

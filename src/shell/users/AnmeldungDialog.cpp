@@ -8,6 +8,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Users.h"
+#include "shell/EarlyKeys.h"
 #include "shell/users/UserTable.h"
 
 #include <QApplication>
@@ -89,6 +90,9 @@ int AnmeldungDialog::Run()
     m_failures = 0;
     m_user.reset();
     QGuiApplication::restoreOverrideCursor();
+    // What was typed while the program started comes into the fields once the dialog has the
+    // keyboard.
+    EarlyKeys::HandTo(this);
     return exec();
 }
 
