@@ -122,7 +122,6 @@ std::unique_ptr<AdressTabelle> AdressTabelle::Open(const QString& path,
         return nullptr;
     }
     std::unique_ptr<AdressTabelle> result(new AdressTabelle(path, std::move(table)));
-    result->TakeSortLabels(mask);
     const dbase::ProductionIndex* index = dbase::ProductionIndexOf(*result->m_table);
     if (!index || !TagsAsCatalogued(*index, SystemFields::TagCatalogue(mask, result->Fields()),
                                     result->Fields())) {
@@ -141,21 +140,7 @@ std::unique_ptr<AdressTabelle> AdressTabelle::Open(const QString& path,
 
 AdressTabelle::Problem AdressTabelle::BuildIndexes(const std::vector<MaskObject>& mask)
 {
-    const Problem problem = MakeIndexes(mask, IndexBuild::ChangedTags);
-    if (problem == Problem::None)
-        TakeSortLabels(mask);
-    return problem;
-}
-
-void AdressTabelle::TakeSortLabels(const std::vector<MaskObject>& mask)
-{
-    // The tag's name is the criterion's name in capitals; the mask keeps it as it was typed.
-    m_sortLabels.clear();
-    for (const MaskObject& object : mask) {
-        const QString label = object.text.trimmed();
-        if (object.kind == MaskKind::SortDefinition && !label.isEmpty())
-            m_sortLabels.insert(label.toUpper(), label);
-    }
+    return MakeIndexes(mask, IndexBuild::ChangedTags);
 }
 
 AdressTabelle::Problem AdressTabelle::MakeIndexes(const std::vector<MaskObject>& mask,
@@ -249,28 +234,19 @@ QStringList AdressTabelle::SortNames() const
         const QString name = QString::fromStdString(index->Definition(tag).name);
         if (name.contains(u'_') || name.contains(u'$'))
             continue;
-        names << SortNameOf(name);
+        names << name.left(1) + name.mid(1).toLower();
     }
     return names;
-}
-
-QString AdressTabelle::SortNameOf(const QString& tag) const
-{
-    return m_sortLabels.value(tag.toUpper(), tag);
 }
 
 bool AdressTabelle::SelectSort(const QString& name)
 {
     const std::optional<int> tag =
         name.isEmpty() ? Tag(SystemFields::kNumberTag) : Tag(MakeUpperGerman(name).toStdString());
-    // A name stored in other letters (the order remembered in capitals) names the same order.
-    const QStringList names = SortNames();
-    const auto shown = std::find_if(names.begin(), names.end(), [&](const QString& known) {
-        return known.compare(name, Qt::CaseInsensitive) == 0;
-    });
-    if (!tag || (!name.isEmpty() && shown == names.end()))
+    if (!tag ||
+        (!name.isEmpty() && !SortNames().contains(name.left(1).toUpper() + name.mid(1).toLower())))
         return false;
-    m_sortName = name.isEmpty() ? QString() : *shown;
+    m_sortName = name.isEmpty() ? QString() : name.left(1).toUpper() + name.mid(1).toLower();
     m_sortTag = tag;
     return !m_cursor->SelectTag(tag);
 }

@@ -13,7 +13,6 @@
 #include "dbase/TagCursor.h"
 #include "foundation/Messages.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -72,11 +71,8 @@ public:
     std::optional<int> FieldIndex(const QString& name) const;
     dbase::RecordBuffer& Record() { return m_table->Record(); }
 
-    // The sort orders made from the mask's sort definitions, each under its name as the mask
-    // stores it (as its user typed it, "PLZ" or "Name").
+    // The sort orders made from the mask's sort definitions, as "Name".
     QStringList SortNames() const;
-    // The name a user sort tag shows under: as the mask stores it, else the tag's own name.
-    QString SortNameOf(const QString& tag) const;
     // The sort order in use; empty for the order of address numbers.
     QString CurrentSort() const { return m_sortName; }
     bool SelectSort(const QString& name);
@@ -155,7 +151,6 @@ private:
         ChangedTags,
     };
     Problem MakeIndexes(const std::vector<MaskObject>& mask, IndexBuild build);
-    void TakeSortLabels(const std::vector<MaskObject>& mask);
     void ResetCursor();
     dbase::Error Read();
     std::optional<int> Tag(const std::string& name) const;
@@ -169,8 +164,6 @@ private:
     std::unique_ptr<dbase::TagCursor> m_cursor;
     std::optional<int> m_sortTag;
     QString m_sortName;
-    // The names of the mask's sort definitions by their tags' names.
-    QHash<QString, QString> m_sortLabels;
     bool m_indexRebuiltAtOpen = false;
     std::function<void(const dbase::Error&)> m_damageNotice;
 };

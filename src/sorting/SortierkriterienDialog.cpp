@@ -46,9 +46,7 @@ SortierkriterienDialog::SortierkriterienDialog(FensterDoc& doc, QWidget* parent)
     setWindowTitle(text::SortCriteriaTitle.Str());
     SetEnterAccepts();
     if (doc.Table() && doc.Table()->Index())
-        m_original =
-            CriteriaFromTags(doc.Table()->Index()->Definitions(), doc.Table()->Fields(),
-                             [&doc](const QString& tag) { return doc.Table()->SortNameOf(tag); });
+        m_original = CriteriaFromTags(doc.Table()->Index()->Definitions(), doc.Table()->Fields());
     m_criteria = m_original;
 
     QMenu* criteria = MenuBar()->addMenu(kMenuCriteria.Str());
@@ -86,8 +84,6 @@ SortierkriterienDialog::SortierkriterienDialog(FensterDoc& doc, QWidget* parent)
     m_name = new QLineEdit(this);
     m_name->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[A-Za-z][A-Za-z0-9]*")), m_name));
-    // No longer than the index's tag names may be.
-    m_name->setMaxLength(Sortierkriterium::kMaximumNameLength);
     m_nameStack->addWidget(m_chooser);
     m_nameStack->addWidget(m_name);
     m_nameStack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -323,6 +319,12 @@ bool SortierkriterienDialog::ApplyCriterion()
     m_name->setText(name);
     if (name.isEmpty()) {
         ShowMessageById(text::CriterionWithoutName, Buttons::Ok, Icon::Warning);
+        m_name->setFocus();
+        return false;
+    }
+    if (name.size() > Sortierkriterium::kMaximumNameLength) {
+        // A pasted or typed name is never cut without a word: the user shortens it.
+        ShowMessageById(text::CriterionNameTooLong, Buttons::Ok, Icon::Warning);
         m_name->setFocus();
         return false;
     }

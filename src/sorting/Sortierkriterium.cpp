@@ -87,10 +87,8 @@ QString CleanCriterionName(const QString& typed)
     return kept;
 }
 
-std::vector<Sortierkriterium>
-CriteriaFromTags(const std::vector<dbase::TagDefinition>& tags,
-                 const std::vector<dbase::Field>& fields,
-                 const std::function<QString(const QString& tag)>& shownName)
+std::vector<Sortierkriterium> CriteriaFromTags(const std::vector<dbase::TagDefinition>& tags,
+                                               const std::vector<dbase::Field>& fields)
 {
     std::vector<Sortierkriterium> criteria;
     for (const dbase::TagDefinition& definition : tags) {
@@ -100,7 +98,7 @@ CriteriaFromTags(const std::vector<dbase::TagDefinition>& tags,
             continue;
         Sortierkriterium criterion;
         const QString name = QString::fromStdString(definition.name);
-        criterion.name = shownName ? shownName(name) : name;
+        criterion.name = name.left(1).toUpper() + name.mid(1).toLower();
         criterion.ascending = !definition.descending;
         QString expression = QString::fromStdString(definition.expression).toUpper();
         expression.remove(u' ').remove(QStringLiteral("UPPER(")).remove(QStringLiteral("DTOS("));
@@ -139,7 +137,7 @@ std::vector<MaskObject> SortRecords(const std::vector<Sortierkriterium>& criteri
             MaskObject record;
             record.number = QStringLiteral("%1").arg(records.size(), 3, 10, QChar(u'0'));
             record.kind = MaskKind::SortDefinition;
-            record.text = criterion.name;
+            record.text = criterion.name.toUpper();
             record.field = entry.field.toUpper();
             record.rect = QRect(0, 0, std::min(entry.count, Sortierkriterium::kMaximumCount), 0);
             record.type = criterion.ascending ? 0 : 1;

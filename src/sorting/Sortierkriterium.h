@@ -10,7 +10,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 struct SortierFeld
@@ -29,7 +28,7 @@ struct Sortierkriterium
     // Tag names of the index hold at most ten characters.
     static constexpr int kMaximumNameLength = 10;
 
-    QString name; // as its user typed it, which the menu shows ("Name", "PLZ")
+    QString name; // as the menu shows it ("Name")
     std::vector<SortierFeld> fields;
     bool ascending = true;
 
@@ -48,19 +47,15 @@ int CorrectedCount(const QString& typed, const dbase::Field& field);
 QString CleanCriterionName(const QString& typed);
 
 // The user sort tags among the index's tags (names holding neither "_" nor "$"), at most ten, in
-// index order, read back from their expressions. Each is named as shownName gives it for the
-// tag's name, or without it by the tag's name itself.
-std::vector<Sortierkriterium>
-CriteriaFromTags(const std::vector<dbase::TagDefinition>& tags,
-                 const std::vector<dbase::Field>& fields,
-                 const std::function<QString(const QString& tag)>& shownName = {});
+// index order, read back from their expressions.
+std::vector<Sortierkriterium> CriteriaFromTags(const std::vector<dbase::TagDefinition>& tags,
+                                               const std::vector<dbase::Field>& fields);
 
 // The key expression of a criterion over the table's fields; fields the table lacks are left out.
 std::string KeyExpression(const std::vector<SortierFeld>& fields,
                           const std::vector<dbase::Field>& tableFields);
 
-// The mask records (kind 98) that store the criteria, numbered from "000" on; each keeps its
-// criterion's name as it was typed (its tag takes the name in capitals).
+// The mask records (kind 98) that store the criteria, numbered from "000" on.
 std::vector<MaskObject> SortRecords(const std::vector<Sortierkriterium>& criteria);
 
 // The mask records (kind 99) that store a duplicate definition, numbered from "000" on.

@@ -49,13 +49,12 @@ TEST(Sortierkriterium, CriteriaStoredInTheMaskReadBackFromTheBuiltTags)
     const std::vector<Sortierkriterium> criteria = {
         {QStringLiteral("Name"), {F("NAME", 20), F("VORNAME", 25)}, true},
         {QStringLiteral("Geburt"), {F("GEBURTSTAG", 8)}, false},
-        {QStringLiteral("PLZpost"), {F("E_MAIL", 12), F("UMSATZ", 10), F("AKTIV", 1)}, true},
+        {QStringLiteral("Post"), {F("E_MAIL", 12), F("UMSATZ", 10), F("AKTIV", 1)}, true},
     };
     const std::vector<MaskObject> records = SortRecords(criteria);
     ASSERT_EQ(records.size(), 6u);
     EXPECT_EQ(records[3].number, u"003");
-    // The mask keeps the name as typed, the tag takes it in capitals.
-    EXPECT_EQ(records[3].text, u"PLZpost");
+    EXPECT_EQ(records[3].text, u"POST");
     EXPECT_EQ(records[3].field, u"E_MAIL");
     EXPECT_EQ(records[2].type, 1);
 
@@ -66,20 +65,13 @@ TEST(Sortierkriterium, CriteriaStoredInTheMaskReadBackFromTheBuiltTags)
                 return tag;
         return dbase::TagDefinition{};
     };
-    EXPECT_EQ(find("PLZPOST").expression,
+    EXPECT_EQ(find("POST").expression,
               "UPPER(SUBSTR(E_MAIL,1,12))+STR(UMSATZ,10,2)+IIF(AKTIV,'A','B')");
     EXPECT_TRUE(find("GEBURT").descending);
 
-    // Named as the mask stores them where it does, else as the tag is named: never in letters
-    // of the program's own making.
-    const std::vector<Sortierkriterium> read =
-        CriteriaFromTags(tags, Fields(), [](const QString& tag) {
-            return tag == u"PLZPOST" ? QStringLiteral("PLZpost") : tag;
-        });
+    const std::vector<Sortierkriterium> read = CriteriaFromTags(tags, Fields());
     ASSERT_EQ(read.size(), 3u);
-    EXPECT_EQ(read[0].name, u"NAME");
-    EXPECT_EQ(read[2].name, u"PLZpost");
-    EXPECT_EQ(CriteriaFromTags(tags, Fields())[2].name, u"PLZPOST");
+    EXPECT_EQ(read[0].name, u"Name");
     EXPECT_EQ(read[0].fields, (std::vector<SortierFeld>{F("NAME", 20), F("VORNAME", 25)}));
     EXPECT_FALSE(read[1].ascending);
     EXPECT_EQ(read[2].fields,

@@ -240,11 +240,11 @@ std::vector<MaskObject> SampleMask()
         mask.push_back(button);
     }
 
-    SortOrder(mask, QStringLiteral("Name"),
+    SortOrder(mask, QStringLiteral("NAME"),
               {{QStringLiteral("NACHNAME"), 20}, {QStringLiteral("VORNAME"), 15}});
-    SortOrder(mask, QStringLiteral("Ort"),
+    SortOrder(mask, QStringLiteral("ORT"),
               {{QStringLiteral("PLZ"), 5}, {QStringLiteral("ORT"), 20}});
-    SortOrder(mask, QStringLiteral("Firma"), {{QStringLiteral("FIRMA"), 30}});
+    SortOrder(mask, QStringLiteral("FIRMA"), {{QStringLiteral("FIRMA"), 30}});
 
     // The duplicate definition's entries carry their own numbers, from 000 on.
     int criterion = 0;
