@@ -84,6 +84,8 @@ SortierkriterienDialog::SortierkriterienDialog(FensterDoc& doc, QWidget* parent)
     m_name = new QLineEdit(this);
     m_name->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[A-Za-z][A-Za-z0-9]*")), m_name));
+    // No longer than the index's tag names may be: typing stops there.
+    m_name->setMaxLength(Sortierkriterium::kMaximumNameLength);
     m_nameStack->addWidget(m_chooser);
     m_nameStack->addWidget(m_name);
     m_nameStack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -319,12 +321,6 @@ bool SortierkriterienDialog::ApplyCriterion()
     m_name->setText(name);
     if (name.isEmpty()) {
         ShowMessageById(text::CriterionWithoutName, Buttons::Ok, Icon::Warning);
-        m_name->setFocus();
-        return false;
-    }
-    if (name.size() > Sortierkriterium::kMaximumNameLength) {
-        // A pasted or typed name is never cut without a word: the user shortens it.
-        ShowMessageById(text::CriterionNameTooLong, Buttons::Ok, Icon::Warning);
         m_name->setFocus();
         return false;
     }

@@ -359,8 +359,7 @@ TEST_F(Sorting, TheEditorRefusesNamelessEmptyAndRepeatedCriteriaAndAnEleventh)
             .Expect(text::CriterionWithoutName)
             .Expect(text::CriterionWithoutFields)
             .Expect(text::CriterionExists)
-            .Expect(text::CriterionExists)
-            .Expect(text::CriterionNameTooLong);
+            .Expect(text::CriterionExists);
         dialog.OnNew();
         Choose(dialog.Fields(), QStringLiteral("Plz"));
         EXPECT_FALSE(dialog.ApplyCriterion());
@@ -379,14 +378,13 @@ TEST_F(Sorting, TheEditorRefusesNamelessEmptyAndRepeatedCriteriaAndAnEleventh)
         dialog.NameEdit().setText(QStringLiteral("FIRMA"));
         EXPECT_FALSE(dialog.ApplyCriterion());
         dialog.RestoreCriterion();
-        // A name longer than the index can hold is refused as typed, never cut.
+        // Typing stops at the ten characters the index holds of a name: a longer one was
+        // taken as typed and refused only when applied.
         dialog.OnDuplicate();
         dialog.NameEdit().clear();
         QTest::keyClicks(&dialog.NameEdit(), QStringLiteral("Geschaeftspartner"));
-        EXPECT_EQ(dialog.NameEdit().text(), u"Geschaeftspartner");
-        EXPECT_FALSE(dialog.ApplyCriterion());
-        EXPECT_EQ(dialog.NameEdit().text(), u"Geschaeftspartner");
-        dialog.RestoreCriterion();
+        EXPECT_EQ(dialog.NameEdit().text(), u"Geschaefts");
+        EXPECT_TRUE(dialog.ApplyCriterion());
         while (dialog.Criteria().size() < 10) {
             dialog.OnDuplicate();
             dialog.NameEdit().setText(QStringLiteral("K%1").arg(dialog.Criteria().size()));

@@ -19,10 +19,6 @@ inline constexpr Text CriterionWithoutFields{20207,
                                              u"Keine Sortierfelder vorhanden! Bitte korrigieren."};
 inline constexpr Text CriterionExists{
     20208, u"Sortierkriterium ist bereits vorhanden! Bitte korrigieren."};
-// The index names an order with at most ten characters.
-inline constexpr Text CriterionNameTooLong{
-    0, u"Die Bezeichnung des Sortierkriteriums ist zu lang: Sie darf höchstens 10 Zeichen haben. "
-       u"Bitte korrigieren."};
 inline constexpr Text DuplicatesDefined{20325, u"Dubletten-Kriterien wurden angelegt."};
 inline constexpr Text CreateCriterionOnClose{20422,
                                              u"Soll das neue Sortierkriterium angelegt werden?"};
