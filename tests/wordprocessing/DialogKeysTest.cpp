@@ -61,6 +61,9 @@ TEST(LetterDialogs, ADistanceTypedBeyondTheLargestIsRefusedAtOkNotCut)
     messages.ExpectContaining(text::EnterNumberBetween.Str().arg(0).arg(100))
         .ExpectContaining(text::EnterNumberBetween.Str().arg(0).arg(100));
     WhenShown<KopfFusszeileDialog>([&](KopfFusszeileDialog&) {
+        // A box takes the focus only in the active window; on a loaded machine the dialog may
+        // not be active yet when it shows.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         for (QSpinBox* box : boxes) {
             box->setFocus();
             box->selectAll();
