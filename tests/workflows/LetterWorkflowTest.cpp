@@ -6,6 +6,7 @@
 #include "addressfile/memo/Memo2.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
+#include "foundation/filedialogs/LFileDialog.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
@@ -768,6 +769,50 @@ TEST_F(Letters, SavingALetterAsksForItsFileByKeyAndByCommand)
     }
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
+}
+
+// A remembered template that cannot be read (cut short) is said, then another is chosen: Strg+F
+// offers the open dialog for a template, and the template command begins a new text, instead of
+// both ending at the same message each time.
+TEST_F(Letters, ADamagedRememberedTemplateLeadsToAnother)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    QDir(Folder()).mkdir(QStringLiteral("heil"));
+    const QString whole = WriteSampleLetter(Folder() + QStringLiteral("/heil"));
+    const QString damaged = Folder() + QStringLiteral("/Brief DIN 5008.brf");
+    const QByteArray bytes = FileContents(whole);
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.left(bytes.size() / 2));
+    file.close();
+    briefvorlage::Merken(Doc().Path(), damaged);
+    ASSERT_EQ(briefvorlage::Gemerkt(Doc().Path()), damaged);
+
+    Messages().ExpectContaining(text::DocumentNotLoaded.Str());
+    bool offered = false;
+    WhenShown<LFileDialog>([&offered, whole](LFileDialog& dialog) {
+        offered = dialog.IsOpenMode();
+        ChooseFile(dialog, whole);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_TRUE(Trigger(command::SingleLetter));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(offered);
+    ASSERT_TRUE(Letter());
+    EXPECT_EQ(QFileInfo(Letter()->TemplatePath()), QFileInfo(whole));
+    EXPECT_TRUE(Letter()->CloseFile(false));
+
+    briefvorlage::Merken(Doc().Path(), damaged);
+    CMainFrame::Instance()->Activate(Doc());
+    Messages().ExpectContaining(text::DocumentNotLoaded.Str());
+    EXPECT_TRUE(Trigger(command::LetterTemplates));
+    EXPECT_TRUE(Messages().Done());
+    const std::vector<Document*> texts = Documents::OfKind(DocumentKind::WordProcessor);
+    ASSERT_EQ(texts.size(), 1u);
+    auto* begun = dynamic_cast<TextverarbeitungDoc*>(texts.front());
+    ASSERT_TRUE(begun);
+    EXPECT_TRUE(begun->Path().isEmpty());
+    EXPECT_TRUE(begun->CloseFile(false));
 }
 
 } // namespace
