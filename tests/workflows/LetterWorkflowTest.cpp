@@ -6,8 +6,8 @@
 #include "addressfile/memo/Memo2.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
-#include "foundation/filedialogs/LFileDialog.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -27,6 +27,7 @@
 #include "sidewindows/documents/DokumentFenster.h"
 #include "support/DesktopLauncher.h"
 #include "support/DiskRoom.h"
+#include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "wordprocessing/dialogs/AbsatzDialog.h"
@@ -769,6 +770,33 @@ TEST_F(Letters, SavingALetterAsksForItsFileByKeyAndByCommand)
     }
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
+}
+
+// A letter is never saved under its template's name, nor a template by Speichern als under its
+// own: the name is refused at once, while the file dialog stays open with it for another, and the
+// dialog never first asks whether the file is to be replaced.
+TEST_F(Letters, TheTemplatesOwnNameIsRefusedBeforeAnyQuestion)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString vorlage = QFileInfo(WriteSampleLetter(Folder())).absoluteFilePath();
+    const QByteArray before = FileContents(vorlage);
+    using Modus = TextverarbeitungDoc::Modus;
+    for (const auto& [modus, refusal] : {std::pair{Modus::Brief, text::LetterNameSameAsTemplate},
+                                         {Modus::Vorlage, text::TemplateAlreadyOpen}}) {
+        SCOPED_TRACE(int(modus));
+        TextverarbeitungDoc* text = TextverarbeitungDoc::OpenInWindow(vorlage, modus, &Doc());
+        ASSERT_TRUE(text);
+        text->Frame()->Editor().setFocus();
+        TypeHere(QStringLiteral("Getippt"));
+        bool asked = false;
+        Messages().Expect(refusal);
+        ChooseRefusedInFileDialog(vorlage, &asked);
+        EXPECT_TRUE(Trigger(command::SaveTextAs));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_FALSE(asked) << "asked whether to replace the template";
+        EXPECT_EQ(FileContents(vorlage), before);
+        EXPECT_TRUE(text->CloseFile(false));
+    }
 }
 
 // A remembered template that cannot be read (cut short) is said, then another is chosen: Strg+F

@@ -40,6 +40,7 @@
 #include "shell/commands/CommandRouter.h"
 #include "support/AccessKeys.h"
 #include "support/DesktopThemes.h"
+#include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
 #include "support/ProgressWindows.h"
@@ -1804,6 +1805,28 @@ TEST_F(Merge, ALetterTypedIntoIsNeitherLeftNorClosedUnasked)
     TypeHere(QStringLiteral("Getippt"));
     Messages().ExpectContaining(text::SaveChanges.Str(), Answer::No);
     EXPECT_TRUE(MehrfachbriefDoc::OpenFor(Adressen())->CloseFile(true));
+}
+
+// A letter of the mail merge is never written over its template: that name is refused while the
+// dialog stays open, before any question whether to replace the file.
+TEST_F(Merge, ALetterTypedIntoIsMarkedAndSavedUnderANameOfItsOwn)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    window->Editor().setFocus();
+    TypeHere(QStringLiteral("Getippt"));
+
+    const QString vorlage = QFileInfo(window->Merge().Vorlage()).absoluteFilePath();
+    const QByteArray before = FileContents(vorlage);
+    bool asked = false;
+    Messages().Expect(text::LetterNameSameAsTemplate);
+    ChooseRefusedInFileDialog(vorlage, &asked);
+    EXPECT_TRUE(Trigger(command::SaveLetterAs));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(asked) << "asked whether to replace the template";
+    EXPECT_EQ(FileContents(vorlage), before);
+    CloseMerge();
 }
 
 // The file dialog for a new attachment says what it is for.

@@ -38,6 +38,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 using command::kRecentTexts;
@@ -55,13 +57,14 @@ struct Wahl
     int format = textformat::Vorlage;
 };
 
-Wahl AskForFile(QWidget* parent, bool save, int format, bool templatesOnly, const QString& start)
+// `mayTake` refuses a chosen file with its message while the dialog is open, before the dialog
+// asks whether an existing file is replaced.
+Wahl AskForFile(QWidget* parent, bool save, int format, bool templatesOnly, const QString& start,
+                std::function<bool(const QString&)> mayTake = {})
 {
     LTextFileDialog dialog(parent, !save, format, false, templatesOnly);
-    if (save && !TemplatesOffered()) {
-        dialog.LeaveOutTemplates();
-        dialog.SetChoiceCheck([](const QString& path) { return MayWriteDocument(path, 0); });
-    }
+    if (save)
+        PrepareSaveDialog(dialog, std::move(mayTake));
     // The folder the dialog remembers comes first; without one, the text's own.
     if (!start.isEmpty())
         dialog.setDirectory(start);
@@ -194,19 +197,26 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* sa
     if (ask || path.isEmpty()) {
         const bool letter = m_modus == Modus::Brief;
         const QString start = path.isEmpty() ? QFileInfo(m_templatePath).absolutePath() : path;
+        // A letter is never written over its template, nor is a template saved as another
+        // file under the name of the one it is: refused while the name can still be changed.
+        const QString templatePath = m_templatePath;
+        const QString ownPath = ask ? m_path : QString();
+        const auto mayTake = [letter, templatePath, ownPath](const QString& chosen) {
+            if (letter && SamePath(chosen, templatePath)) {
+                ShowMessageById(text::LetterNameSameAsTemplate, Buttons::Ok, Icon::Warning);
+                return false;
+            }
+            if (!letter && !ownPath.isEmpty() && SamePath(chosen, ownPath)) {
+                ShowMessageById(text::TemplateAlreadyOpen, Buttons::Ok, Icon::Warning);
+                return false;
+            }
+            return true;
+        };
         const Wahl wahl =
             AskForFile(m_frame, true, letter ? textformat::Word : textformat::Vorlage, false,
-                       m_templatePath.isEmpty() && path.isEmpty() ? QString() : start);
-        if (wahl.path.isEmpty())
+                       m_templatePath.isEmpty() && path.isEmpty() ? QString() : start, mayTake);
+        if (wahl.path.isEmpty() || !mayTake(wahl.path))
             return false;
-        if (letter && SamePath(wahl.path, m_templatePath)) {
-            ShowMessageById(text::LetterNameSameAsTemplate, Buttons::Ok, Icon::Warning);
-            return false;
-        }
-        if (!letter && ask && SamePath(wahl.path, m_path)) {
-            ShowMessageById(text::TemplateAlreadyOpen, Buttons::Ok, Icon::Warning);
-            return false;
-        }
         path = wahl.path;
         format = wahl.format;
     }

@@ -720,14 +720,18 @@ void MehrfachbriefFenster::PrintAll()
     GoTo(m_merge.Aktuell());
 }
 
+bool MehrfachbriefFenster::MayTakeName(const QString& path) const
+{
+    if (QFileInfo(path) != QFileInfo(m_merge.Vorlage()))
+        return true;
+    ShowMessageById(text::LetterNameSameAsTemplate);
+    return false;
+}
+
 bool MehrfachbriefFenster::SaveLetter(const QString& path, int format)
 {
-    if (!MayWriteDocument(path, format))
+    if (!MayWriteDocument(path, format) || !MayTakeName(path))
         return false;
-    if (QFileInfo(path) == QFileInfo(m_merge.Vorlage())) {
-        ShowMessageById(text::LetterNameSameAsTemplate);
-        return false;
-    }
     QString fehler;
     if (!m_brief.Save(path, format > 0 ? format : static_cast<int>(FileFormat::Word), fehler)) {
         ShowMessageText(fehler, Buttons::Ok, Icon::Error);
@@ -788,12 +792,8 @@ bool MehrfachbriefFenster::MayClose()
 
 bool MehrfachbriefFenster::SaveAll(const QString& path, int format)
 {
-    if (!MayWriteDocument(path, format))
+    if (!MayWriteDocument(path, format) || !MayTakeName(path))
         return false;
-    if (QFileInfo(path) == QFileInfo(m_merge.Vorlage())) {
-        ShowMessageById(text::LetterNameSameAsTemplate);
-        return false;
-    }
     if (m_merge.Count() < 2)
         return SaveLetter(path, format);
     QString fehler;

@@ -87,6 +87,8 @@ public:
     bool SwitchTemplate(const QString& path);
     void PrintAll();
     bool SaveLetter(const QString& path, int format);
+    // False after a message for a name the letters may not be saved under: the template's.
+    bool MayTakeName(const QString& path) const;
     // Before the letter shown gives way to another or the window closes: true when it was not
     // typed into, or the user saved it or let it go.
     bool MayDropTypedLetter();
