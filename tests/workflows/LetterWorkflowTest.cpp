@@ -799,6 +799,51 @@ TEST_F(Letters, TheTemplatesOwnNameIsRefusedBeforeAnyQuestion)
     }
 }
 
+// After a save that found the disk full, saving again offers the file just chosen, in its folder
+// and type, and the letter is saved there once there is room.
+TEST_F(Letters, AfterAFailedSaveTheDialogOffersTheNameAgain)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    TextverarbeitungDoc* letter = Letter();
+    ASSERT_TRUE(letter);
+    QDir(Folder()).mkdir(QStringLiteral("Briefe"));
+    const QString path = QDir(Folder()).filePath(QStringLiteral("Briefe/Angebot.rtf"));
+    {
+        DiskRoom disk(512);
+        Messages().ExpectContaining(text::SaveFailed.Str());
+        WhenShown<LFileDialog>([path](LFileDialog& dialog) {
+            const QStringList filters = dialog.nameFilters();
+            for (const QString& filter : filters)
+                if (filter.contains(QStringLiteral("*.rtf")))
+                    dialog.selectNameFilter(filter);
+            ChooseFile(dialog, path);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        EXPECT_TRUE(Trigger(command::SaveText));
+        ASSERT_TRUE(Messages().Done());
+    }
+    ASSERT_FALSE(QFileInfo::exists(path));
+    QString offered;
+    QString folder;
+    QString type;
+    WhenShown<LFileDialog>([&](LFileDialog& dialog) {
+        offered = dialog.FileNameEdit()->text();
+        folder = dialog.directory().absolutePath();
+        type = dialog.selectedNameFilter();
+        static_cast<QDialog&>(dialog).accept();
+    });
+    CMainFrame::Instance()->Activate(*letter);
+    EXPECT_TRUE(Trigger(command::SaveText));
+    EXPECT_EQ(offered, QStringLiteral("Angebot.rtf"));
+    EXPECT_EQ(folder, QFileInfo(path).absolutePath());
+    EXPECT_TRUE(type.contains(QStringLiteral("*.rtf"))) << type.toStdString();
+    EXPECT_EQ(CheckFileFormat(path).format, FileFormat::Rtf);
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
 // A remembered template that cannot be read (cut short) is said, then another is chosen: Strg+F
 // offers the open dialog for a template, and the template command begins a new text, instead of
 // both ending at the same message each time.

@@ -15,6 +15,7 @@
 #include "foundation/DialogPlacement.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/filedialogs/LFileDialog.h"
 #include "foundation/progress/LProgressDialog.h"
 #include "foundation/progress/LongRun.h"
 #include "lookup/AuskunftFenster.h"
@@ -40,6 +41,7 @@
 #include "shell/commands/CommandRouter.h"
 #include "support/AccessKeys.h"
 #include "support/DesktopThemes.h"
+#include "support/DiskRoom.h"
 #include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
@@ -1808,7 +1810,8 @@ TEST_F(Merge, ALetterTypedIntoIsNeitherLeftNorClosedUnasked)
 }
 
 // A letter of the mail merge is never written over its template: that name is refused while the
-// dialog stays open, before any question whether to replace the file.
+// dialog stays open, before any question whether to replace the file. After a save that found the
+// disk full, saving again offers the name and type just chosen.
 TEST_F(Merge, ALetterTypedIntoIsMarkedAndSavedUnderANameOfItsOwn)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -1826,6 +1829,32 @@ TEST_F(Merge, ALetterTypedIntoIsMarkedAndSavedUnderANameOfItsOwn)
     EXPECT_TRUE(Messages().Done());
     EXPECT_FALSE(asked) << "asked whether to replace the template";
     EXPECT_EQ(FileContents(vorlage), before);
+
+    const QString path = QDir(Folder()).filePath(QStringLiteral("Angebot.rtf"));
+    {
+        DiskRoom disk(512);
+        Messages().ExpectContaining(QStringLiteral("Angebot.rtf"));
+        WhenShown<LFileDialog>([path](LFileDialog& dialog) {
+            for (const QString& filter : dialog.nameFilters())
+                if (filter.contains(QStringLiteral("*.rtf")))
+                    dialog.selectNameFilter(filter);
+            ChooseFile(dialog, path);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        EXPECT_TRUE(Trigger(command::SaveLetterAs));
+        ASSERT_TRUE(Messages().Done());
+    }
+    QString offered;
+    QString folder;
+    WhenShown<LFileDialog>([&](LFileDialog& dialog) {
+        offered = dialog.FileNameEdit()->text();
+        folder = dialog.directory().absolutePath();
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_TRUE(Trigger(command::SaveLetterAs));
+    EXPECT_EQ(offered, QStringLiteral("Angebot.rtf"));
+    EXPECT_EQ(folder, QFileInfo(path).absolutePath());
+    EXPECT_EQ(CheckFileFormat(path).format, FileFormat::Rtf);
     CloseMerge();
 }
 

@@ -19,8 +19,10 @@ bool TemplatesOffered()
     return Session::Current().Has(Right::Templates);
 }
 
-void PrepareSaveDialog(LTextFileDialog& dialog, std::function<bool(const QString&)> mayTake)
+void PrepareSaveDialog(LTextFileDialog& dialog, std::function<bool(const QString&)> mayTake,
+                       const QString& proposal)
 {
+    dialog.Propose(proposal);
     const bool withoutTemplates = !TemplatesOffered();
     if (withoutTemplates)
         dialog.LeaveOutTemplates();

@@ -15,8 +15,9 @@ bool MayWriteDocument(const QString& path, int format);
 // Whether the save dialogs offer the template type: only to a user who may write templates.
 bool TemplatesOffered();
 
-// Readies a dialog that saves a text: it leaves the template type out for a user who may not
-// write templates. Such a user's template name, and a name that `mayTake` refuses, are refused
-// with their message while the dialog stays open for another name, before it asks whether an
-// existing file is replaced.
-void PrepareSaveDialog(LTextFileDialog& dialog, std::function<bool(const QString&)> mayTake = {});
+// Readies a dialog that saves a text: it offers the file proposed (when any), and it leaves the
+// template type out for a user who may not write templates. Such a user's template name, and a
+// name that `mayTake` refuses, are refused with their message while the dialog stays open for
+// another name, before it asks whether an existing file is replaced.
+void PrepareSaveDialog(LTextFileDialog& dialog, std::function<bool(const QString&)> mayTake = {},
+                       const QString& proposal = {});

@@ -152,11 +152,15 @@ Wahl AskForFile(QWidget* parent, bool open, int type, bool templatesOnly,
     return {dialog.SelectedPath(), dialog.DocumentType()};
 }
 
-// Asks where the letters are saved: never under the template's name.
+// Asks where the letters are saved: never under the template's name, and after a failed save
+// the dialog offers the name and the format that failed.
 Wahl AskForLettersFile(MehrfachbriefFenster& view)
 {
-    LTextFileDialog dialog(&view, false, static_cast<int>(FileFormat::Word));
-    PrepareSaveDialog(dialog, [&view](const QString& path) { return view.MayTakeName(path); });
+    const bool failed = !view.FailedSave().isEmpty();
+    LTextFileDialog dialog(&view, false,
+                           failed ? view.FailedFormat() : static_cast<int>(FileFormat::Word));
+    PrepareSaveDialog(
+        dialog, [&view](const QString& path) { return view.MayTakeName(path); }, view.FailedSave());
     if (!dialog.DoModal() || dialog.SelectedPath().isEmpty())
         return {};
     return {dialog.SelectedPath(), dialog.DocumentType()};

@@ -728,13 +728,22 @@ bool MehrfachbriefFenster::MayTakeName(const QString& path) const
     return false;
 }
 
+void MehrfachbriefFenster::NoteSave(const QString& path, int format, bool saved)
+{
+    m_failedSave = saved ? QString() : QFileInfo(path).absoluteFilePath();
+    m_failedFormat = format;
+}
+
 bool MehrfachbriefFenster::SaveLetter(const QString& path, int format)
 {
     if (!MayWriteDocument(path, format) || !MayTakeName(path))
         return false;
     QString fehler;
-    if (!m_brief.Save(path, format > 0 ? format : static_cast<int>(FileFormat::Word), fehler)) {
-        ShowMessageText(fehler, Buttons::Ok, Icon::Error);
+    const bool saved =
+        m_brief.Save(path, format > 0 ? format : static_cast<int>(FileFormat::Word), fehler);
+    NoteSave(path, format, saved);
+    if (!saved) {
+        TextverarbeitungDoc::ReportSaveFailure(path, fehler);
         return false;
     }
     m_brief.SetModified(false);
@@ -799,6 +808,7 @@ bool MehrfachbriefFenster::SaveAll(const QString& path, int format)
     QString fehler;
     const bool gut = BriefeZusammenfassen(
         m_merge, path, format > 0 ? format : static_cast<int>(FileFormat::Word), fehler);
+    NoteSave(path, format, gut);
     if (!gut && !fehler.isEmpty())
         ShowMessageText(fehler, Buttons::Ok, Icon::Error);
     GoTo(m_merge.Aktuell());
