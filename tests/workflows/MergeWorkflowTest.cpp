@@ -13,6 +13,7 @@
 #include "dbase/Table.h"
 #include "foundation/CommandAction.h"
 #include "foundation/DialogPlacement.h"
+#include "foundation/LApplication.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/filedialogs/LFileDialog.h"
@@ -75,6 +76,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -319,8 +321,8 @@ TEST_F(Merge, TheAddressListShowsEveryRowWholeAndCountsAsTheProgramDoes)
     watch.stop();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(looks < 2 || !counted.isEmpty()) << "the reading shows no count";
-    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" (10.000)")))
-        << window->windowTitle().toStdString();
+    EXPECT_TRUE(window->Title().endsWith(QStringLiteral(" (10.000)")))
+        << window->Title().toStdString();
     window->UpdateStatusTexts();
     EXPECT_TRUE(Pane(4).endsWith(QStringLiteral(":10.000"))) << Pane(4).toStdString();
     window->SwitchPage(MehrfachbriefFenster::AdressenSeite);
@@ -1809,16 +1811,21 @@ TEST_F(Merge, ALetterTypedIntoIsNeitherLeftNorClosedUnasked)
     EXPECT_TRUE(MehrfachbriefDoc::OpenFor(Adressen())->CloseFile(true));
 }
 
-// A letter of the mail merge is never written over its template: that name is refused while the
-// dialog stays open, before any question whether to replace the file. After a save that found the
-// disk full, saving again offers the name and type just chosen.
+// The mail merge's title marks a letter typed into, as the letter window's does. Saved, the letter
+// is never written over its template: that name is refused while the dialog stays open, before
+// any question whether to replace the file. After a save that found the disk full, saving again
+// offers the name and type just chosen.
 TEST_F(Merge, ALetterTypedIntoIsMarkedAndSavedUnderANameOfItsOwn)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
     ASSERT_NE(window, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(LApplication::ShownTitle(*sub), window->Title());
     window->Editor().setFocus();
     TypeHere(QStringLiteral("Getippt"));
+    EXPECT_EQ(LApplication::ShownTitle(*sub), window->Title() + u'*');
 
     const QString vorlage = QFileInfo(window->Merge().Vorlage()).absoluteFilePath();
     const QByteArray before = FileContents(vorlage);
@@ -1844,6 +1851,7 @@ TEST_F(Merge, ALetterTypedIntoIsMarkedAndSavedUnderANameOfItsOwn)
         EXPECT_TRUE(Trigger(command::SaveLetterAs));
         ASSERT_TRUE(Messages().Done());
     }
+    EXPECT_EQ(LApplication::ShownTitle(*sub), window->Title() + u'*');
     QString offered;
     QString folder;
     WhenShown<LFileDialog>([&](LFileDialog& dialog) {
@@ -1855,6 +1863,7 @@ TEST_F(Merge, ALetterTypedIntoIsMarkedAndSavedUnderANameOfItsOwn)
     EXPECT_EQ(offered, QStringLiteral("Angebot.rtf"));
     EXPECT_EQ(folder, QFileInfo(path).absolutePath());
     EXPECT_EQ(CheckFileFormat(path).format, FileFormat::Rtf);
+    EXPECT_EQ(LApplication::ShownTitle(*sub), window->Title());
     CloseMerge();
 }
 

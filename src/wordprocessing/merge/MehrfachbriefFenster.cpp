@@ -224,6 +224,8 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
 
     m_editor->SetModus(TextEditor::ZoomModus::Breite);
     m_editor->installEventFilter(this);
+    // The title marks a letter typed into, as the letter window's does.
+    connect(&m_brief, &TextDokument::ModifiedChanged, this, &MehrfachbriefFenster::UpdateTitle);
     // A letter is saved under no name of its own, so only links with a whole path lead anywhere.
     connect(m_editor, &TextEditor::LinkClicked, this,
             [](const QString& target) { textlinks::Oeffnen(target, {}); });
@@ -403,13 +405,18 @@ void MehrfachbriefFenster::FocusPage()
         m_liste->setFocus();
 }
 
+QString MehrfachbriefFenster::Title() const
+{
+    return (Serial() ? text::MergeSerialTitle.Str() : text::MergeLettersTitle.Str()) +
+           QDir::toNativeSeparators(m_merge.Vorlage()) +
+           QStringLiteral(" (%1)").arg(FormatNumber(m_merge.Count(), 0));
+}
+
 void MehrfachbriefFenster::UpdateTitle()
 {
-    const QString title =
-        (Serial() ? text::MergeSerialTitle.Str() : text::MergeLettersTitle.Str()) +
-        QDir::toNativeSeparators(m_merge.Vorlage()) +
-        QStringLiteral(" (%1)").arg(FormatNumber(m_merge.Count(), 0));
+    const QString title = Title() + QStringLiteral("[*]");
     setWindowTitle(title);
+    setWindowModified(m_brief.IsModified());
     emit TitleChanged(title);
 }
 
@@ -756,7 +763,7 @@ MehrfachbriefFenster::Getippt MehrfachbriefFenster::AskAboutTypedLetter()
     // exists nowhere else, so it goes only when the user says so, as a single letter asks.
     if (!m_brief.IsModified() || m_merge.Count() == 0)
         return Getippt::Nichts;
-    switch (ShowMessageText(windowTitle() + QStringLiteral("\n\n") + text::SaveChanges.Str(),
+    switch (ShowMessageText(Title() + QStringLiteral("\n\n") + text::SaveChanges.Str(),
                             Buttons::YesNoCancel, Icon::Question, Answer::Yes)) {
     case Answer::Cancel:
         return Getippt::Behalten;
@@ -794,8 +801,7 @@ bool MehrfachbriefFenster::MayClose()
     // The subject and the attachments of a serial e-mail are kept nowhere else and cannot be
     // saved: until they went out, they go only when the user says so.
     return !HoldsUnsentMail() ||
-           ShowMessageText(windowTitle() + QStringLiteral("\n\n") +
-                               text::CloseUnsentSerialMail.Str(),
+           ShowMessageText(Title() + QStringLiteral("\n\n") + text::CloseUnsentSerialMail.Str(),
                            Buttons::YesNo, Icon::Question, Answer::No) == Answer::Yes;
 }
 

@@ -123,6 +123,9 @@ public:
     bool Zip() const { return m_zip; }
     void SetZip(bool on) { m_zip = on; }
 
+    // "Mehrfachbrief: " or "Serien-E-Mail: ", the template and the number of letters.
+    QString Title() const;
+    // The title with the mark of a letter typed into.
     void UpdateTitle();
     // Page, line, column and letter number into the status bar while the window is active.
     void UpdateStatusTexts();
