@@ -813,14 +813,7 @@ TEST_F(Letters, AfterAFailedSaveTheDialogOffersTheNameAgain)
     {
         DiskRoom disk(512);
         Messages().ExpectContaining(text::SaveFailed.Str());
-        WhenShown<LFileDialog>([path](LFileDialog& dialog) {
-            const QStringList filters = dialog.nameFilters();
-            for (const QString& filter : filters)
-                if (filter.contains(QStringLiteral("*.rtf")))
-                    dialog.selectNameFilter(filter);
-            ChooseFile(dialog, path);
-            static_cast<QDialog&>(dialog).accept();
-        });
+        ChooseInFileDialogAsType(path, QStringLiteral("*.rtf"));
         EXPECT_TRUE(Trigger(command::SaveText));
         ASSERT_TRUE(Messages().Done());
     }

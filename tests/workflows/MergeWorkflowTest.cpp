@@ -1841,13 +1841,7 @@ TEST_F(Merge, ALetterTypedIntoIsMarkedAndSavedUnderANameOfItsOwn)
     {
         DiskRoom disk(512);
         Messages().ExpectContaining(QStringLiteral("Angebot.rtf"));
-        WhenShown<LFileDialog>([path](LFileDialog& dialog) {
-            for (const QString& filter : dialog.nameFilters())
-                if (filter.contains(QStringLiteral("*.rtf")))
-                    dialog.selectNameFilter(filter);
-            ChooseFile(dialog, path);
-            static_cast<QDialog&>(dialog).accept();
-        });
+        ChooseInFileDialogAsType(path, QStringLiteral("*.rtf"));
         EXPECT_TRUE(Trigger(command::SaveLetterAs));
         ASSERT_TRUE(Messages().Done());
     }
