@@ -21,6 +21,13 @@ StartBild::StartBild(Mode mode, QWidget* owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(mode == Mode::Splash ? QStringLiteral("Startbild") : QStringLiteral("Info"));
+    // The about window never takes the keyboard, not even when clicked: the window it was opened
+    // from keeps it, and with it the active window inside the program and the keys of its menus.
+    // Given to a window that goes with the click, the keyboard came back to no window at all.
+    if (mode == Mode::About) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    }
     // A window manager need not give a window without a frame the keyboard, so the keys and
     // clicks that close the window are taken wherever in the program they arrive.
     QCoreApplication::instance()->installEventFilter(this);
@@ -103,7 +110,6 @@ void StartBild::ShowAbout(QWidget* owner)
         return;
     }
     about->Show();
-    about->setFocus();
 }
 
 void StartBild::paintEvent(QPaintEvent*)

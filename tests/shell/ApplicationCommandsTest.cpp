@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -35,6 +36,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPageLayout>
 #include <QPointer>
 #include <QPrintDialog>
@@ -46,6 +49,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -718,6 +722,39 @@ TEST(StartBildTest, TheWindowTheAboutWindowCameFromGetsTheKeyboardBack)
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &owner; }, 1000))
         << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
                                          : "none");
+}
+
+// The about window never takes the keyboard, clicked or not: the window it was opened from stays
+// the active one, and so does the window inside it whose menu opened the box (its title stayed
+// grey and Strg+F4 did nothing after a click had closed the box).
+TEST(StartBildTest, TheAboutWindowLeavesTheActiveWindowAsItWas)
+{
+    QMdiArea owner;
+    owner.resize(600, 400);
+    QMdiSubWindow* letter = owner.addSubWindow(new QWidget);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    owner.setActiveSubWindow(letter);
+    for (const bool byClick : {true, false}) {
+        SCOPED_TRACE(byClick ? "click" : "key");
+        StartBild::ShowAbout(&owner);
+        QPointer<StartBild> about = owner.findChild<StartBild*>();
+        ASSERT_TRUE(about && about->isVisible());
+        // What the window manager is told: the window takes no keyboard, by click nor on showing.
+        // (The test platform activates every window shown, whatever it is told.)
+        ASSERT_TRUE(about->windowHandle());
+        EXPECT_TRUE(about->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        EXPECT_TRUE(about->testAttribute(Qt::WA_ShowWithoutActivating));
+        if (byClick)
+            QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(20, 20));
+        else
+            QTest::keyClick(&owner, Qt::Key_A);
+        ASSERT_TRUE(QTest::qWaitFor([&about] { return about.isNull(); }, 1000));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &owner);
+        EXPECT_EQ(owner.activeSubWindow(), letter);
+    }
 }
 
 // A paper size without a name, as the page setup sets it, is shown by the printer's properties as

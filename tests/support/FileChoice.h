@@ -35,6 +35,18 @@ inline void ChooseInFileDialog(const QString& path, bool confirmReplacing = fals
     });
 }
 
+// Chooses the file in the next file dialog with the type whose filter holds the pattern ("*.rtf").
+inline void ChooseInFileDialogAsType(const QString& path, const QString& pattern)
+{
+    WhenShown<LFileDialog>([path, pattern](LFileDialog& dialog) {
+        for (const QString& filter : dialog.nameFilters())
+            if (filter.contains(pattern))
+                dialog.selectNameFilter(filter);
+        ChooseFile(dialog, path);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+}
+
 // Chooses the file in the next file dialog for a choice the dialog is to refuse: taken, it stays
 // open without Qt's question whether to replace the file (asked tells whether that came; it is
 // answered no), and is then cancelled.

@@ -7,6 +7,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -26,6 +27,7 @@
 #include "sidewindows/documents/DokumentFenster.h"
 #include "support/DesktopLauncher.h"
 #include "support/DiskRoom.h"
+#include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "wordprocessing/dialogs/AbsatzDialog.h"
@@ -768,6 +770,115 @@ TEST_F(Letters, SavingALetterAsksForItsFileByKeyAndByCommand)
     }
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
+}
+
+// A letter is never saved under its template's name, nor a template by Speichern als under its
+// own: the name is refused at once, while the file dialog stays open with it for another, and the
+// dialog never first asks whether the file is to be replaced.
+TEST_F(Letters, TheTemplatesOwnNameIsRefusedBeforeAnyQuestion)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString vorlage = QFileInfo(WriteSampleLetter(Folder())).absoluteFilePath();
+    const QByteArray before = FileContents(vorlage);
+    using Modus = TextverarbeitungDoc::Modus;
+    for (const auto& [modus, refusal] : {std::pair{Modus::Brief, text::LetterNameSameAsTemplate},
+                                         {Modus::Vorlage, text::TemplateAlreadyOpen}}) {
+        SCOPED_TRACE(int(modus));
+        TextverarbeitungDoc* text = TextverarbeitungDoc::OpenInWindow(vorlage, modus, &Doc());
+        ASSERT_TRUE(text);
+        text->Frame()->Editor().setFocus();
+        TypeHere(QStringLiteral("Getippt"));
+        bool asked = false;
+        Messages().Expect(refusal);
+        ChooseRefusedInFileDialog(vorlage, &asked);
+        EXPECT_TRUE(Trigger(command::SaveTextAs));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_FALSE(asked) << "asked whether to replace the template";
+        EXPECT_EQ(FileContents(vorlage), before);
+        EXPECT_TRUE(text->CloseFile(false));
+    }
+}
+
+// After a save that found the disk full, saving again offers the file just chosen, in its folder
+// and type, and the letter is saved there once there is room.
+TEST_F(Letters, AfterAFailedSaveTheDialogOffersTheNameAgain)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    TextverarbeitungDoc* letter = Letter();
+    ASSERT_TRUE(letter);
+    QDir(Folder()).mkdir(QStringLiteral("Briefe"));
+    const QString path = QDir(Folder()).filePath(QStringLiteral("Briefe/Angebot.rtf"));
+    {
+        DiskRoom disk(512);
+        Messages().ExpectContaining(text::SaveFailed.Str());
+        ChooseInFileDialogAsType(path, QStringLiteral("*.rtf"));
+        EXPECT_TRUE(Trigger(command::SaveText));
+        ASSERT_TRUE(Messages().Done());
+    }
+    ASSERT_FALSE(QFileInfo::exists(path));
+    QString offered;
+    QString folder;
+    QString type;
+    WhenShown<LFileDialog>([&](LFileDialog& dialog) {
+        offered = dialog.FileNameEdit()->text();
+        folder = dialog.directory().absolutePath();
+        type = dialog.selectedNameFilter();
+        static_cast<QDialog&>(dialog).accept();
+    });
+    CMainFrame::Instance()->Activate(*letter);
+    EXPECT_TRUE(Trigger(command::SaveText));
+    EXPECT_EQ(offered, QStringLiteral("Angebot.rtf"));
+    EXPECT_EQ(folder, QFileInfo(path).absolutePath());
+    EXPECT_TRUE(type.contains(QStringLiteral("*.rtf"))) << type.toStdString();
+    EXPECT_EQ(CheckFileFormat(path).format, FileFormat::Rtf);
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
+// A remembered template that cannot be read (cut short) is said, then another is chosen: Strg+F
+// offers the open dialog for a template, and the template command begins a new text, instead of
+// both ending at the same message each time.
+TEST_F(Letters, ADamagedRememberedTemplateLeadsToAnother)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    QDir(Folder()).mkdir(QStringLiteral("heil"));
+    const QString whole = WriteSampleLetter(Folder() + QStringLiteral("/heil"));
+    const QString damaged = Folder() + QStringLiteral("/Brief DIN 5008.brf");
+    const QByteArray bytes = FileContents(whole);
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.left(bytes.size() / 2));
+    file.close();
+    briefvorlage::Merken(Doc().Path(), damaged);
+    ASSERT_EQ(briefvorlage::Gemerkt(Doc().Path()), damaged);
+
+    Messages().ExpectContaining(text::DocumentNotLoaded.Str());
+    bool offered = false;
+    WhenShown<LFileDialog>([&offered, whole](LFileDialog& dialog) {
+        offered = dialog.IsOpenMode();
+        ChooseFile(dialog, whole);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_TRUE(Trigger(command::SingleLetter));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(offered);
+    ASSERT_TRUE(Letter());
+    EXPECT_EQ(QFileInfo(Letter()->TemplatePath()), QFileInfo(whole));
+    EXPECT_TRUE(Letter()->CloseFile(false));
+
+    briefvorlage::Merken(Doc().Path(), damaged);
+    CMainFrame::Instance()->Activate(Doc());
+    Messages().ExpectContaining(text::DocumentNotLoaded.Str());
+    EXPECT_TRUE(Trigger(command::LetterTemplates));
+    EXPECT_TRUE(Messages().Done());
+    const std::vector<Document*> texts = Documents::OfKind(DocumentKind::WordProcessor);
+    ASSERT_EQ(texts.size(), 1u);
+    auto* begun = dynamic_cast<TextverarbeitungDoc*>(texts.front());
+    ASSERT_TRUE(begun);
+    EXPECT_TRUE(begun->Path().isEmpty());
+    EXPECT_TRUE(begun->CloseFile(false));
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 #include "dbase/Table.h"
 #include "foundation/CommandAction.h"
 #include "foundation/DialogPlacement.h"
+#include "foundation/LApplication.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/filedialogs/LFileDialog.h"
 #include "foundation/progress/LProgressDialog.h"
 #include "foundation/progress/LongRun.h"
 #include "lookup/AuskunftFenster.h"
@@ -40,6 +42,8 @@
 #include "shell/commands/CommandRouter.h"
 #include "support/AccessKeys.h"
 #include "support/DesktopThemes.h"
+#include "support/DiskRoom.h"
+#include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
 #include "support/ProgressWindows.h"
@@ -72,6 +76,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -316,8 +321,8 @@ TEST_F(Merge, TheAddressListShowsEveryRowWholeAndCountsAsTheProgramDoes)
     watch.stop();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(looks < 2 || !counted.isEmpty()) << "the reading shows no count";
-    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" (10.000)")))
-        << window->windowTitle().toStdString();
+    EXPECT_TRUE(window->Title().endsWith(QStringLiteral(" (10.000)")))
+        << window->Title().toStdString();
     window->UpdateStatusTexts();
     EXPECT_TRUE(Pane(4).endsWith(QStringLiteral(":10.000"))) << Pane(4).toStdString();
     window->SwitchPage(MehrfachbriefFenster::AdressenSeite);
@@ -1804,6 +1809,56 @@ TEST_F(Merge, ALetterTypedIntoIsNeitherLeftNorClosedUnasked)
     TypeHere(QStringLiteral("Getippt"));
     Messages().ExpectContaining(text::SaveChanges.Str(), Answer::No);
     EXPECT_TRUE(MehrfachbriefDoc::OpenFor(Adressen())->CloseFile(true));
+}
+
+// The mail merge's title marks a letter typed into, as the letter window's does. Saved, the letter
+// is never written over its template: that name is refused while the dialog stays open, before
+// any question whether to replace the file. After a save that found the disk full, saving again
+// offers the name and type just chosen.
+TEST_F(Merge, ALetterTypedIntoIsMarkedAndSavedUnderANameOfItsOwn)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(LApplication::ShownTitle(*sub), window->Title());
+    window->Editor().setFocus();
+    TypeHere(QStringLiteral("Getippt"));
+    EXPECT_EQ(LApplication::ShownTitle(*sub), window->Title() + u'*');
+
+    const QString vorlage = QFileInfo(window->Merge().Vorlage()).absoluteFilePath();
+    const QByteArray before = FileContents(vorlage);
+    bool asked = false;
+    Messages().Expect(text::LetterNameSameAsTemplate);
+    ChooseRefusedInFileDialog(vorlage, &asked);
+    EXPECT_TRUE(Trigger(command::SaveLetterAs));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(asked) << "asked whether to replace the template";
+    EXPECT_EQ(FileContents(vorlage), before);
+
+    const QString path = QDir(Folder()).filePath(QStringLiteral("Angebot.rtf"));
+    {
+        DiskRoom disk(512);
+        Messages().ExpectContaining(QStringLiteral("Angebot.rtf"));
+        ChooseInFileDialogAsType(path, QStringLiteral("*.rtf"));
+        EXPECT_TRUE(Trigger(command::SaveLetterAs));
+        ASSERT_TRUE(Messages().Done());
+    }
+    EXPECT_EQ(LApplication::ShownTitle(*sub), window->Title() + u'*');
+    QString offered;
+    QString folder;
+    WhenShown<LFileDialog>([&](LFileDialog& dialog) {
+        offered = dialog.FileNameEdit()->text();
+        folder = dialog.directory().absolutePath();
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_TRUE(Trigger(command::SaveLetterAs));
+    EXPECT_EQ(offered, QStringLiteral("Angebot.rtf"));
+    EXPECT_EQ(folder, QFileInfo(path).absolutePath());
+    EXPECT_EQ(CheckFileFormat(path).format, FileFormat::Rtf);
+    EXPECT_EQ(LApplication::ShownTitle(*sub), window->Title());
+    CloseMerge();
 }
 
 // The file dialog for a new attachment says what it is for.

@@ -4,6 +4,8 @@
 #include "platform/Settings.h"
 #include "resources/texts/FileDialogs.h"
 
+#include <QFileInfo>
+
 namespace {
 
 constexpr char16_t Section[] = u"Textedit";
@@ -63,6 +65,10 @@ bool LTextFileDialog::DoModal()
     StartIn(RememberedFolder(open));
     const TypeList types = Types();
     OfferTypes(types, m_type);
+    if (!open && !m_proposal.isEmpty()) {
+        setDirectory(QFileInfo(m_proposal).absolutePath());
+        selectFile(QFileInfo(m_proposal).fileName());
+    }
     if (exec() != QDialog::Accepted)
         return false;
     settings.SetValue(Section, open ? u"OpenDir" : u"SaveDir",

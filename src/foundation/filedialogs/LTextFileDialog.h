@@ -14,6 +14,9 @@ public:
 
     // A save dialog that leaves out the letter templates, for a user who may not write them.
     void LeaveOutTemplates() { m_withoutTemplates = true; }
+    // A save dialog that offers this file, in its folder, in place of the remembered folder and
+    // an empty name: the name a failed save was given is not typed again.
+    void Propose(const QString& path) { m_proposal = path; }
 
     // True after OK; the document type is then the chosen format.
     bool DoModal();
@@ -28,4 +31,5 @@ private:
     bool m_lettersOnly;
     bool m_withoutTemplates = false;
     int m_type;
+    QString m_proposal;
 };

@@ -1,5 +1,6 @@
 #include "wordprocessing/formats/VorlagenRecht.h"
 
+#include "foundation/filedialogs/LTextFileDialog.h"
 #include "shell/RightRefusal.h"
 #include "shell/Session.h"
 #include "wordprocessing/document/TextFormate.h"
@@ -16,4 +17,18 @@ bool MayWriteDocument(const QString& path, int format)
 bool TemplatesOffered()
 {
     return Session::Current().Has(Right::Templates);
+}
+
+void PrepareSaveDialog(LTextFileDialog& dialog, std::function<bool(const QString&)> mayTake,
+                       const QString& proposal)
+{
+    dialog.Propose(proposal);
+    const bool withoutTemplates = !TemplatesOffered();
+    if (withoutTemplates)
+        dialog.LeaveOutTemplates();
+    if (!withoutTemplates && !mayTake)
+        return;
+    dialog.SetChoiceCheck([withoutTemplates, mayTake = std::move(mayTake)](const QString& path) {
+        return (!withoutTemplates || MayWriteDocument(path, 0)) && (!mayTake || mayTake(path));
+    });
 }

@@ -38,6 +38,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 using command::kRecentTexts;
@@ -55,13 +57,14 @@ struct Wahl
     int format = textformat::Vorlage;
 };
 
-Wahl AskForFile(QWidget* parent, bool save, int format, bool templatesOnly, const QString& start)
+// `mayTake` refuses a chosen file with its message while the dialog is open, before the dialog
+// asks whether an existing file is replaced; `proposal` is the file the dialog offers.
+Wahl AskForFile(QWidget* parent, bool save, int format, bool templatesOnly, const QString& start,
+                std::function<bool(const QString&)> mayTake = {}, const QString& proposal = {})
 {
     LTextFileDialog dialog(parent, !save, format, false, templatesOnly);
-    if (save && !TemplatesOffered()) {
-        dialog.LeaveOutTemplates();
-        dialog.SetChoiceCheck([](const QString& path) { return MayWriteDocument(path, 0); });
-    }
+    if (save)
+        PrepareSaveDialog(dialog, std::move(mayTake), proposal);
     // The folder the dialog remembers comes first; without one, the text's own.
     if (!start.isEmpty())
         dialog.setDirectory(start);
@@ -171,6 +174,17 @@ void TextverarbeitungDoc::UpdateTitle()
     m_frame->setWindowModified(m_text.IsModified());
 }
 
+void TextverarbeitungDoc::ReportSaveFailure(const QString& path, const QString& fehler)
+{
+    // As every other save names its failure: what failed, the file, then why, as a sentence.
+    QString reason = fehler.isEmpty() ? text::UnknownFileType.Str() : fehler;
+    if (!reason.endsWith(u'.') && !reason.endsWith(u'!'))
+        reason += u'.';
+    ShowMessageText(text::SaveFailed.Str() + u'\n' + QDir::toNativeSeparators(path) +
+                        QStringLiteral("\n\n") + reason,
+                    Buttons::Ok, Icon::Error);
+}
+
 void TextverarbeitungDoc::ReportLoadFailure(const QString& path, const QString& fehler)
 {
     ShowMessageText(DocumentFiles::NotLoadedMessage(path, fehler), Buttons::Ok, Icon::Error);
@@ -194,19 +208,29 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* sa
     if (ask || path.isEmpty()) {
         const bool letter = m_modus == Modus::Brief;
         const QString start = path.isEmpty() ? QFileInfo(m_templatePath).absolutePath() : path;
+        // A letter is never written over its template, nor is a template saved as another
+        // file under the name of the one it is: refused while the name can still be changed.
+        const QString templatePath = m_templatePath;
+        const QString ownPath = ask ? m_path : QString();
+        const auto mayTake = [letter, templatePath, ownPath](const QString& chosen) {
+            if (letter && SamePath(chosen, templatePath)) {
+                ShowMessageById(text::LetterNameSameAsTemplate, Buttons::Ok, Icon::Warning);
+                return false;
+            }
+            if (!letter && !ownPath.isEmpty() && SamePath(chosen, ownPath)) {
+                ShowMessageById(text::TemplateAlreadyOpen, Buttons::Ok, Icon::Warning);
+                return false;
+            }
+            return true;
+        };
         const Wahl wahl =
-            AskForFile(m_frame, true, letter ? textformat::Word : textformat::Vorlage, false,
-                       m_templatePath.isEmpty() && path.isEmpty() ? QString() : start);
-        if (wahl.path.isEmpty())
+            AskForFile(m_frame, true,
+                       m_failedSave.isEmpty() ? (letter ? textformat::Word : textformat::Vorlage)
+                                              : m_failedFormat,
+                       false, m_templatePath.isEmpty() && path.isEmpty() ? QString() : start,
+                       mayTake, m_failedSave);
+        if (wahl.path.isEmpty() || !mayTake(wahl.path))
             return false;
-        if (letter && SamePath(wahl.path, m_templatePath)) {
-            ShowMessageById(text::LetterNameSameAsTemplate, Buttons::Ok, Icon::Warning);
-            return false;
-        }
-        if (!letter && ask && SamePath(wahl.path, m_path)) {
-            ShowMessageById(text::TemplateAlreadyOpen, Buttons::Ok, Icon::Warning);
-            return false;
-        }
         path = wahl.path;
         format = wahl.format;
     }
@@ -214,15 +238,13 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* sa
         return false;
     QString fehler;
     if (!m_text.Save(path, format, fehler)) {
-        // As every other save names its failure: what failed, the file, then why, as a sentence.
-        QString reason = fehler.isEmpty() ? text::UnknownFileType.Str() : fehler;
-        if (!reason.endsWith(u'.') && !reason.endsWith(u'!'))
-            reason += u'.';
-        ShowMessageText(text::SaveFailed.Str() + u'\n' + QDir::toNativeSeparators(path) +
-                            QStringLiteral("\n\n") + reason,
-                        Buttons::Ok, Icon::Error);
+        ReportSaveFailure(path, fehler);
+        // Saved again, the dialog offers the name and the format that were just chosen.
+        m_failedSave = QFileInfo(path).absoluteFilePath();
+        m_failedFormat = format;
         return false;
     }
+    m_failedSave.clear();
     if (m_modus != Modus::Brief) {
         m_path = QFileInfo(path).absoluteFilePath();
         m_text.SetFormat(format);

@@ -51,6 +51,8 @@ public:
 
     // The message after a file could not be read (`fehler` empty: not a text of a known format).
     static void ReportLoadFailure(const QString& path, const QString& fehler);
+    // The message after a text could not be saved: that it failed, the file, then why.
+    static void ReportSaveFailure(const QString& path, const QString& fehler);
     // Loads a file into the window; false after a message.
     bool LoadFile(const QString& path);
     // Saves into the path in the format; asks for both when told so or when the path is empty.
@@ -108,4 +110,7 @@ private:
     std::vector<feldauswahl::Eintrag> m_picker;
     int m_letterRecord = 0;
     bool m_closing = false;
+    // The file and format of the last save, while that save failed.
+    QString m_failedSave;
+    int m_failedFormat = 0;
 };

@@ -13,6 +13,8 @@
 #include "wordprocessing/merge/Einzelbrief.h"
 #include "wordprocessing/merge/MehrfachbriefDoc.h"
 
+#include <QFileInfo>
+
 namespace briefkommandos {
 
 namespace {
@@ -61,10 +63,23 @@ void OnLetterTemplates(FensterDoc& doc)
         doc.EndTypedSearch(true);
     // A stale setting is emptied on the way; without a template a new one is begun.
     const QString vorlage = briefvorlage::Gemerkt(doc.Path());
-    TextverarbeitungDoc::OpenInWindow(vorlage,
-                                      vorlage.isEmpty() ? TextverarbeitungDoc::Modus::Neu
-                                                        : TextverarbeitungDoc::Modus::Vorlage,
-                                      &doc);
+    if (vorlage.isEmpty()) {
+        TextverarbeitungDoc::OpenInWindow({}, TextverarbeitungDoc::Modus::Neu, &doc);
+        return;
+    }
+    const auto alreadyOpen = [&vorlage] {
+        for (Document* open : Documents::OfKind(DocumentKind::WordProcessor))
+            if (QFileInfo(open->Path()) == QFileInfo(vorlage))
+                return true;
+        return false;
+    };
+    const bool wasOpen = alreadyOpen();
+    // A template that cannot be read has been reported: a new text is begun in its place, from
+    // which another template is opened, rather than the command ending at the same message each
+    // time.
+    if (!TextverarbeitungDoc::OpenInWindow(vorlage, TextverarbeitungDoc::Modus::Vorlage, &doc) &&
+        !wasOpen)
+        TextverarbeitungDoc::OpenInWindow({}, TextverarbeitungDoc::Modus::Neu, &doc);
 }
 
 void OnSingleLetter(FensterDoc& doc)
@@ -74,23 +89,28 @@ void OnSingleLetter(FensterDoc& doc)
     if (!doc.QuerySaveRecord())
         return;
     QString vorlage = briefvorlage::Gemerkt(doc.Path());
-    if (vorlage.isEmpty()) {
-        LTextFileDialog dialog(&doc.View(), true, static_cast<int>(FileFormat::Brief));
-        const bool chosen = dialog.DoModal();
-        doc.View().update();
-        if (!chosen)
+    for (;;) {
+        if (vorlage.isEmpty()) {
+            LTextFileDialog dialog(&doc.View(), true, static_cast<int>(FileFormat::Brief));
+            const bool chosen = dialog.DoModal();
+            doc.View().update();
+            if (!chosen)
+                return;
+            vorlage = dialog.SelectedPath();
+        }
+        Einzelbrief brief = BriefAusVorlage(vorlage, QuelleAus(doc));
+        if (brief.text) {
+            if (brief.ergebnis == platzhalter::Ergebnis::Leer &&
+                ShowMessageById(text::NoMergeFields, Buttons::YesNo, Icon::Question) != Answer::Yes)
+                return;
+            ImFenster(doc, vorlage);
             return;
-        vorlage = dialog.SelectedPath();
-    }
-    Einzelbrief brief = BriefAusVorlage(vorlage, QuelleAus(doc));
-    if (!brief.text) {
+        }
+        // A template that cannot be read, the remembered one too, is said; then another is
+        // chosen, so that a damaged template never leaves the command at its message.
         ShowMessageText(brief.problem, Buttons::Ok, Icon::Error);
-        return;
+        vorlage.clear();
     }
-    if (brief.ergebnis == platzhalter::Ergebnis::Leer &&
-        ShowMessageById(text::NoMergeFields, Buttons::YesNo, Icon::Question) != Answer::Yes)
-        return;
-    ImFenster(doc, vorlage);
 }
 
 void Install(FensterDoc& doc)

@@ -143,12 +143,24 @@ Wahl AskForFile(QWidget* parent, bool open, int type, bool templatesOnly,
                 const QString& folder = {})
 {
     LTextFileDialog dialog(parent, open, type, false, templatesOnly);
-    if (!open && !TemplatesOffered()) {
-        dialog.LeaveOutTemplates();
-        dialog.SetChoiceCheck([](const QString& path) { return MayWriteDocument(path, 0); });
-    }
+    if (!open)
+        PrepareSaveDialog(dialog);
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
+    if (!dialog.DoModal() || dialog.SelectedPath().isEmpty())
+        return {};
+    return {dialog.SelectedPath(), dialog.DocumentType()};
+}
+
+// Asks where the letters are saved: never under the template's name, and after a failed save
+// the dialog offers the name and the format that failed.
+Wahl AskForLettersFile(MehrfachbriefFenster& view)
+{
+    const bool failed = !view.FailedSave().isEmpty();
+    LTextFileDialog dialog(&view, false,
+                           failed ? view.FailedFormat() : static_cast<int>(FileFormat::Word));
+    PrepareSaveDialog(
+        dialog, [&view](const QString& path) { return view.MayTakeName(path); }, view.FailedSave());
     if (!dialog.DoModal() || dialog.SelectedPath().isEmpty())
         return {};
     return {dialog.SelectedPath(), dialog.DocumentType()};
@@ -215,15 +227,14 @@ void InstallMergeCommands(MehrfachbriefDoc& doc)
     t.Add(c::SaveLetterAs,
           {.run =
                [&v] {
-                   const Wahl wahl =
-                       AskForFile(&v, false, static_cast<int>(FileFormat::Word), false);
+                   const Wahl wahl = AskForLettersFile(v);
                    if (!wahl.path.isEmpty())
                        v.SaveLetter(wahl.path, wahl.format);
                },
            .dropDown = DropDownOf({c::SaveLetterAs, serial ? c::SaveAllEMails : c::SaveAllLetters,
                                    serial ? c::SaveAllEMailsAndAssign : c::SaveAllAndAssign})});
     t.Add(serial ? c::SaveAllEMails : c::SaveAllLetters, {.run = [&v] {
-              const Wahl wahl = AskForFile(&v, false, static_cast<int>(FileFormat::Word), false);
+              const Wahl wahl = AskForLettersFile(v);
               if (!wahl.path.isEmpty())
                   v.SaveAll(wahl.path, wahl.format);
           }});

@@ -224,6 +224,8 @@ MehrfachbriefFenster::MehrfachbriefFenster(FensterDoc& doc, Mehrfachbrief::Art a
 
     m_editor->SetModus(TextEditor::ZoomModus::Breite);
     m_editor->installEventFilter(this);
+    // The title marks a letter typed into, as the letter window's does.
+    connect(&m_brief, &TextDokument::ModifiedChanged, this, &MehrfachbriefFenster::UpdateTitle);
     // A letter is saved under no name of its own, so only links with a whole path lead anywhere.
     connect(m_editor, &TextEditor::LinkClicked, this,
             [](const QString& target) { textlinks::Oeffnen(target, {}); });
@@ -403,13 +405,18 @@ void MehrfachbriefFenster::FocusPage()
         m_liste->setFocus();
 }
 
+QString MehrfachbriefFenster::Title() const
+{
+    return (Serial() ? text::MergeSerialTitle.Str() : text::MergeLettersTitle.Str()) +
+           QDir::toNativeSeparators(m_merge.Vorlage()) +
+           QStringLiteral(" (%1)").arg(GroupedNumber(m_merge.Count()));
+}
+
 void MehrfachbriefFenster::UpdateTitle()
 {
-    const QString title =
-        (Serial() ? text::MergeSerialTitle.Str() : text::MergeLettersTitle.Str()) +
-        QDir::toNativeSeparators(m_merge.Vorlage()) +
-        QStringLiteral(" (%1)").arg(GroupedNumber(m_merge.Count()));
+    const QString title = Title() + QStringLiteral("[*]");
     setWindowTitle(title);
+    setWindowModified(m_brief.IsModified());
     emit TitleChanged(title);
 }
 
@@ -720,17 +727,30 @@ void MehrfachbriefFenster::PrintAll()
     GoTo(m_merge.Aktuell());
 }
 
+bool MehrfachbriefFenster::MayTakeName(const QString& path) const
+{
+    if (QFileInfo(path) != QFileInfo(m_merge.Vorlage()))
+        return true;
+    ShowMessageById(text::LetterNameSameAsTemplate);
+    return false;
+}
+
+void MehrfachbriefFenster::NoteSave(const QString& path, int format, bool saved)
+{
+    m_failedSave = saved ? QString() : QFileInfo(path).absoluteFilePath();
+    m_failedFormat = format;
+}
+
 bool MehrfachbriefFenster::SaveLetter(const QString& path, int format)
 {
-    if (!MayWriteDocument(path, format))
+    if (!MayWriteDocument(path, format) || !MayTakeName(path))
         return false;
-    if (QFileInfo(path) == QFileInfo(m_merge.Vorlage())) {
-        ShowMessageById(text::LetterNameSameAsTemplate);
-        return false;
-    }
     QString fehler;
-    if (!m_brief.Save(path, format > 0 ? format : static_cast<int>(FileFormat::Word), fehler)) {
-        ShowMessageText(fehler, Buttons::Ok, Icon::Error);
+    const bool saved =
+        m_brief.Save(path, format > 0 ? format : static_cast<int>(FileFormat::Word), fehler);
+    NoteSave(path, format, saved);
+    if (!saved) {
+        TextverarbeitungDoc::ReportSaveFailure(path, fehler);
         return false;
     }
     m_brief.SetModified(false);
@@ -743,7 +763,7 @@ MehrfachbriefFenster::Getippt MehrfachbriefFenster::AskAboutTypedLetter()
     // exists nowhere else, so it goes only when the user says so, as a single letter asks.
     if (!m_brief.IsModified() || m_merge.Count() == 0)
         return Getippt::Nichts;
-    switch (ShowMessageText(windowTitle() + QStringLiteral("\n\n") + text::SaveChanges.Str(),
+    switch (ShowMessageText(Title() + QStringLiteral("\n\n") + text::SaveChanges.Str(),
                             Buttons::YesNoCancel, Icon::Question, Answer::Yes)) {
     case Answer::Cancel:
         return Getippt::Behalten;
@@ -781,24 +801,20 @@ bool MehrfachbriefFenster::MayClose()
     // The subject and the attachments of a serial e-mail are kept nowhere else and cannot be
     // saved: until they went out, they go only when the user says so.
     return !HoldsUnsentMail() ||
-           ShowMessageText(windowTitle() + QStringLiteral("\n\n") +
-                               text::CloseUnsentSerialMail.Str(),
+           ShowMessageText(Title() + QStringLiteral("\n\n") + text::CloseUnsentSerialMail.Str(),
                            Buttons::YesNo, Icon::Question, Answer::No) == Answer::Yes;
 }
 
 bool MehrfachbriefFenster::SaveAll(const QString& path, int format)
 {
-    if (!MayWriteDocument(path, format))
+    if (!MayWriteDocument(path, format) || !MayTakeName(path))
         return false;
-    if (QFileInfo(path) == QFileInfo(m_merge.Vorlage())) {
-        ShowMessageById(text::LetterNameSameAsTemplate);
-        return false;
-    }
     if (m_merge.Count() < 2)
         return SaveLetter(path, format);
     QString fehler;
     const bool gut = BriefeZusammenfassen(
         m_merge, path, format > 0 ? format : static_cast<int>(FileFormat::Word), fehler);
+    NoteSave(path, format, gut);
     if (!gut && !fehler.isEmpty())
         ShowMessageText(fehler, Buttons::Ok, Icon::Error);
     GoTo(m_merge.Aktuell());

@@ -87,6 +87,12 @@ public:
     bool SwitchTemplate(const QString& path);
     void PrintAll();
     bool SaveLetter(const QString& path, int format);
+    // False after a message for a name the letters may not be saved under: the template's.
+    bool MayTakeName(const QString& path) const;
+    // The file and format of the last save of the letters while that save failed, else empty:
+    // saved again, the dialog offers them.
+    const QString& FailedSave() const { return m_failedSave; }
+    int FailedFormat() const { return m_failedFormat; }
     // Before the letter shown gives way to another or the window closes: true when it was not
     // typed into, or the user saved it or let it go.
     bool MayDropTypedLetter();
@@ -117,6 +123,9 @@ public:
     bool Zip() const { return m_zip; }
     void SetZip(bool on) { m_zip = on; }
 
+    // "Mehrfachbrief: " or "Serien-E-Mail: ", the template and the number of letters.
+    QString Title() const;
+    // The title with the mark of a letter typed into.
     void UpdateTitle();
     // Page, line, column and letter number into the status bar while the window is active.
     void UpdateStatusTexts();
@@ -165,6 +174,8 @@ private:
     // Runs after a long run over the letters: the letter shown before is shown again.
     void AfterRun(int shown);
 
+    void NoteSave(const QString& path, int format, bool saved);
+
     QPointer<FensterDoc> m_doc;
     Mehrfachbrief m_merge;
     MehrfachbriefZeilen m_zeilen{m_merge};
@@ -177,6 +188,8 @@ private:
     QLineEdit* m_betreff = nullptr;
     LListCtrl* m_anlagen = nullptr;
     QStringList m_anlagenPfade;
+    QString m_failedSave;
+    int m_failedFormat = 0;
     // Subject and attachments as they last went out to every address.
     QString m_gesendetBetreff;
     QStringList m_gesendeteAnlagen;
