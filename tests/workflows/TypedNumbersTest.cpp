@@ -273,8 +273,8 @@ TEST(TypedNumbers, ANumberTypedAtOnceReplacesTheFirstBoxsNumber)
     EXPECT_EQ(dialog.Box(0)->cleanText(), QStringLiteral("12"));
 }
 
-// With the proportions kept, the other size follows only a number: a digit typed on the way to a
-// text that is no number gives the other back what it showed.
+// With the proportions kept, the other size follows only a number OK takes: a digit typed on the
+// way to a text that is no number, or to a size out of range, gives the other back what it showed.
 TEST(TypedNumbers, TheLinkedPictureSizeFollowsOnlyANumber)
 {
     BildGroesseDialog dialog(QSize(400, 300));
@@ -285,7 +285,9 @@ TEST(TypedNumbers, TheLinkedPictureSizeFollowsOnlyANumber)
         int other;
     } cases[] = {{dialog.WidthBox(), "1a5", 300},  {dialog.WidthBox(), "2,5", 300},
                  {dialog.WidthBox(), "200", 150},  {dialog.HeightBox(), "3b", 200},
-                 {dialog.HeightBox(), "600", 800}, {dialog.WidthBox(), "8x", 600}};
+                 {dialog.HeightBox(), "600", 800}, {dialog.WidthBox(), "0", 600},
+                 {dialog.WidthBox(), "-5", 600},   {dialog.WidthBox(), "25000", 600},
+                 {dialog.WidthBox(), "8x", 600}};
     for (const auto& [box, typed, other] : cases) {
         box->setFocus();
         box->selectAll();
