@@ -41,6 +41,11 @@ EMailUebertragungDialog::EMailUebertragungDialog(QWidget* parent)
     security->addWidget(m_securityIcon, 0, Qt::AlignTop);
     security->addWidget(m_security, 1);
     m_security->setWordWrap(true);
+    // The line takes the width the fields give and wraps within it, rather than widening the
+    // dialog for a long reply of the server.
+    QSizePolicy wrapped(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    wrapped.setHeightForWidth(true);
+    m_security->setSizePolicy(wrapped);
     m_security->setTextFormat(Qt::PlainText); // the server's reply may hold "<"
     m_security->setObjectName(QStringLiteral("sicherheit"));
     m_security->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -71,6 +76,9 @@ EMailUebertragungDialog::EMailUebertragungDialog(QWidget* parent)
     layout->addWidget(user);
     layout->addWidget(outbox, 1); // where a longer line below the server goes
     layout->addWidget(buttons);
+    // One size, that of its fields and of the line below the server: a dialog the user could
+    // resize gets a resize strip under its buttons and only stretches its fields.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     const SerienEMailEinstellung stored = SerienEMailEinstellung::Lesen();
     m_address->setText(stored.antwortAdresse);
@@ -113,10 +121,6 @@ void EMailUebertragungDialog::ShowLine(const char* icon, const QString& line)
     if (!isVisible())
         return;
     layout()->activate();
-    const int missing = m_security->heightForWidth(m_security->width()) - m_security->height();
-    if (missing <= 0)
-        return;
-    resize(width(), height() + missing);
     // Grown downwards, it may reach under the screen's edge (at 200 %): it moves up, so that OK
     // and Abbrechen stay on the screen.
     if (const QScreen* shown = screen()) {

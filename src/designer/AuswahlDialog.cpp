@@ -36,6 +36,9 @@ AuswahlDialog::AuswahlDialog(QWidget* parent, const QString& title, const QStrin
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
     layout->addWidget(buttons);
+    // One size: a dialog the user could resize gets a resize strip under its buttons and only
+    // stretches its fields.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 int AuswahlDialog::Index() const

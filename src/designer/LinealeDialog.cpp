@@ -31,6 +31,9 @@ LinealeDialog::LinealeDialog(QWidget* parent, const LinealWerte& values)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // One size: a dialog the user could resize gets a resize strip under its buttons and only
+    // stretches its fields.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 LinealWerte LinealeDialog::Values() const

@@ -61,6 +61,9 @@ RasterDialog::RasterDialog(QWidget* parent, DesignerArt art)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groups);
     layout->addWidget(buttons);
+    // One size: a dialog the user could resize gets a resize strip under its buttons and only
+    // stretches its fields.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 RasterEinstellungen RasterDialog::Values() const

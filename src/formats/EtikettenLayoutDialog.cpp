@@ -83,6 +83,9 @@ EtikettenLayoutDialog::EtikettenLayoutDialog(const EtikettenLayout& layout, QWid
     auto* main = new QVBoxLayout(this);
     main->addLayout(form);
     main->addWidget(buttons);
+    // One size: a dialog the user could resize gets a resize strip under its buttons and only
+    // stretches its fields.
+    main->setSizeConstraint(QLayout::SetFixedSize);
     m_top->setFocus();
 }
 

@@ -47,6 +47,9 @@ RoutingEinstellungenDialog::RoutingEinstellungenDialog(const RoutenEinstellung& 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // One size: a dialog the user could resize gets a resize strip under its buttons and only
+    // stretches its fields.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void RoutingEinstellungenDialog::Run(RoutenEinstellung& settings, QWidget* parent)

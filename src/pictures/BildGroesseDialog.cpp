@@ -51,16 +51,16 @@ void BildGroesseDialog::Follow(bool widthChanged)
     if (m_following || !m_keep->isChecked() || m_original.isEmpty())
         return;
     m_following = true;
-    // A size typed far beyond the range gives a following one no larger than may be typed.
-    // A text that is no number ("1a5", "2,5") gives the other back what it showed before the
-    // typing began.
+    // A size that follows is no larger than may be typed. Only a size OK takes is followed: a
+    // text that is no number ("1a5", "2,5") or a size out of range ("0", "-5") gives the other
+    // back what it showed before the typing began.
     const auto follow = [this](const CheckedSpinBox* from, CheckedSpinBox* to, int part,
                                int whole) {
         if (m_typedInto != from) {
             m_typedInto = from;
             m_linkedBefore = to->value();
         }
-        if (!from->IsNumber()) {
+        if (!from->InArrowRange()) {
             to->setValue(m_linkedBefore);
             return;
         }

@@ -25,8 +25,8 @@ private:
     CheckedSpinBox* m_height;
     QCheckBox* m_keep;
     bool m_following = false;
-    // The box being typed into, and what the other showed before: a text that is no number
-    // gives the other that back, not what a digit typed on the way to it gave.
+    // The box being typed into, and what the other showed before: a text OK would refuse gives
+    // the other that back, not what a digit typed on the way to it gave.
     const CheckedSpinBox* m_typedInto = nullptr;
     int m_linkedBefore = 0;
 };

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QMutex>
 #include <QProcess>
 
 #include <sane/sane.h>
@@ -141,11 +142,16 @@ QImage ToImage(const SANE_Parameters& p, const QByteArray& data)
 }
 
 // When the last look for devices found none; invalid before the first look and after one that
-// found a device.
+// found a device. A look may run beside the window that asks whether to offer the scan.
 QElapsedTimer& LastLookFoundNone()
 {
     static QElapsedTimer since;
     return since;
+}
+QMutex& LastLookLock()
+{
+    static QMutex lock;
+    return lock;
 }
 
 // A device plugged in later is looked for again after this while.
@@ -166,6 +172,7 @@ std::vector<Device> DeviceList()
             list.push_back({QString::fromLocal8Bit(fields[0]), QString::fromLocal8Bit(fields[1]),
                             QString::fromLocal8Bit(fields[2]), QString::fromLocal8Bit(fields[3])});
     }
+    const QMutexLocker locked(&LastLookLock());
     if (list.empty())
         LastLookFoundNone().start();
     else
@@ -180,8 +187,11 @@ bool Available()
 
 bool MayBeAvailable()
 {
+    if (!Installed())
+        return false;
+    const QMutexLocker locked(&LastLookLock());
     const QElapsedTimer& none = LastLookFoundNone();
-    return Installed() && (!none.isValid() || none.hasExpired(kLookAgainMs));
+    return !none.isValid() || none.hasExpired(kLookAgainMs);
 }
 
 void SetHelper(const QString& path)

@@ -22,7 +22,7 @@ struct Device
 
 // The devices the library names now; none without the library. Asking takes its time (the
 // library looks on the buses and the network), so it happens only when a scan or the choice
-// needs it.
+// needs it; it may run beside the window, in a thread of its own.
 std::vector<Device> DeviceList();
 // True when the library is there and names at least one device.
 bool Available();

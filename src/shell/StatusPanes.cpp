@@ -225,7 +225,8 @@ void StatusPanes::Begin(int, const QString& message, int sizePercent, int maximu
     m_panes[0]->hide();
     m_progressMessage->setText(message);
     m_progressMessage->setVisible(!message.isEmpty());
-    m_progress->setRange(0, qMax(1, maximum));
+    // A run of unknown length (0) shows a bar that moves to and fro.
+    m_progress->setRange(0, qMax(0, maximum));
     m_progress->setValue(0);
     m_progress->setMaximumWidth(qMax(80, m_bar.width() * sizePercent / 200));
     m_progress->show();

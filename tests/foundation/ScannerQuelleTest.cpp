@@ -3,6 +3,7 @@
 #include "foundation/picture/ScannerQuelle.h"
 
 #include "foundation/picture/ScannerQuelleDialog.h"
+#include "foundation/progress/StatusProgress.h"
 #include "platform/Scanner.h"
 #include "resources/texts/Pictures.h"
 #include "support/MessageScript.h"
@@ -13,9 +14,12 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -187,5 +191,61 @@ TEST(ScannerQuelle, ThePopUpClosesAndTheWaitCursorShowsBeforeTheLook)
     EXPECT_GT(closed, 0);
     EXPECT_LE(closed, look);
     EXPECT_TRUE(waitCursor);
+    scanner::SetHelper({});
+}
+
+// While the devices are looked for, the status bar says so and the program takes no input: a
+// menu clicked or a key typed meanwhile is not taken over once the look has ended.
+TEST(ScannerQuelle, TheLookIsShownAndTakesNoInput)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString script = WriteStandInScanHelper(folder, QStringLiteral("sleep 1\n"));
+    ASSERT_FALSE(script.isEmpty());
+    scanner::SetHelper(script);
+    struct Bar : StatusProgress
+    {
+        QString shown;
+        int maximum = -1;
+        void Begin(int, const QString& message, int, int most) override
+        {
+            shown = message;
+            maximum = most;
+        }
+        void SetPosition(int) override {}
+        void End() override { shown.clear(); }
+    } bar;
+    StatusProgress* before = StatusProgress::Current();
+    StatusProgress::SetCurrent(&bar);
+    QWidget window;
+    auto* menuBar = new QMenuBar(&window);
+    QMenu* menu = menuBar->addMenu(QStringLiteral("Bild"));
+    menu->addAction(QStringLiteral("Scannen"));
+    auto* typed = new QLineEdit(&window);
+    typed->move(0, 40);
+    window.resize(300, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QString during;
+    int maximum = -1;
+    QTimer::singleShot(300, [&] {
+        during = bar.shown;
+        maximum = bar.maximum;
+        QTest::mouseClick(menuBar, Qt::LeftButton, {},
+                          menuBar->actionGeometry(menu->menuAction()).center());
+        typed->setFocus();
+        QTest::keyClicks(typed, QStringLiteral("abc"));
+    });
+    MessageScript messages;
+    messages.ExpectContaining(text::ScannerSourceNone.Str());
+    EXPECT_FALSE(scannerquelle::Choose(nullptr));
+    EXPECT_TRUE(messages.Done());
+    QApplication::processEvents();
+    EXPECT_EQ(during, text::ScannerLooking.Str());
+    EXPECT_EQ(maximum, 0);
+    EXPECT_TRUE(bar.shown.isEmpty());
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(typed->text().isEmpty());
+    StatusProgress::SetCurrent(before);
     scanner::SetHelper({});
 }

@@ -1652,6 +1652,13 @@ TEST_F(MaskDesigner, AMaskCutShortIsToldOfOnceByTheWindowAndOnceByTheDesigner)
     Messages().ExpectContaining(lost + text::MaskIncomplete.Str());
     ASSERT_TRUE(Start({path}));
     EXPECT_TRUE(Messages().Done());
+    // The advice is a mask's: restored from a backup, and the designer's saving makes the loss
+    // lasting; the records are not the mask's, nothing is to be imported.
+    ASSERT_FALSE(Messages().Shown().empty());
+    const QString advice = Messages().Shown().back().text;
+    EXPECT_TRUE(advice.contains(QStringLiteral("Datensicherung"))) << advice.toStdString();
+    EXPECT_TRUE(advice.contains(QStringLiteral("Maskendesigner"))) << advice.toStdString();
+    EXPECT_FALSE(advice.contains(QStringLiteral("importieren"))) << advice.toStdString();
     Messages().ExpectContaining(lost + text::MaskIncompleteInDesigner.Str());
     ASSERT_TRUE(Trigger(command::MaskDesigner));
     ASSERT_TRUE(Designer());

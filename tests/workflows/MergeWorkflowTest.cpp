@@ -1997,6 +1997,62 @@ TEST_F(Merge, ADamagedTemplateIsSaidOverTheStartDialogWhichStays)
     }
 }
 
+// A file chosen by "Datei" that is no template, and a template cut short, are refused alike, with
+// the icon of an error, and are not taken into the box, where OK would offer them.
+TEST_F(Merge, AFileThatCannotServeAsTheTemplateIsNotTakenIntoTheBox)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString good = WriteSampleLetter(Folder());
+    // Away from the templates at hand, which the box lists as the dialog opens.
+    QTemporaryDir away;
+    ASSERT_TRUE(away.isValid());
+    const QString noise = away.filePath(QStringLiteral("kaputt.brf"));
+    const QString cut = away.filePath(QStringLiteral("halb.brf"));
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 512; ++i)
+            bytes += char(i * 37 % 256);
+        QFile file(noise);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        QFile whole(good);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        const QByteArray letter = whole.readAll();
+        QFile half(cut);
+        ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+        half.write(letter.left(letter.size() / 2));
+    }
+    const struct
+    {
+        QString path;
+        QString saying;
+    } cases[] = {{noise, text::MergeNotTemplate.Str()}, {cut, text::DocumentNotLoaded.Str()}};
+    WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+        auto* box = dialog.findChild<QComboBox*>();
+        QPushButton* file = nullptr;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == text::MergeTemplateFile.Str())
+                file = button;
+        ASSERT_NE(file, nullptr);
+        for (const auto& [path, saying] : cases) {
+            SCOPED_TRACE(path.toStdString());
+            const QString before = box->currentText();
+            const std::size_t told = Messages().Shown().size();
+            ChooseInFileDialog(path);
+            Messages().ExpectContaining(saying);
+            file->click();
+            EXPECT_TRUE(Messages().Done());
+            ASSERT_EQ(Messages().Shown().size(), told + 1);
+            EXPECT_EQ(Messages().Shown().back().icon, Icon::Error);
+            EXPECT_EQ(box->currentText(), before);
+            EXPECT_LT(box->findText(path), 0);
+        }
+        dialog.reject();
+    });
+    Trigger(command::SerialEMail);
+    EXPECT_TRUE(Messages().Done());
+}
+
 // A letter open on the file holds back the other letters but not the serial e-mail, which
 // may open twice with two templates; closing the address window closes them all.
 TEST_F(Merge, SerialEMailOpensBesideTheFilesLetterAndClosesWithTheAddressWindow)

@@ -2,9 +2,13 @@
 // and OK refuses it with the range allowed, leaving the dialog open and nothing stored, or the
 // number is corrected to the range as it is typed. A plain spin box drops the keystroke that would
 // leave its range or is no digit instead ("2,5" becomes 25), and an emptied one goes back to the
-// number it had.
+// number it had. Those dialogs, and the others of fields only, keep one size.
+#include "communication/EMailUebertragungDialog.h"
+#include "designer/LinealeDialog.h"
 #include "designer/RasterDialog.h"
+#include "designer/SchreibweiseDialog.h"
 #include "formats/EtikettenLayoutDialog.h"
+#include "lookup/RoutingEinstellungenDialog.h"
 #include "pictures/BildGroesseDialog.h"
 #include "pictures/PosterDialog.h"
 #include "pictures/ZoomVorschauDialog.h"
@@ -16,6 +20,7 @@
 #include "wordprocessing/dialogs/KopfFusszeileDialog.h"
 #include "wordprocessing/dialogs/TabelleEinfuegenDialog.h"
 #include "wordprocessing/dialogs/TabellenEigenschaftenDialog.h"
+#include "wordprocessing/dialogs/ZeichenDialog.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -273,8 +278,8 @@ TEST(TypedNumbers, ANumberTypedAtOnceReplacesTheFirstBoxsNumber)
     EXPECT_EQ(dialog.Box(0)->cleanText(), QStringLiteral("12"));
 }
 
-// With the proportions kept, the other size follows only a number: a digit typed on the way to a
-// text that is no number gives the other back what it showed.
+// With the proportions kept, the other size follows only a number OK takes: a digit typed on the
+// way to a text that is no number, or to a size out of range, gives the other back what it showed.
 TEST(TypedNumbers, TheLinkedPictureSizeFollowsOnlyANumber)
 {
     BildGroesseDialog dialog(QSize(400, 300));
@@ -285,7 +290,9 @@ TEST(TypedNumbers, TheLinkedPictureSizeFollowsOnlyANumber)
         int other;
     } cases[] = {{dialog.WidthBox(), "1a5", 300},  {dialog.WidthBox(), "2,5", 300},
                  {dialog.WidthBox(), "200", 150},  {dialog.HeightBox(), "3b", 200},
-                 {dialog.HeightBox(), "600", 800}, {dialog.WidthBox(), "8x", 600}};
+                 {dialog.HeightBox(), "600", 800}, {dialog.WidthBox(), "0", 600},
+                 {dialog.WidthBox(), "-5", 600},   {dialog.WidthBox(), "25000", 600},
+                 {dialog.WidthBox(), "8x", 600}};
     for (const auto& [box, typed, other] : cases) {
         box->setFocus();
         box->selectAll();
@@ -298,13 +305,21 @@ TEST(TypedNumbers, TheLinkedPictureSizeFollowsOnlyANumber)
     }
 }
 
-// The picture's small dialogs keep one size: one the user could resize gets a resize strip under
-// its buttons.
-TEST(TypedNumbers, ThePicturesSmallDialogsKeepOneSize)
+// Dialogs of fields only keep one size: one the user could resize gets a resize strip under its
+// buttons and stretches its fields into empty space.
+TEST(TypedNumbers, DialogsOfFieldsKeepOneSize)
 {
-    std::unique_ptr<QDialog> dialogs[] = {std::make_unique<PosterDialog>(),
-                                          std::make_unique<BildGroesseDialog>(QSize(400, 300)),
-                                          std::make_unique<ZoomVorschauDialog>()};
+    std::unique_ptr<QDialog> dialogs[] = {
+        std::make_unique<PosterDialog>(),
+        std::make_unique<BildGroesseDialog>(QSize(400, 300)),
+        std::make_unique<ZoomVorschauDialog>(),
+        std::make_unique<EtikettenLayoutDialog>(EtikettenLayout{}, nullptr),
+        std::make_unique<EMailUebertragungDialog>(),
+        std::make_unique<RasterDialog>(nullptr, DesignerArt::Maske),
+        std::make_unique<LinealeDialog>(nullptr, LinealWerte{}),
+        std::make_unique<SchreibweiseDialog>(nullptr, 0),
+        std::make_unique<RoutingEinstellungenDialog>(RoutenEinstellung{}, nullptr),
+        std::make_unique<ZeichenDialog>(QTextCharFormat())};
     for (const auto& dialog : dialogs) {
         SCOPED_TRACE(dialog->metaObject()->className());
         dialog->show();

@@ -3,27 +3,78 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/picture/ScannerQuelleDialog.h"
+#include "foundation/progress/BusyState.h"
+#include "foundation/progress/StatusProgress.h"
 #include "platform/Scanner.h"
 #include "resources/texts/Pictures.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QWidget>
 
 #include <algorithm>
+#include <thread>
 
 namespace scannerquelle {
 
 namespace {
 
+// Eats the keys and clicks meant for any window while it lives: what the user does while the
+// devices are looked for is not kept to be done later (a menu opening over the message that
+// follows).
+class InputRefused : public QObject
+{
+public:
+    InputRefused() { qApp->installEventFilter(this); }
+    ~InputRefused() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 std::vector<scanner::Device> LookForDevices()
 {
-    // The look takes seconds without an event: the pop-up that asked for it closes and the
-    // wait cursor shows before, or both stay drawn as they were.
+    // The look takes seconds: the pop-up that asked for it closes, and meanwhile the status bar
+    // says what goes on, the wait cursor shows and the program takes no input, as a modal
+    // dialog's owner takes none. The windows go on drawing themselves.
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
+    const BusyScope busy;
     const LWaitCursor wait;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return scanner::DeviceList();
+    StatusProgress* status = StatusProgress::Current();
+    if (status)
+        status->Begin(0, text::ScannerLooking, 30, 0);
+    std::vector<scanner::Device> devices;
+    {
+        const InputRefused refused;
+        QEventLoop looking;
+        std::thread look([&] {
+            devices = scanner::DeviceList();
+            QMetaObject::invokeMethod(&looking, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        looking.exec();
+        look.join();
+        // What came in while the look ended is refused as well.
+        QCoreApplication::processEvents();
+    }
+    if (status)
+        status->End();
+    return devices;
 }
 
 bool Ask(std::vector<scanner::Device> devices, const QString& note, QWidget* parent)

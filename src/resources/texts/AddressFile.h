@@ -138,11 +138,13 @@ inline constexpr Text FileNameTaken{
 inline constexpr Text MaskOldOrDamaged{
     20236, u"Die Maskendatei hat altes Format oder ist beschädigt! Bitte legen Sie die neue "
            u"Datei an und importieren Sie die Datensätze."};
-// A mask table cut short, after what it lost and its path: what the window shows and what to do.
+// A mask table cut short, after what it lost and its path: what the window shows, what becomes of
+// the lost objects and what to do. The addresses are in a file of their own.
 inline constexpr Text MaskIncomplete{
-    0, u"Die Maske zeigt nur die erhaltenen Objekte. Bitte stellen Sie die Maskendatei aus einer "
-       u"Datensicherung wieder her oder legen Sie die neue Datei an und importieren Sie die "
-       u"Datensätze."};
+    0, u"Die Maske zeigt nur die erhaltenen Felder und Objekte; die Adressen selbst sind davon "
+       u"nicht betroffen. Um die verlorenen zurückzuholen, stellen Sie die Maskendatei aus einer "
+       u"Datensicherung wieder her. Speichern Sie die Maske im Maskendesigner (Format > "
+       u"Maske), fehlen die verlorenen darin auf Dauer."};
 // The same, in the mask designer.
 inline constexpr Text MaskIncompleteInDesigner{
     0, u"Der Designer zeigt nur die erhaltenen Objekte; Speichern schreibt die Maske ohne die "

@@ -22,6 +22,8 @@ inline constexpr Text ScannerSourceDevice{0, u"Gerät"};
 inline constexpr Text ScannerSourceGone{
     0, u"Der gewählte Scanner „%1“ ist nicht mehr vorhanden. Bitte wählen Sie eine andere "
        u"Quelle."};
+// In the status bar while the devices are looked for.
+inline constexpr Text ScannerLooking{0, u"Scanner und Kameras werden gesucht …"};
 inline constexpr Text ScannerSourceNone{
     0, u"Es wurde kein Scanner und keine Kamera gefunden. Bitte schließen Sie das Gerät an, "
        u"schalten Sie es ein und wählen Sie die Quelle dann erneut."};

@@ -128,6 +128,9 @@ ZeichenDialog::ZeichenDialog(const QTextCharFormat& format, QWidget* parent)
     layout->addWidget(styles);
     layout->addWidget(preview);
     layout->addWidget(OkCancel(this));
+    // One size: a dialog the user could resize gets a resize strip under its buttons and only
+    // stretches its fields.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     for (QCheckBox* box : {m_bold, m_italic, m_underline, m_strike})
         connect(box, &QCheckBox::toggled, this, &ZeichenDialog::UpdatePreview);

@@ -337,8 +337,13 @@ void MehrfachbriefDialog::OnTemplateFile()
     if (!dialog.DoModal() || dialog.SelectedPath().isEmpty())
         return;
     const QString path = dialog.SelectedPath();
+    // A file that cannot serve as the template is not taken into the box: OK would offer it.
     if (CheckFileFormat(path).format != FileFormat::Brief) {
-        ShowMessageById(text::MergeNotTemplate);
+        ShowMessageById(text::MergeNotTemplate, Buttons::Ok, Icon::Error);
+        return;
+    }
+    if (QString fehler; !Mehrfachbrief::VorlageLesbar(path, fehler)) {
+        ShowMessageText(fehler, Buttons::Ok, Icon::Error);
         return;
     }
     if (m_vorlage->findText(path) < 0)
@@ -364,8 +369,9 @@ void MehrfachbriefDialog::accept()
     }
     if (!QFileInfo(path).isFile())
         return Refuse(text::FileDoesNotExistColon.Str() + path);
+    // A file that is no template and one that cannot be read are one kind of refusal.
     if (CheckFileFormat(path).format != FileFormat::Brief)
-        return Refuse(text::MergeNotTemplate);
+        return Refuse(text::MergeNotTemplate, Icon::Error);
     if (QString fehler; !Mehrfachbrief::VorlageLesbar(path, fehler))
         return Refuse(fehler, Icon::Error);
     DatenbereichDialog::accept();

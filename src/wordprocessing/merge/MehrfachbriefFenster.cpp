@@ -677,8 +677,9 @@ bool MehrfachbriefFenster::Refresh()
 
 bool MehrfachbriefFenster::SwitchTemplate(const QString& path)
 {
+    // As a template that cannot be read is refused.
     if (CheckFileFormat(path).format != FileFormat::Brief) {
-        ShowMessageById(text::MergeNotTemplate);
+        ShowMessageById(text::MergeNotTemplate, Buttons::Ok, Icon::Error);
         return false;
     }
     const QString old = m_merge.Vorlage();
