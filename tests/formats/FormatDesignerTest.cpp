@@ -542,6 +542,46 @@ TEST_F(FormatDesigner, FieldsAreCheckedAndOverlapsAskedOnceBeforeSaving)
     EXPECT_TRUE(Messages().Done());
 }
 
+// Labels print what lies on the first label: an object moved past its edge is asked about at
+// Speichern, also after the overlap question, and No keeps editing with that object current.
+TEST_F(FormatDesigner, ALabelObjectBeyondTheLabelIsAskedAboutBeforeSaving)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::DesignLabels));
+    QApplication::processEvents();
+    VorlageDesignerDoc* found = Designer();
+    ASSERT_NE(found, nullptr);
+    VorlageDesignerDoc& designer = *found;
+    ASSERT_GE(designer.Objects().size(), 2u);
+    EXPECT_TRUE(designer.ValidateFormat());
+    EXPECT_TRUE(Messages().Done());
+
+    const EtikettenLayout& label = designer.Layout();
+    const int last = int(designer.Objects().size()) - 1;
+    designer.ClearSelection();
+    designer.SelectObject(last);
+    const int height = designer.Objects()[std::size_t(last)].rect.normalized().height();
+    designer.SetCurrentNumber(EigenschaftLeiste::Zahl::Y, label.top + label.height - height / 2);
+    designer.ClearSelection();
+    designer.SelectObject(0);
+    Messages().Expect(text::ObjectsOutsideLabel, Answer::No);
+    ASSERT_TRUE(Trigger(command::SaveFormat));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(designer.Catalogue().Editing());
+    EXPECT_EQ(designer.CurrentIndex(), last);
+
+    // Wholly below the label and over another object: both questions, then it is saved.
+    designer.Objects()[0].rect.translate(0, label.height + label.gapDown);
+    designer.Objects()[std::size_t(last)].rect = designer.Objects()[0].rect;
+    Messages().Expect(text::ObjectsOverlap, Answer::Yes);
+    Messages().Expect(text::ObjectsOutsideLabel, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::SaveFormat));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(designer.Catalogue().Editing());
+}
+
 // The bar's field box opens its list at one click, its rows spaced as a plain box's; a picture
 // object is placed as an empty frame, without a file dialog.
 TEST_F(FormatDesigner, TheFieldBoxOpensAtOneClickAndAPictureIsPlacedEmpty)
