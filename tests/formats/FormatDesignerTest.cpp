@@ -1169,6 +1169,36 @@ TEST_F(FormatDesigner, TheZoomBoxHoldsItsPercentageTo50Till250)
     EXPECT_EQ(zoom->GetZoom(), 100);
 }
 
+// A designer opens with its page filling the window's width, but never below real size: on a
+// small screen or a desktop scaled to 200 % (800 x 500 logical pixels) the page scrolls instead of
+// shrinking its texts to a few pixels.
+TEST_F(FormatDesigner, ADesignerOpensReadableInASmallWindow)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    for (const QSize screen : {QSize(1600, 1000), QSize(800, 500)}) {
+        CMainFrame::Instance()->resize(screen);
+        QApplication::processEvents();
+        ASSERT_TRUE(Trigger(command::DesignLists));
+        QApplication::processEvents();
+        VorlageDesignerDoc* designer = Designer();
+        ASSERT_NE(designer, nullptr);
+        VorlageDesignerView& view = ViewOf(*designer);
+        QWidget* viewport = view.parentWidget();
+        if (screen.width() >= 1600) {
+            QTRY_VERIFY_WITH_TIMEOUT(view.Zoom() > 100, 2000);
+            EXPECT_LE(view.width(), viewport->width());
+        } else {
+            QApplication::processEvents();
+            EXPECT_EQ(view.Zoom(), 100);
+            EXPECT_GT(view.width(), viewport->width());
+        }
+        designer->CloseDesigner(false);
+        QApplication::processEvents();
+    }
+}
+
 // Fitting the width shows the page's whole width however narrow the window, below the 50 per
 // cent the zoom box offers.
 TEST_F(FormatDesigner, FittingTheWidthShowsTheWholePageInANarrowWindow)
