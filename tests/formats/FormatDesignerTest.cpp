@@ -1171,7 +1171,7 @@ TEST_F(FormatDesigner, TheZoomBoxHoldsItsPercentageTo50Till250)
 
 // A designer opens with its page filling the window's width, but never below real size: on a
 // small screen or a desktop scaled to 200 % (800 x 500 logical pixels) the page scrolls instead of
-// shrinking its texts to a few pixels.
+// shrinking its texts to a few pixels, and the property bar leaves the page the most of the window.
 TEST_F(FormatDesigner, ADesignerOpensReadableInASmallWindow)
 {
     const QString path = WriteSample(3);
@@ -1193,6 +1193,13 @@ TEST_F(FormatDesigner, ADesignerOpensReadableInASmallWindow)
             QApplication::processEvents();
             EXPECT_EQ(view.Zoom(), 100);
             EXPECT_GT(view.width(), viewport->width());
+            // The property bar is as wide as its labels beside boxes for a short name, not as
+            // its longest field name: it took 43 % of the window.
+            auto* dock = designer->Window()->findChild<EigenschaftDock*>();
+            ASSERT_NE(dock, nullptr);
+            EXPECT_LE(dock->width(), designer->Window()->width() * 2 / 5);
+            for (QLabel* label : dock->findChildren<QLabel*>())
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
         }
         designer->CloseDesigner(false);
         QApplication::processEvents();
@@ -1207,8 +1214,8 @@ TEST_F(FormatDesigner, FittingTheWidthShowsTheWholePageInANarrowWindow)
     VorlageDesignerView& view = ViewOf(designer);
     QWidget* viewport = view.parentWidget();
     ASSERT_NE(viewport, nullptr);
-    QWidget* window = designer.Window();
-    window->resize(520, window->height());
+    // The designer fills the program's window.
+    CMainFrame::Instance()->resize(640, 500);
     QCoreApplication::processEvents();
     ASSERT_TRUE(Trigger(command::PageZoomWidth));
     QCoreApplication::processEvents();
