@@ -48,6 +48,9 @@ public:
     }
 };
 
+// A field name of the address table has at most ten characters.
+constexpr int kShortName = 10;
+
 QFrame* Separator(QWidget* parent)
 {
     auto* line = new QFrame(parent);
@@ -70,13 +73,20 @@ EigenschaftLeiste::EigenschaftLeiste(const Aufbau& layout, QWidget* parent)
     formatRow->setContentsMargins(0, 0, 0, 0);
     m_formats = new QComboBox(formatBox);
     m_formats->setObjectName(QStringLiteral("Formatliste"));
+    // The boxes ask for room for a short name, not for the longest entry of their lists (which
+    // open as wide as their entries): the bar stays narrow beside the page however long the
+    // names, also on a small or scaled-up screen.
+    m_formats->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_formats->setMinimumContentsLength(2 * kShortName);
     m_name = new QLineEdit(formatBox);
     m_name->setObjectName(QStringLiteral("Formatname"));
     m_name->setMaxLength(30);
     m_name->hide();
     formatRow->addWidget(m_formats);
     formatRow->addWidget(m_name);
-    form->addRow(layout.format.Str(), formatBox);
+    // The format's name heads the bar across its whole width, where a long name shows whole.
+    form->addRow(new QLabel(layout.format.Str(), this));
+    form->addRow(formatBox);
     form->addRow(Separator(this));
 
     m_kind = new QLabel(this);
@@ -88,7 +98,8 @@ EigenschaftLeiste::EigenschaftLeiste(const Aufbau& layout, QWidget* parent)
     m_field->setObjectName(QStringLiteral("Feldliste"));
     m_field->setEditable(true);
     m_field->setInsertPolicy(QComboBox::NoInsert);
-    m_field->setMinimumContentsLength(18);
+    m_field->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_field->setMinimumContentsLength(kShortName);
     m_field->setItemDelegate(new MenuRowDelegate(m_field));
     // A field name as stored ("FIRMA") stays as it is when the box is left or its list opened:
     // Qt would otherwise take the entry that differs from it in case alone ("Firma").

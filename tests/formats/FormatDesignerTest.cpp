@@ -542,6 +542,46 @@ TEST_F(FormatDesigner, FieldsAreCheckedAndOverlapsAskedOnceBeforeSaving)
     EXPECT_TRUE(Messages().Done());
 }
 
+// Labels print what lies on the first label: an object moved past its edge is asked about at
+// Speichern, also after the overlap question, and No keeps editing with that object current.
+TEST_F(FormatDesigner, ALabelObjectBeyondTheLabelIsAskedAboutBeforeSaving)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::DesignLabels));
+    QApplication::processEvents();
+    VorlageDesignerDoc* found = Designer();
+    ASSERT_NE(found, nullptr);
+    VorlageDesignerDoc& designer = *found;
+    ASSERT_GE(designer.Objects().size(), 2u);
+    EXPECT_TRUE(designer.ValidateFormat());
+    EXPECT_TRUE(Messages().Done());
+
+    const EtikettenLayout& label = designer.Layout();
+    const int last = int(designer.Objects().size()) - 1;
+    designer.ClearSelection();
+    designer.SelectObject(last);
+    const int height = designer.Objects()[std::size_t(last)].rect.normalized().height();
+    designer.SetCurrentNumber(EigenschaftLeiste::Zahl::Y, label.top + label.height - height / 2);
+    designer.ClearSelection();
+    designer.SelectObject(0);
+    Messages().Expect(text::ObjectsOutsideLabel, Answer::No);
+    ASSERT_TRUE(Trigger(command::SaveFormat));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(designer.Catalogue().Editing());
+    EXPECT_EQ(designer.CurrentIndex(), last);
+
+    // Wholly below the label and over another object: both questions, then it is saved.
+    designer.Objects()[0].rect.translate(0, label.height + label.gapDown);
+    designer.Objects()[std::size_t(last)].rect = designer.Objects()[0].rect;
+    Messages().Expect(text::ObjectsOverlap, Answer::Yes);
+    Messages().Expect(text::ObjectsOutsideLabel, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::SaveFormat));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(designer.Catalogue().Editing());
+}
+
 // The bar's field box opens its list at one click, its rows spaced as a plain box's; a picture
 // object is placed as an empty frame, without a file dialog.
 TEST_F(FormatDesigner, TheFieldBoxOpensAtOneClickAndAPictureIsPlacedEmpty)
@@ -1129,6 +1169,43 @@ TEST_F(FormatDesigner, TheZoomBoxHoldsItsPercentageTo50Till250)
     EXPECT_EQ(zoom->GetZoom(), 100);
 }
 
+// A designer opens with its page filling the window's width, but never below real size: on a
+// small screen or a desktop scaled to 200 % (800 x 500 logical pixels) the page scrolls instead of
+// shrinking its texts to a few pixels, and the property bar leaves the page the most of the window.
+TEST_F(FormatDesigner, ADesignerOpensReadableInASmallWindow)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    for (const QSize screen : {QSize(1600, 1000), QSize(800, 500)}) {
+        CMainFrame::Instance()->resize(screen);
+        QApplication::processEvents();
+        ASSERT_TRUE(Trigger(command::DesignLists));
+        QApplication::processEvents();
+        VorlageDesignerDoc* designer = Designer();
+        ASSERT_NE(designer, nullptr);
+        VorlageDesignerView& view = ViewOf(*designer);
+        QWidget* viewport = view.parentWidget();
+        if (screen.width() >= 1600) {
+            QTRY_VERIFY_WITH_TIMEOUT(view.Zoom() > 100, 2000);
+            EXPECT_LE(view.width(), viewport->width());
+        } else {
+            QApplication::processEvents();
+            EXPECT_EQ(view.Zoom(), 100);
+            EXPECT_GT(view.width(), viewport->width());
+            // The property bar is as wide as its labels beside boxes for a short name, not as
+            // its longest field name: it took 43 % of the window.
+            auto* dock = designer->Window()->findChild<EigenschaftDock*>();
+            ASSERT_NE(dock, nullptr);
+            EXPECT_LE(dock->width(), designer->Window()->width() * 2 / 5);
+            for (QLabel* label : dock->findChildren<QLabel*>())
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        }
+        designer->CloseDesigner(false);
+        QApplication::processEvents();
+    }
+}
+
 // Fitting the width shows the page's whole width however narrow the window, below the 50 per
 // cent the zoom box offers.
 TEST_F(FormatDesigner, FittingTheWidthShowsTheWholePageInANarrowWindow)
@@ -1137,8 +1214,8 @@ TEST_F(FormatDesigner, FittingTheWidthShowsTheWholePageInANarrowWindow)
     VorlageDesignerView& view = ViewOf(designer);
     QWidget* viewport = view.parentWidget();
     ASSERT_NE(viewport, nullptr);
-    QWidget* window = designer.Window();
-    window->resize(520, window->height());
+    // The designer fills the program's window.
+    CMainFrame::Instance()->resize(640, 500);
     QCoreApplication::processEvents();
     ASSERT_TRUE(Trigger(command::PageZoomWidth));
     QCoreApplication::processEvents();

@@ -124,10 +124,10 @@ void VorlageDesignerRahmen::ApplyRulers(const LinealWerte& rulers)
 void VorlageDesignerRahmen::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // The page first fills the width of the window.
+    // The page first fills the width of the window, at no less than its real size.
     if (!m_fitted) {
         m_fitted = true;
-        QTimer::singleShot(0, m_view, [view = m_view] { view->FitWidth(); });
+        QTimer::singleShot(0, m_view, [view = m_view] { view->FitWidthAtLeastRealSize(); });
     }
 }
 

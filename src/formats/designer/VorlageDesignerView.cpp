@@ -132,13 +132,25 @@ void VorlageDesignerView::ApplyZoom(int percent)
     emit ZoomChanged(m_zoom);
 }
 
+int VorlageDesignerView::WidthFit() const
+{
+    const QWidget* viewport = parentWidget();
+    if (!viewport || m_page.width() <= 0)
+        return 0;
+    const int room = viewport->width() - 2 * kMargin;
+    return int(room * 100.0 / (m_page.width() * kPixelsPerMm / 10.0));
+}
+
 void VorlageDesignerView::FitWidth()
 {
-    QWidget* viewport = parentWidget();
-    if (!viewport || m_page.width() <= 0)
-        return;
-    const int room = viewport->width() - 2 * kMargin;
-    ApplyZoom(int(room * 100.0 / (m_page.width() * kPixelsPerMm / 10.0)));
+    if (const int fit = WidthFit(); fit > 0)
+        ApplyZoom(fit);
+}
+
+void VorlageDesignerView::FitWidthAtLeastRealSize()
+{
+    if (const int fit = WidthFit(); fit > 0)
+        ApplyZoom(std::max(100, fit));
 }
 
 void VorlageDesignerView::FitHeight()

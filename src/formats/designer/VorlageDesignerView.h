@@ -36,6 +36,10 @@ public:
     // The zoom at which the paper fills the width of the visible area, below 50 per cent where
     // the area is that narrow.
     void FitWidth();
+    // The zoom a designer opens with: the paper fills the visible width, but is never drawn
+    // smaller than its real size, so that a narrow area (a small screen, a desktop scaled up)
+    // scrolls a page one can read instead of shrinking it.
+    void FitWidthAtLeastRealSize();
     // The zoom at which the whole paper's height shows.
     void FitHeight();
 
@@ -69,6 +73,8 @@ protected:
 private:
     // Any zoom from 1 per cent: the fit modes are not bound to the percentages one may choose.
     void ApplyZoom(int percent);
+    // The zoom at which the paper fills the visible width; 0 while there is none.
+    int WidthFit() const;
     enum class Drag
     {
         None,

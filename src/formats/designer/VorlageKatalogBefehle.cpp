@@ -162,15 +162,30 @@ bool VorlageDesignerDoc::ValidateFormat()
         }
     }
     // Asked once, at the first pair of objects that hide each other.
-    for (int a = 0; a < int(m_objects.size()); ++a) {
-        for (int b = 0; b < int(m_objects.size()); ++b) {
-            if (a == b || !Covered(m_objects[std::size_t(a)].rect)
-                               .intersects(Covered(m_objects[std::size_t(b)].rect)))
+    const auto overlapped = [this]() -> int {
+        for (int a = 0; a < int(m_objects.size()); ++a)
+            for (int b = 0; b < int(m_objects.size()); ++b)
+                if (a != b && Covered(m_objects[std::size_t(a)].rect)
+                                  .intersects(Covered(m_objects[std::size_t(b)].rect)))
+                    return b;
+        return -1;
+    };
+    if (const int b = overlapped(); b >= 0 && ShowMessageById(text::ObjectsOverlap, Buttons::YesNo,
+                                                              Icon::Question) != Answer::Yes) {
+        makeCurrent(b);
+        return false;
+    }
+    // Labels are printed from the objects on the first label, each label of the sheet moved by
+    // its offset: an object beyond that label's edge is missing from it or lands on a neighbour.
+    if (m_art == VorlageArt::Etikett) {
+        const QRect label(m_layout.side, m_layout.top, m_layout.width, m_layout.height);
+        for (int i = 0; i < int(m_objects.size()); ++i) {
+            if (label.contains(m_objects[std::size_t(i)].rect.normalized()))
                 continue;
-            if (ShowMessageById(text::ObjectsOverlap, Buttons::YesNo, Icon::Question) ==
+            if (ShowMessageById(text::ObjectsOutsideLabel, Buttons::YesNo, Icon::Question) ==
                 Answer::Yes)
-                return true;
-            makeCurrent(b);
+                break;
+            makeCurrent(i);
             return false;
         }
     }

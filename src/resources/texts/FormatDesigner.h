@@ -34,6 +34,10 @@ inline constexpr Text KindTime{12378, u"Uhrzeit"};
 inline constexpr Text FormatNameMissing{20281,
                                         u"Formatbezeichnung nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text NoFieldsPresent{20282, u"Keine Felder vorhanden! Bitte korrigieren."};
+// Asked before saving a label format whose objects reach beyond the first label.
+inline constexpr Text ObjectsOutsideLabel{0, u"Ein oder mehrere Objekte liegen ganz oder teilweise "
+                                             u"außerhalb des Etiketts. Soll trotzdem gespeichert "
+                                             u"werden?"};
 inline constexpr Text FormatTemplateTitle{12538, u"Format aus Vorlage erzeugen..."};
 inline constexpr Text LabelTemplateFilter{12539, u"TVN-Etiketten (*.etk)"};
 inline constexpr Text ListTemplateFilter{12540, u"TVN-Listen (*.lst)"};
