@@ -948,13 +948,13 @@ bool FensterDoc::RefindCurrentRecord(bool withMessages)
     dbase::Error error;
     if (m_table->GoToNumber(m_currentNumber, &error))
         return true;
+    // What the user typed into a record another user deleted meanwhile is not thrown away.
+    const bool keepInput = m_state == State::Edit && m_mode == Mode::Change;
     if (withMessages)
-        ReportReadError(error);
+        ReportReadError(error, keepInput);
     // A record that could not be read stays in the form, with whatever was typed into it.
     if (error && error.kind != dbase::ErrorKind::NotFound)
         return false;
-    // What the user typed into a record another user deleted meanwhile is not thrown away.
-    const bool keepInput = m_state == State::Edit && m_mode == Mode::Change;
     // The record went: show the one that followed it by number, else the last.
     if (!m_table->GoToNumberOrNext(m_currentNumber, true)) {
         m_table->Bottom();

@@ -197,8 +197,9 @@ public:
     bool RefreshRecords(bool recount);
     // Puts the table on the record with the address number (with messages when it is gone).
     bool GoToRecord(int number, bool withMessages);
-    // Why the record of a number could not be read (gone when the error is none).
-    void ReportReadError(const dbase::Error& error);
+    // Why the record of a number could not be read (gone when the error is none). inputKept: the
+    // form keeps what was typed into a record that is gone, and the message says so.
+    void ReportReadError(const dbase::Error& error, bool inputKept = false);
     // Shows the record with the address number, as a move to it would (a record being edited
     // is saved or dropped first, as the settings say); false when it is not shown. Refused with
     // a message while a new record or criteria are entered or the form shows a found set. In
