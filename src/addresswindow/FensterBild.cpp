@@ -112,9 +112,9 @@ void FensterDoc::StoreNewPicturePath()
             return;
         }
         // Only the picture is new: what another user saved since is shown first and kept.
-        if (ChangedElsewhere(recNo))
+        if (ChangedElsewhere(recNo, m_shown))
             ShowRecord(false);
-        const bool saved = UpdateRecord();
+        const bool saved = UpdateRecord(m_table->StandForChange());
         m_table->Table().UnlockRecord(recNo);
         if (!saved) {
             ShowRecord(true);

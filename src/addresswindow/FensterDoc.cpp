@@ -1,6 +1,7 @@
 #include "addresswindow/FensterDoc.h"
 
 #include "addressfile/FieldValue.h"
+#include "addressfile/FremdeAenderung.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
@@ -805,10 +806,13 @@ bool FensterDoc::StoreFormInRecord()
     return true;
 }
 
-bool FensterDoc::UpdateRecord()
+bool FensterDoc::UpdateRecord(const Datensatzstand& stored)
 {
+    // What another user changed since the form showed the record stays in every field that this
+    // user left as shown.
     if (!StoreFormInRecord())
         return false;
+    m_shown.KeepChangesOf(stored, m_table->Record());
     dbase::Error index;
     const dbase::Error error = m_table->UpdateRecord(Session::Current().UserName(), &index);
     if (error) {
@@ -948,13 +952,13 @@ bool FensterDoc::RefindCurrentRecord(bool withMessages)
     dbase::Error error;
     if (m_table->GoToNumber(m_currentNumber, &error))
         return true;
+    // What the user typed into a record another user deleted meanwhile is not thrown away.
+    const bool keepInput = m_state == State::Edit && m_mode == Mode::Change;
     if (withMessages)
-        ReportReadError(error);
+        ReportReadError(error, keepInput);
     // A record that could not be read stays in the form, with whatever was typed into it.
     if (error && error.kind != dbase::ErrorKind::NotFound)
         return false;
-    // What the user typed into a record another user deleted meanwhile is not thrown away.
-    const bool keepInput = m_state == State::Edit && m_mode == Mode::Change;
     // The record went: show the one that followed it by number, else the last.
     if (!m_table->GoToNumberOrNext(m_currentNumber, true)) {
         m_table->Bottom();
@@ -996,11 +1000,26 @@ void FensterDoc::KeepInputAsNewRecord()
     CommandRouter::Instance().ScheduleUpdate();
 }
 
-bool FensterDoc::ChangedElsewhere(std::uint32_t recNo)
+bool FensterDoc::ChangedElsewhere(std::uint32_t recNo, const Datensatzstand& seen)
 {
     if (m_table->Table().Go(recNo))
         return false;
-    return m_shown.ChangedIn(m_table->Record());
+    return seen.ChangedIn(m_table->Record());
+}
+
+QString FensterDoc::FieldShownAs(int field) const
+{
+    if (field < 0 || field >= int(m_table->Fields().size()))
+        return {};
+    const QString name = QString::fromStdString(m_table->Fields()[size_t(field)].name);
+    if (name.compare(QLatin1String(SystemFields::kNotes), Qt::CaseInsensitive) == 0)
+        return text::BarNotes.Str();
+    for (const FensterView::Field& shown : m_view->Fields()) {
+        if (shown.edit->IsVisibleInMask() &&
+            shown.edit->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return m_view->FieldTitle(*shown.edit);
+    }
+    return {};
 }
 
 bool FensterDoc::QuerySaveRecord(bool ask)
@@ -1245,28 +1264,42 @@ void FensterDoc::OnSaveRecord()
         const std::uint32_t recNo = m_table->RecNo();
         bool saved = false;
         bool theirs = false;
+        Datensatzstand seen = m_shown;
         for (;;) {
             if (const dbase::Error lock = m_table->Table().LockRecord(recNo)) {
                 ShowMessageById(lock.kind == dbase::ErrorKind::Locked ? text::RecordLockedForChange
                                                                       : text::RecordLockFailed);
                 break;
             }
-            if (ChangedElsewhere(recNo)) {
+            if (ChangedElsewhere(recNo, seen)) {
+                // The question names what the other user changed and what a save would keep of
+                // it: the form is put into the record as read now to see what this user changed.
+                const Datensatzstand stored = m_table->StandForChange();
+                const bool composed = StoreFormInRecord();
+                const FremdeAenderung change =
+                    composed ? FremdeAenderung::Between(m_shown, stored, m_table->StandForChange())
+                             : FremdeAenderung{};
+                // The buffer holds the record as stored again, whatever the answer.
+                m_table->Table().Go(recNo);
                 // Nobody waits on the lock while the user decides.
                 m_table->Table().UnlockRecord(recNo);
-                const Answer answer =
-                    ShowMessageById(text::RecordChangedElsewhere, Buttons::YesNoCancel,
-                                    Icon::Warning, Answer::Cancel);
+                if (!composed)
+                    break;
+                const Answer answer = ShowMessageText(
+                    change.Question([this](int field) { return FieldShownAs(field); }),
+                    Buttons::YesNoCancel, Icon::Warning, Answer::Cancel);
                 if (answer != Answer::Yes) {
                     theirs = answer == Answer::No;
                     break;
                 }
                 // Saved over the version just seen; one saved since then is asked about again.
-                m_shown = m_table->StandForChange();
+                seen = stored;
                 continue;
             }
-            // The record was read again under the lock: the form's values go over it.
-            saved = CheckFormFields(true) && UpdateRecord();
+            // The record was read again under the lock: the form's values go over it. The checks
+            // may put the form into the record first, so the record as stored is taken now.
+            const Datensatzstand stored = m_table->StandForChange();
+            saved = CheckFormFields(true) && UpdateRecord(stored);
             m_table->Table().UnlockRecord(recNo);
             break;
         }

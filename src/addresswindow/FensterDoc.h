@@ -100,7 +100,8 @@ public:
     void ClearForm(bool pictures);
     // Copies the form into the record buffer; false after a message when a text cannot be stored.
     bool StoreFormInRecord();
-    bool UpdateRecord();
+    // Writes the form into the locked current record, stored: the record as read under the lock.
+    bool UpdateRecord(const Datensatzstand& stored);
     bool AppendRecord();
     void PresetAddressNumbers();
     // Writes the address numbers of the form and the grid again in the form the setting for
@@ -111,8 +112,11 @@ public:
     // typed into it stays in the form as a new record.
     bool RefindCurrentRecord(bool withMessages);
     // With the record recNo locked: reads it again and tells whether another user has saved it
-    // since the form showed it (the form would write over that unasked).
-    bool ChangedElsewhere(std::uint32_t recNo);
+    // since the state seen (the form would write over that unasked).
+    bool ChangedElsewhere(std::uint32_t recNo, const Datensatzstand& seen);
+    // The name of a table field as the user knows it: a field of the form by its label, the notes
+    // as the notes; empty for one the form does not show.
+    QString FieldShownAs(int field) const;
 
     void EnterBrowseState();
     // Mode::LongRun while a run goes over the records (a search, a replacement, deleting the
@@ -197,8 +201,9 @@ public:
     bool RefreshRecords(bool recount);
     // Puts the table on the record with the address number (with messages when it is gone).
     bool GoToRecord(int number, bool withMessages);
-    // Why the record of a number could not be read (gone when the error is none).
-    void ReportReadError(const dbase::Error& error);
+    // Why the record of a number could not be read (gone when the error is none). inputKept: the
+    // form keeps what was typed into a record that is gone, and the message says so.
+    void ReportReadError(const dbase::Error& error, bool inputKept = false);
     // Shows the record with the address number, as a move to it would (a record being edited
     // is saved or dropped first, as the settings say); false when it is not shown. Refused with
     // a message while a new record or criteria are entered or the form shows a found set. In

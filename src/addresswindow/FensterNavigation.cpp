@@ -216,7 +216,7 @@ bool FensterDoc::GoToRecord(int number, bool withMessages)
     return false;
 }
 
-void FensterDoc::ReportReadError(const dbase::Error& error)
+void FensterDoc::ReportReadError(const dbase::Error& error, bool inputKept)
 {
     // The status bar says what happened while the message is up, not what happened before.
     const auto say = [this](const Text& text, Icon icon) {
@@ -232,7 +232,11 @@ void FensterDoc::ReportReadError(const dbase::Error& error)
         ShowMessageWithPath(text::RecordLostMeanwhile, QFile::decodeName(error.path.c_str()));
     else if (error && error.kind != dbase::ErrorKind::NotFound)
         say(text::PositioningError, Icon::Error);
-    else
+    else if (inputKept) {
+        SetStatusText(0, text::RecordDeletedMeanwhile);
+        ShowMessageText(text::RecordDeletedMeanwhile.Str() + QStringLiteral("\n\n") +
+                        text::InputKeptAsNewRecord.Str());
+    } else
         say(text::RecordDeletedMeanwhile, Icon::None);
 }
 

@@ -3,6 +3,7 @@
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
+#include "foundation/GermanText.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/LMagnifierWnd.h"
 #include "foundation/progress/BusyState.h"
@@ -499,4 +500,44 @@ bool FensterView::event(QEvent* event)
         }
     }
     return QWidget::event(event);
+}
+
+QString FensterView::FieldTitle(const EingabeFeld& edit) const
+{
+    const QWidget* control = ShownControl(edit.Index());
+    const QRect field = control ? control->geometry() : QRect();
+    const MaskenElement* nearest = nullptr;
+    for (const MaskenElement& element : m_elements) {
+        const QRect label = element.Rect();
+        if (element.Kind() != MaskKind::Label || element.Card() != edit.Card() ||
+            label.right() > field.left() || label.center().y() < field.top() ||
+            label.center().y() > field.bottom())
+            continue;
+        if (!nearest || label.right() > nearest->Rect().right())
+            nearest = &element;
+    }
+    // A label shared with a field before this one ("PLZ/Ort:") names neither alone.
+    for (size_t i = 0; nearest && i < m_fields.size(); ++i) {
+        const QWidget* other = ShownControl(int(i));
+        if (other && other != control && m_fields[i].edit->Card() == edit.Card() &&
+            other->geometry().left() > nearest->Rect().right() &&
+            other->geometry().right() < field.left() &&
+            other->geometry().center().y() >= field.top() &&
+            other->geometry().center().y() <= field.bottom())
+            nearest = nullptr;
+    }
+    QString title = nearest ? nearest->Text() : QString();
+    while (title.endsWith(u':') || title.endsWith(u' '))
+        title.chop(1);
+    // "Straße/Nr.:" in front of the first of two fields in a row names the first part.
+    const bool followed = std::any_of(m_fields.begin(), m_fields.end(), [&](const auto& f) {
+        const QWidget* other = ShownControl(f.edit->Index());
+        return other && other != control && f.edit->Card() == edit.Card() &&
+               other->geometry().left() > field.right() &&
+               other->geometry().center().y() >= field.top() &&
+               other->geometry().center().y() <= field.bottom();
+    });
+    if (followed && title.contains(u'/'))
+        title = title.section(u'/', 0, 0);
+    return title.isEmpty() ? FieldNameToDisplayName(edit.FieldName()) : title.remove(u'&');
 }

@@ -45,6 +45,8 @@ public:
 
     // The control that shows field i: its combo box, its check box, else its edit.
     QWidget* ShownControl(int index) const;
+    // What the form calls a field: the label in front of it on its row, else its name.
+    QString FieldTitle(const EingabeFeld& edit) const;
     // How wide the form must be shown for the labels in front of its first fields to stand
     // whole, on any card: the right edge of the widest label that begins left of every field.
     int LeadingLabelsWidth() const;

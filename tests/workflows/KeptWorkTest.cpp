@@ -158,7 +158,7 @@ TEST_F(KeptWork, ASaveOverAnotherUsersChangeAsksFirst)
     ChangeElsewhere(*other, number, "FIRMA", QStringLiteral("Andere Firma GmbH"));
 
     // Cancel: nothing is written and the input stays.
-    Messages().Expect(text::RecordChangedElsewhere, Answer::Cancel);
+    Messages().ExpectContaining(text::RecordChangedElsewhere.Str(), Answer::Cancel);
     ASSERT_TRUE(Trigger(command::SaveRecord));
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
     EXPECT_EQ(Shown(QStringLiteral("TITEL")), u"Dr.");
@@ -166,7 +166,7 @@ TEST_F(KeptWork, ASaveOverAnotherUsersChangeAsksFirst)
     EXPECT_EQ(StoredText(*other, number, "TITEL"), title);
 
     // No: the other user's version is shown, for the change to be typed again.
-    Messages().Expect(text::RecordChangedElsewhere, Answer::No);
+    Messages().ExpectContaining(text::RecordChangedElsewhere.Str(), Answer::No);
     ASSERT_TRUE(Trigger(command::SaveRecord));
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
     EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Andere Firma GmbH");
@@ -186,28 +186,82 @@ TEST_F(KeptWork, ASaveOverAnotherUsersChangeAsksFirst)
     EXPECT_EQ(StoredText(*other, number, "TITEL"), u"Dr.");
     EXPECT_EQ(other->Record().Memo(*other->FieldIndex(QStringLiteral("MEMO2"))), "Neu\x1f");
 
-    // Yes: this user's version goes over the other's, the whole form as shown.
+    // Yes: this user's change is saved, and the other's in a field this user left stays.
     ASSERT_TRUE(Trigger(command::ChangeRecord));
     Type(QStringLiteral("TITEL"), QStringLiteral("Prof."));
     ChangeElsewhere(*other, number, "FIRMA", QStringLiteral("Dritte Firma AG"));
-    Messages().Expect(text::RecordChangedElsewhere, Answer::Yes);
+    Messages().ExpectContaining(text::RecordChangedElsewhere.Str(), Answer::Yes);
     ASSERT_TRUE(Trigger(command::SaveRecord));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Pane(0), text::RecordChanged.Str());
     EXPECT_EQ(StoredText(*other, number, "TITEL"), u"Prof.");
-    EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Andere Firma GmbH");
+    EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Dritte Firma AG");
+    EXPECT_EQ(Shown(QStringLiteral("FIRMA")), u"Dritte Firma AG");
 
     // Moving on saves the same way, and asks the same question.
     Type(QStringLiteral("TITEL"), QStringLiteral("Dr. Dr."));
     ChangeElsewhere(*other, number, "ORT", QStringLiteral("Fernstadt"));
-    Messages().Expect(text::RecordChangedElsewhere, Answer::Cancel);
+    Messages().ExpectContaining(text::RecordChangedElsewhere.Str(), Answer::Cancel);
     ASSERT_TRUE(Trigger(command::NextRecord));
     EXPECT_EQ(Doc().CurrentNumber(), number);
     EXPECT_EQ(Shown(QStringLiteral("TITEL")), u"Dr. Dr.");
     // So does closing the window.
-    Messages().Expect(text::RecordChangedElsewhere, Answer::No);
+    Messages().ExpectContaining(text::RecordChangedElsewhere.Str(), Answer::No);
     ASSERT_TRUE(Trigger(command::Close));
     EXPECT_TRUE(Messages().Done());
+}
+
+// Both users changed the record: the question names what the other changed and tells what Ja
+// keeps of it; Ja keeps the other's change in every field this user left, and this user's value
+// where both changed one field.
+TEST_F(KeptWork, ASaveOverAnotherUsersChangeKeepsWhatThisUserLeft)
+{
+    // The duplicate check puts the form into the record before the save does.
+    Settings().SetValue(u"@", u"DubletteKontrolle", 1);
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto other = OtherUser(path);
+    const int number = Doc().CurrentNumber();
+    const auto question = [](const QString& named, const QString& yes) {
+        return text::RecordChangedElsewhere.Str() + u' ' +
+               QString(text::OtherUserChangedFields.Str()).replace(QStringLiteral("%s"), named) +
+               QStringLiteral("\n\n") + yes + u'\n' + text::NoShowsTheirVersion.Str() + u'\n' +
+               text::CancelKeepsEditing.Str() + QStringLiteral("\n\n") +
+               text::SaveYourChanges.Str();
+    };
+
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Neumann"));
+    ChangeElsewhere(*other, number, "VORNAME", QStringLiteral("Bernd"));
+    Messages().ExpectContaining(
+        question(QStringLiteral("\u201EVorname\u201C"), text::YesKeepsTheirChanges.Str()),
+        Answer::Yes);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(StoredText(*other, number, "NACHNAME"), u"Neumann");
+    EXPECT_EQ(StoredText(*other, number, "VORNAME"), u"Bernd");
+    EXPECT_EQ(Shown(QStringLiteral("VORNAME")), u"Bernd");
+
+    // Both changed the surname; the other user also the street and the place.
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Altmann"));
+    Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
+    ChangeElsewhere(*other, number, "NACHNAME", QStringLiteral("Berger"));
+    ChangeElsewhere(*other, number, "STRASSE", QStringLiteral("Fernweg 9"));
+    ChangeElsewhere(*other, number, "ORT", QStringLiteral("Fernstadt"));
+    Messages().ExpectContaining(
+        question(QStringLiteral("\u201ENachname\u201C, \u201EStraße\u201C und \u201EOrt\u201C"),
+                 QString(text::YesReplacesTheirField.Str())
+                         .replace(QStringLiteral("%s"), QStringLiteral("\u201ENachname\u201C")) +
+                     u' ' + text::TheirOtherChangesStay.Str()),
+        Answer::Yes);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(StoredText(*other, number, "NACHNAME"), u"Altmann");
+    EXPECT_EQ(StoredText(*other, number, "TITEL"), u"Dr.");
+    EXPECT_EQ(StoredText(*other, number, "STRASSE"), u"Fernweg 9");
+    EXPECT_EQ(StoredText(*other, number, "ORT"), u"Fernstadt");
+    EXPECT_EQ(StoredText(*other, number, "VORNAME"), u"Bernd");
 }
 
 // A save whose record reaches the disk while its index does not: the save stands and says that
@@ -400,7 +454,7 @@ TEST_F(KeptWork, ACellTypedOverAnotherUsersChangeAsksFirst)
         QApplication::processEvents();
     };
 
-    Messages().Expect(text::RecordChangedElsewhere, Answer::Cancel);
+    Messages().ExpectContaining(text::RecordChangedElsewhere.Str(), Answer::Cancel);
     typeAfterAnother(QStringLiteral("Eigene GmbH"), QStringLiteral("Fremde GmbH"));
     EXPECT_TRUE(grid.IsEditing());
     EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Fremde GmbH");
@@ -417,7 +471,7 @@ TEST_F(KeptWork, ACellTypedOverAnotherUsersChangeAsksFirst)
         ASSERT_TRUE(editor);
         editor->setText(QStringLiteral("Eigene GmbH"));
         ChangeElsewhere(*other, number, "FIRMA", QStringLiteral("Andere GmbH"));
-        Messages().Expect(text::RecordChangedElsewhere, Answer::Cancel);
+        Messages().ExpectContaining(text::RecordChangedElsewhere.Str(), Answer::Cancel);
         editor->clearFocus();
         QApplication::processEvents();
         EXPECT_TRUE(Messages().Done());
@@ -430,13 +484,13 @@ TEST_F(KeptWork, ACellTypedOverAnotherUsersChangeAsksFirst)
         QApplication::processEvents();
     }
 
-    Messages().Expect(text::RecordChangedElsewhere, Answer::No);
+    Messages().ExpectContaining(text::RecordChangedElsewhere.Str(), Answer::No);
     typeAfterAnother(QStringLiteral("Eigene GmbH"), QStringLiteral("Zweite GmbH"));
     EXPECT_FALSE(grid.IsEditing());
     EXPECT_EQ(grid.GetCellText(row, firm, false), u"Zweite GmbH");
     EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Zweite GmbH");
 
-    Messages().Expect(text::RecordChangedElsewhere, Answer::Yes);
+    Messages().ExpectContaining(text::RecordChangedElsewhere.Str(), Answer::Yes);
     typeAfterAnother(QStringLiteral("Eigene GmbH"), QStringLiteral("Dritte GmbH"));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(StoredText(*other, number, "FIRMA"), u"Eigene GmbH");
@@ -458,44 +512,57 @@ TEST_F(KeptWork, ASecondaryAddressSavedOverAnotherUsersChangeAsksFirst)
     ASSERT_TRUE(other);
     dbase::Table& theirs = other->Table();
     const int index = *theirs.FieldIndex(field.toStdString());
-    const auto saveElsewhere = [&](const char* name) {
+    const auto saveElsewhere = [&](const char* name, int into) {
         ASSERT_FALSE(theirs.LockRecord(recNo));
         ASSERT_FALSE(theirs.Go(recNo));
-        ASSERT_FALSE(theirs.Record().SetText(index, name));
+        ASSERT_FALSE(theirs.Record().SetText(into, name));
         ASSERT_FALSE(theirs.Change());
         theirs.UnlockRecord(recNo);
     };
-    const auto stored = [&] {
+    const auto stored = [&](int from) {
         EXPECT_FALSE(theirs.Go(recNo));
-        return QString::fromStdString(theirs.Record().Text(index));
+        return QString::fromStdString(theirs.Record().Text(from));
     };
+    // A second text field of the dialog, which this user leaves as shown.
+    int second = -1;
+    for (const auto& shown : bar->Fields()) {
+        const int at = *theirs.FieldIndex(shown.column.field.toStdString());
+        if (at != index && theirs.Fields()[size_t(at)].type == dbase::FieldType::Character) {
+            second = at;
+            break;
+        }
+    }
+    ASSERT_GE(second, 0);
 
     NebenadresseDialog dialog(bar->Table(), bar->Fields(), bar->ColumnCount(), path,
                               Doc().CurrentNumber(), recNo, Doc().ProtectionUnlocked(), nullptr);
     auto* name = qobject_cast<QLineEdit*>(dialog.Control(field));
     ASSERT_TRUE(name);
     name->setText(QStringLiteral("Erika Muster"));
-    saveElsewhere("Fremd");
+    saveElsewhere("Fremd", index);
 
     // Cancel keeps the dialog and its input; No shows the other's version in it.
-    Messages().Expect(text::RecordChangedElsewhere, Answer::Cancel);
+    Messages().ExpectContaining(text::RecordChangedElsewhere.Str(), Answer::Cancel);
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(name->text(), u"Erika Muster");
-    EXPECT_EQ(stored(), u"Fremd");
-    Messages().Expect(text::RecordChangedElsewhere, Answer::No);
+    EXPECT_EQ(stored(index), u"Fremd");
+    Messages().ExpectContaining(text::RecordChangedElsewhere.Str(), Answer::No);
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(name->text(), u"Fremd");
 
-    // Typed again while the other user saves once more: Yes saves over the other's version.
+    // Typed again while the other user saves once more, that field and another: Yes saves this
+    // user's value, and keeps the other's in the field this user left.
     name->setText(QStringLiteral("Erika Muster"));
-    saveElsewhere("Zweiter");
-    Messages().Expect(text::RecordChangedElsewhere, Answer::Yes);
+    saveElsewhere("Zweiter", index);
+    saveElsewhere("Anderswo", second);
+    Messages().ExpectContaining(text::RecordChangedElsewhere.Str(), Answer::Yes);
     dialog.accept();
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(stored(), u"Erika Muster");
+    EXPECT_EQ(stored(index), u"Erika Muster");
+    EXPECT_EQ(stored(second), u"Anderswo");
 }
 
 TEST_F(KeptWork, ALetterWithAltOrCtrlTypesNothingIntoAFieldOrTheNotes)

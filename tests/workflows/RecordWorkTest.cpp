@@ -764,12 +764,18 @@ TEST_F(RecordWork, SavingARecordAnotherUserDeletedKeepsTheInputAsANewRecord)
     const QString name = TextOf(*other, "NACHNAME");
     ASSERT_TRUE(DeleteAs(*other, first));
 
-    // While the message is up, the status bar says what happened, not what happened before.
-    Messages().Expect(text::RecordDeletedMeanwhile).WhileShown([&] {
+    // The message itself says that the input stays and what saving it again does; while it is
+    // up, the status bar says what happened, not what happened before.
+    Messages().ExpectContaining(text::InputKeptAsNewRecord.Str()).WhileShown([&] {
         EXPECT_EQ(Pane(0), text::RecordDeletedMeanwhile.Str());
     });
     Trigger(command::SaveRecord);
     EXPECT_TRUE(Messages().Done());
+    ASSERT_FALSE(Messages().Shown().empty());
+    EXPECT_EQ(Messages().Shown().back().text.toStdString(),
+              (text::RecordDeletedMeanwhile.Str() + QStringLiteral("\n\n") +
+               text::InputKeptAsNewRecord.Str())
+                  .toStdString());
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
     EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::New);
     EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Entenweg 2");

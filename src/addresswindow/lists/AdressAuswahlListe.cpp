@@ -95,48 +95,6 @@ protected:
     void keyboardSearch(const QString&) override { ErrorFeedback(Refusal::NotPossible); }
 };
 
-// What the form calls a field: the label in front of it on its row, else its name.
-QString TitleOf(FensterView& view, const EingabeFeld& edit)
-{
-    const QWidget* control = view.ShownControl(edit.Index());
-    const QRect field = control ? control->geometry() : QRect();
-    const MaskenElement* nearest = nullptr;
-    for (const MaskenElement& element : view.Elements()) {
-        const QRect label = element.Rect();
-        if (element.Kind() != MaskKind::Label || element.Card() != edit.Card() ||
-            label.right() > field.left() || label.center().y() < field.top() ||
-            label.center().y() > field.bottom())
-            continue;
-        if (!nearest || label.right() > nearest->Rect().right())
-            nearest = &element;
-    }
-    // A label shared with a field before this one ("PLZ/Ort:") names neither alone.
-    for (size_t i = 0; nearest && i < view.Fields().size(); ++i) {
-        const QWidget* other = view.ShownControl(int(i));
-        if (other && other != control && view.Fields()[i].edit->Card() == edit.Card() &&
-            other->geometry().left() > nearest->Rect().right() &&
-            other->geometry().right() < field.left() &&
-            other->geometry().center().y() >= field.top() &&
-            other->geometry().center().y() <= field.bottom())
-            nearest = nullptr;
-    }
-    QString title = nearest ? nearest->Text() : QString();
-    while (title.endsWith(u':') || title.endsWith(u' '))
-        title.chop(1);
-    // "Straße/Nr.:" in front of the first of two fields in a row names the first part.
-    const bool followed =
-        std::any_of(view.Fields().begin(), view.Fields().end(), [&](const auto& f) {
-            const QWidget* other = view.ShownControl(f.edit->Index());
-            return other && other != control && f.edit->Card() == edit.Card() &&
-                   other->geometry().left() > field.right() &&
-                   other->geometry().center().y() >= field.top() &&
-                   other->geometry().center().y() <= field.bottom();
-        });
-    if (followed && title.contains(u'/'))
-        title = title.section(u'/', 0, 0);
-    return title.isEmpty() ? FieldNameToDisplayName(edit.FieldName()) : title.remove(u'&');
-}
-
 // The searched field, then the form's name and place fields, each table field once.
 std::vector<int> ColumnsOf(FensterView& view, const AdressTabelle& table, int keyField,
                            QStringList& titles, std::vector<bool>& numbers)
@@ -146,7 +104,7 @@ std::vector<int> ColumnsOf(FensterView& view, const AdressTabelle& table, int ke
         const auto index = table.FieldIndex(edit.FieldName());
         if (index && std::find(columns.begin(), columns.end(), *index) == columns.end()) {
             columns.push_back(*index);
-            titles << TitleOf(view, edit);
+            titles << view.FieldTitle(edit);
             numbers.push_back(edit.IsAddressNumber());
         }
     };

@@ -2,6 +2,7 @@
 
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/FieldValue.h"
+#include "addressfile/FremdeAenderung.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
@@ -12,6 +13,7 @@
 #include "addresswindow/fields/FieldRoles.h"
 #include "addresswindow/table/TabellenModell.h"
 #include "foundation/ClipboardKeys.h"
+#include "foundation/GermanText.h"
 #include "foundation/LLocale.h"
 #include "foundation/LString.h"
 #include "foundation/MenuEntry.h"
@@ -770,8 +772,14 @@ bool FensterTabelle::WriteField(int row, int field, const std::string& bytes)
             break;
         began = std::string(table.Record().Bytes(field));
         table.Table().UnlockRecord(recNo);
-        const Answer answer = ShowMessageById(text::RecordChangedElsewhere, Buttons::YesNoCancel,
-                                              Icon::Warning, Answer::Cancel);
+        // The question names the field; the cell is the only one this user changed.
+        FremdeAenderung change{{field}, {}};
+        if (bytes != *began)
+            change.both = {field};
+        const QString name =
+            FieldNameToGermanName(QString::fromStdString(table.Fields()[size_t(field)].name));
+        const Answer answer = ShowMessageText(change.Question([&](int) { return name; }),
+                                              Buttons::YesNoCancel, Icon::Warning, Answer::Cancel);
         if (answer == Answer::Yes)
             continue;
         if (answer == Answer::No) {

@@ -73,12 +73,27 @@ inline constexpr Text BadDate{
     0, u"Das Datum \u201E%s\u201C ist ungültig. Bitte geben Sie es in der Form TT.MM.JJJJ ein."};
 inline constexpr Text DateMissing{
     0, u"Das Datum fehlt. Bitte geben Sie es in der Form TT.MM.JJJJ ein."};
+// The question before a save over another user's change: the first line, the fields the other
+// user changed, what each answer does.
 inline constexpr Text RecordChangedElsewhere{
-    0, u"Der Datensatz wurde inzwischen von einem anderen Benutzer geändert.\n\n"
-       u"Ja: Ihre Fassung wird gespeichert und ersetzt die des anderen Benutzers.\n"
-       u"Nein: Die Fassung des anderen Benutzers wird angezeigt, Ihre Eingaben werden verworfen.\n"
-       u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert.\n\n"
-       u"Soll Ihre Fassung gespeichert werden?"};
+    0, u"Der Datensatz wurde inzwischen von einem anderen Benutzer geändert."};
+inline constexpr Text OtherUserChangedFields{0, u"Er hat geändert: %s."};
+inline constexpr Text YesKeepsTheirChanges{
+    0, u"Ja: Ihre Änderungen werden gespeichert, die des anderen Benutzers bleiben erhalten."};
+inline constexpr Text YesReplacesTheirField{
+    0, u"Ja: Ihre Änderungen werden gespeichert. Im Feld %s, das Sie beide geändert haben, "
+       u"ersetzt Ihr Wert den des anderen Benutzers."};
+inline constexpr Text YesReplacesTheirFields{
+    0, u"Ja: Ihre Änderungen werden gespeichert. In den Feldern %s, die Sie beide geändert "
+       u"haben, ersetzen Ihre Werte die des anderen Benutzers."};
+inline constexpr Text TheirOtherChangesStay{0, u"Seine übrigen Änderungen bleiben erhalten."};
+inline constexpr Text NoShowsTheirVersion{
+    0, u"Nein: Die Fassung des anderen Benutzers wird angezeigt, Ihre Eingaben werden "
+       u"verworfen."};
+inline constexpr Text CancelKeepsEditing{
+    0, u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert."};
+inline constexpr Text SaveYourChanges{0, u"Sollen Ihre Änderungen gespeichert werden?"};
+inline constexpr Text ListAnd{0, u" und "};
 inline constexpr Text RecordLockFailed{
     20130, u"Datensatz ist bereits gesperrt! Ein erforderlicher Sperrversuch des Datensatzes ist "
            u"fehlgeschlagen."};

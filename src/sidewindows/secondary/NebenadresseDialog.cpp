@@ -1,6 +1,7 @@
 #include "sidewindows/secondary/NebenadresseDialog.h"
 
 #include "addressfile/FieldValue.h"
+#include "addressfile/FremdeAenderung.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/mask/MaskTable.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
@@ -10,6 +11,7 @@
 #include "addresswindow/fields/KontrollFeld.h"
 #include "addresswindow/form/FormBuilder.h"
 #include "foundation/DialogPlacement.h"
+#include "foundation/GermanText.h"
 #include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/buttons/CaptionRoom.h"
@@ -612,6 +614,16 @@ bool NebenadresseDialog::Write(const std::vector<std::pair<int, std::string>>& v
             data.Record().SetBytes(index, bytes);
         return FinishAppendRecord(data, true);
     }
+    // What another user changed since the dialog showed the address stays in every field that
+    // this user left as shown.
+    const auto putValues = [&] {
+        const Datensatzstand stored(data.Record());
+        for (const auto& [index, bytes] : values)
+            data.Record().SetBytes(index, bytes);
+        m_began.KeepChangesOf(stored, data.Record());
+        return stored;
+    };
+    Datensatzstand seen = m_began;
     for (;;) {
         if (dbase::Error error = data.LockRecord(m_recNo)) {
             ShowMessageById(text::RecordLockedForChange);
@@ -622,20 +634,32 @@ bool NebenadresseDialog::Write(const std::vector<std::pair<int, std::string>>& v
             ShowMessageById(text::RecordDeletedMeanwhile);
             return false;
         }
-        if (!m_began.ChangedIn(data.Record()))
+        if (!seen.ChangedIn(data.Record()))
             break;
         // Another user saved the secondary address since the dialog showed it.
+        const Datensatzstand stored = putValues();
+        const FremdeAenderung change =
+            FremdeAenderung::Between(m_began, stored, Datensatzstand(data.Record()));
+        // The buffer holds the address as stored again, whatever the answer.
+        data.Go(m_recNo);
         data.UnlockRecord(m_recNo);
-        const Answer answer = ShowMessageById(text::RecordChangedElsewhere, Buttons::YesNoCancel,
-                                              Icon::Warning, Answer::Cancel);
+        const Answer answer = ShowMessageText(change.Question([&](int field) {
+            for (const NebenadressFeld& shown : m_fields) {
+                if (shown.index == field)
+                    return shown.column.heading.isEmpty()
+                               ? FieldNameToGermanName(shown.column.field)
+                               : shown.column.heading;
+            }
+            return QString();
+        }),
+                                              Buttons::YesNoCancel, Icon::Warning, Answer::Cancel);
         if (answer == Answer::No)
             Fill(); // the other's version, for the change to be typed again
         if (answer != Answer::Yes)
             return false;
-        m_began = Datensatzstand(data.Record());
+        seen = stored;
     }
-    for (const auto& [index, bytes] : values)
-        data.Record().SetBytes(index, bytes);
+    putValues();
     const bool written = FlushTable(data, false);
     data.UnlockRecord(m_recNo);
     return written;
