@@ -16,6 +16,10 @@ inline constexpr Text OutOfMemory{0, u"Zu wenig Speicher!"};
 // Why a file could not be written, after the message that names it.
 inline constexpr Text NoRoomLeft{0, u"Auf dem Datenträger ist kein Platz mehr."};
 inline constexpr Text FolderMissing{0, u"Das Verzeichnis existiert nicht."};
+inline constexpr Text FolderNoRight{0,
+                                    u"Sie haben kein Recht, in dieses Verzeichnis zu schreiben."};
+inline constexpr Text ReadOnlyMedium{
+    0, u"Der Datenträger ist schreibgeschützt: Auf ihm kann nichts gespeichert werden."};
 
 inline constexpr Text NotEnoughSpace{20005,
                                      u"Zu wenig Platz auf dem Datenträger! Bitte löschen Sie "
