@@ -76,6 +76,9 @@ inline constexpr Text PrintAsPdf{0, u"In PDF-Datei drucken"};
 inline constexpr Text PdfFiles{0, u"PDF-Dateien (*.pdf)"};
 inline constexpr Text PrintFileBrowse{0, u"D&urchsuchen..."};
 inline constexpr Text PrintFailed{0, u"Der Druck ist fehlgeschlagen."};
+// The printer setup's refusal of an output file: the file, why, then what to do.
+inline constexpr Text PrintFileRefused{0, u"In diese Datei kann nicht gedruckt werden:\n"};
+inline constexpr Text PrintFileChooseOther{0, u"Bitte wählen Sie eine andere Datei."};
 inline constexpr Text PrintFileFailed{
     0, u"Der Druck ist fehlgeschlagen. Die Datei konnte nicht geschrieben werden:\n"};
 inline constexpr Text PrintCancelledOf{
