@@ -55,6 +55,11 @@ inline constexpr Text Notes{12310, u"Notizen"};
 inline constexpr Text ExportingData{20227, u"Daten exportieren."};
 inline constexpr Text PaneExport{10014, u" Export"};
 inline constexpr Text ImportingData{20232, u"Daten importieren."};
+// A dBASE table whose memo file is missing: the memo file, then why nothing is imported.
+inline constexpr Text ImportMemoMissing{0, u"Die Memodatei der gewählten Tabelle fehlt:\n"};
+inline constexpr Text ImportMemoMissingConsequence{
+    0, u"Die Tabelle kann ohne sie nicht importiert werden: In ihr stehen die Texte der "
+       u"Memofelder."};
 inline constexpr Text PaneImport{10015, u" Import"};
 
 // The export wizard.
