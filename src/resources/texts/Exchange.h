@@ -203,8 +203,9 @@ inline constexpr Text DbaseFieldTypesUnknown{
     0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Die Felder %1 haben "
        u"Feldtypen, die dBASE nicht kennt.\n"};
 inline constexpr Text SourceValueUnclosed{
-    0, u"Die Datei ist unvollständig: Der letzte Wert endet ohne das Text-Begrenzungszeichen. "
-       u"Der Datensatz, zu dem er gehört, wurde nicht importiert.\n"};
+    0,
+    u"Die Datei ist unvollständig: Der letzte Wert endet ohne das Text-\u2060Begrenzungszeichen. "
+    u"Der Datensatz, zu dem er gehört, wurde nicht importiert.\n"};
 inline constexpr Text NoRightToExport{
     20499, u"Benutzer ist nicht berechtigt die Daten zu kopieren, exportieren oder senden! Die "
            u"Aktion wird abgebrochen."};
