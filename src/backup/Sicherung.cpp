@@ -39,7 +39,8 @@ QString WriteFailure(const dbase::Error& error, const QString& archive)
 {
     if (error.kind == dbase::ErrorKind::DiskFull)
         return text::WritingFileFailed + QStringLiteral("\n\n") + NotEnoughSpaceText(archive);
-    return text::WritingFileFailed + QStringLiteral("\n\n") + archive;
+    return WithWriteFailureReason(text::WritingFileFailed + QStringLiteral("\n\n") + archive,
+                                  archive);
 }
 
 // Every record and the append lock of a table, so that no other user writes into it while its
@@ -142,11 +143,13 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
         total += file.size;
     }
 
+    // Until the archive is put in place nothing but its successor is written, which goes again
+    // on failure: another folder may be chosen, with what was typed.
     dbase::FileSetReplacement replacement;
     const std::string successor = replacement.Add(NativePath(archive));
     auto created = fs.Open(successor, dbase::OpenMode::CreateNew);
     if (!created)
-        return Failure(text::FileBuildFailed + archive);
+        return Refused(WithWriteFailureReason(text::FileBuildFailed + archive, archive));
     ArchiveWriter writer(std::move(*created));
 
     Sicherungskopf header;
@@ -162,7 +165,7 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
         if (!opened)
             return Failure(text::FileDoesNotExistColon + file.path);
         if (dbase::Error error = writer.BeginEntry())
-            return Failure(WriteFailure(error, archive));
+            return Refused(WriteFailure(error, archive));
         for (std::uint64_t offset = 0; offset < file.size;) {
             chunk.resize(std::size_t(std::min<std::uint64_t>(kReadChunk, file.size - offset)));
             auto read = (*opened)->ReadAt(offset, chunk.data(), chunk.size());
@@ -178,20 +181,20 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
                 return {Ausgang::Abgebrochen, text::ActionCancelled, total, 0};
         }
         if (dbase::Error error = writer.EndEntry())
-            return Failure(WriteFailure(error, archive));
+            return Refused(WriteFailure(error, archive));
         header.files.push_back({file.path, DateNumber(file.modified.date()), file.size});
     }
 
     std::string block = header.Serialise();
     CipherHeader(block, ArchiveHeaderKey());
     if (dbase::Error error = writer.BeginEntry())
-        return Failure(WriteFailure(error, archive));
+        return Refused(WriteFailure(error, archive));
     if (dbase::Error error = writer.Write(block))
-        return Failure(WriteFailure(error, archive));
+        return Refused(WriteFailure(error, archive));
     if (dbase::Error error = writer.EndEntry())
-        return Failure(WriteFailure(error, archive));
+        return Refused(WriteFailure(error, archive));
     if (dbase::Error error = writer.Finish())
-        return Failure(WriteFailure(error, archive));
+        return Refused(WriteFailure(error, archive));
     const std::uint64_t length = writer.Length();
     if (dbase::Error error = replacement.Commit())
         return Failure(WriteFailure(error, archive));

@@ -147,7 +147,7 @@ QString WriteFailure(const dbase::Error& error, const QString& path)
 {
     if (error.kind == dbase::ErrorKind::DiskFull)
         return text::WritingFileFailed + QStringLiteral("\n\n") + NotEnoughSpaceText(path);
-    return text::WritingFileFailed + QStringLiteral("\n\n") + path;
+    return WithWriteFailureReason(text::WritingFileFailed + QStringLiteral("\n\n") + path, path);
 }
 
 } // namespace
@@ -232,10 +232,15 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
     for (qsizetype i = 0; i < targets.size(); ++i) {
         const QString& target = targets[i];
         auto created = fs.Open(replacement.Add(NativePath(target)), dbase::OpenMode::CreateNew);
+        // Until the successors are put in place nothing is replaced: another folder may be
+        // chosen.
         if (!created)
-            return Failure(created.GetError().kind == dbase::ErrorKind::DiskFull
-                               ? WriteFailure(created.GetError(), target)
-                               : text::FileBuildFailed + target);
+            return {Ausgang::Abgelehnt,
+                    created.GetError().kind == dbase::ErrorKind::DiskFull
+                        ? WriteFailure(created.GetError(), target)
+                        : WithWriteFailureReason(text::FileBuildFailed + target, target),
+                    {},
+                    Icon::Error};
         std::unique_ptr<dbase::File> out = std::move(*created);
         std::uint64_t offset = 0;
         const dbase::Error error = reader.Decode(std::size_t(i), [&](std::string_view bytes) {
@@ -256,9 +261,9 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
                 text::ArchiveEntryUnreadable.Str().arg(RestoredName(auftrag.header.files[i].path)),
                 auftrag.archive));
         if (error)
-            return Failure(WriteFailure(error, target));
+            return {Ausgang::Abgelehnt, WriteFailure(error, target), {}, Icon::Error};
         if (dbase::Error synced = out->Sync())
-            return Failure(WriteFailure(synced, target));
+            return {Ausgang::Abgelehnt, WriteFailure(synced, target), {}, Icon::Error};
     }
     if (dbase::Error error = replacement.Commit())
         return Failure(WriteFailure(

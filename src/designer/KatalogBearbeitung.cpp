@@ -13,6 +13,7 @@
 #include "resources/texts/Rebuild.h"
 #include "shell/Session.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 KatalogBearbeitung::KatalogBearbeitung(KatalogArt art, const QString& addressFile,
@@ -410,16 +411,17 @@ void KatalogBearbeitung::OnTemplate()
         ShowMessageById(text::TemplateAlreadyOpen, Buttons::Ok, Icon::Information);
         return;
     }
-    std::unique_ptr<Formatkatalog> source =
-        Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
+    std::unique_ptr<Formatkatalog> source = Formatkatalog::OpenTemplate(path);
     if (!source)
         return;
     const std::vector<Format> formats = source->List();
     const std::optional<Format> first =
         formats.empty() ? std::nullopt : source->Load(formats.front().recNo);
     source->Close();
+    // A template without a format serves nothing: the user is to choose another.
     if (!first) {
-        ShowMessageById(text::FileIsEmpty, Buttons::Ok, Icon::Information);
+        ShowMessageText(text::FileIsEmpty.Str() + u'\n' + QDir::toNativeSeparators(path),
+                        Buttons::Ok, Icon::Warning);
         return;
     }
     const Format before = m_current;

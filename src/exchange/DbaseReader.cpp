@@ -88,7 +88,9 @@ bool DbaseReader::Open(const QString& path)
         const QString memo =
             QString::fromStdString(dbase::CompanionPath(path.toStdString(), "DBT"));
         if (!QFile::exists(memo)) {
-            ShowMessageWithPath(text::FileDoesNotExistColon, memo);
+            ShowMessageText(text::ImportMemoMissing + memo + QStringLiteral("\n\n") +
+                                text::ImportMemoMissingConsequence.Str(),
+                            Buttons::Ok, Icon::Error);
             return false;
         }
     }

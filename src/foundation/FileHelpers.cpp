@@ -4,6 +4,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Separators.h"
 #include "platform/DiskSpace.h"
+#include "platform/SaveFile.h"
 #include "resources/texts/Common.h"
 
 #include <QClipboard>
@@ -71,6 +72,12 @@ QString NotEnoughSpaceText(const QString& path)
 void ShowNotEnoughSpace(const QString& path)
 {
     ShowMessage({text::NotEnoughSpace.id, NotEnoughSpaceText(path), Buttons::Ok, Icon::Warning});
+}
+
+QString WithWriteFailureReason(const QString& message, const QString& path)
+{
+    const QString reason = RefusedWriteReason(path);
+    return reason.isEmpty() ? message : message + QStringLiteral("\n\n") + reason;
 }
 
 bool CheckFreeSpace(const QString& path)

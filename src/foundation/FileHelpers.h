@@ -27,6 +27,9 @@ bool CheckFreeSpace(const QString& path);
 // icon, as CheckFreeSpace shows it.
 QString NotEnoughSpaceText(const QString& path);
 void ShowNotEnoughSpace(const QString& path);
+// `message`, then why nothing could be written at `path` where the system tells it (a
+// write-protected medium, no right to the folder or the file).
+QString WithWriteFailureReason(const QString& message, const QString& path);
 // The rule alone: false for a known free space below 12,400 bytes, 0 included.
 bool HasRoomToWrite(std::optional<qint64> freeBytes);
 

@@ -385,6 +385,7 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
         GiveButtonsIcons(*static_cast<QWidget*>(receiver));
         // The boxes that Qt's own dialogs ask with ("Soll sie überschrieben werden?") too.
         if (auto* box = qobject_cast<QMessageBox*>(receiver)) {
+            PrinterChoice::AdoptShownMessage(*box);
             GiveNoItsOwnIcon(*box);
             LetTheTextBeCopied(*box);
         }

@@ -20,7 +20,34 @@ bool IsNoRoom(int error)
     return error == ENOSPC || error == EFBIG || error == EDQUOT;
 }
 
+// Why the system would refuse to write at `path`, which must exist: a medium that takes no
+// writes at all, else no right to it. Empty when it may be written.
+QString WriteRefusal(const QString& path, const Text& noRight)
+{
+    if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+        return {};
+    if (errno == EROFS)
+        return text::ReadOnlyMedium.Str();
+    if (errno == EACCES || errno == EPERM)
+        return noRight.Str();
+    return {};
+}
+
 } // namespace
+
+QString RefusedWriteReason(const QString& path)
+{
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir())
+        return text::FolderMissing.Str();
+    if (QString reason = WriteRefusal(folder.absoluteFilePath(), text::FolderNoRight);
+        !reason.isEmpty())
+        return reason;
+    if (target.exists())
+        return WriteRefusal(target.absoluteFilePath(), text::FileAccessDenied);
+    return {};
+}
 
 QString SaveFileWriteReason(const QFileDevice& file, int error)
 {
@@ -62,20 +89,17 @@ bool CommitSaveFile(QSaveFile& file, QString* reason)
 QString SaveFileOpenReason(const QSaveFile& file)
 {
     const QFileInfo target(file.fileName());
-    const QFileInfo folder(target.absolutePath());
-    if ((target.exists() && !target.isWritable()) || (folder.isDir() && !folder.isWritable()))
-        return text::FileAccessDenied.Str();
+    if (QFileInfo(target.absolutePath()).isDir())
+        if (QString reason = RefusedWriteReason(file.fileName()); !reason.isEmpty())
+            return reason;
     return file.errorString();
 }
 
 QString WriteFailureReason(const QString& path)
 {
     const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.isDir())
-        return text::FolderMissing.Str();
-    if ((target.exists() && !target.isWritable()) || !folder.isWritable())
-        return text::FileAccessDenied.Str();
+    if (QString reason = RefusedWriteReason(path); !reason.isEmpty())
+        return reason;
     if (const auto free = disk::FreeBytes(path); free && *free < kRoomForAWrite)
         return text::NoRoomLeft.Str();
     if (!target.isFile())

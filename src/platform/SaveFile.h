@@ -17,12 +17,18 @@ bool CommitSaveFile(QSaveFile& file, QString* reason = nullptr);
 QString SaveFileWriteReason(const QFileDevice& file, int error);
 
 // Why `file` could not be opened for writing, in the user's words and without the path: the
-// caller names the file once itself. A file or folder the user may not write is the program's
-// own "Kein Zugang"; anything else is Qt's reason.
+// caller names the file once itself. A write-protected medium, a folder the user may not write
+// into and a file the user may not write ("Kein Zugang") are each told in the program's own
+// words; anything else is Qt's reason.
 QString SaveFileOpenReason(const QSaveFile& file);
 
+// Why the system refuses to write at `path`, in the user's words and without the path: its folder
+// is missing, sits on a write-protected medium or is closed to the user, or the file is. Empty
+// when the write may begin. Nothing is written to tell.
+QString RefusedWriteReason(const QString& path);
+
 // Why a file that was being written at `path` could not be finished, in the user's words and
-// without the path: its folder is missing, the user may not write there, or the disk has no room
-// left for it (a further write to the file is tried to tell). Empty when nothing of these is
-// the cause.
+// without the path: its folder is missing, its medium is write-protected, the user may not write
+// into its folder or over the file, or the disk has no room left for it (a further write to the
+// file is tried to tell). Empty when nothing of these is the cause.
 QString WriteFailureReason(const QString& path);

@@ -295,7 +295,7 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
          {dbasetest::FaultyFileSystem::Fault::DiskFull, dbasetest::FaultyFileSystem::Fault::Stop}) {
         dbasetest::FaultyFileSystem full(1, fault);
         backup = Backup(Archive(), &full);
-        EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Fehler);
+        EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt);
         EXPECT_TRUE(backup.message.startsWith(text::WritingFileFailed.Str()));
         EXPECT_TRUE(FolderContents(m_archives.path()) ==
                     (Contents{{QStringLiteral("Kunden.sav"), "older archive"}}));
@@ -318,7 +318,7 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
     for (long at = 1; at <= 3; ++at) {
         dbasetest::FaultyFileSystem full(at, dbasetest::FaultyFileSystem::Fault::DiskFull);
         restored = Restore(header, Archive(), &full);
-        EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Fehler) << at;
+        EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt) << at;
         EXPECT_TRUE(restored.message.startsWith(text::WritingFileFailed.Str())) << at;
         EXPECT_TRUE(FolderContents(m_target.path()) == before) << at;
     }

@@ -4,9 +4,11 @@
 #include "backup/RestaurierenDialog.h"
 #include "backup/SicherungDialog.h"
 #include "dbase/Table.h"
+#include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/controls/dates/DateLineEdit.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
@@ -20,6 +22,7 @@
 #include "support/AccessKeys.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
+#include "support/WriteProtectedFolder.h"
 #include "support/app/AppFixture.h"
 
 #include <QAbstractButton>
@@ -27,6 +30,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using BackupWorkflow = AppFixture;
@@ -251,4 +255,68 @@ TEST_F(BackupWorkflow, TheDateIsTypedAsAWholeAndTheFilesSortBySize)
     });
     ASSERT_TRUE(Trigger(command::BackUpFile));
     EXPECT_TRUE(seen);
+}
+
+// An archive that its folder refuses is named with why, and the dialog stays with what was typed
+// so that another folder may be chosen; a restore into such a folder alike.
+TEST_F(BackupWorkflow, AFolderThatTakesNothingIsToldWithWhyAndTheDialogStays)
+{
+    const QString path = WriteSample(12);
+    ASSERT_TRUE(Start({path}));
+    QTemporaryDir dir;
+    const WriteProtectedFolder folder(WriteProtectedFolder::Kind::Medium,
+                                      dir.filePath(QStringLiteral("cd")));
+    if (!folder.Ready())
+        GTEST_SKIP() << "no write-protected medium can be made here";
+    const QString refused = QDir(folder.Path()).filePath(QStringLiteral("Kunden.sav"));
+    const QString archive = QDir(ProgramFolder::Path()).filePath(QStringLiteral("Kunden.sav"));
+    QFile::remove(archive);
+    {
+        Settings settings;
+        settings.SetValue(QStringLiteral("Backup"), QStringLiteral("BackupPfad"),
+                          folder.Path() + u'/');
+        settings.Sync();
+    }
+    int seen = 0;
+    WhenShown<SicherungDialog>([&](SicherungDialog& dialog) {
+        ++seen;
+        QList<QLineEdit*> typed;
+        for (QLineEdit* edit : dialog.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+            if (!qobject_cast<DateLineEdit*>(edit))
+                typed << edit;
+        ASSERT_EQ(typed.size(), 2);
+        typed[0]->setText(u"Jörg"_qs);
+        typed[1]->setText(u"Quartal"_qs);
+        Messages().ExpectContaining(text::FileBuildFailed.Str() + refused + u"\n\n"_qs +
+                                    text::ReadOnlyMedium.Str());
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(typed[0]->text(), u"Jörg"_qs);
+        EXPECT_EQ(typed[1]->text(), u"Quartal"_qs);
+        // Another folder takes it.
+        for (LEllipsisLabel* label : dialog.findChildren<LEllipsisLabel*>())
+            if (label->Text().trimmed() == QDir::toNativeSeparators(refused))
+                label->SetText(QDir::toNativeSeparators(archive));
+        Messages().ExpectContaining(text::FilesBackedUp);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::BackUpFile));
+    EXPECT_EQ(seen, 1);
+    ASSERT_TRUE(QFileInfo::exists(archive));
+    EXPECT_FALSE(QFileInfo::exists(refused));
+
+    WhenShown<QFileDialog>([&](QFileDialog& files) {
+        WhenShown<RestaurierenDialog>([&](RestaurierenDialog& dialog) {
+            for (LEllipsisLabel* label : dialog.findChildren<LEllipsisLabel*>())
+                label->SetText(QDir::toNativeSeparators(folder.Path()));
+            Messages().ExpectContaining(text::ReadOnlyMedium.Str());
+            dialog.accept();
+            EXPECT_TRUE(dialog.isVisible());
+            dialog.reject();
+        });
+        ChooseFile(files, archive);
+        QMetaObject::invokeMethod(&files, "accept");
+    });
+    ASSERT_TRUE(Trigger(command::RestoreFile));
+    EXPECT_TRUE(QDir(folder.Path()).isEmpty());
 }

@@ -194,9 +194,11 @@ TEST_F(DbaseExchange, ADamagedSourceSaysWhatIsMissing)
     EXPECT_FALSE(none.Open(empty));
     EXPECT_TRUE(messages.Done());
 
-    // Without its memo file the source is refused with the memo file's name.
+    // Without its memo file the source is refused, naming the memo file as the table's and why
+    // nothing is imported.
     QFile::remove(memo);
-    messages.ExpectContaining(text::FileDoesNotExistColon.Str() + memo);
+    messages.ExpectContaining(text::ImportMemoMissing.Str() + memo + u"\n\n"_qs +
+                              text::ImportMemoMissingConsequence.Str());
     DbaseReader noMemo(false);
     EXPECT_FALSE(noMemo.Open(path));
 }

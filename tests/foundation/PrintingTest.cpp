@@ -202,7 +202,7 @@ TEST(LPrintable, AFileThatCannotBeWrittenIsNamedWithTheReasonAndOfferedAgain)
     } cases[] = {
         {Cause::Full, text::NoRoomLeft},
         {Cause::NoFolder, text::FolderMissing},
-        {Cause::NoRight, text::FileAccessDenied},
+        {Cause::NoRight, text::FolderNoRight},
     };
     for (const auto& item : cases) {
         if (item.cause == Cause::NoRight && ::geteuid() == 0)

@@ -1,9 +1,12 @@
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "platform/TempFolder.h"
 #include "platform/Windows1252.h"
+#include "resources/texts/Common.h"
+#include "support/WriteProtectedFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -492,4 +496,46 @@ TEST(ProgramFolder, TheManualIsReadWhereItIsInstalledAndNotCopied)
     EXPECT_FALSE(QFileInfo::exists(filled + QStringLiteral("/Handbuch")));
     EXPECT_TRUE(ProgramFolder::Manual().startsWith(ProgramFolder::InstalledData()));
     EXPECT_TRUE(QFileInfo::exists(ProgramFolder::Manual()));
+}
+
+// A write refused by the folder or its medium is told apart from one refused by the file, both
+// when a file is to be replaced and when one was being written.
+TEST(SaveFile, TellsAProtectedMediumOrFolderFromAProtectedFile)
+{
+    const struct
+    {
+        WriteProtectedFolder::Kind kind;
+        const Text& reason;
+    } cases[] = {
+        {WriteProtectedFolder::Kind::Medium, text::ReadOnlyMedium},
+        {WriteProtectedFolder::Kind::NoRight, text::FolderNoRight},
+    };
+    int tried = 0;
+    for (const auto& item : cases) {
+        QTemporaryDir dir;
+        const WriteProtectedFolder folder(item.kind, dir.filePath(QStringLiteral("zu")));
+        if (!folder.Ready())
+            continue;
+        ++tried;
+        const QString path = QDir(folder.Path()).filePath(QStringLiteral("Liste.pdf"));
+        EXPECT_EQ(WriteFailureReason(path), item.reason.Str());
+        QSaveFile file(path);
+        EXPECT_FALSE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(SaveFileOpenReason(file), item.reason.Str());
+    }
+    // A file the user may not write, in a folder that takes new files.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Liste.pdf"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner));
+    if (::geteuid() != 0) {
+        ++tried;
+        EXPECT_EQ(WriteFailureReason(path), text::FileAccessDenied.Str());
+    }
+    EXPECT_EQ(WriteFailureReason(dir.filePath(QStringLiteral("fehlt/Liste.pdf"))),
+              text::FolderMissing.Str());
+    if (tried == 0)
+        GTEST_SKIP() << "no write-protected folder can be made here";
 }

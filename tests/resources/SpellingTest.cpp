@@ -355,3 +355,36 @@ TEST(Wording, AMenuPathIsNeverBrokenOverTwoLines)
             << page.toStdString() << ": " << loose.captured().toStdString();
     }
 }
+
+// The name of a control that a message quotes ("Text-Begrenzungszeichen") stays whole where the
+// message wraps: no line breaks after a hyphen inside it, as none does inside a menu path.
+TEST(Wording, AControlsNameInAMessageIsNeverBrokenAtItsHyphen)
+{
+    const std::vector<Declared> declared = DeclaredTexts();
+    // Labels of one word joined of words ("Text-&Begrenzungszeichen:"); not a word of one letter
+    // and its rest ("E-Mail"), which reads as one.
+    static const QRegularExpression label(QStringLiteral("^(\\p{L}{2,}(?:-\\p{L}{2,})+):$"));
+    QStringList names;
+    for (const Declared& one : declared)
+        if (const auto found = label.match(Shown(one.text).remove(u'&')); found.hasMatch())
+            names << found.captured(1);
+    names.removeDuplicates();
+    ASSERT_TRUE(names.contains(u"Text-Begrenzungszeichen"_qs));
+    for (const Declared& one : declared) {
+        const QString text = Shown(one.text);
+        if (label.match(QString(text).remove(u'&')).hasMatch())
+            continue;
+        QStringList broken;
+        for (const QString& name : names) {
+            QString pattern = QRegularExpression::escape(name);
+            pattern.replace(u"\\-"_qs, u"-"_qs).replace(u"-"_qs, u"-(?!\u2060)"_qs);
+            const QRegularExpression breakable(u"(?<!\\p{L})"_qs + pattern);
+            if (QString(text).remove(u'\u2060').contains(
+                    QRegularExpression(u"(?<!\\p{L})"_qs + QRegularExpression::escape(name))) &&
+                text.contains(breakable))
+                broken << name;
+        }
+        EXPECT_EQ(broken.join(u" | ").toStdString(), "")
+            << one.file.toStdString() << " " << one.name.toStdString();
+    }
+}

@@ -8,6 +8,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Desktop.h"
 #include "resources/texts/Printing.h"
 #include "shell/ApplicationPrinter.h"
@@ -21,6 +22,7 @@
 #include "support/AccessKeys.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
+#include "support/WriteProtectedFolder.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -38,6 +40,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPointer>
 #include <QPrintDialog>
@@ -615,6 +618,41 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
     // They keep one size, as the program's other dialogs do, with no resize strip of the window
     // manager under their buttons.
     EXPECT_TRUE(fixed);
+}
+
+// An output file on a write-protected medium is refused by the setup with why, not as a file that
+// is write-protected (it does not exist), and the setup stays for another file to be chosen.
+TEST(ApplicationPrinterTest, AnOutputFileOnAWriteProtectedMediumIsRefusedWithWhy)
+{
+    QTemporaryDir dir;
+    const WriteProtectedFolder folder(WriteProtectedFolder::Kind::Medium,
+                                      dir.filePath(QStringLiteral("cd")));
+    if (!folder.Ready())
+        GTEST_SKIP() << "no write-protected medium can be made here";
+    const QString target = QDir(folder.Path()).filePath(QStringLiteral("Druck.pdf"));
+    QString told;
+    bool stayed = false;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(printers && name && buttons);
+        printers->setCurrentIndex(printers->count() - 1);
+        name->setText(target);
+        WhenShown<QMessageBox>([&](QMessageBox& box) {
+            told = box.text();
+            box.accept();
+        });
+        buttons->button(QDialogButtonBox::Ok)->click();
+        stayed = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+        dialog.reject();
+    });
+    ApplicationPrinter::OnFilePrintSetup(nullptr);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(told.toStdString(),
+              (text::PrintFileRefused.Str() + target + u"\n\n"_qs + text::ReadOnlyMedium.Str() +
+               u'\n' + text::PrintFileChooseOther.Str())
+                  .toStdString());
 }
 
 // The output file the printer setup chose is every print job's; a setup left with Abbrechen

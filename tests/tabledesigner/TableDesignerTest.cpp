@@ -11,6 +11,7 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Designer.h"
 #include "resources/commands/Editing.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
@@ -406,6 +407,28 @@ TEST_F(TableDesigner, TemplateImportIsANewLayoutAndCancelGoesBack)
     }
     const QString copy = QFileInfo(m_path).absolutePath() + QStringLiteral("/Vorlage.tab");
     ASSERT_TRUE(QFile::copy(catalogue, copy));
+    {
+        // A template cut short is named once, with advice that fits a file only read; one
+        // without a format is named as empty, as a warning.
+        const QString cut = QFileInfo(m_path).absolutePath() + QStringLiteral("/Kurz.tab");
+        ASSERT_TRUE(QFile::copy(catalogue, cut));
+        ASSERT_TRUE(QFile::resize(cut, 5000));
+        const QString empty = QFileInfo(m_path).absolutePath() + QStringLiteral("/Leer.tab");
+        ASSERT_NE(Formatkatalog::Open(empty, Formatkatalog::Missing::Create), nullptr);
+        MessageScript messages;
+        messages.ExpectContaining(
+            u"Die Datei ist unvollständig: Von ihren 2 Datensätzen ist keiner vorhanden.\n"_qs +
+            cut + u'\n' + text::TemplateIncomplete.Str());
+        choose(cut);
+        ASSERT_TRUE(Trigger(command::TableTemplate));
+        EXPECT_TRUE(messages.Done());
+        messages.ExpectContaining(text::FileIsEmpty.Str() + u'\n' + empty);
+        choose(empty);
+        ASSERT_TRUE(Trigger(command::TableTemplate));
+        EXPECT_TRUE(messages.Done());
+        EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
+        EXPECT_FALSE(D().Catalogue().Editing());
+    }
     choose(copy);
     ASSERT_TRUE(Trigger(command::TableTemplate));
     EXPECT_TRUE(D().Catalogue().Editing());

@@ -14,6 +14,7 @@
 #include "pictures/ZoomVorschauDialog.h"
 #include "platform/Settings.h"
 #include "resources/texts/Pictures.h"
+#include "resources/texts/WordProcessor.h"
 #include "shell/Session.h"
 #include "support/MessageScript.h"
 #include "wordprocessing/dialogs/AbsatzDialog.h"
@@ -210,9 +211,10 @@ TEST(TypedNumbers, ThePosterSizeGoesToNinetyNineAndIsRemembered)
     Settings().Remove(u"Picture", u"PosterPage");
 }
 
-// The page count goes with an emptied or wrong size, and the dialog keeps its width whatever is
-// typed: it had grown with every digit of the count.
-TEST(TypedNumbers, ThePosterKeepsItsWidthAndShowsNoCountForAWrongSize)
+// Under an emptied or wrong size the line names the range instead of a count, and the dialog
+// keeps its width whatever is typed: it had grown with every digit of the count. The box is as
+// wide as its two digits need, not as wide as the line.
+TEST(TypedNumbers, ThePosterKeepsItsWidthAndNamesTheRangeForAWrongSize)
 {
     Settings().Remove(u"Picture", u"PosterPage");
     PosterDialog dialog;
@@ -224,7 +226,23 @@ TEST(TypedNumbers, ThePosterKeepsItsWidthAndShowsNoCountForAWrongSize)
         if (label->text() == text::PosterPages.Str().arg(9))
             count = label;
     ASSERT_NE(count, nullptr);
-    for (const char* typed : {"99", "", "7x", "12"}) {
+    EXPECT_EQ(dialog.SizeBox()->width(), dialog.SizeBox()->sizeHint().width());
+    EXPECT_LT(dialog.SizeBox()->width(), count->width() / 2);
+    const QString range = text::EnterNumberBetween.Str().arg(u"1"_qs, u"99"_qs);
+    const struct
+    {
+        const char* typed;
+        QString line;
+    } cases[] = {
+        {"99", text::PosterPages.Str().arg(9801)},
+        {"", range},
+        {"7x", range},
+        {"0", range},
+        {"100", range},
+        {"1", text::PosterOnePage.Str()},
+        {"12", text::PosterPages.Str().arg(144)},
+    };
+    for (const auto& [typed, line] : cases) {
         dialog.SizeBox()->selectAll();
         if (*typed)
             QTest::keyClicks(dialog.SizeBox(), QString::fromLatin1(typed));
@@ -232,9 +250,7 @@ TEST(TypedNumbers, ThePosterKeepsItsWidthAndShowsNoCountForAWrongSize)
             QTest::keyClick(dialog.SizeBox(), Qt::Key_Delete);
         QApplication::processEvents();
         EXPECT_EQ(dialog.width(), width) << typed;
-        const int size = QString::fromLatin1(typed).toInt();
-        EXPECT_EQ(count->text(), size > 0 ? text::PosterPages.Str().arg(size * size) : QString())
-            << typed;
+        EXPECT_EQ(count->text(), line) << typed;
     }
     dialog.hide();
 }

@@ -112,6 +112,19 @@ std::unique_ptr<Formatkatalog> Formatkatalog::Open(const QString& path, Missing 
     return catalogue;
 }
 
+std::unique_ptr<Formatkatalog> Formatkatalog::OpenTemplate(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return nullptr;
+    std::unique_ptr<dbase::Table> table = OpenTable(path, 1 + KatalogEintraege);
+    if (!table)
+        return nullptr;
+    std::unique_ptr<Formatkatalog> catalogue(new Formatkatalog(path, std::move(table)));
+    if (!catalogue->CheckWhole(text::TemplateIncomplete))
+        return nullptr;
+    return catalogue;
+}
+
 bool Formatkatalog::CheckWhole(const Text& consequence)
 {
     // A catalogue that another user put in place of this one (restored it from a backup, say)

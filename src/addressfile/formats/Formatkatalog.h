@@ -62,6 +62,9 @@ public:
     // Opens the catalogue shared, checking its 121 fields. Messages as for any table (20118,
     // 20121, 20120, 20114; when creating 20127, 20115).
     static std::unique_ptr<Formatkatalog> Open(const QString& path, Missing missing);
+    // Opens an existing catalogue whose formats a designer takes as templates. One cut short is
+    // refused with a message that names it and how to get on: its formats are not taken.
+    static std::unique_ptr<Formatkatalog> OpenTemplate(const QString& path);
 
     Formatkatalog(const Formatkatalog&) = delete;
     Formatkatalog& operator=(const Formatkatalog&) = delete;

@@ -1,6 +1,7 @@
 #include "foundation/printing/PrinterChoice.h"
 
 #include "foundation/filedialogs/LFileDialog.h"
+#include "platform/SaveFile.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Printing.h"
 
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -261,6 +263,22 @@ void AdoptShown(QWidget& dialog)
                 tabs->setTabVisible(i, !toFile);
         }
     }
+}
+
+void AdoptShownMessage(QMessageBox& box)
+{
+    const auto* print = qobject_cast<QPrintDialog*>(box.parentWidget());
+    const auto* name = print ? print->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+    if (!name || !name->isEnabled() || box.icon() != QMessageBox::Warning)
+        return;
+    const QString file = QFileInfo(name->text()).absoluteFilePath();
+    if (name->text().isEmpty() || QFileInfo(file).isDir())
+        return;
+    const QString reason = RefusedWriteReason(file);
+    if (reason.isEmpty())
+        return;
+    box.setText(text::PrintFileRefused.Str() + QDir::toNativeSeparators(file) +
+                QStringLiteral("\n\n") + reason + u'\n' + text::PrintFileChooseOther.Str());
 }
 
 bool Choose(QPrinter& printer, QWidget* parent, int lastPage)

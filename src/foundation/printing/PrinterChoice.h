@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QMessageBox;
 class QPrintDialog;
 class QPrinter;
 class QWidget;
@@ -35,5 +36,9 @@ void Adopt(QPrintDialog& dialog);
 // dialogs do, and the printer properties show only what applies to the printer chosen, nothing
 // of a print job's server options for a file.
 void AdoptShown(QWidget& dialog);
+// Qt's print dialog refuses an output file it cannot write as write-protected, whatever the
+// cause: its box, as it is shown, says why in the program's words (a write-protected medium, a
+// folder closed to the user, a missing one).
+void AdoptShownMessage(QMessageBox& box);
 
 } // namespace PrinterChoice

@@ -173,13 +173,17 @@ inline constexpr Text FormatEntryTooLong{
 inline constexpr Text FormatTooManyObjects{
     0, u"Das Format hat mehr Objekte, als gespeichert werden können."};
 // A catalogue cut short (the message of a table cut short, then its path, comes first): what
-// follows from it when it is opened, and for a save or a deletion refused.
+// follows from it when it is opened or chosen as a template, and for a save or a deletion
+// refused.
 inline constexpr Text CatalogueIncompleteOpened{
     0, u"Bis die Datei aus einer Datensicherung wiederhergestellt ist, werden in ihr keine Formate "
        u"gespeichert oder gelöscht."};
 inline constexpr Text CatalogueIncompleteNotSaved{
     0, u"Das Format wurde nicht gespeichert. Bitte stellen Sie die Datei aus einer "
        u"Datensicherung wieder her."};
+inline constexpr Text TemplateIncomplete{
+    0, u"Die Formate dieser Datei werden nicht als Vorlage übernommen. Bitte wählen Sie eine "
+       u"andere Vorlage, oder stellen Sie die Datei aus einer Datensicherung wieder her."};
 inline constexpr Text CatalogueIncompleteNotDeleted{
     0, u"Das Format wurde nicht gelöscht. Bitte stellen Sie die Datei aus einer Datensicherung "
        u"wieder her."};

@@ -16,6 +16,10 @@ inline constexpr Text OutOfMemory{0, u"Zu wenig Speicher!"};
 // Why a file could not be written, after the message that names it.
 inline constexpr Text NoRoomLeft{0, u"Auf dem Datenträger ist kein Platz mehr."};
 inline constexpr Text FolderMissing{0, u"Das Verzeichnis existiert nicht."};
+inline constexpr Text FolderNoRight{0,
+                                    u"Sie haben kein Recht, in dieses Verzeichnis zu schreiben."};
+inline constexpr Text ReadOnlyMedium{
+    0, u"Der Datenträger ist schreibgeschützt: Auf ihm kann nichts gespeichert werden."};
 
 inline constexpr Text NotEnoughSpace{20005,
                                      u"Zu wenig Platz auf dem Datenträger! Bitte löschen Sie "
@@ -72,6 +76,9 @@ inline constexpr Text PrintAsPdf{0, u"In PDF-Datei drucken"};
 inline constexpr Text PdfFiles{0, u"PDF-Dateien (*.pdf)"};
 inline constexpr Text PrintFileBrowse{0, u"D&urchsuchen..."};
 inline constexpr Text PrintFailed{0, u"Der Druck ist fehlgeschlagen."};
+// The printer setup's refusal of an output file: the file, why, then what to do.
+inline constexpr Text PrintFileRefused{0, u"In diese Datei kann nicht gedruckt werden:\n"};
+inline constexpr Text PrintFileChooseOther{0, u"Bitte wählen Sie eine andere Datei."};
 inline constexpr Text PrintFileFailed{
     0, u"Der Druck ist fehlgeschlagen. Die Datei konnte nicht geschrieben werden:\n"};
 inline constexpr Text PrintCancelledOf{

@@ -55,6 +55,11 @@ inline constexpr Text Notes{12310, u"Notizen"};
 inline constexpr Text ExportingData{20227, u"Daten exportieren."};
 inline constexpr Text PaneExport{10014, u" Export"};
 inline constexpr Text ImportingData{20232, u"Daten importieren."};
+// A dBASE table whose memo file is missing: the memo file, then why nothing is imported.
+inline constexpr Text ImportMemoMissing{0, u"Die Memodatei der gewählten Tabelle fehlt:\n"};
+inline constexpr Text ImportMemoMissingConsequence{
+    0, u"Die Tabelle kann ohne sie nicht importiert werden: In ihr stehen die Texte der "
+       u"Memofelder."};
 inline constexpr Text PaneImport{10015, u" Import"};
 
 // The export wizard.
@@ -198,8 +203,9 @@ inline constexpr Text DbaseFieldTypesUnknown{
     0, u"Die Datei kann nicht als dBASE-Tabelle importiert werden: Die Felder %1 haben "
        u"Feldtypen, die dBASE nicht kennt.\n"};
 inline constexpr Text SourceValueUnclosed{
-    0, u"Die Datei ist unvollständig: Der letzte Wert endet ohne das Text-Begrenzungszeichen. "
-       u"Der Datensatz, zu dem er gehört, wurde nicht importiert.\n"};
+    0,
+    u"Die Datei ist unvollständig: Der letzte Wert endet ohne das Text-\u2060Begrenzungszeichen. "
+    u"Der Datensatz, zu dem er gehört, wurde nicht importiert.\n"};
 inline constexpr Text NoRightToExport{
     20499, u"Benutzer ist nicht berechtigt die Daten zu kopieren, exportieren oder senden! Die "
            u"Aktion wird abgebrochen."};

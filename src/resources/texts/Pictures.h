@@ -64,5 +64,6 @@ inline constexpr Text ResizePixels{0, u"Pixel"};
 inline constexpr Text PosterTitle{0, u"Drucken in Postergröße"};
 inline constexpr Text PosterSize{0, u"&Seiten je Seite des Posters:"};
 inline constexpr Text PosterPages{0, u"Das Poster wird auf %1 Seiten gedruckt."};
+inline constexpr Text PosterOnePage{0, u"Das Poster wird auf einer Seite gedruckt."};
 
 } // namespace text

@@ -13,8 +13,9 @@ inline constexpr Text LoginUser{0, u"&Benutzer:"};
 inline constexpr Text LoginPassword{0, u"&Passwort:"};
 inline constexpr Text LoginAccessCodeHint{
     0, u"Geben Sie die Verwalter-ID und das Werkpasswort dieser Installation ein."};
-inline constexpr Text LoginHint{0, u"Bitte melden Sie sich mit Benutzer-ID und Passwort an."};
-inline constexpr Text UserIdMissing{20013, u"Benutzer-ID nicht vorhanden! Bitte korrigieren."};
+inline constexpr Text LoginHint{0, u"Bitte melden Sie sich mit Benutzer-\u2060ID und Passwort an."};
+inline constexpr Text UserIdMissing{20013,
+                                    u"Benutzer-\u2060ID nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text UserNameMissing{20014, u"Benutzername nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text WrongPasswordLastLogin{20296,
                                              u"Falsches Passwort! Das ist der letzte Versuch. "
@@ -85,9 +86,9 @@ inline constexpr Text LastAdministrator{
 inline constexpr Text ReallyDeleteUser{20011, u"Wollen Sie wirklich die Benutzerdaten löschen?"};
 inline constexpr Text ReadOnlyUser{20015, u"Benutzer darf die Daten nur lesen. Ist die Einstellung "
                                           u"korrekt?"};
-inline constexpr Text UserAlreadyExists{
-    0, u"Ein Benutzer mit dieser Benutzer-ID und diesem Passwort existiert bereits. Bitte wählen "
-       u"Sie ein anderes Passwort."};
+inline constexpr Text UserAlreadyExists{0, u"Ein Benutzer mit dieser Benutzer-\u2060ID und diesem "
+                                           u"Passwort existiert bereits. Bitte wählen "
+                                           u"Sie ein anderes Passwort."};
 inline constexpr Text UserTableLocked{
     0, u"Die Benutzerdatei wird gerade von einem anderen Benutzer bearbeitet. Bitte versuchen Sie "
        u"es später noch einmal."};
