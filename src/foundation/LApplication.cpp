@@ -387,6 +387,7 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
         if (auto* box = qobject_cast<QMessageBox*>(receiver)) {
             GiveNoItsOwnIcon(*box);
             LetTheTextBeCopied(*box);
+            KeepTitleWhole(*box);
         }
         // After the icons, which take their own room beside the caption.
         GiveButtonsRoom(*static_cast<QWidget*>(receiver));
