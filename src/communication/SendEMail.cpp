@@ -9,11 +9,23 @@
 
 #include <QFileInfo>
 
+namespace {
+
+// The message names where the mail program is set up, as that of the SMTP server does.
+void ReportNoMailProgram()
+{
+    ShowMessage({text::NoMailProgram.id,
+                 text::NoMailProgram.Str() + QStringLiteral("\n\n") + text::MailProgramWhere.Str(),
+                 Buttons::Ok, Icon::Warning});
+}
+
+} // namespace
+
 bool SendEMail(const QString& recipients, const QString& subject, const QString& text,
                const QString& attachments, bool zip)
 {
     if (mailprogram::Program().isEmpty()) {
-        ShowMessageById(text::NoMailProgram);
+        ReportNoMailProgram();
         return false;
     }
     mailprogram::Entwurf entwurf{.subject = subject, .body = text};
@@ -54,7 +66,7 @@ bool SendEMail(const QString& recipients, const QString& subject, const QString&
     case mailprogram::Ergebnis::Gestartet:
         return true;
     case mailprogram::Ergebnis::NichtVorhanden:
-        ShowMessageById(text::NoMailProgram);
+        ReportNoMailProgram();
         return false;
     case mailprogram::Ergebnis::Fehlgeschlagen:
         break;

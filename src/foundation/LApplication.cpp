@@ -388,6 +388,7 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
             PrinterChoice::AdoptShownMessage(*box);
             GiveNoItsOwnIcon(*box);
             LetTheTextBeCopied(*box);
+            KeepTitleWhole(*box);
         }
         // After the icons, which take their own room beside the caption.
         GiveButtonsRoom(*static_cast<QWidget*>(receiver));

@@ -1,5 +1,6 @@
 #include "foundation/Messages.h"
 
+#include "foundation/LApplication.h"
 #include "foundation/Speech.h"
 #include "resources/texts/Common.h"
 
@@ -189,10 +190,11 @@ int WidthBesideLabel(QMessageBox& box, QLabel& label, int probe)
     QLayout* layout = box.layout();
     if (!layout)
         return 0;
+    const int kept = label.minimumWidth();
     label.setMinimumWidth(probe);
     layout->invalidate();
     const int besides = layout->totalMinimumSize().width() - probe;
-    label.setMinimumWidth(0);
+    label.setMinimumWidth(kept);
     layout->invalidate();
     return std::max(0, besides);
 }
@@ -302,6 +304,23 @@ void LetTheTextBeCopied(QMessageBox& box)
         }
         QGuiApplication::clipboard()->setText(Unmarked(copied));
     });
+}
+
+void KeepTitleWhole(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* screen = box.screen();
+    if (!label || !screen)
+        return;
+    // Qt's box widens itself for its title as a title bar inside the window would show it, in
+    // the program's plain font and without buttons; the window manager's is bolder and has
+    // three. The box takes its width from its label's, up to its hard limit.
+    const int screenWidth = screen->availableGeometry().width();
+    const int hardLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    const int title = std::min(LApplication::TitleWidth(box.windowTitle()), hardLimit);
+    const int besides = WidthBesideLabel(box, *label, hardLimit);
+    if (title - besides > label->minimumWidth())
+        label->setMinimumWidth(title - besides);
 }
 
 void GiveNoItsOwnIcon(QMessageBox& box)

@@ -63,6 +63,10 @@ Answer ShowMessageText(const QString& text, Buttons buttons = Buttons::Ok, Icon 
                        Answer preferred = Answer::Ok);
 Answer ShowMessage(const Message& message);
 
+// Makes the box wide enough for the window manager to show its whole title, as every dialog is;
+// Qt's own questions carry their dialog's title ("Dokument speichern/exportieren als").
+void KeepTitleWhole(QMessageBox& box);
+
 // Gives the box's "Nein" an icon of its own: the style gives it that of "Abbrechen", and beside it
 // the two would read alike. Also for the boxes that Qt's own dialogs ask with.
 void GiveNoItsOwnIcon(QMessageBox& box);

@@ -78,9 +78,15 @@ TEST(SendEMail, ADesktopWithoutAMailProgramIsToldSo)
     // The launcher finds nothing to open the mail with.
     FakeLauncher launcher(3);
     MessageScript messages;
-    messages.Expect(text::NoMailProgram);
+    messages.ExpectContaining(text::NoMailProgram.Str());
     EXPECT_FALSE(SendEMail(QStringLiteral("anna@example.de"), {}, {}, {}, false));
     EXPECT_TRUE(messages.Done());
+    // It names where the user sets one up, in the sentence order German uses.
+    ASSERT_FALSE(messages.Shown().empty());
+    EXPECT_EQ(messages.Shown().back().text,
+              u"Kein E-Mail-Programm eingerichtet! Es können keine E-Mails versendet werden.\n\n"
+              u"Das E-Mail-Programm wird in den Einstellungen der Arbeitsumgebung als "
+              u"Standardprogramm für E-Mails eingerichtet."_qs);
 
     FakeLauncher broken(1);
     messages.Expect(text::MailProgramFailed);

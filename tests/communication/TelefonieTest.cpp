@@ -734,6 +734,31 @@ TEST_F(Telefonie, WithoutADeviceTheDesktopDials)
     EXPECT_FALSE(CommandRouter::Instance().IsEnabled(command::Fax.id)) << "no fax without a line";
 }
 
+// The telephone ends under its last row with its margin: with nothing to say yet (no line, no
+// call) its status line leaves no empty strip at its foot, and it comes once there is a status.
+TEST_F(Telefonie, TheTelephoneHasNoEmptyStripUnderItsLastRow)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const DesktopLauncher desktop(0);
+    TelefonDialog dialog({{QStringLiteral("4711")}, QStringLiteral("4711")}, {}, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_EQ(dialog.StatusText(), QString());
+    // The controls' foot, the status line aside, and the dialog's: no more than a margin apart.
+    int lowest = 0;
+    for (const QWidget* child : dialog.findChildren<QWidget*>())
+        if (child->isVisible() && child->parentWidget() == &dialog &&
+            !qobject_cast<const QStatusBar*>(child))
+            lowest = std::max(lowest, child->geometry().bottom() + 1);
+    EXPECT_LE(dialog.height() - lowest, dialog.layout()->contentsMargins().left());
+    dialog.OnDial();
+    auto* status = dialog.findChild<QStatusBar*>();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->currentMessage(), text::StatusDialling.Str());
+    EXPECT_TRUE(status->isVisible());
+    static_cast<QDialog&>(dialog).reject();
+}
+
 // A number field double-clicked while no line serves it says where to set one up.
 TEST_F(Telefonie, ADoubleClickedNumberWithoutALineSaysWhereToSetOneUp)
 {

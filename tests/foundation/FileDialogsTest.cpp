@@ -845,8 +845,7 @@ TEST(LPictureFileDialog, SavingAPictureOffersItsOwnNameAndType)
 }
 
 // Opening keeps the place of the chosen type as the type of the row at that place, "Alle
-// Dateien" counting as the first: "Alle Dateien" keeps 2, "Windows-Bitmap" 21, and back; inserting
-// a picture remembers alike.
+// Dateien" counting as the first: "Alle Dateien" keeps 2, "Windows-Bitmap" 21, and back.
 TEST(LPictureFileDialog, OpenRemembersThePlaceOfTheChosenType)
 {
     const TypeList open = LPictureFileDialog::OpenTypes();
@@ -868,25 +867,89 @@ TEST(LPictureFileDialog, OpenRemembersThePlaceOfTheChosenType)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bild.jpg"));
     WriteFile(file, "x");
-    for (const bool insert : {false, true})
-        for (const Case& c : cases) {
-            Settings().RemoveSection(u"Picture");
-            if (c.stored)
-                Settings().SetValue(u"Picture", u"OpenType", *c.stored);
-            QString preselected;
-            WhenShown<LFileDialog>([&](LFileDialog& shown) {
-                preselected = shown.selectedNameFilter();
-                shown.setDirectory(dir.path());
-                shown.selectNameFilter(c.chosen);
-                ChooseFile(shown, file);
-                QMetaObject::invokeMethod(&shown, "accept");
-            });
-            LPictureFileDialog dialog(nullptr, true, 0, insert);
-            ASSERT_TRUE(dialog.DoModal());
-            EXPECT_EQ(preselected, c.preselected) << c.stored.value_or(-1) << " insert " << insert;
-            EXPECT_EQ(Settings().Int(u"Picture", u"OpenType"), c.remembered)
-                << c.chosen.toStdString();
-        }
+    for (const Case& c : cases) {
+        Settings().RemoveSection(u"Picture");
+        if (c.stored)
+            Settings().SetValue(u"Picture", u"OpenType", *c.stored);
+        QString preselected;
+        WhenShown<LFileDialog>([&](LFileDialog& shown) {
+            preselected = shown.selectedNameFilter();
+            shown.setDirectory(dir.path());
+            shown.selectNameFilter(c.chosen);
+            ChooseFile(shown, file);
+            QMetaObject::invokeMethod(&shown, "accept");
+        });
+        LPictureFileDialog dialog(nullptr, true);
+        ASSERT_TRUE(dialog.DoModal());
+        EXPECT_EQ(preselected, c.preselected) << c.stored.value_or(-1);
+        EXPECT_EQ(Settings().Int(u"Picture", u"OpenType"), c.remembered) << c.chosen.toStdString();
+    }
+}
+
+// A picture to insert into a letter (Einfügen > Grafik...) is looked for among the user's
+// pictures, else documents, until a folder was used, not in the program folder with its files;
+// every picture type is offered at once and chosen, whatever type was loaded last, and "Alle
+// Dateien" comes last.
+TEST(LPictureFileDialog, InsertStartsAmongTheUsersPicturesWithThePicturesChosen)
+{
+    QTemporaryDir home;
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const QDir folder(home.path());
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("Documents")));
+    const QString file = home.filePath(QStringLiteral("Documents/bild.png"));
+    WriteFile(file, "x");
+    struct Case
+    {
+        bool pictures; // the user has a pictures folder
+        bool used;     // a picture was inserted before
+        QString start;
+    };
+    const Case cases[] = {
+        {true, false, home.filePath(QStringLiteral("Pictures"))},
+        {false, false, home.filePath(QStringLiteral("Documents"))},
+        {true, true, home.filePath(QStringLiteral("Documents"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start.toStdString());
+        Settings().RemoveSection(u"Picture");
+        Settings().SetValue(u"Picture", u"OpenType", 21);
+        if (c.used)
+            Settings().SetValue(u"Picture", u"OpenDir",
+                                home.filePath(QStringLiteral("Documents/")));
+        if (c.pictures)
+            ASSERT_TRUE(folder.mkpath(QStringLiteral("Pictures")));
+        else
+            ASSERT_TRUE(QDir(home.filePath(QStringLiteral("Pictures"))).removeRecursively());
+        QString started, preselected;
+        QStringList filters;
+        WhenShown<LFileDialog>([&](LFileDialog& shown) {
+            started = shown.directory().absolutePath();
+            preselected = shown.selectedNameFilter();
+            filters = shown.nameFilters();
+            ChooseFile(shown, file);
+            QMetaObject::invokeMethod(&shown, "accept");
+        });
+        LPictureFileDialog dialog(nullptr, true, 0, true);
+        ASSERT_TRUE(dialog.DoModal());
+        EXPECT_EQ(started, c.start);
+        ASSERT_FALSE(filters.isEmpty());
+        EXPECT_EQ(preselected, filters.front());
+        EXPECT_TRUE(preselected.startsWith(text::AllPictureFiles.Str()))
+            << preselected.toStdString();
+        EXPECT_TRUE(preselected.contains(u"*.png")) << preselected.toStdString();
+        EXPECT_EQ(filters.back(), AllFilter);
+        EXPECT_EQ(Settings().String(u"Picture", u"OpenDir"),
+                  home.filePath(QStringLiteral("Documents/")));
+        EXPECT_EQ(Settings().Int(u"Picture", u"OpenType"), 21) << "loading keeps its type";
+    }
+    qputenv("HOME", homeBefore);
+    if (configBefore.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", configBefore);
 }
 
 TEST(LTextFileDialog, LettersOnlyListsTemplatesAndAllFiles)

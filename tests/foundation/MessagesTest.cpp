@@ -1,7 +1,9 @@
 #include "foundation/Messages.h"
 
+#include "foundation/LApplication.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "resources/texts/Common.h"
+#include "resources/texts/FileDialogs.h"
 #include "support/AccessKeys.h"
 #include "support/DesktopThemes.h"
 #include "support/MessageScript.h"
@@ -252,6 +254,31 @@ TEST_F(DesktopButtonIcons, TheFileDialogsQuestionMarksNoAsTheProgramDoes)
     DropPendingDialogActions();
     ASSERT_FALSE(no.isNull());
     EXPECT_EQ(no, QIcon::fromTheme(QStringLiteral("dialog-close")).pixmap(16, 16).toImage());
+}
+
+// The questions that Qt's own dialogs ask carry the dialog's title: the box is as wide as that
+// title, as every dialog of the program is. The letter's "Speichern als" asked with "Dokument
+// speic… n/exportieren als" in its title bar.
+TEST(ShowMessage, TheFileDialogsQuestionIsAsWideAsItsTitle)
+{
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("meinbrief.doc")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    LFileDialog dialog(false, PreviewKind::None, dir.path(), QStringLiteral("doc"));
+    dialog.setWindowTitle(text::SaveDocumentAs);
+    ChooseFile(dialog, existing.fileName());
+    QString title;
+    int width = 0;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+        title = box.windowTitle();
+        width = box.width();
+        box.reject();
+    });
+    dialog.accept();
+    DropPendingDialogActions();
+    EXPECT_EQ(title, LApplication::WindowTitle(text::SaveDocumentAs));
+    EXPECT_GE(width, LApplication::TitleWidth(title));
 }
 
 // "Abbrechen" of a question is reached by Alt and its letter, as in the program's own dialogs, and

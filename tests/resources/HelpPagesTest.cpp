@@ -1,5 +1,19 @@
 // The manual's pages as a reader meets them: each page is called by one name in its window title,
-// its breadcrumb, its heading and the contents, and no menu entry's "..." gets a fourth dot.
+// its breadcrumb, its heading and the contents, no menu entry's "..." gets a fourth dot, and a
+// window is named by its title.
+#include "resources/texts/Application.h"
+#include "resources/texts/Backup.h"
+#include "resources/texts/Designer.h"
+#include "resources/texts/FileDialogs.h"
+#include "resources/texts/Internet.h"
+#include "resources/texts/Merge.h"
+#include "resources/texts/Printing.h"
+#include "resources/texts/Search.h"
+#include "resources/texts/SideWindows.h"
+#include "resources/texts/Sorting.h"
+#include "resources/texts/Telephony.h"
+#include "resources/texts/Users.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -97,4 +111,28 @@ TEST(HelpPages, EveryLinkThatNamesAPageUsesItsTitle)
         }
     }
     EXPECT_GT(checked, 15);
+}
+
+// The manual names a window by the title it shows, which drops the "..." of the menu entry that
+// opens it ("Dokument öffnen", not "Dokument öffnen..."); buttons keep theirs.
+TEST(HelpPages, WindowsAreNamedByTheTitleTheyShow)
+{
+    const Text titles[] = {
+        text::OpenDocument,        text::LoginTitle,         text::UserListTitle,
+        text::BackupDialogTitle,   text::RestoreDialogTitle, text::PropertyBarTitle,
+        text::LabelTypesTitle,     text::OptionsTitle,       text::SearchDialogTitle,
+        text::MergeLettersCaption, text::ToolBarSerialMail,  text::SortCriteriaTitle,
+        text::AssistantTitle,      text::TelephoneTitle,     text::KeywordNew,
+    };
+    for (const Text& title : titles) {
+        const QString named = title.Str();
+        ASSERT_TRUE(named.endsWith(u"...")) << named.toStdString();
+        const QString shown = named.chopped(3);
+        for (const QString& name : Pages()) {
+            const QString page = Read(name).simplified();
+            EXPECT_FALSE(page.contains(u"\"knopf\">"_qs + named + u'<'))
+                << name.toStdString() << ": " << named.toStdString() << " for "
+                << shown.toStdString();
+        }
+    }
 }

@@ -2,8 +2,13 @@
 // the page with the most hits first; the markup and the page's head are no part of the text.
 #include "shell/help/HandbuchSuche.h"
 
+#include "shell/help/HilfeSuchenDialog.h"
+
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -55,4 +60,34 @@ TEST(HandbuchSuche, FindsThePagesHoldingEveryWord)
     const auto found = SucheImHandbuch(folder.path(), u"Vorlage"_qs);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found.front().pfad, dir.filePath(u"briefe.html"_qs));
+}
+
+// "Hilfe suchen zu..." says in its list that no page holds the words, and lists the pages again,
+// without the note, once one does.
+TEST(HilfeSuchenDialog, SaysWhenNoPageHoldsTheWords)
+{
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    Write(dir, "briefe.html", "Briefe", "<p>Ein Brief mit Vorlage.</p>");
+    HilfeSuchenDialog dialog(folder.path(), nullptr);
+    dialog.show();
+    auto* words = dialog.findChild<QLineEdit*>();
+    auto* pages = dialog.findChild<QListWidget*>();
+    ASSERT_TRUE(words && pages);
+    const auto note = [&]() -> QString {
+        for (const QLabel* label : pages->findChildren<QLabel*>())
+            if (label->isVisible())
+                return label->text();
+        return {};
+    };
+    EXPECT_EQ(pages->count(), 1);
+    EXPECT_EQ(note(), QString());
+    words->setText(u"Zebrastreifen"_qs);
+    EXPECT_EQ(pages->count(), 0);
+    EXPECT_EQ(note(), u"Keine Seite des Handbuchs enthält „Zebrastreifen“."_qs);
+    words->setText(u"Brief Zebra  Kopf"_qs);
+    EXPECT_EQ(note(), u"Keine Seite des Handbuchs enthält „Brief“, „Zebra“ und „Kopf“."_qs);
+    words->setText(u"vorlage"_qs);
+    EXPECT_EQ(pages->count(), 1);
+    EXPECT_EQ(note(), QString());
 }

@@ -1,10 +1,14 @@
 #include "wordprocessing/formats/FileFormat.h"
 
+#include "resources/texts/WordProcessor.h"
+#include "wordprocessing/formats/BriefFormat.h"
+#include "wordprocessing/formats/DocumentFiles.h"
 #include "wordprocessing/formats/PageSettingsHeader.h"
 #include "wordprocessing/formats/PaperSize.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -84,9 +88,44 @@ TEST_F(FileFormats, AHeaderPointingBehindTheFileIsRefused)
     header[8] = static_cast<char>(200);
     const FormatCheck check = CheckFileFormat(Write(QStringLiteral("kaputt.brf"), header));
     EXPECT_EQ(check.format, FileFormat::Unknown);
-    EXPECT_TRUE(check.problem.contains(QStringLiteral("Unbekannter Dateityp")));
+    EXPECT_EQ(check.problem, text::TemplateDamaged.Str());
     EXPECT_EQ(CheckFileFormat(m_dir.filePath(QStringLiteral("fehlt.brf"))).format,
               FileFormat::Unreadable);
+}
+
+// A file that begins as a template of ours and does not read as one is called damaged, not of
+// an unknown type: one with a byte of every 97 flipped, its first among them, was.
+TEST_F(FileFormats, ATemplateWithFlippedBytesIsCalledDamaged)
+{
+    QTextDocument body;
+    body.setPlainText(QStringLiteral("Sehr geehrte Frau Bauer,\n\nvielen Dank für Ihr Interesse."));
+    const QByteArray whole = WriteBrief(body, TextSeite{});
+    QByteArray flipped = whole;
+    for (qsizetype at = 0; at < flipped.size(); at += 97)
+        flipped[at] = static_cast<char>(~flipped[at]);
+    QByteArray noBody = whole.left(PageSettingsHeader::Length(whole).value_or(0));
+    QByteArray foreign = whole;
+    foreign[0] = 'P';
+    foreign[1] = 'K';
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QString problem;
+    } cases[] = {
+        {"kaputt.brf", flipped, text::TemplateDamaged.Str()},
+        {"ohne-text.brf", noBody, text::TemplateDamaged.Str()},
+        {"fremd.brf", foreign, text::UnknownFileType.Str()},
+    };
+    for (const auto& c : cases) {
+        const QString path = Write(QString::fromLatin1(c.name), c.bytes);
+        EXPECT_EQ(CheckFileFormat(path).problem, c.problem) << c.name;
+        QTextDocument read;
+        TextSeite page;
+        QString problem;
+        EXPECT_FALSE(DocumentFiles::Load(path, read, page, &problem)) << c.name;
+        EXPECT_EQ(problem, c.problem) << c.name;
+    }
 }
 
 TEST(PageSettings, TheHeaderKeepsPageAndMarginsAndSkipsWhatItDoesNotKnow)

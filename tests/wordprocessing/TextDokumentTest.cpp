@@ -74,7 +74,7 @@ protected:
                                      [](const QTextDocument& text, const TextSeite&) {
                                          return "PROBE\n" + text.toPlainText().toUtf8();
                                      }});
-        textformat::SetDetector([](const QString&, const QByteArray& bytes) {
+        textformat::SetDetector([](const QString&, const QByteArray& bytes, QString*) {
             return bytes.startsWith("PROBE") ? kProbe : textformat::Unbekannt;
         });
     }

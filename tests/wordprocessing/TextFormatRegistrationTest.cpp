@@ -46,6 +46,25 @@ TEST(TextFormatRegistration, TheDocumentAndThePreviewReadThroughOurFormats)
     EXPECT_FALSE(preview.LoadFile(unknown, false));
 }
 
+// A template opened in the letter window (Datei > Öffnen...) that no longer reads is called
+// damaged there too, not of an unknown type.
+TEST(TextFormatRegistration, TheDocumentCallsADamagedTemplateDamaged)
+{
+    RegisterTextFormats();
+    QTemporaryDir dir;
+    QTextDocument body;
+    body.setPlainText(QStringLiteral("Sehr geehrte Frau Bauer,"));
+    QByteArray bytes =
+        DocumentFiles::Write(FileFormat::Brief, body, TextSeite{}).value_or(QByteArray());
+    ASSERT_FALSE(bytes.isEmpty());
+    for (qsizetype at = 0; at < bytes.size(); at += 97)
+        bytes[at] = static_cast<char>(~bytes[at]);
+    TextDokument dokument;
+    QString fehler;
+    EXPECT_FALSE(dokument.Load(Write(dir, QStringLiteral("kaputt.brf"), bytes), fehler));
+    EXPECT_EQ(fehler, text::TemplateDamaged.Str());
+}
+
 TEST(TextFormatRegistration, ATextTheFormatCannotHoldLeavesTheFileAsItWas)
 {
     RegisterTextFormats();

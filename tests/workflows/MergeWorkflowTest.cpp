@@ -1915,8 +1915,9 @@ TEST_F(Merge, ASerialEMailsSubjectAndAttachmentsAreNotClosedAwayUnasked)
     MehrfachbriefFenster* window = StartSerialEMail(server, 3);
     ASSERT_NE(window, nullptr);
     const auto open = [this] { return MehrfachbriefDoc::OpenFor(Adressen()) != nullptr; };
-    // The question speaks of what is lost, not of a save that cannot be made.
-    const QString discard = text::CloseUnsentSerialMail.Str();
+    // The question speaks of what is lost, not of a save that cannot be made, and names only
+    // what there is: the subject typed, then the attachment alone.
+    QString discard = text::CloseUnsentSubject.Str();
     // A subject typed: Strg+F4, the window's close button and "Fenster > Schließen" ask, and No
     // keeps it.
     window->SetSubject(QStringLiteral("Einladung"));
@@ -1936,6 +1937,7 @@ TEST_F(Merge, ASerialEMailsSubjectAndAttachmentsAreNotClosedAwayUnasked)
     // An attachment alone: quitting and closing the address window ask too.
     window->SetSubject({});
     AttachFile(*window);
+    discard = text::CloseUnsentAttachments.Str();
     Messages().ExpectContaining(discard, Answer::No);
     EXPECT_FALSE(Documents::CloseAll());
     EXPECT_TRUE(Messages().Done());
@@ -1944,6 +1946,13 @@ TEST_F(Merge, ASerialEMailsSubjectAndAttachmentsAreNotClosedAwayUnasked)
     EXPECT_FALSE(Adressen().CloseFile(true));
     EXPECT_TRUE(Messages().Done());
     ASSERT_TRUE(open());
+    // Both: the question names both.
+    window->SetSubject(QStringLiteral("Einladung"));
+    Messages().ExpectContaining(text::CloseUnsentSerialMail.Str(), Answer::No);
+    ASSERT_TRUE(Trigger(command::Close));
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_TRUE(open());
+    window->SetSubject({});
     // Text typed into the letter is asked for first; letting it go lets everything go.
     window->Editor().setFocus();
     TypeHere(QStringLiteral("Getippt"));

@@ -21,6 +21,7 @@
 #include "shell/Session.h"
 #include "shell/StatusPanes.h"
 #include "shell/commands/CommandRouter.h"
+#include "support/AccessKeys.h"
 #include "support/FileChoice.h"
 #include "support/app/AppFixture.h"
 
@@ -277,6 +278,30 @@ TEST_F(Pictures, WithoutAFaxLineThePictureWindowOffersNoFax)
     EXPECT_TRUE(window->CloseFile(false));
     // Faxing sends the picture, as the fax window's own button does: it shows no printer.
     EXPECT_STREQ(command::FaxPicture.icon, command::FaxSend.icon);
+}
+
+// "Zoom-Vorschau einstellen..." in the picture window's Ansicht is reached by its first letter,
+// which no other entry there claims, and so in the picture field's pop-up menu.
+TEST_F(Pictures, ZoomPreviewSettingsIsReachedByItsZ)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    BildDoc* window = BildDoc::Open(WritePicture(Folder(), QStringLiteral("zoom.png"), {20, 10}));
+    ASSERT_TRUE(window);
+    QApplication::processEvents();
+    QStringList entries;
+    for (QAction* popup : CMainFrame::Instance()->menuBar()->actions()) {
+        if (!popup->menu() || popup->text() != text::MenuView.Str())
+            continue;
+        emit popup->menu()->aboutToShow();
+        for (const QAction* action : popup->menu()->actions())
+            if (!action->isSeparator())
+                entries << action->text().section(u'\t', 0, 0);
+    }
+    ASSERT_TRUE(entries.contains(command::ZoomPreviewSettings.MenuText()))
+        << entries.join(u" | ").toStdString();
+    EXPECT_EQ(AccessKey(command::ZoomPreviewSettings.MenuText()), u'z');
+    EXPECT_EQ(SharedAccessKeys(entries), QStringList());
+    EXPECT_TRUE(window->CloseFile(false));
 }
 
 // The picture window's status line tells the picture's size and zoom; without a picture it

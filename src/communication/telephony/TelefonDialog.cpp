@@ -155,7 +155,14 @@ TelefonDialog::TelefonDialog(const rufnummer::Auswahl& numbers, const QString& t
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addWidget(m_status);
-    layout->setContentsMargins(11, 11, 11, 0);
+    // The status line stands at the dialog's foot while it has something to say; empty, it would
+    // be a bare strip under the last row, and the dialog keeps its margin there instead.
+    const auto showStatus = [this, layout](const QString& message) {
+        m_status->setVisible(!message.isEmpty());
+        layout->setContentsMargins(11, 11, 11, message.isEmpty() ? 11 : 0);
+    };
+    showStatus({});
+    connect(m_status, &QStatusBar::messageChanged, this, showStatus);
 
     TelefonLeitung& line = TelefonLeitung::Instance();
     connect(&line, &TelefonLeitung::StateChanged, this, &TelefonDialog::OnLineState);

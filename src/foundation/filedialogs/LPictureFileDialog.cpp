@@ -5,6 +5,10 @@
 #include "resources/texts/FileDialogs.h"
 #include "resources/texts/FileTypes.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include <iterator>
 
 namespace {
@@ -48,6 +52,39 @@ QString RememberedFolder(bool open)
     return Settings().String(Section, open ? u"OpenDir" : u"SaveDir");
 }
 
+// A picture to insert is looked for in the folder last used, and before there is one in the
+// user's pictures, else the user's documents: the program folder holds the program's own files.
+QString InsertFolder()
+{
+    if (const QString remembered = RememberedFolder(true);
+        !remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    for (const auto location :
+         {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation})
+        if (const QString folder = QStandardPaths::writableLocation(location);
+            !folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder + u'/';
+    return QDir::homePath() + u'/';
+}
+
+// The types offered for inserting: every picture the text takes in one entry, which is chosen,
+// then each type, and "Alle Dateien" last.
+TypeList InsertTypes()
+{
+    const TypeList rows =
+        filefilter::BuildTypeList(filetypes::PicturesToOpen, pictureformat::CanRead);
+    QStringList patterns;
+    for (const FileType& row : filetypes::PicturesToOpen)
+        if (pictureformat::CanRead(row.type))
+            patterns << QString::fromUtf16(row.patterns);
+    TypeList list;
+    list.Add(filefilter::QtFilter(text::AllPictureFiles, patterns.join(u';')), AllFilesType, {});
+    for (int i = 0; i < int(rows.filters.size()); ++i)
+        list.Add(rows.filters[i], rows.types[i], rows.extensions[i]);
+    list.Add(filefilter::QtFilter(text::AllFiles, u"*.*"), AllFilesType, {});
+    return list;
+}
+
 } // namespace
 
 TypeList LPictureFileDialog::OpenTypes()
@@ -69,7 +106,10 @@ TypeList LPictureFileDialog::SaveTypes()
 LPictureFileDialog::LPictureFileDialog(QWidget* parent, bool openMode, int pictureType,
                                        bool insertMode)
     : LFileDialog(openMode, PreviewKind::Picture,
-                  filefilter::CheckRememberedFolder(RememberedFolder(openMode)), {}, {}, {}, parent)
+                  openMode && insertMode
+                      ? InsertFolder()
+                      : filefilter::CheckRememberedFolder(RememberedFolder(openMode)),
+                  {}, {}, {}, parent)
     , m_insert(insertMode)
     , m_type(pictureType)
 {
@@ -89,8 +129,19 @@ bool LPictureFileDialog::DoModal()
         m_type = given;
     setWindowTitle(open ? (m_insert ? text::InsertPicture : text::LoadPicture)
                         : text::SavePictureAs);
-    StartIn(RememberedFolder(open));
-    // Inserting offers the same types as loading, and remembers the one chosen alike.
+    const bool insert = open && m_insert;
+    StartIn(insert ? InsertFolder() : RememberedFolder(open));
+    if (insert) {
+        // Inserting offers the pictures first, whatever type was loaded last.
+        const TypeList types = InsertTypes();
+        setNameFilters(types.filters);
+        selectNameFilter(types.filters.front());
+        if (exec() != QDialog::Accepted)
+            return false;
+        settings.SetValue(Section, u"OpenDir", filefilter::FolderToRemember(SelectedPath()));
+        m_type = ChosenType(types).value_or(AllFilesType);
+        return true;
+    }
     const TypeList types = open ? OpenTypes() : SaveTypes();
     OfferTypes(types, open ? types.types[OpenEntry(types, m_type)] : m_type);
     if (exec() != QDialog::Accepted)

@@ -30,7 +30,7 @@ inline constexpr Command PictureProperties{18486, u"E&igenschaften...", nullptr,
 inline constexpr Command SendPicture{18741, u"Se&nden", nullptr, "mail-send"};
 inline constexpr Command SendPictureZip{18742, u"Senden als &ZIP-Datei", nullptr, "mail-send"};
 inline constexpr Command FaxPicture{18743, u"&Faxen...", nullptr, "document-send"};
-inline constexpr Command ZoomPreviewSettings{18528, u"Z&oom-Vorschau einstellen...", nullptr,
+inline constexpr Command ZoomPreviewSettings{18528, u"&Zoom-Vorschau einstellen...", nullptr,
                                              "zoom-in"};
 
 // The picture window

@@ -8,7 +8,11 @@ namespace text {
 
 // The mail program
 inline constexpr Text NoMailProgram{
-    20477, u"Kein E-Mail-Programm eingerichtet! Keine E-Mails können versendet werden."};
+    20477, u"Kein E-Mail-Programm eingerichtet! Es können keine E-Mails versendet werden."};
+// Where the mail program is set up, said after the message above.
+inline constexpr Text MailProgramWhere{
+    0, u"Das E-Mail-Programm wird in den Einstellungen der Arbeitsumgebung als "
+       u"Standardprogramm für E-Mails eingerichtet."};
 inline constexpr Text MailProgramFailed{20478,
                                         u"Das E-Mail-Programm konnte nicht gestartet werden!"};
 inline constexpr Text RecipientRefused{

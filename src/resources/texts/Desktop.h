@@ -59,5 +59,8 @@ inline constexpr Text ManualTitle{0, u"Handbuch"};
 inline constexpr Text HelpFindTitle{0, u"Hilfe suchen"};
 inline constexpr Text HelpFindWords{0, u"&Suchbegriff:"};
 inline constexpr Text HelpFindPages{0, u"Seiten des &Handbuchs:"};
+// Shown in the list when no page holds the words; the words follow, each in quotes.
+inline constexpr Text HelpFindNone{0, u"Keine Seite des Handbuchs enthält %1."};
+inline constexpr Text HelpFindAnd{0, u" und "};
 
 } // namespace text

@@ -38,6 +38,8 @@ inline constexpr Text OpenDocument{12435, u"Dokument öffnen..."};
 inline constexpr Text InsertDocument{12436, u"Dokument einfügen..."};
 inline constexpr Text SaveDocumentAs{12437, u"Dokument speichern/exportieren als..."};
 inline constexpr Text AllFiles{12442, u"Alle Dateien (*.*)"};
+// The entry that offers every picture type at once; its patterns follow.
+inline constexpr Text AllPictureFiles{0, u"Alle Bilddateien"};
 
 inline constexpr Text ChooseFolder{12319, u"Verzeichnis auswählen..."};
 inline constexpr Text ChooseButton{12320, u"Aus&wählen"};

@@ -16,6 +16,13 @@ inline constexpr Text MergeSerialTitle{12533, u"Serien-E-Mail: "};
 inline constexpr Text CloseUnsentSerialMail{
     0, u"Betreff und Anlagen dieser Serien-E-Mail werden nirgends gespeichert. Soll das Fenster "
        u"trotzdem geschlossen werden?"};
+// The same where only a subject, or only attachments, would be lost.
+inline constexpr Text CloseUnsentSubject{
+    0, u"Der Betreff dieser Serien-E-Mail wird nirgends gespeichert. Soll das Fenster trotzdem "
+       u"geschlossen werden?"};
+inline constexpr Text CloseUnsentAttachments{
+    0, u"Die Anlagen dieser Serien-E-Mail werden nirgends gespeichert. Soll das Fenster trotzdem "
+       u"geschlossen werden?"};
 // The attachment list's columns beside "Dateiname" and "Geändert am".
 inline constexpr Text AttachmentType{12216, u"Typ"};
 inline constexpr Text AttachmentCreated{12305, u"Erfasst am"};

@@ -29,6 +29,9 @@ inline constexpr Text RtfStructureDamaged{0,
                                           u"Das Dokument ist beschädigt: Sein Aufbau ist gestört."};
 inline constexpr Text RtfControlCharacters{
     0, u"Das Dokument ist beschädigt: Sein Text enthält Steuerzeichen."};
+// Why a file that begins as a template of ours does not read as one: a header or body that is
+// no longer whole.
+inline constexpr Text TemplateDamaged{0, u"Die Briefvorlage ist beschädigt."};
 inline constexpr Text RtfTooDeep{0, u"Das Dokument ist beschädigt: Es ist zu tief geschachtelt."};
 inline constexpr Text SaveFailed{11082, u"Fehler beim Speichern der Datei."};
 inline constexpr Text UnknownFileType{

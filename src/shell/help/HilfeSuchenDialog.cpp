@@ -10,12 +10,26 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kPath = Qt::UserRole;
+
+// The words as the search takes them, each in quotes: „Brief“, „Vorlage“ und „Kopf“.
+QString Quoted(const QString& typed)
+{
+    QStringList words = typed.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (QString& word : words)
+        word = QStringLiteral("\u201E") + word + QStringLiteral("\u201C");
+    if (words.size() < 2)
+        return words.join(QString());
+    const QString last = words.takeLast();
+    return words.join(QStringLiteral(", ")) + text::HelpFindAnd.Str() + last;
+}
 
 } // namespace
 
@@ -24,6 +38,7 @@ HilfeSuchenDialog::HilfeSuchenDialog(const QString& folder, QWidget* parent)
     , m_folder(folder)
     , m_words(new QLineEdit(this))
     , m_pages(new QListWidget(this))
+    , m_none(new QLabel(m_pages->viewport()))
 {
     setWindowTitle(text::HelpFindTitle);
     auto* wordsLabel = new QLabel(text::HelpFindWords, this);
@@ -40,6 +55,12 @@ HilfeSuchenDialog::HilfeSuchenDialog(const QString& folder, QWidget* parent)
     m_pages->setTextElideMode(Qt::ElideRight);
     // Rows with room between them, as the program's other lists have.
     m_pages->setSpacing(3);
+    m_none->setObjectName(QStringLiteral("keineSeite"));
+    m_none->setAlignment(Qt::AlignCenter);
+    m_none->setWordWrap(true);
+    auto* noneLayout = new QVBoxLayout(m_pages->viewport());
+    noneLayout->addWidget(m_none);
+    m_none->hide();
     auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, Qt::Vertical, this);
     m_ok = buttons->Ok();
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -69,6 +90,8 @@ void HilfeSuchenDialog::Find()
     }
     m_pages->setCurrentRow(m_pages->count() > 0 ? 0 : -1);
     m_ok->setEnabled(m_pages->count() > 0);
+    m_none->setText(text::HelpFindNone.Str().arg(Quoted(m_words->text())));
+    m_none->setVisible(m_pages->count() == 0 && !m_words->text().trimmed().isEmpty());
 }
 
 QString HilfeSuchenDialog::Chosen() const

@@ -254,10 +254,13 @@ bool TextDokument::Load(const QString& path, QString& fehler)
         fehler = file.errorString();
         return false;
     }
-    const int format = textformat::Detect(path, bytes);
+    // A file refused by its bytes is named as the detector found it (damaged, of no known type);
+    // without a reason the caller names the type as unknown.
+    QString refused;
+    const int format = textformat::Detect(path, bytes, &refused);
     const textformat::Format* reader = textformat::Find(format);
     if (!reader || !reader->lesen) {
-        fehler.clear();
+        fehler = refused;
         return false;
     }
     QTextDocument text;

@@ -55,10 +55,10 @@ int FromExtension(const QString& path)
     return Unbekannt;
 }
 
-int Detect(const QString& path, const QByteArray& bytes)
+int Detect(const QString& path, const QByteArray& bytes, QString* problem)
 {
     if (CurrentDetector())
-        return CurrentDetector()(path, bytes);
+        return CurrentDetector()(path, bytes, problem);
     return FromExtension(path);
 }
 

@@ -39,10 +39,10 @@ void Set(int code, Format format);
 const Format* Find(int code);
 
 // Decides the format of a file from its path and bytes; a registered detector decides, else the
-// extension does.
-using Detector = std::function<int(const QString& path, const QByteArray& bytes)>;
+// extension does. For a file it refuses, the detector may say why ("damaged").
+using Detector = std::function<int(const QString& path, const QByteArray& bytes, QString* problem)>;
 void SetDetector(Detector detector);
-int Detect(const QString& path, const QByteArray& bytes);
+int Detect(const QString& path, const QByteArray& bytes, QString* problem = nullptr);
 
 // The format that the extension of a path suggests (0 for none).
 int FromExtension(const QString& path);

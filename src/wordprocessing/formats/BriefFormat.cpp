@@ -15,7 +15,7 @@ constexpr quint32 BodyStart = 14;
 
 QString Damaged()
 {
-    return QStringLiteral("Die Briefvorlage ist beschädigt.");
+    return text::TemplateDamaged.Str();
 }
 
 } // namespace

@@ -48,6 +48,18 @@ FileFormat LookAtText(const QString& text, FileFormat guess)
     return guess;
 }
 
+// The file begins as one of ours does, as far as damage leaves it: with the header's magic
+// number, one of its four bytes changed at most. Another program's file hardly shares three.
+bool StartsAsOurs(const QByteArray& bytes)
+{
+    if (bytes.size() < 4)
+        return false;
+    int same = 0;
+    for (int at = 0; at < 4; ++at)
+        same += static_cast<uchar>(bytes[at]) == ((PageSettingsHeader::Magic >> (8 * at)) & 0xFF);
+    return same >= 3;
+}
+
 } // namespace
 
 FileFormat FormatForExtension(const QString& path)
@@ -139,8 +151,10 @@ FormatCheck CheckFormat(const QString& path, const QByteArray& bytes)
         const FormatCheck body = DetectFormat(path, bytes, *headerLength);
         if (body.format == FileFormat::Brief)
             return body;
-        return {FileFormat::Unknown, text::UnknownFileType.Str()};
+        return {FileFormat::Unknown, text::TemplateDamaged.Str()};
     }
+    if (StartsAsOurs(bytes))
+        return {FileFormat::Unknown, text::TemplateDamaged.Str()};
     FormatCheck check = DetectFormat(path, bytes, 0);
     if (check.format == FileFormat::Brief)
         return {FileFormat::Unknown, text::UnknownFileType.Str()};

@@ -22,8 +22,11 @@ void RegisterTextFormats()
                      return DocumentFiles::Write(format, text, seite).value_or(QByteArray());
                  }});
     }
-    textformat::SetDetector([](const QString& path, const QByteArray& bytes) {
-        return static_cast<int>(CheckFormat(path, bytes).format);
+    textformat::SetDetector([](const QString& path, const QByteArray& bytes, QString* problem) {
+        const FormatCheck check = CheckFormat(path, bytes);
+        if (problem)
+            *problem = check.problem;
+        return static_cast<int>(check.format);
     });
     LTextPreview::SetLoader([](const QString& path, QTextDocument& into) {
         TextSeite seite;

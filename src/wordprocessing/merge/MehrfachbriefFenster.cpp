@@ -800,10 +800,16 @@ bool MehrfachbriefFenster::MayClose()
         break;
     }
     // The subject and the attachments of a serial e-mail are kept nowhere else and cannot be
-    // saved: until they went out, they go only when the user says so.
-    return !HoldsUnsentMail() ||
-           ShowMessageText(Title() + QStringLiteral("\n\n") + text::CloseUnsentSerialMail.Str(),
-                           Buttons::YesNo, Icon::Question, Answer::No) == Answer::Yes;
+    // saved: until they went out, they go only when the user says so. The question names what
+    // there is to lose.
+    if (!HoldsUnsentMail())
+        return true;
+    const bool subject = m_betreff && !m_betreff->text().isEmpty();
+    const Text& lost = !subject                   ? text::CloseUnsentAttachments
+                       : m_anlagenPfade.isEmpty() ? text::CloseUnsentSubject
+                                                  : text::CloseUnsentSerialMail;
+    return ShowMessageText(Title() + QStringLiteral("\n\n") + lost.Str(), Buttons::YesNo,
+                           Icon::Question, Answer::No) == Answer::Yes;
 }
 
 bool MehrfachbriefFenster::SaveAll(const QString& path, int format)
