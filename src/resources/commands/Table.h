@@ -16,7 +16,7 @@ inline constexpr Command AddFavourites{
 inline constexpr Command FavouriteSelectAll{57642, u"Alles &markieren", "Ctrl+A",
                                             "edit-select-all"};
 inline constexpr Command FavouriteGoTo{19125, u"&Gehe zu\nGehe zu", nullptr, "go-jump"};
-inline constexpr Command FavouriteSave{19126, u"S&peichern\nSpeichern", nullptr, "document-save"};
+inline constexpr Command FavouriteSave{19126, u"S&peichern\nSpeichern", "Ctrl+S", "document-save"};
 inline constexpr Command FavouriteRestore{19127, u"&Wiederherstellen\nWiederherstellen", nullptr,
                                           "document-revert"};
 inline constexpr Command FavouriteClose{19128, u"&Schließen\nSchließen", nullptr, "window-close"};
