@@ -10,7 +10,7 @@ inline constexpr Command PrintDirect{18709, u"Drucken", nullptr, "document-print
 inline constexpr Command PrintPreview{18854, u"&Vorschau", nullptr, "document-print-preview"};
 inline constexpr Command FindDuplicates{18108, u"&Dubletten\nDubletten suchen"};
 inline constexpr Command AddFavourites{
-    19124, u"Zu &Favoriten hinzufügen...\nZu Favoriten hinzufügen", nullptr, "bookmark-new"};
+    19124, u"Zu Favoriten &hinzufügen...\nZu Favoriten hinzufügen", nullptr, "bookmark-new"};
 
 // The favourites manager
 inline constexpr Command FavouriteSelectAll{57642, u"Alles &markieren", "Ctrl+A",
