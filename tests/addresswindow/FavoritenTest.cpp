@@ -125,25 +125,6 @@ TEST_F(Favoriten, TheHeadingSortsWithoutAChangeAndSaveWritesTheOrderShown)
     manager.hide();
 }
 
-// Strg+S saves the list, as in the catalogues.
-TEST_F(Favoriten, StrgSSavesTheList)
-{
-    ASSERT_TRUE(StartWithAnnaAndBernd());
-    FavoritenDialog manager;
-    manager.show();
-    Settle();
-    TypeInPlace(manager.List(), 1, QStringLiteral("Berta"));
-    ASSERT_TRUE(manager.IsChanged());
-    QTest::keyClick(&manager.List(), Qt::Key_S, Qt::ControlModifier);
-    // The application keeps the last key's modifiers as held: Strg is let go for the next test.
-    QTest::keyRelease(&manager.List(), Qt::Key_Control);
-    EXPECT_FALSE(manager.IsChanged());
-    const std::vector<Favorit> stored = FavoritenTabelle::Open()->Read();
-    ASSERT_EQ(stored.size(), 2u);
-    EXPECT_EQ(stored[1].label, QStringLiteral("Berta"));
-    manager.hide();
-}
-
 // Renaming to a label that cannot be taken says why and brings the dialog back with what was
 // typed, until a free label is given or the user cancels; restoring the stored list asks first.
 TEST_F(Favoriten, RenamingAndRestoringNeverDropWhatWasTypedUnasked)
@@ -490,8 +471,14 @@ TEST_F(Favoriten, SavingTheListKeepsFavouritesAddedElsewhereMeanwhile)
     for (const Favorit& favourite : FavoritenTabelle::Open()->Read())
         stored << favourite.label;
     EXPECT_EQ(stored, QStringList({"Anna", "Berta", "Carla"}));
-    // Saved again with nothing added meanwhile, nothing more is kept or said.
+    // Saved again, by Strg+S as in the catalogues, with nothing added meanwhile: nothing more is
+    // kept or said.
     TypeInPlace(manager.List(), 0, QStringLiteral("Anne"));
-    ASSERT_TRUE(manager.OnSave());
+    ASSERT_TRUE(manager.IsChanged());
+    QTest::keyClick(&manager.List(), Qt::Key_S, Qt::ControlModifier);
+    // The application keeps the last key's modifiers as held: Strg is let go for the next test.
+    QTest::keyRelease(&manager.List(), Qt::Key_Control);
+    EXPECT_FALSE(manager.IsChanged());
     EXPECT_EQ(Labels(manager.List()), QStringList({"Anne", "Berta", "Carla"}));
+    EXPECT_EQ(FavoritenTabelle::Open()->Read().front().label, u"Anne");
 }

@@ -166,6 +166,26 @@ QStringList SharedAccessKeys(const QList<QAction*>& entries)
     return shared;
 }
 
+// The letters that entries of the pop-up which open() shows share; its entries' words, without
+// keys and letters, go to words. "no pop-up" when none showed.
+QStringList PopUpKeyFaults(const std::function<void()>& open, QStringList& words)
+{
+    QStringList shared{QStringLiteral("no pop-up")};
+    WhenShown<QMenu>([&](QMenu& menu) {
+        QList<QAction*> visible;
+        for (QAction* action : menu.actions()) {
+            if (!action->isSeparator() && action->isVisible()) {
+                visible << action;
+                words << action->text().section(u'\t', 0, 0).remove(u'&');
+            }
+        }
+        shared = SharedAccessKeys(visible);
+        menu.close();
+    });
+    open();
+    return shared;
+}
+
 // The active window's menu of that title, filled as it is when it opens (the last files, the
 // windows); nullptr when the menu bar has none.
 QMenu* OpenedMenu(const Text& title)
@@ -597,20 +617,9 @@ TEST_F(CommandWords, TheLettersPopUpGivesEachEntryItsOwnKey)
     ASSERT_TRUE(Trigger(command::SingleLetter));
     const auto frames = CMainFrame::Instance()->findChildren<TextverarbeitungRahmen*>();
     ASSERT_EQ(frames.size(), 1);
-    QStringList shared{QStringLiteral("no pop-up")};
     QStringList words;
-    WhenShown<QMenu>([&](QMenu& menu) {
-        QList<QAction*> visible;
-        for (QAction* action : menu.actions()) {
-            if (!action->isSeparator() && action->isVisible()) {
-                visible << action;
-                words << action->text().section(u'\t', 0, 0).remove(u'&');
-            }
-        }
-        shared = SharedAccessKeys(visible);
-        menu.close();
-    });
-    emit frames.front()->Editor().customContextMenuRequested(QPoint(5, 5));
+    const QStringList shared = PopUpKeyFaults(
+        [&] { emit frames.front()->Editor().customContextMenuRequested(QPoint(5, 5)); }, words);
     EXPECT_TRUE(shared.isEmpty()) << shared.join(u" | ").toStdString();
     EXPECT_TRUE(words.contains(u"Nummerierung..."_qs) && words.contains(u"Zeilen löschen"_qs))
         << words.join(u" | ").toStdString();
@@ -623,22 +632,15 @@ TEST_F(CommandWords, TheLettersPopUpGivesEachEntryItsOwnKey)
 TEST_F(CommandWords, TheFormsPopUpGivesEachEntryItsOwnKey)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
-    QStringList shared{QStringLiteral("no pop-up")};
     QStringList words;
-    WhenShown<QMenu>([&](QMenu& menu) {
-        QList<QAction*> visible;
-        for (QAction* action : menu.actions()) {
-            if (!action->isSeparator() && action->isVisible()) {
-                visible << action;
-                words << action->text().section(u'\t', 0, 0).remove(u'&');
-            }
-        }
-        shared = SharedAccessKeys(visible);
-        menu.close();
-    });
-    FensterView& view = Doc().View();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), view.mapToGlobal(QPoint(2, 2)));
-    QCoreApplication::sendEvent(&view, &event);
+    const QStringList shared = PopUpKeyFaults(
+        [this] {
+            FensterView& view = Doc().View();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                    view.mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(&view, &event);
+        },
+        words);
     EXPECT_TRUE(shared.isEmpty()) << shared.join(u" | ").toStdString();
     EXPECT_TRUE(words.contains(u"Favoriten verwalten..."_qs)) << words.join(u" | ").toStdString();
 }
