@@ -103,14 +103,14 @@ void KriteriumFelder::ShowFields(const std::vector<SortierFeld>& chosen)
                 continue;
             placed[size_t(i)] = true;
             m_counts[i] = std::min(entry.count, Sortierkriterium::kMaximumCount);
-            used.push_back({i, FieldNameToDisplayName(entry.field)});
+            used.push_back({i, FieldNameToGermanName(entry.field)});
             break;
         }
     }
     for (int i = 0; i < int(m_fields.size()); ++i)
         if (!placed[size_t(i)])
             available.push_back(
-                {i, FieldNameToDisplayName(QString::fromStdString(m_fields[size_t(i)].name))});
+                {i, FieldNameToGermanName(QString::fromStdString(m_fields[size_t(i)].name))});
     m_available->SetEntries(std::move(available));
     m_chosen->SetEntries(std::move(used));
     m_available->SetCurrentEntry(0);
@@ -239,7 +239,7 @@ QString KriteriumFelder::FieldToolTip(int role, int row)
     if (value < 0 || value >= int(m_fields.size()))
         return {};
     const dbase::Field& field = m_fields[size_t(value)];
-    return FieldNameToDisplayName(QString::fromStdString(field.name)) + QStringLiteral(": ") +
+    return FieldNameToGermanName(QString::fromStdString(field.name)) + QStringLiteral(": ") +
            DescribeFieldType(char(field.type), field.length, field.decimals);
 }
 

@@ -299,9 +299,8 @@ TEST_F(Favoriten, TheLabelColumnOpensWholeAndKeepsTheWidthTheUserGaveIt)
 
 // A favourites file cut short within its only entry holds none whole: adding a favourite would go
 // over what is left of it and is refused, naming the file and what mends it (saving the list; a
-// backup holds no favourites); saving the list anew leaves out that part, which lost its file's
-// name, and says so.
-TEST_F(Favoriten, ACutFileRefusesAnAddAndASaveLeavesOutWhatIsLeftOfItsEntry)
+// backup holds no favourites); saving the list anew drops that part, which lost its file's name.
+TEST_F(Favoriten, ACutFileRefusesAnAddAndASaveDropsWhatIsLeftOfItsEntry)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     const QString path = FavoritenTabelle::Path();
@@ -317,59 +316,75 @@ TEST_F(Favoriten, ACutFileRefusesAnAddAndASaveLeavesOutWhatIsLeftOfItsEntry)
         EXPECT_FALSE(table->Add(Entry(QStringLiteral("Bernd"), 2)));
         EXPECT_TRUE(Messages().Done());
     }
-    Messages().ExpectContaining(
-        QStringLiteral("Vom Favoriten Nr. 1 („Anna“) war nur ein Teil vorhanden, ohne den "
-                       "Namen seiner Adressdatei. Er steht nicht mehr in der Liste"));
     ASSERT_TRUE(FavoritenTabelle::Save({Entry(QStringLiteral("Bernd"), 2)}));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(OpenTable(path, 3)->RecCount(), 1u);
     const std::vector<Favorit> kept = FavoritenTabelle::Open()->Read();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].label, u"Bernd");
-    EXPECT_FALSE(kept[0].path.isEmpty());
 }
 
-// The manager opened over a favourites file cut short within its last entry says that the entry
-// is not shown and that saving mends the file; saving leaves the part out and names it as the
-// user knew it: its number in the damaged file and its label. No entry without a file is left.
-TEST_F(Favoriten, TheManagerSaysAnEntryIsCutAndSavingNamesTheEntryItLeftOut)
+// The manager opened over a favourites file cut short within an entry says once, with a blank
+// line after the file's path, that the missing favourites are lost and that saving writes the
+// file with those shown. Saving then says nothing more and writes exactly the entries shown:
+// what was left of the cut entry, with or without its label, is not written as a record.
+TEST_F(Favoriten, TheManagerSaysOnceWhatACutFileLostAndSavingWritesOnlyWhatIsShown)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
-    QFile::remove(FavoritenTabelle::Path());
-    std::vector<Favorit> six;
-    for (int i = 1; i <= 6; ++i)
-        six.push_back(Entry(QStringLiteral("Favorit %1").arg(i), i));
-    ASSERT_TRUE(FavoritenTabelle::Save(six));
-    QFile file(FavoritenTabelle::Path());
-    ASSERT_TRUE(file.resize(file.size() - 100));
+    const QString path = FavoritenTabelle::Path();
+    QFile::remove(path);
+    ASSERT_TRUE(FavoritenTabelle::Save({Entry(QStringLiteral("Anna"), 1)}));
+    const int recordLength = OpenTable(path, 3)->RecordLength();
+    struct Case
     {
-        // Told once the manager is on screen, over it, and of the one favourite in the singular.
+        qint64 cut;
+        int shown;
+        const Text& advice;
+    };
+    const Case cases[] = {
+        {100, 5, text::FavouriteCutNotShown},                    // the file's name lost
+        {recordLength - 50, 5, text::FavouriteCutNotShown},      // the label cut too
+        {2 * recordLength + 40, 3, text::FavouritesCutNotShown}, // two whole ones more
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path);
+        std::vector<Favorit> six;
+        for (int i = 1; i <= 6; ++i)
+            six.push_back(Entry(QStringLiteral("Favorit %1").arg(i), i));
+        ASSERT_TRUE(FavoritenTabelle::Save(six));
+        ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - c.cut));
+        {
+            // Told once the manager is on screen, over it.
+            const size_t before = Messages().Shown().size();
+            FavoritenDialog manager;
+            EXPECT_EQ(Messages().Shown().size(), before);
+            Messages()
+                .ExpectContaining(path + QStringLiteral("\n\n") + c.advice.Str())
+                .WhileShown([&] {
+                    EXPECT_TRUE(manager.isVisible());
+                    EXPECT_EQ(manager.Count(), c.shown);
+                });
+            manager.show();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Messages().Done(); }, 2000)) << c.cut;
+            EXPECT_EQ(manager.Count(), c.shown);
+            // Speichern, which writes the file anew, is offered at once.
+            EXPECT_TRUE(manager.IsChanged());
+            EXPECT_TRUE(manager.OnSave());
+            EXPECT_TRUE(Messages().Done()) << c.cut;
+            manager.hide();
+        }
+        EXPECT_EQ(OpenTable(path, 3)->RecCount(), std::uint32_t(c.shown)) << c.cut;
+        const std::vector<Favorit> saved = FavoritenTabelle::Open()->Read();
+        ASSERT_EQ(saved.size(), size_t(c.shown));
+        EXPECT_EQ(saved.front().label, u"Favorit 1");
+        EXPECT_TRUE(std::none_of(saved.begin(), saved.end(),
+                                 [](const Favorit& entry) { return entry.path.isEmpty(); }));
+        // The file is whole again: the manager says nothing.
         FavoritenDialog manager;
-        EXPECT_TRUE(Messages().Shown().empty());
-        Messages().ExpectContaining(text::FavouriteCutNotShown.Str()).WhileShown([&] {
-            EXPECT_TRUE(manager.isVisible());
-            EXPECT_EQ(manager.Count(), 5);
-        });
-        manager.show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Messages().Done(); }, 2000));
-        EXPECT_EQ(manager.Count(), 5);
-        // Speichern, which mends the file, is offered.
-        EXPECT_TRUE(manager.IsChanged());
+        EXPECT_EQ(manager.Count(), c.shown);
+        EXPECT_FALSE(manager.IsChanged());
+        EXPECT_TRUE(Messages().Done());
     }
-    std::vector<Favorit> shown = FavoritenTabelle::Open()->Read();
-    ASSERT_EQ(shown.size(), 5u);
-    shown.erase(shown.begin() + 1);
-    Messages().ExpectContaining(
-        QStringLiteral("Vom Favoriten Nr. 6 („Favorit 6“) war nur ein Teil vorhanden"));
-    ASSERT_TRUE(FavoritenTabelle::Save(shown));
-    EXPECT_TRUE(Messages().Done());
-    const std::vector<Favorit> saved = FavoritenTabelle::Open()->Read();
-    ASSERT_EQ(saved.size(), 4u);
-    EXPECT_TRUE(std::none_of(saved.begin(), saved.end(),
-                             [](const Favorit& entry) { return entry.path.isEmpty(); }));
-    // The file is whole again: the manager says nothing.
-    FavoritenDialog manager;
-    EXPECT_EQ(manager.Count(), 4);
-    EXPECT_FALSE(manager.IsChanged());
-    EXPECT_TRUE(Messages().Done());
 }
 
 // Gehe zu on an entry that names no file (its name lost with the end of a damaged file) says
@@ -456,8 +471,14 @@ TEST_F(Favoriten, SavingTheListKeepsFavouritesAddedElsewhereMeanwhile)
     for (const Favorit& favourite : FavoritenTabelle::Open()->Read())
         stored << favourite.label;
     EXPECT_EQ(stored, QStringList({"Anna", "Berta", "Carla"}));
-    // Saved again with nothing added meanwhile, nothing more is kept or said.
+    // Saved again, by Strg+S as in the catalogues, with nothing added meanwhile: nothing more is
+    // kept or said.
     TypeInPlace(manager.List(), 0, QStringLiteral("Anne"));
-    ASSERT_TRUE(manager.OnSave());
+    ASSERT_TRUE(manager.IsChanged());
+    QTest::keyClick(&manager.List(), Qt::Key_S, Qt::ControlModifier);
+    // The application keeps the last key's modifiers as held: Strg is let go for the next test.
+    QTest::keyRelease(&manager.List(), Qt::Key_Control);
+    EXPECT_FALSE(manager.IsChanged());
     EXPECT_EQ(Labels(manager.List()), QStringList({"Anne", "Berta", "Carla"}));
+    EXPECT_EQ(FavoritenTabelle::Open()->Read().front().label, u"Anne");
 }

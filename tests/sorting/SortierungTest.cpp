@@ -465,3 +465,24 @@ TEST_F(Sorting, WithTheFilterOnTheFoundRecordsFollowTheNewOrder)
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
     EXPECT_EQ(Doc().FoundPosition(), 1);
 }
+
+// The editors' lists name the fields as German spells them: "STRASSE" shows as "Straße", while
+// the criterion keeps the field's own name.
+TEST(SortFieldLists, TheListsSpellTheStreetAsGermanDoes)
+{
+    KriteriumFelder fields(FieldListKind::SortCriteria, QStringLiteral("Felder:"),
+                           QStringLiteral("Zeichen:"),
+                           {{"NACHNAME", dbase::FieldType::Character, 30, 0, 0},
+                            {"STRASSE", dbase::FieldType::Character, 40, 0, 0},
+                            {"STRASSE2", dbase::FieldType::Character, 40, 0, 0}});
+    fields.ShowFields({{QStringLiteral("STRASSE"), 5}});
+    ASSERT_EQ(fields.ChosenList().Entries().size(), 1u);
+    EXPECT_EQ(fields.ChosenList().Entries()[0].text, u"Straße");
+    EXPECT_TRUE(fields.FieldToolTip(LFieldListCtrl::Chosen, 0).startsWith(u"Straße: "));
+    QStringList available;
+    for (const LFieldListCtrl::Entry& entry : fields.AvailableList().Entries())
+        available << entry.text;
+    EXPECT_EQ(available, QStringList({"Nachname", "Straße2"}));
+    ASSERT_EQ(fields.Chosen().size(), 1u);
+    EXPECT_EQ(fields.Chosen()[0].field, u"STRASSE");
+}

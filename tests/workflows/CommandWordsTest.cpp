@@ -2,6 +2,7 @@
 // its own words and keys, and either entry runs the active window's handler.
 #include "SampleLetter.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/FensterView.h"
 #include "communication/fax/FaxSendenDialog.h"
 #include "communication/internet/InternetDoc.h"
 #include "formats/EtikettenDialog.h"
@@ -30,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -161,6 +163,26 @@ QStringList SharedAccessKeys(const QList<QAction*>& entries)
         if (entries.size() > 1)
             shared << QString(key) + u": "_qs + entries.join(u", "_qs);
     }
+    return shared;
+}
+
+// The letters that entries of the pop-up which open() shows share; its entries' words, without
+// keys and letters, go to words. "no pop-up" when none showed.
+QStringList PopUpKeyFaults(const std::function<void()>& open, QStringList& words)
+{
+    QStringList shared{QStringLiteral("no pop-up")};
+    WhenShown<QMenu>([&](QMenu& menu) {
+        QList<QAction*> visible;
+        for (QAction* action : menu.actions()) {
+            if (!action->isSeparator() && action->isVisible()) {
+                visible << action;
+                words << action->text().section(u'\t', 0, 0).remove(u'&');
+            }
+        }
+        shared = SharedAccessKeys(visible);
+        menu.close();
+    });
+    open();
     return shared;
 }
 
@@ -595,25 +617,32 @@ TEST_F(CommandWords, TheLettersPopUpGivesEachEntryItsOwnKey)
     ASSERT_TRUE(Trigger(command::SingleLetter));
     const auto frames = CMainFrame::Instance()->findChildren<TextverarbeitungRahmen*>();
     ASSERT_EQ(frames.size(), 1);
-    QStringList shared{QStringLiteral("no pop-up")};
     QStringList words;
-    WhenShown<QMenu>([&](QMenu& menu) {
-        QList<QAction*> visible;
-        for (QAction* action : menu.actions()) {
-            if (!action->isSeparator() && action->isVisible()) {
-                visible << action;
-                words << action->text().section(u'\t', 0, 0).remove(u'&');
-            }
-        }
-        shared = SharedAccessKeys(visible);
-        menu.close();
-    });
-    emit frames.front()->Editor().customContextMenuRequested(QPoint(5, 5));
+    const QStringList shared = PopUpKeyFaults(
+        [&] { emit frames.front()->Editor().customContextMenuRequested(QPoint(5, 5)); }, words);
     EXPECT_TRUE(shared.isEmpty()) << shared.join(u" | ").toStdString();
     EXPECT_TRUE(words.contains(u"Nummerierung..."_qs) && words.contains(u"Zeilen löschen"_qs))
         << words.join(u" | ").toStdString();
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
+}
+
+// The form's pop-up: a letter reaches one entry. "Zu Favoriten hinzufügen..." and "Favoriten
+// verwalten..." shared the F, "Einfügen" and "Eigenschaften..." the E.
+TEST_F(CommandWords, TheFormsPopUpGivesEachEntryItsOwnKey)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    QStringList words;
+    const QStringList shared = PopUpKeyFaults(
+        [this] {
+            FensterView& view = Doc().View();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                    view.mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(&view, &event);
+        },
+        words);
+    EXPECT_TRUE(shared.isEmpty()) << shared.join(u" | ").toStdString();
+    EXPECT_TRUE(words.contains(u"Favoriten verwalten..."_qs)) << words.join(u" | ").toStdString();
 }
 
 // Every entry of every menu and sub-menu of the address window, in each of its modes, and of the

@@ -129,7 +129,7 @@ QString FavoritenTabelle::CutShortText()
     if (incomplete.isEmpty())
         return {};
     const bool one = m_table->StatedCount() - m_table->RecCount() == 1;
-    return incomplete + u'\n' +
+    return incomplete + QStringLiteral("\n\n") +
            (one ? text::FavouriteCutNotShown : text::FavouritesCutNotShown).Str();
 }
 
@@ -199,22 +199,16 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& list, const std::vector<
             *kept = int(added.size());
         favourites.insert(favourites.end(), added.begin(), added.end());
     }
-    // What a file cut short still holds of a favourite lost at its end stays before the list, also
-    // when it holds no favourite whole: packing the empty file makes that part a record.
-    const std::uint32_t partNo = stored.RecCount() + 1;
+    // What a file cut short still holds of a favourite lost at its end is dropped with it: the
+    // file's name is its last field and never kept whole, so the part could not be gone to. The
+    // manager said at opening that it is lost.
     std::uint32_t madeWhole = 0;
-    const dbase::Error cleared =
-        stored.RecCount() > 0 ? stored.RemoveRecords(1, stored.RecCount(), &madeWhole)
-        : stored.StatedCount() > stored.RecCount() ? stored.Pack(&madeWhole)
-                                                   : dbase::Error{};
-    // The part kept names no address file when the file's name was cut away: it could not be
-    // gone to, so it is left out, and the user told.
-    QString keptLabel;
-    bool leftOut = false;
-    if (!cleared && madeWhole != 0 && !stored.Go(madeWhole)) {
-        keptLabel = Get(stored, "BEZEICHN");
-        leftOut = Get(stored, "DATEI").isEmpty() && !keptLabel.isEmpty() && !stored.Delete();
-    }
+    dbase::Error cleared = stored.RecCount() > 0
+                               ? stored.RemoveRecords(1, stored.RecCount(), &madeWhole)
+                           : stored.StatedCount() > stored.RecCount() ? stored.Pack(&madeWhole)
+                                                                      : dbase::Error{};
+    if (!cleared && madeWhole != 0)
+        cleared = stored.RemoveRecords(1, stored.RecCount());
     if (cleared) {
         stored.Unlock();
         table.reset();
@@ -239,11 +233,5 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& list, const std::vector<
         return false;
     }
     QFile::remove(copy);
-    if (leftOut)
-        ShowMessageText(
-            LString::Format(text::FavouritePartLeftOut, QString::number(partNo), keptLabel) + path,
-            Buttons::Ok, Icon::Warning);
-    else if (madeWhole != 0)
-        ReportPartOfARecordKept(partNo, keptLabel, path);
     return true;
 }

@@ -32,8 +32,8 @@ public:
     bool Add(const Favorit& favourite);
     // Every favourite with a label, in record order.
     std::vector<Favorit> Read();
-    // What to tell the user when the file lost favourites at its end: that they are not shown
-    // and that saving the list mends it. Empty when it holds them all.
+    // What to tell the user when the file lost favourites at its end: that they are lost and not
+    // shown, and that saving writes the file anew with those shown. Empty when it holds them all.
     QString CutShortText();
     // False after 20119.
     bool Close();
@@ -42,6 +42,7 @@ public:
     // back when the writing fails, so the favourites before stay whole. False after a message.
     // Given what a list was filled from (loaded), the favourites that the table holds now beyond
     // it, added by another user meanwhile, are kept after the list's; their number goes to kept.
+    // What a file cut short holds of a favourite lost at its end is dropped (it lacks the file).
     static bool Save(const std::vector<Favorit>& favourites,
                      const std::vector<Favorit>* loaded = nullptr, int* kept = nullptr);
     // The highest address number of the file that a favourite points to; 0 for none, or when

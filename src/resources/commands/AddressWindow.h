@@ -17,7 +17,7 @@ inline constexpr Command ImportRecords{18082, u"I&mportieren..."};
 inline constexpr Command ExportRecords{18081, u"E&xportieren..."};
 inline constexpr Command RestoreRecords{18098, u"&Wiederherstellen..."};
 inline constexpr Command Reorganise{18075, u"&Reorganisieren"};
-inline constexpr Command Properties{18080, u"&Eigenschaften..."};
+inline constexpr Command Properties{18080, u"Ei&genschaften..."};
 inline constexpr Command PrintList{18084, u"&Liste\nListe drucken..."};
 inline constexpr Command PrintLabels{18085, u"&Etiketten\nEtiketten drucken..."};
 inline constexpr Command PrintIndexCard{18087, u"&Karteikarte\nKarteikarte drucken..."};

@@ -10,13 +10,13 @@ inline constexpr Command PrintDirect{18709, u"Drucken", nullptr, "document-print
 inline constexpr Command PrintPreview{18854, u"&Vorschau", nullptr, "document-print-preview"};
 inline constexpr Command FindDuplicates{18108, u"&Dubletten\nDubletten suchen"};
 inline constexpr Command AddFavourites{
-    19124, u"Zu &Favoriten hinzufügen...\nZu Favoriten hinzufügen", nullptr, "bookmark-new"};
+    19124, u"Zu Favoriten &hinzufügen...\nZu Favoriten hinzufügen", nullptr, "bookmark-new"};
 
 // The favourites manager
 inline constexpr Command FavouriteSelectAll{57642, u"Alles &markieren", "Ctrl+A",
                                             "edit-select-all"};
 inline constexpr Command FavouriteGoTo{19125, u"&Gehe zu\nGehe zu", nullptr, "go-jump"};
-inline constexpr Command FavouriteSave{19126, u"S&peichern\nSpeichern", nullptr, "document-save"};
+inline constexpr Command FavouriteSave{19126, u"S&peichern\nSpeichern", "Ctrl+S", "document-save"};
 inline constexpr Command FavouriteRestore{19127, u"&Wiederherstellen\nWiederherstellen", nullptr,
                                           "document-revert"};
 inline constexpr Command FavouriteClose{19128, u"&Schließen\nSchließen", nullptr, "window-close"};

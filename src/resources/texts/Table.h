@@ -58,26 +58,21 @@ inline constexpr Text FavouriteNamesNoFile{
     0, u"Der Favorit „%1“ nennt keine Adressdatei: Ihr Name ist in der Favoritendatei nicht "
        u"erhalten. Bitte löschen Sie den Favoriten und fügen Sie den Datensatz neu hinzu."};
 // The favourites file lost favourites at its end (one, or more); follows the incomplete file's
-// message.
+// message after a blank line. Saving writes the file anew with the favourites shown.
 inline constexpr Text FavouriteCutNotShown{
-    0, u"Der fehlende Favorit wird nicht gezeigt. Speichern Sie die Liste mit „Speichern“, dann "
-       u"ist die Datei wieder vollständig."};
+    0,
+    u"Der fehlende Favorit ist verloren und wird nicht gezeigt. Mit „Speichern“ wird die Datei "
+    u"mit den gezeigten Favoriten neu geschrieben; den fehlenden fügen Sie bei Bedarf neu hinzu."};
 inline constexpr Text FavouritesCutNotShown{
-    0, u"Die fehlenden Favoriten werden nicht gezeigt. Speichern Sie die Liste mit „Speichern“, "
-       u"dann ist die Datei wieder vollständig."};
+    0, u"Die fehlenden Favoriten sind verloren und werden nicht gezeigt. Mit „Speichern“ wird die "
+       u"Datei mit den gezeigten Favoriten neu geschrieben; die fehlenden fügen Sie bei Bedarf neu "
+       u"hinzu."};
 // A favourite added to a favourites file cut short within its last entry; the path follows.
 inline constexpr Text FavouritesCutNoAdd{
     0, u"Der Favorit kann nicht hinzugefügt werden: Die Favoritendatei ist unvollständig, und er "
        u"würde überschreiben, was vom ersten fehlenden Favoriten noch vorhanden ist. Bitte "
-       u"speichern Sie die Liste einmal unter „Favoriten verwalten“, dann ist die Datei wieder "
-       u"vollständig.\n"};
-// Saving over a favourites file cut short within an entry: what was left of it named no address
-// file and was left out. Its number in the damaged file is %1, its label %2; the path follows.
-inline constexpr Text FavouritePartLeftOut{
-    0,
-    u"Die Favoritendatei war unvollständig: Vom Favoriten Nr. %1 („%2“) war nur ein Teil "
-    u"vorhanden, ohne den Namen seiner Adressdatei. Er steht nicht mehr in der Liste; bitte fügen "
-    u"Sie den Datensatz neu hinzu.\n"};
+       u"speichern Sie die Liste einmal unter „Favoriten verwalten“, danach lassen sich wieder "
+       u"Favoriten hinzufügen.\n"};
 inline constexpr Text FavouriteLabelNeeded{0, u"Bitte geben Sie eine Bezeichnung ein."};
 // Saving the manager's list kept favourites that another user added while it was open.
 inline constexpr Text FavouriteAddedElsewhereKept{
