@@ -317,10 +317,22 @@ void KeepTitleWhole(QMessageBox& box)
     // three. The box takes its width from its label's, up to its hard limit.
     const int screenWidth = screen->availableGeometry().width();
     const int hardLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    const int softLimit = std::min(screenWidth / 2, 500);
     const int title = std::min(LApplication::TitleWidth(box.windowTitle()), hardLimit);
     const int besides = WidthBesideLabel(box, *label, hardLimit);
-    if (title - besides > label->minimumWidth())
-        label->setMinimumWidth(title - besides);
+    const int wanted = title - besides;
+    if (wanted <= label->minimumWidth())
+        return;
+    // A minimum given to the label stands for its text's own width when the box measures itself:
+    // one below the text's unwrapped width would keep the box that narrow, the text on one line
+    // and cut at its edge. It is given only where the title needs more than the text, or where
+    // the box wraps the text anyway (beyond its soft limit), and then at the title's width.
+    const bool wrapped = label->wordWrap();
+    label->setWordWrap(false);
+    const int text = label->minimumSizeHint().width();
+    label->setWordWrap(wrapped);
+    if (wanted >= text || title > softLimit)
+        label->setMinimumWidth(wanted);
 }
 
 void GiveNoItsOwnIcon(QMessageBox& box)

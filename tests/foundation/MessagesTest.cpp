@@ -281,6 +281,22 @@ TEST(ShowMessage, TheFileDialogsQuestionIsAsWideAsItsTitle)
     EXPECT_GE(width, LApplication::TitleWidth(title));
 }
 
+// A box whose title is shorter than its text kept the width of its title, its text on one line
+// cut at the edge ("Keine Sortierfel"): the title widens a box, it never narrows one.
+TEST(ShowMessage, ATextWiderThanTheTitleIsShownWhole)
+{
+    for (const QString& text :
+         {QStringLiteral("Keine Sortierfelder vorhanden! Bitte korrigieren."),
+          QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. Er "
+                         "hat geändert: „Vorname“ und „Straße“. Ja: Ihre Änderungen werden "
+                         "gespeichert. Sollen Ihre Änderungen gespeichert werden?")}) {
+        const LaidOut laid = Shown(text, Icon::Warning);
+        EXPECT_FALSE(laid.cut) << text.toStdString();
+        EXPECT_GE(laid.boxWidth,
+                  LApplication::TitleWidth(QGuiApplication::applicationDisplayName()));
+    }
+}
+
 // "Abbrechen" of a question is reached by Alt and its letter, as in the program's own dialogs, and
 // no two buttons of a box share one: the letter window's "Sollen die Änderungen gespeichert
 // werden?" offered Qt's "Abbrechen" without a letter.
