@@ -554,9 +554,24 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
     QStringList tabs;
     QRect properties, area, ok;
     bool fixed = false;
+    bool setupFixed = false, setupFixedWhenWider = false;
     int setupCentre = 0;
     WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
         setupCentre = dialog.frameGeometry().center().y();
+        // The setup keeps its size too, with its settings shown or hidden.
+        setupFixed = dialog.minimumSize() == dialog.maximumSize();
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text().contains(QStringLiteral(">>"))) {
+                const int shorter = dialog.height();
+                button->click();
+                QApplication::processEvents();
+                setupFixedWhenWider =
+                    dialog.minimumSize() == dialog.maximumSize() && dialog.height() > shorter;
+                button->click();
+                QApplication::processEvents();
+                setupFixed = setupFixed && dialog.minimumSize() == dialog.maximumSize() &&
+                             dialog.height() == shorter;
+            }
         if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
             fileEntry = printers->itemText(printers->count() - 1);
         WhenShown<QFileDialog>([&](QFileDialog& files) {
@@ -618,6 +633,8 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
     // They keep one size, as the program's other dialogs do, with no resize strip of the window
     // manager under their buttons.
     EXPECT_TRUE(fixed);
+    EXPECT_TRUE(setupFixed);
+    EXPECT_TRUE(setupFixedWhenWider);
 }
 
 // An output file on a write-protected medium is refused by the setup with why, not as a file that
