@@ -131,6 +131,9 @@ DateiEigenschaftenDialog::DateiEigenschaftenDialog(FensterDoc& doc, QWidget* par
     // window gets by default cut the path, and at 200 % the counts beside the chart.
     if (const QScreen* shown = screen())
         resize(sizeHint().boundedTo(shown->availableGeometry().size() - QSize(16, 48)));
+    // A sheet of values, which nothing fills when it grows: it keeps that size, with no resize
+    // strip of the window manager under its button.
+    setFixedSize(size());
 }
 
 void DateiEigenschaftenDialog::OnProperties(FensterDoc& doc)

@@ -401,6 +401,12 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
             ShowGermanStyleNames(*fonts);
         for (QFontDialog* fonts : receiver->findChildren<QFontDialog*>())
             ShowGermanStyleNames(*fonts);
+        // Qt's printer setup keeps the size its layout asks for, as the program's fixed dialogs
+        // do, with its settings shown or hidden ("Einstellungen >>"), and so gets no resize
+        // strip under its buttons from the window manager.
+        if (receiver->inherits("QPrintDialog"))
+            if (QLayout* layout = static_cast<QWidget*>(receiver)->layout())
+                layout->setSizeConstraint(QLayout::SetFixedSize);
         FitDialog(*static_cast<QWidget*>(receiver));
         // Qt's printer properties keep the size they open with, as the program's own dialogs
         // do: one the user could resize gets a resize strip under its buttons from the window

@@ -365,7 +365,9 @@ TEST_F(FileWorkWindow, TheInformationSheetShowsItsPagesWhole)
 {
     ASSERT_TRUE(Start({WriteSample(5)}));
     QStringList cut, cramped;
+    bool fixed = false;
     WhenShown<DateiEigenschaftenDialog>([&](DateiEigenschaftenDialog& sheet) {
+        fixed = sheet.minimumSize() == sheet.maximumSize();
         for (int page = 0; page < sheet.Pages()->count(); ++page) {
             sheet.Pages()->setCurrentIndex(page);
             QApplication::processEvents();
@@ -397,4 +399,7 @@ TEST_F(FileWorkWindow, TheInformationSheetShowsItsPagesWhole)
     ASSERT_TRUE(Trigger(command::Properties));
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u", "_qs).toStdString();
     EXPECT_TRUE(cramped.isEmpty()) << cramped.join(u", "_qs).toStdString();
+    // A sheet of values keeps one size: one the user could resize gets a resize strip under its
+    // button.
+    EXPECT_TRUE(fixed);
 }

@@ -554,9 +554,24 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
     QStringList tabs;
     QRect properties, area, ok;
     bool fixed = false;
+    bool setupFixed = false, setupFixedWhenWider = false;
     int setupCentre = 0;
     WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
         setupCentre = dialog.frameGeometry().center().y();
+        // The setup keeps its size too, with its settings shown or hidden.
+        setupFixed = dialog.minimumSize() == dialog.maximumSize();
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text().contains(QStringLiteral(">>"))) {
+                const int shorter = dialog.height();
+                button->click();
+                QApplication::processEvents();
+                setupFixedWhenWider =
+                    dialog.minimumSize() == dialog.maximumSize() && dialog.height() > shorter;
+                button->click();
+                QApplication::processEvents();
+                setupFixed = setupFixed && dialog.minimumSize() == dialog.maximumSize() &&
+                             dialog.height() == shorter;
+            }
         if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
             fileEntry = printers->itemText(printers->count() - 1);
         WhenShown<QFileDialog>([&](QFileDialog& files) {
@@ -618,6 +633,8 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
     // They keep one size, as the program's other dialogs do, with no resize strip of the window
     // manager under their buttons.
     EXPECT_TRUE(fixed);
+    EXPECT_TRUE(setupFixed);
+    EXPECT_TRUE(setupFixedWhenWider);
 }
 
 // An output file on a write-protected medium is refused by the setup with why, not as a file that
@@ -863,4 +880,92 @@ TEST(ApplicationPrinterTest, ThePropertiesKeepTheSpaceBeforeTheirUnitsWhenOpened
     ASSERT_EQ(units.size(), 4);
     for (const QString& shown : units)
         EXPECT_TRUE(shown.endsWith(u" mm")) << shown.toStdString();
+}
+
+// Choosing another unit in the properties, as the user does, only shows the margins in it: back
+// in millimetres they are what they were, every unit keeps its space, and no unit is named with a
+// wrong sign. Opened again after the user left them with Abbrechen, OK is the default once more.
+TEST(ApplicationPrinterTest, ThePropertiesUnitsOnlyShowTheMarginsAndOkStaysTheDefault)
+{
+    QStringList faults;
+    QStringList before, after;
+    bool okDefault = false, cancelDefault = true;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        QTimer::singleShot(0, [&] {
+            QWidget* shown = ShownOver(dialog);
+            if (!shown)
+                return;
+            auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+            if (!unit) {
+                faults << QStringLiteral("no unit box");
+                QMetaObject::invokeMethod(shown, "reject");
+                return;
+            }
+            for (int index = 0; index < unit->count(); ++index)
+                if (unit->itemText(index).contains(QChar(0x20BD)) ||
+                    unit->itemText(index).contains(QChar(0x0338)))
+                    faults << QStringLiteral("unit with a wrong sign: ") + unit->itemText(index);
+            const int millimetres = unit->currentIndex();
+            const auto margins = [shown] {
+                QStringList shownMargins;
+                for (const char* name : {"topMargin", "bottomMargin", "leftMargin", "rightMargin"})
+                    if (auto* box = shown->findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
+                        shownMargins << box->text();
+                return shownMargins;
+            };
+            before = margins();
+            // Zoll, Punkte, Pica, then back to Millimeter, each chosen as from the list.
+            for (const QPageLayout::Unit to : {QPageLayout::Inch, QPageLayout::Point,
+                                               QPageLayout::Pica, QPageLayout::Millimeter}) {
+                const int index = unit->findData(QVariant::fromValue(to));
+                if (index < 0)
+                    continue;
+                unit->setCurrentIndex(index);
+                emit unit->activated(index);
+                for (const QDoubleSpinBox* box : shown->findChildren<QDoubleSpinBox*>())
+                    if (!box->suffix().startsWith(u' ') || box->suffix().contains(QChar(0x0338)))
+                        faults << unit->currentText() + QStringLiteral(": unit shown as: ") +
+                                      box->text();
+            }
+            if (unit->currentIndex() != millimetres)
+                faults << QStringLiteral("not back in millimetres");
+            after = margins();
+            // The user leaves with Abbrechen, which has the focus as it is clicked.
+            QPushButton* cancel = nullptr;
+            for (QDialogButtonBox* buttons : shown->findChildren<QDialogButtonBox*>())
+                cancel = cancel ? cancel : buttons->button(QDialogButtonBox::Cancel);
+            if (!cancel) {
+                faults << QStringLiteral("no Abbrechen");
+                QMetaObject::invokeMethod(shown, "reject");
+                return;
+            }
+            cancel->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            cancel->click();
+        });
+        OpenPropertiesOfTheFile(dialog);
+        QTimer::singleShot(0, [&] {
+            QWidget* shown = ShownOver(dialog);
+            if (!shown)
+                return;
+            QApplication::processEvents();
+            for (QDialogButtonBox* buttons : shown->findChildren<QDialogButtonBox*>()) {
+                if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+                    okDefault = ok->isDefault();
+                if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
+                    cancelDefault = cancel->isDefault();
+            }
+            QMetaObject::invokeMethod(shown, "reject");
+        });
+        if (auto* button = dialog.findChild<QPushButton*>(QStringLiteral("properties")))
+            button->click();
+        dialog.reject();
+    });
+    ApplicationPrinter::OnFilePrintSetup(nullptr);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_EQ(before.size(), 4);
+    EXPECT_EQ(after, before) << after.join(u'|').toStdString() << " for "
+                             << before.join(u'|').toStdString();
+    EXPECT_TRUE(okDefault);
+    EXPECT_FALSE(cancelDefault);
 }

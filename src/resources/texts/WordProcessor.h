@@ -161,5 +161,6 @@ inline constexpr Text MarginRight{0, u"&Rechts:"};
 inline constexpr Text MarginTop{0, u"Ob&en:"};
 inline constexpr Text MarginBottom{0, u"&Unten:"};
 inline constexpr Text MeasureUnit{0, u"&Einheit:"};
+inline constexpr Text UnitPica{0, u"Pica"};
 
 } // namespace text
