@@ -183,6 +183,21 @@ void PickFromArrow(DropDownToolButton& button, int index)
 class MaskDesigner : public AppFixture
 {
 protected:
+    // A sample file and three copies of it in folders of their own.
+    QStringList FourCopies()
+    {
+        const QString path = WriteSample(3);
+        QStringList files{path};
+        for (int n = 2; n <= 4; ++n) {
+            const QString other = Folder() + QStringLiteral("/kopie%1").arg(n);
+            QDir().mkpath(other);
+            for (const QFileInfo& file : QFileInfo(path).dir().entryInfoList(QDir::Files))
+                QFile::copy(file.filePath(), other + u'/' + file.fileName());
+            files << other + u'/' + QFileInfo(path).fileName();
+        }
+        return files;
+    }
+
     // The designer over the mask of a sample of five records, its surname field selected.
     MaskeDesignerDoc* DesignTheSurname()
     {
@@ -305,6 +320,45 @@ TEST_F(MaskDesigner, GivesATiledWindowBackAtItsTiledPlace)
         }
         EXPECT_EQ(window->geometry(), place);
         EXPECT_EQ(TiledAs(*window), Tiling::Rows);
+    }
+}
+
+// Four windows of one file tiled each way in a main window of 800 × 500, as at 200 % on a
+// screen of 1600 × 1000, one of them maximised or not: the designer that takes that window's
+// place covers the whole window area, with no strip beside it through which the windows behind
+// show.
+TEST_F(MaskDesigner, OverTiledWindowsCoversTheWholeWindowArea)
+{
+    ASSERT_TRUE(Start(FourCopies()));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.showNormal();
+    main.resize(800, 500);
+    QTest::qWait(20);
+    QMdiArea& area = main.WindowArea();
+    for (const Command* arrange : {&command::TileHorizontally, &command::TileVertically}) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(testing::Message() << arrange->id << " " << maximised);
+            ASSERT_TRUE(Trigger(*arrange));
+            QTest::qWait(20);
+            const QList<QMdiSubWindow*> windows = area.subWindowList();
+            ASSERT_EQ(windows.size(), 4);
+            area.setActiveSubWindow(windows.at(1));
+            if (maximised) {
+                windows.at(1)->showMaximized();
+                QTest::qWait(20);
+            }
+            ASSERT_TRUE(Trigger(command::MaskDesigner));
+            QTest::qWait(20);
+            MaskeDesignerDoc* designer = Designer();
+            ASSERT_NE(designer, nullptr);
+            const auto* shown = qobject_cast<QMdiSubWindow*>(designer->Window()->parentWidget());
+            ASSERT_TRUE(shown);
+            EXPECT_TRUE(shown->geometry().contains(area.viewport()->rect()))
+                << shown->width() << " × " << shown->height() << " in " << area.viewport()->width()
+                << " × " << area.viewport()->height();
+            ASSERT_TRUE(designer->CloseDesigner(true));
+            QTest::qWait(20);
+        }
     }
 }
 
