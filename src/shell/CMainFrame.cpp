@@ -589,8 +589,12 @@ void CMainFrame::FillWindowArea(const std::vector<QMdiSubWindow*>& windows)
             free.rwidth() -= m_area->verticalScrollBar()->sizeHint().width();
         }
     }
-    for (QMdiSubWindow* window : windows)
-        window->setGeometry(QRect(QPoint(0, 0), free));
+    // A window that comes maximised, as the area maximises every new one while one is (the
+    // designer taking a maximised window's place), has the whole area, which then cannot scroll.
+    for (QMdiSubWindow* window : windows) {
+        if (!window->isMaximized())
+            window->setGeometry(QRect(QPoint(0, 0), free));
+    }
     m_filled = free;
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -120,7 +121,21 @@ bool StandTiled(const QMdiArea& area, Tiling tiling, const QWidget* except)
 
 void Place(QMdiArea& area, Tiling tiling, bool anew)
 {
-    const QList<QMdiSubWindow*> windows = Arranged(area);
+    QList<QMdiSubWindow*> windows = Arranged(area);
+    // Tiled again as they stand, the windows keep their order, also one that came back to its
+    // place later than the others opened (the address window after the mask designer).
+    if (!anew) {
+        const auto at = [tiling](const QMdiSubWindow* sub) {
+            const QRect place = sub->property(kTiledPlace).toRect();
+            if (!place.isValid())
+                return std::numeric_limits<int>::max();
+            return tiling == Tiling::Rows ? place.top() : place.left();
+        };
+        std::stable_sort(windows.begin(), windows.end(),
+                         [&at](const QMdiSubWindow* one, const QMdiSubWindow* other) {
+                             return at(one) < at(other);
+                         });
+    }
     if (windows.isEmpty() || tiling == Tiling::None) {
         ForgetTiling(area);
         return;
@@ -266,7 +281,13 @@ WindowPlace PlaceOf(const QMdiSubWindow& window)
                 .maximised = window.isMaximized(),
                 .minimised = window.isMinimized(),
                 .tiling = before};
-    return {.geometry = away ? window.normalGeometry() : window.geometry(),
+    // The place counts from the area's top left corner, as the area stands unscrolled: the area
+    // scrolls otherwise by the time the window comes back.
+    const QMdiArea* area = window.mdiArea();
+    const QPoint scrolled = area && !away ? QPoint(area->horizontalScrollBar()->value(),
+                                                   area->verticalScrollBar()->value())
+                                          : QPoint();
+    return {.geometry = (away ? window.normalGeometry() : window.geometry()).translated(scrolled),
             .maximised = window.isMaximized(),
             .minimised = window.isMinimized(),
             .tiling = TiledAs(window)};
@@ -287,8 +308,13 @@ void PutInPlace(QMdiSubWindow& window, const WindowPlace& place)
         window.removeEventFilter(&watch);
         window.installEventFilter(&watch);
     }
-    if (place.geometry.isValid())
-        window.setGeometry(place.geometry);
+    if (place.geometry.isValid()) {
+        const QMdiArea* area = window.mdiArea();
+        const QPoint scrolled =
+            area ? QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value())
+                 : QPoint();
+        window.setGeometry(place.geometry.translated(-scrolled));
+    }
     watch.placing = false;
     if (place.maximised)
         window.showMaximized();

@@ -183,6 +183,35 @@ void PickFromArrow(DropDownToolButton& button, int index)
 class MaskDesigner : public AppFixture
 {
 protected:
+    // The sizes of the bars the window shows beside its form, narrowest first.
+    static std::vector<QSize> Bars(const QMdiSubWindow& window)
+    {
+        std::vector<QSize> shown;
+        for (const QDockWidget* bar : window.widget()->findChildren<QDockWidget*>()) {
+            if (bar->isVisible() && !bar->isFloating())
+                shown.push_back(bar->size());
+        }
+        std::sort(shown.begin(), shown.end(), [](const QSize& one, const QSize& other) {
+            return std::pair(one.width(), one.height()) < std::pair(other.width(), other.height());
+        });
+        return shown;
+    }
+
+    // A sample file and three copies of it in folders of their own.
+    QStringList FourCopies()
+    {
+        const QString path = WriteSample(3);
+        QStringList files{path};
+        for (int n = 2; n <= 4; ++n) {
+            const QString other = Folder() + QStringLiteral("/kopie%1").arg(n);
+            QDir().mkpath(other);
+            for (const QFileInfo& file : QFileInfo(path).dir().entryInfoList(QDir::Files))
+                QFile::copy(file.filePath(), other + u'/' + file.fileName());
+            files << other + u'/' + QFileInfo(path).fileName();
+        }
+        return files;
+    }
+
     // The designer over the mask of a sample of five records, its surname field selected.
     MaskeDesignerDoc* DesignTheSurname()
     {
@@ -305,6 +334,68 @@ TEST_F(MaskDesigner, GivesATiledWindowBackAtItsTiledPlace)
         }
         EXPECT_EQ(window->geometry(), place);
         EXPECT_EQ(TiledAs(*window), Tiling::Rows);
+    }
+}
+
+// Four windows of one file tiled each way in a main window of 800 × 500, as at 200 % on a
+// screen of 1600 × 1000, one of them maximised or not: the designer that takes that window's
+// place covers the whole window area, with no strip beside it through which the windows behind
+// show. The window it gives back takes its own place among them again, not the last, also where
+// the area scrolled meanwhile, with its bars as before and as its neighbours have them.
+TEST_F(MaskDesigner, OverTiledWindowsCoversTheWholeAreaAndGivesTheWindowBackInItsPlace)
+{
+    ASSERT_TRUE(Start(FourCopies()));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.showNormal();
+    main.resize(800, 500);
+    QTest::qWait(20);
+    QMdiArea& area = main.WindowArea();
+    for (const Command* arrange : {&command::TileHorizontally, &command::TileVertically}) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(testing::Message() << arrange->id << " " << maximised);
+            ASSERT_TRUE(Trigger(*arrange));
+            QTest::qWait(20);
+            const QList<QMdiSubWindow*> windows = area.subWindowList();
+            ASSERT_EQ(windows.size(), 4);
+            QMdiSubWindow* window = windows.at(1);
+            area.setActiveSubWindow(window);
+            ASSERT_TRUE(main.ActiveDocument());
+            const QString file = main.ActiveDocument()->Path();
+            // The places as the area stands unscrolled.
+            const auto scrolled = [&area] {
+                return QPoint(area.horizontalScrollBar()->value(),
+                              area.verticalScrollBar()->value());
+            };
+            const QRect place = window->geometry().translated(scrolled());
+            const std::vector<QSize> before = Bars(*window);
+            const std::vector<QSize> neighbour = Bars(*windows.at(2));
+            if (maximised) {
+                window->showMaximized();
+                QTest::qWait(20);
+            }
+            ASSERT_TRUE(Trigger(command::MaskDesigner));
+            QTest::qWait(20);
+            MaskeDesignerDoc* designer = Designer();
+            ASSERT_NE(designer, nullptr);
+            const auto* shown = qobject_cast<QMdiSubWindow*>(designer->Window()->parentWidget());
+            ASSERT_TRUE(shown);
+            EXPECT_TRUE(shown->geometry().contains(area.viewport()->rect()))
+                << shown->width() << " × " << shown->height() << " in " << area.viewport()->width()
+                << " × " << area.viewport()->height();
+            ASSERT_TRUE(designer->CloseDesigner(true));
+            QTest::qWait(20);
+            Document* back = Documents::FindByPath(DocumentKind::Address, file);
+            ASSERT_TRUE(back);
+            window = qobject_cast<QMdiSubWindow*>(back->Window()->parentWidget());
+            ASSERT_TRUE(window);
+            if (maximised) {
+                window->showNormal();
+                QTest::qWait(40);
+            }
+            EXPECT_EQ(window->geometry().translated(scrolled()), place);
+            EXPECT_EQ(Bars(*window), before);
+            EXPECT_EQ(Bars(*window), neighbour);
+        }
     }
 }
 
