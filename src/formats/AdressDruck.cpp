@@ -127,8 +127,6 @@ bool AdressDruck::MeasureList(QPainter& painter)
             }
         }
         const ListenPlatz place = pages.Place(row);
-        if (m_auftrag.onePage && place.page > 0)
-            break;
         m_rows.push_back(place);
         m_heights.push_back(row.height);
         if (place.page + 1 != counted) {
@@ -158,19 +156,14 @@ void AdressDruck::BeginPrinting(QPainter& painter, PrintInfo& info)
     switch (m_auftrag.art) {
     case VorlageArt::Liste:
         KeepColumnsOnPaper(info);
-        if (m_preview) {
-            m_rows = {ListenPlatz{}};
-            m_heights = {0};
-        } else {
-            painter.save();
-            ToFormat(painter, info);
-            const bool measured = MeasureList(painter);
+        painter.save();
+        ToFormat(painter, info);
+        if (!MeasureList(painter)) {
             painter.restore();
-            if (!measured) {
-                m_cancelled = true;
-                return;
-            }
+            m_cancelled = true;
+            return;
         }
+        painter.restore();
         for (size_t i = 0; i < m_rows.size(); ++i) {
             if (i == 0 || m_rows[i].page != m_rows[i - 1].page)
                 m_pageStarts.push_back(i);
@@ -178,12 +171,10 @@ void AdressDruck::BeginPrinting(QPainter& painter, PrintInfo& info)
         pages = int(m_pageStarts.size());
         break;
     case VorlageArt::Etikett:
-        pages = m_preview || m_auftrag.onePage ? 1
-                                               : LabelPages(int(m_range.Count()), m_auftrag.start,
-                                                            m_auftrag.layout.PerSheet());
+        pages = LabelPages(int(m_range.Count()), m_auftrag.start, m_auftrag.layout.PerSheet());
         break;
     case VorlageArt::Karteikarte:
-        pages = m_preview || m_auftrag.onePage ? 1 : int(m_range.Count());
+        pages = int(m_range.Count());
         break;
     }
     info.lastPage = pages;
@@ -224,11 +215,7 @@ void AdressDruck::EndPrinting(QPainter&, PrintInfo& info)
     m_completed = !m_preview && !m_cancelled && !m_range.Empty() && info.page >= info.lastPage;
     if (m_completed && m_auftrag.art == VorlageArt::Etikett) {
         const int perSheet = m_auftrag.layout.PerSheet();
-        int printed = int(m_range.Count());
-        if (m_auftrag.onePage)
-            printed =
-                qMin(printed, qMax(1, perSheet) - ClampStart(m_auftrag.start, perSheet, false) + 1);
-        m_nextStart = NextLabelStart(printed, m_auftrag.start, perSheet);
+        m_nextStart = NextLabelStart(int(m_range.Count()), m_auftrag.start, perSheet);
     }
 }
 
@@ -304,8 +291,6 @@ void AdressDruck::PrintLabelPage(QPainter& painter, const PrintInfo& info)
             painter.drawRoundedRect(
                 QRect(layout.Origin(position), QSize(layout.width, layout.height)), 30, 30);
         painter.restore();
-        draw(m_range.RecNos().front(), ClampStart(m_auftrag.start, perSheet, false));
-        return;
     }
     const int page = info.page - 1;
     const int firstOnSheet = perSheet - ClampStart(m_auftrag.start, perSheet, false) + 1;
@@ -320,7 +305,7 @@ void AdressDruck::PrintLabelPage(QPainter& painter, const PrintInfo& info)
 
 void AdressDruck::PrintCardPage(QPainter& painter, const PrintInfo& info)
 {
-    const size_t index = m_preview ? 0 : size_t(info.page - 1);
+    const size_t index = size_t(info.page - 1);
     if (index >= m_range.Count() || !Read(m_range.RecNos()[index]))
         return;
     AdressDaten data(m_table, m_mask, m_auftrag.leadingZeros);

@@ -28,9 +28,6 @@ struct DruckAuftrag
     EtikettenLayout layout; // labels only
     int start = 1;          // labels only: the first position used on the first sheet
     bool leadingZeros = false;
-    // The print button of the preview: one page from the range's first record on, the range
-    // neither counted nor measured beyond that page.
-    bool onePage = false;
 };
 
 class AdressDruck : public LPrintable

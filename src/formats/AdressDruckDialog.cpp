@@ -235,14 +235,9 @@ void AdressDruckDialog::accept()
     }
     if (!FitsOnPaper())
         return;
-    const std::optional<RecordRange> range = RangeOf(m_doc, m_range->Choice());
+    const std::optional<RecordRange> range = PrintableRange(m_doc, m_range->Choice());
     if (!range)
         return;
-    // An empty range prints nothing, not a page without records.
-    if (range->Empty()) {
-        ShowMessageById(text::NoRecord);
-        return;
-    }
     const DruckAuftrag auftrag = Auftrag();
     AdressDruck druck(*m_doc.Table(), m_doc.Mask(), auftrag, *range, this);
     if (!PrintAddresses(m_doc, druck, this))

@@ -2,38 +2,21 @@
 
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/MarkedRecords.h"
+#include "foundation/Messages.h"
+#include "resources/texts/AddressWindow.h"
 #include "shell/ApplicationPrinter.h"
 
 #include <QPrinter>
 
-#include <algorithm>
-
-namespace {
-
-// The range's records from the one given on; that record alone where the range lacks it.
-RecordRange FromRecord(const RecordRange& range, std::uint32_t recNo)
+std::optional<RecordRange> PrintableRange(FensterDoc& doc, Datenbereich choice)
 {
-    const auto at = std::find(range.begin(), range.end(), recNo);
-    if (at == range.end())
-        return RecordRange(range.Choice(), {recNo});
-    return RecordRange(range.Choice(), std::vector<std::uint32_t>(at, range.end()));
+    std::optional<RecordRange> range = RangeOf(doc, choice);
+    if (range && range->Empty()) {
+        ShowMessageById(text::NoRecord);
+        return std::nullopt;
+    }
+    return range;
 }
-
-void PrintPageFromCurrent(FensterDoc& doc, DruckAuftrag auftrag, Datenbereich choice,
-                          QWidget* parent)
-{
-    if (!doc.GoToRecord(doc.CurrentNumber(), true))
-        return;
-    const std::uint32_t current = doc.Table()->RecNo();
-    const std::optional<RecordRange> range = RangeOf(doc, choice);
-    if (!range)
-        return;
-    auftrag.onePage = true;
-    AdressDruck druck(*doc.Table(), doc.Mask(), auftrag, FromRecord(*range, current), parent);
-    PrintAddresses(doc, druck, parent);
-}
-
-} // namespace
 
 bool PrintAddresses(FensterDoc& doc, AdressDruck& druck, QWidget* parent)
 {
@@ -47,15 +30,18 @@ bool PrintAddresses(FensterDoc& doc, AdressDruck& druck, QWidget* parent)
 void PreviewAddresses(FensterDoc& doc, const DruckAuftrag& auftrag, Datenbereich choice,
                       QWidget* origin)
 {
-    AdressTabelle& table = *doc.Table();
-    if (!doc.GoToRecord(doc.CurrentNumber(), true))
+    const std::optional<RecordRange> range = PrintableRange(doc, choice);
+    if (!range)
         return;
-    const RecordRange current = RecordRange::Current(table.RecNo());
-    AdressDruck preview(table, doc.Mask(), auftrag, current, origin);
-    // On the paper of the printout, which the page setup chooses.
+    AdressDruck preview(*doc.Table(), doc.Mask(), auftrag, *range, origin);
+    // On the paper of the printout, which the page setup chooses. Its print button prints the
+    // pages it shows, those of the whole range.
     preview.ShowPrintPreview(
         origin,
-        [&doc, auftrag, choice, origin] { PrintPageFromCurrent(doc, auftrag, choice, origin); },
+        [&doc, &auftrag, &range, origin] {
+            AdressDruck druck(*doc.Table(), doc.Mask(), auftrag, *range, origin);
+            PrintAddresses(doc, druck, origin);
+        },
         ApplicationPrinter::SetUpJob);
     doc.GoToRecord(doc.CurrentNumber(), false);
 }

@@ -5,12 +5,15 @@
 
 #include "formats/AdressDruck.h"
 
+#include <optional>
+
 class FensterDoc;
 
+// The records of the chosen range; none, with the reason told, when it cannot be read or holds
+// no record (an empty range prints nothing, not a page without records).
+std::optional<RecordRange> PrintableRange(FensterDoc& doc, Datenbereich choice);
 // True when every page was printed.
 bool PrintAddresses(FensterDoc& doc, AdressDruck& druck, QWidget* parent);
-// The preview of the window's current record. Its print button prints one page of the range,
-// starting at the record on which the window stands: a list page filled with the records that
-// follow it in the range, a sheet filled from the start position, or that record's card.
+// The preview of the pages that printing the chosen range makes; its print button prints them.
 void PreviewAddresses(FensterDoc& doc, const DruckAuftrag& auftrag, Datenbereich choice,
                       QWidget* origin);

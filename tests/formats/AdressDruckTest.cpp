@@ -106,28 +106,6 @@ TEST_F(AdressDruckTest, ALongListPrintsEveryRecordOnceOnThePagesItCounted)
         EXPECT_EQ(seen.count(n) ? seen.at(n) : 0, 1) << "row " << n;
 }
 
-// The preview's print button: one page, filled with the rows the full job puts on its first.
-TEST_F(AdressDruckTest, AOnePageListHoldsTheRowsOfTheFirstPageOnly)
-{
-    OpenSample(260);
-    const RecordRange all = AllRecords();
-    AdressDruck full(*m_table, m_mask, Job(VorlageArt::Liste, SampleFormat(KatalogArt::Liste)),
-                     all);
-    ASSERT_TRUE(PrintPdf(full, QStringLiteral("liste.pdf")));
-    const std::map<int, int> firstPage = RunningNumbers(PlainText().section(QChar(u'\f'), 0, 0));
-    ASSERT_GT(firstPage.size(), 10u);
-    ASSERT_LT(firstPage.size(), 260u);
-
-    DruckAuftrag auftrag = Job(VorlageArt::Liste, SampleFormat(KatalogArt::Liste));
-    auftrag.onePage = true;
-    AdressDruck page(*m_table, m_mask, auftrag, all);
-    ASSERT_TRUE(PrintPdf(page, QStringLiteral("seite.pdf")));
-    EXPECT_TRUE(page.Completed());
-    const QString text = PlainText();
-    EXPECT_EQ(text.count(QChar(u'\f')), 1);
-    EXPECT_EQ(RunningNumbers(text), firstPage);
-}
-
 TEST_F(AdressDruckTest, RowsThatWrapMoveWholeToTheNextPage)
 {
     OpenSample(120);

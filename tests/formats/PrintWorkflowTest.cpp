@@ -41,6 +41,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <numeric>
 #include <set>
 
 class PrintWorkflow : public AppFixture
@@ -407,54 +408,58 @@ TEST_F(PrintWorkflow, ALabelSheetLargerThanThePaperIsNeitherPrintedNorPreviewedC
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-// The preview's print button prints one page from the record the window stands on: the list
-// rows and the labels of the range that follow it, not only that record, and not the records
-// before it.
-TEST_F(PrintWorkflow, ThePreviewsPrintButtonPrintsOnePageFromTheCurrentRecord)
+// The preview of the print dialog shows every page that printing the chosen range makes, from
+// whichever record the window stands on, and its print button prints them all: each row of a list
+// once, each label of the sheets from the start position, each card.
+TEST_F(PrintWorkflow, ThePreviewShowsAndPrintsEveryPageOfTheRange)
 {
-    const QString path = StartWithFormats(5);
-    std::vector<QString> names;
-    for (int i = 0; i < 5; ++i) {
-        if (i > 0) {
-            ASSERT_TRUE(Trigger(command::NextRecord));
-        }
-        names.push_back(Shown(QStringLiteral("NACHNAME")));
-    }
-    ASSERT_EQ(std::set<QString>(names.begin(), names.end()).size(), 5u);
-    ASSERT_TRUE(Trigger(command::FirstRecord));
+    constexpr int records = 300;
+    const QString path = StartWithFormats(records);
     ASSERT_TRUE(Trigger(command::NextRecord));
     const auto printFromPreview = [&](const Command& print, const QString& pdf, int start) {
+        int shownPages = 0;
         WhenShown<AdressDruckDialog>([&, pdf, start](AdressDruckDialog& dialog) {
             RangeButton(dialog, text::RangeAll)->setChecked(true);
             if (auto* position = dialog.findChild<QSpinBox*>())
                 position->setValue(start);
-            WhenShown<LPrintPreview>([pdf](LPrintPreview& preview) {
+            WhenShown<LPrintPreview>([pdf, &shownPages](LPrintPreview& preview) {
+                shownPages = preview.findChild<PreviewPages*>()->pageCount();
                 SaveAsPdf(pdf);
                 preview.findChild<QToolBar*>()->actions().front()->trigger();
             });
             ClickPreview(dialog);
             dialog.reject();
         });
-        ASSERT_TRUE(Trigger(print));
-        ASSERT_TRUE(QFileInfo(pdf).size() > 0);
+        EXPECT_TRUE(Trigger(print));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pdf).size() > 0; }, 20000));
+        return shownPages;
     };
 
-    printFromPreview(command::PrintList, Folder() + QStringLiteral("/liste.pdf"), 1);
-    QString text = PdfText(Folder() + QStringLiteral("/liste.pdf"));
-    EXPECT_EQ(text.count(QChar(u'\f')), 1);
-    EXPECT_FALSE(text.contains(names[0]));
-    for (int i = 1; i < 5; ++i)
-        EXPECT_TRUE(text.contains(names[size_t(i)])) << names[size_t(i)].toStdString();
+    const QString list = Folder() + QStringLiteral("/liste.pdf");
+    const int listPages = printFromPreview(command::PrintList, list, 1);
+    QString text = PdfText(list);
+    EXPECT_GT(listPages, 3);
+    EXPECT_EQ(text.count(QChar(u'\f')), listPages);
+    static const QRegularExpression row(QStringLiteral(R"(^\s*(\d+)\.\s)"),
+                                        QRegularExpression::MultilineOption);
+    std::vector<int> numbers;
+    for (auto it = row.globalMatch(text); it.hasNext();)
+        numbers.push_back(it.next().captured(1).toInt());
+    std::vector<int> expected(records);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(numbers, expected);
 
-    // From position 22 of the sheet of 24 three labels are left: the second to fourth record.
-    printFromPreview(command::PrintLabels, Folder() + QStringLiteral("/etiketten.pdf"), 22);
-    text = PdfText(Folder() + QStringLiteral("/etiketten.pdf"));
-    EXPECT_EQ(text.count(QChar(u'\f')), 1);
-    EXPECT_FALSE(text.contains(names[0]));
-    EXPECT_FALSE(text.contains(names[4]));
-    for (int i = 1; i < 4; ++i)
-        EXPECT_TRUE(text.contains(names[size_t(i)])) << names[size_t(i)].toStdString();
+    // From position 22 of the sheet of 24: three labels on the first sheet, then full sheets.
+    const QString labels = Folder() + QStringLiteral("/etiketten.pdf");
+    const int labelPages = printFromPreview(command::PrintLabels, labels, 22);
+    EXPECT_EQ(labelPages, 1 + (records - 3 + 23) / 24);
+    EXPECT_EQ(PdfText(labels).count(QChar(u'\f')), labelPages);
     // Only the dialog's own print remembers where the next label print starts.
     EXPECT_TRUE(Stored(LabelPositionKey(path, QStringLiteral("Adressetikett 70 x 35"))).isEmpty());
+
+    const QString cards = Folder() + QStringLiteral("/karten.pdf");
+    const int cardPages = printFromPreview(command::PrintIndexCard, cards, 1);
+    EXPECT_EQ(cardPages, records);
+    EXPECT_EQ(PdfText(cards).count(QChar(u'\f')), records);
     EXPECT_TRUE(Messages().Done());
 }
