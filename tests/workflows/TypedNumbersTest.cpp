@@ -3,6 +3,7 @@
 // number is corrected to the range as it is typed. A plain spin box drops the keystroke that would
 // leave its range or is no digit instead ("2,5" becomes 25), and an emptied one goes back to the
 // number it had. Those dialogs, and the others of fields only, keep one size.
+#include "addressfile/range/DatenbereichDialog.h"
 #include "communication/EMailUebertragungDialog.h"
 #include "designer/LinealeDialog.h"
 #include "designer/RahmenDialog.h"
@@ -326,7 +327,8 @@ TEST(TypedNumbers, DialogsOfFieldsKeepOneSize)
         std::make_unique<KalenderDialog>(nullptr, QString(), false, QRect()),
         std::make_unique<RahmenDialog>(nullptr, RahmenWerte{}, Qt::white, Qt::black,
                                        RahmenModus::Maske),
-        std::make_unique<SpeechDialog>()};
+        std::make_unique<SpeechDialog>(),
+        std::make_unique<DatenbereichDialog>(DatenbereichLage{}, nullptr, QString())};
     for (const auto& dialog : dialogs) {
         SCOPED_TRACE(dialog->metaObject()->className());
         dialog->show();
