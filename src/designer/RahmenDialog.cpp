@@ -92,6 +92,9 @@ RahmenDialog::RahmenDialog(QWidget* parent, const RahmenWerte& frame, const QCol
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(buttons);
+    // One size: a larger preview would show the same frame, and a dialog the user could resize
+    // gets a resize strip under its buttons.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     SetSides(frame);
     if (frame.type != RahmenTyp::Schattiert)

@@ -63,7 +63,12 @@ SpeechDialog::SpeechDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
-    setMinimumWidth(fontMetrics().averageCharWidth() * 56);
+    // One size, wide enough for a voice's long name and sliders one can set finely: a dialog
+    // the user could resize gets a resize strip under its buttons and only stretches its
+    // fields.
+    const QMargins margins = layout->contentsMargins();
+    layout->addStrut(fontMetrics().averageCharWidth() * 56 - margins.left() - margins.right());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void SpeechDialog::Apply()

@@ -35,6 +35,7 @@
 #include "support/ScriptedModem.h"
 #include "support/app/AppFixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -488,7 +489,14 @@ TEST_F(Telefonie, ASerialFaxWithABusyRecipientReportsAndKeepsThatOne)
     picture.fill(Qt::white);
     QPainter(&picture).fillRect(50, 50, 300, 100, Qt::black);
     // The abbreviation keeps its full stop in the title.
-    EXPECT_EQ(FaxnummernDialog(Doc(), nullptr).windowTitle(), u"Fax-Nr.");
+    {
+        FaxnummernDialog range(Doc(), nullptr);
+        EXPECT_EQ(range.windowTitle(), u"Fax-Nr.");
+        // One size: resizing would only stretch its choices.
+        range.show();
+        QApplication::processEvents();
+        EXPECT_EQ(range.minimumSize(), range.maximumSize());
+    }
     FaxSendenDialog dialog(&Doc(), {}, picture, nullptr);
     dialog.SetRecipients(recipients);
     dialog.show();

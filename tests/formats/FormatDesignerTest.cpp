@@ -1423,3 +1423,50 @@ TEST_F(FormatDesigner, ACatalogueCutWhileTheDesignerIsOpenIsNeverWrittenOver)
     EXPECT_TRUE(Messages().Done());
     ASSERT_NE(Designer(), nullptr);
 }
+
+// A list's column shows the lines of its rows at every zoom: below real size (50 per cent, or
+// a desktop at 200 % where the page once opened smaller) the lines were thinner than a pixel and
+// vanished, leaving the first row alone.
+TEST_F(FormatDesigner, AListsColumnShowsItsRowsAtEveryZoom)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::DesignLists));
+    QApplication::processEvents();
+    VorlageDesignerDoc* designer = Designer();
+    ASSERT_NE(designer, nullptr);
+    const auto column = std::find_if(
+        designer->Objects().begin(), designer->Objects().end(), [](const VorlageObjekt& object) {
+            return object.object.kind == ObjektArt::Datenfeld &&
+                   object.object.text.contains(u"NACHNAME") && object.object.frameType != 0;
+        });
+    ASSERT_NE(column, designer->Objects().end());
+    const QRect box = ElementContentBox(column->Stored());
+    VorlageDesignerView& view = ViewOf(*designer);
+    // The rows whose width the frame's colour crosses almost wholly, not a shade of it.
+    const int ink = qGray(GetStandardColor(column->object.frameColor).rgb());
+    const auto lines = [&](int zoom) {
+        view.SetZoom(zoom);
+        QApplication::processEvents();
+        const QImage shown = view.grab().toImage();
+        const double scale = zoom / 100.0 * 96.0 / 254.0;
+        const int left = 20 + qRound(box.left() * scale) + 2,
+                  right = 20 + qRound(box.right() * scale) - 2;
+        int count = 0;
+        bool inLine = false;
+        for (int y = 20 + qRound(box.top() * scale); y < 20 + qRound(box.bottom() * scale); ++y) {
+            int inked = 0;
+            for (int x = left; x < right; ++x)
+                inked += qGray(shown.pixel(x, y)) <= ink + 32;
+            const bool line = inked > (right - left) * 9 / 10;
+            count += line && !inLine;
+            inLine = line;
+        }
+        return count;
+    };
+    const int atRealSize = lines(100);
+    EXPECT_GT(atRealSize, 10);
+    EXPECT_EQ(lines(50), atRealSize);
+    designer->CloseDesigner(false);
+}

@@ -3,11 +3,14 @@
 // number is corrected to the range as it is typed. A plain spin box drops the keystroke that would
 // leave its range or is no digit instead ("2,5" becomes 25), and an emptied one goes back to the
 // number it had. Those dialogs, and the others of fields only, keep one size.
+#include "addressfile/range/DatenbereichDialog.h"
 #include "communication/EMailUebertragungDialog.h"
 #include "designer/LinealeDialog.h"
+#include "designer/RahmenDialog.h"
 #include "designer/RasterDialog.h"
 #include "designer/SchreibweiseDialog.h"
 #include "formats/EtikettenLayoutDialog.h"
+#include "foundation/dialogs/KalenderDialog.h"
 #include "lookup/RoutingEinstellungenDialog.h"
 #include "pictures/BildGroesseDialog.h"
 #include "pictures/PosterDialog.h"
@@ -16,6 +19,7 @@
 #include "resources/texts/Pictures.h"
 #include "resources/texts/WordProcessor.h"
 #include "shell/Session.h"
+#include "shell/SpeechDialog.h"
 #include "support/MessageScript.h"
 #include "wordprocessing/dialogs/AbsatzDialog.h"
 #include "wordprocessing/dialogs/KopfFusszeileDialog.h"
@@ -335,12 +339,21 @@ TEST(TypedNumbers, DialogsOfFieldsKeepOneSize)
         std::make_unique<LinealeDialog>(nullptr, LinealWerte{}),
         std::make_unique<SchreibweiseDialog>(nullptr, 0),
         std::make_unique<RoutingEinstellungenDialog>(RoutenEinstellung{}, nullptr),
-        std::make_unique<ZeichenDialog>(QTextCharFormat())};
+        std::make_unique<ZeichenDialog>(QTextCharFormat()),
+        std::make_unique<KalenderDialog>(nullptr, QString(), false, QRect()),
+        std::make_unique<RahmenDialog>(nullptr, RahmenWerte{}, Qt::white, Qt::black,
+                                       RahmenModus::Maske),
+        std::make_unique<SpeechDialog>(),
+        std::make_unique<DatenbereichDialog>(DatenbereichLage{}, nullptr, QString())};
     for (const auto& dialog : dialogs) {
         SCOPED_TRACE(dialog->metaObject()->className());
         dialog->show();
         QApplication::processEvents();
         EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+        if (qobject_cast<SpeechDialog*>(dialog.get())) {
+            // Wide enough for a voice's long name and sliders one can set finely.
+            EXPECT_GE(dialog->width(), dialog->fontMetrics().averageCharWidth() * 56);
+        }
         dialog->hide();
     }
 }

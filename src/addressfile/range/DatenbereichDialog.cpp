@@ -36,6 +36,9 @@ DatenbereichDialog::DatenbereichDialog(const DatenbereichLage& lage, QWidget* pa
     m_layout = new QVBoxLayout(this);
     m_layout->addWidget(m_group);
     m_layout->addWidget(buttons);
+    // One size: a dialog the user could resize gets a resize strip under its buttons and only
+    // stretches its choices. A dialog that adds room worth growing lifts this.
+    m_layout->setSizeConstraint(QLayout::SetFixedSize);
     m_group->Button(m_choice)->setFocus();
 }
 

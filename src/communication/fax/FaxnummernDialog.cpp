@@ -33,6 +33,9 @@ FaxnummernDialog::FaxnummernDialog(FensterDoc& doc, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_range);
     layout->addWidget(buttons);
+    // One size: a dialog the user could resize gets a resize strip under its buttons and only
+    // stretches its choices.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void FaxnummernDialog::accept()

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 struct Rahmenstil
@@ -119,7 +121,15 @@ void DrawVorlageObjekt(QPainter& painter, const VorlageObjekt& object, VorlageAr
     // A row takes one line of text and the margins above and below it.
     const int step =
         painter.fontMetrics().boundingRect(QStringLiteral("Üg")).height() + 2 * TextMargin;
-    painter.setPen(QPen(GetStandardColor(o.frameColor), qMax(1, o.frameWidth)));
+    // The lines keep at least one device pixel, as the frame's bars do: thinner, below real size
+    // or on a desktop scaled up, they faded to nothing and left the first row alone.
+    const int width = qMax(1, o.frameWidth);
+    QPen pen(GetStandardColor(o.frameColor), width);
+    if (width * std::abs(painter.worldTransform().m22()) < 1) {
+        pen.setWidth(1);
+        pen.setCosmetic(true);
+    }
+    painter.setPen(pen);
     for (int y = step; step > 0 && y < box.height(); y += step)
         painter.drawLine(box.left(), box.top() + y, box.left() + box.width(), box.top() + y);
     painter.restore();

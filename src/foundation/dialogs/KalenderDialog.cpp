@@ -33,6 +33,8 @@ KalenderDialog::KalenderDialog(QWidget* owner, const QString& dateText, bool pop
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(popup ? QMargins(1, 1, 1, 1) : QMargins(9, 9, 9, 9));
     layout->addWidget(m_calendar);
+    // One size: a larger window would only stretch the days' cells, not show more of them.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     if (!popup) {
         // A window of its own also says how to take the date or leave it.
         setWindowTitle(text::CalendarTitle);

@@ -145,7 +145,7 @@ namespace text {
 
 // Speech settings
 inline constexpr Text SpeechTitle{0, u"Sprachausgabe"};
-inline constexpr Text SpeechVoice{0, u"&Stimme:"};
+inline constexpr Text SpeechVoice{0, u"St&imme:"};
 inline constexpr Text SpeechRate{0, u"&Tempo:"};
 inline constexpr Text SpeechVolume{0, u"&Lautstärke:"};
 inline constexpr Text SpeechTry{0, u"&Probe"};

@@ -234,6 +234,8 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     }
     m_angeboten = m_vorlage->currentText();
     UpdatePreview();
+    // Unlike a plain choice of records, it grows: its preview takes the room.
+    QDialog::layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     setMinimumWidth(480);
     // The template is the first box: what is typed as the dialog opens names it, in place of the
     // path offered.
