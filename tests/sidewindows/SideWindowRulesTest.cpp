@@ -138,6 +138,71 @@ TEST(SideWindowRules, ACatalogueSavedAfterAnotherUsersSaveTakesHisChangesAndName
     EXPECT_FALSE(merged.clashes[0].mine);
 }
 
+TEST(SideWindowRules, AnEntryHeMayHaveDeletedOrRenamedIsNamedSoAndNeverKeptTwice)
+{
+    const auto words = [](const char* text) {
+        return QString::fromUtf8(text).split(u' ', Qt::SkipEmptyParts);
+    };
+    // The list as read is "Kunde MesseB PresseA Zeitung" (places 0 to 3).
+    struct Case
+    {
+        const char* what;
+        std::vector<ListRow> mine;
+        const char* stored;
+        const char* theirsWin;
+        const char* mineWins;
+        const char* maybe; // what the one clash says he may have renamed it to
+    } cases[] = {
+        {"he renamed it and deleted its neighbour, I renamed it",
+         {{"Kunde", 0}, {"MesseB2", 1}, {"PresseA", 2}, {"Zeitung", 3}},
+         "Kunde MesseA2 Zeitung",
+         "Kunde Zeitung MesseA2",
+         "Kunde MesseB2 Zeitung",
+         "MesseA2"},
+        {"he renamed it and deleted its neighbour, I left both",
+         {{"Kunde", 0}, {"MesseB", 1}, {"PresseA", 2}, {"Zeitung", 3}},
+         "Kunde MesseA2 Zeitung",
+         "Kunde Zeitung MesseA2",
+         "Kunde Zeitung MesseA2",
+         nullptr},
+        {"he renamed it and deleted its neighbour, I deleted it",
+         {{"Kunde", 0}, {"PresseA", 2}, {"Zeitung", 3}},
+         "Kunde MesseA2 Zeitung",
+         "Kunde Zeitung MesseA2",
+         "Kunde Zeitung",
+         "MesseA2"},
+        {"he renamed it as I did and deleted its neighbour",
+         {{"Kunde", 0}, {"MesseA2", 1}, {"PresseA", 2}, {"Zeitung", 3}},
+         "Kunde MesseA2 Zeitung",
+         "Kunde MesseA2 Zeitung",
+         "Kunde MesseA2 Zeitung",
+         nullptr},
+        {"he renamed the last and added one, I renamed the last",
+         {{"Kunde", 0}, {"MesseB", 1}, {"PresseA", 2}, {"ZeitungB", 3}},
+         "Kunde MesseB PresseA ZeitungA Neu",
+         "Kunde MesseB PresseA ZeitungA Neu",
+         "Kunde MesseB PresseA ZeitungB Neu",
+         "ZeitungA"},
+        {"he renamed two side by side, I renamed one of them",
+         {{"Kunde", 0}, {"MesseB2", 1}, {"PresseA", 2}, {"Zeitung", 3}},
+         "Kunde MesseA2 PresseA2 Zeitung",
+         "Kunde MesseA2 PresseA2 Zeitung",
+         "Kunde MesseB2 PresseA2 Zeitung",
+         ""},
+    };
+    const QStringList loaded = words("Kunde MesseB PresseA Zeitung");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MergedRows theirs = MergeRows(loaded, c.mine, words(c.stored), false);
+        EXPECT_EQ(theirs.rows, words(c.theirsWin));
+        EXPECT_EQ(MergeRows(loaded, c.mine, words(c.stored), true).rows, words(c.mineWins));
+        ASSERT_EQ(theirs.clashes.size(), c.maybe ? 1u : 0u);
+        if (c.maybe) {
+            EXPECT_EQ(theirs.clashes[0].maybe, words(c.maybe));
+        }
+    }
+}
+
 TEST(SideWindowRules, KeywordChangesFollowTheStoredListAndKeywordsAreMadeStorable)
 {
     EintragsListe list(
