@@ -317,18 +317,23 @@ bool KatalogBearbeitung::SaveOverOthers(Format& loaded)
     case Answer::No:
         // The other user's version, as the catalogue holds it now; the edit is dropped.
         m_art = Entwurfsart::Keine;
-        if (!RefindCurrent()) {
-            m_current = {};
-            LoadFirst();
-            return false;
-        }
-        m_owner.SetStatusPrompt(m_texts.prompt);
-        m_mode = Designermodus::Keiner;
-        EnterBrowseMode();
+        ShowOthersVersion(RefindCurrent());
         return false;
     default:
         return false;
     }
+}
+
+void KatalogBearbeitung::ShowOthersVersion(bool loaded)
+{
+    if (!loaded) {
+        m_current = {};
+        LoadFirst();
+        return;
+    }
+    m_owner.SetStatusPrompt(m_texts.prompt);
+    m_mode = Designermodus::Keiner;
+    EnterBrowseMode();
 }
 
 bool KatalogBearbeitung::SaveOverRenamed(Format& loaded, const QString& theirs, QString& name)
@@ -349,14 +354,7 @@ bool KatalogBearbeitung::SaveOverRenamed(Format& loaded, const QString& theirs, 
     case Answer::No:
         // The other user's version under his name; the edit is dropped.
         m_art = Entwurfsart::Keine;
-        if (!LoadRecord(loaded.recNo)) {
-            m_current = {};
-            LoadFirst();
-            return false;
-        }
-        m_owner.SetStatusPrompt(m_texts.prompt);
-        m_mode = Designermodus::Keiner;
-        EnterBrowseMode();
+        ShowOthersVersion(LoadRecord(loaded.recNo));
         return false;
     default:
         return false;

@@ -128,6 +128,9 @@ private:
     // name for the name it is stored under: his, unless this user typed one of his own), or the
     // other user's is shown, or he goes on editing (false for both).
     bool SaveOverRenamed(Format& loaded, const QString& theirs, QString& name);
+    // Browses the other user's version, loaded (true) as the edit is dropped; the first format
+    // when his is gone.
+    void ShowOthersVersion(bool loaded);
     // Loads the current format's own record again; false after saying why it is gone.
     bool RefindCurrent();
     void LoadFirst();

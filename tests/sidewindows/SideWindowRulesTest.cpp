@@ -20,6 +20,12 @@ QStringList Rows(const char* letters)
     return rows;
 }
 
+// The entries of a catalogue, written apart by blanks.
+QStringList Words(const char* text)
+{
+    return QString::fromUtf8(text).split(u' ', Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 TEST(SideWindowRules, MoveRowsPutsTheMovedRowsBeforeTheRowLeftAtTheDropAndNeverLosesThem)
@@ -40,9 +46,6 @@ TEST(SideWindowRules, MoveRowsPutsTheMovedRowsBeforeTheRowLeftAtTheDropAndNeverL
 
 TEST(SideWindowRules, ACatalogueSavedAfterAnotherUsersSaveTakesHisChangesAndNamesTheClashes)
 {
-    const auto words = [](const char* text) {
-        return QString::fromUtf8(text).split(u' ', Qt::SkipEmptyParts);
-    };
     // The list as read is "Kunde Presse Messe" (places 0, 1, 2); mine gives the rows with the
     // places they stem from, -1 for new ones. The result when his version wins, and when mine.
     struct Case
@@ -121,17 +124,17 @@ TEST(SideWindowRules, ACatalogueSavedAfterAnotherUsersSaveTakesHisChangesAndName
          "Messe Kunde Presse",
          0},
     };
-    const QStringList loaded = words("Kunde Presse Messe");
+    const QStringList loaded = Words("Kunde Presse Messe");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const MergedRows theirs = MergeRows(loaded, c.mine, words(c.stored), false);
-        EXPECT_EQ(theirs.rows, words(c.theirsWin));
+        const MergedRows theirs = MergeRows(loaded, c.mine, Words(c.stored), false);
+        EXPECT_EQ(theirs.rows, Words(c.theirsWin));
         EXPECT_EQ(int(theirs.clashes.size()), c.clashes);
-        EXPECT_EQ(MergeRows(loaded, c.mine, words(c.stored), true).rows, words(c.mineWins));
+        EXPECT_EQ(MergeRows(loaded, c.mine, Words(c.stored), true).rows, Words(c.mineWins));
     }
     // What the clash names: the entry as both read it and what each made of it.
     const MergedRows merged =
-        MergeRows(loaded, {{"Kunde", 0}, {"Messe", 2}}, words("Kunde PresseA Messe"), false);
+        MergeRows(loaded, {{"Kunde", 0}, {"Messe", 2}}, Words("Kunde PresseA Messe"), false);
     ASSERT_EQ(merged.clashes.size(), 1u);
     EXPECT_EQ(merged.clashes[0].read, u"Presse"_qs);
     EXPECT_EQ(merged.clashes[0].theirs, u"PresseA"_qs);
@@ -140,9 +143,6 @@ TEST(SideWindowRules, ACatalogueSavedAfterAnotherUsersSaveTakesHisChangesAndName
 
 TEST(SideWindowRules, AnEntryHeMayHaveDeletedOrRenamedIsNamedSoAndNeverKeptTwice)
 {
-    const auto words = [](const char* text) {
-        return QString::fromUtf8(text).split(u' ', Qt::SkipEmptyParts);
-    };
     // The list as read is "Kunde MesseB PresseA Zeitung" (places 0 to 3).
     struct Case
     {
@@ -190,15 +190,15 @@ TEST(SideWindowRules, AnEntryHeMayHaveDeletedOrRenamedIsNamedSoAndNeverKeptTwice
          "Kunde MesseB2 PresseA2 Zeitung",
          ""},
     };
-    const QStringList loaded = words("Kunde MesseB PresseA Zeitung");
+    const QStringList loaded = Words("Kunde MesseB PresseA Zeitung");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const MergedRows theirs = MergeRows(loaded, c.mine, words(c.stored), false);
-        EXPECT_EQ(theirs.rows, words(c.theirsWin));
-        EXPECT_EQ(MergeRows(loaded, c.mine, words(c.stored), true).rows, words(c.mineWins));
+        const MergedRows theirs = MergeRows(loaded, c.mine, Words(c.stored), false);
+        EXPECT_EQ(theirs.rows, Words(c.theirsWin));
+        EXPECT_EQ(MergeRows(loaded, c.mine, Words(c.stored), true).rows, Words(c.mineWins));
         ASSERT_EQ(theirs.clashes.size(), c.maybe ? 1u : 0u);
         if (c.maybe) {
-            EXPECT_EQ(theirs.clashes[0].maybe, words(c.maybe));
+            EXPECT_EQ(theirs.clashes[0].maybe, Words(c.maybe));
         }
     }
 }
