@@ -271,7 +271,7 @@ bool KatalogBearbeitung::OnSave()
 {
     if (!Editing() || !m_catalogue)
         return false;
-    const QString name = KatalogName(m_owner.EditedName());
+    QString name = KatalogName(m_owner.EditedName());
     if (name.isEmpty()) {
         ShowMessageById(m_texts.nameMissing, Buttons::Ok, Icon::Warning);
         m_owner.FocusName();
@@ -289,7 +289,8 @@ bool KatalogBearbeitung::OnSave()
         const LWaitCursor wait;
         saved = m_catalogue->Save(loaded, name, entries, m_addressFile);
     } while ((saved.changedElsewhere && SaveOverOthers(loaded)) ||
-             (saved.deletedElsewhere && StoreAnew(loaded)));
+             (saved.deletedElsewhere && StoreAnew(loaded)) ||
+             (saved.renamedElsewhere && SaveOverRenamed(loaded, *saved.renamedElsewhere, name)));
     if (saved.recNo == 0)
         return false;
     m_savedOver = m_art == Entwurfsart::Aenderung ? m_current.name : QString();
@@ -316,14 +317,44 @@ bool KatalogBearbeitung::SaveOverOthers(Format& loaded)
     case Answer::No:
         // The other user's version, as the catalogue holds it now; the edit is dropped.
         m_art = Entwurfsart::Keine;
-        if (!RefindCurrent()) {
-            m_current = {};
-            LoadFirst();
-            return false;
+        ShowOthersVersion(RefindCurrent());
+        return false;
+    default:
+        return false;
+    }
+}
+
+void KatalogBearbeitung::ShowOthersVersion(bool loaded)
+{
+    if (!loaded) {
+        m_current = {};
+        LoadFirst();
+        return;
+    }
+    m_owner.SetStatusPrompt(m_texts.prompt);
+    m_mode = Designermodus::Keiner;
+    EnterBrowseMode();
+}
+
+bool KatalogBearbeitung::SaveOverRenamed(Format& loaded, const QString& theirs, QString& name)
+{
+    // His new name is kept unless this user gave the format a name of his own: so nothing
+    // either typed is lost but the other's objects, which Ja replaces as for any change of his.
+    const QString kept = name == loaded.name ? theirs : name;
+    switch (ShowMessageText(text::FormatRenamedElsewhere.Str().arg(loaded.name, theirs, kept),
+                            Buttons::YesNoCancel, Icon::Warning, Answer::Cancel)) {
+    case Answer::Yes:
+        // Saved over the version just seen; one saved after it is asked about again.
+        // One deleted meanwhile is asked about as such.
+        if (const std::optional<Format> seen = m_catalogue->Load(loaded.recNo)) {
+            loaded = *seen;
+            name = kept;
         }
-        m_owner.SetStatusPrompt(m_texts.prompt);
-        m_mode = Designermodus::Keiner;
-        EnterBrowseMode();
+        return true;
+    case Answer::No:
+        // The other user's version under his name; the edit is dropped.
+        m_art = Entwurfsart::Keine;
+        ShowOthersVersion(LoadRecord(loaded.recNo));
         return false;
     default:
         return false;

@@ -123,6 +123,14 @@ private:
     // version is stored anew (true; loaded then stands for no record), or the deletion stands and
     // his changes are dropped, or he goes on editing (false for both).
     bool StoreAnew(Format& loaded);
+    // A changed format that another user renamed (theirs) since it was loaded: the user says
+    // whether his version goes over it (true; loaded then stands for the version seen now, and
+    // name for the name it is stored under: his, unless this user typed one of his own), or the
+    // other user's is shown, or he goes on editing (false for both).
+    bool SaveOverRenamed(Format& loaded, const QString& theirs, QString& name);
+    // Browses the other user's version, loaded (true) as the edit is dropped; the first format
+    // when his is gone.
+    void ShowOthersVersion(bool loaded);
     // Loads the current format's own record again; false after saying why it is gone.
     bool RefindCurrent();
     void LoadFirst();

@@ -929,6 +929,88 @@ TEST_F(FormatDesigner, SavingAFormatAnotherUserDeletedMeanwhileIsAskedAbout)
     }
 }
 
+TEST_F(FormatDesigner, SavingAFormatAnotherUserRenamedMeanwhileIsAskedAbout)
+{
+    const QString path = WriteSample(3);
+    const QString catalogue = Formatkatalog::PathFor(path, KatalogArt::Liste);
+    QFile::remove(catalogue);
+    {
+        auto writer = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Create);
+        ASSERT_NE(writer, nullptr);
+        Druckobjekt object = NewDruckobjekt(ObjektArt::Text, VorlageArt::Liste);
+        object.x = object.y = object.width = object.height = 200;
+        for (const char* name : {"Telefonliste", "Zweites"})
+            ASSERT_NE(
+                writer->Save({}, QString::fromLatin1(name), {DruckobjektEntry(object, 0)}, path)
+                    .recNo,
+                0u);
+    }
+    SetLastFormat(KatalogArt::Liste, path, QStringLiteral("Telefonliste"));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::DesignLists));
+    VorlageDesignerDoc& designer = *Designer();
+    ASSERT_EQ(designer.FormatName(), QStringLiteral("Telefonliste"));
+    const auto names = [&] {
+        QStringList listed;
+        auto reader = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
+        for (const Format& format : reader ? reader->List() : std::vector<Format>())
+            listed << format.name;
+        return listed;
+    };
+    const auto stored = [&](const QString& name) -> std::optional<Format> {
+        auto reader = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
+        const std::optional<std::uint32_t> recNo = reader ? reader->Find(name) : std::nullopt;
+        return recNo ? reader->Load(*recNo) : std::nullopt;
+    };
+    // Another user renames the format while this one moves an object of it.
+    QString theirName;
+    QStringList theirEntries;
+    const auto editWhileOtherRenames = [&](const QString& from, const QString& to) {
+        designer.SelectObject(0);
+        QTest::keyClick(&ViewOf(designer), Qt::Key_Right);
+        ASSERT_EQ(designer.Modus(), Designermodus::Editieren);
+        auto other = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
+        ASSERT_NE(other, nullptr);
+        const std::optional<Format> format = other->Load(other->Find(from).value_or(0));
+        ASSERT_TRUE(format);
+        ASSERT_NE(other->Save(*format, to, format->entries, path).recNo, 0u);
+        theirName = to;
+        theirEntries = format->entries;
+    };
+    const QStringList kept = {QStringLiteral("Telefonliste B"), QStringLiteral("Zweites")};
+
+    // Abbrechen: nothing is stored, the edit goes on.
+    editWhileOtherRenames(QStringLiteral("Telefonliste"), QStringLiteral("Telefonliste B"));
+    Messages().ExpectContaining(QStringLiteral("in „Telefonliste B“ umbenannt"), Answer::Cancel);
+    EXPECT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(names(), kept);
+    EXPECT_EQ(stored(theirName)->entries, theirEntries);
+    EXPECT_EQ(designer.Modus(), Designermodus::Editieren);
+
+    // Ja stores this user's version in its place under the other's name, once.
+    Messages().ExpectContaining(QStringLiteral("als „Telefonliste B“ gespeichert"), Answer::Yes);
+    EXPECT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(names(), kept);
+    EXPECT_EQ(stored(theirName)->entries, designer.FormatEntries());
+    EXPECT_NE(designer.FormatEntries(), theirEntries);
+    EXPECT_EQ(designer.FormatName(), theirName);
+    EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
+
+    // Nein shows the other's version under his name and drops the changes.
+    editWhileOtherRenames(QStringLiteral("Telefonliste B"), QStringLiteral("Telefonliste C"));
+    Messages().ExpectContaining(QStringLiteral("in „Telefonliste C“ umbenannt"), Answer::No);
+    EXPECT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Telefonliste C"), QStringLiteral("Zweites")}));
+    EXPECT_EQ(designer.FormatName(), theirName);
+    EXPECT_EQ(designer.FormatEntries(), theirEntries);
+    EXPECT_NE(designer.Modus(), Designermodus::Editieren);
+    designer.CloseDesigner(false);
+    QApplication::processEvents();
+}
+
 TEST_F(FormatDesigner, TheMarkedObjectsTakeTheBarsColourFrameAndTheCurrentFont)
 {
     VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
@@ -1390,7 +1472,8 @@ TEST_F(FormatDesigner, ACatalogueCutWhileTheDesignerIsOpenIsNeverWrittenOver)
     ASSERT_TRUE(QFile::resize(catalogue, QFileInfo(catalogue).size() - recordLength / 2));
     const QByteArray cut = FileContents(catalogue);
     const QString lost =
-        u"Die Datei ist unvollständig: Von ihren 2 Datensätzen ist nur einer vorhanden.\n"_qs +
+        QStringLiteral(
+            "Die Datei ist unvollständig: Von ihren 2 Datensätzen ist nur einer vorhanden.\n") +
         catalogue + u'\n';
     Messages().ExpectContaining(lost + text::CatalogueIncompleteNotSaved.Str());
     ASSERT_TRUE(Trigger(command::SaveFormat));
@@ -1417,7 +1500,8 @@ TEST_F(FormatDesigner, ACatalogueCutWhileTheDesignerIsOpenIsNeverWrittenOver)
 
     // Opened again, the designer says so rather than showing an empty catalogue.
     Messages().ExpectContaining(
-        u"Die Datei ist unvollständig: Von ihren 2 Datensätzen ist keiner vorhanden.\n"_qs +
+        QStringLiteral(
+            "Die Datei ist unvollständig: Von ihren 2 Datensätzen ist keiner vorhanden.\n") +
         catalogue + u'\n' + text::CatalogueIncompleteOpened.Str());
     ASSERT_TRUE(Trigger(command::DesignLists));
     EXPECT_TRUE(Messages().Done());

@@ -20,6 +20,12 @@ QStringList Rows(const char* letters)
     return rows;
 }
 
+// The entries of a catalogue, written apart by blanks.
+QStringList Words(const char* text)
+{
+    return QString::fromUtf8(text).split(u' ', Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 TEST(SideWindowRules, MoveRowsPutsTheMovedRowsBeforeTheRowLeftAtTheDropAndNeverLosesThem)
@@ -40,9 +46,6 @@ TEST(SideWindowRules, MoveRowsPutsTheMovedRowsBeforeTheRowLeftAtTheDropAndNeverL
 
 TEST(SideWindowRules, ACatalogueSavedAfterAnotherUsersSaveTakesHisChangesAndNamesTheClashes)
 {
-    const auto words = [](const char* text) {
-        return QString::fromUtf8(text).split(u' ', Qt::SkipEmptyParts);
-    };
     // The list as read is "Kunde Presse Messe" (places 0, 1, 2); mine gives the rows with the
     // places they stem from, -1 for new ones. The result when his version wins, and when mine.
     struct Case
@@ -121,21 +124,83 @@ TEST(SideWindowRules, ACatalogueSavedAfterAnotherUsersSaveTakesHisChangesAndName
          "Messe Kunde Presse",
          0},
     };
-    const QStringList loaded = words("Kunde Presse Messe");
+    const QStringList loaded = Words("Kunde Presse Messe");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const MergedRows theirs = MergeRows(loaded, c.mine, words(c.stored), false);
-        EXPECT_EQ(theirs.rows, words(c.theirsWin));
+        const MergedRows theirs = MergeRows(loaded, c.mine, Words(c.stored), false);
+        EXPECT_EQ(theirs.rows, Words(c.theirsWin));
         EXPECT_EQ(int(theirs.clashes.size()), c.clashes);
-        EXPECT_EQ(MergeRows(loaded, c.mine, words(c.stored), true).rows, words(c.mineWins));
+        EXPECT_EQ(MergeRows(loaded, c.mine, Words(c.stored), true).rows, Words(c.mineWins));
     }
     // What the clash names: the entry as both read it and what each made of it.
     const MergedRows merged =
-        MergeRows(loaded, {{"Kunde", 0}, {"Messe", 2}}, words("Kunde PresseA Messe"), false);
+        MergeRows(loaded, {{"Kunde", 0}, {"Messe", 2}}, Words("Kunde PresseA Messe"), false);
     ASSERT_EQ(merged.clashes.size(), 1u);
     EXPECT_EQ(merged.clashes[0].read, u"Presse"_qs);
     EXPECT_EQ(merged.clashes[0].theirs, u"PresseA"_qs);
     EXPECT_FALSE(merged.clashes[0].mine);
+}
+
+TEST(SideWindowRules, AnEntryHeMayHaveDeletedOrRenamedIsNamedSoAndNeverKeptTwice)
+{
+    // The list as read is "Kunde MesseB PresseA Zeitung" (places 0 to 3).
+    struct Case
+    {
+        const char* what;
+        std::vector<ListRow> mine;
+        const char* stored;
+        const char* theirsWin;
+        const char* mineWins;
+        const char* maybe; // what the one clash says he may have renamed it to
+    } cases[] = {
+        {"he renamed it and deleted its neighbour, I renamed it",
+         {{"Kunde", 0}, {"MesseB2", 1}, {"PresseA", 2}, {"Zeitung", 3}},
+         "Kunde MesseA2 Zeitung",
+         "Kunde Zeitung MesseA2",
+         "Kunde MesseB2 Zeitung",
+         "MesseA2"},
+        {"he renamed it and deleted its neighbour, I left both",
+         {{"Kunde", 0}, {"MesseB", 1}, {"PresseA", 2}, {"Zeitung", 3}},
+         "Kunde MesseA2 Zeitung",
+         "Kunde Zeitung MesseA2",
+         "Kunde Zeitung MesseA2",
+         nullptr},
+        {"he renamed it and deleted its neighbour, I deleted it",
+         {{"Kunde", 0}, {"PresseA", 2}, {"Zeitung", 3}},
+         "Kunde MesseA2 Zeitung",
+         "Kunde Zeitung MesseA2",
+         "Kunde Zeitung",
+         "MesseA2"},
+        {"he renamed it as I did and deleted its neighbour",
+         {{"Kunde", 0}, {"MesseA2", 1}, {"PresseA", 2}, {"Zeitung", 3}},
+         "Kunde MesseA2 Zeitung",
+         "Kunde MesseA2 Zeitung",
+         "Kunde MesseA2 Zeitung",
+         nullptr},
+        {"he renamed the last and added one, I renamed the last",
+         {{"Kunde", 0}, {"MesseB", 1}, {"PresseA", 2}, {"ZeitungB", 3}},
+         "Kunde MesseB PresseA ZeitungA Neu",
+         "Kunde MesseB PresseA ZeitungA Neu",
+         "Kunde MesseB PresseA ZeitungB Neu",
+         "ZeitungA"},
+        {"he renamed two side by side, I renamed one of them",
+         {{"Kunde", 0}, {"MesseB2", 1}, {"PresseA", 2}, {"Zeitung", 3}},
+         "Kunde MesseA2 PresseA2 Zeitung",
+         "Kunde MesseA2 PresseA2 Zeitung",
+         "Kunde MesseB2 PresseA2 Zeitung",
+         ""},
+    };
+    const QStringList loaded = Words("Kunde MesseB PresseA Zeitung");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MergedRows theirs = MergeRows(loaded, c.mine, Words(c.stored), false);
+        EXPECT_EQ(theirs.rows, Words(c.theirsWin));
+        EXPECT_EQ(MergeRows(loaded, c.mine, Words(c.stored), true).rows, Words(c.mineWins));
+        ASSERT_EQ(theirs.clashes.size(), c.maybe ? 1u : 0u);
+        if (c.maybe) {
+            EXPECT_EQ(theirs.clashes[0].maybe, Words(c.maybe));
+        }
+    }
 }
 
 TEST(SideWindowRules, KeywordChangesFollowTheStoredListAndKeywordsAreMadeStorable)

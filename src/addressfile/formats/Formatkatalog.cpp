@@ -227,7 +227,8 @@ Formatkatalog::Saved Formatkatalog::Save(const Format& loaded, const QString& na
             return {};
         }
         bool live = false;
-        const bool same = NameAt(loaded.recNo, &live) == loaded.name && live;
+        const QString storedAs = NameAt(loaded.recNo, &live);
+        const bool same = storedAs == loaded.name && live;
         if (same && ChangedSince(loaded)) {
             m_table->Unlock();
             return {.changedElsewhere = true};
@@ -240,9 +241,11 @@ Formatkatalog::Saved Formatkatalog::Save(const Format& loaded, const QString& na
         }
         m_table->Unlock();
         // Another user deleted the format: the record stays, marked, while this catalogue is
-        // open, since packing waits for the last user.
+        // open, since packing waits for the last user. So a live record of another name is the
+        // format, renamed.
         if (!live)
             return {.deletedElsewhere = true};
+        return {.renamedElsewhere = storedAs};
     }
     if (!BeginAppendRecord(*m_table, addressFile, false))
         return {};

@@ -83,19 +83,22 @@ public:
 
     // Stores the entries under the name. A format that was loaded (recNo, with the name it had
     // then) is changed in place while its record still holds it; a new one (recNo 0) is
-    // appended, and so is one whose record holds another name now. An entry over 254 characters or
+    // appended. An entry over 254 characters or
     // more than 120 entries refuse the save before anything is written: tooLong names the first
     // such entry. The address file's path is for the free-space test. Gives the record written, 0
     // after a message. A format changed in place that another user saved since it was loaded (its
     // record no longer holds loaded's entries) is not written over: changedElsewhere says so,
     // without a message, for the caller to ask; one that another user deleted since is not
-    // stored anew unasked either: deletedElsewhere (a save with recNo 0 stores it anew).
+    // stored anew unasked either: deletedElsewhere (a save with recNo 0 stores it anew); nor is
+    // one whose record another user gave another name since: renamedElsewhere holds that name
+    // (a save with the record as it is now writes over it).
     struct Saved
     {
         std::uint32_t recNo = 0;
         int tooLong = -1;
         bool changedElsewhere = false;
         bool deletedElsewhere = false;
+        std::optional<QString> renamedElsewhere;
     };
     Saved Save(const Format& loaded, const QString& name, const QStringList& entries,
                const QString& addressFile);

@@ -345,9 +345,9 @@ void FensterDoc::SaveTableLayout()
             }
             entry = object.Entry();
         }
-        // A layout another user deleted in between keeps its deletion.
+        // A layout another user deleted or renamed in between keeps what he did.
         const Formatkatalog::Saved saved = catalogue->Save(*stored, stored->name, entries, m_path);
-        if (saved.deletedElsewhere)
+        if (saved.deletedElsewhere || saved.renamedElsewhere)
             continue;
         if (!saved.recNo)
             break;

@@ -26,6 +26,15 @@ inline constexpr Text FormatDeletedElsewhere{
        u"Nein: Das Format bleibt gelöscht, Ihre Änderungen werden verworfen.\n"
        u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert.\n\n"
        u"Soll Ihre Fassung neu gespeichert werden?"};
+// %1 the name the format was loaded with, %2 the other user's new name, %3 the name Ja stores it
+// under.
+inline constexpr Text FormatRenamedElsewhere{
+    0, u"Das Format „%1“ wurde inzwischen von einem anderen Benutzer in „%2“ umbenannt.\n\n"
+       u"Ja: Ihre Fassung wird als „%3“ gespeichert und ersetzt die des anderen Benutzers.\n"
+       u"Nein: Die Fassung des anderen Benutzers wird angezeigt, Ihre Änderungen werden "
+       u"verworfen.\n"
+       u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert.\n\n"
+       u"Soll Ihre Fassung gespeichert werden?"};
 inline constexpr Text MaskChangedElsewhere{
     0, u"Die Maske wurde inzwischen von einem anderen Benutzer geändert.\n\n"
        u"Ja: Ihre Fassung wird gespeichert und ersetzt die des anderen Benutzers.\n"

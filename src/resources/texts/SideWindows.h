@@ -58,6 +58,17 @@ inline constexpr Text ClashOtherDeleted{
     0, u"• „%1“: vom anderen Benutzer gelöscht, von Ihnen in „%2“ umbenannt"};
 inline constexpr Text ClashYouDeleted{
     0, u"• „%1“: vom anderen Benutzer in „%2“ umbenannt, von Ihnen gelöscht"};
+// Where the other user's file cannot tell whether he deleted or renamed an entry: %2 names what
+// he may have renamed it to („A“ oder „B“), and the note follows the lines.
+inline constexpr Text ClashOtherDeletedOrRenamed{
+    0, u"• „%1“: vom anderen Benutzer gelöscht oder in %2 umbenannt, von Ihnen in „%3“ umbenannt"};
+inline constexpr Text ClashYouDeletedOtherUnknown{
+    0, u"• „%1“: vom anderen Benutzer gelöscht oder in %2 umbenannt, von Ihnen gelöscht"};
+inline constexpr Text ClashOrSeparator{0, u"“ oder „"};
+inline constexpr Text ClashDeletedOrRenamedNote{
+    0, u"Ob der andere Benutzer einen Eintrag gelöscht oder umbenannt hat, lässt sich hier nicht "
+       u"erkennen. Mit Ja gilt nur Ihre Fassung, sein möglicher neuer Name entfällt; mit Nein "
+       u"bleiben seine Einträge."};
 inline constexpr Text MenuCatalogue{0, u"&Katalog"};
 inline constexpr Text MenuEdit{0, u"&Bearbeiten"};
 inline constexpr Text MenuNotes{0, u"N&otizen"};

@@ -247,15 +247,25 @@ bool EintragsKatalogDialog::OnSave()
         if (!merged.clashes.empty() && answered != stored) {
             lock.reset();
             QStringList lines;
+            bool unknown = false;
             for (const RowClash& clash : merged.clashes) {
-                if (!clash.mine)
+                const QString maybe = u'„' + clash.maybe.join(text::ClashOrSeparator.Str()) + u'“';
+                unknown = unknown || !clash.maybe.isEmpty();
+                if (!clash.mine && clash.theirs)
                     lines << text::ClashYouDeleted.Str().arg(clash.read, *clash.theirs);
+                else if (!clash.mine)
+                    lines << text::ClashYouDeletedOtherUnknown.Str().arg(clash.read, maybe);
+                else if (!clash.theirs && !clash.maybe.isEmpty())
+                    lines << text::ClashOtherDeletedOrRenamed.Str().arg(clash.read, maybe,
+                                                                        *clash.mine);
                 else if (!clash.theirs)
                     lines << text::ClashOtherDeleted.Str().arg(clash.read, *clash.mine);
                 else
                     lines << text::ClashBothRenamed.Str().arg(clash.read, *clash.theirs,
                                                               *clash.mine);
             }
+            if (unknown)
+                lines << QString() << text::ClashDeletedOrRenamedNote.Str();
             const Answer answer =
                 ShowMessageText(text::CatalogueClashes.Str().arg(lines.join(u'\n')),
                                 Buttons::YesNoCancel, Icon::Warning, Answer::Cancel);

@@ -129,10 +129,13 @@ bool WriteTextTable(const QString& path, const char* field, int length, const QS
 namespace {
 
 // What became of the entries as read in the table stored since: for each, the text it has there
-// now, nothing when it was deleted; and the stored entries that stand for none of them.
+// now, nothing when it was deleted or its fate cannot be known; for the latter, the stored texts
+// it may have been renamed to (empty when it was surely deleted). And the stored entries that
+// stand for none of them, those it may have been renamed to among them.
 struct StoredChanges
 {
     std::vector<std::optional<QString>> now;
+    std::vector<QStringList> maybe;
     QStringList added;
 };
 
@@ -146,6 +149,7 @@ StoredChanges CompareStored(const QStringList& loaded, const QStringList& stored
         unmatched[stored[j]].append(j);
     StoredChanges changes;
     changes.now.resize(std::size_t(loaded.size()));
+    changes.maybe.resize(std::size_t(loaded.size()));
     for (int i = 0; i < loaded.size(); ++i) {
         const auto places = unmatched.find(loaded[i]);
         if (places == unmatched.end() || places->isEmpty())
@@ -155,7 +159,11 @@ StoredChanges CompareStored(const QStringList& loaded, const QStringList& stored
         changes.now[std::size_t(i)] = loaded[i];
     }
     // A change of an entry keeps its place, while new entries are appended: between two entries
-    // kept in their order, as many new texts as entries gone are those entries renamed.
+    // kept in their order, as many new texts as entries gone are those entries renamed, and no
+    // new text there is an entry gone. Otherwise which of them was renamed and which deleted
+    // cannot be known: an entry gone may have become any new text that leaves room for the
+    // renames before it (new entries follow every rename) and, where no entry was added, for
+    // the new texts after it.
     std::vector<bool> renamedTo(std::size_t(stored.size()), false);
     int lastKept = -1;
     int lastPlace = -1;
@@ -169,11 +177,19 @@ StoredChanges CompareStored(const QStringList& loaded, const QStringList& stored
                 if (entryAt[std::size_t(j)] < 0)
                     fresh.push_back(j);
             }
-            if (int(fresh.size()) == i - lastKept - 1) {
-                for (std::size_t n = 0; n < fresh.size(); ++n) {
-                    changes.now[std::size_t(lastKept + 1) + n] = stored[fresh[n]];
-                    renamedTo[std::size_t(fresh[n])] = true;
+            const int gone = i - lastKept - 1;
+            const int count = int(fresh.size());
+            const bool atEnd = i == loaded.size();
+            for (int k = 0; k < gone; ++k) {
+                const std::size_t entry = std::size_t(lastKept + 1 + k);
+                if (count == gone) {
+                    changes.now[entry] = stored[fresh[std::size_t(k)]];
+                    renamedTo[std::size_t(fresh[std::size_t(k)])] = true;
+                    continue;
                 }
+                const int first = atEnd || count > gone ? 0 : std::max(0, k - (gone - count));
+                for (int j = first; j <= std::min(k, count - 1); ++j)
+                    changes.maybe[entry].append(stored[fresh[std::size_t(j)]]);
             }
         }
         lastKept = i;
@@ -217,6 +233,7 @@ MergedRows MergeRows(const QStringList& loaded, const std::vector<ListRow>& list
             merged.rows.append(*theirs);
     };
     std::vector<bool> kept(std::size_t(loaded.size()), false);
+    QStringList dropped;
     for (qsizetype index = 0; index < qsizetype(list.size()); ++index) {
         const ListRow& row = list[std::size_t(index)];
         if (row.origin < 0 || row.origin >= loaded.size()) {
@@ -226,29 +243,39 @@ MergedRows MergeRows(const QStringList& loaded, const std::vector<ListRow>& list
         kept[std::size_t(row.origin)] = true;
         const QString& read = loaded[row.origin];
         const std::optional<QString>& theirs = others.now[std::size_t(row.origin)];
-        if (theirs && (*theirs == read || *theirs == row.text)) {
+        const bool same = theirs ? *theirs == read || *theirs == row.text
+                                 : others.maybe[std::size_t(row.origin)].contains(row.text);
+        if (same) {
             merged.rows.append(row.text);
         } else if (row.text == read) {
             takeTheirs(theirs, index);
         } else {
-            merged.clashes.push_back({read, theirs, row.text});
-            if (mineWins)
+            const QStringList& maybe = others.maybe[std::size_t(row.origin)];
+            merged.clashes.push_back({read, theirs, row.text, maybe});
+            if (mineWins) {
                 merged.rows.append(row.text);
-            else
+                dropped.append(maybe);
+            } else {
                 takeTheirs(theirs, index);
+            }
         }
     }
-    // Entries the list deleted: gone unless he renamed them.
+    // Entries the list deleted: gone unless he renamed them, or may have.
     for (int i = 0; i < loaded.size(); ++i) {
         const std::optional<QString>& theirs = others.now[std::size_t(i)];
-        if (kept[std::size_t(i)] || !theirs || *theirs == loaded[i])
+        const QStringList& maybe = others.maybe[std::size_t(i)];
+        if (kept[std::size_t(i)] || (theirs ? *theirs == loaded[i] : maybe.isEmpty()))
             continue;
-        merged.clashes.push_back({loaded[i], theirs, std::nullopt});
+        merged.clashes.push_back({loaded[i], theirs, std::nullopt, maybe});
         if (!mineWins)
             takeTheirs(theirs, -1);
+        else
+            dropped.append(maybe);
     }
+    // What he may have renamed an entry to whose version of the list is kept is not taken
+    // besides it.
     for (const QString& added : others.added) {
-        if (!HoldsInAnyCase(merged.rows, added)) {
+        if (!dropped.contains(added) && !HoldsInAnyCase(merged.rows, added)) {
             merged.rows.append(added);
             ++merged.added;
         }

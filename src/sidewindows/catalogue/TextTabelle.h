@@ -38,22 +38,27 @@ struct ListRow
 };
 
 // An entry that another user changed, and this list too, in another way, since both read it:
-// the text both read, and what each made of it; nothing where one deleted it.
+// the text both read, and what each made of it; nothing where one deleted it. Where his file
+// cannot tell whether he deleted or renamed it, theirs is nothing and maybe names the texts
+// he may have renamed it to.
 struct RowClash
 {
     QString read;
     std::optional<QString> theirs;
     std::optional<QString> mine;
+    QStringList maybe;
 };
 
 // What a list read from such a table is saved as when another user saved the table since
 // (stored differs from loaded, what the list was read from). His changes are found by comparing
 // stored with loaded: an entry gone is one he deleted, or renamed when a new text stands in its
-// place between the same neighbours (entries he added stand at the end). They are taken over
-// into the list, a rename in the row's place, unless the list changed the same entry otherwise:
-// then mineWins decides whose version stays, and the clash is named. Entries he added that the
-// list does not hold in any letter case follow the list's rows; no text stands twice in any
-// letter case. The counts say how much of his work was taken over.
+// place between the same neighbours (entries he added stand at the end); where the new texts
+// there are fewer or more than the entries gone, each of those may be deleted or renamed. They
+// are taken over into the list, a rename in the row's place, unless the list changed the same
+// entry otherwise: then mineWins decides whose version stays, and the clash is named; where
+// the list's version stays, nothing he may have renamed the entry to is taken besides it. Entries
+// he added that the list does not hold in any letter case follow the list's rows; no text stands
+// twice in any letter case. The counts say how much of his work was taken over.
 struct MergedRows
 {
     QStringList rows;
