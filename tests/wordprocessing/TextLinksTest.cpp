@@ -169,3 +169,41 @@ TEST(TextLinks, APictureInATableCellIsNoWiderThanTheCell)
 }
 
 } // namespace
+
+TEST(TextLinks, TextTypedBehindAPictureKeepsTheFormatAtTheCaret)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("logo.png"));
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(file));
+    for (const bool dropped : {false, true}) {
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        QTextCharFormat heading;
+        heading.setFontWeight(QFont::Bold);
+        heading.setFontPointSize(16);
+        cursor.insertText(QStringLiteral("Xy"), heading);
+        ASSERT_EQ(textlinks::InsertPictures(cursor, {file}, nullptr, 0, dropped), 1);
+        // The picture is one character; only a dropped file gets a blank behind it.
+        EXPECT_EQ(cursor.position(), dropped ? 4 : 3) << dropped;
+        cursor.insertText(QStringLiteral("Z"));
+        // The letter typed, and the blank behind a dropped picture.
+        for (const int at : {cursor.position(), 4}) {
+            QTextCursor read(&document);
+            read.setPosition(at);
+            const QTextCharFormat typed = read.charFormat();
+            EXPECT_EQ(typed.fontWeight(), QFont::Bold) << dropped << at;
+            EXPECT_EQ(typed.fontPointSize(), 16) << dropped << at;
+            EXPECT_FALSE(typed.isImageFormat()) << dropped << at;
+        }
+        // A caret put back behind the picture types in the heading's format as well.
+        QTextCursor back(&document);
+        back.setPosition(3);
+        back.insertText(QStringLiteral("W"));
+        QTextCursor read(&document);
+        read.setPosition(4);
+        EXPECT_EQ(read.charFormat().fontPointSize(), 16) << dropped;
+        EXPECT_FALSE(read.charFormat().isImageFormat()) << dropped;
+    }
+}

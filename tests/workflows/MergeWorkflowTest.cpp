@@ -2062,6 +2062,53 @@ TEST_F(Merge, AFileThatCannotServeAsTheTemplateIsNotTakenIntoTheBox)
     EXPECT_TRUE(Messages().Done());
 }
 
+// A remembered template cut short is said where its page would be, with the preview or
+// without, and OK does not take it; a good template chosen in its place is taken.
+TEST_F(Merge, OKDoesNotTakeARememberedTemplateThatCannotBeRead)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    FensterDoc& adressen = Doc();
+    const QString good = WriteSampleLetter(Folder());
+    const QString cut = Folder() + QStringLiteral("/Halb.brf");
+    {
+        QFile whole(good);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        QFile half(cut);
+        ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+        half.write(whole.readAll().left(whole.size() / 2));
+    }
+    for (const Command* kind : {&command::SerialEMail, &command::MultipleLetter}) {
+        for (const bool preview : {true, false}) {
+            SCOPED_TRACE(testing::Message() << kind->id << (preview ? " preview" : " no preview"));
+            Settings().SetValue(u"Mehrfachbrief", u"Vorschau", preview ? 1 : 0);
+            briefvorlage::Merken(adressen.Path(), cut);
+            WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+                auto* box = dialog.findChild<QComboBox*>();
+                ASSERT_EQ(QFileInfo(box->currentText()), QFileInfo(cut));
+                const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+                const QAbstractButton* ok = nullptr;
+                for (QAbstractButton* button : buttons->buttons())
+                    ok = buttons->buttonRole(button) == QDialogButtonBox::AcceptRole ? button : ok;
+                ASSERT_NE(ok, nullptr);
+                EXPECT_FALSE(ok->isEnabled());
+                bool said = false;
+                for (const QLabel* label : dialog.findChildren<QLabel*>())
+                    said = said || (label->isVisible() &&
+                                    label->text().contains(text::DocumentNotLoaded.Str()));
+                EXPECT_TRUE(said);
+                box->setEditText(good);
+                EXPECT_TRUE(ok->isEnabled());
+                box->setEditText(cut);
+                EXPECT_FALSE(ok->isEnabled());
+                dialog.reject();
+            });
+            Trigger(*kind);
+            EXPECT_TRUE(Messages().Done());
+        }
+    }
+    Settings().SetValue(u"Mehrfachbrief", u"Vorschau", 1);
+}
+
 // A letter open on the file holds back the other letters but not the serial e-mail, which
 // may open twice with two templates; closing the address window closes them all.
 TEST_F(Merge, SerialEMailOpensBesideTheFilesLetterAndClosesWithTheAddressWindow)

@@ -70,12 +70,12 @@ void InsertPlaceholder(TextverarbeitungDoc& doc, const QString& placeholder)
     editor->SetTextCursor(cursor);
 }
 
-// Pictures at the caret; the files that hold none are named.
-void TakePictures(TextEditor& editor, const QStringList& files)
+// Pictures at the caret, dropped ones each with a blank behind; the files that hold none are named.
+void TakePictures(TextEditor& editor, const QStringList& files, bool dropped)
 {
     QTextCursor cursor = editor.TextCursor();
     QStringList refused;
-    textlinks::InsertPictures(cursor, files, &refused, editor.TextArea().width());
+    textlinks::InsertPictures(cursor, files, &refused, editor.TextArea().width(), dropped);
     editor.SetTextCursor(cursor);
     for (const QString& file : refused)
         ShowMessageText(text::UnknownFileType.Str() + QStringLiteral("\n\n") +
@@ -91,7 +91,7 @@ void InsertGraphic(TextverarbeitungDoc& doc)
     LPictureFileDialog dialog(doc.Frame(), true, 0, true);
     if (!dialog.DoModal() || dialog.SelectedPath().isEmpty())
         return;
-    TakePictures(*editor, {dialog.SelectedPath()});
+    TakePictures(*editor, {dialog.SelectedPath()}, false);
 }
 
 } // namespace
@@ -123,7 +123,7 @@ void ConnectEditor(TextverarbeitungDoc& doc, TextEditor& editor)
     QObject::connect(&editor, &TextEditor::LinkClicked, &doc,
                      [&doc](const QString& target) { textlinks::Oeffnen(target, doc.Path()); });
     QObject::connect(&editor, &TextEditor::FilesDropped, &doc,
-                     [&editor](const QStringList& files) { TakePictures(editor, files); });
+                     [&editor](const QStringList& files) { TakePictures(editor, files, true); });
     // A dropped web or mail address becomes a link; other text is refused.
     QObject::connect(&editor, &TextEditor::TextDropped, &doc, [&editor](const QString& text) {
         QTextCursor cursor = editor.TextCursor();

@@ -155,9 +155,21 @@ double RoomAt(const QTextCursor& cursor, double widest)
 } // namespace
 
 int InsertPictures(QTextCursor& cursor, const QStringList& files, QStringList* refused,
-                   double widest)
+                   double widest, bool blankBehind)
 {
     widest = RoomAt(cursor, widest);
+    // The format at the caret, without what a picture or a field before it carries of its own.
+    QTextCharFormat kept = cursor.charFormat();
+    if (feld::ArtVon(kept) != FeldArt::Keins && kept.isAnchor()) {
+        kept.setAnchor(false);
+        kept.clearProperty(QTextFormat::AnchorHref);
+        kept.clearForeground();
+        kept.setFontUnderline(false);
+    }
+    for (const int property :
+         {int(QTextFormat::ObjectType), int(QTextFormat::ImageName), int(QTextFormat::ImageWidth),
+          int(QTextFormat::ImageHeight), feld::Art, feld::Ziel, feld::Nummer})
+        kept.clearProperty(property);
     int inserted = 0;
     for (const QString& file : files) {
         QImageReader reader(file);
@@ -175,17 +187,22 @@ int InsertPictures(QTextCursor& cursor, const QStringList& files, QStringList* r
             QStringLiteral("bild-%1.png").arg(QUuid::createUuid().toString(QUuid::Id128));
         cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
         QTextImageFormat format;
+        format.merge(kept);
+        format.setObjectType(QTextFormat::ImageObject);
         format.setName(name);
         // A photograph keeps its proportions and stays within the text's (or its cell's) width.
         const double scale = widest > 0 && image.width() > widest ? widest / image.width() : 1.0;
         format.setWidth(image.width() * scale);
         format.setHeight(image.height() * scale);
         cursor.insertImage(format);
-        cursor.insertText(QStringLiteral(" "));
+        if (blankBehind)
+            cursor.insertText(QStringLiteral(" "), kept);
         ++inserted;
     }
-    if (inserted > 0)
+    if (inserted > 0) {
         cursor.endEditBlock();
+        cursor.setCharFormat(kept);
+    }
     return inserted;
 }
 

@@ -40,11 +40,13 @@ bool LinkAusText(QTextCursor& cursor, const QString& text);
 // Colours every link of the text blue and underlines it, or takes both back.
 void MarkLinks(QTextDocument& document, bool on);
 
-// Inserts the pictures of the files at the cursor, each followed by a blank; the files that are
-// no pictures are named in `refused`. A picture wider than `widest` (layout pixels, 0 for no
-// limit), or than the table cell the cursor stands in, is shown that wide; one undo takes them all
-// back, and without a picture the text is not touched. Returns the number inserted.
+// Inserts the pictures of the files at the cursor, each followed by a blank when `blankBehind`
+// (dropped files); the files that are no pictures are named in `refused`. A picture wider than
+// `widest` (layout pixels, 0 for no limit), or than the table cell the cursor stands in, is shown
+// that wide; one undo takes them all back, and without a picture the text is not touched. The
+// pictures and the text typed behind them keep the character format at the cursor. Returns the
+// number inserted.
 int InsertPictures(QTextCursor& cursor, const QStringList& files, QStringList* refused = nullptr,
-                   double widest = 0);
+                   double widest = 0, bool blankBehind = true);
 
 } // namespace textlinks

@@ -222,18 +222,22 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     m_vorschau->setChecked(Settings().Int(u"Mehrfachbrief", u"Vorschau", 1) != 0);
     connect(m_vorschau, &QCheckBox::toggled, this, &MehrfachbriefDialog::UpdatePreview);
     connect(m_vorlage, &QComboBox::currentTextChanged, this, &MehrfachbriefDialog::UpdatePreview);
-    // OK takes a template only: it is greyed while the box is empty.
+    m_angeboten = m_vorlage->currentText();
+    UpdatePreview();
+    // OK takes a template only: it is greyed while the box is empty, and while it names one that
+    // cannot be read, which the preview's room says.
     if (const auto* box = findChild<QDialogButtonBox*>()) {
         for (QAbstractButton* ok : box->buttons()) {
             if (box->buttonRole(ok) != QDialogButtonBox::AcceptRole)
                 continue;
-            const auto update = [this, ok] { ok->setEnabled(!Vorlage().isEmpty()); };
+            const auto update = [this, ok] {
+                ok->setEnabled(!Vorlage().isEmpty() && Vorlage() != m_unlesbar);
+            };
             connect(m_vorlage, &QComboBox::currentTextChanged, ok, update);
+            connect(m_vorschau, &QCheckBox::toggled, ok, update);
             update();
         }
     }
-    m_angeboten = m_vorlage->currentText();
-    UpdatePreview();
     // Unlike a plain choice of records, it grows: its preview takes the room.
     QDialog::layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     setMinimumWidth(480);
@@ -273,21 +277,26 @@ void MehrfachbriefDialog::UpdatePreview()
                                        native, Qt::ElideMiddle, m_fehlt->parentWidget()->width())
                              : QString());
     m_fehlt->setToolTip(missing ? native : QString());
+    m_unlesbar.clear();
+    QString fehler;
+    bool previewable = !missing && Previewable(path);
+    bool shown = false;
     if (!m_vorschau->isChecked() || missing) {
         m_gezeigt.clear();
-        m_platz->setCurrentWidget(m_fehlt);
-        return;
+        // Without the preview the template is read all the same, to tell one that cannot be.
+        if (TextDokument probe; !previewable || probe.Load(path, fehler))
+            previewable = false;
+    } else {
+        m_gezeigt = path;
+        shown = previewable && m_vorschauText->Load(path, fehler);
+        if (!shown)
+            m_vorschauText->Clear();
+        m_vorschauEditor->SetTextCursor(QTextCursor(&m_vorschauText->Text()));
     }
-    m_gezeigt = path;
-    QString fehler;
-    const bool previewable = Previewable(path);
-    const bool shown = previewable && m_vorschauText->Load(path, fehler);
-    if (!shown)
-        m_vorschauText->Clear();
-    m_vorschauEditor->SetTextCursor(QTextCursor(&m_vorschauText->Text()));
     // A template that cannot be read says so where its page would be, as soon as it is chosen;
     // what is not to be previewed (too large, another kind) leaves the room empty.
     if (previewable && !shown) {
+        m_unlesbar = path;
         const QString elided = m_fehlt->fontMetrics().elidedText(
             native, Qt::ElideMiddle, m_fehlt->parentWidget()->width() - 2 * m_fehlt->margin());
         m_fehlt->setText(DocumentFiles::NotLoadedMessage(elided, fehler));
