@@ -44,17 +44,35 @@ TEST(SideWindowRules, MoveRowsPutsTheMovedRowsBeforeTheRowLeftAtTheDropAndNeverL
         EXPECT_EQ(MoveRows(Rows("ABCD"), c.moved, c.dropRow), Rows(c.result)) << c.result;
 }
 
+namespace {
+
+// A merge of the list as read, mine and his as stored: the rows when his version wins, and when
+// mine does.
+struct MergeCase
+{
+    const char* what;
+    std::vector<ListRow> mine;
+    const char* stored;
+    const char* theirsWin;
+    const char* mineWins;
+};
+
+MergedRows ExpectMerged(const QStringList& loaded, const MergeCase& c)
+{
+    const MergedRows theirs = MergeRows(loaded, c.mine, Words(c.stored), false);
+    EXPECT_EQ(theirs.rows, Words(c.theirsWin));
+    EXPECT_EQ(MergeRows(loaded, c.mine, Words(c.stored), true).rows, Words(c.mineWins));
+    return theirs;
+}
+
+} // namespace
+
 TEST(SideWindowRules, ACatalogueSavedAfterAnotherUsersSaveTakesHisChangesAndNamesTheClashes)
 {
     // The list as read is "Kunde Presse Messe" (places 0, 1, 2); mine gives the rows with the
     // places they stem from, -1 for new ones. The result when his version wins, and when mine.
-    struct Case
+    struct Case : MergeCase
     {
-        const char* what;
-        std::vector<ListRow> mine;
-        const char* stored;
-        const char* theirsWin;
-        const char* mineWins;
         int clashes;
     } cases[] = {
         {"he renamed in place, I left it",
@@ -127,10 +145,7 @@ TEST(SideWindowRules, ACatalogueSavedAfterAnotherUsersSaveTakesHisChangesAndName
     const QStringList loaded = Words("Kunde Presse Messe");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const MergedRows theirs = MergeRows(loaded, c.mine, Words(c.stored), false);
-        EXPECT_EQ(theirs.rows, Words(c.theirsWin));
-        EXPECT_EQ(int(theirs.clashes.size()), c.clashes);
-        EXPECT_EQ(MergeRows(loaded, c.mine, Words(c.stored), true).rows, Words(c.mineWins));
+        EXPECT_EQ(int(ExpectMerged(loaded, c).clashes.size()), c.clashes);
     }
     // What the clash names: the entry as both read it and what each made of it.
     const MergedRows merged =
@@ -144,13 +159,8 @@ TEST(SideWindowRules, ACatalogueSavedAfterAnotherUsersSaveTakesHisChangesAndName
 TEST(SideWindowRules, AnEntryHeMayHaveDeletedOrRenamedIsNamedSoAndNeverKeptTwice)
 {
     // The list as read is "Kunde MesseB PresseA Zeitung" (places 0 to 3).
-    struct Case
+    struct Case : MergeCase
     {
-        const char* what;
-        std::vector<ListRow> mine;
-        const char* stored;
-        const char* theirsWin;
-        const char* mineWins;
         const char* maybe; // what the one clash says he may have renamed it to
     } cases[] = {
         {"he renamed it and deleted its neighbour, I renamed it",
@@ -193,9 +203,7 @@ TEST(SideWindowRules, AnEntryHeMayHaveDeletedOrRenamedIsNamedSoAndNeverKeptTwice
     const QStringList loaded = Words("Kunde MesseB PresseA Zeitung");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const MergedRows theirs = MergeRows(loaded, c.mine, Words(c.stored), false);
-        EXPECT_EQ(theirs.rows, Words(c.theirsWin));
-        EXPECT_EQ(MergeRows(loaded, c.mine, Words(c.stored), true).rows, Words(c.mineWins));
+        const MergedRows theirs = ExpectMerged(loaded, c);
         ASSERT_EQ(theirs.clashes.size(), c.maybe ? 1u : 0u);
         if (c.maybe) {
             EXPECT_EQ(theirs.clashes[0].maybe, Words(c.maybe));

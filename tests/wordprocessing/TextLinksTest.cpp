@@ -29,6 +29,17 @@ void Touch(const QString& path, QFileDevice::Permissions permissions = {})
         file.setPermissions(permissions);
 }
 
+// A picture of one colour written as a file in the folder; its path, empty where it could not be
+// written.
+QString WritePicture(const QTemporaryDir& dir, const QString& name, QSize size,
+                     Qt::GlobalColor colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    const QString path = dir.filePath(name);
+    return picture.save(path) ? path : QString();
+}
+
 TEST(TextLinks, LinksOpenAddressesAndDocumentsButNeverPrograms)
 {
     QTemporaryDir dir;
@@ -98,10 +109,8 @@ TEST(TextLinks, DroppedFilesBecomePicturesInTheirOrder)
     QTemporaryDir dir;
     QStringList files;
     for (int i = 1; i <= 3; ++i) {
-        QImage image(i * 10, 5, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        files << dir.filePath(QStringLiteral("bild%1.png").arg(i));
-        ASSERT_TRUE(image.save(files.back()));
+        files << WritePicture(dir, QStringLiteral("bild%1.png").arg(i), {i * 10, 5}, Qt::red);
+        ASSERT_FALSE(files.back().isEmpty());
     }
     files.insert(1, dir.filePath(QStringLiteral("kein.png")));
     Touch(files[1]);
@@ -139,10 +148,8 @@ TEST(TextLinks, DroppedFilesBecomePicturesInTheirOrder)
 TEST(TextLinks, APictureInATableCellIsNoWiderThanTheCell)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("breit.png"));
-    QImage picture(360, 240, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    ASSERT_TRUE(picture.save(file));
+    const QString file = WritePicture(dir, QStringLiteral("breit.png"), {360, 240}, Qt::blue);
+    ASSERT_FALSE(file.isEmpty());
     QTextDocument document;
     document.setPageSize(QSizeF(600, 800));
     QTextTableFormat format;
@@ -173,10 +180,8 @@ TEST(TextLinks, APictureInATableCellIsNoWiderThanTheCell)
 TEST(TextLinks, TextTypedBehindAPictureKeepsTheFormatAtTheCaret)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("logo.png"));
-    QImage picture(40, 20, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(file));
+    const QString file = WritePicture(dir, QStringLiteral("logo.png"), {40, 20}, Qt::red);
+    ASSERT_FALSE(file.isEmpty());
     for (const bool dropped : {false, true}) {
         QTextDocument document;
         QTextCursor cursor(&document);

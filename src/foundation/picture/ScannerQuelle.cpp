@@ -1,5 +1,6 @@
 #include "foundation/picture/ScannerQuelle.h"
 
+#include "foundation/EventsRefused.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/picture/ScannerQuelleDialog.h"
@@ -19,34 +20,6 @@ namespace scannerquelle {
 
 namespace {
 
-// Eats the keys and clicks meant for any window while it lives: what the user does while the
-// devices are looked for is not kept to be done later (a menu opening over the message that
-// follows).
-class InputRefused : public QObject
-{
-public:
-    InputRefused() { qApp->installEventFilter(this); }
-    ~InputRefused() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-
 std::vector<scanner::Device> LookForDevices()
 {
     // The look takes seconds: the pop-up that asked for it closes, and meanwhile the status bar
@@ -61,7 +34,11 @@ std::vector<scanner::Device> LookForDevices()
         status->Begin(0, text::ScannerLooking, 30, 0);
     std::vector<scanner::Device> devices;
     {
-        const InputRefused refused;
+        // The keys and clicks meant for any window while the look goes on.
+        EventsRefused refused({QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                               QEvent::MouseButtonDblClick, QEvent::KeyPress, QEvent::KeyRelease,
+                               QEvent::ShortcutOverride, QEvent::Wheel, QEvent::ContextMenu});
+        qApp->installEventFilter(&refused);
         QEventLoop looking;
         std::thread look([&] {
             devices = scanner::DeviceList();

@@ -4,6 +4,7 @@
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/MarkedRecords.h"
 #include "foundation/DialogPlacement.h"
+#include "foundation/EventsRefused.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/filedialogs/LTextFileDialog.h"
@@ -58,29 +59,6 @@ int VorschauBreite(const QAbstractScrollArea& editor)
     return int(std::ceil(seite * kVorschauZoom)) + 2 * editor.frameWidth() +
            editor.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &editor);
 }
-
-// Keeps the mouse's clicks, drags and menu from a view that is only looked at; the wheel
-// still scrolls it.
-class NurRollen : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
 
 // The folders of the templates at hand: the program folder, the one the file dialog opens in,
 // then the address file's, each once.
@@ -189,7 +167,12 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     m_vorschauEditor->SetModus(TextEditor::ZoomModus::Breite);
     m_vorschauEditor->setFocusPolicy(Qt::NoFocus);
     // The page is not edited here, but its scroll bar and the wheel move it.
-    m_vorschauEditor->viewport()->installEventFilter(new NurRollen(m_vorschauEditor));
+    // The preview is only looked at: the mouse's clicks, drags and menu are kept from it; the
+    // wheel still scrolls it.
+    m_vorschauEditor->viewport()->installEventFilter(
+        new EventsRefused({QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                           QEvent::MouseButtonDblClick, QEvent::MouseMove, QEvent::ContextMenu},
+                          m_vorschauEditor));
     m_vorschauEditor->viewport()->setAcceptDrops(false);
     auto* below = new QWidget(this);
     auto* preview = new QVBoxLayout(below);
