@@ -969,3 +969,68 @@ TEST(ApplicationPrinterTest, ThePropertiesUnitsOnlyShowTheMarginsAndOkStaysTheDe
     EXPECT_TRUE(okDefault);
     EXPECT_FALSE(cancelDefault);
 }
+
+// OK pressed while the properties show the margins in another unit than their own keeps them
+// exact (10 mm shown as 0,39 in are 10 mm again, not 9,91 mm) and takes a margin the user typed
+// in the unit shown as typed; opened again, in millimetres, they read as before.
+TEST(ApplicationPrinterTest, OkInAnotherUnitKeepsTheMarginsExactAndTakesATypedOneAsTyped)
+{
+    QTemporaryDir dir;
+    QPrinter& printer = ApplicationPrinter::Printer();
+    const QPageLayout before = printer.pageLayout();
+    QStringList faults, reopened;
+    const auto choose = [](QComboBox& unit, QPageLayout::Unit to) {
+        const int index = unit.findData(QVariant::fromValue(to));
+        unit.setCurrentIndex(index);
+        emit unit.activated(index);
+        return index >= 0;
+    };
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        QTimer::singleShot(0, [&] {
+            QWidget* shown = ShownOver(dialog);
+            if (!shown)
+                return;
+            auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+            auto* top = shown->findChild<QDoubleSpinBox*>(QStringLiteral("topMargin"));
+            auto* buttons = shown->findChild<QDialogButtonBox*>();
+            // 10 mm all round, typed in millimetres.
+            for (const char* name : {"topMargin", "bottomMargin", "leftMargin", "rightMargin"})
+                if (auto* box = shown->findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
+                    box->setValue(10);
+            if (!unit || !top || !buttons || !choose(*unit, QPageLayout::Inch)) {
+                faults << QStringLiteral("no unit box, margin or buttons");
+                QMetaObject::invokeMethod(shown, "reject");
+                return;
+            }
+            // Typed as the user types: 0,33 in are 8,382 mm.
+            top->setValue(0.33);
+            buttons->button(QDialogButtonBox::Ok)->click();
+        });
+        OpenPropertiesOfTheFile(dialog);
+        QTimer::singleShot(0, [&] {
+            QWidget* shown = ShownOver(dialog);
+            if (!shown)
+                return;
+            if (auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo")))
+                choose(*unit, QPageLayout::Millimeter);
+            for (const char* name : {"topMargin", "bottomMargin", "leftMargin", "rightMargin"})
+                if (auto* box = shown->findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
+                    reopened << box->text();
+            QMetaObject::invokeMethod(shown, "reject");
+        });
+        if (auto* button = dialog.findChild<QPushButton*>(QStringLiteral("properties")))
+            button->click();
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+            name->setText(dir.filePath(QStringLiteral("Rand.pdf")));
+        dialog.accept();
+    });
+    ApplicationPrinter::OnFilePrintSetup(nullptr);
+    const QMarginsF taken = printer.pageLayout().margins(QPageLayout::Millimeter);
+    const double typed = printer.pageLayout().margins(QPageLayout::Inch).top();
+    printer.setPageLayout(before);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_EQ(reopened.join(u'|'), QStringLiteral("8,38 mm|10,00 mm|10,00 mm|10,00 mm"));
+    EXPECT_NEAR(typed, 0.33, 1e-9);
+    for (const double margin : {taken.bottom(), taken.left(), taken.right()})
+        EXPECT_NEAR(margin, 10, 1e-9);
+}

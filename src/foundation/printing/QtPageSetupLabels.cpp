@@ -14,9 +14,12 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVariant>
 
 #include <array>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -95,9 +98,11 @@ QPageLayout::Unit ShownUnit(const QComboBox& units)
     return static_cast<QPageLayout::Unit>(units.currentData().toInt());
 }
 
-// Qt takes the margins into another unit through whole points (10 mm come back as 9,88 mm): the
-// margins stay what they were set to, in the unit they were set in, and another unit only shows
-// them converted.
+// Qt takes the margins into another unit through whole points (10 mm come back as 9,88 mm), and
+// OK takes them as the boxes show them, to two decimals (10 mm shown as 0,39 in become 9,91 mm):
+// each margin stays what it was set to, in the unit it was set in, and another unit only shows
+// it converted. OK hands Qt the margins exactly, in the unit shown: a margin the user typed as
+// typed, every other as it was.
 class KeptMargins : public QObject
 {
 public:
@@ -110,37 +115,78 @@ public:
         Take();
         // After Qt's own conversion, which follows the same signal.
         connect(&units, &QComboBox::activated, this, [this] { ShowInTheUnit(); });
-        for (QDoubleSpinBox* box : m_boxes)
-            connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
+        for (std::size_t at = 0; at < m_boxes.size(); ++at)
+            connect(m_boxes[at], &QDoubleSpinBox::valueChanged, this, [this, at] {
                 // Qt writes the boxes as it converts, before the unit is taken as shown.
                 if (!m_writing && ShownUnit(m_units) == m_shown)
-                    Take();
+                    m_kept[at] = {m_boxes[at]->value(), m_shown};
+            });
+        // Before Qt's OK, which takes what the boxes last gave it.
+        for (QDialogButtonBox* buttons : setup.window()->findChildren<QDialogButtonBox*>())
+            connect(buttons, &QDialogButtonBox::clicked, this, [this, buttons](QAbstractButton* b) {
+                if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                    HandOverExactly();
             });
     }
 
-    // What the boxes show, in the unit shown, as the dialog opens or the user types.
+    // As the dialog opens: the margins kept at the last OK where the boxes still show them
+    // (after OK or Abbrechen alike), otherwise what the boxes show, in the unit shown.
     void Take()
     {
-        m_set = m_shown = ShownUnit(m_units);
-        for (std::size_t at = 0; at < m_boxes.size(); ++at)
-            m_values[at] = m_boxes[at]->value();
+        m_shown = ShownUnit(m_units);
+        for (std::size_t at = 0; at < m_boxes.size(); ++at) {
+            const QDoubleSpinBox& box = *m_boxes[at];
+            const double scale = std::pow(10.0, box.decimals());
+            if (!m_saved[at] ||
+                std::round(Shown(*m_saved[at]) * scale) != std::round(box.value() * scale))
+                m_saved[at] = Margin{box.value(), m_shown};
+        }
+        m_kept = m_saved;
     }
 
 private:
+    struct Margin
+    {
+        double value = 0;
+        QPageLayout::Unit unit = QPageLayout::Millimeter;
+    };
+
+    double Shown(const Margin& margin) const
+    {
+        return margin.unit == m_shown ? margin.value
+                                      : margin.value * PointsIn(margin.unit) / PointsIn(m_shown);
+    }
+
     void ShowInTheUnit()
     {
         m_shown = ShownUnit(m_units);
-        const double factor = PointsIn(m_set) / PointsIn(m_shown);
         m_writing = true;
         for (std::size_t at = 0; at < m_boxes.size(); ++at)
-            m_boxes[at]->setValue(m_shown == m_set ? m_values[at] : m_values[at] * factor);
+            m_boxes[at]->setValue(Shown(*m_kept[at]));
         m_writing = false;
+    }
+
+    // Qt takes each margin from its box as the box changes, so each box carries the exact value
+    // for a moment, and then shows it to its decimals again without telling Qt.
+    void HandOverExactly()
+    {
+        m_writing = true;
+        for (std::size_t at = 0; at < m_boxes.size(); ++at) {
+            QDoubleSpinBox& box = *m_boxes[at];
+            const int decimals = box.decimals();
+            box.setDecimals(12);
+            box.setValue(Shown(*m_kept[at]));
+            const QSignalBlocker quiet(box);
+            box.setDecimals(decimals);
+        }
+        m_writing = false;
+        m_saved = m_kept;
     }
 
     QComboBox& m_units;
     std::array<QDoubleSpinBox*, 4> m_boxes;
-    std::array<double, 4> m_values{};
-    QPageLayout::Unit m_set = QPageLayout::Millimeter;
+    // As the user last set them (m_kept) and as OK last took them (m_saved).
+    std::array<std::optional<Margin>, 4> m_kept{}, m_saved{};
     QPageLayout::Unit m_shown = QPageLayout::Millimeter;
     bool m_writing = false;
 };
