@@ -23,7 +23,7 @@ BildGroesseDialog::BildGroesseDialog(const QSize& size, QWidget* parent)
     // A size typed outside 1 to 20000 stays as typed until OK refuses it.
     for (CheckedSpinBox* box : {m_width, m_height}) {
         box->SetArrowRange(1, 20000);
-        box->setSuffix(u' ' + text::ResizePixels.Str());
+        box->setSuffix(u' ' + text::UnitPixels.Str());
     }
     m_width->SetValueInRange(size.width());
     m_height->SetValueInRange(size.height());

@@ -21,7 +21,7 @@ ZoomVorschauDialog::ZoomVorschauDialog(QWidget* parent)
     const QString user = Session::Current().UserName();
     // A height or zoom typed outside its range stays as typed until OK refuses it.
     m_height->SetArrowRange(10, 300);
-    m_height->setSuffix(QStringLiteral(" px"));
+    m_height->setSuffix(u' ' + text::UnitPixels.Str());
     m_height->SetValueInRange(settings.Int(user, u"ZoomVorschauGroesse", 140));
     m_zoom->SetArrowRange(110, 1000);
     m_zoom->setSuffix(QStringLiteral(" %"));

@@ -357,3 +357,12 @@ TEST(TypedNumbers, DialogsOfFieldsKeepOneSize)
         dialog->hide();
     }
 }
+
+// The picture window's dialogs name pixels with one word: "Pixel", as its properties do.
+TEST(TypedNumbers, ThePictureDialogsNamePixelsAlike)
+{
+    const BildGroesseDialog resize(QSize(400, 300));
+    const ZoomVorschauDialog zoom;
+    for (const QSpinBox* box : {resize.WidthBox(), resize.HeightBox(), zoom.HeightBox()})
+        EXPECT_EQ(box->suffix(), u" Pixel"_qs) << box->suffix().toStdString();
+}

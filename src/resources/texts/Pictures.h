@@ -35,6 +35,9 @@ inline constexpr Text ScanFailed{
     0, u"Das Gerät „%1“ hat kein Bild geliefert. Prüfen Sie, ob es eingeschaltet und bereit ist, "
        u"und wiederholen Sie das Scannen."};
 
+// The unit of a size in pixels, after the number.
+inline constexpr Text UnitPixels{0, u"Pixel"};
+
 inline constexpr Text PropertiesTitle{0, u"Bildeigenschaften"};
 inline constexpr Text PropertiesFile{0, u"Datei:"};
 inline constexpr Text PropertiesFolder{0, u"Ordner:"};
@@ -59,7 +62,6 @@ inline constexpr Text ResizeTitle{0, u"Bildgröße ändern"};
 inline constexpr Text ResizeWidth{0, u"&Breite:"};
 inline constexpr Text ResizeHeight{0, u"&Höhe:"};
 inline constexpr Text ResizeKeepRatio{0, u"&Seitenverhältnis beibehalten"};
-inline constexpr Text ResizePixels{0, u"Pixel"};
 
 inline constexpr Text PosterTitle{0, u"Drucken in Postergröße"};
 inline constexpr Text PosterSize{0, u"&Seiten je Seite des Posters:"};
