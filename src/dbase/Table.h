@@ -106,6 +106,9 @@ public:
     // that do not overlap (the reading locks of this open file would release each other).
     Error CheckRecords(std::uint32_t first, std::uint32_t count);
     Error FetchRecords(std::uint32_t first, std::uint32_t count, std::string& bytes) const;
+    // What the file still holds of the first record lost at its end, as a whole record with the
+    // fields that were cut blank (its deletion mark first); empty when nothing of it is left.
+    Result<std::string> PartOfALostRecord();
 
     // Empties the buffer for a new record.
     void Blank();
@@ -226,9 +229,6 @@ private:
     Error Rewrite(const std::function<bool(std::uint32_t, std::string_view)>& keep,
                   bool compressMemo, InPlaceCompaction::Progress inPlace,
                   std::uint32_t* madeWhole = nullptr);
-    // What the file still holds of the first record lost at its end, as a whole record with the
-    // fields that were cut blank; empty when nothing of it is left.
-    Result<std::string> PartOfALostRecord();
     Error RewriteInPlace(InPlaceCompaction::Progress progress, std::uint32_t* madeWhole);
     // Finishes a removal that another writer left unfinished in the file.
     Error FinishUnfinished(bool& finished);

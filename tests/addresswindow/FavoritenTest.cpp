@@ -325,9 +325,10 @@ TEST_F(Favoriten, ACutFileRefusesAnAddAndASaveDropsWhatIsLeftOfItsEntry)
 }
 
 // The manager opened over a favourites file cut short within an entry says once, with a blank
-// line after the file's path, that the missing favourites are lost and that saving writes the
-// file with those shown. Saving then says nothing more and writes exactly the entries shown:
-// what was left of the cut entry, with or without its label, is not written as a record.
+// line after the file's path, that the missing favourites are lost, naming the one cut where its
+// label is left, and that saving writes the file with those shown. Saving then says nothing more
+// and writes exactly the entries shown: what was left of the cut entry, with or without its
+// label, is not written as a record.
 TEST_F(Favoriten, TheManagerSaysOnceWhatACutFileLostAndSavingWritesOnlyWhatIsShown)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -339,12 +340,20 @@ TEST_F(Favoriten, TheManagerSaysOnceWhatACutFileLostAndSavingWritesOnlyWhatIsSho
     {
         qint64 cut;
         int shown;
-        const Text& advice;
+        QString advice;
+    };
+    const auto named = [](const Text& advice, const QString& label) {
+        return advice.Str().replace(QStringLiteral("%1"), label);
     };
     const Case cases[] = {
-        {100, 5, text::FavouriteCutNotShown},                    // the file's name lost
-        {recordLength - 50, 5, text::FavouriteCutNotShown},      // the label cut too
-        {2 * recordLength + 40, 3, text::FavouritesCutNotShown}, // two whole ones more
+        // the file's name lost
+        {100, 5, named(text::FavouriteCutNamedNotShown, QStringLiteral("Favorit 6"))},
+        // the label cut too
+        {recordLength - 50, 5, text::FavouriteCutNotShown.Str()},
+        // two whole ones more
+        {2 * recordLength + 40, 3,
+         named(text::FavouritesCutNamedNotShown, QStringLiteral("Favorit 4"))},
+        {3 * recordLength - 50, 3, text::FavouritesCutNotShown.Str()},
     };
     for (const Case& c : cases) {
         QFile::remove(path);
@@ -358,12 +367,10 @@ TEST_F(Favoriten, TheManagerSaysOnceWhatACutFileLostAndSavingWritesOnlyWhatIsSho
             const size_t before = Messages().Shown().size();
             FavoritenDialog manager;
             EXPECT_EQ(Messages().Shown().size(), before);
-            Messages()
-                .ExpectContaining(path + QStringLiteral("\n\n") + c.advice.Str())
-                .WhileShown([&] {
-                    EXPECT_TRUE(manager.isVisible());
-                    EXPECT_EQ(manager.Count(), c.shown);
-                });
+            Messages().ExpectContaining(path + QStringLiteral("\n\n") + c.advice).WhileShown([&] {
+                EXPECT_TRUE(manager.isVisible());
+                EXPECT_EQ(manager.Count(), c.shown);
+            });
             manager.show();
             EXPECT_TRUE(QTest::qWaitFor([&] { return Messages().Done(); }, 2000)) << c.cut;
             EXPECT_EQ(manager.Count(), c.shown);

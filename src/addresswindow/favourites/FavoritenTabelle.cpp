@@ -129,8 +129,19 @@ QString FavoritenTabelle::CutShortText()
     if (incomplete.isEmpty())
         return {};
     const bool one = m_table->StatedCount() - m_table->RecCount() == 1;
-    return incomplete + QStringLiteral("\n\n") +
-           (one ? text::FavouriteCutNotShown : text::FavouritesCutNotShown).Str();
+    // The first favourite lost is named where the file still holds its whole label; of the
+    // others nothing is left.
+    QString label;
+    if (auto part = m_table->PartOfALostRecord(); part && !part->empty()) {
+        const dbase::Field& field = m_table->Fields()[size_t(*m_table->FieldIndex("BEZEICHN"))];
+        label = LString(cp1252::Decode(part->substr(size_t(field.offset), size_t(field.length))))
+                    .TrimRight();
+    }
+    const Text& advice =
+        label.isEmpty()
+            ? (one ? text::FavouriteCutNotShown : text::FavouritesCutNotShown)
+            : (one ? text::FavouriteCutNamedNotShown : text::FavouritesCutNamedNotShown);
+    return incomplete + QStringLiteral("\n\n") + advice.Str().replace(QStringLiteral("%1"), label);
 }
 
 bool FavoritenTabelle::Close()

@@ -67,6 +67,15 @@ inline constexpr Text FavouritesCutNotShown{
     0, u"Die fehlenden Favoriten sind verloren und werden nicht gezeigt. Mit „Speichern“ wird die "
        u"Datei mit den gezeigten Favoriten neu geschrieben; die fehlenden fügen Sie bei Bedarf neu "
        u"hinzu."};
+// The same, naming the first favourite lost, whose label the file still holds ("%1").
+inline constexpr Text FavouriteCutNamedNotShown{
+    0, u"Der fehlende Favorit „%1“ ist verloren und wird nicht gezeigt. Mit „Speichern“ wird die "
+       u"Datei mit den gezeigten Favoriten neu geschrieben; den fehlenden fügen Sie bei Bedarf neu "
+       u"hinzu."};
+inline constexpr Text FavouritesCutNamedNotShown{
+    0, u"Die fehlenden Favoriten, darunter „%1“, sind verloren und werden nicht gezeigt. Mit "
+       u"„Speichern“ wird die Datei mit den gezeigten Favoriten neu geschrieben; die fehlenden "
+       u"fügen Sie bei Bedarf neu hinzu."};
 // A favourite added to a favourites file cut short within its last entry; the path follows.
 inline constexpr Text FavouritesCutNoAdd{
     0, u"Der Favorit kann nicht hinzugefügt werden: Die Favoritendatei ist unvollständig, und er "
