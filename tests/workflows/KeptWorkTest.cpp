@@ -25,6 +25,7 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Exchange.h"
+#include "resources/texts/SideWindows.h"
 #include "shell/CMainFrame.h"
 #include "shell/FileCommands.h"
 #include "sidewindows/notes/NotizEdit.h"
@@ -42,6 +43,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
@@ -563,6 +566,89 @@ TEST_F(KeptWork, ASecondaryAddressSavedOverAnotherUsersChangeAsksFirst)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(stored(index), u"Erika Muster");
     EXPECT_EQ(stored(second), u"Anderswo");
+}
+
+// A secondary address the other user deleted while it was being changed is stored anew for its
+// address when the user wants it; once the address is gone too, nothing is stored for it and the
+// input stays in the dialog.
+TEST_F(KeptWork, ASecondaryAddressDeletedMeanwhileIsStoredAnewOnlyWhileItsAddressIsThere)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    const unsigned owner = unsigned(Doc().CurrentNumber());
+    const QString field = bar->Fields().front().column.field;
+    auto other = NebenadressTabelle::Open(path);
+    ASSERT_TRUE(other);
+    dbase::Table& theirs = other->Table();
+    const int index = *theirs.FieldIndex(field.toStdString());
+    const auto live = [&] {
+        std::vector<std::uint32_t> recNos;
+        EXPECT_FALSE(other->RecordsOf(owner, recNos));
+        QStringList names;
+        for (std::uint32_t recNo : recNos) {
+            EXPECT_FALSE(theirs.Go(recNo));
+            names << QString::fromStdString(theirs.Record().Text(index)).trimmed();
+        }
+        return std::pair(recNos, names);
+    };
+    const auto [recNos, before] = live();
+    ASSERT_FALSE(recNos.empty());
+    const auto deleteElsewhere = [&](std::uint32_t recNo) {
+        ASSERT_FALSE(theirs.LockRecord(recNo));
+        ASSERT_FALSE(theirs.Go(recNo));
+        ASSERT_FALSE(theirs.Delete());
+        theirs.UnlockRecord(recNo);
+    };
+
+    auto dialog = bar->MakeDialog(recNos.front(), nullptr);
+    ASSERT_TRUE(dialog->IsBuilt());
+    auto* name = qobject_cast<QLineEdit*>(dialog->Control(field));
+    ASSERT_TRUE(name);
+    name->setText(QStringLiteral("Erika Muster"));
+    deleteElsewhere(recNos.front());
+    // No keeps the dialog with the input; Yes stores it as a new secondary address of the record.
+    Messages().ExpectContaining(text::SecondaryStoreAsNew.Str(), Answer::No);
+    dialog->accept();
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(name->text(), u"Erika Muster");
+    Messages().ExpectContaining(text::SecondaryStoreAsNew.Str(), Answer::Yes);
+    dialog->accept();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    auto [after, names] = live();
+    EXPECT_EQ(after.size(), recNos.size());
+    EXPECT_TRUE(names.contains(u"Erika Muster"));
+
+    // The other user deletes the record with its secondary addresses while one is being changed,
+    // and while a new one is being entered.
+    dialog = bar->MakeDialog(after.back(), nullptr);
+    auto fresh = bar->MakeDialog(0, nullptr);
+    ASSERT_TRUE(dialog->IsBuilt() && fresh->IsBuilt());
+    name = qobject_cast<QLineEdit*>(dialog->Control(field));
+    auto* freshName = qobject_cast<QLineEdit*>(fresh->Control(field));
+    ASSERT_TRUE(name && freshName);
+    name->setText(QStringLiteral("Erika Muster-Neu"));
+    freshName->setText(QStringLiteral("Hans Neu"));
+    auto addresses = OtherUser(path);
+    ASSERT_TRUE(addresses->GoToNumber(int(owner)));
+    ASSERT_FALSE(addresses->Table().LockRecord(addresses->RecNo()));
+    ASSERT_FALSE(addresses->DeleteRecord(QStringLiteral("Nachbar")));
+    addresses->Table().UnlockRecord(addresses->RecNo());
+    ASSERT_FALSE(other->DeleteOf(owner));
+    Messages().ExpectContaining(text::SecondaryOwnerDeleted.Str(), Answer::Ok);
+    dialog->accept();
+    Messages().ExpectContaining(text::SecondaryOwnerDeletedNew.Str(), Answer::Ok);
+    fresh->accept();
+    EXPECT_TRUE(Messages().Done());
+    for (const auto* kept : {dialog.get(), fresh.get()}) {
+        EXPECT_NE(kept->result(), QDialog::Accepted);
+        EXPECT_FALSE(kept->OkButton()->isEnabled());
+    }
+    EXPECT_EQ(name->text(), u"Erika Muster-Neu");
+    EXPECT_EQ(freshName->text(), u"Hans Neu");
+    EXPECT_TRUE(live().first.empty());
 }
 
 TEST_F(KeptWork, ALetterWithAltOrCtrlTypesNothingIntoAFieldOrTheNotes)
