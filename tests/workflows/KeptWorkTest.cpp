@@ -267,6 +267,54 @@ TEST_F(KeptWork, ASaveOverAnotherUsersChangeKeepsWhatThisUserLeft)
     EXPECT_EQ(StoredText(*other, number, "VORNAME"), u"Bernd");
 }
 
+// The letter salutation follows the surname as the record is stored: saved with the focus still
+// in the surname, and over another user's change, of the addressee form too; one typed by hand
+// stays.
+TEST_F(KeptWork, TheSalutationFollowsTheSurnameAsTheRecordIsStored)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto other = OtherUser(path);
+    const int number = Doc().CurrentNumber();
+    ASSERT_EQ(Shown(QStringLiteral("ANREDE")), u"Herr");
+    const auto saveOverTheirs = [&](const char* field, const QString& text) {
+        ChangeElsewhere(*other, number, field, text);
+        Messages().ExpectContaining(text::RecordChangedElsewhere.Str(), Answer::Yes);
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+        EXPECT_TRUE(Messages().Done());
+    };
+
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Altmann"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(StoredText(*other, number, "BRIEFANR"), u"Sehr geehrter Herr Altmann,");
+
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Neumann"));
+    Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
+    saveOverTheirs("ORT", QStringLiteral("Fernstadt"));
+    EXPECT_EQ(StoredText(*other, number, "BRIEFANR"), u"Sehr geehrter Herr Neumann,");
+
+    // The other user made the address a woman's, his salutation following; this user's surname
+    // and the other's form make the salutation.
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Berger"));
+    Type(QStringLiteral("TITEL"), QStringLiteral("Prof."));
+    ChangeElsewhere(*other, number, "BRIEFANR", QStringLiteral("Sehr geehrte Frau Neumann,"));
+    saveOverTheirs("ANREDE", QStringLiteral("Frau"));
+    EXPECT_EQ(StoredText(*other, number, "ANREDE"), u"Frau");
+    EXPECT_EQ(StoredText(*other, number, "NACHNAME"), u"Berger");
+    EXPECT_EQ(StoredText(*other, number, "BRIEFANR"), u"Sehr geehrte Frau Berger,");
+    EXPECT_EQ(Shown(QStringLiteral("BRIEFANR")), u"Sehr geehrte Frau Berger,");
+
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("BRIEFANR"), QStringLiteral("Liebe Anna,"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Carstens"));
+    saveOverTheirs("ORT", QStringLiteral("Nahdorf"));
+    EXPECT_EQ(StoredText(*other, number, "NACHNAME"), u"Carstens");
+    EXPECT_EQ(StoredText(*other, number, "BRIEFANR"), u"Liebe Anna,");
+}
+
 // A save whose record reaches the disk while its index does not: the save stands and says that
 // the index is built anew, and the other user, let in at once as the next to lock the index,
 // finds the record by its number. A new record and a change alike.
