@@ -67,8 +67,9 @@ inline constexpr Text ClashYouDeletedOtherUnknown{
 inline constexpr Text ClashOrSeparator{0, u"“ oder „"};
 inline constexpr Text ClashDeletedOrRenamedNote{
     0, u"Ob der andere Benutzer einen Eintrag gelöscht oder umbenannt hat, lässt sich hier nicht "
-       u"erkennen. Mit Ja gilt nur Ihre Fassung, sein möglicher neuer Name entfällt; mit Nein "
-       u"bleiben seine Einträge."};
+       u"erkennen. Mit Ja gilt Ihre Fassung, und sein möglicher neuer Name entfällt, außer er kann "
+       u"auch zu einem Eintrag gehören, den Sie nicht geändert haben; mit Nein bleiben seine "
+       u"Einträge."};
 inline constexpr Text MenuCatalogue{0, u"&Katalog"};
 inline constexpr Text MenuEdit{0, u"&Bearbeiten"};
 inline constexpr Text MenuNotes{0, u"N&otizen"};
