@@ -848,6 +848,8 @@ bool FensterDoc::AppendRecord()
         LeaveWhatADuplicateDoesNotTake();
     if (!StoreFormInRecord())
         return false;
+    for (RecordPart* part : m_parts)
+        part->DeriveFromRecord(*m_table);
     int number = 0;
     dbase::Error index;
     const dbase::Error error = m_table->AppendRecord(Session::Current().UserName(), number, &index);

@@ -198,6 +198,8 @@ void AdressAssistent::ClearRecordPart()
     }
     m_cleared = true;
     m_salutationUntouched = true;
+    // A preset salutation follows whatever the new record gets.
+    m_anredeShown = AnredeStand{};
 }
 
 bool AdressAssistent::StoreRecordPart(AdressTabelle& table)

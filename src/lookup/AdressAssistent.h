@@ -47,8 +47,9 @@ public:
     void ShowRecordPart(AdressTabelle& table) override;
     void ClearRecordPart() override;
     bool StoreRecordPart(AdressTabelle& table) override;
-    // A salutation that followed the addressee form and the surname follows them as they are
-    // stored, another user's change of either included; one set by hand stays.
+    // A salutation that followed the addressee form and the surname, or was preset in a new
+    // record, follows them as they are stored, another user's change of either included; one set
+    // by hand stays.
     void DeriveFromRecord(AdressTabelle& table) override;
 
 private:
@@ -105,7 +106,7 @@ private:
     std::array<AdressTeile, 2> m_parts;
     std::array<BankTeile, 2> m_banks;
     bool m_salutationUntouched = true;
-    std::optional<AnredeStand> m_anredeShown; // as the record shown held it
+    std::optional<AnredeStand> m_anredeShown; // as the record shown held it; empty when cleared
     bool m_writing = false;
     // The form was cleared rather than filled from a record.
     bool m_cleared = false;

@@ -9,6 +9,8 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/fields/AuswahlFeld.h"
+#include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "dbase/IndexFile.h"
@@ -313,6 +315,37 @@ TEST_F(KeptWork, TheSalutationFollowsTheSurnameAsTheRecordIsStored)
     saveOverTheirs("ORT", QStringLiteral("Nahdorf"));
     EXPECT_EQ(StoredText(*other, number, "NACHNAME"), u"Carstens");
     EXPECT_EQ(StoredText(*other, number, "BRIEFANR"), u"Liebe Anna,");
+
+    // A record the other user deleted meanwhile is stored anew with the salutation of its
+    // surname, and so is a new record, the focus still in the surname.
+    const int second = [&] {
+        EXPECT_TRUE(Trigger(command::NextRecord));
+        return Doc().CurrentNumber();
+    }();
+    ASSERT_NE(second, number);
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Dietz"));
+    ASSERT_TRUE(other->GoToNumber(second));
+    ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
+    ASSERT_FALSE(other->DeleteRecord(QStringLiteral("Nachbar")));
+    other->Table().UnlockRecord(other->RecNo());
+    Messages().ExpectContaining(text::InputKeptAsNewRecord.Str());
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    Messages().Expect(text::AddressNumberInUse, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    const QString salutation = Shown(QStringLiteral("BRIEFANR"));
+    EXPECT_TRUE(salutation.endsWith(u" Dietz,")) << salutation.toStdString();
+    EXPECT_EQ(StoredText(*other, Doc().CurrentNumber(), "BRIEFANR"), salutation);
+
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    for (const FensterView::Field& field : Doc().View().Fields()) {
+        if (field.edit && field.edit->FieldName() == u"ANREDE" && field.selector)
+            field.selector->SetText(QStringLiteral("Frau"));
+    }
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Engel"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(StoredText(*other, Doc().CurrentNumber(), "BRIEFANR"), u"Sehr geehrte Frau Engel,");
 }
 
 // A save whose record reaches the disk while its index does not: the save stands and says that
