@@ -813,6 +813,8 @@ bool FensterDoc::UpdateRecord(const Datensatzstand& stored)
     if (!StoreFormInRecord())
         return false;
     m_shown.KeepChangesOf(stored, m_table->Record());
+    for (RecordPart* part : m_parts)
+        part->DeriveFromRecord(*m_table);
     dbase::Error index;
     const dbase::Error error = m_table->UpdateRecord(Session::Current().UserName(), &index);
     if (error) {
@@ -846,6 +848,8 @@ bool FensterDoc::AppendRecord()
         LeaveWhatADuplicateDoesNotTake();
     if (!StoreFormInRecord())
         return false;
+    for (RecordPart* part : m_parts)
+        part->DeriveFromRecord(*m_table);
     int number = 0;
     dbase::Error index;
     const dbase::Error error = m_table->AppendRecord(Session::Current().UserName(), number, &index);

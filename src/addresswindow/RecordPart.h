@@ -15,6 +15,10 @@ public:
     // Writes the share into the buffer of a record about to be saved; false after a message,
     // and the save does not happen.
     virtual bool StoreRecordPart(AdressTabelle& table) = 0;
+    // The record about to be stored is whole in the buffer, a change with what another user
+    // stored meanwhile in the fields this user left: what the part derives from other fields is
+    // derived from it again.
+    virtual void DeriveFromRecord(AdressTabelle&) {}
     // The file's tables are to be held alone for a while (a reorganisation): the part closes what
     // it has open of them, and opens it again afterwards (false after saying why it could not).
     virtual void ReleaseTables() {}

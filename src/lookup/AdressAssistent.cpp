@@ -17,6 +17,8 @@
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 
+#include <algorithm>
+
 namespace {
 
 // The record's fields that keep parts 2, 6 and 8 of each address group.
@@ -45,6 +47,29 @@ void ForgetUnknown(Teile& parts)
 bool Assisting()
 {
     return ProgramSettings::Current().assistantActive;
+}
+
+// The letter salutation that the addressee forms (the last that names one wins) and the surname
+// give, as leaving their fields composes it; empty when they give none.
+QString DerivedSalutation(const QStringList& forms, const QString& surname)
+{
+    QString salutation;
+    bool company = false;
+    for (const QString& form : forms) {
+        const QString upper = form.trimmed().toUpper();
+        if (upper.contains(u"HERR") || upper.contains(u"FRAU")) {
+            salutation =
+                upper.contains(u"HERR") ? text::SalutationMr.Str() : text::SalutationMrs.Str();
+            company = false;
+        } else if (upper == text::AddresseeCompany.Str()) {
+            company = true;
+        }
+    }
+    if (company)
+        return text::SalutationCompany;
+    if (salutation.isEmpty() || surname.isEmpty())
+        return {};
+    return salutation + surname + u',';
 }
 
 } // namespace
@@ -88,6 +113,63 @@ void AdressAssistent::ShowRecordPart(AdressTabelle& table)
     }
     m_cleared = false;
     m_salutationUntouched = true;
+    m_anredeShown = AnredeIn(table);
+}
+
+EingabeFeld* AdressAssistent::SalutationField() const
+{
+    EingabeFeld* target = FirstField(0, role::Salutation);
+    return target ? target : FirstField(1, role::Salutation);
+}
+
+AdressAssistent::AnredeStand AdressAssistent::AnredeIn(AdressTabelle& table) const
+{
+    const auto stored = [&](const EingabeFeld* field) {
+        const auto index = field ? table.FieldIndex(field->FieldName()) : std::nullopt;
+        return index ? cp1252::Decode(table.Record().Text(*index)).trimmed() : QString();
+    };
+    AnredeStand stand;
+    for (const FensterView::Field& f : m_doc.View().Fields()) {
+        if (f.edit && f.edit->Group() <= 1 && f.edit->Role() == role::Addressee)
+            stand.forms << stored(f.edit);
+    }
+    const EingabeFeld* surname = FirstField(0, role::Surname);
+    stand.surname = stored(surname ? surname : FirstField(1, role::Surname));
+    stand.salutation = stored(SalutationField());
+    return stand;
+}
+
+void AdressAssistent::DeriveFromRecord(AdressTabelle& table)
+{
+    EingabeFeld* target = SalutationField();
+    if (!m_salutationUntouched || !m_anredeShown || !target ||
+        !Session::Current().Has(Right::Change))
+        return;
+    const auto index = table.FieldIndex(target->FieldName());
+    if (!index)
+        return;
+    const AnredeStand& shown = *m_anredeShown;
+    const AnredeStand now = AnredeIn(table);
+    // Nothing the salutation follows changed.
+    if (now.forms == shown.forms && now.surname == shown.surname)
+        return;
+    // A salutation set by hand stays, unless this user's own fields composed a new one.
+    const QString inForm = Shown(*target).trimmed();
+    if (shown.salutation != DerivedSalutation(shown.forms, shown.surname) &&
+        inForm == shown.salutation)
+        return;
+    // So does one the other user stored.
+    if (now.salutation != shown.salutation && now.salutation != inForm)
+        return;
+    const QString salutation = DerivedSalutation(now.forms, now.surname);
+    if (salutation.isEmpty() || salutation == now.salutation)
+        return;
+    std::string bytes = cp1252::Encode(salutation);
+    bytes.resize(
+        std::min(bytes.size(), size_t(std::max(0, table.Fields()[size_t(*index)].length))));
+    if (table.Record().SetText(*index, bytes))
+        return;
+    WriteSalutation(cp1252::Decode(bytes));
 }
 
 void AdressAssistent::ClearRecordPart()
@@ -116,6 +198,8 @@ void AdressAssistent::ClearRecordPart()
     }
     m_cleared = true;
     m_salutationUntouched = true;
+    // A preset salutation follows whatever the new record gets.
+    m_anredeShown = AnredeStand{};
 }
 
 bool AdressAssistent::StoreRecordPart(AdressTabelle& table)

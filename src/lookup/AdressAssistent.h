@@ -10,6 +10,7 @@
 #include "lookup/directory/AdressTeile.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -46,6 +47,10 @@ public:
     void ShowRecordPart(AdressTabelle& table) override;
     void ClearRecordPart() override;
     bool StoreRecordPart(AdressTabelle& table) override;
+    // A salutation that followed the addressee form and the surname, or was preset in a new
+    // record, follows them as they are stored, another user's change of either included; one set
+    // by hand stays.
+    void DeriveFromRecord(AdressTabelle& table) override;
 
 private:
     // The fields of the group with that role, in form order.
@@ -62,6 +67,16 @@ private:
     void CopyFieldsIntoParts();
     // The group's address is German, the one country with directory data.
     bool German(int group) const;
+
+    // What the salutation follows, as a record holds it.
+    struct AnredeStand
+    {
+        QStringList forms; // each addressee form's field in form order
+        QString surname;
+        QString salutation;
+    };
+    AnredeStand AnredeIn(AdressTabelle& table) const;
+    EingabeFeld* SalutationField() const;
 
     void SalutationFromSurname(const QString& surname);
     void SalutationFromAddresseeForm(const QString& form);
@@ -91,6 +106,7 @@ private:
     std::array<AdressTeile, 2> m_parts;
     std::array<BankTeile, 2> m_banks;
     bool m_salutationUntouched = true;
+    std::optional<AnredeStand> m_anredeShown; // as the record shown held it; empty when cleared
     bool m_writing = false;
     // The form was cleared rather than filled from a record.
     bool m_cleared = false;

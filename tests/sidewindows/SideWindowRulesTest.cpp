@@ -156,18 +156,19 @@ TEST(SideWindowRules, ACatalogueSavedAfterAnotherUsersSaveTakesHisChangesAndName
     EXPECT_FALSE(merged.clashes[0].mine);
 }
 
-TEST(SideWindowRules, AnEntryHeMayHaveDeletedOrRenamedIsNamedSoAndNeverKeptTwice)
+TEST(SideWindowRules, AnEntryHeMayHaveDeletedOrRenamedIsNamedSoAndNeverLost)
 {
     // The list as read is "Kunde MesseB PresseA Zeitung" (places 0 to 3).
     struct Case : MergeCase
     {
         const char* maybe; // what the one clash says he may have renamed it to
     } cases[] = {
+        // His new name may be that of the neighbour I left: it stays whatever version wins.
         {"he renamed it and deleted its neighbour, I renamed it",
          {{"Kunde", 0}, {"MesseB2", 1}, {"PresseA", 2}, {"Zeitung", 3}},
          "Kunde MesseA2 Zeitung",
          "Kunde Zeitung MesseA2",
-         "Kunde MesseB2 Zeitung",
+         "Kunde MesseB2 Zeitung MesseA2",
          "MesseA2"},
         {"he renamed it and deleted its neighbour, I left both",
          {{"Kunde", 0}, {"MesseB", 1}, {"PresseA", 2}, {"Zeitung", 3}},
@@ -179,7 +180,7 @@ TEST(SideWindowRules, AnEntryHeMayHaveDeletedOrRenamedIsNamedSoAndNeverKeptTwice
          {{"Kunde", 0}, {"PresseA", 2}, {"Zeitung", 3}},
          "Kunde MesseA2 Zeitung",
          "Kunde Zeitung MesseA2",
-         "Kunde Zeitung",
+         "Kunde Zeitung MesseA2",
          "MesseA2"},
         {"he renamed it as I did and deleted its neighbour",
          {{"Kunde", 0}, {"MesseA2", 1}, {"PresseA", 2}, {"Zeitung", 3}},
@@ -208,6 +209,52 @@ TEST(SideWindowRules, AnEntryHeMayHaveDeletedOrRenamedIsNamedSoAndNeverKeptTwice
         if (c.maybe) {
             EXPECT_EQ(theirs.clashes[0].maybe, Words(c.maybe));
         }
+    }
+}
+
+// An entry he moved is no neighbour of the entries around its old place, nor of those around its
+// new one: his renames and deletions there are told apart as where he moved nothing, and no entry
+// that neither user deleted is lost, whoever's version wins.
+TEST(SideWindowRules, HisNewOrderAroundAGapLosesNoEntry)
+{
+    // The list as read is "Kunde Presse Messe Zeitung Blatt Ende" (places 0 to 5).
+    struct Case : MergeCase
+    {
+        const char* theirs; // what the one clash says he made of the entry, "?" for not known
+        const char* maybe;
+    } cases[] = {
+        {"he renamed one and moved another to the front, I renamed the same one",
+         {{"Kunde", 0}, {"Presse", 1}, {"MesseB", 2}, {"Zeitung", 3}, {"Blatt", 4}, {"Ende", 5}},
+         "Zeitung Kunde Presse MesseA Blatt Ende",
+         "Kunde Presse MesseA Zeitung Blatt Ende",
+         "Kunde Presse MesseB Zeitung Blatt Ende",
+         "MesseA",
+         ""},
+        {"he renamed one, deleted its neighbour and moved a third, I renamed the neighbour",
+         {{"Kunde", 0}, {"Presse", 1}, {"Messe", 2}, {"Zeitung", 3}, {"BlattB", 4}, {"Ende", 5}},
+         "Zeitung Kunde Presse MesseA Ende",
+         "Kunde Presse Zeitung Ende MesseA",
+         "Kunde Presse Zeitung BlattB Ende MesseA",
+         "?",
+         "MesseA"},
+        {"he moved one into the gap of one he deleted, I left both",
+         {{"Kunde", 0}, {"Presse", 1}, {"Messe", 2}, {"Zeitung", 3}, {"Blatt", 4}, {"Ende", 5}},
+         "Kunde Ende Presse Zeitung Blatt",
+         "Kunde Presse Zeitung Blatt Ende",
+         "Kunde Presse Zeitung Blatt Ende",
+         nullptr,
+         nullptr},
+    };
+    const QStringList loaded = Words("Kunde Presse Messe Zeitung Blatt Ende");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MergedRows theirs = ExpectMerged(loaded, c);
+        ASSERT_EQ(theirs.clashes.size(), c.theirs ? 1u : 0u);
+        if (!c.theirs)
+            continue;
+        const RowClash& clash = theirs.clashes[0];
+        EXPECT_EQ(clash.theirs.value_or(QStringLiteral("?")), QString::fromUtf8(c.theirs));
+        EXPECT_EQ(clash.maybe, Words(c.maybe));
     }
 }
 

@@ -9,6 +9,8 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
+#include "addresswindow/fields/AuswahlFeld.h"
+#include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "dbase/IndexFile.h"
@@ -25,6 +27,7 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Exchange.h"
+#include "resources/texts/SideWindows.h"
 #include "shell/CMainFrame.h"
 #include "shell/FileCommands.h"
 #include "sidewindows/notes/NotizEdit.h"
@@ -42,6 +45,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
@@ -262,6 +267,85 @@ TEST_F(KeptWork, ASaveOverAnotherUsersChangeKeepsWhatThisUserLeft)
     EXPECT_EQ(StoredText(*other, number, "STRASSE"), u"Fernweg 9");
     EXPECT_EQ(StoredText(*other, number, "ORT"), u"Fernstadt");
     EXPECT_EQ(StoredText(*other, number, "VORNAME"), u"Bernd");
+}
+
+// The letter salutation follows the surname as the record is stored: saved with the focus still
+// in the surname, and over another user's change, of the addressee form too; one typed by hand
+// stays.
+TEST_F(KeptWork, TheSalutationFollowsTheSurnameAsTheRecordIsStored)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto other = OtherUser(path);
+    const int number = Doc().CurrentNumber();
+    ASSERT_EQ(Shown(QStringLiteral("ANREDE")), u"Herr");
+    const auto saveOverTheirs = [&](const char* field, const QString& text) {
+        ChangeElsewhere(*other, number, field, text);
+        Messages().ExpectContaining(text::RecordChangedElsewhere.Str(), Answer::Yes);
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+        EXPECT_TRUE(Messages().Done());
+    };
+
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Altmann"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(StoredText(*other, number, "BRIEFANR"), u"Sehr geehrter Herr Altmann,");
+
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Neumann"));
+    Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
+    saveOverTheirs("ORT", QStringLiteral("Fernstadt"));
+    EXPECT_EQ(StoredText(*other, number, "BRIEFANR"), u"Sehr geehrter Herr Neumann,");
+
+    // The other user made the address a woman's, his salutation following; this user's surname
+    // and the other's form make the salutation.
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Berger"));
+    Type(QStringLiteral("TITEL"), QStringLiteral("Prof."));
+    ChangeElsewhere(*other, number, "BRIEFANR", QStringLiteral("Sehr geehrte Frau Neumann,"));
+    saveOverTheirs("ANREDE", QStringLiteral("Frau"));
+    EXPECT_EQ(StoredText(*other, number, "ANREDE"), u"Frau");
+    EXPECT_EQ(StoredText(*other, number, "NACHNAME"), u"Berger");
+    EXPECT_EQ(StoredText(*other, number, "BRIEFANR"), u"Sehr geehrte Frau Berger,");
+    EXPECT_EQ(Shown(QStringLiteral("BRIEFANR")), u"Sehr geehrte Frau Berger,");
+
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("BRIEFANR"), QStringLiteral("Liebe Anna,"));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Carstens"));
+    saveOverTheirs("ORT", QStringLiteral("Nahdorf"));
+    EXPECT_EQ(StoredText(*other, number, "NACHNAME"), u"Carstens");
+    EXPECT_EQ(StoredText(*other, number, "BRIEFANR"), u"Liebe Anna,");
+
+    // A record the other user deleted meanwhile is stored anew with the salutation of its
+    // surname, and so is a new record, the focus still in the surname.
+    const int second = [&] {
+        EXPECT_TRUE(Trigger(command::NextRecord));
+        return Doc().CurrentNumber();
+    }();
+    ASSERT_NE(second, number);
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Dietz"));
+    ASSERT_TRUE(other->GoToNumber(second));
+    ASSERT_FALSE(other->Table().LockRecord(other->RecNo()));
+    ASSERT_FALSE(other->DeleteRecord(QStringLiteral("Nachbar")));
+    other->Table().UnlockRecord(other->RecNo());
+    Messages().ExpectContaining(text::InputKeptAsNewRecord.Str());
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    Messages().Expect(text::AddressNumberInUse, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    const QString salutation = Shown(QStringLiteral("BRIEFANR"));
+    EXPECT_TRUE(salutation.endsWith(u" Dietz,")) << salutation.toStdString();
+    EXPECT_EQ(StoredText(*other, Doc().CurrentNumber(), "BRIEFANR"), salutation);
+
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    for (const FensterView::Field& field : Doc().View().Fields()) {
+        if (field.edit && field.edit->FieldName() == u"ANREDE" && field.selector)
+            field.selector->SetText(QStringLiteral("Frau"));
+    }
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Engel"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(StoredText(*other, Doc().CurrentNumber(), "BRIEFANR"), u"Sehr geehrte Frau Engel,");
 }
 
 // A save whose record reaches the disk while its index does not: the save stands and says that
@@ -563,6 +647,89 @@ TEST_F(KeptWork, ASecondaryAddressSavedOverAnotherUsersChangeAsksFirst)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(stored(index), u"Erika Muster");
     EXPECT_EQ(stored(second), u"Anderswo");
+}
+
+// A secondary address the other user deleted while it was being changed is stored anew for its
+// address when the user wants it; once the address is gone too, nothing is stored for it and the
+// input stays in the dialog.
+TEST_F(KeptWork, ASecondaryAddressDeletedMeanwhileIsStoredAnewOnlyWhileItsAddressIsThere)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    const unsigned owner = unsigned(Doc().CurrentNumber());
+    const QString field = bar->Fields().front().column.field;
+    auto other = NebenadressTabelle::Open(path);
+    ASSERT_TRUE(other);
+    dbase::Table& theirs = other->Table();
+    const int index = *theirs.FieldIndex(field.toStdString());
+    const auto live = [&] {
+        std::vector<std::uint32_t> recNos;
+        EXPECT_FALSE(other->RecordsOf(owner, recNos));
+        QStringList names;
+        for (std::uint32_t recNo : recNos) {
+            EXPECT_FALSE(theirs.Go(recNo));
+            names << QString::fromStdString(theirs.Record().Text(index)).trimmed();
+        }
+        return std::pair(recNos, names);
+    };
+    const auto [recNos, before] = live();
+    ASSERT_FALSE(recNos.empty());
+    const auto deleteElsewhere = [&](std::uint32_t recNo) {
+        ASSERT_FALSE(theirs.LockRecord(recNo));
+        ASSERT_FALSE(theirs.Go(recNo));
+        ASSERT_FALSE(theirs.Delete());
+        theirs.UnlockRecord(recNo);
+    };
+
+    auto dialog = bar->MakeDialog(recNos.front(), nullptr);
+    ASSERT_TRUE(dialog->IsBuilt());
+    auto* name = qobject_cast<QLineEdit*>(dialog->Control(field));
+    ASSERT_TRUE(name);
+    name->setText(QStringLiteral("Erika Muster"));
+    deleteElsewhere(recNos.front());
+    // No keeps the dialog with the input; Yes stores it as a new secondary address of the record.
+    Messages().ExpectContaining(text::SecondaryStoreAsNew.Str(), Answer::No);
+    dialog->accept();
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(name->text(), u"Erika Muster");
+    Messages().ExpectContaining(text::SecondaryStoreAsNew.Str(), Answer::Yes);
+    dialog->accept();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    auto [after, names] = live();
+    EXPECT_EQ(after.size(), recNos.size());
+    EXPECT_TRUE(names.contains(u"Erika Muster"));
+
+    // The other user deletes the record with its secondary addresses while one is being changed,
+    // and while a new one is being entered.
+    dialog = bar->MakeDialog(after.back(), nullptr);
+    auto fresh = bar->MakeDialog(0, nullptr);
+    ASSERT_TRUE(dialog->IsBuilt() && fresh->IsBuilt());
+    name = qobject_cast<QLineEdit*>(dialog->Control(field));
+    auto* freshName = qobject_cast<QLineEdit*>(fresh->Control(field));
+    ASSERT_TRUE(name && freshName);
+    name->setText(QStringLiteral("Erika Muster-Neu"));
+    freshName->setText(QStringLiteral("Hans Neu"));
+    auto addresses = OtherUser(path);
+    ASSERT_TRUE(addresses->GoToNumber(int(owner)));
+    ASSERT_FALSE(addresses->Table().LockRecord(addresses->RecNo()));
+    ASSERT_FALSE(addresses->DeleteRecord(QStringLiteral("Nachbar")));
+    addresses->Table().UnlockRecord(addresses->RecNo());
+    ASSERT_FALSE(other->DeleteOf(owner));
+    Messages().ExpectContaining(text::SecondaryOwnerDeleted.Str(), Answer::Ok);
+    dialog->accept();
+    Messages().ExpectContaining(text::SecondaryOwnerDeletedNew.Str(), Answer::Ok);
+    fresh->accept();
+    EXPECT_TRUE(Messages().Done());
+    for (const auto* kept : {dialog.get(), fresh.get()}) {
+        EXPECT_NE(kept->result(), QDialog::Accepted);
+        EXPECT_FALSE(kept->OkButton()->isEnabled());
+    }
+    EXPECT_EQ(name->text(), u"Erika Muster-Neu");
+    EXPECT_EQ(freshName->text(), u"Hans Neu");
+    EXPECT_TRUE(live().first.empty());
 }
 
 TEST_F(KeptWork, ALetterWithAltOrCtrlTypesNothingIntoAFieldOrTheNotes)

@@ -57,6 +57,7 @@
 #include "support/PopUpEntries.h"
 #include "support/app/AppFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -1434,6 +1435,44 @@ TEST_F(SideWindows, AnEntryBothUsersChangedIsNamedAndKeptOnceInEveryCatalogue)
             EXPECT_EQ(first->Rows(), stored);
         }
     }
+}
+
+// Saved while a row is being renamed in place, the catalogue takes what is typed there, for the
+// entry it was typed on, also where the other user's save moves the rows.
+TEST_F(SideWindows, ARowBeingRenamedInPlaceIsSavedForItsOwnEntry)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    const QString table = StichwortKatalog::PathFor(path);
+    ASSERT_TRUE(WriteTextTable(table, "STICHWORT", StichwortLaenge,
+                               {u"Kunde"_qs, u"Presse"_qs, u"Messe"_qs, u"Zeitung"_qs}));
+    StichwortKatalogDialog first(Doc(), Keywords(), nullptr);
+    StichwortKatalogDialog second(Doc(), Keywords(), nullptr);
+    first.OnRowEdited(0, u"Kunden"_qs);
+    first.List().SelectRow(2);
+    first.List().BeginEdit(2);
+    auto* editor = first.List().viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->setText(QStringLiteral("Messen"));
+    second.List().SelectRow(1);
+    second.DeleteSelected(false);
+    ASSERT_TRUE(second.OnSave());
+
+    QAction* save = nullptr;
+    for (QAction* action : first.findChildren<QAction*>()) {
+        if (!save && action->text().startsWith(command::CatalogueSave.MenuText()))
+            save = action;
+    }
+    ASSERT_TRUE(save);
+    Messages().Expect(text::CatalogueJoinedWithOthers);
+    save->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(first.List().IsEditing());
+    const QStringList stored{u"Kunden"_qs, u"Messen"_qs, u"Zeitung"_qs};
+    EXPECT_EQ(ReadTextTable(table, "STICHWORT", StichwortLaenge).value_or(QStringList()), stored);
+    EXPECT_EQ(first.Rows(), stored);
+    EXPECT_FALSE(first.IsModified());
 }
 
 TEST_F(SideWindows, AnEntryOneUserDeletedWhileTheOtherRenamedItIsNamedToWhoeverSavesSecond)

@@ -67,8 +67,9 @@ inline constexpr Text ClashYouDeletedOtherUnknown{
 inline constexpr Text ClashOrSeparator{0, u"“ oder „"};
 inline constexpr Text ClashDeletedOrRenamedNote{
     0, u"Ob der andere Benutzer einen Eintrag gelöscht oder umbenannt hat, lässt sich hier nicht "
-       u"erkennen. Mit Ja gilt nur Ihre Fassung, sein möglicher neuer Name entfällt; mit Nein "
-       u"bleiben seine Einträge."};
+       u"erkennen. Mit Ja gilt Ihre Fassung, und sein möglicher neuer Name entfällt, außer er kann "
+       u"auch zu einem Eintrag gehören, den Sie nicht geändert haben; mit Nein bleiben seine "
+       u"Einträge."};
 inline constexpr Text MenuCatalogue{0, u"&Katalog"};
 inline constexpr Text MenuEdit{0, u"&Bearbeiten"};
 inline constexpr Text MenuNotes{0, u"N&otizen"};
@@ -81,6 +82,16 @@ inline constexpr Text SecondaryMaskChanged{
     20309, u"Die Beschreibung der Nebenadressendatei wurde inzwischen geändert! Schließen Sie die "
            u"Datei und wiederholen."};
 inline constexpr Text SecondaryBadNumber{0, u"Die Zahl \u201E%s\u201C passt nicht in das Feld."};
+// Follow 20132 when the secondary address being changed was deleted by another user.
+inline constexpr Text SecondaryStoreAsNew{
+    0, u"Sollen Ihre Eingaben als neue Nebenadresse derselben Adresse gespeichert werden?"};
+// The address that owns the secondary address was deleted: nothing can be stored for it.
+inline constexpr Text SecondaryOwnerDeleted{
+    0, u"Die Adresse, zu der die Nebenadresse gehört, wurde ebenfalls gelöscht. Ihre Eingaben "
+       u"bleiben im Dialog, damit Sie sie kopieren können."};
+inline constexpr Text SecondaryOwnerDeletedNew{
+    0, u"Die Adresse, zu der die Nebenadresse gehört, wurde inzwischen gelöscht. Ihre Eingaben "
+       u"bleiben im Dialog, damit Sie sie kopieren können."};
 inline constexpr Text PasteLayoutDiffers{
     20194, u"Ein oder mehrere Datensätze aus der Zwischenablage unterscheiden sich im Aufbau von "
            u"den Datensätzen aus der Datei! Sollen sie trotzdem eingefügt werden?"};

@@ -158,7 +158,11 @@ void EintragsKatalogDialog::ArrangeToolBar(size_t own)
 QAction* EintragsKatalogDialog::Add(QMenu* menu, const Command& command, std::function<void()> run,
                                     CommandHandler rule)
 {
-    QAction* action = AddCommand(menu, command, std::move(run));
+    // A command takes what is being typed into a row first.
+    QAction* action = AddCommand(menu, command, [this, run = std::move(run)] {
+        m_list->FinishEdit();
+        run();
+    });
     // Delete belongs to the list, where the key also works while editing elsewhere is not.
     if (command.id == command::ListDelete.id)
         action->setShortcutContext(Qt::WidgetShortcut);

@@ -54,7 +54,11 @@ EintragsKatalogListe::EintragsKatalogListe(QWidget* parent)
 {
     m_editTimer->setSingleShot(true);
     connect(m_editTimer, &QTimer::timeout, this, [this] {
-        if (m_secondClickRow >= 0 && SelectedRows() == std::vector<int>{m_secondClickRow})
+        // Not while a dialog opened since the click has the keyboard: the editor would stay open
+        // over rows that dialog changes.
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (m_secondClickRow >= 0 && SelectedRows() == std::vector<int>{m_secondClickRow} &&
+            window()->isActiveWindow() && (!modal || modal == window()))
             BeginEdit(m_secondClickRow);
     });
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -84,15 +88,19 @@ void EintragsKatalogListe::BeginEdit(int row)
     m_editor->installEventFilter(this);
     m_editor->show();
     m_editor->setFocus();
-    connect(m_editor, &QLineEdit::editingFinished, this, [this, row] {
-        if (!m_editor)
-            return;
-        QLineEdit* editor = std::exchange(m_editor, nullptr);
-        const QString text = editor->text();
-        editor->deleteLater();
-        setFocus();
-        emit RowEdited(row, text);
-    });
+    m_editRow = row;
+    connect(m_editor, &QLineEdit::editingFinished, this, &EintragsKatalogListe::FinishEdit);
+}
+
+void EintragsKatalogListe::FinishEdit()
+{
+    if (!m_editor)
+        return;
+    QLineEdit* editor = std::exchange(m_editor, nullptr);
+    const QString text = editor->text();
+    editor->deleteLater();
+    setFocus();
+    emit RowEdited(m_editRow, text);
 }
 
 bool EintragsKatalogListe::eventFilter(QObject* watched, QEvent* event)

@@ -38,6 +38,9 @@ public:
     // Opens the in-place editor on the row.
     void BeginEdit(int row);
     bool IsEditing() const { return m_editor != nullptr; }
+    // Ends an edit in place as Enter does, so that a command run meanwhile (a save, say) takes
+    // what was typed and no editor outlives the rows it was opened on.
+    void FinishEdit();
 
 signals:
     // The selected rows were dropped on a row (999 below the rows).
@@ -69,5 +72,6 @@ private:
     int m_secondClickRow = -1; // the press went on the one selected row
     QTimer* m_editTimer;
     QLineEdit* m_editor = nullptr;
+    int m_editRow = -1;
     bool m_inPlace = true;
 };

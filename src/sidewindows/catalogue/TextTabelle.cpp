@@ -139,6 +139,32 @@ struct StoredChanges
     QStringList added;
 };
 
+// Which of the entries found again (place -1: not found) keep their order among each other: the
+// most of them that do, as the longest run of rising places.
+std::vector<bool> KeptInOrder(const std::vector<int>& placeOf)
+{
+    // tails[l]: the entry that ends the run of length l + 1 with the lowest place so far.
+    std::vector<int> tails, before(placeOf.size(), -1);
+    for (std::size_t i = 0; i < placeOf.size(); ++i) {
+        if (placeOf[i] < 0)
+            continue;
+        const auto at =
+            std::lower_bound(tails.begin(), tails.end(), placeOf[i], [&](int entry, int place) {
+                return placeOf[std::size_t(entry)] < place;
+            });
+        if (at != tails.begin())
+            before[i] = *(at - 1);
+        if (at == tails.end())
+            tails.push_back(int(i));
+        else
+            *at = int(i);
+    }
+    std::vector<bool> inOrder(placeOf.size(), false);
+    for (int i = tails.empty() ? -1 : tails.back(); i >= 0; i = before[std::size_t(i)])
+        inOrder[std::size_t(i)] = true;
+    return inOrder;
+}
+
 StoredChanges CompareStored(const QStringList& loaded, const QStringList& stored)
 {
     // The entries kept as they were, each stored entry standing for one entry read.
@@ -164,36 +190,42 @@ StoredChanges CompareStored(const QStringList& loaded, const QStringList& stored
     // cannot be known: an entry gone may have become any new text that leaves room for the
     // renames before it (new entries follow every rename) and, where no entry was added, for
     // the new texts after it.
+    // Only the entries kept in their order mark places: one he moved elsewhere says nothing of
+    // the entries around it, and counts neither as gone nor as a neighbour.
+    const std::vector<bool> inOrder = KeptInOrder(placeOf);
     std::vector<bool> renamedTo(std::size_t(stored.size()), false);
     int lastKept = -1;
     int lastPlace = -1;
     for (int i = 0; i <= loaded.size(); ++i) {
-        if (i < loaded.size() && placeOf[std::size_t(i)] < 0)
+        if (i < loaded.size() && !inOrder[std::size_t(i)])
             continue;
         const int place = i < loaded.size() ? placeOf[std::size_t(i)] : int(stored.size());
-        if (place > lastPlace) {
-            std::vector<int> fresh;
-            for (int j = lastPlace + 1; j < place; ++j) {
-                if (entryAt[std::size_t(j)] < 0)
-                    fresh.push_back(j);
+        std::vector<int> fresh;
+        for (int j = lastPlace + 1; j < place; ++j) {
+            if (entryAt[std::size_t(j)] < 0)
+                fresh.push_back(j);
+        }
+        std::vector<std::size_t> goneEntries;
+        for (int k = lastKept + 1; k < i; ++k) {
+            if (placeOf[std::size_t(k)] < 0)
+                goneEntries.push_back(std::size_t(k));
+        }
+        const int gone = int(goneEntries.size());
+        const int count = int(fresh.size());
+        const bool atEnd = i == loaded.size();
+        for (int k = 0; k < gone; ++k) {
+            const std::size_t entry = goneEntries[std::size_t(k)];
+            if (count == gone) {
+                changes.now[entry] = stored[fresh[std::size_t(k)]];
+                renamedTo[std::size_t(fresh[std::size_t(k)])] = true;
+                continue;
             }
-            const int gone = i - lastKept - 1;
-            const int count = int(fresh.size());
-            const bool atEnd = i == loaded.size();
-            for (int k = 0; k < gone; ++k) {
-                const std::size_t entry = std::size_t(lastKept + 1 + k);
-                if (count == gone) {
-                    changes.now[entry] = stored[fresh[std::size_t(k)]];
-                    renamedTo[std::size_t(fresh[std::size_t(k)])] = true;
-                    continue;
-                }
-                const int first = atEnd || count > gone ? 0 : std::max(0, k - (gone - count));
-                for (int j = first; j <= std::min(k, count - 1); ++j)
-                    changes.maybe[entry].append(stored[fresh[std::size_t(j)]]);
-            }
+            const int first = atEnd || count > gone ? 0 : std::max(0, k - (gone - count));
+            for (int j = first; j <= std::min(k, count - 1); ++j)
+                changes.maybe[entry].append(stored[fresh[std::size_t(j)]]);
         }
         lastKept = i;
-        lastPlace = std::max(lastPlace, place);
+        lastPlace = place;
     }
     for (int j = 0; j < stored.size(); ++j) {
         if (entryAt[std::size_t(j)] < 0 && !renamedTo[std::size_t(j)])
@@ -234,6 +266,7 @@ MergedRows MergeRows(const QStringList& loaded, const std::vector<ListRow>& list
     };
     std::vector<bool> kept(std::size_t(loaded.size()), false);
     QStringList dropped;
+    QStringList leftAlone; // what the entries the list left may have been renamed to
     for (qsizetype index = 0; index < qsizetype(list.size()); ++index) {
         const ListRow& row = list[std::size_t(index)];
         if (row.origin < 0 || row.origin >= loaded.size()) {
@@ -249,6 +282,9 @@ MergedRows MergeRows(const QStringList& loaded, const std::vector<ListRow>& list
             merged.rows.append(row.text);
         } else if (row.text == read) {
             takeTheirs(theirs, index);
+            // Left as it was, it may live on only under a name he gave it.
+            if (!theirs)
+                leftAlone.append(others.maybe[std::size_t(row.origin)]);
         } else {
             const QStringList& maybe = others.maybe[std::size_t(row.origin)];
             merged.clashes.push_back({read, theirs, row.text, maybe});
@@ -273,9 +309,11 @@ MergedRows MergeRows(const QStringList& loaded, const std::vector<ListRow>& list
             dropped.append(maybe);
     }
     // What he may have renamed an entry to whose version of the list is kept is not taken
-    // besides it.
+    // besides it, unless it may as well be the new name of an entry the list left as it was:
+    // dropped, that entry would be lost, though neither user deleted it.
     for (const QString& added : others.added) {
-        if (!dropped.contains(added) && !HoldsInAnyCase(merged.rows, added)) {
+        if ((!dropped.contains(added) || leftAlone.contains(added)) &&
+            !HoldsInAnyCase(merged.rows, added)) {
             merged.rows.append(added);
             ++merged.added;
         }

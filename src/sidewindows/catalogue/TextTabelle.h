@@ -52,11 +52,13 @@ struct RowClash
 // What a list read from such a table is saved as when another user saved the table since
 // (stored differs from loaded, what the list was read from). His changes are found by comparing
 // stored with loaded: an entry gone is one he deleted, or renamed when a new text stands in its
-// place between the same neighbours (entries he added stand at the end); where the new texts
-// there are fewer or more than the entries gone, each of those may be deleted or renamed. They
-// are taken over into the list, a rename in the row's place, unless the list changed the same
-// entry otherwise: then mineWins decides whose version stays, and the clash is named; where
-// the list's version stays, nothing he may have renamed the entry to is taken besides it. Entries
+// place between the same neighbours kept in their order (entries he added stand at the end, and
+// one he moved is no neighbour); where the new texts there are fewer or more than the entries
+// gone, each of those may be deleted or renamed. They are taken over into the list, a rename in
+// the row's place, unless the list changed the same entry otherwise: then mineWins decides whose
+// version stays, and the clash is named; where the list's version stays, nothing he may have
+// renamed the entry to is taken besides it, unless it may also be the new name of an entry the
+// list left as it was. Entries
 // he added that the list does not hold in any letter case follow the list's rows; no text stands
 // twice in any letter case. The counts say how much of his work was taken over.
 struct MergedRows

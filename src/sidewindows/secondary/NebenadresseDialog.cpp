@@ -356,6 +356,13 @@ void NebenadresseDialog::Fill()
     dbase::Table& data = m_table.Table();
     const bool existing = m_recNo != 0 && !data.Go(m_recNo);
     m_began = existing ? Datensatzstand(data.Record()) : Datensatzstand();
+    if (const auto numberField = data.FieldIndex("NUMER"); existing && numberField)
+        m_number = data.Record().Text(*numberField);
+    m_shown.clear();
+    if (existing) {
+        for (const NebenadressFeld& field : m_fields)
+            m_shown.emplace_back(field.index, std::string(data.Record().Bytes(field.index)));
+    }
     for (Entry& entry : m_entries) {
         if (!entry.field)
             continue;
@@ -602,18 +609,8 @@ bool NebenadresseDialog::Write(const std::vector<std::pair<int, std::string>>& v
     const auto ownerField = data.FieldIndex("A_NUMER");
     if (!numberField || !ownerField)
         return false;
-    if (m_recNo == 0) {
-        if (!BeginAppendRecord(data, m_addressFile, false))
-            return false;
-        // The number is taken under the append lock, so two users never get the same one.
-        const unsigned number = NextSecondaryNumber(data);
-        data.Blank();
-        data.Record().SetText(*numberField, SecondaryNumberText(number));
-        data.Record().SetText(*ownerField, SecondaryNumberText(unsigned(m_owner)));
-        for (const auto& [index, bytes] : values)
-            data.Record().SetBytes(index, bytes);
-        return FinishAppendRecord(data, true);
-    }
+    if (m_recNo == 0)
+        return OwnerStoredOrSay(QString()) && Append(values);
     // What another user changed since the dialog showed the address stays in every field that
     // this user left as shown.
     const auto putValues = [&] {
@@ -629,10 +626,11 @@ bool NebenadresseDialog::Write(const std::vector<std::pair<int, std::string>>& v
             ShowMessageById(text::RecordLockedForChange);
             return false;
         }
-        if (dbase::Error error = data.Go(m_recNo); error || data.Record().Deleted()) {
+        // A record reorganised away, or another secondary address in its place, is gone too.
+        if (dbase::Error error = data.Go(m_recNo);
+            error || data.Record().Deleted() || data.Record().Text(*numberField) != m_number) {
             data.UnlockRecord(m_recNo);
-            ShowMessageById(text::RecordDeletedMeanwhile);
-            return false;
+            return OfferAsNew(values);
         }
         if (!seen.ChangedIn(data.Record()))
             break;
@@ -663,6 +661,60 @@ bool NebenadresseDialog::Write(const std::vector<std::pair<int, std::string>>& v
     const bool written = FlushTable(data, false);
     data.UnlockRecord(m_recNo);
     return written;
+}
+
+bool NebenadresseDialog::Append(const std::vector<std::pair<int, std::string>>& values)
+{
+    dbase::Table& data = m_table.Table();
+    const auto numberField = data.FieldIndex("NUMER");
+    const auto ownerField = data.FieldIndex("A_NUMER");
+    if (!numberField || !ownerField || !BeginAppendRecord(data, m_addressFile, false))
+        return false;
+    // The number is taken under the append lock, so two users never get the same one.
+    const unsigned number = NextSecondaryNumber(data);
+    data.Blank();
+    data.Record().SetText(*numberField, SecondaryNumberText(number));
+    data.Record().SetText(*ownerField, SecondaryNumberText(unsigned(m_owner)));
+    for (const auto& [index, bytes] : values)
+        data.Record().SetBytes(index, bytes);
+    return FinishAppendRecord(data, true);
+}
+
+bool NebenadresseDialog::OwnerStoredOrSay(const QString& deletedBefore)
+{
+    const Owner owner = m_ownerCheck ? m_ownerCheck() : Owner::Stored;
+    if (owner == Owner::Unknown) {
+        ShowMessageById(text::PositioningError, Buttons::Ok, Icon::Error);
+        return false;
+    }
+    if (owner == Owner::Stored)
+        return true;
+    ShowMessageText(deletedBefore.isEmpty() ? text::SecondaryOwnerDeletedNew.Str()
+                                            : deletedBefore + QStringLiteral("\n\n") +
+                                                  text::SecondaryOwnerDeleted.Str(),
+                    Buttons::Ok, Icon::Warning);
+    // Nothing can be stored any more; the input stays to be copied, and Abbrechen closes.
+    m_ok->setEnabled(false);
+    return false;
+}
+
+bool NebenadresseDialog::OfferAsNew(const std::vector<std::pair<int, std::string>>& values)
+{
+    if (!OwnerStoredOrSay(text::RecordDeletedMeanwhile.Str()))
+        return false;
+    const Answer answer =
+        ShowMessageText(text::RecordDeletedMeanwhile.Str() + QStringLiteral("\n\n") +
+                            text::SecondaryStoreAsNew.Str(),
+                        Buttons::YesNo, Icon::Question, Answer::Yes);
+    if (answer != Answer::Yes)
+        return false;
+    // The fields the user cannot change keep what the dialog showed of them.
+    std::vector<std::pair<int, std::string>> all = m_shown;
+    all.insert(all.end(), values.begin(), values.end());
+    if (!Append(all))
+        return false;
+    m_recNo = 0;
+    return true;
 }
 
 void NebenadresseDialog::accept()

@@ -2,7 +2,9 @@
 // dialog records give the caption, the size, the field controls of the address form at their
 // places, the labels, frames and pictures, and the captions and places of OK and Cancel. OK
 // writes the record (a new one numbered under the table's append lock) and closes only when the
-// write worked; a date or number that cannot be read keeps the dialog open.
+// write worked; a date or number that cannot be read keeps the dialog open. A secondary address
+// that another user deleted meanwhile can be stored anew for its address; one is never stored for
+// an address that is gone.
 // In criteria mode it takes search criteria for secondary addresses instead: it writes nothing,
 // has no buttons and stays open until its owner ends the criteria entry.
 #pragma once
@@ -13,6 +15,8 @@
 #include "sidewindows/secondary/NebenadressFelder.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,6 +37,17 @@ public:
     NebenadresseDialog(NebenadressTabelle& table, std::vector<NebenadressFeld> fields, int columns,
                        const QString& addressFile, int owner, std::uint32_t recNo, bool unlocked,
                        QWidget* parent);
+
+    // What the address file holds of the address the secondary address belongs to.
+    enum class Owner
+    {
+        Stored,
+        Deleted,
+        Unknown, // it could not be read
+    };
+    // Asked before the dialog stores a secondary address for its address; without a check the
+    // address counts as stored.
+    void SetOwnerCheck(std::function<Owner()> check) { m_ownerCheck = std::move(check); }
 
     // False after a message: the dialog is not to be shown.
     bool IsBuilt() const { return m_built; }
@@ -89,6 +104,13 @@ private:
     // The typed values as stored bytes; false after a message, with the focus on the field.
     bool Collect(std::vector<std::pair<int, std::string>>& values);
     bool Write(const std::vector<std::pair<int, std::string>>& values);
+    bool Append(const std::vector<std::pair<int, std::string>>& values);
+    // The secondary address being changed is gone: stored anew for its address when the user
+    // wants it and the address is still there; otherwise the dialog keeps the input.
+    bool OfferAsNew(const std::vector<std::pair<int, std::string>>& values);
+    // False after a message when the address is gone (OK is then greyed: nothing can be stored)
+    // or could not be read.
+    bool OwnerStoredOrSay(const QString& deletedBefore);
 
     NebenadressTabelle& m_table;
     std::vector<NebenadressFeld> m_fields;
@@ -101,6 +123,9 @@ private:
     int m_owner;
     std::uint32_t m_recNo;
     Datensatzstand m_began; // the secondary address as the dialog showed it
+    std::string m_number;   // its NUMER as shown
+    std::vector<std::pair<int, std::string>> m_shown; // its user fields' bytes as shown
+    std::function<Owner()> m_ownerCheck;
     bool m_built = false;
     bool m_criteria = false;
 };

@@ -1,5 +1,6 @@
 #include "sidewindows/secondary/NebenadresseFenster.h"
 
+#include "addressfile/AdressTabelle.h"
 #include "addressfile/FieldValue.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
@@ -271,12 +272,41 @@ NebenadresseDialog* NebenadresseFenster::CreateCriteriaDialog(QWidget* parent)
     return dialog;
 }
 
+std::unique_ptr<NebenadresseDialog> NebenadresseFenster::MakeDialog(std::uint32_t recNo,
+                                                                    QWidget* parent)
+{
+    auto dialog =
+        std::make_unique<NebenadresseDialog>(*m_table, m_fields, m_columns, m_doc.Path(), m_owner,
+                                             recNo, m_doc.ProtectionUnlocked(), parent);
+    const int owner = m_owner;
+    dialog->SetOwnerCheck([this, owner] {
+        AdressTabelle* table = m_alive ? m_doc.Table() : nullptr;
+        if (!table || !table->IsOpen())
+            return NebenadresseDialog::Owner::Unknown;
+        dbase::Error error;
+        if (table->GoToNumber(owner, &error))
+            return NebenadresseDialog::Owner::Stored;
+        return error ? NebenadresseDialog::Owner::Unknown : NebenadresseDialog::Owner::Deleted;
+    });
+    return dialog;
+}
+
 void NebenadresseFenster::RunDialog(std::uint32_t recNo)
 {
-    NebenadresseDialog dialog(*m_table, m_fields, m_columns, m_doc.Path(), m_owner, recNo,
-                              m_doc.ProtectionUnlocked(), window());
-    if (dialog.IsBuilt() && dialog.exec() == QDialog::Accepted)
+    const auto dialog = MakeDialog(recNo, window());
+    if (dialog->IsBuilt() && dialog->exec() == QDialog::Accepted)
         Refresh();
+}
+
+bool NebenadresseFenster::OwnerStoredOrSay()
+{
+    AdressTabelle* table = m_doc.Table();
+    dbase::Error error;
+    if (table && table->IsOpen() && table->GoToNumber(m_owner, &error))
+        return true;
+    ShowMessageById(error ? text::PositioningError : text::RecordDeletedMeanwhile, Buttons::Ok,
+                    error ? Icon::Error : Icon::Warning);
+    return false;
 }
 
 void NebenadresseFenster::OnNew()
@@ -416,6 +446,8 @@ void NebenadresseFenster::Paste()
     }
     const auto numberField = data.FieldIndex("NUMER");
     const auto ownerField = data.FieldIndex("A_NUMER");
+    if (!OwnerStoredOrSay())
+        return;
     LWaitCursor wait;
     for (const TransferBlock& block : *blocks) {
         if (!numberField || !ownerField || !BeginAppendRecord(data, m_doc.Path(), false))

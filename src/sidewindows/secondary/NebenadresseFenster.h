@@ -43,6 +43,9 @@ public:
     // The dialog for search criteria of secondary addresses, modeless, owned by parent; none
     // when the mask's dialog no longer matches the listed fields (after its message).
     NebenadresseDialog* CreateCriteriaDialog(QWidget* parent);
+    // The dialog for the secondary address stored at recNo, or a new one (0), of the record shown;
+    // check whether it is built before showing it.
+    std::unique_ptr<NebenadresseDialog> MakeDialog(std::uint32_t recNo, QWidget* parent);
     void OnNew();
     void OnChange();
     bool DeleteSelected(bool ask);
@@ -66,6 +69,9 @@ private:
     void StoreColumnWidths(const std::vector<int>& widths, int listWidth);
     void Reveal();
     bool Usable() const;
+    // Whether the record shown is still stored; false after a message when it is gone, since
+    // a secondary address is never stored without its address.
+    bool OwnerStoredOrSay();
     void RunDialog(std::uint32_t recNo);
     void ShowContextMenu(const QPoint& at);
 
