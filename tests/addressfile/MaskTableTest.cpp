@@ -115,8 +115,15 @@ TEST_F(MaskTableTest, FieldCountGivesTheFormatVersion)
         EXPECT_EQ(mask->Format(), c.format);
     }
     ASSERT_TRUE(CreateTable(PathOf(u"v37.msk"_qs), FirstFields(37)));
-    messages.Expect(text::MaskOldOrDamaged);
+    // Named with its path; the advice is a mask's: the addresses are untouched and the mask file
+    // is restored. A new file with the records imported would lose what its new mask lacks.
+    messages.ExpectContaining(text::MaskOldOrDamaged.Str() + u'\n' + PathOf(u"v37.msk"_qs) +
+                              u"\n\n"_qs);
     EXPECT_FALSE(MaskTable::Open(PathOf(u"v37.msk"_qs)));
+    ASSERT_FALSE(messages.Shown().empty());
+    const QString advice = messages.Shown().back().text;
+    EXPECT_TRUE(advice.contains(u"Datensicherung"_qs)) << advice.toStdString();
+    EXPECT_FALSE(advice.contains(u"importieren"_qs)) << advice.toStdString();
     messages.ExpectContaining(u"Die Datei existiert nicht:"_qs);
     EXPECT_FALSE(MaskTable::Open(PathOf(u"Fehlt.tvn"_qs)));
     // An empty file says why it cannot be opened.

@@ -2109,6 +2109,87 @@ TEST_F(Merge, OKDoesNotTakeARememberedTemplateThatCannotBeRead)
     Settings().SetValue(u"Mehrfachbrief", u"Vorschau", 1);
 }
 
+// The templates listed from the folders at hand that are plainly damaged (cut short, their start
+// or their header's bytes changed, empty) carry a warning sign and say why, in both start
+// dialogs, before one is chosen; the sound ones are listed as they are.
+TEST_F(Merge, TheStartDialogsMarkTheDamagedTemplatesTheyList)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString good = WriteSampleLetter(Folder());
+    QByteArray whole;
+    {
+        QFile file(good);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        whole = file.readAll();
+    }
+    const qsizetype rtf = whole.indexOf("{\\rtf");
+    ASSERT_GT(rtf, 0);
+    QByteArray magic = whole;
+    magic[1] = char(magic[1] ^ 0x40);
+    QByteArray start = whole;
+    start[rtf + 2] = 'X';
+    const std::pair<QString, QByteArray> damaged[] = {
+        {QStringLiteral("Halb.brf"), whole.left(whole.size() / 2)},
+        {QStringLiteral("Kopf.brf"), magic},
+        {QStringLiteral("Anfang.brf"), start},
+        {QStringLiteral("Leer.brf"), QByteArray()},
+        // Cut right behind a group's closing brace.
+        {QStringLiteral("Gruppe.brf"), whole.left(whole.indexOf('}', whole.size() / 2) + 1)},
+    };
+    QTemporaryDir away;
+    ASSERT_TRUE(away.isValid());
+    const QString elsewhere = away.filePath(QStringLiteral("Anderswo.brf"));
+    ASSERT_TRUE(QFile::copy(good, elsewhere));
+    for (const auto& [name, bytes] : damaged) {
+        QFile file(Folder() + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    for (const Command* kind : {&command::SerialEMail, &command::MultipleLetter}) {
+        SCOPED_TRACE(kind->id);
+        briefvorlage::Merken(Doc().Path(), good);
+        WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+            auto* box = dialog.findChild<QComboBox*>();
+            QStringList marked;
+            for (int i = 0; i < box->count(); ++i) {
+                const QString tip = box->itemData(i, Qt::ToolTipRole).toString();
+                // Every entry has a sign, an empty one when it is sound, so that the names
+                // stand one below the other.
+                EXPECT_FALSE(box->itemIcon(i).isNull()) << box->itemText(i).toStdString();
+                if (tip.isEmpty())
+                    continue;
+                marked << QFileInfo(box->itemText(i)).fileName();
+                EXPECT_TRUE(tip.contains(text::DocumentNotLoaded.Str())) << tip.toStdString();
+                EXPECT_TRUE(tip.contains(QDir::toNativeSeparators(box->itemText(i))));
+            }
+            marked.sort();
+            EXPECT_EQ(marked.join(u' ').toStdString(),
+                      "Anfang.brf Gruppe.brf Halb.brf Kopf.brf Leer.brf");
+            // A sound template taken in by "Datei" stands in line with the others.
+            QPushButton* file = nullptr;
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                file = button->text() == text::MergeTemplateFile.Str() ? button : file;
+            ASSERT_NE(file, nullptr);
+            ChooseInFileDialog(elsewhere);
+            file->click();
+            const int taken = box->findText(elsewhere);
+            ASSERT_GE(taken, 0);
+            EXPECT_FALSE(box->itemIcon(taken).isNull());
+            EXPECT_TRUE(box->itemData(taken, Qt::ToolTipRole).toString().isEmpty());
+            for (int i = 0; i < box->count(); ++i) {
+                if (QFileInfo(box->itemText(i)).fileName() == u"Halb.brf") {
+                    EXPECT_TRUE(box->itemData(i, Qt::ToolTipRole)
+                                    .toString()
+                                    .contains(text::RtfIncomplete.Str()));
+                }
+            }
+            dialog.reject();
+        });
+        Trigger(*kind);
+        EXPECT_TRUE(Messages().Done());
+    }
+}
+
 // A letter open on the file holds back the other letters but not the serial e-mail, which
 // may open twice with two templates; closing the address window closes them all.
 TEST_F(Merge, SerialEMailOpensBesideTheFilesLetterAndClosesWithTheAddressWindow)

@@ -53,7 +53,9 @@ std::unique_ptr<MaskTable> MaskTable::Open(const QString& path, const dbase::Ope
     const MaskFormat format = MaskFormatOfFieldCount(int((*opened)->Fields().size()));
     if (format == MaskFormat::None) {
         opened->reset();
-        ShowMessageById(text::MaskOldOrDamaged, Buttons::Ok, Icon::Error);
+        ShowMessageText(text::MaskOldOrDamaged.Str() + u'\n' + maskPath + QStringLiteral("\n\n") +
+                            text::MaskOldOrDamagedAdvice.Str(),
+                        Buttons::Ok, Icon::Error);
         return nullptr;
     }
     return std::unique_ptr<MaskTable>(new MaskTable(maskPath, std::move(*opened), format));

@@ -135,9 +135,14 @@ inline constexpr Text FileNameTaken{
     20151, u"Eine Datei mit diesem Namen ist schon vorhanden! Bitte ändern."};
 
 // Mask table
-inline constexpr Text MaskOldOrDamaged{
-    20236, u"Die Maskendatei hat altes Format oder ist beschädigt! Bitte legen Sie die neue "
-           u"Datei an und importieren Sie die Datensätze."};
+// A mask table of a field count no version had, followed by its path and the advice. The
+// addresses are in a file of their own: the mask file is what is restored, and no new file with
+// records imported is made (which would hold only what its new mask has fields for).
+inline constexpr Text MaskOldOrDamaged{20236,
+                                       u"Die Maskendatei hat altes Format oder ist beschädigt!"};
+inline constexpr Text MaskOldOrDamagedAdvice{
+    0, u"Die Adressen selbst sind davon nicht betroffen. Bitte stellen Sie die Maskendatei aus "
+       u"einer Datensicherung wieder her."};
 // A mask table cut short, after what it lost and its path: what the window shows, what becomes of
 // the lost objects and what to do. The addresses are in a file of their own.
 inline constexpr Text MaskIncomplete{

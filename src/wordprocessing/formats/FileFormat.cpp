@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 // The problems leave out the path: the message that reports one names the file itself.
@@ -164,18 +166,122 @@ FormatCheck CheckFormat(const QString& path, const QByteArray& bytes)
     return check;
 }
 
-FormatCheck CheckFileFormat(const QString& path)
+namespace {
+
+// The header, when there is one, and what the detection looks at behind it.
+QByteArray ReadStart(QFile& file)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {FileFormat::Unreadable, CannotOpen(file)};
-    // The header, when there is one, and what the detection looks at behind it.
     QByteArray bytes = file.read(12);
     if (const auto headerLength = PageSettingsHeader::Length(bytes))
         bytes += file.read(std::min<qint64>(*headerLength, file.size()) + 8000 - 12);
     else
         bytes += file.read(8000 - 12);
+    return bytes;
+}
+
+// Templates up to this size are read whole by a glance: the size of a letter without pictures.
+constexpr qint64 kWholeTemplate = 64 * 1024;
+
+// Blanks, line ends and the zero bytes some writers put behind a document end it as well.
+bool IsTrailing(char c)
+{
+    return c == ' ' || c == '\r' || c == '\n' || c == '\0';
+}
+
+bool EndsWithBrace(const QByteArray& bytes)
+{
+    qsizetype last = bytes.size() - 1;
+    while (last >= 0 && IsTrailing(bytes[last]))
+        --last;
+    return last >= 0 && bytes[last] == '}';
+}
+
+// What is wrong with the groups of an RTF document, read whole: none when the group it opens
+// with closes where it ends. A backslash escapes the character behind it; binary data (\binN)
+// are skipped.
+QString GroupProblem(const QByteArray& rtf)
+{
+    const char* at = rtf.constData();
+    const char* const end = at + rtf.size();
+    int depth = 0;
+    for (; at < end; ++at) {
+        if (*at == '\\') {
+            if (end - at > 3 && at[1] == 'b' && at[2] == 'i' && at[3] == 'n') {
+                at += 4;
+                qint64 length = 0;
+                while (at < end && *at >= '0' && *at <= '9' && length < rtf.size())
+                    length = length * 10 + (*at++ - '0');
+                if (at < end && *at == ' ')
+                    ++at;
+                if (length >= end - at)
+                    break;
+                at += length - 1;
+            } else {
+                ++at;
+            }
+        } else if (*at == '{') {
+            ++depth;
+        } else if (*at == '}' && --depth == 0) {
+            // Closed before its end: braces put in or taken out inside.
+            if (std::all_of(at + 1, end, IsTrailing))
+                return {};
+            return text::RtfStructureDamaged.Str();
+        }
+    }
+    return text::RtfIncomplete.Str();
+}
+
+FormatCheck ReadError(const QFile& file)
+{
+    return {FileFormat::Unreadable, text::DocumentCannotBeRead.Str().arg(file.errorString())};
+}
+
+} // namespace
+
+FormatCheck CheckFileFormat(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {FileFormat::Unreadable, CannotOpen(file)};
+    const QByteArray bytes = ReadStart(file);
     if (file.error() != QFileDevice::NoError)
-        return {FileFormat::Unreadable, text::DocumentCannotBeRead.Str().arg(file.errorString())};
+        return ReadError(file);
     return CheckFormat(path, bytes);
+}
+
+FormatCheck GlanceAtTemplate(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {FileFormat::Unreadable, CannotOpen(file)};
+    if (file.size() == 0)
+        return {FileFormat::Unknown, text::TemplateFileEmpty.Str()};
+    const QByteArray start = ReadStart(file);
+    if (file.error() != QFileDevice::NoError)
+        return ReadError(file);
+    FormatCheck check = CheckFormat(path, start);
+    if (check.format != FileFormat::Brief) {
+        if (check.problem.isEmpty())
+            check.problem = text::UnknownFileType.Str();
+        return check;
+    }
+    // The document behind the body's start is RTF.
+    const quint32 header = *PageSettingsHeader::Length(start);
+    const qint64 rtf = header + qint64(qFromLittleEndian<quint32>(start.constData() + header + 4));
+    if (rtf < start.size() && !start.mid(rtf).startsWith("{\\rtf"))
+        return {FileFormat::Unknown, text::TemplateDamaged.Str()};
+    // A template of the usual size is read whole, only to see that the brace that opens its
+    // document is the one that closes it at its end; of a larger one only its end is looked at.
+    const bool whole = file.size() <= kWholeTemplate;
+    if (!file.seek(whole ? rtf : std::max<qint64>(rtf, file.size() - 64)))
+        return ReadError(file);
+    const QByteArray read = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return ReadError(file);
+    if (const QString problem = whole                 ? GroupProblem(read)
+                                : EndsWithBrace(read) ? QString()
+                                                      : text::RtfIncomplete.Str();
+        !problem.isEmpty())
+        return {FileFormat::Unknown, problem};
+    return check;
 }

@@ -30,5 +30,11 @@ FormatCheck CheckFormat(const QString& path, const QByteArray& bytes);
 // (and nothing else), one without it is never ours. An empty file is a new template.
 FormatCheck CheckFileFormat(const QString& path);
 
+// A glance at a letter template, quick enough for every file of a folder: its start as
+// CheckFileFormat reads it, and whether its document's groups close where it ends (of a large
+// template only its last bytes are looked at). It finds a template whose header or start is
+// damaged and one cut short; other damage inside it shows only when it is read.
+FormatCheck GlanceAtTemplate(const QString& path);
+
 // The format that a file name suggests when saving; Unknown for an extension of no format.
 FileFormat FormatForExtension(const QString& path);

@@ -33,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -88,6 +89,30 @@ QStringList VorlagenIn(const QStringList& ordner)
     return vorlagen;
 }
 
+// A template of the list that is plainly damaged (its start, or cut short) is listed with a
+// warning sign and says why as its tip, before it is chosen. Only its first and last bytes are
+// read, so that a folder of many templates still opens at once; damage inside a template shows
+// where its preview would be once it is chosen.
+// The others get an empty sign of the same size, so that all names stand one below the other.
+void MarkIfDamaged(QComboBox& box, int index)
+{
+    const QString path = box.itemText(index);
+    const FormatCheck check =
+        QFileInfo(path).isFile() ? GlanceAtTemplate(path) : FormatCheck{FileFormat::Brief, {}};
+    if (check.format == FileFormat::Brief) {
+        QPixmap empty(box.iconSize() * box.devicePixelRatio());
+        empty.setDevicePixelRatio(box.devicePixelRatio());
+        empty.fill(Qt::transparent);
+        box.setItemIcon(index, QIcon(empty));
+        return;
+    }
+    box.setItemIcon(index, QIcon(QIcon::fromTheme(QStringLiteral("dialog-warning"))
+                                     .pixmap(box.iconSize(), box.devicePixelRatio())));
+    box.setItemData(index,
+                    DocumentFiles::NotLoadedMessage(QDir::toNativeSeparators(path), check.problem),
+                    Qt::ToolTipRole);
+}
+
 } // namespace
 
 Datenbereich MehrfachbriefDialog::Vorbelegung(FensterDoc& doc)
@@ -141,6 +166,8 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
             m_vorlage->insertItem(0, vorlage);
         m_vorlage->setCurrentIndex(m_vorlage->findText(vorlage));
     }
+    for (int i = 0; i < m_vorlage->count(); ++i)
+        MarkIfDamaged(*m_vorlage, i);
     auto* file = new QPushButton(row);
     file->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
     file->setText(text::MergeTemplateFile);
@@ -340,8 +367,10 @@ void MehrfachbriefDialog::OnTemplateFile()
         ShowMessageText(fehler, Buttons::Ok, Icon::Error);
         return;
     }
-    if (m_vorlage->findText(path) < 0)
+    if (m_vorlage->findText(path) < 0) {
         m_vorlage->insertItem(0, path);
+        MarkIfDamaged(*m_vorlage, 0);
+    }
     m_vorlage->setCurrentIndex(m_vorlage->findText(path));
 }
 
