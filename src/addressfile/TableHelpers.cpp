@@ -49,6 +49,7 @@ QString DamagedTableText(const dbase::Error& error, const QString& path)
         return text::TableRecordLengthWrong.Str() + path;
     case dbase::Damage::RecordLost: // no damage of the header
     case dbase::Damage::Replaced:
+    case dbase::Damage::MemoUnreadable:
         break;
     case dbase::Damage::None:
         break;
@@ -244,11 +245,34 @@ void ReportWriteError(const dbase::Error& error)
             ShowMessageWithPath(text::FileReplacedMeanwhile, QFile::decodeName(error.path.c_str()));
             break;
         }
+        if (error.damage == dbase::Damage::MemoUnreadable) {
+            ShowMessageWithPath(text::MemoUnreadableNoChange,
+                                QFile::decodeName(error.path.c_str()));
+            break;
+        }
         [[fallthrough]];
     default:
         ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
         break;
     }
+}
+
+dbase::Error MemoUnreadable(const dbase::Table& table)
+{
+    return {.kind = dbase::ErrorKind::Damaged,
+            .path = table.MemoPath(),
+            .detail = "memo text of the record unreadable",
+            .damage = dbase::Damage::MemoUnreadable};
+}
+
+std::optional<int> UnreadableMemo(const dbase::RecordBuffer& record)
+{
+    for (int field = 0; field < int(record.Fields().size()); ++field) {
+        if (record.Fields()[size_t(field)].type == dbase::FieldType::Memo &&
+            !record.ReadStoredMemo(field))
+            return field;
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,13 @@ bool AppendMeetsALostRecord(const dbase::Error& error, dbase::Table& table);
 
 // Tells the user why a record could not be written, as the two steps above do.
 void ReportWriteError(const dbase::Error& error);
+
+// The refusal of a change to the table's record whose memo text could not be read: written, the
+// text the window put in its place would replace it. ReportWriteError names the memo file.
+dbase::Error MemoUnreadable(const dbase::Table& table);
+// The first memo field of the record whose stored text cannot be read (the memo file is damaged
+// or cut short); none when all of them can.
+std::optional<int> UnreadableMemo(const dbase::RecordBuffer& record);
 
 // Runs a read of the index, and once more when it found a tree damaged: the index has then been
 // built anew (the user is told), but what the first read gathered may be wrong.

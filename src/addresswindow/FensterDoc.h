@@ -314,6 +314,9 @@ private:
     void KeepInputAsNewRecord();
     // New, Duplicate and Change: the right, and no editing on a network with optimised access.
     bool RefuseWithoutRight(Right right, const Text& message);
+    // The record shown holds a memo text that could not be read: a change is refused, saying so.
+    bool RefusedForUnreadableMemo();
+    QString MemoPath() const;
     enum class Step
     {
         First,
@@ -379,6 +382,7 @@ private:
     std::optional<dbase::RecordBuffer> m_newRecordBegun;
     bool m_fillingForm = false;
     bool m_memoDamageTold = false; // a memo that could not be read was named to the user
+    bool m_memoUnreadable = false; // the record shown holds such a memo
     bool m_saving = false;
     bool m_closing = false;
     bool m_typedSearch = false;

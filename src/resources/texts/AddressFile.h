@@ -42,6 +42,21 @@ inline constexpr Text TableIncompleteNoAppend{
 inline constexpr Text RecordLostMeanwhile{
     0, u"Die Datei wurde inzwischen gekürzt und enthält den Datensatz nicht mehr. Bitte stellen "
        u"Sie die Datei aus einer Datensicherung wieder her.\n"};
+// A memo file that cannot be read where a record refers to it, said once when such a record is
+// first shown; the memo file's path and MemoUnreadableAdvice follow.
+inline constexpr Text MemoFileUnreadable{
+    0, u"Die Notizen, Stichwörter und Dokumente eines Datensatzes konnten nicht gelesen werden. "
+       u"Die Datei ist beschädigt oder unvollständig:\n"};
+inline constexpr Text MemoUnreadableAdvice{
+    0, u"Solche Datensätze zeigen sie leer und können nicht geändert werden, damit beim "
+       u"Speichern nichts davon verloren geht. Bitte stellen Sie die Datei aus einer "
+       u"Datensicherung wieder her; damit kommen sie zurück."};
+// Changing a record whose memo cannot be read would write the empty stand-in over it; the memo
+// file's path follows.
+inline constexpr Text MemoUnreadableNoChange{
+    0, u"Der Datensatz kann nicht geändert werden: Seine Notizen, Stichwörter und Dokumente "
+       u"konnten nicht gelesen werden, und beim Speichern gingen sie verloren. Bitte stellen Sie "
+       u"die Datei aus einer Datensicherung wieder her; damit kommen sie zurück.\n"};
 // The same refusal in a table beside the address files (a catalogue, the favourites, the
 // appointments); the path follows.
 inline constexpr Text TableIncompleteNoAppendHere{
