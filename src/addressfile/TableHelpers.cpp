@@ -38,15 +38,18 @@ QString DamagedTableText(const dbase::Error& error, const QString& path)
 {
     if (error.kind != dbase::ErrorKind::Damaged)
         return {};
+    const auto withAdvice = [&](const Text& damage) {
+        return damage.Str() + path + u'\n' + text::TableDamagedAdvice.Str();
+    };
     switch (error.damage) {
     case dbase::Damage::HeaderBeyondFile:
-        return text::TableHeaderBeyondFile.Str() + path;
+        return withAdvice(text::TableHeaderBeyondFile);
     case dbase::Damage::HeaderLength:
-        return text::TableHeaderLengthWrong.Str() + path;
+        return withAdvice(text::TableHeaderLengthWrong);
     case dbase::Damage::FieldLength:
-        return text::TableFieldLengthWrong.Str() + path;
+        return withAdvice(text::TableFieldLengthWrong);
     case dbase::Damage::RecordLength:
-        return text::TableRecordLengthWrong.Str() + path;
+        return withAdvice(text::TableRecordLengthWrong);
     case dbase::Damage::RecordLost: // no damage of the header
     case dbase::Damage::Replaced:
     case dbase::Damage::MemoUnreadable:

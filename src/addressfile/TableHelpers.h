@@ -55,8 +55,8 @@ bool FinishAppendRecord(dbase::Table& table, bool unlock);
 // either way.
 bool CloseTable(std::unique_ptr<dbase::Table>& table);
 
-// What is wrong with a damaged table's header, then the path; empty when the error names no such
-// damage.
+// What is wrong with a damaged table's header, then the path and what to do; empty when the
+// error names no such damage.
 QString DamagedTableText(const dbase::Error& error, const QString& path);
 // The message for a file that is no table at all: no Tolvarin file, its path, and for a letter
 // where letters are opened.

@@ -814,8 +814,11 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
              ASSERT_TRUE(QFile::remove(folder + QStringLiteral("Kunden.msk")));
          },
          text::NotATolvarinFile.Str() + path + text::ForeignTableCanBeImported.Str()},
-        {headerLonger, text::TableHeaderLengthWrong.Str() + path},
-        {thirdFieldEmpty, text::TableFieldLengthWrong.Str() + path},
+        // A damaged header names what to do.
+        {headerLonger,
+         text::TableHeaderLengthWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
+        {thirdFieldEmpty,
+         text::TableFieldLengthWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
     };
     const auto bytesOf = [&] {
         QFile file(path);

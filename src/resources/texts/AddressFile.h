@@ -85,6 +85,9 @@ inline constexpr Text TableFieldLengthWrong{
 inline constexpr Text TableRecordLengthWrong{
     0, u"Die Datei ist beschädigt: Die Satzlänge stimmt nicht mit der Summe der Feldlängen "
        u"überein.\n"};
+// After each of the four damages above and the path: what to do.
+inline constexpr Text TableDamagedAdvice{
+    0, u"Bitte stellen Sie die Datei aus einer Datensicherung wieder her."};
 inline constexpr Text FileBuildFailed{20115, u"Fehler während des Aufbaus der Datei:\n"};
 inline constexpr Text FileCloseFailed{20119, u"Fehler beim Schließen der Datei!"};
 inline constexpr Text FileCreateDiskFull{
