@@ -312,15 +312,19 @@ QString IndexWaitsForRoomText(const dbase::Error& error)
 
 QString IndexWaitsForRoomText(std::uint64_t needed, qint64 free)
 {
+    return IndexRoomText(text::IndexWaitsForRoom, needed, free);
+}
+
+QString IndexRoomText(const Text& said, std::uint64_t needed, qint64 free)
+{
     const double megabyte = 1 << 20;
     // Less than a megabyte free is said as such, never as "0 MB".
     const QString freeText =
         free < qint64(megabyte)
             ? text::IndexRoomFreeBelowOne.Str()
             : LString::Format(text::IndexRoomFree, FormatNumber(std::floor(free / megabyte), 0));
-    return LString::Format(text::IndexWaitsForRoom,
-                           FormatNumber(std::max(1.0, std::ceil(double(needed) / megabyte)), 0),
-                           freeText);
+    return LString::Format(
+        said, FormatNumber(std::max(1.0, std::ceil(double(needed) / megabyte)), 0), freeText);
 }
 
 QString ReadFailureText(const dbase::Error& error)

@@ -140,9 +140,10 @@ bool FensterDoc::OnOpenDocument()
 
     AdressTabelle::Problem problem = AdressTabelle::Problem::None;
     dbase::Damage damage = dbase::Damage::None;
-    m_table = AdressTabelle::Open(m_path, m_mask, problem, nullptr, &damage);
+    std::uint64_t roomNeeded = 0;
+    m_table = AdressTabelle::Open(m_path, m_mask, problem, nullptr, &damage, &roomNeeded);
     if (!m_table) {
-        ShowMessage(OpenProblemMessage(problem, m_path, damage));
+        ShowMessage(OpenProblemMessage(problem, m_path, damage, roomNeeded));
         if (problem == AdressTabelle::Problem::Missing ||
             problem == AdressTabelle::Problem::MemoMissing)
             RecentFiles::Remove(m_path, Qt::CaseInsensitive);

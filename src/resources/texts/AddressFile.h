@@ -110,6 +110,11 @@ inline constexpr Text IndexWaitsForRoom{
     0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei: Er braucht etwa %1 MB, "
        u"frei sind %2. Bitte löschen Sie unnötige Dateien; der Index wird neu aufgebaut, "
        u"sobald genug Platz ist."};
+// The same at the opening, where the index must be built anew first; the path follows.
+inline constexpr Text IndexNeedsRoomToOpen{
+    0, u"Die Datei kann nicht geöffnet werden: Ihr Index muss neu aufgebaut werden, und auf dem "
+       u"Datenträger ist dafür kein Platz. Er braucht etwa %1 MB, frei sind %2. Bitte löschen Sie "
+       u"unnötige Dateien und öffnen Sie die Datei erneut."};
 inline constexpr Text IndexRoomFree{0, u"%1 MB"};
 inline constexpr Text IndexRoomFreeBelowOne{0, u"weniger als 1 MB"};
 inline constexpr Text RecordStoredIndexWaits{0, u"Der Datensatz ist gespeichert."};
