@@ -259,7 +259,7 @@ bool FensterDoc::OnOpenDocument()
     m_view->ShowCard(card < m_view->CardCount() ? card : 0);
     RefreshStatusAndSortMenu();
     if (m_table->IndexRebuiltAtOpen())
-        ShowMessageById(text::IndexRebuiltDamaged, Buttons::Ok, Icon::Warning);
+        TellOfFile(text::IndexRebuiltDamaged);
     // Damage that a read finds later is mended by the index itself; the user hears of it once the
     // command that found it has ended.
     m_table->SetDamageNotice([this](const dbase::Error& error) {
@@ -282,8 +282,14 @@ void FensterDoc::TellIndexDamage()
     }
     const dbase::Error error = m_indexDamage.value_or(dbase::Error{});
     m_indexDamage.reset();
-    ShowMessageById(error ? text::IndexDamagedNotRebuilt : text::IndexRebuiltDamaged, Buttons::Ok,
-                    Icon::Warning);
+    TellOfFile(error ? text::IndexDamagedNotRebuilt : text::IndexRebuiltDamaged);
+}
+
+void FensterDoc::TellOfFile(const Text& text)
+{
+    // Several files may be open: the one meant stands below the sentence.
+    ShowMessage(
+        {text.id, text.Str() + QStringLiteral("\n\n") + m_path, Buttons::Ok, Icon::Warning});
 }
 
 bool FensterDoc::CloseFile(bool ask)

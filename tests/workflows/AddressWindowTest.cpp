@@ -214,7 +214,7 @@ TEST_F(AddressWindow, AFileCutBetweenTwoRecordsWhileOpenIsToldAtTheNextNewRecord
     EXPECT_EQ(QFileInfo(path).size(), cut);
     // Told once: saving again stores the record after the four left; the index, which still
     // named the lost record, is built anew.
-    Messages().Expect(text::IndexRebuiltDamaged);
+    Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") + path);
     Trigger(command::SaveRecord);
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
@@ -1025,7 +1025,7 @@ TEST_F(AddressWindow, ADamagedIndexIsBuiltAnewAndTheUserIsTold)
         QFile file(index);
         ASSERT_TRUE(file.resize(1000));
     }
-    Messages().Expect(text::IndexRebuiltDamaged);
+    Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") + path);
     ASSERT_TRUE(Start({path}));
     EXPECT_EQ(int(Doc().Table()->RecordCount()), 12);
     ASSERT_TRUE(Doc().GoToRecord(7, true));
