@@ -1861,6 +1861,54 @@ TEST_F(Merge, ALetterTypedIntoIsMarkedAndSavedUnderANameOfItsOwn)
     CloseMerge();
 }
 
+// Letters saved again into the file they were saved into: when another user or program wrote it
+// meanwhile, the window asks first, and "Nein" keeps the other's file and the typed letter.
+TEST_F(Merge, LettersSavedAgainAskWhenAnotherWroteTheFileMeanwhile)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    const QString path = QDir(Folder()).filePath(QStringLiteral("Briefe.doc"));
+    const auto otherWrites = [&path] {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{\\rtf1 Fassung des anderen}");
+    };
+    const QString changed = text::DocumentChangedElsewhere.Str().arg(QStringLiteral("Briefe.doc"));
+
+    ChooseInFileDialog(path);
+    ASSERT_TRUE(Trigger(command::SaveAllLetters));
+    ASSERT_TRUE(QFileInfo::exists(path));
+    otherWrites();
+    const QByteArray others = FileContents(path);
+    Messages().ExpectContaining(changed, Answer::No);
+    ChooseInFileDialog(path, true);
+    ASSERT_TRUE(Trigger(command::SaveAllLetters));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(FileContents(path), others);
+
+    // The letter shown, typed into and saved there: asked as well, kept on "Abbrechen".
+    window->Editor().setFocus();
+    TypeHere(QStringLiteral("Getippt"));
+    Messages().ExpectContaining(changed, Answer::Cancel);
+    ChooseInFileDialog(path, true);
+    ASSERT_TRUE(Trigger(command::SaveLetterAs));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(FileContents(path), others);
+    EXPECT_TRUE(window->Letter().IsModified());
+    Messages().ExpectContaining(changed, Answer::Yes);
+    ChooseInFileDialog(path, true);
+    ASSERT_TRUE(Trigger(command::SaveLetterAs));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(FileContents(path).contains("Getippt"));
+    EXPECT_FALSE(window->Letter().IsModified());
+    // Saved over its own last save, nothing more is asked.
+    ChooseInFileDialog(path, true);
+    ASSERT_TRUE(Trigger(command::SaveAllLetters));
+    EXPECT_FALSE(FileContents(path).contains("Fassung des anderen"));
+    CloseMerge();
+}
+
 // The file dialog for a new attachment says what it is for.
 TEST_F(Merge, TheAttachmentsFileDialogSaysWhatItChooses)
 {

@@ -744,7 +744,7 @@ void MehrfachbriefFenster::NoteSave(const QString& path, int format, bool saved)
 
 bool MehrfachbriefFenster::SaveLetter(const QString& path, int format)
 {
-    if (!MayWriteDocument(path, format) || !MayTakeName(path))
+    if (!MayWriteDocument(path, format) || !MayTakeName(path) || !m_saved.MaySaveOver(path))
         return false;
     QString fehler;
     const bool saved =
@@ -754,6 +754,7 @@ bool MehrfachbriefFenster::SaveLetter(const QString& path, int format)
         TextverarbeitungDoc::ReportSaveFailure(path, fehler);
         return false;
     }
+    m_saved.Remember(path);
     m_brief.SetModified(false);
     return true;
 }
@@ -818,10 +819,14 @@ bool MehrfachbriefFenster::SaveAll(const QString& path, int format)
         return false;
     if (m_merge.Count() < 2)
         return SaveLetter(path, format);
+    if (!m_saved.MaySaveOver(path))
+        return false;
     QString fehler;
     const bool gut = BriefeZusammenfassen(
         m_merge, path, format > 0 ? format : static_cast<int>(FileFormat::Word), fehler);
     NoteSave(path, format, gut);
+    if (gut)
+        m_saved.Remember(path);
     if (!gut && !fehler.isEmpty())
         ShowMessageText(fehler, Buttons::Ok, Icon::Error);
     GoTo(m_merge.Aktuell());
