@@ -14,6 +14,7 @@
 #include "maskdesigner/MaskeDesignerView.h"
 #include "maskdesigner/MaskenAufbau.h"
 #include "maskdesigner/ObjektStrom.h"
+#include "platform/FileStamp.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressFile.h"
@@ -26,7 +27,6 @@
 #include "shell/Openers.h"
 #include "shell/Session.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiSubWindow>
@@ -41,18 +41,6 @@ QStringList FoundFieldNames(const std::vector<MaskObject>& found, bool secondary
     for (const FeldBeschreibung& field : DescribeFields(found, secondary))
         names << field.name;
     return names;
-}
-
-// The mask table's bytes, hashed: whoever saves a mask writes the whole table anew, so any save
-// since it was taken changes it. Empty when the file cannot be read.
-QByteArray MaskStamp(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return QByteArray::number(file.size()) + ':' + hash.result();
 }
 
 std::vector<MaskObject> DialogPart(const std::vector<MaskObject>& records)
@@ -166,7 +154,7 @@ bool MaskeDesignerDoc::OnOpenDocument()
         return false;
     m_stored = std::move(*records);
     m_original = m_stored;
-    m_maskStamp = MaskStamp(m_maskPath);
+    m_maskStamp = FileStamp(m_maskPath);
     m_mainFields = DescribeFields(m_stored, false);
     m_secondaryFields = DescribeFields(m_stored, true);
     // A design saved by a designer that never closed (the program ended on the way) comes back
@@ -395,7 +383,7 @@ bool MaskeDesignerDoc::StoreRecords(std::vector<MaskObject> records)
         return false;
     if (!waits) {
         QFile::remove(WaitingMaskPath(m_maskOwner));
-        m_maskStamp = MaskStamp(m_maskPath);
+        m_maskStamp = FileStamp(m_maskPath);
     }
     m_stored = std::move(records);
     return true;
@@ -408,7 +396,7 @@ bool MaskeDesignerDoc::RestoreMaskBackup(bool wholeMask)
         wholeMask ? m_original : MaskenAufbau::ComposeMask(m_stored, DialogPart(m_original), true);
     if (!WriteMaskTable(m_maskOwner, records))
         return false;
-    m_maskStamp = MaskStamp(m_maskPath);
+    m_maskStamp = FileStamp(m_maskPath);
     m_stored = std::move(records);
     return true;
 }
@@ -421,7 +409,7 @@ bool MaskeDesignerDoc::StorePart(const std::vector<MaskObject>& part, bool dialo
 
 bool MaskeDesignerDoc::SaveOverOthers(std::vector<MaskObject>& base)
 {
-    if (MaskStamp(m_maskPath) == m_maskStamp)
+    if (FileStamp(m_maskPath) == m_maskStamp)
         return true;
     switch (ShowMessageById(text::MaskChangedElsewhere, Buttons::YesNoCancel, Icon::Warning,
                             Answer::Cancel)) {
@@ -453,7 +441,7 @@ void MaskeDesignerDoc::ShowOthersMask()
     // It is now the mask the designer found: keeping nothing at the close goes back to it.
     m_stored = std::move(*records);
     m_original = m_stored;
-    m_maskStamp = MaskStamp(m_maskPath);
+    m_maskStamp = FileStamp(m_maskPath);
     ClearRedoList();
     LoadPart();
 }
@@ -495,7 +483,7 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
     // A saved mask that waits for its tables is stored with them below: another user's save of
     // the mask since is asked about first, as a save asks (Nein shows his mask, Abbrechen goes
     // on designing; either way the designer stays open).
-    if (TablesMustFollow(m_stored) && MaskStamp(m_maskPath) != m_maskStamp &&
+    if (TablesMustFollow(m_stored) && FileStamp(m_maskPath) != m_maskStamp &&
         !StorePart(MaskenAufbau::StoreMask(m_content, false), false))
         return false;
 

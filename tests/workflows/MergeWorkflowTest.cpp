@@ -703,7 +703,25 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
     AttachFile(*window);
     window->SetSubject(QStringLiteral("Einladung – Grüße"));
 
-    Messages().ExpectContaining(QStringLiteral("Versand teilweise durchgeführt. Es wurde(n) 2"));
+    // A copy of another run is there: nothing goes out until the user lets it be replaced.
+    const QString third = Folder() + QStringLiteral("/Rundschreiben 3.htm");
+    {
+        QFile other(third);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("<p>Kopie eines anderen</p>");
+    }
+    const QString there =
+        text::MergeFilesThere.Str().arg(QDir::toNativeSeparators(Folder()), QStringLiteral("1"),
+                                        QStringLiteral("Rundschreiben 3.htm"));
+    Messages().ExpectContaining(there, Answer::No);
+    window->SendSerial(Folder() + QStringLiteral("/Rundschreiben.htm"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(server.Received(), 0);
+    EXPECT_EQ(FileContents(third), QByteArray("<p>Kopie eines anderen</p>"));
+
+    Messages()
+        .ExpectContaining(there, Answer::Yes)
+        .ExpectContaining(QStringLiteral("Versand teilweise durchgeführt. Es wurde(n) 2"));
     EXPECT_EQ(KopieName(QStringLiteral("/a.htm/Rund.schreiben.htm"), 2),
               QStringLiteral("/a.htm/Rund.schreiben 2.htm"));
     window->SendSerial(Folder() + QStringLiteral("/Rundschreiben.htm"));
@@ -1029,8 +1047,25 @@ TEST_F(Merge, LettersSavedOneByOneAreAssignedToTheirRecordsOnce)
     const QString folder = Folder() + QStringLiteral("/x.doc.d");
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString chosen = folder + QStringLiteral("/Serie.DOC");
-    for (int run = 0; run < 2; ++run)
-        ASSERT_TRUE(window->SaveAllAndAssign(chosen, static_cast<int>(FileFormat::Word)));
+    ASSERT_TRUE(window->SaveAllAndAssign(chosen, static_cast<int>(FileFormat::Word)));
+    // Saved again under those names, the letters there (of another run, or another user's,
+    // assigned to other records) are replaced only when the user says so.
+    const QString second = folder + QStringLiteral("/Serie 2.doc");
+    {
+        QFile other(second);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        other.write("{\\rtf1 Brief eines anderen}");
+    }
+    const QByteArray others = FileContents(second);
+    const QString there = text::MergeFilesThere.Str().arg(
+        QDir::toNativeSeparators(folder), QStringLiteral("3"), QStringLiteral("Serie 1.doc"));
+    Messages().ExpectContaining(there, Answer::No);
+    EXPECT_FALSE(window->SaveAllAndAssign(chosen, static_cast<int>(FileFormat::Word)));
+    EXPECT_EQ(FileContents(second), others);
+    Messages().ExpectContaining(there, Answer::Yes);
+    ASSERT_TRUE(window->SaveAllAndAssign(chosen, static_cast<int>(FileFormat::Word)));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_NE(FileContents(second), others);
     AdressTabelle& table = *Adressen().Table();
     const int memo = *table.FieldIndex(QString::fromLatin1(SystemFields::kKeywords));
     for (int i = 0; i < 3; ++i) {
@@ -1858,6 +1893,54 @@ TEST_F(Merge, ALetterTypedIntoIsMarkedAndSavedUnderANameOfItsOwn)
     EXPECT_EQ(folder, QFileInfo(path).absolutePath());
     EXPECT_EQ(CheckFileFormat(path).format, FileFormat::Rtf);
     EXPECT_EQ(LApplication::ShownTitle(*sub), window->Title());
+    CloseMerge();
+}
+
+// Letters saved again into the file they were saved into: when another user or program wrote it
+// meanwhile, the window asks first, and "Nein" keeps the other's file and the typed letter.
+TEST_F(Merge, LettersSavedAgainAskWhenAnotherWroteTheFileMeanwhile)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
+    ASSERT_NE(window, nullptr);
+    const QString path = QDir(Folder()).filePath(QStringLiteral("Briefe.doc"));
+    const auto otherWrites = [&path] {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{\\rtf1 Fassung des anderen}");
+    };
+    const QString changed = text::DocumentChangedElsewhere.Str().arg(QStringLiteral("Briefe.doc"));
+
+    ChooseInFileDialog(path);
+    ASSERT_TRUE(Trigger(command::SaveAllLetters));
+    ASSERT_TRUE(QFileInfo::exists(path));
+    otherWrites();
+    const QByteArray others = FileContents(path);
+    Messages().ExpectContaining(changed, Answer::No);
+    ChooseInFileDialog(path, true);
+    ASSERT_TRUE(Trigger(command::SaveAllLetters));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(FileContents(path), others);
+
+    // The letter shown, typed into and saved there: asked as well, kept on "Abbrechen".
+    window->Editor().setFocus();
+    TypeHere(QStringLiteral("Getippt"));
+    Messages().ExpectContaining(changed, Answer::Cancel);
+    ChooseInFileDialog(path, true);
+    ASSERT_TRUE(Trigger(command::SaveLetterAs));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(FileContents(path), others);
+    EXPECT_TRUE(window->Letter().IsModified());
+    Messages().ExpectContaining(changed, Answer::Yes);
+    ChooseInFileDialog(path, true);
+    ASSERT_TRUE(Trigger(command::SaveLetterAs));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(FileContents(path).contains("Getippt"));
+    EXPECT_FALSE(window->Letter().IsModified());
+    // Saved over its own last save, nothing more is asked.
+    ChooseInFileDialog(path, true);
+    ASSERT_TRUE(Trigger(command::SaveAllLetters));
+    EXPECT_FALSE(FileContents(path).contains("Fassung des anderen"));
     CloseMerge();
 }
 

@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -161,6 +162,71 @@ TEST_F(WordProcessor, ClosingAChangedTextAsksAndCancelKeepsIt)
     EXPECT_TRUE(Documents::OfKind(DocumentKind::WordProcessor).empty());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("Hallo Welt"));
+    EXPECT_TRUE(Messages().Done());
+}
+
+// Two users in one letter file: whoever saves second is asked before the other's version goes.
+// "Nein" and "Abbrechen" keep the file as the other saved it and the text in the window; "Ja"
+// replaces it. A file the other deleted or renamed is made anew only on "Ja".
+TEST_F(WordProcessor, ASaveOverAnotherUsersVersionAsksFirst)
+{
+    const QString path = WriteText("<p>Hallo</p>");
+    ASSERT_TRUE(Start({path}));
+    TextverarbeitungDoc* doc = Text();
+    ASSERT_NE(doc, nullptr);
+    const auto typeAtEnd = [doc, this](const QString& typed) {
+        doc->Frame()->Editor().setFocus();
+        Press(Qt::Key_End, Qt::ControlModifier);
+        TypeHere(typed);
+    };
+    const auto holds = [&path](const char* part) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains(part);
+    };
+    const auto otherSaves = [&path](const QByteArray& html) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(html);
+    };
+    const QString changed = text::DocumentChangedElsewhere.Str().arg(QStringLiteral("gruss.htm"));
+    const QString gone = text::DocumentGoneElsewhere.Str().arg(QStringLiteral("gruss.htm"));
+
+    typeAtEnd(QStringLiteral(" von A"));
+    otherSaves("<p>Hallo von B</p>");
+    for (const Answer keep : {Answer::No, Answer::Cancel}) {
+        Messages().ExpectContaining(changed, keep);
+        ASSERT_TRUE(Trigger(command::SaveText));
+        EXPECT_TRUE(holds("Hallo von B"));
+        EXPECT_TRUE(doc->Text().IsModified());
+        EXPECT_TRUE(doc->Text().Text().toPlainText().contains(QStringLiteral("Hallo von A")));
+    }
+    // Closing asks to save; the other's version still stops the save, and the window stays.
+    Messages().Expect(text::SaveChangedDocument, Answer::Yes).ExpectContaining(changed, Answer::No);
+    ASSERT_TRUE(Trigger(command::Close));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Text(), doc);
+    Messages().ExpectContaining(changed, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::SaveText));
+    EXPECT_TRUE(holds("Hallo von A"));
+    EXPECT_FALSE(doc->Text().IsModified());
+    // Its own last save is no other's: saved again, nothing is asked.
+    typeAtEnd(QStringLiteral(" und A"));
+    ASSERT_TRUE(Trigger(command::SaveText));
+    EXPECT_TRUE(holds("Hallo von A und A"));
+    EXPECT_TRUE(Messages().Done());
+
+    // Deleted meanwhile, or renamed: told, and made anew only on "Ja".
+    typeAtEnd(QStringLiteral(" noch"));
+    ASSERT_TRUE(QFile::rename(path, QDir(Folder()).filePath(QStringLiteral("umbenannt.htm"))));
+    Messages().ExpectContaining(gone, Answer::No);
+    ASSERT_TRUE(Trigger(command::SaveText));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(doc->Text().IsModified());
+    Messages().ExpectContaining(gone, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::SaveText));
+    EXPECT_TRUE(holds("und A noch"));
+    EXPECT_FALSE(doc->Text().IsModified());
+    ASSERT_TRUE(Trigger(command::Close));
     EXPECT_TRUE(Messages().Done());
 }
 

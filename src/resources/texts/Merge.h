@@ -79,6 +79,13 @@ inline constexpr Text MergeLastLetter{20364, u"Letztes Dokument."};
 inline constexpr Text MergeNoLettersLeft{20365, u"Kein Dokument mehr vorhanden!"};
 // The folder that the letters saved one by one go to, below the program folder.
 inline constexpr Text MergeLettersFolder{12523, u"Briefe"};
+// Before letters or copies are saved one by one under numbered names of which some are there:
+// %1 the folder, %2 how many are there, %3 the first of them.
+inline constexpr Text MergeFilesThere{
+    0,
+    u"Im Ordner „%1“ gibt es schon %2 der Dateien, unter denen die Briefe gespeichert werden "
+    u"sollen, etwa „%3“. Sie können Briefe anderer Datensätze oder anderer Benutzer enthalten.\n\n"
+    u"Sollen diese Dateien ersetzt werden?"};
 // The folder that the stored copies of serial e-mails go to, below the program folder.
 inline constexpr Text EMailCopiesFolder{12524, u"E-Mails"};
 inline constexpr Text MergePreview{20632, u"Vor&schau "};

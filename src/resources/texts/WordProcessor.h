@@ -37,6 +37,23 @@ inline constexpr Text SaveFailed{11082, u"Fehler beim Speichern der Datei."};
 inline constexpr Text UnknownFileType{
     11070,
     u"Die Aufgabe konnte von der Textverarbeitung nicht ausgeführt werden.\nUnbekannter Dateityp."};
+// A save over a letter or template that another user or program changed, deleted or renamed
+// since the window read or saved it; %1 the file's name.
+inline constexpr Text DocumentChangedElsewhere{
+    0, u"Die Datei „%1“ wurde inzwischen von einem anderen Benutzer oder Programm geändert.\n\n"
+       u"Ja: Ihre Fassung wird gespeichert und ersetzt die andere.\n"
+       u"Nein: Die andere Fassung bleibt erhalten. Ihr Text bleibt im Fenster; mit „Speichern "
+       u"als...“ sichern Sie ihn in einer anderen Datei.\n"
+       u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert.\n\n"
+       u"Soll Ihre Fassung gespeichert werden?"};
+inline constexpr Text DocumentGoneElsewhere{
+    0, u"Die Datei „%1“ wurde inzwischen von einem anderen Benutzer oder Programm gelöscht oder "
+       u"umbenannt.\n\n"
+       u"Ja: Ihre Fassung wird unter diesem Namen neu gespeichert.\n"
+       u"Nein: Es wird nichts gespeichert. Ihr Text bleibt im Fenster; mit „Speichern als...“ "
+       u"sichern Sie ihn in einer anderen Datei.\n"
+       u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert.\n\n"
+       u"Soll Ihre Fassung neu gespeichert werden?"};
 inline constexpr Text SaveChangedDocument{
     6028, u"Die Datei wurde geändert. Soll zurückgeschrieben werden?"};
 inline constexpr Text LetterNameSameAsTemplate{

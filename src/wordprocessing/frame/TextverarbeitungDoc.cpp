@@ -197,6 +197,7 @@ bool TextverarbeitungDoc::LoadFile(const QString& path)
         ReportLoadFailure(path, fehler);
         return false;
     }
+    m_onDisk.Remember(path);
     AddRecentFile(QFileInfo(path).absoluteFilePath());
     return true;
 }
@@ -234,7 +235,7 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* sa
         path = wahl.path;
         format = wahl.format;
     }
-    if (!MayWriteDocument(path, format))
+    if (!MayWriteDocument(path, format) || !m_onDisk.MaySaveOver(path))
         return false;
     QString fehler;
     if (!m_text.Save(path, format, fehler)) {
@@ -245,6 +246,7 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* sa
         return false;
     }
     m_failedSave.clear();
+    m_onDisk.Remember(path);
     if (m_modus != Modus::Brief) {
         m_path = QFileInfo(path).absoluteFilePath();
         m_text.SetFormat(format);
@@ -286,6 +288,7 @@ void TextverarbeitungDoc::OnNew()
     m_text.Clear();
     m_path.clear();
     m_templatePath.clear();
+    m_onDisk.Forget();
     if (m_frame) {
         TextEditor& editor = m_frame->Editor();
         editor.SetTextCursor(QTextCursor(&m_text.Text()));

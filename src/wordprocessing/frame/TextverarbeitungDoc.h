@@ -8,6 +8,7 @@
 #include "shell/Document.h"
 #include "shell/commands/CommandTable.h"
 #include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/formats/DiskVersion.h"
 #include "wordprocessing/merge/Feldauswahl.h"
 #include "wordprocessing/merge/Platzhalter.h"
 
@@ -113,4 +114,6 @@ private:
     // The file and format of the last save, while that save failed.
     QString m_failedSave;
     int m_failedFormat = 0;
+    // The file last read or saved: a save over it asks when another has written it since.
+    DiskVersion m_onDisk;
 };

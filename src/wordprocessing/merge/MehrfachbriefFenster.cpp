@@ -93,6 +93,24 @@ QStringList LocalFiles(const QMimeData* data)
     return files;
 }
 
+// Before the letters are saved one by one under numbered names: true when none of the files is
+// there yet or the user lets them be replaced. Such a file may hold a letter of another run, of
+// another user, assigned to another record.
+bool MayReplaceNumbered(const QStringList& names)
+{
+    QStringList there;
+    for (const QString& name : names)
+        if (QFileInfo::exists(name))
+            there.append(name);
+    if (there.isEmpty())
+        return true;
+    const QFileInfo first(there.front());
+    return ShowMessageText(
+               text::MergeFilesThere.Str().arg(QDir::toNativeSeparators(first.absolutePath()),
+                                               GroupedNumber(there.size()), first.fileName()),
+               Buttons::YesNo, Icon::Warning, Answer::No) == Answer::Yes;
+}
+
 // The letters not sent, each with its reason; a long run's list stops where a message box
 // would outgrow the screen and says how many more there are (eight of two lines each fit at 200 %).
 QString FehlerListe(const QStringList& fehler)
@@ -744,7 +762,7 @@ void MehrfachbriefFenster::NoteSave(const QString& path, int format, bool saved)
 
 bool MehrfachbriefFenster::SaveLetter(const QString& path, int format)
 {
-    if (!MayWriteDocument(path, format) || !MayTakeName(path))
+    if (!MayWriteDocument(path, format) || !MayTakeName(path) || !m_saved.MaySaveOver(path))
         return false;
     QString fehler;
     const bool saved =
@@ -754,6 +772,7 @@ bool MehrfachbriefFenster::SaveLetter(const QString& path, int format)
         TextverarbeitungDoc::ReportSaveFailure(path, fehler);
         return false;
     }
+    m_saved.Remember(path);
     m_brief.SetModified(false);
     return true;
 }
@@ -818,10 +837,14 @@ bool MehrfachbriefFenster::SaveAll(const QString& path, int format)
         return false;
     if (m_merge.Count() < 2)
         return SaveLetter(path, format);
+    if (!m_saved.MaySaveOver(path))
+        return false;
     QString fehler;
     const bool gut = BriefeZusammenfassen(
         m_merge, path, format > 0 ? format : static_cast<int>(FileFormat::Word), fehler);
     NoteSave(path, format, gut);
+    if (gut)
+        m_saved.Remember(path);
     if (!gut && !fehler.isEmpty())
         ShowMessageText(fehler, Buttons::Ok, Icon::Error);
     GoTo(m_merge.Aktuell());
@@ -834,6 +857,15 @@ bool MehrfachbriefFenster::SaveAllAndAssign(const QString& path, int format)
         return false;
     const QFileInfo chosen(path);
     const QString suffix = chosen.suffix().toLower();
+    QStringList names;
+    for (int i = 0; i < m_merge.Count(); ++i) {
+        // A name in a folder that itself holds a dot keeps that folder whole.
+        names.append(chosen.dir().filePath(chosen.completeBaseName() +
+                                           QStringLiteral(" %1").arg(i + 1) +
+                                           (suffix.isEmpty() ? QString() : u'.' + suffix)));
+    }
+    if (!MayReplaceNumbered(names))
+        return false;
     const int shown = m_merge.Aktuell();
     int saved = 0;
     QString fehler;
@@ -846,10 +878,7 @@ bool MehrfachbriefFenster::SaveAllAndAssign(const QString& path, int format)
         for (int i = 0; i < m_merge.Count() && fehler.isEmpty(); ++i) {
             if (!run.Step(i))
                 break;
-            // A name in a folder that itself holds a dot keeps that folder whole.
-            const QString name =
-                chosen.dir().filePath(chosen.completeBaseName() + QStringLiteral(" %1").arg(i + 1) +
-                                      (suffix.isEmpty() ? QString() : u'.' + suffix));
+            const QString& name = names[i];
             TextDokument brief;
             if (!m_merge.MacheBrief(i, brief, fehler) || !brief.Save(name, format, fehler))
                 break;
@@ -1141,6 +1170,13 @@ void MehrfachbriefFenster::SendSerial(const QString& kopien)
         ShowMessageById(text::MergeEmptyText, Buttons::OkCancel, Icon::Question) != Answer::Ok) {
         SwitchPage(BriefSeite);
         return;
+    }
+    if (!kopien.isEmpty()) {
+        QStringList names;
+        for (int i = 0; i < m_merge.Count(); ++i)
+            names.append(KopieName(kopien, i + 1));
+        if (!MayReplaceNumbered(names))
+            return;
     }
     SmtpVerbindung smtp(einstellung.server);
     // A server slow to answer keeps the window waiting up to the time-out: the cursor says so.

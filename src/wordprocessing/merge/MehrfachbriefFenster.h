@@ -6,6 +6,7 @@
 #pragma once
 
 #include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/formats/DiskVersion.h"
 #include "wordprocessing/merge/Mehrfachbrief.h"
 #include "wordprocessing/merge/MehrfachbriefZeilen.h"
 
@@ -190,6 +191,9 @@ private:
     QStringList m_anlagenPfade;
     QString m_failedSave;
     int m_failedFormat = 0;
+    // The file the letters were last saved into: saved there again, the window asks when another
+    // has written it since.
+    DiskVersion m_saved;
     // Subject and attachments as they last went out to every address.
     QString m_gesendetBetreff;
     QStringList m_gesendeteAnlagen;

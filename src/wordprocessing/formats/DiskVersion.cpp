@@ -1,0 +1,33 @@
+#include "wordprocessing/formats/DiskVersion.h"
+
+#include "foundation/Messages.h"
+#include "platform/FileStamp.h"
+#include "resources/texts/WordProcessor.h"
+
+#include <QFileInfo>
+
+void DiskVersion::Remember(const QString& path)
+{
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_stamp = FileStamp(m_path);
+}
+
+void DiskVersion::Forget()
+{
+    m_path.clear();
+    m_stamp.clear();
+}
+
+bool DiskVersion::MaySaveOver(const QString& path) const
+{
+    if (m_path.isEmpty() || QFileInfo(path) != QFileInfo(m_path))
+        return true;
+    const QByteArray now = FileStamp(m_path);
+    if (now == m_stamp)
+        return true;
+    // A file that was not there when remembered and is there now was written by another too.
+    const Text& question =
+        now.isEmpty() ? text::DocumentGoneElsewhere : text::DocumentChangedElsewhere;
+    return ShowMessageText(question.Str().arg(QFileInfo(m_path).fileName()), Buttons::YesNoCancel,
+                           Icon::Warning, Answer::Cancel) == Answer::Yes;
+}
