@@ -32,7 +32,12 @@ QString DesktopLinks::FailureText(const QUrl& url, bool noHandler)
                           : newMail            ? text::DesktopNewMail.Str()
                           : scheme == u"about" ? text::DesktopEmptyPage.Str()
                                                : url.toDisplayString();
-    if (!noHandler)
+    // For a file or folder that is there and may be read, a failure is the desktop's program's:
+    // it is said as a desktop without a working program for it, not as a file to look for.
+    const QFileInfo file(url.isLocalFile() ? url.toLocalFile() : QString());
+    const bool readable = url.isLocalFile() && file.exists() && file.isReadable() &&
+                          (!file.isDir() || file.isExecutable());
+    if (!noHandler && !readable)
         return text::DesktopOpenFailed.Str().arg(shown);
     if (scheme == u"mailto")
         return newMail ? text::DesktopNoMailProgramForNewMail.Str()
@@ -44,7 +49,6 @@ QString DesktopLinks::FailureText(const QUrl& url, bool noHandler)
     if (scheme == u"tel")
         return text::DesktopNoTelephone.Str().arg(url.path());
     if (url.isLocalFile()) {
-        const QFileInfo file(url.toLocalFile());
         if (file.isDir())
             return text::DesktopNoFileManager.Str().arg(shown);
         // An HTML page is the browser's.

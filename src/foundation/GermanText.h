@@ -23,6 +23,7 @@ bool IsAlphanumeric(const QString& text);
 // "VOR_NAME" as "VorName": lower case, the first letter and the one after the first underscore
 // upper case, that underscore removed when it is not the last character.
 QString FieldNameToDisplayName(const QString& name);
-// The display name as German spells it, for lists that show the fields by names the program
-// makes: "STRASSE" as "Straße". What is stored or compared keeps FieldNameToDisplayName.
+// The display name as German spells it, for every list that shows the fields by names the
+// program makes: "STRASSE" as "Straße". What is stored or compared keeps the field's own name or
+// FieldNameToDisplayName.
 QString FieldNameToGermanName(const QString& name);

@@ -404,9 +404,13 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
         // Qt's printer setup keeps the size its layout asks for, as the program's fixed dialogs
         // do, with its settings shown or hidden ("Einstellungen >>"), and so gets no resize
         // strip under its buttons from the window manager.
+        // The size is fixed at once: the window manager reads it as it frames the window, which
+        // follows this event, and keeps the strip for a size fixed later.
         if (receiver->inherits("QPrintDialog"))
-            if (QLayout* layout = static_cast<QWidget*>(receiver)->layout())
+            if (QLayout* layout = static_cast<QWidget*>(receiver)->layout()) {
                 layout->setSizeConstraint(QLayout::SetFixedSize);
+                layout->activate();
+            }
         FitDialog(*static_cast<QWidget*>(receiver));
         // Qt's printer properties keep the size they open with, as the program's own dialogs
         // do: one the user could resize gets a resize strip under its buttons from the window

@@ -37,7 +37,7 @@ void FelderTabelle::SetFields(const QStringList& names)
             const qsizetype at = qsizetype(row) * kColumns + column;
             auto* item = new QTableWidgetItem;
             if (at < names.size()) {
-                item->setText(FieldNameToDisplayName(names[at]));
+                item->setText(FieldNameToGermanName(names[at]));
                 item->setData(Qt::UserRole, names[at]);
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
                 if (row % 2 == 1)

@@ -269,7 +269,7 @@ FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
         const auto at = doc.Table()->FieldIndex(name);
         if (!at || !field.edit->IsVisibleInMask() || !listed.insert(name).second)
             continue;
-        rows.push_back({.shown = FieldNameToDisplayName(name),
+        rows.push_back({.shown = FieldNameToGermanName(name),
                         .operand = name,
                         .field = doc.Table()->Fields()[size_t(*at)]});
     }
@@ -321,7 +321,7 @@ FilterAssistentDialog::FilterAssistentDialog(FensterDoc& doc, QWidget* parent)
                 !m_secondary->Usable(name))
                 continue;
             secondaryRows.push_back(
-                {.shown = FieldNameToDisplayName(name),
+                {.shown = FieldNameToGermanName(name),
                  .operand = m_secondary->schema.alias + QStringLiteral("->") + name,
                  .field = field});
         }

@@ -61,13 +61,16 @@ SchnellsucheDialog::SchnellsucheDialog(FensterDoc& doc, QWidget* parent)
     layout->addSpacing(6);
     layout->addWidget(fieldLabel);
     layout->addWidget(m_fields, 1);
+    // Each field shown as German spells it; the setting keeps the name it always kept.
     QStringList names;
     for (const FensterView::Field& field : doc.View().Fields()) {
         const QString name = FieldNameToDisplayName(field.edit->FieldName());
-        if (field.edit->IsQuickSearch() && field.edit->IsVisibleInMask() && !names.contains(name))
-            names << name;
+        if (!field.edit->IsQuickSearch() || !field.edit->IsVisibleInMask() || names.contains(name))
+            continue;
+        names << name;
+        auto* item = new QListWidgetItem(FieldNameToGermanName(field.edit->FieldName()), m_fields);
+        item->setData(Qt::UserRole, name);
     }
-    m_fields->addItems(names);
     const Settings settings;
     const QString last = settings.String(Session::Current().UserName(), LastFieldName(doc));
     const int row = int(names.indexOf(last));
@@ -104,7 +107,8 @@ void SchnellsucheDialog::accept()
     const auto& fields = m_doc.View().Fields();
     for (std::size_t i = 0; item && i < fields.size(); ++i) {
         if (fields[i].edit->IsQuickSearch() &&
-            FieldNameToDisplayName(fields[i].edit->FieldName()) == item->text()) {
+            FieldNameToDisplayName(fields[i].edit->FieldName()) ==
+                item->data(Qt::UserRole).toString()) {
             m_index = int(i);
             break;
         }
@@ -150,6 +154,7 @@ void SchnellsucheDialog::accept()
     }
     m_search->AddToHistory(typed);
     Settings settings;
-    settings.SetValue(Session::Current().UserName(), LastFieldName(m_doc), item->text());
+    settings.SetValue(Session::Current().UserName(), LastFieldName(m_doc),
+                      item->data(Qt::UserRole).toString());
     LDialog::accept();
 }

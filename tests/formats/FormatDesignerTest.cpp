@@ -33,6 +33,7 @@
 #include "shell/ApplicationPrinter.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
+#include "shell/StatusPanes.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/menus/MenuModel.h"
 #include "support/FileChoice.h"
@@ -1359,6 +1360,25 @@ TEST_F(FormatDesigner, ThePrinterSetUpGivesTheSheetItsPaper)
     EXPECT_EQ(view.PageSize(), QSize(2100, 1480));
     EXPECT_EQ(view.size(), view.sizeHint());
     EXPECT_TRUE(view.PrintableRect().width() <= 2100 && view.PrintableRect().height() <= 1480);
+}
+
+// A click with a tool places nothing: it keeps the tool and says how an object is placed; the
+// frame then dragged places it.
+TEST_F(FormatDesigner, AClickWithAToolSaysToDragAFrame)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    VorlageDesignerView& view = ViewOf(designer);
+    const std::size_t before = designer.Objects().size();
+    ASSERT_TRUE(Trigger(command::InsertDateField));
+    const QPoint at = view.ToDevice(QPoint(300, 300));
+    Mouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Mouse(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    EXPECT_EQ(designer.Objects().size(), before);
+    EXPECT_TRUE(designer.Pending().has_value());
+    EXPECT_EQ(CMainFrame::Instance()->Status().Text(0), text::FormatDragToInsert.Str());
+    Drag(view, QPoint(300, 300), QPoint(700, 400));
+    EXPECT_EQ(designer.Objects().size(), before + 1);
+    EXPECT_FALSE(designer.Pending().has_value());
 }
 
 TEST_F(FormatDesigner, FormatAndBlockCommandsDropAToolChosenBefore)

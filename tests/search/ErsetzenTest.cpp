@@ -82,6 +82,20 @@ TEST(Ersetzen, StoresOnlyValidValuesOfDatesNumbersAndLogicals)
     EXPECT_FALSE(ReplacedValue(name, QStringLiteral("Meierhof")));
 }
 
+// The grid of the replace dialog and of the full-text search shows the fields as every list of
+// fields does, and gives back their own names.
+TEST(FelderTabelle, ShowsTheFieldsAsGermanSpellsThemAndGivesTheirNames)
+{
+    FelderTabelle fields;
+    fields.SetFields(
+        {QStringLiteral("NACHNAME"), QStringLiteral("STRASSE"), QStringLiteral("ORT")});
+    EXPECT_EQ(fields.item(0, 1)->text(), u"Straße");
+    fields.SelectField(QStringLiteral("STRASSE"));
+    fields.SelectField(QStringLiteral("ORT"));
+    EXPECT_EQ(fields.SelectedFields(),
+              QStringList({QStringLiteral("STRASSE"), QStringLiteral("ORT")}));
+}
+
 using ErsetzenWorkflow = AppFixture;
 
 TEST_F(ErsetzenWorkflow, ReplacesInEveryRecordOnceAndStampsWhatItChanged)

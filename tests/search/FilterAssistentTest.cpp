@@ -107,6 +107,12 @@ TEST_F(FilterAssistent, BuildsConditionsThatFindWhatALoopFinds)
     EXPECT_EQ(controls.editor->toPlainText(),
               QStringLiteral("'ER'$UPPER(NACHNAME).AND.\n''=TRIM(TITEL)"));
     controls.editor->clear();
+    // The street is offered as German spells it, as every list of fields offers it.
+    EXPECT_TRUE(controls.fields->findItems(QStringLiteral("Strasse"), Qt::MatchExactly).isEmpty());
+    ASSERT_EQ(controls.fields->findItems(QStringLiteral("Straße"), Qt::MatchExactly).size(), 1);
+    controls.Add(QStringLiteral("Straße"), 1, QStringLiteral("weg"));
+    EXPECT_EQ(controls.editor->toPlainText(), QStringLiteral("'WEG'$UPPER(STRASSE)"));
+    controls.editor->clear();
     controls.Add(QStringLiteral("Email"), 8, {});
     controls.Add(QStringLiteral("Nachname"), 1, QStringLiteral("er"));
     controls.Add(QStringLiteral("Titel"), 9, {});

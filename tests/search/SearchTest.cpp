@@ -1,6 +1,7 @@
 #include "resources/texts/Search.h"
 
 #include "addressfile/FeldSuche.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
@@ -11,10 +12,12 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "appointments/TerminplanerDoc.h"
 #include "foundation/GermanText.h"
+#include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Common.h"
 #include "search/FilterBefehle.h"
@@ -25,6 +28,7 @@
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
 #include "shell/CMainFrame.h"
+#include "shell/Session.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/notes/NotizEdit.h"
@@ -622,6 +626,34 @@ TEST_F(SearchWorkflow, QuickSearchStaysOpenUntilItsTextFindsSomething)
     ASSERT_TRUE(Trigger(command::QuickSearch));
     EXPECT_TRUE(checked);
     EXPECT_EQ(Doc().Table()->RecNo(), shown);
+}
+
+// The street is listed as German spells it, and the field the user chose last, kept under the
+// name it always had, is chosen again.
+TEST_F(SearchWorkflow, QuickSearchListsTheStreetAsGermanSpellsItAndKeepsTheLastChoice)
+{
+    const QString path = WriteSample(5);
+    std::optional<std::vector<MaskObject>> objects = MaskTable::Open(path)->Read();
+    ASSERT_TRUE(objects);
+    for (MaskObject& object : *objects)
+        object.quickSearch = object.quickSearch || object.field == u"STRASSE";
+    ASSERT_TRUE(WriteMaskTable(path, *objects));
+    // The index gets the tag of the new search field as the file opens.
+    Messages().Expect(text::IndexRebuiltDamaged);
+    ASSERT_TRUE(Start({path}));
+    Settings().SetValue(Session::Current().UserName(), Doc().Path() + u":SpeedFieldSearch"_qs,
+                        u"Strasse"_qs);
+    bool checked = false;
+    WhenShown<SchnellsucheDialog>([&](SchnellsucheDialog& dialog) {
+        auto* fields = dialog.findChild<QListWidget*>();
+        EXPECT_TRUE(fields->findItems(QStringLiteral("Strasse"), Qt::MatchExactly).isEmpty());
+        ASSERT_TRUE(fields->currentItem());
+        EXPECT_EQ(fields->currentItem()->text(), u"Straße");
+        checked = true;
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::QuickSearch));
+    EXPECT_TRUE(checked);
 }
 
 TEST_F(SearchWorkflow, QuickSearchSearchesOnceForTheDialogAndTheWindow)

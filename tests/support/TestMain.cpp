@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
@@ -49,6 +51,59 @@ public:
     }
 
 private:
+    std::set<QString> m_faults;
+};
+
+// Every dialog that keeps one size has it before its window is mapped: the window manager reads
+// the size hints as it frames the window, and gives one that could still be resized then a resize
+// strip under its buttons, which it keeps when the dialog is fixed afterwards. Looked at as each
+// dialog's window is shown to the window system, and again when the dialog is hidden.
+class OneSizeCheck : public QObject, public testing::Environment
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* window = qobject_cast<QWindow*>(watched)) {
+                if (QDialog* dialog = DialogOf(*window))
+                    m_resizable.insert_or_assign(dialog, !Fixed(*dialog));
+            }
+        } else if (event->type() == QEvent::Hide) {
+            auto* dialog = qobject_cast<QDialog*>(watched);
+            const auto shown = dialog ? m_resizable.find(dialog) : m_resizable.end();
+            if (shown != m_resizable.end()) {
+                if (shown->second && Fixed(*dialog))
+                    m_faults.insert(QStringLiteral("%1 \"%2\"")
+                                        .arg(QString::fromLatin1(dialog->metaObject()->className()),
+                                             dialog->windowTitle()));
+                m_resizable.erase(shown);
+            }
+        }
+        return false;
+    }
+
+    void TearDown() override
+    {
+        qApp->removeEventFilter(this);
+        const QStringList faults(m_faults.begin(), m_faults.end());
+        EXPECT_TRUE(faults.isEmpty()) << "of one size only after their window was mapped:\n"
+                                      << faults.join(u'\n').toStdString();
+    }
+
+private:
+    static QDialog* DialogOf(const QWindow& window)
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->windowHandle() == &window)
+                return qobject_cast<QDialog*>(widget);
+        return nullptr;
+    }
+    static bool Fixed(const QWidget& dialog)
+    {
+        return dialog.minimumSize() == dialog.maximumSize();
+    }
+
+    std::map<const QDialog*, bool> m_resizable; // whether it could be resized as it was mapped
     std::set<QString> m_faults;
 };
 
@@ -95,5 +150,8 @@ int main(int argc, char** argv)
     auto* keys = new KeyLetterCheck; // the test framework deletes it
     app.installEventFilter(keys);
     testing::AddGlobalTestEnvironment(keys);
+    auto* sizes = new OneSizeCheck; // the test framework deletes it
+    app.installEventFilter(sizes);
+    testing::AddGlobalTestEnvironment(sizes);
     return RUN_ALL_TESTS();
 }

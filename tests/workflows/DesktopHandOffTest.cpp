@@ -63,23 +63,32 @@ TEST_F(DesktopHandOff, WhatNoProgramOpensIsSaidAndWhatOneOpensIsQuiet)
         std::function<void()> handOver;
         QString given;  // what the launcher is given
         QString saying; // a part of what the user is told without a program for it
+        // ... and when the program there fails: for a file or folder that is there the desktop
+        // has no working program for it; a link may be what failed.
+        QString failing;
     };
+    const QString linkFailed = QStringLiteral("konnte dies nicht öffnen");
     const std::vector<Case> cases = {
         {"e-mail (Strg+E)", [this] { Press(Qt::Key_E, Qt::ControlModifier); },
-         QStringLiteral("mailto:") + address, QStringLiteral("kein E-Mail-Programm eingerichtet")},
+         QStringLiteral("mailto:") + address, QStringLiteral("kein E-Mail-Programm eingerichtet"),
+         linkFailed},
         {"manual (F1)", [this] { Press(Qt::Key_F1); }, ProgramFolder::Manual(),
+         QStringLiteral("kein Web-Browser eingerichtet"),
          QStringLiteral("kein Web-Browser eingerichtet")},
         {"web page", [this] { ASSERT_TRUE(Trigger(command::Internet)); },
-         QStringLiteral("http://www.meyer.de"), QStringLiteral("kein Web-Browser eingerichtet")},
+         QStringLiteral("http://www.meyer.de"), QStringLiteral("kein Web-Browser eingerichtet"),
+         linkFailed},
         {"document",
          [documents] {
              documents->List().selectAll();
              documents->OpenSelected();
          },
-         letter, QStringLiteral("Für diese Datei ist auf diesem Rechner kein Programm")},
+         letter, QStringLiteral("Für diese Datei ist auf diesem Rechner kein Programm"),
+         QStringLiteral("Für diese Datei ist auf diesem Rechner kein Programm")},
         // A folder, as the mail merge and the picture commands show theirs.
         {"folder", [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(Folder())); },
-         QFileInfo(Folder()).absoluteFilePath(), QStringLiteral("kein Dateimanager eingerichtet")},
+         QFileInfo(Folder()).absoluteFilePath(), QStringLiteral("kein Dateimanager eingerichtet"),
+         QStringLiteral("kein Dateimanager eingerichtet")},
     };
     for (const Case& handOff : cases) {
         SCOPED_TRACE(handOff.name);
@@ -99,10 +108,18 @@ TEST_F(DesktopHandOff, WhatNoProgramOpensIsSaidAndWhatOneOpensIsQuiet)
         {
             SCOPED_TRACE("the program there fails");
             const DesktopLauncher desktop(4);
-            Messages().ExpectContaining(QStringLiteral("konnte dies nicht öffnen"));
+            Messages().ExpectContaining(handOff.failing);
             handOff.handOver();
             EXPECT_TRUE(Messages().Done());
         }
+    }
+    // Only a file that is gone is said as a file to look for.
+    ASSERT_TRUE(QFile::remove(letter));
+    for (const int exitCode : {2, 4}) {
+        const DesktopLauncher desktop(exitCode);
+        Messages().ExpectContaining(text::DesktopOpenFailed.Str().arg(letter));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(letter));
+        EXPECT_TRUE(Messages().Done()) << exitCode;
     }
 }
 

@@ -427,6 +427,9 @@ void VorlageDesignerView::mouseReleaseEvent(QMouseEvent* event)
         break;
     }
     m_doc.Refresh();
+    // A click that placed nothing says how an object is placed.
+    if (drag == Drag::InsertBand && m_doc.Pending())
+        m_doc.ShowNote(text::FormatDragToInsert);
 }
 
 void VorlageDesignerView::FinishMove(QPoint point)

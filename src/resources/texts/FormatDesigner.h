@@ -16,6 +16,9 @@ inline constexpr Text CardDesignerStatus{20279, u"Designer der Karteikarten."};
 inline constexpr Text ListDesignerTitle{12143, u"Listen-Designer: "};
 inline constexpr Text LabelDesignerTitle{12144, u"Etiketten-Designer: "};
 inline constexpr Text CardDesignerTitle{12142, u"Karteikarten-Designer: "};
+// Said where a click with an object tool chosen placed nothing.
+inline constexpr Text FormatDragToInsert{
+    0, u"Ziehen Sie auf der Seite einen Rahmen auf, um das Objekt einzufügen."};
 
 // The property bar.
 inline constexpr Text BarFormatName{0, u"Formatname:"};
