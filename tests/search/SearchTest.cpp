@@ -639,7 +639,7 @@ TEST_F(SearchWorkflow, QuickSearchListsTheStreetAsGermanSpellsItAndKeepsTheLastC
         object.quickSearch = object.quickSearch || object.field == u"STRASSE";
     ASSERT_TRUE(WriteMaskTable(path, *objects));
     // The index gets the tag of the new search field as the file opens.
-    Messages().Expect(text::IndexRebuiltDamaged);
+    Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") + path);
     ASSERT_TRUE(Start({path}));
     Settings().SetValue(Session::Current().UserName(), Doc().Path() + u":SpeedFieldSearch"_qs,
                         u"Strasse"_qs);
