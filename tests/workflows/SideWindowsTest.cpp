@@ -2296,6 +2296,54 @@ TEST_F(SideWindows, TheFrontCascadedWindowKeepsItsBarsUntilTheUserMovesOrResizes
     }
 }
 
+// The front cascaded window of four in a main window of 800 × 500, as at 200 % on a screen of
+// 1600 × 1000, maximised and restored, or minimised and restored, comes back at its cascaded
+// place with its bars, which it had put away as any narrow window (the form filled the window,
+// though the Ansicht menu ticked all five).
+TEST_F(SideWindows, TheFrontCascadedWindowHasItsBarsBackAfterMaximiseOrMinimiseAndRestore)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    for (const bool maximise : {true, false}) {
+        SCOPED_TRACE(maximise);
+        ASSERT_TRUE(Trigger(command::Cascade));
+        QTest::qWait(20);
+        QMdiSubWindow* front = area.activeSubWindow();
+        ASSERT_TRUE(front);
+        ShowEveryBarOf(*front);
+        QTest::qWait(20);
+        const auto* frame = qobject_cast<const FensterRahmen*>(front->widget());
+        ASSERT_TRUE(frame);
+        const size_t cascaded = DockedBarsTopDown(*frame).size();
+        ASSERT_EQ(cascaded, 5u);
+        // The place in the area's viewport, and as the area stands unscrolled: the window area
+        // gives a maximised window back at the second, a minimised one at the first.
+        const auto place = [&area, front] {
+            return front->geometry().translated(area.horizontalScrollBar()->value(),
+                                                area.verticalScrollBar()->value());
+        };
+        const QRect before = front->geometry();
+        const QRect unscrolled = place();
+        if (maximise)
+            front->showMaximized();
+        else
+            front->showMinimized();
+        QTest::qWait(40);
+        if (maximise) {
+            EXPECT_EQ(DockedBarsTopDown(*frame).size(), cascaded);
+        }
+        front->showNormal();
+        QTest::qWait(40);
+        EXPECT_TRUE(front->geometry() == before || place() == unscrolled);
+        EXPECT_EQ(front->size(), before.size());
+        EXPECT_EQ(DockedBarsTopDown(*frame).size(), cascaded);
+        // Moved by the user afterwards, it stands as any other window again.
+        front->move(front->pos() + QPoint(10, 10));
+        QTest::qWait(20);
+        EXPECT_TRUE(DockedBarsTopDown(*frame).empty());
+    }
+}
+
 // Four windows tiled one above the other in a main window of 800 × 500, as at 200 % on a screen
 // of 1600 × 1000 (the program's own sample among them), share the area's height as side by side
 // they share its width: none reaches below the area, which does not scroll, each form shows a row
