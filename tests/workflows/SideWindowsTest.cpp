@@ -207,6 +207,25 @@ protected:
         QApplication::processEvents();
     }
 
+    // The active window maximised, with its contacts' bar shown.
+    NebenadresseFenster* ShowContactsMaximised()
+    {
+        QMdiSubWindow* sub = CMainFrame::Instance()->WindowArea().activeSubWindow();
+        EXPECT_TRUE(sub);
+        if (!sub)
+            return nullptr;
+        sub->showMaximized();
+        QTest::qWait(20);
+        FensterRahmen& frame = Doc().Frame();
+        auto* contacts = frame.findChild<NebenadresseFenster*>();
+        EXPECT_TRUE(contacts);
+        if (contacts && !contacts->isVisible())
+            frame.ToggleSideBar(contacts);
+        QTest::qWait(40);
+        EXPECT_TRUE(contacts && contacts->isVisible());
+        return contacts;
+    }
+
     static QStringList StoredKeywords(AdressTabelle& table, std::uint32_t recNo)
     {
         table.GoToRecNo(recNo);
@@ -2689,17 +2708,9 @@ TEST_F(SideWindows, NarrowTiledFormsKeepAReadableStartOfTheirFirstFields)
 TEST_F(SideWindows, ANarrowContactsBarShowsSomethingOfEveryColumn)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
-    QMdiSubWindow* sub = CMainFrame::Instance()->WindowArea().activeSubWindow();
-    ASSERT_TRUE(sub);
-    sub->showMaximized();
-    QTest::qWait(20);
     FensterRahmen& frame = Doc().Frame();
-    auto* contacts = frame.findChild<NebenadresseFenster*>();
-    ASSERT_TRUE(contacts);
-    if (!contacts->isVisible())
-        frame.ToggleSideBar(contacts);
-    QTest::qWait(40);
-    ASSERT_TRUE(contacts->isVisible());
+    NebenadresseFenster* contacts = ShowContactsMaximised();
+    ASSERT_TRUE(contacts && contacts->isVisible());
     const LListCtrl& list = contacts->List();
     const QHeaderView& header = *list.horizontalHeader();
     const QAbstractItemModel& rows = *list.model();
@@ -3013,17 +3024,9 @@ TEST_F(SideWindows, ANarrowContactsBarGivesTheNamesWhatTheOtherColumnsCanSpare)
 TEST_F(SideWindows, TheContactsColumnsShareTheBarSoThatEachShowsItsContentWhereThereIsRoom)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(1));
-    QMdiSubWindow* sub = CMainFrame::Instance()->WindowArea().activeSubWindow();
-    ASSERT_TRUE(sub);
-    sub->showMaximized();
-    QTest::qWait(20);
     FensterRahmen& frame = Doc().Frame();
-    auto* contacts = frame.findChild<NebenadresseFenster*>();
-    ASSERT_TRUE(contacts);
-    if (!contacts->isVisible())
-        frame.ToggleSideBar(contacts);
-    QTest::qWait(40);
-    ASSERT_TRUE(contacts->isVisible());
+    NebenadresseFenster* contacts = ShowContactsMaximised();
+    ASSERT_TRUE(contacts && contacts->isVisible());
     const LListCtrl& list = contacts->List();
     const QHeaderView& header = *list.horizontalHeader();
     const QAbstractItemModel& rows = *list.model();
