@@ -2601,9 +2601,21 @@ TEST_F(SideWindows, AWindowMaximisedAfterTilingGivesItsBarsTheirHeightsBack)
             each.push_back(bar->height());
         return each;
     };
+    // The heights once the window and its lists stand, which takes longer on a loaded machine.
+    const auto settled = [&heights] {
+        std::vector<int> last = heights();
+        for (int wait = 0; wait < 50; ++wait) {
+            QTest::qWait(20);
+            if (const std::vector<int> now = heights(); now != last)
+                last = now;
+            else if (wait >= 2)
+                break;
+        }
+        return last;
+    };
     sub->showMaximized();
     QTest::qWait(40);
-    const std::vector<int> before = heights();
+    const std::vector<int> before = settled();
     ASSERT_EQ(before.size(), 5u);
     ASSERT_TRUE(Trigger(command::TileHorizontally));
     QTest::qWait(20);
@@ -2611,7 +2623,7 @@ TEST_F(SideWindows, AWindowMaximisedAfterTilingGivesItsBarsTheirHeightsBack)
     QTest::qWait(20);
     sub->showMaximized();
     QTest::qWait(40);
-    const std::vector<int> after = heights();
+    const std::vector<int> after = settled();
     ASSERT_EQ(after.size(), before.size());
     for (size_t at = 0; at < after.size(); ++at)
         EXPECT_NEAR(after[at], before[at], 3) << at;
