@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -14,14 +15,18 @@ namespace {
 
 // Kept on each window cascaded: its place, as the area stands unscrolled.
 constexpr char kCascadedPlace[] = "cascadedPlace";
+// On a cascaded window maximised or minimised: its place, as the area stands unscrolled and as
+// its viewport showed it, which it takes again when restored.
+constexpr char kCascadedBefore[] = "cascadedBeforeMaximisedOrMinimised";
 
 QPoint Scrolled(const QMdiArea& area)
 {
     return {area.horizontalScrollBar()->value(), area.verticalScrollBar()->value()};
 }
 
-// A window moved, resized, maximised, minimised or hidden no longer stands cascaded; the area
-// scrolling moves it along with the others, which leaves it in place.
+// A window moved, resized or hidden no longer stands cascaded; the area scrolling moves it along
+// with the others, which leaves it in place. Maximised or minimised, it keeps its place, and
+// restored there it stands cascaded again, as a tiled window stays tiled.
 class CascadeWatch : public QObject
 {
 public:
@@ -35,17 +40,44 @@ protected:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
         case QEvent::Hide:
+        case QEvent::Show:
             break;
         default:
             return QObject::eventFilter(watched, event);
         }
         auto* sub = qobject_cast<QMdiSubWindow*>(watched);
-        if (placing || !sub || !StandsCascaded(*sub))
+        const QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+        if (placing || !sub)
             return QObject::eventFilter(watched, event);
-        const QMdiArea* area = sub->mdiArea();
-        if (!area || sub->isMaximized() || sub->isMinimized() || sub->isHidden() ||
-            sub->geometry().translated(Scrolled(*area)) != sub->property(kCascadedPlace).toRect())
+        const bool away = sub->isMaximized() || sub->isMinimized();
+        if (!area) {
+            sub->setProperty(kCascadedBefore, QVariant());
             sub->setProperty(kCascadedPlace, QVariant());
+        } else if (StandsCascaded(*sub) && (away || sub->isHidden())) {
+            // The window area hides the window for a moment as its state changes.
+            if (away)
+                sub->setProperty(kCascadedBefore,
+                                 QVariantList{sub->property(kCascadedPlace), sub->geometry()});
+            sub->setProperty(kCascadedPlace, QVariant());
+        } else if (const QVariantList before = sub->property(kCascadedBefore).toList();
+                   before.size() == 2 && !away && !sub->isHidden()) {
+            // The window area gives the window its normal geometry after telling it of its new
+            // state, at its place in the area or in the area's viewport as it was then: it
+            // stands cascaded again once it is back there, and not if it comes back elsewhere.
+            if (sub->geometry().translated(Scrolled(*area)) == before[0].toRect() ||
+                sub->geometry() == before[1].toRect()) {
+                sub->setProperty(kCascadedBefore, QVariant());
+                sub->setProperty(kCascadedPlace, sub->geometry().translated(Scrolled(*area)));
+            } else if (event->type() == QEvent::WindowStateChange) {
+                QTimer::singleShot(0, sub, [sub] {
+                    if (!sub->isMaximized() && !sub->isMinimized())
+                        sub->setProperty(kCascadedBefore, QVariant());
+                });
+            }
+        } else if (StandsCascaded(*sub) && sub->geometry().translated(Scrolled(*area)) !=
+                                               sub->property(kCascadedPlace).toRect()) {
+            sub->setProperty(kCascadedPlace, QVariant());
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -132,6 +164,7 @@ void Cascade(QMdiArea& area)
         // A window that needs more room than its place keeps it, and the area scrolls.
         QRect place = places[size_t(i)];
         place.setSize(place.size().expandedTo(sub->minimumSizeHint()));
+        sub->setProperty(kCascadedBefore, QVariant());
         sub->setProperty(kCascadedPlace, place);
         sub->setGeometry(place);
         sub->setProperty(kCascadedPlace, sub->geometry().translated(Scrolled(area)));

@@ -18,7 +18,7 @@ std::vector<QRect> CascadePlaces(int count, const QSize& area, int step);
 
 void Cascade(QMdiArea& area);
 
-// Whether the window stands as "Überlappend" left it: the user has not moved, resized,
-// maximised or minimised it since, nor has it been arranged otherwise. The window is sent a
-// dynamic property change as that ends.
+// Whether the window stands as "Überlappend" left it: the user has not moved or resized it
+// since, nor has it been arranged otherwise. Maximised or minimised it does not, and restored at
+// its place it does again. The window is sent a dynamic property change as that changes.
 bool StandsCascaded(const QWidget& window);

@@ -208,6 +208,25 @@ protected:
         QApplication::processEvents();
     }
 
+    // The active window maximised, with its contacts' bar shown.
+    NebenadresseFenster* ShowContactsMaximised()
+    {
+        QMdiSubWindow* sub = CMainFrame::Instance()->WindowArea().activeSubWindow();
+        EXPECT_TRUE(sub);
+        if (!sub)
+            return nullptr;
+        sub->showMaximized();
+        QTest::qWait(20);
+        FensterRahmen& frame = Doc().Frame();
+        auto* contacts = frame.findChild<NebenadresseFenster*>();
+        EXPECT_TRUE(contacts);
+        if (contacts && !contacts->isVisible())
+            frame.ToggleSideBar(contacts);
+        QTest::qWait(40);
+        EXPECT_TRUE(contacts && contacts->isVisible());
+        return contacts;
+    }
+
     static QStringList StoredKeywords(AdressTabelle& table, std::uint32_t recNo)
     {
         table.GoToRecNo(recNo);
@@ -1670,11 +1689,14 @@ TEST_F(SideWindows, EverySideBarShowsItsColumnsWithinItsWidth)
             QTest::qWait(20);
             const int room = list->viewport()->width();
             SCOPED_TRACE(std::string(name) + " " + std::to_string(room));
-            EXPECT_LE(columns(*list), room);
-            EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
-            // Four headings of the secondary addresses, each with room for its sort arrow, take
-            // more than the narrower bars: they are cut alike there.
-            if (std::string_view(name) == "Nebenadressen" && width <= 300)
+            // The secondary addresses' columns keep a readable part of each, and scroll
+            // sideways where even that takes more than the narrower bars.
+            const bool contacts = std::string_view(name) == "Nebenadressen";
+            if (!contacts || !list->horizontalScrollBar()->isVisible()) {
+                EXPECT_LE(columns(*list), room);
+                EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+            }
+            if (contacts && width <= 300)
                 continue;
             for (int column = 0; column < list->ColumnCount(); ++column) {
                 if (list->horizontalHeader()->isHidden())
@@ -1686,11 +1708,11 @@ TEST_F(SideWindows, EverySideBarShowsItsColumnsWithinItsWidth)
             }
         }
     }
-    // Until the user sets one the secondary addresses' columns keep the mask's proportions:
-    // three of 270 pixels, the date since when of 100.
+    // Until the user sets one the secondary addresses' columns share a wide bar by their
+    // content, each showing its rows whole.
     const LListCtrl& list = Doc().Frame().findChild<NebenadresseFenster*>()->List();
-    EXPECT_NEAR(list.columnWidth(0), list.columnWidth(1), 1);
-    EXPECT_GT(list.columnWidth(0), list.columnWidth(3));
+    for (int column = 0; column < list.ColumnCount(); ++column)
+        EXPECT_GE(list.columnWidth(column), list.ColumnNeed(column)) << column;
 }
 
 // Start and subject of the appointments share their bar; a width the user drags the start to
@@ -2335,6 +2357,54 @@ TEST_F(SideWindows, TheFrontCascadedWindowKeepsItsBarsUntilTheUserMovesOrResizes
     }
 }
 
+// The front cascaded window of four in a main window of 800 × 500, as at 200 % on a screen of
+// 1600 × 1000, maximised and restored, or minimised and restored, comes back at its cascaded
+// place with its bars, which it had put away as any narrow window (the form filled the window,
+// though the Ansicht menu ticked all five).
+TEST_F(SideWindows, TheFrontCascadedWindowHasItsBarsBackAfterMaximiseOrMinimiseAndRestore)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    for (const bool maximise : {true, false}) {
+        SCOPED_TRACE(maximise);
+        ASSERT_TRUE(Trigger(command::Cascade));
+        QTest::qWait(20);
+        QMdiSubWindow* front = area.activeSubWindow();
+        ASSERT_TRUE(front);
+        ShowEveryBarOf(*front);
+        QTest::qWait(20);
+        const auto* frame = qobject_cast<const FensterRahmen*>(front->widget());
+        ASSERT_TRUE(frame);
+        const size_t cascaded = DockedBarsTopDown(*frame).size();
+        ASSERT_EQ(cascaded, 5u);
+        // The place in the area's viewport, and as the area stands unscrolled: the window area
+        // gives a maximised window back at the second, a minimised one at the first.
+        const auto place = [&area, front] {
+            return front->geometry().translated(area.horizontalScrollBar()->value(),
+                                                area.verticalScrollBar()->value());
+        };
+        const QRect before = front->geometry();
+        const QRect unscrolled = place();
+        if (maximise)
+            front->showMaximized();
+        else
+            front->showMinimized();
+        QTest::qWait(40);
+        if (maximise) {
+            EXPECT_EQ(DockedBarsTopDown(*frame).size(), cascaded);
+        }
+        front->showNormal();
+        QTest::qWait(40);
+        EXPECT_TRUE(front->geometry() == before || place() == unscrolled);
+        EXPECT_EQ(front->size(), before.size());
+        EXPECT_EQ(DockedBarsTopDown(*frame).size(), cascaded);
+        // Moved by the user afterwards, it stands as any other window again.
+        front->move(front->pos() + QPoint(10, 10));
+        QTest::qWait(20);
+        EXPECT_TRUE(DockedBarsTopDown(*frame).empty());
+    }
+}
+
 // Four windows tiled one above the other in a main window of 800 × 500, as at 200 % on a screen
 // of 1600 × 1000 (the program's own sample among them), share the area's height as side by side
 // they share its width: none reaches below the area, which does not scroll, each form shows a row
@@ -2570,9 +2640,21 @@ TEST_F(SideWindows, AWindowMaximisedAfterTilingGivesItsBarsTheirHeightsBack)
             each.push_back(bar->height());
         return each;
     };
+    // The heights once the window and its lists stand, which takes longer on a loaded machine.
+    const auto settled = [&heights] {
+        std::vector<int> last = heights();
+        for (int wait = 0; wait < 50; ++wait) {
+            QTest::qWait(20);
+            if (const std::vector<int> now = heights(); now != last)
+                last = now;
+            else if (wait >= 2)
+                break;
+        }
+        return last;
+    };
     sub->showMaximized();
     QTest::qWait(40);
-    const std::vector<int> before = heights();
+    const std::vector<int> before = settled();
     ASSERT_EQ(before.size(), 5u);
     ASSERT_TRUE(Trigger(command::TileHorizontally));
     QTest::qWait(20);
@@ -2580,7 +2662,7 @@ TEST_F(SideWindows, AWindowMaximisedAfterTilingGivesItsBarsTheirHeightsBack)
     QTest::qWait(20);
     sub->showMaximized();
     QTest::qWait(40);
-    const std::vector<int> after = heights();
+    const std::vector<int> after = settled();
     ASSERT_EQ(after.size(), before.size());
     for (size_t at = 0; at < after.size(); ++at)
         EXPECT_NEAR(after[at], before[at], 3) << at;
@@ -2677,17 +2759,9 @@ TEST_F(SideWindows, NarrowTiledFormsKeepAReadableStartOfTheirFirstFields)
 TEST_F(SideWindows, ANarrowContactsBarShowsSomethingOfEveryColumn)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
-    QMdiSubWindow* sub = CMainFrame::Instance()->WindowArea().activeSubWindow();
-    ASSERT_TRUE(sub);
-    sub->showMaximized();
-    QTest::qWait(20);
     FensterRahmen& frame = Doc().Frame();
-    auto* contacts = frame.findChild<NebenadresseFenster*>();
-    ASSERT_TRUE(contacts);
-    if (!contacts->isVisible())
-        frame.ToggleSideBar(contacts);
-    QTest::qWait(40);
-    ASSERT_TRUE(contacts->isVisible());
+    NebenadresseFenster* contacts = ShowContactsMaximised();
+    ASSERT_TRUE(contacts && contacts->isVisible());
     const LListCtrl& list = contacts->List();
     const QHeaderView& header = *list.horizontalHeader();
     const QAbstractItemModel& rows = *list.model();
@@ -2989,6 +3063,58 @@ TEST_F(SideWindows, ANarrowContactsBarGivesTheNamesWhatTheOtherColumnsCanSpare)
         const int room = list.contentsRect().width() -
                          list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
         EXPECT_GE(header.sectionSize(0), std::min(whole, room - others)) << list.width();
+    }
+}
+
+// The contacts of a maximised window in a main window of 800 × 500, as at 200 % on a screen of
+// 1600 × 1000, and the bar dragged wider: until the user sets a width, the columns share the
+// bar's width so that each shows its content whole where there is room, the name first; no column
+// keeps room to spare while another is cut ("Geschäft…" beside a wide "Kontakt seit"); where
+// even a readable part of each (the name whole, the others as wide as their headings or their
+// texts) finds no room, the list scrolls sideways rather than showing "…" in every cell.
+TEST_F(SideWindows, TheContactsColumnsShareTheBarSoThatEachShowsItsContentWhereThereIsRoom)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(1));
+    FensterRahmen& frame = Doc().Frame();
+    NebenadresseFenster* contacts = ShowContactsMaximised();
+    ASSERT_TRUE(contacts && contacts->isVisible());
+    const LListCtrl& list = contacts->List();
+    const QHeaderView& header = *list.horizontalHeader();
+    const QAbstractItemModel& rows = *list.model();
+    ASSERT_GE(rows.rowCount(), 2);
+    const auto textWidth = [&list](const QString& text) {
+        return 2 * ListCellDelegate::kTextMargin + list.fontMetrics().horizontalAdvance(text);
+    };
+    for (const int width : {0, 260, 420, 600}) {
+        SCOPED_TRACE(width);
+        if (width > 0)
+            frame.resizeDocks({contacts}, {width}, Qt::Horizontal);
+        QTest::qWait(40);
+        bool cut = false;
+        bool spare = false;
+        int total = 0;
+        for (int column = 0; column < header.count(); ++column) {
+            if (header.isSectionHidden(column))
+                continue;
+            int content = 0;
+            for (int row = 0; row < rows.rowCount(); ++row)
+                content = std::max(content, textWidth(rows.index(row, column).data().toString()));
+            const int heading = header.sectionSizeHint(column);
+            const int shown = header.sectionSize(column);
+            total += shown;
+            cut = cut || shown < content;
+            // Whole, as the list itself measures its rows, with the room for a focus frame.
+            spare = spare || shown > std::max(content, list.ColumnNeed(column));
+            // A readable part of each column: the name whole, the others as wide as their
+            // heading or their texts.
+            EXPECT_GE(shown, column == 0 ? content : std::min(content, heading))
+                << column << " " << shown << " of " << list.viewport()->width();
+        }
+        EXPECT_FALSE(cut && spare) << "columns cut beside room to spare";
+        // Columns wider than the list together scroll sideways.
+        if (total > list.viewport()->width() + 1) {
+            EXPECT_TRUE(list.horizontalScrollBar()->isVisible()) << total;
+        }
     }
 }
 

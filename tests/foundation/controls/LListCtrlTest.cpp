@@ -514,3 +514,33 @@ TEST(LListCtrl, ProposedWidthsShareTheRoomInProportionAtLeastTheirHeadings)
     for (const Case& c : floored)
         EXPECT_EQ(ShareColumnsInProportion(c.widths, c.least, c.room, 24), c.shown) << c.room;
 }
+
+// Columns that share a list by their content show it whole where the room holds every need, the
+// room beyond shared by the needs; with less, the first column, the row's name, is whole first,
+// and the others grow from their least towards their needs, the shortest whole first, none
+// beyond its need while another is cut; below the least together, each keeps its least and the
+// list scrolls sideways.
+TEST(LListCtrl, ColumnsSharedByContentShowItWholeWhereThereIsRoom)
+{
+    struct Case
+    {
+        std::vector<int> needs;
+        std::vector<int> least;
+        int room;
+        std::vector<int> widths;
+    };
+    const Case cases[] = {
+        {{90, 120, 100, 90}, {90, 68, 60, 80}, 400, {90, 120, 100, 90}},
+        {{90, 120, 100, 90}, {90, 68, 60, 80}, 800, {180, 240, 200, 180}}, // spare by the needs
+        {{100, 100}, {50, 50}, 301, {150, 151}}, // rounding leaves no pixel over
+        // Names first, then the shortest need whole, the rest shared alike.
+        {{90, 120, 100, 90}, {50, 68, 60, 80}, 350, {90, 89, 81, 90}},
+        {{90, 120, 100, 85}, {50, 68, 60, 80}, 370, {90, 102, 93, 85}},
+        {{90, 120, 100, 90}, {50, 68, 60, 80}, 260, {52, 68, 60, 80}},
+        {{90, 120, 100, 90}, {50, 68, 60, 80}, 150, {50, 68, 60, 80}}, // the list scrolls
+        {{0, 90, 120}, {0, 50, 60}, 160, {0, 90, 70}},                 // a hidden column stays
+        {{}, {}, 100, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShareColumnsByContent(c.needs, c.least, c.room), c.widths) << c.room;
+}

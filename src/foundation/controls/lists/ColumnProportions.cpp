@@ -5,6 +5,7 @@
 #include "foundation/controls/lists/ListCellDelegate.h"
 #include "platform/Settings.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -76,6 +78,26 @@ ColumnProportions* ColumnProportions::Proposed(QAbstractItemView& view, QHeaderV
     auto* proportions = new ColumnProportions(view, header, std::move(widths), qMax(total, 1));
     proportions->m_proposed = true;
     proportions->m_firstCharacters = firstCharacters;
+    // Shared by their content, the columns follow the rows as they change.
+    if (QAbstractItemModel* model = firstCharacters > 0 ? view.model() : nullptr) {
+        const auto again = [proportions] {
+            if (std::exchange(proportions->m_pending, true))
+                return;
+            QMetaObject::invokeMethod(
+                proportions,
+                [proportions] {
+                    proportions->m_pending = false;
+                    if (proportions->m_proposed)
+                        proportions->Apply();
+                },
+                Qt::QueuedConnection);
+        };
+        connect(model, &QAbstractItemModel::modelReset, proportions, again);
+        connect(model, &QAbstractItemModel::rowsInserted, proportions, again);
+        connect(model, &QAbstractItemModel::rowsRemoved, proportions, again);
+        connect(model, &QAbstractItemModel::dataChanged, proportions, again);
+        connect(model, &QAbstractItemModel::layoutChanged, proportions, again);
+    }
     proportions->Apply();
     return proportions;
 }
@@ -181,6 +203,42 @@ int ColumnProportions::ListWidth() const
     return m_view.contentsRect().width();
 }
 
+std::vector<int> ColumnProportions::ByContent(int room, int floor) const
+{
+    // Each column needs its heading and the texts of its rows whole; the first, which names
+    // the row, keeps at least that many characters of its texts, the others as much as their
+    // heading or their texts take, and each a letter with its ellipsis.
+    const int named = 2 * ListCellDelegate::kTextMargin +
+                      m_firstCharacters * m_view.fontMetrics().averageCharWidth();
+    const bool rows = m_view.model() && m_view.model()->rowCount() > 0;
+    std::vector<int> needs;
+    std::vector<int> least;
+    bool first = true;
+    for (int column = 0; column < int(m_widths.size()); ++column) {
+        if (m_widths[std::size_t(column)] <= 0 || column >= m_header.count() ||
+            m_header.isSectionHidden(column)) {
+            needs.push_back(0);
+            least.push_back(0);
+            continue;
+        }
+        const int heading = m_header.sectionSizeHint(column);
+        const int content = rows ? std::max(m_view.sizeHintForColumn(column), 0) : 0;
+        needs.push_back(std::max({heading, content, floor}));
+        // The name shows whole beside a letter of the next column, and in a narrower list at
+        // least that many characters of it; where the others' least find no room beside it,
+        // the list scrolls to them.
+        const int readable = first ? std::max(named, room - floor) : heading;
+        least.push_back(std::max(std::min(content, readable), floor));
+        first = false;
+    }
+    std::vector<int> shown = ShareColumnsByContent(needs, least, room);
+    for (std::size_t column = 0; column < shown.size(); ++column) {
+        if (needs[column] <= 0)
+            shown[column] = m_widths[column];
+    }
+    return shown;
+}
+
 void ColumnProportions::Apply()
 {
     std::vector<int> shown;
@@ -197,21 +255,9 @@ void ColumnProportions::Apply()
         const int cut = 2 * ListCellDelegate::kTextMargin +
                         m_view.fontMetrics().horizontalAdvance(kCutMark.toString()) + 1;
         const int floor = cut + m_view.fontMetrics().horizontalAdvance(u'M');
-        shown = ShareColumnsInProportion(m_widths, least, ListWidth() - bar, floor);
-        // The first column that names the row gets the room for its characters, as far as the
-        // others can give it down to their ellipsis.
-        const auto first =
-            std::find_if(m_widths.begin(), m_widths.end(), [](int width) { return width > 0; });
-        const auto at = std::size_t(first - m_widths.begin());
-        const int named = 2 * ListCellDelegate::kTextMargin +
-                          m_firstCharacters * m_view.fontMetrics().averageCharWidth();
-        if (m_firstCharacters > 0 && first != m_widths.end() && at < shown.size() &&
-            at < least.size() && shown[at] < named) {
-            std::vector<int> wanted = m_widths;
-            wanted[at] = named;
-            least[at] = std::max(least[at], named);
-            shown = ShareColumnsInProportion(wanted, least, ListWidth() - bar, cut);
-        }
+        shown = m_firstCharacters > 0
+                    ? ByContent(ListWidth() - bar, floor)
+                    : ShareColumnsInProportion(m_widths, least, ListWidth() - bar, floor);
         m_applying = true;
         for (int column = 0; column < int(shown.size()) && column < m_header.count(); ++column) {
             if (shown[std::size_t(column)] > 0)

@@ -29,9 +29,12 @@ public:
     // Widths nobody kept yet: they share the list's width in their proportions, a column whose
     // heading needs more than its share taking that from the others; the first width the user
     // sets keeps all of them as they are shown then.
-    // With firstCharacters, the first column, which names the row (a contact's name), shows
-    // that many characters where the list can hold them beside the others cut to their
-    // ellipsis, which give it what they can spare.
+    // With firstCharacters, the first column names the row (a contact's name): the columns
+    // share the list's width by what their headings and rows need to show whole (see
+    // ShareColumnsByContent), following the rows as they change; the first keeps its texts
+    // whole where the list holds them (that many characters at least), the others as much as
+    // their heading or their texts take, and the list scrolls sideways where even that finds no
+    // room.
     static ColumnProportions* Proposed(QAbstractItemView& view, QHeaderView& header,
                                        std::vector<int> widths, int firstCharacters = 0);
 
@@ -83,6 +86,8 @@ protected:
 
 private:
     void Apply();
+    // The proposed widths shared by content, in that room beside a vertical scroll bar.
+    std::vector<int> ByContent(int room, int floor) const;
 
     QAbstractItemView& m_view;
     QHeaderView& m_header;
@@ -90,6 +95,7 @@ private:
     int m_keptAt;
     bool m_proposed = false;
     int m_firstCharacters = 0;
+    bool m_pending = false; // a change of the rows waits to be followed
     bool m_applying = false;
     std::function<void(const std::vector<int>&, int)> m_keep;
 };

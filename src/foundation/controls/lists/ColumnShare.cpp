@@ -218,3 +218,47 @@ std::vector<int> ShareColumnsInProportion(const std::vector<int>& widths,
     }
     return RaiseToFloor(InProportion(widths, least, room), floor, room);
 }
+
+std::vector<int> ShareColumnsByContent(const std::vector<int>& needs, const std::vector<int>& least,
+                                       int room)
+{
+    std::vector<int> widths = needs;
+    std::vector<std::size_t> shown;
+    long long needed = 0;
+    for (std::size_t i = 0; i < needs.size(); ++i) {
+        if (needs[i] <= 0)
+            continue;
+        shown.push_back(i);
+        needed += needs[i];
+        widths[i] = std::clamp(i < least.size() ? least[i] : needs[i], 0, needs[i]);
+    }
+    room = std::max(room, 0);
+    if (shown.empty())
+        return widths;
+    if (needed <= room) {
+        // Shares summed before they are rounded, so that together they fill the room.
+        long long before = 0;
+        for (const std::size_t i : shown) {
+            const long long start = before * room / needed;
+            before += needs[i];
+            widths[i] = int(before * room / needed - start);
+        }
+        return widths;
+    }
+    long long left = room;
+    for (const std::size_t i : shown)
+        left -= widths[i];
+    if (left <= 0)
+        return widths;
+    const std::size_t first = shown.front();
+    const int more = int(std::min<long long>(needs[first] - widths[first], left));
+    widths[first] += more;
+    left -= more;
+    std::vector<int> missing;
+    for (std::size_t at = 1; at < shown.size(); ++at)
+        missing.push_back(needs[shown[at]] - widths[shown[at]]);
+    const std::vector<int> given = ShareColumnWidths(missing, int(left), 0);
+    for (std::size_t at = 1; at < shown.size(); ++at)
+        widths[shown[at]] += given[at - 1];
+    return widths;
+}

@@ -20,3 +20,13 @@ std::vector<int> ShareColumnWidths(const std::vector<int>& needs, int room, std:
 // column) stays as it is.
 std::vector<int> ShareColumnsInProportion(const std::vector<int>& widths,
                                           const std::vector<int>& least, int room, int floor = 0);
+
+// Columns that each need a width to show their content whole (`needs`) and keep at least a
+// readable part of it (`least`, no more than the need) sharing the room: where every need fits,
+// each gets it and the room beyond is shared in proportion to the needs; where only the least
+// fit, the first column, which names the row, gets its need first as far as the others' least
+// leave it room, and the others share what is left up to their needs, the shortest whole first;
+// where not even the least fit, each keeps its least, and the list scrolls sideways. A need of 0
+// or less (a hidden column) stays as it is.
+std::vector<int> ShareColumnsByContent(const std::vector<int>& needs, const std::vector<int>& least,
+                                       int room);
