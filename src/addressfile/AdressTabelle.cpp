@@ -93,7 +93,7 @@ AdressTabelle::~AdressTabelle()
 std::unique_ptr<AdressTabelle> AdressTabelle::Open(const QString& path,
                                                    const std::vector<MaskObject>& mask,
                                                    Problem& problem, dbase::FileSystem* fileSystem,
-                                                   dbase::Damage* damage)
+                                                   dbase::Damage* damage, std::uint64_t* roomNeeded)
 {
     problem = Problem::None;
     if (!QFileInfo(path).isFile()) {
@@ -114,6 +114,15 @@ std::unique_ptr<AdressTabelle> AdressTabelle::Open(const QString& path,
             if (damage)
                 *damage = error.damage;
         }
+        // An index built anew at the opening (one the table's change left behind) that found no
+        // room: about what it takes now, unless the build knew better.
+        if (problem == Problem::NoRoomToIndex && roomNeeded)
+            *roomNeeded =
+                error.needed != 0
+                    ? error.needed
+                    : std::uint64_t(std::max<qint64>(
+                          0, QFileInfo(QString::fromStdString(dbase::CompanionPath(native, "MDX")))
+                                 .size()));
         return nullptr;
     }
     std::unique_ptr<dbase::Table> table = std::move(*opened);
@@ -132,6 +141,8 @@ std::unique_ptr<AdressTabelle> AdressTabelle::Open(const QString& path,
         const Problem built = result->MakeIndexes(mask, IndexBuild::Whole);
         if (built != Problem::None) {
             problem = built;
+            if (roomNeeded)
+                *roomNeeded = result->m_roomNeeded;
             return nullptr;
         }
     }
@@ -147,6 +158,7 @@ AdressTabelle::Problem AdressTabelle::MakeIndexes(const std::vector<MaskObject>&
                                                   IndexBuild build)
 {
     const qint64 size = QFileInfo(m_path).size();
+    m_roomNeeded = std::uint64_t(2 * size);
     if (const auto free = disk::FreeBytes(m_path); free && *free < 2 * size)
         return Problem::NoRoomToIndex;
     const std::vector<dbase::TagDefinition> tags = SystemFields::TagCatalogue(mask, Fields());
@@ -161,6 +173,7 @@ AdressTabelle::Problem AdressTabelle::MakeIndexes(const std::vector<MaskObject>&
                                                            : dbase::ChangeProductionIndex(tags)});
         if (!exclusive) {
             const dbase::ErrorKind kind = exclusive.GetError().kind;
+            m_roomNeeded = std::max(m_roomNeeded, exclusive.GetError().needed);
             problem = kind == dbase::ErrorKind::Locked     ? Problem::CannotIndexLocked
                       : kind == dbase::ErrorKind::DiskFull ? Problem::NoRoomToIndex
                                                            : Problem::IndexFailed;
@@ -505,6 +518,13 @@ void AdressTabelle::Stamp(const QString& user)
 dbase::Error AdressTabelle::UpdateRecord(const QString& user, dbase::Error* indexUnwritten)
 {
     dbase::Table& table = *m_table;
+    // A memo text the record refers to that could not be read was shown empty: what the window
+    // puts in its place must not replace it (a backup of the memo file brings it back).
+    const dbase::RecordBuffer& record = table.Record();
+    for (int field = 0; field < int(Fields().size()); ++field) {
+        if (record.PendingMemo(field) && !record.ReadStoredMemo(field))
+            return MemoUnreadable(table);
+    }
     Stamp(user);
     return table.Change(indexUnwritten);
 }
@@ -555,7 +575,7 @@ dbase::Error AdressTabelle::GoToRecNoOf(std::uint32_t recNo, int number)
 }
 
 QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int* id,
-                        dbase::Damage damage)
+                        dbase::Damage damage, std::uint64_t roomNeeded)
 {
     const auto say = [&](const Text& text, bool withPath) {
         *id = text.id;
@@ -582,6 +602,12 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
     case AdressTabelle::Problem::NotTolvarin:
         return say(text::NotATolvarinFile, true) + text::ForeignTableCanBeImported.Str();
     case AdressTabelle::Problem::NoRoomToIndex:
+        if (roomNeeded != 0) {
+            *id = 0;
+            return IndexRoomText(text::IndexNeedsRoomToOpen, roomNeeded,
+                                 disk::FreeBytes(path).value_or(0)) +
+                   QStringLiteral("\n\n") + path;
+        }
         return sayOfFile(text::NotEnoughSpace);
     case AdressTabelle::Problem::CannotIndexLocked:
         return sayOfFile(text::CannotOpenExclusively);
@@ -606,10 +632,10 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
 }
 
 Message OpenProblemMessage(AdressTabelle::Problem problem, const QString& path,
-                           dbase::Damage damage)
+                           dbase::Damage damage, std::uint64_t roomNeeded)
 {
     Message message;
-    message.text = OpenProblemText(problem, path, &message.id, damage);
+    message.text = OpenProblemText(problem, path, &message.id, damage, roomNeeded);
     message.icon = problem == AdressTabelle::Problem::NoRoomToIndex ? Icon::Warning : Icon::Error;
     return message;
 }

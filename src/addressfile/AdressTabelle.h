@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,10 +42,12 @@ public:
 
     // Opens the file; the mask gives the tags when the index has to be built. The engine's file
     // layer is the real one unless one is given (tests give one that fails on purpose). A
-    // damaged header gives Problem::Damaged and, when asked for, what is wrong with it.
+    // damaged header gives Problem::Damaged and, when asked for, what is wrong with it; an index
+    // that must be built anew without room for it Problem::NoRoomToIndex and the bytes it needs.
     static std::unique_ptr<AdressTabelle>
     Open(const QString& path, const std::vector<MaskObject>& mask, Problem& problem,
-         dbase::FileSystem* fileSystem = nullptr, dbase::Damage* damage = nullptr);
+         dbase::FileSystem* fileSystem = nullptr, dbase::Damage* damage = nullptr,
+         std::uint64_t* roomNeeded = nullptr);
     ~AdressTabelle();
 
     // Whether the index file was there when the file was opened but damaged, or its number or
@@ -121,6 +124,7 @@ public:
     dbase::Error AppendRecord(const QString& user, int& number,
                               dbase::Error* indexUnwritten = nullptr);
     // Writes the buffer over the current record with the change stamp; the record is locked.
+    // Refused (MemoUnreadable) when it would write a memo whose stored text cannot be read.
     dbase::Error UpdateRecord(const QString& user, dbase::Error* indexUnwritten = nullptr);
     // The buffered record as a change of the form begins from it. The change stamp and the lists
     // of keywords and documents do not count: the form's save writes its own stamp, and the side
@@ -165,13 +169,17 @@ private:
     std::optional<int> m_sortTag;
     QString m_sortName;
     bool m_indexRebuiltAtOpen = false;
+    // What the last build of the index that found no room needed.
+    std::uint64_t m_roomNeeded = 0;
     std::function<void(const dbase::Error&)> m_damageNotice;
 };
 
-// The message for a file that did not open, with the number of its text.
+// The message for a file that did not open, with the number of its text. An index without room
+// to be built says how much it needs when that is known (roomNeeded).
 QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int* id,
-                        dbase::Damage damage = dbase::Damage::None);
+                        dbase::Damage damage = dbase::Damage::None, std::uint64_t roomNeeded = 0);
 // That message as it is shown: too little space warns, as wherever the program lacks it; every
 // other problem is an error.
 Message OpenProblemMessage(AdressTabelle::Problem problem, const QString& path,
-                           dbase::Damage damage = dbase::Damage::None);
+                           dbase::Damage damage = dbase::Damage::None,
+                           std::uint64_t roomNeeded = 0);

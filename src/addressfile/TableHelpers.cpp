@@ -38,17 +38,21 @@ QString DamagedTableText(const dbase::Error& error, const QString& path)
 {
     if (error.kind != dbase::ErrorKind::Damaged)
         return {};
+    const auto withAdvice = [&](const Text& damage) {
+        return damage.Str() + path + u'\n' + text::TableDamagedAdvice.Str();
+    };
     switch (error.damage) {
     case dbase::Damage::HeaderBeyondFile:
-        return text::TableHeaderBeyondFile.Str() + path;
+        return withAdvice(text::TableHeaderBeyondFile);
     case dbase::Damage::HeaderLength:
-        return text::TableHeaderLengthWrong.Str() + path;
+        return withAdvice(text::TableHeaderLengthWrong);
     case dbase::Damage::FieldLength:
-        return text::TableFieldLengthWrong.Str() + path;
+        return withAdvice(text::TableFieldLengthWrong);
     case dbase::Damage::RecordLength:
-        return text::TableRecordLengthWrong.Str() + path;
+        return withAdvice(text::TableRecordLengthWrong);
     case dbase::Damage::RecordLost: // no damage of the header
     case dbase::Damage::Replaced:
+    case dbase::Damage::MemoUnreadable:
         break;
     case dbase::Damage::None:
         break;
@@ -244,11 +248,34 @@ void ReportWriteError(const dbase::Error& error)
             ShowMessageWithPath(text::FileReplacedMeanwhile, QFile::decodeName(error.path.c_str()));
             break;
         }
+        if (error.damage == dbase::Damage::MemoUnreadable) {
+            ShowMessageWithPath(text::MemoUnreadableNoChange,
+                                QFile::decodeName(error.path.c_str()));
+            break;
+        }
         [[fallthrough]];
     default:
         ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
         break;
     }
+}
+
+dbase::Error MemoUnreadable(const dbase::Table& table)
+{
+    return {.kind = dbase::ErrorKind::Damaged,
+            .path = table.MemoPath(),
+            .detail = "memo text of the record unreadable",
+            .damage = dbase::Damage::MemoUnreadable};
+}
+
+std::optional<int> UnreadableMemo(const dbase::RecordBuffer& record)
+{
+    for (int field = 0; field < int(record.Fields().size()); ++field) {
+        if (record.Fields()[size_t(field)].type == dbase::FieldType::Memo &&
+            !record.ReadStoredMemo(field))
+            return field;
+    }
+    return std::nullopt;
 }
 
 namespace {
@@ -285,15 +312,19 @@ QString IndexWaitsForRoomText(const dbase::Error& error)
 
 QString IndexWaitsForRoomText(std::uint64_t needed, qint64 free)
 {
+    return IndexRoomText(text::IndexWaitsForRoom, needed, free);
+}
+
+QString IndexRoomText(const Text& said, std::uint64_t needed, qint64 free)
+{
     const double megabyte = 1 << 20;
     // Less than a megabyte free is said as such, never as "0 MB".
     const QString freeText =
         free < qint64(megabyte)
             ? text::IndexRoomFreeBelowOne.Str()
             : LString::Format(text::IndexRoomFree, FormatNumber(std::floor(free / megabyte), 0));
-    return LString::Format(text::IndexWaitsForRoom,
-                           FormatNumber(std::max(1.0, std::ceil(double(needed) / megabyte)), 0),
-                           freeText);
+    return LString::Format(
+        said, FormatNumber(std::max(1.0, std::ceil(double(needed) / megabyte)), 0), freeText);
 }
 
 QString ReadFailureText(const dbase::Error& error)

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,8 @@ bool FinishAppendRecord(dbase::Table& table, bool unlock);
 // either way.
 bool CloseTable(std::unique_ptr<dbase::Table>& table);
 
-// What is wrong with a damaged table's header, then the path; empty when the error names no such
-// damage.
+// What is wrong with a damaged table's header, then the path and what to do; empty when the
+// error names no such damage.
 QString DamagedTableText(const dbase::Error& error, const QString& path);
 // The message for a file that is no table at all: no Tolvarin file, its path, and for a letter
 // where letters are opened.
@@ -87,6 +88,13 @@ bool AppendMeetsALostRecord(const dbase::Error& error, dbase::Table& table);
 // Tells the user why a record could not be written, as the two steps above do.
 void ReportWriteError(const dbase::Error& error);
 
+// The refusal of a change to the table's record whose memo text could not be read: written, the
+// text the window put in its place would replace it. ReportWriteError names the memo file.
+dbase::Error MemoUnreadable(const dbase::Table& table);
+// The first memo field of the record whose stored text cannot be read (the memo file is damaged
+// or cut short); none when all of them can.
+std::optional<int> UnreadableMemo(const dbase::RecordBuffer& record);
+
 // Runs a read of the index, and once more when it found a tree damaged: the index has then been
 // built anew (the user is told), but what the first read gathered may be wrong.
 template <typename Read>
@@ -112,6 +120,8 @@ void ReportIndexUnwritten(const dbase::Error& indexError, const dbase::Table& ta
 QString IndexWaitsForRoomText(const dbase::Error& error);
 // The same for the bytes needed and free.
 QString IndexWaitsForRoomText(std::uint64_t needed, qint64 free);
+// A text of an index without room (%1 the megabytes needed, %2 what is free) for those bytes.
+QString IndexRoomText(const Text& said, std::uint64_t needed, qint64 free);
 
 // Tells the user that moving or searching in the file's order (or what the refusal names) cannot
 // be done while its index waits for room on the disk.

@@ -34,7 +34,6 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
-#include "resources/texts/Backup.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Notes.h"
 #include "resources/texts/Sorting.h"
@@ -141,9 +140,10 @@ bool FensterDoc::OnOpenDocument()
 
     AdressTabelle::Problem problem = AdressTabelle::Problem::None;
     dbase::Damage damage = dbase::Damage::None;
-    m_table = AdressTabelle::Open(m_path, m_mask, problem, nullptr, &damage);
+    std::uint64_t roomNeeded = 0;
+    m_table = AdressTabelle::Open(m_path, m_mask, problem, nullptr, &damage, &roomNeeded);
     if (!m_table) {
-        ShowMessage(OpenProblemMessage(problem, m_path, damage));
+        ShowMessage(OpenProblemMessage(problem, m_path, damage, roomNeeded));
         if (problem == AdressTabelle::Problem::Missing ||
             problem == AdressTabelle::Problem::MemoMissing)
             RecentFiles::Remove(m_path, Qt::CaseInsensitive);
@@ -259,7 +259,7 @@ bool FensterDoc::OnOpenDocument()
     m_view->ShowCard(card < m_view->CardCount() ? card : 0);
     RefreshStatusAndSortMenu();
     if (m_table->IndexRebuiltAtOpen())
-        ShowMessageById(text::IndexRebuiltDamaged, Buttons::Ok, Icon::Warning);
+        TellOfFile(text::IndexRebuiltDamaged);
     // Damage that a read finds later is mended by the index itself; the user hears of it once the
     // command that found it has ended.
     m_table->SetDamageNotice([this](const dbase::Error& error) {
@@ -282,8 +282,14 @@ void FensterDoc::TellIndexDamage()
     }
     const dbase::Error error = m_indexDamage.value_or(dbase::Error{});
     m_indexDamage.reset();
-    ShowMessageById(error ? text::IndexDamagedNotRebuilt : text::IndexRebuiltDamaged, Buttons::Ok,
-                    Icon::Warning);
+    TellOfFile(error ? text::IndexDamagedNotRebuilt : text::IndexRebuiltDamaged);
+}
+
+void FensterDoc::TellOfFile(const Text& text)
+{
+    // Several files may be open: the one meant stands below the sentence.
+    ShowMessage(
+        {text.id, text.Str() + QStringLiteral("\n\n") + m_path, Buttons::Ok, Icon::Warning});
 }
 
 bool FensterDoc::CloseFile(bool ask)
@@ -582,21 +588,9 @@ void FensterDoc::ShowRecord(bool pictures)
 {
     m_fillingForm = true;
     dbase::RecordBuffer& record = m_table->Record();
-    // A memo that cannot be read (a memo file cut short or damaged) shows empty: the user is told
-    // once, with the memo file, rather than left to think the notes were never written.
-    if (!m_memoDamageTold) {
-        for (int field = 0; field < int(m_table->Fields().size()) && !m_memoDamageTold; ++field) {
-            if (m_table->Fields()[size_t(field)].type != dbase::FieldType::Memo)
-                continue;
-            if (auto text = record.ReadMemo(field); !text) {
-                m_memoDamageTold = true;
-                ShowMessageText(
-                    text::ReadingFileFailed.Str() + u'\n' +
-                        QFile::decodeName(QByteArray::fromStdString(m_table->Table().MemoPath())),
-                    Buttons::Ok, Icon::Error);
-            }
-        }
-    }
+    // A memo that cannot be read (a memo file cut short or damaged) shows empty, and the record
+    // takes no change that would write the empty stand-in over it.
+    m_memoUnreadable = UnreadableMemo(record).has_value();
     m_currentNumber = m_table->CurrentNumber();
     m_duplicateSource = m_currentNumber;
     const auto memoIndex = m_table->FieldIndex(QString::fromLatin1(SystemFields::kEntries));
@@ -650,6 +644,27 @@ void FensterDoc::ShowRecord(bool pictures)
     m_shown = m_table->StandForChange();
     m_fillingForm = false;
     emit RecordShown();
+    // The user is told once, with the memo file and what to do, rather than left to think the
+    // notes were never written.
+    if (m_memoUnreadable && !m_memoDamageTold) {
+        m_memoDamageTold = true;
+        ShowMessageText(text::MemoFileUnreadable.Str() + MemoPath() + u'\n' +
+                            text::MemoUnreadableAdvice.Str(),
+                        Buttons::Ok, Icon::Error);
+    }
+}
+
+QString FensterDoc::MemoPath() const
+{
+    return QFile::decodeName(QByteArray::fromStdString(m_table->Table().MemoPath()));
+}
+
+bool FensterDoc::RefusedForUnreadableMemo()
+{
+    if (!m_memoUnreadable)
+        return false;
+    ShowMessageWithPath(text::MemoUnreadableNoChange, MemoPath());
+    return true;
 }
 
 void FensterDoc::ClearForm(bool pictures)
@@ -702,6 +717,7 @@ void FensterDoc::ClearForm(bool pictures)
     for (RecordPart* part : m_parts)
         part->ClearRecordPart();
     m_shown = {};
+    m_memoUnreadable = false;
     m_fillingForm = false;
     emit RecordShown();
 }
@@ -1121,12 +1137,14 @@ void FensterDoc::OnFieldEdited(int index)
     if (m_typedSearch)
         EndTypedSearch(true);
     const bool network = RefusedOnNetwork();
-    if (network || !Session::Current().Has(Right::Change)) {
+    if (network || !Session::Current().Has(Right::Change) || m_memoUnreadable) {
         // One message; what is typed further on this record is undone without one.
         if (network)
             ShowNetworkRefusal();
-        else
+        else if (!Session::Current().Has(Right::Change))
             ShowMessageById(text::NotAllowedToChangeTyped);
+        else
+            RefusedForUnreadableMemo();
         m_inputRefused = true;
         ShowRecord(false);
         return;
@@ -1231,7 +1249,7 @@ void FensterDoc::OnChangeRecord()
     // A record is entered and changed in the form.
     if (m_tableMode && !SetTableMode(false, true))
         return;
-    if (RefuseWithoutRight(Right::Change, text::NotAllowedToChange))
+    if (RefuseWithoutRight(Right::Change, text::NotAllowedToChange) || RefusedForUnreadableMemo())
         return;
     m_state = State::None;
     m_mode = Mode::Change;
@@ -1276,6 +1294,13 @@ void FensterDoc::OnSaveRecord()
                 break;
             }
             if (ChangedElsewhere(recNo, seen)) {
+                // A memo text that cannot be read any more looks changed, but no other user
+                // changed it: the save is refused as UpdateRecord would refuse it.
+                if (UnreadableMemo(m_table->Record())) {
+                    m_table->Table().UnlockRecord(recNo);
+                    ReportWriteError(MemoUnreadable(m_table->Table()));
+                    break;
+                }
                 // The question names what the other user changed and what a save would keep of
                 // it: the form is put into the record as read now to see what this user changed.
                 const Datensatzstand stored = m_table->StandForChange();

@@ -314,6 +314,9 @@ private:
     void KeepInputAsNewRecord();
     // New, Duplicate and Change: the right, and no editing on a network with optimised access.
     bool RefuseWithoutRight(Right right, const Text& message);
+    // The record shown holds a memo text that could not be read: a change is refused, saying so.
+    bool RefusedForUnreadableMemo();
+    QString MemoPath() const;
     enum class Step
     {
         First,
@@ -355,6 +358,8 @@ private:
     void MissingTableLayout();
     // Tells what the index found damaged, once no run is under way.
     void TellIndexDamage();
+    // A warning about the file, naming it.
+    void TellOfFile(const Text& text);
     // For a file that could not be opened again: closes the window, which a run still going on
     // (reorganising is one) would refuse, as soon as that run has ended.
     void CloseOnceIdle();
@@ -379,6 +384,7 @@ private:
     std::optional<dbase::RecordBuffer> m_newRecordBegun;
     bool m_fillingForm = false;
     bool m_memoDamageTold = false; // a memo that could not be read was named to the user
+    bool m_memoUnreadable = false; // the record shown holds such a memo
     bool m_saving = false;
     bool m_closing = false;
     bool m_typedSearch = false;

@@ -32,6 +32,7 @@ enum class Damage
     RecordLength,     // the record length is not the sum of the fields' lengths
     RecordLost,       // the file no longer holds the record: it was cut short since
     Replaced,         // another file took the table's name since it was opened
+    MemoUnreadable,   // a memo the record refers to cannot be read: writing would replace it
 };
 
 struct Error

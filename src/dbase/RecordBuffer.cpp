@@ -217,6 +217,13 @@ Result<std::string> RecordBuffer::ReadMemo(int field) const
         return error;
     if (m_pending[field])
         return *m_pending[field];
+    return ReadStoredMemo(field);
+}
+
+Result<std::string> RecordBuffer::ReadStoredMemo(int field) const
+{
+    if (Error error = Check(field, {FieldType::Memo}))
+        return error;
     const auto block = MemoBlock(field);
     if (!block)
         return Error{ErrorKind::Damaged, {}, "memo field holds no block number"};

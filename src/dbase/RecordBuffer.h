@@ -47,6 +47,8 @@ public:
     Error SetLogical(int field, bool value);
 
     Result<std::string> ReadMemo(int field) const;
+    // The text the stored record refers to, whatever was set since.
+    Result<std::string> ReadStoredMemo(int field) const;
     Error SetMemo(int field, std::string_view text);
     // The memo block the stored record refers to; nullopt when the field holds no block number.
     std::optional<std::uint64_t> MemoBlock(int field) const;

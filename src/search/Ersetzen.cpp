@@ -204,7 +204,9 @@ ErsetzenErgebnis ReplaceInRecords(AdressTabelle& adressen, const RecordRange& ra
         if (notes && memo) {
             auto stored = record.ReadMemo(*memo);
             if (!stored) {
-                ReportWriteError(stored.GetError());
+                ReportWriteError(stored.GetError().kind == dbase::ErrorKind::Damaged
+                                     ? MemoUnreadable(table)
+                                     : stored.GetError());
                 result.failed = true;
                 break;
             }

@@ -12,11 +12,15 @@
 #include "dbase/IndexFile.h"
 #include "dbase/IndexLayout.h"
 #include "foundation/progress/BusyState.h"
+#include "platform/DiskSpace.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Rebuild.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 using TableBuildTest = AddressFileTest;
@@ -466,31 +470,59 @@ static void CreateWithMeiers(const QString& path, int count)
                      {"NACHNAME", "Meier"}});
 }
 
-// An index that another user left in mid-change, or none, is built at the open; on a full disk
-// the open says that there is no room on the file's disk, not that the file cannot be opened, and
-// opens once there is room again.
+// An index that another user left in mid-change, none, or one whose table was changed (or only
+// copied) since, is built at the open; on a full disk the open says that there is no room on the
+// file's disk and how much the index needs, not that the file cannot be opened, and opens once
+// there is room again.
 TEST_F(TableBuildTest, AnIndexToBuildOnAFullDiskAsksForRoom)
 {
     ASSERT_NO_FATAL_FAILURE(CreateWithMeiers(AddressFile(), 300));
     AdressTabelle::Problem problem;
-    for (const bool marked : {true, false}) {
+    enum class Why
+    {
+        Marked,
+        Missing,
+        TableCopied,
+        LessThanTwiceTheTable,
+    };
+    for (const Why why :
+         {Why::Marked, Why::Missing, Why::TableCopied, Why::LessThanTwiceTheTable}) {
         ASSERT_TRUE(AdressTabelle::Open(AddressFile(), FirstMask(), problem)) << int(problem);
         QFile index(PathOf(u"Kunden.mdx"_qs));
-        if (marked) {
+        if (why == Why::Marked) {
             ASSERT_TRUE(index.open(QIODevice::ReadWrite));
             ASSERT_TRUE(index.seek(dbase::kHeaderInChange));
             ASSERT_TRUE(index.putChar(1));
             index.close();
+        } else if (why == Why::TableCopied) {
+            // A copy of the file set takes the time of copying.
+            QFile table(AddressFile());
+            ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(table.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                          QFileDevice::FileModificationTime));
         } else {
             ASSERT_TRUE(index.remove());
         }
-        dbase::IndexFile::SetDiskFull(true);
-        EXPECT_FALSE(AdressTabelle::Open(AddressFile(), FirstMask(), problem));
+        if (why == Why::LessThanTwiceTheTable)
+            disk::SetFreeBytes(1000);
+        else
+            dbase::IndexFile::SetDiskFull(true);
+        std::uint64_t needed = 0;
+        EXPECT_FALSE(
+            AdressTabelle::Open(AddressFile(), FirstMask(), problem, nullptr, nullptr, &needed));
         dbase::IndexFile::SetDiskFull(false);
+        disk::SetFreeBytes(std::nullopt);
+        EXPECT_EQ(problem, AdressTabelle::Problem::NoRoomToIndex) << int(why);
+        EXPECT_GT(needed, 0u) << int(why);
+        if (why == Why::LessThanTwiceTheTable) {
+            EXPECT_EQ(needed, 2 * std::uint64_t(QFileInfo(AddressFile()).size()));
+        }
         // Too little space warns, as it does when a record is saved.
-        const Message message = OpenProblemMessage(problem, AddressFile());
-        EXPECT_EQ(message.id, text::NotEnoughSpace.id) << (marked ? "marked" : "missing");
-        EXPECT_EQ(message.text, text::NotEnoughSpace.Str() + u"\n\n"_qs + AddressFile());
+        const Message message =
+            OpenProblemMessage(problem, AddressFile(), dbase::Damage::None, needed);
+        EXPECT_EQ(message.text, IndexRoomText(text::IndexNeedsRoomToOpen, needed,
+                                              disk::FreeBytes(AddressFile()).value_or(0)) +
+                                    u"\n\n"_qs + AddressFile());
         EXPECT_EQ(message.icon, Icon::Warning);
         EXPECT_TRUE(AdressTabelle::Open(AddressFile(), FirstMask(), problem)) << int(problem);
     }

@@ -214,7 +214,7 @@ TEST_F(AddressWindow, AFileCutBetweenTwoRecordsWhileOpenIsToldAtTheNextNewRecord
     EXPECT_EQ(QFileInfo(path).size(), cut);
     // Told once: saving again stores the record after the four left; the index, which still
     // named the lost record, is built anew.
-    Messages().Expect(text::IndexRebuiltDamaged);
+    Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") + path);
     Trigger(command::SaveRecord);
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
@@ -312,19 +312,92 @@ TEST_F(AddressWindow, ReorganisingAFileCutShortKeepsTheWholeFieldsOfThePartOfARe
     EXPECT_EQ(Doc().CurrentNumber(), 7);
 }
 
-TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsStillShow)
+// A record whose notes, keywords or entries cannot be read shows them empty: the user is told
+// once, with the memo file and what to do, and the record takes no change that would write the
+// empty stand-in over what a backup brings back, by command, field, notes bar or keyword.
+// A record whose memo reads stays editable.
+TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsTakeNoChange)
 {
     const QString path = WriteSample(10);
     const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
     ASSERT_TRUE(QFile::exists(memo));
     ASSERT_TRUE(QFile::resize(memo, 512)); // its header alone
-    Messages().ExpectContaining(text::ReadingFileFailed.Str() + u'\n' + memo);
+    const auto bytesOf = [](const QString& file) {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    const QByteArray table = bytesOf(path);
+    Messages().ExpectContaining(text::MemoFileUnreadable.Str() + memo + u'\n' +
+                                text::MemoUnreadableAdvice.Str());
     ASSERT_TRUE(Start({path}));
+    const auto keywordsField = Doc().Table()->FieldIndex(QStringLiteral("MEMO2"));
+    ASSERT_TRUE(keywordsField);
+    int unreadKeywords = 0;
     ASSERT_TRUE(Trigger(command::FirstRecord));
-    for (int step = 1; step < 10; ++step)
-        ASSERT_TRUE(Trigger(command::NextRecord));
+    for (int step = 0; step < 10; ++step) {
+        if (step > 0) {
+            ASSERT_TRUE(Trigger(command::NextRecord));
+        }
+        if (!unreadKeywords && !Doc().Table()->Record().ReadStoredMemo(*keywordsField))
+            unreadKeywords = Doc().CurrentNumber();
+    }
     EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Error);
     EXPECT_FALSE(Shown(QStringLiteral("NACHNAME")).isEmpty());
+    ASSERT_NE(unreadKeywords, 0);
+    ASSERT_TRUE(Doc().ShowAddress(unreadKeywords));
+
+    const QString refused = text::MemoUnreadableNoChange.Str() + memo;
+    Messages().ExpectContaining(refused);
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_NE(Doc().EditState(), FensterDoc::State::Edit);
+    const QString name = Shown(QStringLiteral("NACHNAME"));
+    Messages().ExpectContaining(refused);
+    Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_NE(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_EQ(Shown(QStringLiteral("TITEL")), QString());
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), name);
+    // Typed into the notes bar next, the refusal is not said again: the text is taken back.
+    auto* noteEdit = Doc().Frame().findChild<NotizEdit*>();
+    ASSERT_TRUE(noteEdit);
+    noteEdit->InsertText(QStringLiteral("Neue Notiz"));
+    EXPECT_NE(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_FALSE(noteEdit->toPlainText().contains(u"Neue Notiz"_qs));
+    auto* keywords = Doc().Frame().findChild<StichwortFenster*>();
+    ASSERT_TRUE(keywords);
+    Messages().ExpectContaining(refused);
+    EXPECT_FALSE(keywords->Apply({.keywords = {QStringLiteral("Kunde")}}, true));
+    EXPECT_TRUE(Messages().Done());
+    Stop();
+    EXPECT_EQ(bytesOf(path), table);
+    EXPECT_EQ(QFileInfo(memo).size(), 512);
+
+    // A record stored since reads: it is changed and saved as any other.
+    Messages().ExpectContaining(text::MemoFileUnreadable.Str() + memo);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Neu"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_EQ(Shown(QStringLiteral("TITEL")), u"Dr.");
+    // Cut again while the record is edited, the save is refused and the input stays.
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    Type(QStringLiteral("TITEL"), QStringLiteral("Prof."));
+    const QByteArray before = bytesOf(path);
+    ASSERT_TRUE(QFile::resize(memo, 512));
+    Messages().ExpectContaining(refused);
+    Trigger(command::SaveRecord);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
+    EXPECT_EQ(Shown(QStringLiteral("TITEL")), u"Prof.");
+    EXPECT_EQ(bytesOf(path), before);
+    ASSERT_TRUE(Trigger(command::RevertRecord));
 }
 
 TEST_F(AddressWindow, TypingChangesTheRecordAndRevertGivesItBack)
@@ -741,8 +814,11 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
              ASSERT_TRUE(QFile::remove(folder + QStringLiteral("Kunden.msk")));
          },
          text::NotATolvarinFile.Str() + path + text::ForeignTableCanBeImported.Str()},
-        {headerLonger, text::TableHeaderLengthWrong.Str() + path},
-        {thirdFieldEmpty, text::TableFieldLengthWrong.Str() + path},
+        // A damaged header names what to do.
+        {headerLonger,
+         text::TableHeaderLengthWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
+        {thirdFieldEmpty,
+         text::TableFieldLengthWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
     };
     const auto bytesOf = [&] {
         QFile file(path);
@@ -949,7 +1025,7 @@ TEST_F(AddressWindow, ADamagedIndexIsBuiltAnewAndTheUserIsTold)
         QFile file(index);
         ASSERT_TRUE(file.resize(1000));
     }
-    Messages().Expect(text::IndexRebuiltDamaged);
+    Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") + path);
     ASSERT_TRUE(Start({path}));
     EXPECT_EQ(int(Doc().Table()->RecordCount()), 12);
     ASSERT_TRUE(Doc().GoToRecord(7, true));

@@ -461,7 +461,7 @@ TEST_F(KeptWork, DamageFoundDuringARunIsToldOnceTheRunHasEnded)
         QTest::qWait(50);
         EXPECT_TRUE(Messages().Shown().empty());
     }
-    Messages().Expect(text::IndexRebuiltDamaged);
+    Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") + path);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Messages().Done(); }, 2000));
 }
 
@@ -477,7 +477,8 @@ TEST_F(KeptWork, OverADamagedTreeCountsAndRangesReadTheRebuiltIndex)
         const std::optional<int> tag = table.FindTag(QString::fromLatin1(name));
         ASSERT_TRUE(tag.has_value()) << name;
         ASSERT_NO_FATAL_FAILURE(DamageTagRoot(path, *tag));
-        Messages().Expect(text::IndexRebuiltDamaged);
+        Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") +
+                                    path);
     };
 
     for (int i = 0; i < 2; ++i) {
@@ -505,7 +506,7 @@ TEST_F(KeptWork, OverADamagedTreeCountsAndRangesReadTheRebuiltIndex)
     const std::optional<int> sortTag = table.SortTag();
     ASSERT_TRUE(sortTag.has_value());
     ASSERT_NO_FATAL_FAILURE(DamageTagRoot(path, *sortTag));
-    Messages().Expect(text::IndexRebuiltDamaged);
+    Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") + path);
     RecordRange all;
     EXPECT_FALSE(RecordRange::All(table.Table(), sortTag, all));
     ASSERT_TRUE(told());

@@ -26,7 +26,9 @@ MemoAenderung ChangeMemoUnderLock(dbase::Table& table, std::uint32_t recNo, int 
     }
     auto stored = table.Record().ReadMemo(memoField);
     if (!stored) {
-        ReportWriteError(stored.GetError());
+        // The entries that could not be read would go with the changed list.
+        ReportWriteError(stored.GetError().kind == dbase::ErrorKind::Damaged ? MemoUnreadable(table)
+                                                                             : stored.GetError());
         return MemoAenderung::Failed;
     }
     QString memo = cp1252::Decode(*stored);

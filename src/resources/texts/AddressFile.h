@@ -42,6 +42,21 @@ inline constexpr Text TableIncompleteNoAppend{
 inline constexpr Text RecordLostMeanwhile{
     0, u"Die Datei wurde inzwischen gekürzt und enthält den Datensatz nicht mehr. Bitte stellen "
        u"Sie die Datei aus einer Datensicherung wieder her.\n"};
+// A memo file that cannot be read where a record refers to it, said once when such a record is
+// first shown; the memo file's path and MemoUnreadableAdvice follow.
+inline constexpr Text MemoFileUnreadable{
+    0, u"Die Notizen, Stichwörter und Dokumente eines Datensatzes konnten nicht gelesen werden. "
+       u"Die Datei ist beschädigt oder unvollständig:\n"};
+inline constexpr Text MemoUnreadableAdvice{
+    0, u"Solche Datensätze zeigen sie leer und können nicht geändert werden, damit beim "
+       u"Speichern nichts davon verloren geht. Bitte stellen Sie die Datei aus einer "
+       u"Datensicherung wieder her; damit kommen sie zurück."};
+// Changing a record whose memo cannot be read would write the empty stand-in over it; the memo
+// file's path follows.
+inline constexpr Text MemoUnreadableNoChange{
+    0, u"Der Datensatz kann nicht geändert werden: Seine Notizen, Stichwörter und Dokumente "
+       u"konnten nicht gelesen werden, und beim Speichern gingen sie verloren. Bitte stellen Sie "
+       u"die Datei aus einer Datensicherung wieder her; damit kommen sie zurück.\n"};
 // The same refusal in a table beside the address files (a catalogue, the favourites, the
 // appointments); the path follows.
 inline constexpr Text TableIncompleteNoAppendHere{
@@ -70,6 +85,9 @@ inline constexpr Text TableFieldLengthWrong{
 inline constexpr Text TableRecordLengthWrong{
     0, u"Die Datei ist beschädigt: Die Satzlänge stimmt nicht mit der Summe der Feldlängen "
        u"überein.\n"};
+// After each of the four damages above and the path: what to do.
+inline constexpr Text TableDamagedAdvice{
+    0, u"Bitte stellen Sie die Datei aus einer Datensicherung wieder her."};
 inline constexpr Text FileBuildFailed{20115, u"Fehler während des Aufbaus der Datei:\n"};
 inline constexpr Text FileCloseFailed{20119, u"Fehler beim Schließen der Datei!"};
 inline constexpr Text FileCreateDiskFull{
@@ -92,6 +110,11 @@ inline constexpr Text IndexWaitsForRoom{
     0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei: Er braucht etwa %1 MB, "
        u"frei sind %2. Bitte löschen Sie unnötige Dateien; der Index wird neu aufgebaut, "
        u"sobald genug Platz ist."};
+// The same at the opening, where the index must be built anew first; the path follows.
+inline constexpr Text IndexNeedsRoomToOpen{
+    0, u"Die Datei kann nicht geöffnet werden: Ihr Index muss neu aufgebaut werden, und auf dem "
+       u"Datenträger ist dafür kein Platz. Er braucht etwa %1 MB, frei sind %2. Bitte löschen Sie "
+       u"unnötige Dateien und öffnen Sie die Datei erneut."};
 inline constexpr Text IndexRoomFree{0, u"%1 MB"};
 inline constexpr Text IndexRoomFreeBelowOne{0, u"weniger als 1 MB"};
 inline constexpr Text RecordStoredIndexWaits{0, u"Der Datensatz ist gespeichert."};
