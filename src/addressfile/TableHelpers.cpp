@@ -278,6 +278,11 @@ std::optional<int> UnreadableMemo(const dbase::RecordBuffer& record)
     return std::nullopt;
 }
 
+QString MemoPathOf(const dbase::Table& table)
+{
+    return QFile::decodeName(QByteArray::fromStdString(table.MemoPath()));
+}
+
 namespace {
 
 // The paths of the indexes whose wait for room the user has been told of: told once, not at

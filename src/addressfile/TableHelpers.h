@@ -94,6 +94,8 @@ dbase::Error MemoUnreadable(const dbase::Table& table);
 // The first memo field of the record whose stored text cannot be read (the memo file is damaged
 // or cut short); none when all of them can.
 std::optional<int> UnreadableMemo(const dbase::RecordBuffer& record);
+// The table's memo file, as a message names it.
+QString MemoPathOf(const dbase::Table& table);
 
 // Runs a read of the index, and once more when it found a tree damaged: the index has then been
 // built anew (the user is told), but what the first read gathered may be wrong.

@@ -656,7 +656,7 @@ void FensterDoc::ShowRecord(bool pictures)
 
 QString FensterDoc::MemoPath() const
 {
-    return QFile::decodeName(QByteArray::fromStdString(m_table->Table().MemoPath()));
+    return MemoPathOf(m_table->Table());
 }
 
 bool FensterDoc::RefusedForUnreadableMemo()

@@ -27,6 +27,9 @@ struct Termin
     QString email;
     QString mark; // KNZ
     QString note; // MEMO1
+    // The stored note could not be read (its memo file is damaged or cut short): it shows
+    // empty, and the appointment takes no change that would write the empty text over it.
+    bool noteUnreadable = false;
 
     // "dd.MM.yyyy hh:mm", or the date alone for an all-day appointment.
     QString StartText() const;

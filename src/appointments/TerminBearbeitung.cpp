@@ -1,5 +1,6 @@
 #include "appointments/TerminBearbeitung.h"
 
+#include "addressfile/TableHelpers.h"
 #include "appointments/TerminDialog.h"
 #include "appointments/TerminRechte.h"
 #include "appointments/TerminTabelle.h"
@@ -59,6 +60,13 @@ void TerminBearbeitung::Change()
     const std::vector<Termin> rows = selected ? selected() : std::vector<Termin>{};
     if (rows.empty() || !MayTouch(rows.front()))
         return;
+    // Its note could not be read: the dialog would show it empty and the save write that over it.
+    if (rows.front().noteUnreadable) {
+        if (auto table = TerminTabelle::Shared())
+            ShowMessageWithPath(text::AppointmentNoteUnreadableNoChange,
+                                MemoPathOf(table->Table()));
+        return;
+    }
     TerminDialog dialog(rows.front(), parent);
     Place(dialog);
     if (dialog.exec() != QDialog::Accepted)

@@ -9,6 +9,7 @@
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Appointments.h"
 #include "shell/Session.h"
 
 #include <QDir>
@@ -186,7 +187,9 @@ Termin TerminTabelle::Get() const
     t.phone = TextOf(r, kPhone);
     t.email = TextOf(r, kEmail);
     t.mark = TextOf(r, kMark);
-    t.note = cp1252::Decode(r.Memo(kNote));
+    const auto note = r.ReadMemo(kNote);
+    t.note = note ? cp1252::Decode(*note) : QString();
+    t.noteUnreadable = !note;
     return t;
 }
 
@@ -332,6 +335,13 @@ bool TerminTabelle::Store(Termin& termin)
     if (gone) {
         m_table->UnlockRecord(termin.recNo);
         ShowMessageById(text::RecordDeletedMeanwhile);
+        return false;
+    }
+    // A note that cannot be read was shown empty: what the user put in its place must not
+    // replace it, whatever the planner or the dialog let through.
+    if (UnreadableMemo(m_table->Record())) {
+        m_table->UnlockRecord(termin.recNo);
+        ShowMessageWithPath(text::AppointmentNoteUnreadableNoChange, MemoPathOf(*m_table));
         return false;
     }
     Put(termin);

@@ -52,7 +52,7 @@ public:
     void WalkUserDay(int owner, const QDate& day, const std::function<bool(const Termin&)>& visit);
 
     // Appends a new appointment (with the next free number) or writes a stored one under its
-    // lock; false after a message.
+    // lock; false after a message. A stored one whose note cannot be read is refused.
     bool Store(Termin& termin);
     // Marks the stored appointment deleted; false after a message.
     bool Remove(const Termin& termin);

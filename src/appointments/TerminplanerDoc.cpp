@@ -1,5 +1,6 @@
 #include "appointments/TerminplanerDoc.h"
 
+#include "addressfile/TableHelpers.h"
 #include "appointments/TerminAdresse.h"
 #include "appointments/TerminBearbeitung.h"
 #include "appointments/TerminRechte.h"
@@ -196,11 +197,22 @@ void TerminplanerDoc::OnSelectionChanged()
     StorePendingNote();
     const std::vector<int> rows = m_list->SelectedRows();
     m_noteOf = rows.size() == 1 ? int(m_list->GetItemData(rows.front())) : -1;
+    const bool unreadable = m_noteOf >= 0 && m_shown[std::size_t(m_noteOf)].noteUnreadable;
     m_filling = true;
     m_note->setPlainText(m_noteOf >= 0 ? m_shown[std::size_t(m_noteOf)].note : QString());
     m_note->document()->setModified(false);
     m_note->setEnabled(m_noteOf >= 0);
+    // A note that could not be read shows empty and takes nothing typed: the user is told once,
+    // with the memo file and what to do, rather than left to think it was never written.
+    m_note->setReadOnly(unreadable);
     m_filling = false;
+    if (unreadable && !m_noteDamageTold) {
+        m_noteDamageTold = true;
+        if (auto table = TerminTabelle::Shared())
+            ShowMessageText(text::AppointmentNoteUnreadable.Str() + MemoPathOf(table->Table()) +
+                                u'\n' + text::AppointmentNoteUnreadableAdvice.Str(),
+                            Buttons::Ok, Icon::Error);
+    }
 }
 
 bool TerminplanerDoc::StorePendingNote()

@@ -66,4 +66,5 @@ private:
     TerminBearbeitung m_editing;
     int m_noteOf = -1; // index in m_shown whose note the editor shows
     bool m_filling = false;
+    bool m_noteDamageTold = false; // a note that could not be read was named to the user
 };

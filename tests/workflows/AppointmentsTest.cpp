@@ -1,5 +1,8 @@
 // Appointments as a user meets them: entered for an address they show in its bar and in the
 // planner, and the reminder finds the next one of today for its owner only.
+#include "resources/texts/Appointments.h"
+
+#include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/favourites/FavoritenTabelle.h"
@@ -478,4 +481,72 @@ TEST_F(Appointments, TheReminderNamesTheDayInGermanAndShowsItsTextsWhole)
         EXPECT_GE(reminder.width(), reminder.screen()->availableGeometry().width() * 9 / 10 - 1);
         EXPECT_LE(std::abs(list.columnWidth(0) - list.columnWidth(1)), 1);
     }
+}
+
+// An appointment whose note cannot be read (its memo file cut short) shows the note empty: the
+// planner names the memo file once and takes nothing typed into the note, the dialog is refused,
+// and no store writes the empty note over what a backup of the memo file brings back.
+TEST_F(Appointments, ANoteThatCannotBeReadIsNeverWrittenOver)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const int user = Session::Current().UserNumber();
+    Termin noted = Appointment(user, kToday, QTime(9, 0), false, false);
+    noted.note = QStringLiteral("Vertrag mitbringen");
+    Termin plain = Appointment(user, kToday, QTime(11, 0), false, false);
+    QString memo;
+    {
+        auto table = TerminTabelle::Shared();
+        ASSERT_TRUE(table && table->Store(noted) && table->Store(plain));
+        memo = MemoPathOf(table->Table());
+    }
+    ASSERT_TRUE(QFile::resize(memo, 512)); // its header alone
+    const auto bytesOf = [](const QString& file) {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    const QByteArray stored = bytesOf(TerminTabelle::DefaultPath());
+
+    Messages().ExpectContaining(text::AppointmentNoteUnreadable.Str() + memo + u'\n' +
+                                text::AppointmentNoteUnreadableAdvice.Str());
+    auto* planner = TerminplanerDoc::Open();
+    ASSERT_TRUE(planner);
+    planner->ShowDay(kToday);
+    ASSERT_EQ(planner->Shown().size(), 2u);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Error);
+    EXPECT_TRUE(planner->Shown()[0].noteUnreadable);
+    EXPECT_TRUE(planner->Note().toPlainText().isEmpty());
+    EXPECT_TRUE(planner->Note().isReadOnly());
+    // Once: the other appointment and back say nothing more.
+    planner->List().SelectRow(1);
+    EXPECT_FALSE(planner->Note().isReadOnly());
+    planner->List().SelectRow(0);
+
+    const QString refused = text::AppointmentNoteUnreadableNoChange.Str() + memo;
+    bool opened = false;
+    WhenShown<TerminDialog>(
+        [&opened](TerminDialog& dialog) {
+            opened = true;
+            dialog.accept();
+        },
+        1000);
+    Messages().ExpectContaining(refused);
+    planner->Editing().Change();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(opened);
+    // What reaches the note all the same is not stored over it.
+    planner->Note().setPlainText(QStringLiteral("Neu"));
+    planner->Note().document()->setModified(true);
+    Messages().ExpectContaining(refused);
+    planner->List().SelectRow(1);
+    EXPECT_TRUE(Messages().Done());
+    Termin changed = planner->Shown()[0];
+    changed.subject = QStringLiteral("Verschoben");
+    changed.noteUnreadable = false;
+    Messages().ExpectContaining(refused);
+    EXPECT_FALSE(TerminTabelle::Shared()->Store(changed));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(planner->CloseFile(true));
+    EXPECT_EQ(bytesOf(TerminTabelle::DefaultPath()), stored);
+    EXPECT_EQ(QFileInfo(memo).size(), 512);
 }

@@ -3213,3 +3213,43 @@ TEST_F(SideWindows, ATiledWindowRestoredFromMaximisedAt200PercentStaysInsideTheA
     ASSERT_NO_FATAL_FAILURE(OpenCopies(2));
     ExpectTiledPlacesAfterMaximisingTheSecond(CMainFrame::Instance()->WindowArea());
 }
+
+// A catalogue whose entries cannot be read (another program's table of other fields) is read as
+// none: a document added to it, or its list saved, would write the file without them. The read
+// is refused, naming the file, and the file stays as it was.
+TEST_F(SideWindows, ACatalogueWhoseEntriesCannotBeReadIsNotWrittenOver)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    const auto bytesOf = [](const QString& file) {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    const QString documents = DocumentCataloguePath(path);
+    const QString keywords = StichwortKatalog::PathFor(path);
+    struct Case
+    {
+        QString table;
+        dbase::Field stored;
+    };
+    for (const Case& c : {Case{documents, {"DATEI", dbase::FieldType::Character, 254}},
+                          Case{keywords, {"STICHWORT", dbase::FieldType::Numeric, 10}}}) {
+        SCOPED_TRACE(c.table.toStdString());
+        QFile::remove(c.table);
+        auto table = CreateTable(c.table, {c.stored});
+        ASSERT_TRUE(table);
+        table->Blank();
+        table->Record().SetText(0, c.stored.type == dbase::FieldType::Numeric ? "42" : "/a/x.odt");
+        ASSERT_FALSE(table->Append());
+        ASSERT_TRUE(CloseTable(table));
+        const QByteArray before = bytesOf(c.table);
+        Messages().ExpectContaining(text::EntriesUnreadable.Str() + c.table);
+        if (c.table == documents) {
+            EXPECT_FALSE(AddToDocumentCatalogue(path, {u"/c/Dritter.odt"_qs}));
+        } else {
+            EXPECT_FALSE(ReadTextTable(c.table, "STICHWORT", StichwortLaenge));
+        }
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(bytesOf(c.table), before);
+    }
+}

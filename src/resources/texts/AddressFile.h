@@ -57,6 +57,11 @@ inline constexpr Text MemoUnreadableNoChange{
     0, u"Der Datensatz kann nicht geändert werden: Seine Notizen, Stichwörter und Dokumente "
        u"konnten nicht gelesen werden, und beim Speichern gingen sie verloren. Bitte stellen Sie "
        u"die Datei aus einer Datensicherung wieder her; damit kommen sie zurück.\n"};
+// A catalogue or the text modules whose entries cannot be read; the path follows.
+inline constexpr Text EntriesUnreadable{
+    0, u"Die Einträge der Datei konnten nicht gelesen werden; die Datei ist beschädigt oder keine "
+       u"Datei dieser Art. Damit nichts davon verloren geht, wird sie nicht geändert. Bitte "
+       u"stellen Sie die Datei aus einer Datensicherung wieder her:\n"};
 // The same refusal in a table beside the address files (a catalogue, the favourites, the
 // appointments); the path follows.
 inline constexpr Text TableIncompleteNoAppendHere{

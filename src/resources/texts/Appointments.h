@@ -40,5 +40,19 @@ inline constexpr Text PlannerTitle{0, u"Terminplaner"};
 inline constexpr Text PlannerAllUsers{0, u"Termine &aller Benutzer"};
 inline constexpr Text PlannerNoteOf{0, u"Notiz zum Termin"};
 inline constexpr Text PlannerToday{0, u"&Heute"};
+// The note of an appointment that cannot be read, said once when the planner first shows such an
+// appointment; the memo file's path and AppointmentNoteUnreadableAdvice follow.
+inline constexpr Text AppointmentNoteUnreadable{
+    0, u"Die Notiz eines Termins konnte nicht gelesen werden. Die Datei ist beschädigt oder "
+       u"unvollständig:\n"};
+inline constexpr Text AppointmentNoteUnreadableAdvice{
+    0, u"Solche Termine zeigen ihre Notiz leer und können nicht geändert werden, damit beim "
+       u"Speichern nichts davon verloren geht. Bitte stellen Sie die Datei aus einer "
+       u"Datensicherung wieder her; damit kommt die Notiz zurück."};
+// Changing such an appointment would write the empty note over it; the memo file's path follows.
+inline constexpr Text AppointmentNoteUnreadableNoChange{
+    0, u"Der Termin kann nicht geändert werden: Seine Notiz konnte nicht gelesen werden, und beim "
+       u"Speichern ginge sie verloren. Bitte stellen Sie die Datei aus einer Datensicherung "
+       u"wieder her; damit kommt sie zurück.\n"};
 
 } // namespace text

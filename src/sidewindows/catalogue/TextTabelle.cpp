@@ -40,18 +40,26 @@ std::optional<QStringList> ReadTextTable(const QString& path, const char* field,
         if (!table)
             return std::nullopt;
     }
-    QStringList rows;
+    // A table without the text field, or with a record that cannot be read, would show its
+    // entries missing, and the save of the list that follows would write the file without them.
+    const auto unreadable = [&] {
+        ShowMessageWithPath(text::EntriesUnreadable, path);
+        return std::nullopt;
+    };
     const auto index = table->FieldIndex(field);
-    if (index) {
-        const std::uint32_t count = table->RecCount();
-        for (std::uint32_t recNo = 1; recNo <= count; ++recNo) {
-            if (table->Go(recNo) || table->Record().Deleted())
-                continue;
-            QString entry = cp1252::Decode(table->Record().Text(*index));
-            entry = WithoutTrailingWhite(entry.remove(sep::Keyword));
-            if (!entry.isEmpty())
-                rows.append(entry);
-        }
+    if (!index || table->Fields()[size_t(*index)].type != dbase::FieldType::Character)
+        return unreadable();
+    QStringList rows;
+    const std::uint32_t count = table->RecCount();
+    for (std::uint32_t recNo = 1; recNo <= count; ++recNo) {
+        if (table->Go(recNo))
+            return unreadable();
+        if (table->Record().Deleted())
+            continue;
+        QString entry = cp1252::Decode(table->Record().Text(*index));
+        entry = WithoutTrailingWhite(entry.remove(sep::Keyword));
+        if (!entry.isEmpty())
+            rows.append(entry);
     }
     CloseTable(table);
     return rows;
