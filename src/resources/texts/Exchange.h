@@ -238,6 +238,14 @@ inline constexpr Text OneRecordWrongCodePage{
 inline constexpr Text RecordsWrongCodePage{
     0, u"%1 Datensätze wurden nicht importiert: Sie enthalten Zeichen, die es im gewählten "
        u"Zeichensatz nicht gibt, zuerst im Feld „%F“ des Datensatzes %R der Datei."};
+// %R the record's place among those read, %F the source's field; the memo file follows.
+inline constexpr Text OneRecordMemoUnread{
+    0, u"Bei einem Datensatz konnte der Memotext des Feldes „%F“ (Datensatz %R der Datei) nicht "
+       u"gelesen werden; er wurde ohne diesen Text importiert. Die Memodatei ist beschädigt:"};
+inline constexpr Text RecordsMemoUnread{
+    0, u"Bei %1 Datensätzen konnten Memotexte nicht gelesen werden, zuerst im Feld „%F“ des "
+       u"Datensatzes %R der Datei; sie wurden ohne diese Texte importiert. Die Memodatei ist "
+       u"beschädigt:"};
 inline constexpr Text TryDosCodePage{
     0, u"Stammt die Datei aus einem DOS-Programm, importieren Sie sie bitte mit dem Zeichensatz "
        u"„ASCII“."};
