@@ -106,7 +106,7 @@ inline constexpr Text ImportFormatHint{
 inline constexpr Text ImportFileHint{5278, u"Geben Sie den Import-&Dateinamen (Quelle) ein."};
 inline constexpr Text ImportCharsetHint{
     0, u"Wählen Sie, in welchem Format die Textfelder eingelesen werden sollen:"};
-inline constexpr Text ImportCharset{0, u"Importsatz"};
+inline constexpr Text ImportRecordGroup{0, u"Importsatz"};
 inline constexpr Text ImportFieldsHint{0, u"Bestimmen Sie die Importfelder:"};
 inline constexpr Text ImportFieldList{0, u"&Import-Felder:"};
 inline constexpr Text ImportTableHint{
