@@ -170,6 +170,24 @@ protected:
     }
 };
 
+
+// Another user, in a catalogue of his own, saves the format of record 1 with these entries.
+void SaveAsAnotherUser(const QString& catalogue, const QString& path, const QStringList& entries)
+{
+    auto other = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
+    ASSERT_NE(other, nullptr);
+    const std::optional<Format> loaded = other->Load(1);
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(other->Save(*loaded, loaded->name, entries, path).recNo, 1u);
+}
+
+// The entries of record 1 as the catalogue holds them now.
+QStringList StoredEntries(const QString& catalogue)
+{
+    auto reader = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
+    const std::optional<Format> format = reader ? reader->Load(1) : std::nullopt;
+    return format ? format->entries : QStringList();
+}
 } // namespace
 
 TEST_F(FormatDesigner, AFormatDrawnWithTheMousePrintsAsItLooks)
@@ -775,19 +793,10 @@ TEST_F(FormatDesigner, SavingOverAFormatAnotherUserSavedMeanwhileIsAskedAbout)
     VorlageDesignerView& view = ViewOf(designer);
     // Another user saves the format with its object elsewhere while this one moves it.
     const auto othersSave = [&](int x) {
-        auto other = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
-        ASSERT_NE(other, nullptr);
-        const std::optional<Format> loaded = other->Load(1);
-        ASSERT_TRUE(loaded);
         object.x = x;
-        ASSERT_EQ(other->Save(*loaded, loaded->name, {DruckobjektEntry(object, 0)}, path).recNo,
-                  1u);
+        SaveAsAnotherUser(catalogue, path, {DruckobjektEntry(object, 0)});
     };
-    const auto stored = [&] {
-        auto reader = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
-        const std::optional<Format> format = reader ? reader->Load(1) : std::nullopt;
-        return format ? format->entries : QStringList();
-    };
+    const auto stored = [&] { return StoredEntries(catalogue); };
     const auto theirs = [&](int x) {
         Druckobjekt moved = object;
         moved.x = x;
@@ -881,18 +890,8 @@ TEST_F(FormatDesigner, AnotherUsersChangeIsAskedAboutBeforeTheFormatsOwnChecks)
     VorlageDesignerDoc& designer = *Designer();
     VorlageDesignerView& view = ViewOf(designer);
     // Another user moves the second object away while this one moves the first.
-    const auto othersSave = [&](int x) {
-        auto other = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
-        ASSERT_NE(other, nullptr);
-        const std::optional<Format> loaded = other->Load(1);
-        ASSERT_TRUE(loaded);
-        ASSERT_EQ(other->Save(*loaded, loaded->name, entries(x), path).recNo, 1u);
-    };
-    const auto stored = [&] {
-        auto reader = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
-        const std::optional<Format> format = reader ? reader->Load(1) : std::nullopt;
-        return format ? format->entries : QStringList();
-    };
+    const auto othersSave = [&](int x) { SaveAsAnotherUser(catalogue, path, entries(x)); };
+    const auto stored = [&] { return StoredEntries(catalogue); };
     const auto move = [&] {
         designer.SelectObject(0);
         QTest::keyClick(&view, Qt::Key_Right);
