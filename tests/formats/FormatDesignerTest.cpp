@@ -170,7 +170,6 @@ protected:
     }
 };
 
-
 // Another user, in a catalogue of his own, saves the format of record 1 with these entries.
 void SaveAsAnotherUser(const QString& catalogue, const QString& path, const QStringList& entries)
 {
