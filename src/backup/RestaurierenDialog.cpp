@@ -18,6 +18,7 @@
 #include "resources/texts/FileDialogs.h"
 #include "resources/texts/FileWork.h"
 #include "shell/FileRights.h"
+#include "shell/OpenHereMessage.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -124,8 +125,7 @@ void RestaurierenDialog::accept()
     const QStringList existing = ExistingVersion(m_header, folder);
     for (const QString& path : existing) {
         if (SicherungDialog::IsOpenInProgram(path)) {
-            ShowMessageText(text::FileAlreadyOpen.Str() + u'\n' + QDir::toNativeSeparators(path),
-                            Buttons::Ok, Icon::Warning);
+            ShowOpenInOwnWindow(path, text::CloseOwnWindowToRestore);
             return;
         }
     }

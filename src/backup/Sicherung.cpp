@@ -10,6 +10,7 @@
 #include "foundation/Numbers.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
+#include "platform/SaveFile.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
@@ -113,6 +114,12 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
             return Refused(text::FileTooLargeForArchive + QDir::toNativeSeparators(file.path));
         total += file.size;
     }
+    // A write-protected medium or a folder closed to the user is told as such before its room
+    // is weighed: a small medium that takes no writes is not full. The folder is asked, as the
+    // archive there is replaced by renaming.
+    if (const QString inFolder = QFileInfo(archive).absolutePath() + u'/';
+        !RefusedWriteReason(inFolder).isEmpty())
+        return Refused(WithWriteFailureReason(text::FileBuildFailed + archive, inFolder));
     // The room needed where the archive goes: at worst as much as the files hold.
     if (const auto free = disk::FreeBytes(QFileInfo(archive).absolutePath());
         free && std::uint64_t(*free) < total)

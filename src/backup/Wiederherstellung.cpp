@@ -11,6 +11,7 @@
 #include "foundation/Numbers.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
+#include "platform/SaveFile.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
@@ -214,6 +215,14 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
     std::uint64_t total = 0;
     for (const Sicherungskopf::Datei& file : auftrag.header.files)
         total += file.size;
+    // A write-protected medium or a folder closed to the user is told as such before its room
+    // is weighed: a small medium that takes no writes is not full. The folder is asked, as the
+    // files there are replaced by renaming.
+    if (const QString inFolder = auftrag.folder + u'/'; !RefusedWriteReason(inFolder).isEmpty())
+        return {Ausgang::Abgelehnt,
+                WithWriteFailureReason(text::FileBuildFailed + targets.front(), inFolder),
+                {},
+                Icon::Error};
     if (const auto free = disk::FreeBytes(auftrag.folder);
         free && std::uint64_t(*free) < total * 5 / 2)
         return {Ausgang::Abgelehnt, NotEnoughSpaceText(auftrag.folder), {}, Icon::Warning};

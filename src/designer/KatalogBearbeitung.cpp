@@ -277,10 +277,14 @@ bool KatalogBearbeitung::OnSave()
         m_owner.FocusName();
         return false;
     }
-    if (!m_owner.ValidateFormat())
-        return false;
     // A changed format is written over its own record; new ones and duplicates are added.
     Format loaded = m_art == Entwurfsart::Aenderung ? m_current : Format();
+    // What another user did to the format meanwhile is asked about before the format's own
+    // checks: after Nein their answers would be moot.
+    if (!SettledWithOthers(loaded, name))
+        return false;
+    if (!m_owner.ValidateFormat())
+        return false;
     if (!ConfirmFormatName(*m_catalogue, m_kind, name, loaded))
         return false;
     const QStringList entries = m_owner.FormatEntries();
@@ -302,6 +306,25 @@ bool KatalogBearbeitung::OnSave()
     m_mode = Designermodus::Keiner;
     EnterBrowseMode();
     return true;
+}
+
+bool KatalogBearbeitung::SettledWithOthers(Format& loaded, QString& name)
+{
+    for (;;) {
+        const Formatkatalog::Saved seen = m_catalogue->Elsewhere(loaded);
+        if (seen.changedElsewhere) {
+            if (!SaveOverOthers(loaded))
+                return false;
+        } else if (seen.deletedElsewhere) {
+            if (!StoreAnew(loaded))
+                return false;
+        } else if (seen.renamedElsewhere) {
+            if (!SaveOverRenamed(loaded, *seen.renamedElsewhere, name))
+                return false;
+        } else {
+            return true;
+        }
+    }
 }
 
 bool KatalogBearbeitung::SaveOverOthers(Format& loaded)

@@ -115,6 +115,9 @@ private:
     void EnterBrowseMode();
     void EnterEditMode();
     bool LoadRecord(std::uint32_t recNo);
+    // Asks about whatever another user did to the loaded format since it was loaded, until
+    // nothing is left to ask (true) or the user keeps the other's version or goes on editing.
+    bool SettledWithOthers(Format& loaded, QString& name);
     // A changed format that another user saved since it was loaded: the user says whether his
     // version goes over it (true; loaded then stands for the version seen now), or the other
     // user's is shown, or he goes on editing (false for both).

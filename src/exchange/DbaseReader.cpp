@@ -122,10 +122,17 @@ ImportReader::Step DbaseReader::Next(QStringList& values)
         if (record.Deleted())
             continue;
         values.clear();
+        m_unread.assign(m_table->Fields().size(), false);
         for (int i = 0; i < int(m_table->Fields().size()); ++i) {
-            std::string text = m_table->Fields()[std::size_t(i)].type == dbase::FieldType::Memo
-                                   ? record.Memo(i)
-                                   : record.Text(i);
+            std::string text;
+            if (m_table->Fields()[std::size_t(i)].type != dbase::FieldType::Memo) {
+                text = record.Text(i);
+            } else if (auto memo = record.ReadMemo(i)) {
+                text = std::move(*memo);
+            } else {
+                // A block number beyond the memo file, or a text that cannot be read there.
+                m_unread[std::size_t(i)] = true;
+            }
             if (m_dos.isValid()) {
                 values << m_dos.decode(QByteArrayView(text.data(), qsizetype(text.size())));
                 continue;
@@ -142,4 +149,11 @@ ImportReader::Step DbaseReader::Next(QStringList& values)
                               QFile::decodeName(QByteArray::fromStdString(m_table->Path()))))
         return Step::Failed;
     return Step::End;
+}
+
+QString DbaseReader::UnreadFrom(int source) const
+{
+    if (source < 0 || std::size_t(source) >= m_unread.size() || !m_unread[std::size_t(source)])
+        return {};
+    return QFile::decodeName(QByteArray::fromStdString(m_table->MemoPath()));
 }

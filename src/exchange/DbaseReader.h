@@ -18,6 +18,7 @@ public:
     bool Open(const QString& path) override;
     const std::vector<Quellfeld>& Fields() const override { return m_fields; }
     Step Next(QStringList& values) override;
+    QString UnreadFrom(int source) const override;
     qint64 Done() const override { return m_next - 1; }
     qint64 Total() const override { return m_count; }
 
@@ -27,5 +28,6 @@ private:
     std::unique_ptr<dbase::Table> m_table;
     std::vector<Quellfeld> m_fields;
     std::uint32_t m_count = 0, m_next = 1;
-    bool m_incomplete = false; // records lost at the end are still to be told
+    bool m_incomplete = false;  // records lost at the end are still to be told
+    std::vector<bool> m_unread; // the memo texts of the record last read that could not be read
 };

@@ -390,7 +390,8 @@ public:
         : m_state(state)
     {
         setTitle(text::ExportTextTitle);
-        m_controls = WizardSeiten::TextOptions(this, text::SeparatorsHint, text::ExportCharset);
+        m_controls = WizardSeiten::TextOptions(this, text::SeparatorsHint, text::ExportCharset,
+                                               WizardSeiten::TextGroup::Charset);
         setFinalPage(true);
     }
     void initializePage() override

@@ -450,8 +450,9 @@ public:
         : m_state(state)
     {
         setTitle(text::ImportTextTitle);
-        m_controls = WizardSeiten::TextOptions(this, text::SeparatorsHint, text::ImportCharset,
-                                               text::ImportCharsetHint);
+        m_controls =
+            WizardSeiten::TextOptions(this, text::SeparatorsHint, text::ImportRecordGroup,
+                                      WizardSeiten::TextGroup::Separators, text::ImportCharsetHint);
     }
     void initializePage() override
     {

@@ -17,6 +17,7 @@
 #include "resources/texts/Exchange.h"
 
 #include <QDate>
+#include <QDir>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -275,6 +276,11 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
                 ++result.refused;
                 continue;
             }
+            // A value that could not be read is stored empty, and the record told of.
+            const auto unread =
+                std::find_if(bindings.begin(), bindings.end(), [&](const ImportBindung& binding) {
+                    return !reader.UnreadFrom(binding.source).isEmpty();
+                });
             int alteredHere = 0;
             const ImportBindung* firstAltered = nullptr;
             bool firstEmptied = false;
@@ -342,6 +348,15 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
             }
             ++next;
             ++result.imported;
+            if (unread != bindings.end() && result.unread++ == 0) {
+                const auto& fields = reader.Fields();
+                result.firstUnreadRecord = read;
+                result.firstUnreadField =
+                    unread->source >= 0 && std::size_t(unread->source) < fields.size()
+                        ? fields[std::size_t(unread->source)].name
+                        : QString();
+                result.unreadFile = reader.UnreadFrom(unread->source);
+            }
             if (firstAltered && result.altered == 0) {
                 const auto& fields = reader.Fields();
                 const int source = firstAltered->source;
@@ -396,14 +411,15 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
 bool ImportFellShort(const ImportErgebnis& result)
 {
     return !result.completed || result.refused > 0 || result.wrongCodePage > 0 ||
-           result.indexUnwritten != dbase::ErrorKind::None;
+           result.unread > 0 || result.indexUnwritten != dbase::ErrorKind::None;
 }
 
 QString ImportMessage(const ImportErgebnis& result)
 {
-    QString message = !result.completed                                ? text::ImportStopped
-                      : result.refused > 0 || result.wrongCodePage > 0 ? text::ImportEnded
-                                                                       : text::ImportDone;
+    QString message = !result.completed ? text::ImportStopped
+                      : result.refused > 0 || result.wrongCodePage > 0 || result.unread > 0
+                          ? text::ImportEnded
+                          : text::ImportDone;
     if (result.imported == 0)
         message += text::NoRecordImported.Str();
     else if (result.imported == 1)
@@ -430,6 +446,16 @@ QString ImportMessage(const ImportErgebnis& result)
                        .replace(QStringLiteral("%F"), result.firstWrongField);
         if (result.readAsWindows)
             message += u' ' + text::TryDosCodePage.Str();
+    }
+    if (result.unread > 0) {
+        if (!message.endsWith(u'\n'))
+            message += u'\n';
+        message +=
+            (result.unread == 1 ? text::OneRecordMemoUnread.Str()
+                                : text::RecordsMemoUnread.Str().arg(GroupedNumber(result.unread)))
+                .replace(QStringLiteral("%R"), GroupedNumber(result.firstUnreadRecord))
+                .replace(QStringLiteral("%F"), result.firstUnreadField) +
+            u'\n' + QDir::toNativeSeparators(result.unreadFile);
     }
     if (result.altered > 0) {
         const QString first =

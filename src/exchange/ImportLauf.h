@@ -53,6 +53,11 @@ struct ImportErgebnis
     int wrongCodePage = 0;
     qint64 firstWrongRecord = 0;
     QString firstWrongField;
+    // Records imported without a text that could not be read from the source (a damaged memo
+    // file), the first one's place among the records read, its source field and the file.
+    int unread = 0;
+    qint64 firstUnreadRecord = 0;
+    QString firstUnreadField, unreadFile;
     bool readAsWindows = true; // so that the other choice, "ASCII", is suggested
     bool completed = false;    // the source was read to its end without failure or Cancel
     // Why the index could not be written after the records were stored, if it could not; the
@@ -75,8 +80,8 @@ bool HoldsUndefinedCharacters(const QString& text);
 // "Import erfolgreich beendet. Es wurden 12 Datensätze importiert." and its variants.
 QString ImportMessage(const ImportErgebnis& result);
 
-// Whether the closing message is a warning: the run stopped, refused records or left the index
-// unwritten.
+// Whether the closing message is a warning: the run stopped, refused records, could not read
+// texts of records or left the index unwritten.
 bool ImportFellShort(const ImportErgebnis& result);
 
 // The bytes to store for an imported text, by the field's type: stored and shown forms of dates

@@ -40,6 +40,9 @@ public:
     // Reads the next record. Texts are values as the source holds them: dates as "yyyyMMdd" or
     // as shown ("03.08.2001"), numbers as stored ("12.50") or shown ("12,50").
     virtual Step Next(QStringList& values) = 0;
+    // The file that the value of the source field in the record last read could not be read
+    // from (a damaged memo file); the value is then empty. Empty when it was read.
+    virtual QString UnreadFrom(int) const { return {}; }
     // How far the reader has come, and of how much, in its own units (bytes, records).
     virtual qint64 Done() const = 0;
     virtual qint64 Total() const = 0;

@@ -202,39 +202,48 @@ Textoptionen TextControls::Read() const
             ascii->isChecked()};
 }
 
-TextControls TextOptions(QWidget* page, const QString& text, const QString& charsetTitle,
-                         const QString& charsetText)
+TextControls TextOptions(QWidget* page, const QString& text, const QString& groupTitle,
+                         TextGroup framed, const QString& charsetText)
 {
     QVBoxLayout* column = PlainPage(page, text);
+    auto* group = new QGroupBox(groupTitle, page);
+    QWidget* lists = framed == TextGroup::Separators ? group : page;
     TextControls c;
-    c.field = new QComboBox(page);
+    c.field = new QComboBox(lists);
     c.field->addItems(Textoptionen::FieldSeparatorNames());
-    c.delimiter = new QComboBox(page);
+    c.delimiter = new QComboBox(lists);
     c.delimiter->addItems(Textoptionen::DelimiterNames());
-    c.record = new QComboBox(page);
+    c.record = new QComboBox(lists);
     c.record->addItems(Textoptionen::RecordSeparatorNames());
     auto* form = new QFormLayout;
     const auto add = [&](const QString& caption, QComboBox* box) {
-        auto* label = new QLabel(caption, page);
+        auto* label = new QLabel(caption, lists);
         label->setBuddy(box);
         form->addRow(label, box);
     };
     add(text::FieldSeparatorLabel, c.field);
     add(text::DelimiterLabel, c.delimiter);
     add(text::RecordSeparatorLabel, c.record);
-    column->addLayout(form);
-    auto* group = new QGroupBox(charsetTitle, page);
-    auto* groupLayout = new QVBoxLayout(group);
+    QWidget* charset = framed == TextGroup::Charset ? group : page;
+    auto* charsetLayout = new QVBoxLayout;
     if (!charsetText.isEmpty()) {
-        auto* hint = new QLabel(charsetText, group);
+        auto* hint = new QLabel(charsetText, charset);
         hint->setWordWrap(true);
-        groupLayout->addWidget(hint);
+        charsetLayout->addWidget(hint);
     }
-    c.ansi = new QRadioButton(text::CharsetAnsi, group);
-    c.ascii = new QRadioButton(text::CharsetAscii, group);
-    groupLayout->addWidget(c.ansi);
-    groupLayout->addWidget(c.ascii);
-    column->addWidget(group);
+    c.ansi = new QRadioButton(text::CharsetAnsi, charset);
+    c.ascii = new QRadioButton(text::CharsetAscii, charset);
+    charsetLayout->addWidget(c.ansi);
+    charsetLayout->addWidget(c.ascii);
+    if (framed == TextGroup::Separators) {
+        group->setLayout(form);
+        column->addWidget(group);
+        column->addLayout(charsetLayout);
+    } else {
+        column->addLayout(form);
+        group->setLayout(charsetLayout);
+        column->addWidget(group);
+    }
     column->addStretch();
     return c;
 }

@@ -61,7 +61,15 @@ struct TextControls
     void Show(const Textoptionen& options, bool editable, bool charset = true);
     Textoptionen Read() const;
 };
-TextControls TextOptions(QWidget* page, const QString& text, const QString& charsetTitle,
-                         const QString& charsetText = {});
+// The group frames what each wizard names by its title: the import's frames the separator
+// lists, with the text on the character set and its choice after it; the export's frames the
+// character-set choice, after the lists.
+enum class TextGroup
+{
+    Separators,
+    Charset,
+};
+TextControls TextOptions(QWidget* page, const QString& text, const QString& groupTitle,
+                         TextGroup framed, const QString& charsetText = {});
 
 } // namespace WizardSeiten

@@ -40,7 +40,7 @@ void PreviewAddresses(FensterDoc& doc, const DruckAuftrag& auftrag, Datenbereich
         origin,
         [&doc, &auftrag, &range, origin] {
             AdressDruck druck(*doc.Table(), doc.Mask(), auftrag, *range, origin);
-            PrintAddresses(doc, druck, origin);
+            return PrintAddresses(doc, druck, origin);
         },
         ApplicationPrinter::SetUpJob);
     doc.GoToRecord(doc.CurrentNumber(), false);

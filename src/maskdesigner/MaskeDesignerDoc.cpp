@@ -344,6 +344,16 @@ bool MaskeDesignerDoc::SaveMask()
 {
     if (m_view)
         m_view->EndInPlaceEdit(true);
+    // Another user's save of the mask is asked about before the mask's own checks: after Nein
+    // their answers would be moot. After Ja his mask, as read now, is the one this save goes
+    // over; a save of his after it is asked about again.
+    if (const auto stamp = FileStamp(m_maskPath); stamp != m_maskStamp) {
+        std::vector<MaskObject> base = m_stored;
+        if (!SaveOverOthers(base))
+            return false;
+        m_stored = std::move(base);
+        m_maskStamp = stamp;
+    }
     if (!CheckMask())
         return false;
     const LWaitCursor wait;

@@ -295,7 +295,7 @@ void BildDoc::OnPrint(int posterSize, bool preview)
     if (preview) {
         printable->ShowPrintPreview(this, [this, printable] {
             QPrinter printer(QPrinter::HighResolution);
-            printable->PrintOn(printer, this);
+            return printable->PrintOn(printer, this);
         });
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "foundation/Numbers.h"
 #include "foundation/dialogs/LButtonBox.h"
+#include "foundation/picture/LPicture.h"
 #include "resources/texts/Pictures.h"
 
 #include <QDialogButtonBox>
@@ -34,7 +35,7 @@ BildEigenschaftenDialog::BildEigenschaftenDialog(QWidget* parent, const QString&
     }
     add(text::PropertiesDimensions,
         text::PropertiesPixels.Str().arg(image.width()).arg(image.height()));
-    add(text::PropertiesDepth, text::PropertiesBits.Str().arg(image.depth()));
+    add(text::PropertiesDepth, text::PropertiesBits.Str().arg(LPicture::BitsPerPixel(image)));
     if (image.dotsPerMeterX() > 0)
         add(text::PropertiesResolution, text::PropertiesDpi.Str()
                                             .arg(qRound(image.dotsPerMeterX() * 0.0254))

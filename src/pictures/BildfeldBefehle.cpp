@@ -246,7 +246,7 @@ void BildfeldBefehle::OnPreviewPicture()
         BildDruck printable(element->Picture());
         printable.ShowPrintPreview(&m_doc.View(), [this, &printable] {
             QPrinter printer(QPrinter::HighResolution);
-            printable.PrintOn(printer, &m_doc.View());
+            return printable.PrintOn(printer, &m_doc.View());
         });
     }
 }

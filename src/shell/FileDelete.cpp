@@ -13,6 +13,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/FileRights.h"
+#include "shell/OpenHereMessage.h"
 #include "shell/RecentFiles.h"
 #include "shell/Session.h"
 
@@ -113,7 +114,7 @@ void OnFileDelete()
         return;
     const QString path = dialog.SelectedPath();
     if (Documents::FindByPath(DocumentKind::Address, path)) {
-        ShowMessageById(text::FileAlreadyOpen);
+        ShowOpenInOwnWindow(path, text::CloseOwnWindowToDelete);
         return;
     }
     switch (Examine(path)) {

@@ -37,15 +37,15 @@ TabelleLayoutDruck::TabelleLayoutDruck(TabelleDesignerDoc& doc)
     : m_doc(doc)
 {}
 
-void TabelleLayoutDruck::Print(bool withoutDialog)
+bool TabelleLayoutDruck::Print(bool withoutDialog)
 {
     if (m_doc.ColumnCount() == 0) {
         ErrorFeedback(Refusal::NotPossible);
-        return;
+        return false;
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_doc.Layout().name);
-    PrintOn(printer, m_doc.Window(), withoutDialog);
+    return PrintOn(printer, m_doc.Window(), withoutDialog);
 }
 
 void TabelleLayoutDruck::Preview()
@@ -54,7 +54,7 @@ void TabelleLayoutDruck::Preview()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    ShowPrintPreview(m_doc.Window(), [this] { Print(true); });
+    ShowPrintPreview(m_doc.Window(), [this] { return Print(true); });
 }
 
 int TabelleLayoutDruck::PaperWidth(int column) const

@@ -16,7 +16,7 @@ public:
     explicit TabelleLayoutDruck(TabelleDesignerDoc& doc);
 
     // With the print dialog, or straight to the default printer.
-    void Print(bool withoutDialog);
+    bool Print(bool withoutDialog);
     void Preview();
 
     void BeginPrinting(QPainter& painter, PrintInfo& info) override;

@@ -13,11 +13,14 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Table.h"
 #include "support/Mutationen.h"
+#include "support/WriteProtectedFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -322,6 +325,43 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
         EXPECT_TRUE(restored.message.startsWith(text::WritingFileFailed.Str())) << at;
         EXPECT_TRUE(FolderContents(m_target.path()) == before) << at;
     }
+}
+
+// A medium that takes no writes, or a folder closed to the user, is told as such even when it is
+// too small for the files, restoring or backing up: the user would look for room in vain.
+TEST_F(BackupRun, AFolderThatTakesNoWritesIsToldSoWhateverItsRoom)
+{
+    ASSERT_EQ(Backup(Archive()).ausgang, SicherungsErgebnis::Ausgang::Gesichert);
+    const Sicherungskopf header = Header(Archive());
+    int tried = 0;
+    for (const auto& [kind, reason] :
+         {std::pair{WriteProtectedFolder::Kind::Medium, text::ReadOnlyMedium},
+          std::pair{WriteProtectedFolder::Kind::NoRight, text::FolderNoRight}}) {
+        const WriteProtectedFolder folder(
+            kind, m_target.filePath(QStringLiteral("geschuetzt%1").arg(int(kind))));
+        if (!folder.Ready())
+            continue;
+        ++tried;
+        disk::SetFreeBytes(0);
+        const WiederherstellErgebnis restored =
+            Wiederherstellen({Archive(), header, folder.Path(), {}, nullptr});
+        disk::SetFreeBytes(std::nullopt);
+        EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt);
+        EXPECT_EQ(restored.message,
+                  text::FileBuildFailed.Str() +
+                      QDir(folder.Path()).filePath(QFileInfo(m_addressFile).fileName()) +
+                      u"\n\n"_qs + reason.Str());
+        const QString archive = QDir(folder.Path()).filePath(QStringLiteral("Kunden.sav"));
+        disk::SetFreeBytes(0);
+        const SicherungsErgebnis backup = Backup(archive);
+        disk::SetFreeBytes(std::nullopt);
+        EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt);
+        EXPECT_EQ(backup.message,
+                  text::FileBuildFailed.Str() + archive + u"\n\n"_qs + reason.Str());
+        EXPECT_TRUE(QDir(folder.Path()).isEmpty());
+    }
+    if (tried == 0)
+        GTEST_SKIP() << "no folder that takes no writes can be made here";
 }
 
 TEST_F(BackupRun, RefusesAnArchiveThatIsASavedFileAndFilesTooLargeForTheFormat)

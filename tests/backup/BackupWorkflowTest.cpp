@@ -20,6 +20,7 @@
 #include "resources/texts/FileDialogs.h"
 #include "shell/Documents.h"
 #include "support/AccessKeys.h"
+#include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
 #include "support/WriteProtectedFolder.h"
@@ -92,7 +93,8 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
     EXPECT_EQ(Doc().Path(), path);
     EXPECT_NE(Doc().CurrentNumber(), 0);
 
-    // Not into the file that is open.
+    // Neither restored over nor deleted while this program has the file open: the user is told
+    // which file it is and what to do.
     WhenShown<QFileDialog>([&](QFileDialog& files) {
         WhenShown<RestaurierenDialog>([](RestaurierenDialog& dialog) {
             dialog.accept();
@@ -101,8 +103,15 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
         ChooseFile(files, archive);
         QMetaObject::invokeMethod(&files, "accept");
     });
-    Messages().ExpectContaining(text::FileAlreadyOpen.Str() + u'\n');
+    const QString open =
+        text::FileOpenInOwnWindow.Str() + QDir::toNativeSeparators(path) + QStringLiteral("\n\n");
+    Messages().ExpectContaining(open + text::CloseOwnWindowToRestore.Str());
     ASSERT_TRUE(Trigger(command::RestoreFile));
+    const auto before = FolderContents(folder);
+    ChooseInFileDialog(path);
+    Messages().ExpectContaining(open + text::CloseOwnWindowToDelete.Str());
+    ASSERT_TRUE(Trigger(command::DeleteFile));
+    EXPECT_TRUE(FolderContents(folder) == before);
 }
 
 TEST_F(BackupWorkflow, ReorganisingRemovesTheDeletedRecordsAndKeepsTheAddressShown)

@@ -3,10 +3,12 @@
 #include "exchange/DbaseReader.h"
 #include "exchange/DbaseWriter.h"
 #include "exchange/ExportLauf.h"
+#include "exchange/ImportLauf.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Exchange.h"
 
+#include <QDir>
 #include <QFile>
 
 using DbaseExchange = ExchangeTest;
@@ -241,4 +243,81 @@ TEST_F(DbaseExchange, TextsAreReadInTheCodePageTheTableNames)
         ASSERT_EQ(reader.Next(values), ImportReader::Step::Record);
         EXPECT_EQ(values.value(0).trimmed(), c.read);
     }
+}
+
+// A memo field pointing past the end of its memo file: the record is imported without that text,
+// and the closing message says so, naming the field, the record and the memo file, instead of
+// reporting a success.
+TEST_F(DbaseExchange, AMemoThatCannotBeReadIsToldWithItsFile)
+{
+    const QString path = PathOf(QStringLiteral("badmemo.dbf"));
+    const QString memo = PathOf(QStringLiteral("badmemo.dbt"));
+    {
+        dbase::CreateOptions options;
+        options.memoFormat = dbase::MemoFormat::DBase3;
+        auto created = dbase::Table::Create(
+            path.toStdString(),
+            {{"NAME", dbase::FieldType::Character, 20}, {"NOTIZ", dbase::FieldType::Memo, 10}},
+            options);
+        ASSERT_TRUE(created);
+        for (const char* name : {"Meier", "Schulz", "Bauer"}) {
+            (*created)->Blank();
+            ASSERT_FALSE((*created)->Record().SetText(0, name));
+            ASSERT_FALSE((*created)->Record().SetMemo(1, std::string(name) + " notiert"));
+            ASSERT_FALSE((*created)->Append());
+        }
+    }
+    // The first and the last record name block 9999 of a memo file of a few blocks.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray head = file.read(12);
+        const int header = quint8(head[8]) | quint8(head[9]) << 8;
+        const int length = quint8(head[10]) | quint8(head[11]) << 8;
+        for (int record : {0, 2}) {
+            ASSERT_TRUE(file.seek(header + record * length + 1 + 20));
+            ASSERT_EQ(file.write("      9999"), 10);
+        }
+    }
+    ASSERT_TRUE(QFile::exists(memo));
+
+    DbaseReader reader(false);
+    ASSERT_TRUE(reader.Open(path));
+    const ImportErgebnis result = RunImport(*table, mask, reader, {{0, 0}, {1, 1}}, {}, nullptr);
+    EXPECT_TRUE(result.completed);
+    EXPECT_EQ(result.imported, 3);
+    dbase::Table& t = table->Table();
+    ASSERT_FALSE(t.Go(2));
+    EXPECT_EQ(t.Record().Text(1), "Schulz notiert");
+    ASSERT_FALSE(t.Go(1));
+    EXPECT_EQ(t.Record().Text(0), "Meier");
+    EXPECT_EQ(t.Record().Text(1), "");
+    EXPECT_TRUE(ImportFellShort(result));
+    EXPECT_EQ(ImportMessage(result),
+              u"Import beendet. Es wurden 3 Datensätze importiert.\n"
+              u"Bei 2 Datensätzen konnten Memotexte nicht gelesen werden, zuerst im Feld „Notiz“ "
+              u"des Datensatzes 1 der Datei; sie wurden ohne diese Texte importiert. Die "
+              u"Memodatei ist beschädigt:\n"_qs +
+                  QDir::toNativeSeparators(memo));
+
+    // One such record is told in the singular; a memo field left unbound is no loss.
+    DbaseReader again(false);
+    ASSERT_TRUE(again.Open(path));
+    QStringList values;
+    ASSERT_EQ(again.Next(values), ImportReader::Step::Record);
+    EXPECT_EQ(again.UnreadFrom(1), memo);
+    EXPECT_TRUE(again.UnreadFrom(0).isEmpty());
+    ImportErgebnis one;
+    one.completed = true;
+    one.imported = 1;
+    one.unread = 1;
+    one.firstUnreadRecord = 1;
+    one.firstUnreadField = u"Notiz"_qs;
+    one.unreadFile = memo;
+    EXPECT_TRUE(ImportMessage(one).contains(u"Bei einem Datensatz konnte der Memotext des "
+                                            u"Feldes „Notiz“ (Datensatz 1 der Datei) nicht "
+                                            u"gelesen werden"_qs));
+    DbaseReader unbound(false);
+    ASSERT_TRUE(unbound.Open(path));
+    EXPECT_FALSE(ImportFellShort(RunImport(*table, mask, unbound, {{0, 0}}, {}, nullptr)));
 }

@@ -8,6 +8,7 @@
 #include "resources/texts/Exchange.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QStringEncoder>
 
@@ -319,19 +320,37 @@ TEST_F(TextExchange, AFailedWriteEndsTheRunAndCountsNothingKept)
     EXPECT_EQ(ExportMessage(result), QString());
 }
 
-// The separators a format fixes are greyed, and their labels with them.
-TEST(TextOptionsPage, LabelsGreyWithTheirBoxes)
+// The separators a format fixes are greyed, and their labels with them. The import's group
+// "Importsatz" frames the three separator lists, with the character set after it; the export's
+// "Exportsatz" frames the character set, after the lists.
+TEST(TextOptionsPage, LabelsGreyWithTheirBoxesAndTheGroupFramesItsControls)
 {
-    QWidget page;
-    WizardSeiten::TextControls controls = WizardSeiten::TextOptions(&page, u"Text"_qs, u"Satz"_qs);
-    for (const bool editable : {false, true}) {
-        controls.Show({0, 0, Textoptionen::kLineEnd, false}, editable);
-        int labels = 0;
-        for (const QLabel* label : page.findChildren<QLabel*>())
-            if (label->buddy()) {
-                ++labels;
-                EXPECT_EQ(label->isEnabled(), editable) << label->text().toStdString();
-            }
-        EXPECT_EQ(labels, 3);
+    using WizardSeiten::TextGroup;
+    for (const TextGroup framed : {TextGroup::Separators, TextGroup::Charset}) {
+        SCOPED_TRACE(int(framed));
+        QWidget page;
+        WizardSeiten::TextControls controls =
+            WizardSeiten::TextOptions(&page, u"Text"_qs, u"Satz"_qs, framed, u"Hinweis"_qs);
+        const auto* group = page.findChild<QGroupBox*>();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->title(), u"Satz"_qs);
+        const bool separators = framed == TextGroup::Separators;
+        for (QWidget* box :
+             {static_cast<QWidget*>(controls.field), static_cast<QWidget*>(controls.delimiter),
+              static_cast<QWidget*>(controls.record)})
+            EXPECT_EQ(group->isAncestorOf(box), separators);
+        for (QWidget* choice :
+             {static_cast<QWidget*>(controls.ansi), static_cast<QWidget*>(controls.ascii)})
+            EXPECT_EQ(group->isAncestorOf(choice), !separators);
+        for (const bool editable : {false, true}) {
+            controls.Show({0, 0, Textoptionen::kLineEnd, false}, editable);
+            int labels = 0;
+            for (const QLabel* label : page.findChildren<QLabel*>())
+                if (label->buddy()) {
+                    ++labels;
+                    EXPECT_EQ(label->isEnabled(), editable) << label->text().toStdString();
+                }
+            EXPECT_EQ(labels, 3);
+        }
     }
 }

@@ -171,6 +171,23 @@ protected:
     }
 };
 
+// Another user, in a catalogue of his own, saves the format of record 1 with these entries.
+void SaveAsAnotherUser(const QString& catalogue, const QString& path, const QStringList& entries)
+{
+    auto other = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
+    ASSERT_NE(other, nullptr);
+    const std::optional<Format> loaded = other->Load(1);
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(other->Save(*loaded, loaded->name, entries, path).recNo, 1u);
+}
+
+// The entries of record 1 as the catalogue holds them now.
+QStringList StoredEntries(const QString& catalogue)
+{
+    auto reader = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
+    const std::optional<Format> format = reader ? reader->Load(1) : std::nullopt;
+    return format ? format->entries : QStringList();
+}
 } // namespace
 
 TEST_F(FormatDesigner, AFormatDrawnWithTheMousePrintsAsItLooks)
@@ -776,19 +793,10 @@ TEST_F(FormatDesigner, SavingOverAFormatAnotherUserSavedMeanwhileIsAskedAbout)
     VorlageDesignerView& view = ViewOf(designer);
     // Another user saves the format with its object elsewhere while this one moves it.
     const auto othersSave = [&](int x) {
-        auto other = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
-        ASSERT_NE(other, nullptr);
-        const std::optional<Format> loaded = other->Load(1);
-        ASSERT_TRUE(loaded);
         object.x = x;
-        ASSERT_EQ(other->Save(*loaded, loaded->name, {DruckobjektEntry(object, 0)}, path).recNo,
-                  1u);
+        SaveAsAnotherUser(catalogue, path, {DruckobjektEntry(object, 0)});
     };
-    const auto stored = [&] {
-        auto reader = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Refuse);
-        const std::optional<Format> format = reader ? reader->Load(1) : std::nullopt;
-        return format ? format->entries : QStringList();
-    };
+    const auto stored = [&] { return StoredEntries(catalogue); };
     const auto theirs = [&](int x) {
         Druckobjekt moved = object;
         moved.x = x;
@@ -854,6 +862,61 @@ TEST_F(FormatDesigner, SavingOverAFormatAnotherUserSavedMeanwhileIsAskedAbout)
     ASSERT_TRUE(Trigger(command::FormatDelete));
     EXPECT_TRUE(Messages().Done());
     EXPECT_TRUE(stored().isEmpty());
+}
+
+// Another user's change is asked about before the format's own checks: after Nein, answers to
+// them would be moot.
+TEST_F(FormatDesigner, AnotherUsersChangeIsAskedAboutBeforeTheFormatsOwnChecks)
+{
+    const QString path = WriteSample(3);
+    const QString catalogue = Formatkatalog::PathFor(path, KatalogArt::Karteikarte);
+    Druckobjekt first = NewDruckobjekt(ObjektArt::Text, VorlageArt::Karteikarte);
+    first.x = first.y = 300;
+    first.width = first.height = 200;
+    Druckobjekt second = first;
+    second.x = second.y = 350; // the two overlap
+    const auto entries = [&](int x) {
+        Druckobjekt moved = second;
+        moved.x = x;
+        return QStringList{DruckobjektEntry(first, 0), DruckobjektEntry(moved, 1)};
+    };
+    {
+        auto writer = Formatkatalog::Open(catalogue, Formatkatalog::Missing::Create);
+        ASSERT_NE(writer, nullptr);
+        ASSERT_EQ(writer->Save({}, QStringLiteral("Karte"), entries(350), path).recNo, 1u);
+    }
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::DesignIndexCards));
+    VorlageDesignerDoc& designer = *Designer();
+    VorlageDesignerView& view = ViewOf(designer);
+    // Another user moves the second object away while this one moves the first.
+    const auto othersSave = [&](int x) { SaveAsAnotherUser(catalogue, path, entries(x)); };
+    const auto stored = [&] { return StoredEntries(catalogue); };
+    const auto move = [&] {
+        designer.SelectObject(0);
+        QTest::keyClick(&view, Qt::Key_Right);
+        ASSERT_EQ(designer.Modus(), Designermodus::Editieren);
+    };
+
+    move();
+    othersSave(700);
+    Messages()
+        .Expect(text::FormatChangedElsewhere, Answer::Yes)
+        .Expect(text::ObjectsOverlap, Answer::Yes);
+    EXPECT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(stored(), designer.FormatEntries());
+    EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
+
+    // Nein shows the other user's version, and nothing else is asked.
+    move();
+    othersSave(800);
+    Messages().Expect(text::FormatChangedElsewhere, Answer::No);
+    EXPECT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(stored(), entries(800));
+    EXPECT_EQ(designer.Objects().at(1).rect.x(), 800);
+    EXPECT_EQ(designer.Modus(), Designermodus::Anzeigen);
 }
 
 TEST_F(FormatDesigner, SavingAFormatAnotherUserDeletedMeanwhileIsAskedAbout)

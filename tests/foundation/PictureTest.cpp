@@ -39,6 +39,40 @@ TEST(LPicture, SavesAndLoadsInTheChosenFormat)
     EXPECT_EQ(picture.SaveFile(dir.filePath(QStringLiteral("x.pcd")), 29), -1);
 }
 
+// The bits per pixel are the picture's own, not those of the form it is held in: a PNG of 16 bits
+// for each of red, green and blue has 48, one of 8 bits has 24.
+TEST(LPicture, TellsThePicturesOwnBitsPerPixel)
+{
+    QTemporaryDir dir;
+    QImage palette(8, 4, QImage::Format_Indexed8);
+    palette.setColorCount(16);
+    for (int i = 0; i < 16; ++i)
+        palette.setColor(i, qRgb(i * 16, 0, 0));
+    palette.fill(3);
+    const struct
+    {
+        QImage image;
+        int bits;
+    } cases[] = {
+        {Filled(Qt::red).convertToFormat(QImage::Format_RGBX64), 48},
+        {Filled(Qt::red).convertToFormat(QImage::Format_RGBA64), 64},
+        {Filled(Qt::red), 24},
+        {Filled(Qt::red).convertToFormat(QImage::Format_ARGB32), 32},
+        {Filled(Qt::gray).convertToFormat(QImage::Format_Grayscale8), 8},
+        {palette, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bits);
+        const QString path = dir.filePath(QStringLiteral("bild%1.png").arg(c.bits));
+        ASSERT_TRUE(c.image.save(path, "PNG"));
+        LPicture loaded;
+        ASSERT_EQ(loaded.LoadFile(path, false), 0);
+        int width = 0, height = 0, bits = 0;
+        EXPECT_EQ(loaded.GetDimensions(&width, &height, &bits), 0);
+        EXPECT_EQ(bits, c.bits);
+    }
+}
+
 TEST(LPicture, FailedLoadKeepsTheImageAndReportsOnlyWhenAsked)
 {
     QTemporaryDir dir;

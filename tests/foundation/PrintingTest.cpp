@@ -289,7 +289,7 @@ TEST(LPrintPreview, WalksThePagesAndPrintsOnlyOnceItIsClosed)
         QWidget* preview = OpenPreviews().front();
         EXPECT_TRUE(pages.IsPreviewOpen());
         // A second call only brings the open preview to the front.
-        pages.ShowPrintPreview(nullptr, [] {});
+        pages.ShowPrintPreview(nullptr, [] { return true; });
         EXPECT_EQ(OpenPreviews().size(), 1u);
 
         EXPECT_EQ(PageText(preview), u"Seite 1");
@@ -313,10 +313,42 @@ TEST(LPrintPreview, WalksThePagesAndPrintsOnlyOnceItIsClosed)
     pages.ShowPrintPreview(nullptr, [&] {
         ++printed;
         previewOpenWhilePrinting = pages.IsPreviewOpen() || !OpenPreviews().empty();
+        return true;
     });
     EXPECT_EQ(printed, 1);
     EXPECT_FALSE(previewOpenWhilePrinting);
     EXPECT_FALSE(pages.IsPreviewOpen());
+}
+
+// A printout from the preview that fails (a file that could not be written) brings the preview
+// back on the page it showed, so that another printer or file may be chosen; one that succeeds
+// leaves it closed.
+TEST(LPrintPreview, AFailedPrintBringsThePreviewBackOnItsPage)
+{
+    Pages pages;
+    int shown = 0;
+    int printed = 0;
+    std::function<void()> look = [&] {
+        ASSERT_EQ(OpenPreviews().size(), 1u);
+        QWidget* preview = OpenPreviews().front();
+        if (++shown == 1) {
+            Button(preview, text::PreviewNext)->trigger();
+            Button(preview, text::PreviewNext)->trigger();
+        }
+        EXPECT_EQ(PageText(preview), u"Seite 3");
+        Button(preview, text::PreviewPrint)->trigger();
+    };
+    QTimer::singleShot(0, look);
+    pages.ShowPrintPreview(nullptr, [&] {
+        EXPECT_FALSE(pages.IsPreviewOpen());
+        if (++printed == 1)
+            QTimer::singleShot(0, look);
+        return printed > 1;
+    });
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(printed, 2);
+    EXPECT_FALSE(pages.IsPreviewOpen());
+    EXPECT_TRUE(OpenPreviews().empty());
 }
 
 // Pos1 and Ende, also with Strg, go to the first and the last page from wherever the preview
@@ -365,7 +397,7 @@ TEST(LPrintPreview, PosEinsAndEndeGoToTheFirstAndTheLastPage)
         checked = true;
         preview->reject();
     });
-    pages.ShowPrintPreview(nullptr, [] {});
+    pages.ShowPrintPreview(nullptr, [] { return true; });
     EXPECT_TRUE(checked);
 }
 
@@ -396,7 +428,7 @@ TEST(LPrintPreview, OnePageOffersNoOtherAndEscapeCloses)
     });
     QElapsedTimer clock;
     clock.start();
-    page.ShowPrintPreview(nullptr, [] {});
+    page.ShowPrintPreview(nullptr, [] { return true; });
     EXPECT_TRUE(checked);
     EXPECT_LT(clock.elapsed(), 2500);
 }
@@ -442,7 +474,7 @@ TEST(LPrintPreview, DrawsOnlyThePagesItShows)
         EXPECT_EQ(pages.begun, 1);
         preview->reject();
     });
-    pages.ShowPrintPreview(nullptr, [] {});
+    pages.ShowPrintPreview(nullptr, [] { return true; });
     EXPECT_EQ(pages.ended, 1);
     EXPECT_LT(pages.drawn, 40);
 }
@@ -492,7 +524,10 @@ TEST(LPrintPreview, CancelWhileLayingOutOpensNoPreview)
     MessageScript script;
     script.Expect(text::PreviewCancelled);
     int printed = 0;
-    pages.ShowPrintPreview(nullptr, [&] { ++printed; });
+    pages.ShowPrintPreview(nullptr, [&] {
+        ++printed;
+        return true;
+    });
     EXPECT_TRUE(script.Done());
     QApplication::processEvents();
     EXPECT_FALSE(opened);

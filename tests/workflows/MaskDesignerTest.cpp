@@ -472,7 +472,7 @@ TEST_F(MaskDesigner, SavingOverAMaskAnotherUserSavedMeanwhileIsAskedAbout)
     ASSERT_NE(open, nullptr);
     MaskeDesignerDoc& designer = *open;
     const QString path = designer.Path();
-    const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
+    int index = IndexOf(designer, QStringLiteral("NACHNAME"));
     const auto rect = [&] { return designer.Content().objects[std::size_t(index)].record.rect; };
     const auto move = [&](int down) {
         const QPoint grab = rect().center();
@@ -543,6 +543,33 @@ TEST_F(MaskDesigner, SavingOverAMaskAnotherUserSavedMeanwhileIsAskedAbout)
     std::vector<MaskObject> after = stored();
     ASSERT_NE(field(after, true), nullptr);
     EXPECT_EQ(field(after, true)->rect, theirs);
+
+    // His save is asked about before the mask's own checks (here: the surname field laid over
+    // the first name): after Nein nothing else is asked, after Ja the checks follow.
+    // The mask shown anew may hold its objects in another order.
+    const auto ontoFirstName = [&] {
+        index = IndexOf(designer, QStringLiteral("NACHNAME"));
+        const int first = IndexOf(designer, QStringLiteral("VORNAME"));
+        ASSERT_GE(first, 0);
+        move(designer.Content().objects[std::size_t(first)].record.rect.top() - rect().top());
+    };
+    ontoFirstName();
+    othersSave(600);
+    Messages().Expect(text::MaskChangedElsewhere, Answer::No);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(designer.IsChanged());
+    index = IndexOf(designer, QStringLiteral("NACHNAME"));
+    EXPECT_EQ(rect().top(), 600);
+    ontoFirstName();
+    othersSave(650);
+    Messages()
+        .Expect(text::MaskChangedElsewhere, Answer::Yes)
+        .Expect(text::ObjectsOverlap, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(designer.IsChanged());
+    EXPECT_EQ(storedTop(), rect().top());
     ASSERT_TRUE(designer.CloseDesigner(true));
     QApplication::processEvents();
 }

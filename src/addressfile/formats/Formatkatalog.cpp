@@ -226,26 +226,16 @@ Formatkatalog::Saved Formatkatalog::Save(const Format& loaded, const QString& na
             ShowMessageById(text::RecordLockedForWrite, Buttons::Ok, Icon::Error);
             return {};
         }
-        bool live = false;
-        const QString storedAs = NameAt(loaded.recNo, &live);
-        const bool same = storedAs == loaded.name && live;
-        if (same && ChangedSince(loaded)) {
+        if (Saved elsewhere = Elsewhere(loaded); elsewhere.changedElsewhere ||
+                                                 elsewhere.deletedElsewhere ||
+                                                 elsewhere.renamedElsewhere) {
             m_table->Unlock();
-            return {.changedElsewhere = true};
+            return elsewhere;
         }
-        if (same) {
-            fill();
-            if (!FlushTable(*m_table, true))
-                return {};
-            return {loaded.recNo, -1};
-        }
-        m_table->Unlock();
-        // Another user deleted the format: the record stays, marked, while this catalogue is
-        // open, since packing waits for the last user. So a live record of another name is the
-        // format, renamed.
-        if (!live)
-            return {.deletedElsewhere = true};
-        return {.renamedElsewhere = storedAs};
+        fill();
+        if (!FlushTable(*m_table, true))
+            return {};
+        return {loaded.recNo, -1};
     }
     if (!BeginAppendRecord(*m_table, addressFile, false))
         return {};
@@ -253,6 +243,22 @@ Formatkatalog::Saved Formatkatalog::Save(const Format& loaded, const QString& na
     if (!FinishAppendRecord(*m_table, true))
         return {};
     return {m_table->RecNo(), -1};
+}
+
+Formatkatalog::Saved Formatkatalog::Elsewhere(const Format& loaded)
+{
+    if (!m_table || loaded.recNo == 0)
+        return {};
+    bool live = false;
+    const QString storedAs = NameAt(loaded.recNo, &live);
+    if (live && storedAs == loaded.name)
+        return {.changedElsewhere = ChangedSince(loaded)};
+    // Another user deleted the format: the record stays, marked, while this catalogue is open,
+    // since packing waits for the last user. So a live record of another name is the format,
+    // renamed.
+    if (!live)
+        return {.deletedElsewhere = true};
+    return {.renamedElsewhere = storedAs};
 }
 
 bool Formatkatalog::ChangedSince(const Format& loaded)

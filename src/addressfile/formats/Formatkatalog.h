@@ -102,6 +102,9 @@ public:
     };
     Saved Save(const Format& loaded, const QString& name, const QStringList& entries,
                const QString& addressFile);
+    // What another user did to a loaded format since it was loaded, as Save would find it, with
+    // nothing written: so that the designer asks about it before its own checks.
+    Saved Elsewhere(const Format& loaded);
 
     // Marks the record deleted (20129 when another user holds it) and packs the catalogue when no
     // one else has it open.

@@ -103,8 +103,9 @@ public:
             m_began.reset();
     }
 
-    // Prints the current sheet, with the print dialog or straight to the default printer.
-    void PrintTable(bool withoutDialog);
+    // Prints the current sheet, with the print dialog or straight to the default printer; false
+    // when nothing was printed.
+    bool PrintTable(bool withoutDialog);
 
     // LPrintable
     void BeginPrinting(QPainter& painter, PrintInfo& info) override;

@@ -82,22 +82,23 @@ std::vector<int> FensterTabelle::PrintedRows() const
     return rows;
 }
 
-void FensterTabelle::PrintTable(bool withoutDialog)
+bool FensterTabelle::PrintTable(bool withoutDialog)
 {
     if (!Session::Current().Has(Right::Print)) {
         ShowMessageById(text::NotAllowedToPrint);
-        return;
+        return false;
     }
     if (RowCount() == 0 || m_sheet < 0) {
         ErrorFeedback(Refusal::NotPossible);
-        return;
+        return false;
     }
     QPrinter printer(QPrinter::HighResolution);
     // On the paper of the page setup.
     ApplicationPrinter::SetUpJob(printer);
     printer.setDocName(Sheet(m_sheet).format.name);
-    PrintOn(printer, this, withoutDialog);
+    const bool printed = PrintOn(printer, this, withoutDialog);
     setFocus();
+    return printed;
 }
 
 int FensterTabelle::PaperWidth(int column) const

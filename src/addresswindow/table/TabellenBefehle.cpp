@@ -54,7 +54,7 @@ void FensterDoc::InstallTableCommands()
                                          [this] {
                                              FensterTabelle* grid = m_grid;
                                              grid->ShowPrintPreview(
-                                                 grid, [grid] { grid->PrintTable(false); },
+                                                 grid, [grid] { return grid->PrintTable(false); },
                                                  ApplicationPrinter::SetUpJob);
                                          },
                                      .enabled = [this] { return m_tableMode && m_grid; },

@@ -519,7 +519,7 @@ void FaxSendenDialog::OnPrint(bool preview, bool withoutDialog)
         return;
     }
     printable->ShowPrintPreview(
-        this, [this, printable] { printable->PrintOn(ApplicationPrinter::Printer(), this); },
+        this, [this, printable] { return printable->PrintOn(ApplicationPrinter::Printer(), this); },
         [](QPrinter& printer) {
             printer.setPageLayout(ApplicationPrinter::Printer().pageLayout());
         });

@@ -246,12 +246,12 @@ void VorlageDesignerDoc::OnPrint()
     druck.PrintOn(printer, Window());
 }
 
-void VorlageDesignerDoc::OnPrintDirect()
+bool VorlageDesignerDoc::OnPrintDirect()
 {
     QPrinter printer(QPrinter::HighResolution);
     ApplicationPrinter::SetUpJob(printer);
     VorlageDruck druck(m_objects, m_art);
-    druck.PrintOn(printer, Window(), true);
+    return druck.PrintOn(printer, Window(), true);
 }
 
 void VorlageDesignerDoc::OnPrintSetup()
@@ -267,7 +267,7 @@ void VorlageDesignerDoc::OnPreview()
     // The preview's print button prints on the default printer without asking.
     VorlageDruck druck(m_objects, m_art);
     druck.ShowPrintPreview(
-        Window(), [this] { OnPrintDirect(); }, ApplicationPrinter::SetUpJob);
+        Window(), [this] { return OnPrintDirect(); }, ApplicationPrinter::SetUpJob);
 }
 
 void VorlageDesignerDoc::InstallFormatCommands()

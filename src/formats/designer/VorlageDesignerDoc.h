@@ -219,7 +219,7 @@ private:
     void OnRulers();
     void OnPreview();
     // On the default printer, without a dialog.
-    void OnPrintDirect();
+    bool OnPrintDirect();
     void OnPrintSetup();
     void InstallCatalogueCommands();
     // Every catalogue command first ends editing on the page and drops the pending kind.

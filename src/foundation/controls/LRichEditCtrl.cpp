@@ -168,7 +168,7 @@ void LRichEditCtrl::PrintPreview(const QString& documentName)
 {
     if (!IsPreviewOpen())
         m_documentName = documentName;
-    ShowPrintPreview(this, [this] { Print(m_documentName); });
+    ShowPrintPreview(this, [this] { return Print(m_documentName); });
 }
 
 void LRichEditCtrl::BeginPrinting(QPainter& painter, PrintInfo& info)

@@ -78,6 +78,35 @@ void LPicture::DeleteImage()
     m_image = QImage();
 }
 
+int LPicture::BitsPerPixel(const QImage& image)
+{
+    switch (image.format()) {
+    case QImage::Format_Indexed8:
+        return image.colorCount() <= 2 ? 1 : image.colorCount() <= 16 ? 4 : 8;
+    case QImage::Format_RGB32:
+    case QImage::Format_RGBX8888:
+    case QImage::Format_RGB888:
+    case QImage::Format_BGR888:
+        return 24;
+    case QImage::Format_RGB30:
+    case QImage::Format_BGR30:
+        return 30;
+    case QImage::Format_RGB555:
+        return 15;
+    case QImage::Format_RGB444:
+        return 12;
+    case QImage::Format_RGB666:
+        return 18;
+    case QImage::Format_RGBX64:
+    case QImage::Format_RGBX16FPx4:
+        return 48;
+    case QImage::Format_RGBX32FPx4:
+        return 96;
+    default:
+        return image.depth();
+    }
+}
+
 int LPicture::GetDimensions(int* width, int* height, int* bitsPerPixel) const
 {
     if (width)
@@ -85,7 +114,7 @@ int LPicture::GetDimensions(int* width, int* height, int* bitsPerPixel) const
     if (height)
         *height = m_image.height();
     if (bitsPerPixel)
-        *bitsPerPixel = m_image.depth();
+        *bitsPerPixel = BitsPerPixel(m_image);
     return m_image.width() > 0 && m_image.height() > 0 ? 0 : -1;
 }
 

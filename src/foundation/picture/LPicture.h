@@ -35,6 +35,10 @@ public:
     void DeleteImage();
     // Width and height in pixels, and the bits per pixel; 0, or -1 unless both are positive.
     int GetDimensions(int* width, int* height, int* bitsPerPixel = nullptr) const;
+    // The bits per pixel the picture itself has, not those of the form it is held in: an RGB
+    // picture without alpha has 24 (or 48) though each pixel takes 32 (or 64) in memory, a
+    // palette of 16 colours has 4.
+    static int BitsPerPixel(const QImage& image);
 
     // Paints the image stretched into the rectangle, or unscaled at the point; false without an
     // image.

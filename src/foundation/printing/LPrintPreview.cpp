@@ -149,6 +149,11 @@ void LPrintPreview::ShowPage(int page)
     UpdatePageState();
 }
 
+int LPrintPreview::ShownPage() const
+{
+    return m_view->currentPage();
+}
+
 void LPrintPreview::UpdatePageState()
 {
     const int first = RowStart(m_view->currentPage());

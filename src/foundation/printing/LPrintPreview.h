@@ -28,6 +28,9 @@ public:
     bool PrintChosen() const { return m_printChosen; }
     // True when the user cancelled laying out the pages; the preview is then not to be shown.
     bool Cancelled() const { return m_cancelled; }
+    // Shows the page (the first or the last where there is no such page), and the page shown.
+    void ShowPage(int page);
+    int ShownPage() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -36,7 +39,6 @@ private:
     // The first page of the row that shows the page, and the last page of a row.
     int RowStart(int page) const;
     int RowEnd(int start) const;
-    void ShowPage(int page);
     // The page text, and the buttons greyed where they have nothing to do.
     void UpdatePageState();
 

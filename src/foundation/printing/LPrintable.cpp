@@ -129,7 +129,7 @@ bool LPrintable::PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog)
     return good && !cancelled;
 }
 
-void LPrintable::ShowPrintPreview(QWidget* origin, std::function<void()> print,
+void LPrintable::ShowPrintPreview(QWidget* origin, std::function<bool()> print,
                                   const std::function<void(QPrinter&)>& setUp)
 {
     if (m_preview) {
@@ -142,27 +142,33 @@ void LPrintable::ShowPrintPreview(QWidget* origin, std::function<void()> print,
         printer.setOutputFormat(QPrinter::PdfFormat);
     if (setUp)
         setUp(printer);
-    bool printChosen = false;
-    {
-        LPrintPreview preview(*this, printer, origin);
-        if (preview.Cancelled()) {
-            ShowMessageById(text::PreviewCancelled, Buttons::Ok, Icon::Information);
-            return;
+    for (int page = 1;;) {
+        bool printChosen = false;
+        {
+            LPrintPreview preview(*this, printer, origin);
+            if (preview.Cancelled()) {
+                ShowMessageById(text::PreviewCancelled, Buttons::Ok, Icon::Information);
+                return;
+            }
+            // The whole screen also where no window manager maximises.
+            if (const QScreen* screen =
+                    origin ? origin->screen() : QGuiApplication::primaryScreen())
+                preview.setGeometry(screen->availableGeometry());
+            preview.ShowPage(page);
+            preview.showMaximized();
+            // In front and with the keys, so that Escape leaves it at once.
+            preview.raise();
+            preview.activateWindow();
+            preview.exec();
+            printChosen = preview.PrintChosen();
+            page = preview.ShownPage();
         }
-        // The whole screen also where no window manager maximises.
-        if (const QScreen* screen = origin ? origin->screen() : QGuiApplication::primaryScreen())
-            preview.setGeometry(screen->availableGeometry());
-        preview.showMaximized();
-        // In front and with the keys, so that Escape leaves it at once.
-        preview.raise();
-        preview.activateWindow();
-        preview.exec();
-        printChosen = preview.PrintChosen();
-    }
-    // The preview is gone before the real printout starts.
-    if (printChosen && print) {
+        // The preview is gone before the real printout starts.
+        if (!printChosen || !print)
+            return;
         if (origin)
             origin->activateWindow();
-        print();
+        if (print())
+            return;
     }
 }

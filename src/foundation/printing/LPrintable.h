@@ -43,9 +43,11 @@ public:
     bool PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog = false);
 
     // Opens the print preview. Its print button closes the preview and then calls print, which
-    // prints for real; a second call while the preview is open only brings it to the front.
-    // setUp gives the preview's printer the paper and margins that the printout will have.
-    void ShowPrintPreview(QWidget* origin, std::function<void()> print,
+    // prints for real and is false when nothing was printed (a failure it reported, or Cancel):
+    // the preview then comes back on the page it showed, so that another printer or file may
+    // be chosen. A second call while the preview is open only brings it to the front. setUp
+    // gives the preview's printer the paper and margins that the printout will have.
+    void ShowPrintPreview(QWidget* origin, std::function<bool()> print,
                           const std::function<void(QPrinter&)>& setUp = {});
     bool IsPreviewOpen() const { return m_preview != nullptr; }
 

@@ -61,6 +61,17 @@ inline constexpr Text SettingsRetryOrLeave{
 inline constexpr Text FileDoesNotExistColon{20118, u"Die Datei existiert nicht:\n"};
 inline constexpr Text FileAlreadyOpen{
     20146, u"Datei wurde schon geöffnet. Datei wird bereits bearbeitet."};
+// Said of a file to be replaced or deleted that a window of this program has open, with the path
+// and what to do after it.
+inline constexpr Text FileOpenInOwnWindow{
+    0, u"Die Datei ist in einem Ihrer eigenen Fenster geöffnet:\n"};
+inline constexpr Text CloseOwnWindowToDelete{
+    0, u"Sie kann erst gelöscht werden, wenn Sie dieses Fenster geschlossen haben. Wählen Sie "
+       u"den Befehl dann erneut."};
+inline constexpr Text CloseOwnWindowToRestore{
+    0, u"Sie kann erst ersetzt werden, wenn Sie dieses Fenster geschlossen haben. Wählen Sie "
+       u"den Befehl dann erneut, oder wählen Sie ein anderes Verzeichnis für die "
+       u"Wiederherstellung."};
 inline constexpr Text TvnFiles{12441, u"Tolvarin (*.tvn)"};
 inline constexpr Text OpenFileTitle{12415, u"Datei öffnen..."};
 inline constexpr Text DeleteFileTitle{12440, u"Datei löschen..."};

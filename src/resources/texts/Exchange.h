@@ -106,7 +106,7 @@ inline constexpr Text ImportFormatHint{
 inline constexpr Text ImportFileHint{5278, u"Geben Sie den Import-&Dateinamen (Quelle) ein."};
 inline constexpr Text ImportCharsetHint{
     0, u"Wählen Sie, in welchem Format die Textfelder eingelesen werden sollen:"};
-inline constexpr Text ImportCharset{0, u"Importsatz"};
+inline constexpr Text ImportRecordGroup{0, u"Importsatz"};
 inline constexpr Text ImportFieldsHint{0, u"Bestimmen Sie die Importfelder:"};
 inline constexpr Text ImportFieldList{0, u"&Import-Felder:"};
 inline constexpr Text ImportTableHint{
@@ -238,6 +238,14 @@ inline constexpr Text OneRecordWrongCodePage{
 inline constexpr Text RecordsWrongCodePage{
     0, u"%1 Datensätze wurden nicht importiert: Sie enthalten Zeichen, die es im gewählten "
        u"Zeichensatz nicht gibt, zuerst im Feld „%F“ des Datensatzes %R der Datei."};
+// %R the record's place among those read, %F the source's field; the memo file follows.
+inline constexpr Text OneRecordMemoUnread{
+    0, u"Bei einem Datensatz konnte der Memotext des Feldes „%F“ (Datensatz %R der Datei) nicht "
+       u"gelesen werden; er wurde ohne diesen Text importiert. Die Memodatei ist beschädigt:"};
+inline constexpr Text RecordsMemoUnread{
+    0, u"Bei %1 Datensätzen konnten Memotexte nicht gelesen werden, zuerst im Feld „%F“ des "
+       u"Datensatzes %R der Datei; sie wurden ohne diese Texte importiert. Die Memodatei ist "
+       u"beschädigt:"};
 inline constexpr Text TryDosCodePage{
     0, u"Stammt die Datei aus einem DOS-Programm, importieren Sie sie bitte mit dem Zeichensatz "
        u"„ASCII“."};

@@ -435,7 +435,7 @@ void ToggleHeaderFooter(TextverarbeitungDoc& doc, TextEditor& editor)
     editor.EditKopfFuss(int(firstPage ? KopfFussArt::ErsteKopf : KopfFussArt::Kopf));
 }
 
-void Print(TextverarbeitungDoc& doc, TextEditor& editor, bool withoutDialog)
+bool Print(TextverarbeitungDoc& doc, TextEditor& editor, bool withoutDialog)
 {
     TextDruck druck(editor);
     QPrinter printer(QPrinter::HighResolution);
@@ -445,7 +445,7 @@ void Print(TextverarbeitungDoc& doc, TextEditor& editor, bool withoutDialog)
     // A PDF of a letter is offered under its template's name.
     printer.setDocName(
         QFileInfo(doc.Path().isEmpty() ? doc.TemplatePath() : doc.Path()).completeBaseName());
-    druck.PrintOn(printer, doc.Frame(), withoutDialog);
+    return druck.PrintOn(printer, doc.Frame(), withoutDialog);
 }
 
 void InstallEditCommands(TextverarbeitungDoc& doc)
@@ -792,7 +792,7 @@ void InstallPageCommands(TextverarbeitungDoc& doc)
         [&doc](TextEditor& e) {
             TextDruck druck(e);
             druck.ShowPrintPreview(
-                doc.Frame(), [&doc, &e] { Print(doc, e, true); },
+                doc.Frame(), [&doc, &e] { return Print(doc, e, true); },
                 [&druck](QPrinter& printer) { druck.SetUp(printer); });
         },
         {}, {}, print);

@@ -561,12 +561,13 @@ void MehrfachbriefFenster::Print(bool preview, bool withoutDialog)
         TextDruck paper(*m_editor);
         QPrinter printer(QPrinter::HighResolution);
         SetUpPrinter(printer);
-        paper.PrintOn(printer, this, direct);
+        return paper.PrintOn(printer, this, direct);
     };
     if (preview) {
         TextDruck paper(*m_editor);
         paper.ShowPrintPreview(
-            this, [print] { print(true); }, [&paper](QPrinter& printer) { paper.SetUp(printer); });
+            this, [print] { return print(true); },
+            [&paper](QPrinter& printer) { paper.SetUp(printer); });
     } else {
         print(withoutDialog);
     }

@@ -96,7 +96,8 @@ void LListCtrl::PrintPreview(const QString& title, const QString& subTitle1,
     if (!IsPreviewOpen())
         SetPrintTitles(title, subTitle1, subTitle2, subTitle3);
     ShowPrintPreview(
-        this, [this] { Print(m_title, false, m_subTitles[0], m_subTitles[1], m_subTitles[2]); },
+        this,
+        [this] { return Print(m_title, false, m_subTitles[0], m_subTitles[1], m_subTitles[2]); },
         PaperSetUp());
 }
 
