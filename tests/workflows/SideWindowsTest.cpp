@@ -1788,9 +1788,23 @@ TEST_F(SideWindows, TheBarsOfASmallWindowNeverOverlap)
     QMdiSubWindow* sub = ShowEveryBar();
     ASSERT_TRUE(sub);
     sub->showNormal();
+    // The bars' places once they stand, which takes longer on a loaded machine.
+    const auto placesNow = [&frame] {
+        std::vector<QRect> now;
+        for (const QDockWidget* bar : frame.findChildren<QDockWidget*>())
+            now.push_back(bar->isVisible() ? bar->geometry() : QRect());
+        return now;
+    };
     for (const int height : {600, 260, 200}) {
         sub->resize(800, height);
-        QTest::qWait(30);
+        std::vector<QRect> last = placesNow();
+        for (int wait = 0; wait < 50; ++wait) {
+            QTest::qWait(20);
+            if (std::vector<QRect> now = placesNow(); now != last)
+                last = std::move(now);
+            else if (wait >= 2)
+                break;
+        }
         std::vector<QRect> places;
         for (const QDockWidget* bar : frame.findChildren<QDockWidget*>()) {
             if (!bar->isVisible())
