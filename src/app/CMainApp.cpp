@@ -385,6 +385,7 @@ void CMainApp::InstallCommands()
 
 void CMainApp::OpenStartFiles(const QStringList& files)
 {
+    const bool named = !files.isEmpty() || !m_handed.isEmpty();
     if (!files.isEmpty()) {
         for (const QString& file : files)
             OpenFile(file);
@@ -399,12 +400,13 @@ void CMainApp::OpenStartFiles(const QStringList& files)
         }
         store.Sync();
     }
-    // The files of a second start made so far open with them, and no Open dialog asks for one;
-    // where none of them opens (gone meanwhile) the last file or the Open dialog follows, as after
-    // a missing file of the command line.
+    // The files of a second start made so far open with them, and no Open dialog asks for one.
+    // Where none of the files named opens (gone meanwhile, damaged), the Open dialog asks, as it
+    // does without a file used last: that file would come up in place of the one named as though
+    // it were it.
     for (const QString& file : std::exchange(m_handed, {}))
         OpenFile(file);
-    OpenLastFileOrAsk();
+    OpenLastFileOrAsk(named ? LastFile::Skipped : LastFile::Opened);
 }
 
 void CMainApp::BringUp()

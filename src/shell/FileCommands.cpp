@@ -144,14 +144,14 @@ void OnFileOpen()
     Openers::Open(DocumentKind::Address, QFileInfo(path).absoluteFilePath());
 }
 
-void OpenLastFileOrAsk()
+void OpenLastFileOrAsk(LastFile use)
 {
     if (!Documents::OfKind(DocumentKind::Address).empty() ||
         !Documents::OfKind(DocumentKind::Picture).empty() ||
         !Documents::OfKind(DocumentKind::WordProcessor).empty())
         return;
     const QString last = RecentFiles::First();
-    if (!last.isEmpty() && QFileInfo(paths::Resolve(last)).isFile()) {
+    if (use == LastFile::Opened && !last.isEmpty() && QFileInfo(paths::Resolve(last)).isFile()) {
         OpenFile(last);
         return;
     }

@@ -15,5 +15,12 @@ void OpenFile(const QString& path);
 // The File Open command: asks for an address file and opens it.
 void OnFileOpen();
 
-// When no address or picture window is open: opens the file used last, or asks for one.
-void OpenLastFileOrAsk();
+// Whether the file used last may open where no window came up: not after files the user named.
+enum class LastFile
+{
+    Opened,
+    Skipped
+};
+
+// When no address, picture or text window is open: opens the file used last, or asks for one.
+void OpenLastFileOrAsk(LastFile last = LastFile::Opened);

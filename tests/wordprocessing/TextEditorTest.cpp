@@ -136,6 +136,35 @@ TEST_F(Editor, HeaderEditingCreatesTheHeaderAndKeepsTheBody)
     EXPECT_TRUE(dokument.IsModified());
 }
 
+// Leaving the headers and footers, the caret is back where the user was writing in the text,
+// in a table's cell too, not at the start of the letter.
+TEST_F(Editor, LeavingTheHeaderTheCaretIsWhereTheTextWasLeft)
+{
+    Type(QStringLiteral("Norvex"));
+    Key(Qt::Key_Return);
+    Type(QStringLiteral("Brieftext"));
+    for (int i = 0; i < 4; ++i)
+        Key(Qt::Key_Left);
+    editor.EditKopfFuss(int(KopfFussArt::Kopf));
+    Type(QStringLiteral("Kopf"));
+    editor.EditKopfFuss(int(KopfFussArt::Fuss));
+    Type(QStringLiteral("Fuss"));
+    editor.EditKopfFuss(0);
+    EXPECT_EQ(editor.CurrentLine(), 2);
+    Type(QStringLiteral("X"));
+    EXPECT_EQ(Text(), QStringLiteral("Norvex\nBriefXtext"));
+
+    QTextCursor at = editor.TextCursor();
+    at.movePosition(QTextCursor::End);
+    editor.SetTextCursor(at.insertTable(2, 2)->cellAt(1, 1).firstCursorPosition());
+    const int position = editor.TextCursor().position();
+    ASSERT_NE(editor.TextCursor().currentTable(), nullptr);
+    editor.EditKopfFuss(int(KopfFussArt::Kopf));
+    editor.EditKopfFuss(0);
+    EXPECT_EQ(editor.TextCursor().position(), position);
+    EXPECT_EQ(editor.TextCursor().document(), &dokument.Text());
+}
+
 // A header edited for the first time, from far down the page, is scrolled into view.
 TEST_F(Editor, EditingANewHeaderShowsIt)
 {

@@ -657,10 +657,12 @@ TEST_F(AddressWindow, TheSecondaryAddressTableMustFitItsDescriptionAndGetsItsInd
     ASSERT_TRUE(QFile::remove(secondary) && QFile::remove(index));
     ASSERT_TRUE(CreateTable(secondary, {{"NUMER", dbase::FieldType::Character, 8},
                                         {"A_NUMER", dbase::FieldType::Character, 8}}));
-    // Once for the file named at the start, once for the last file, which the start opens
-    // when no window came up.
-    Messages().Expect(text::SecondaryDescriptionChanged).Expect(text::SecondaryDescriptionChanged);
+    // Told once, for the file named at the start; the file used last, the same, does not stand
+    // in for it: the Open dialog asks.
+    Messages().Expect(text::SecondaryDescriptionChanged);
+    WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Messages().Done());
     EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty());
 }
 
@@ -762,8 +764,8 @@ TEST_F(AddressWindow, TheFocusedFieldShowsWithItsLabel)
 
 TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
 {
-    // A file opened once is the last one, which the start tries again when no window came up:
-    // each failure is told twice.
+    // A file opened once is the last one, which the start does not try in place of the file
+    // named: each failure is told once, and the Open dialog asks.
     const QString path = WriteSample(3);
     ASSERT_TRUE(Start({path}));
     Stop();
@@ -828,8 +830,10 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
         ASSERT_EQ(WriteSample(3), path);
         broken.damage();
         const QByteArray before = bytesOf();
-        Messages().ExpectContaining(broken.message).ExpectContaining(broken.message);
+        Messages().ExpectContaining(broken.message);
+        WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
         ASSERT_TRUE(Start({path}));
+        EXPECT_TRUE(Messages().Done()) << broken.message.toStdString();
         EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty())
             << broken.message.toStdString();
         Stop();

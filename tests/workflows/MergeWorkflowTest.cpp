@@ -2146,8 +2146,9 @@ TEST_F(Merge, AFileThatCannotServeAsTheTemplateIsNotTakenIntoTheBox)
 }
 
 // A remembered template cut short is said where its page would be, with the preview or
-// without, and OK does not take it; a good template chosen in its place is taken.
-TEST_F(Merge, OKDoesNotTakeARememberedTemplateThatCannotBeRead)
+// without, and OK does not take it, nor a template typed that is not there or names a folder;
+// a good template chosen in their place is taken.
+TEST_F(Merge, OKDoesNotTakeATemplateThatIsMissingOrCannotBeRead)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     FensterDoc& adressen = Doc();
@@ -2174,15 +2175,24 @@ TEST_F(Merge, OKDoesNotTakeARememberedTemplateThatCannotBeRead)
                     ok = buttons->buttonRole(button) == QDialogButtonBox::AcceptRole ? button : ok;
                 ASSERT_NE(ok, nullptr);
                 EXPECT_FALSE(ok->isEnabled());
-                bool said = false;
-                for (const QLabel* label : dialog.findChildren<QLabel*>())
-                    said = said || (label->isVisible() &&
-                                    label->text().contains(text::DocumentNotLoaded.Str()));
-                EXPECT_TRUE(said);
+                const auto says = [&](const QString& what) {
+                    bool said = false;
+                    for (const QLabel* label : dialog.findChildren<QLabel*>())
+                        said = said || (label->isVisible() && label->text().startsWith(what));
+                    return said;
+                };
+                EXPECT_TRUE(says(text::DocumentNotLoaded.Str()));
                 box->setEditText(good);
                 EXPECT_TRUE(ok->isEnabled());
                 box->setEditText(cut);
                 EXPECT_FALSE(ok->isEnabled());
+                for (const QString& none :
+                     {Folder() + QStringLiteral("/gibtsnicht.brf"), Folder()}) {
+                    box->setEditText(good);
+                    box->setEditText(none);
+                    EXPECT_FALSE(ok->isEnabled()) << none.toStdString();
+                    EXPECT_TRUE(says(text::FileDoesNotExistColon.Str())) << none.toStdString();
+                }
                 dialog.reject();
             });
             Trigger(*kind);

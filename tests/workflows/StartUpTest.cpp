@@ -1,3 +1,5 @@
+#include "addressfile/TableHelpers.h"
+#include "addressfile/mask/MaskLayout.h"
 #include "addresswindow/FensterDoc.h"
 #include "app/CMainApp.h"
 #include "app/SingleInstance.h"
@@ -7,6 +9,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -267,6 +270,36 @@ TEST_F(StartUp, FilesOnTheCommandLineOpenAsWhatTheyAre)
     EXPECT_FALSE(asked) << "a window came up, so no file is asked for";
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
+}
+
+// A file named on the command line that does not open, its mask damaged or the file gone, is
+// not replaced by the file used last without a word: no window comes up, and the Open dialog asks.
+TEST_F(StartUp, ANamedFileThatDoesNotOpenLeavesTheLastFileClosedAndAsks)
+{
+    const QString last = WriteSample(3);
+    const QString damaged = QDir(Folder()).filePath(QStringLiteral("Defekt.tvn"));
+    ASSERT_TRUE(QFile::copy(last, damaged));
+    std::vector<dbase::Field> fields = MaskFields();
+    fields.resize(37);
+    ASSERT_TRUE(CreateTable(QDir(Folder()).filePath(QStringLiteral("Defekt.msk")), fields));
+    Settings settings;
+    settings.SetValue(u"LastFiles\\", u"Datei_1", last);
+    settings.Sync();
+    for (const QString& named : {damaged, QDir(Folder()).filePath(QStringLiteral("Weg.tvn"))}) {
+        SCOPED_TRACE(named.toStdString());
+        if (named == damaged)
+            Messages().ExpectContaining(text::MaskOldOrDamaged.Str());
+        bool asked = false;
+        WhenShown<QFileDialog>([&asked](QFileDialog& dialog) {
+            asked = true;
+            dialog.reject();
+        });
+        ASSERT_TRUE(Start({named}));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty());
+        Stop();
+    }
 }
 
 // The dialog of Datei > Löschen... deletes with a button that shows the delete sign, not the

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -433,12 +434,15 @@ void TextEditor::EditKopfFuss(int art)
                      : (page == 0 && PageCount() > 1 && m_dokument.SeitenMasse().ErsteSeiteAnders()
                             ? 1
                             : page);
+        if (m_art == 0)
+            m_textCursor = m_cursor;
         m_art = art;
         m_cursor = QTextCursor(&Aktiv());
         m_cursor.movePosition(QTextCursor::End);
     } else {
         m_art = 0;
-        m_cursor = QTextCursor(&m_dokument.Text());
+        m_cursor = m_textCursor.document() == &m_dokument.Text() ? std::exchange(m_textCursor, {})
+                                                                 : QTextCursor(&m_dokument.Text());
     }
     emit KopfFussChanged(m_art);
     Moved(true);

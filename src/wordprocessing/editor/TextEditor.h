@@ -206,6 +206,9 @@ private:
 
     TextDokument& m_dokument;
     QTextCursor m_cursor;
+    // The caret in the letter's text while a header or footer is edited: leaving them, the user
+    // writes on where he was.
+    QTextCursor m_textCursor;
     int m_art = 0;
     int m_page = 0; // page on which the header or footer being edited is shown
     int m_zoom = 100;

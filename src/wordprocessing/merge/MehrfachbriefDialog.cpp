@@ -235,7 +235,7 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     m_angeboten = m_vorlage->currentText();
     UpdatePreview();
     // OK takes a template only: it is greyed while the box is empty, and while it names one that
-    // cannot be read, which the preview's room says.
+    // is not there or cannot be read, which the preview's room says.
     if (const auto* box = findChild<QDialogButtonBox*>()) {
         for (QAbstractButton* ok : box->buttons()) {
             if (box->buttonRole(ok) != QDialogButtonBox::AcceptRole)
@@ -276,9 +276,9 @@ bool MehrfachbriefDialog::Previewable(const QString& path)
 void MehrfachbriefDialog::UpdatePreview()
 {
     const QString path = Vorlage();
-    // A template that is not there is told where its preview would be; the path is cut in its
-    // middle where the room is too narrow for it, and shown whole as the tip.
-    const bool missing = !path.isEmpty() && !QFileInfo::exists(path);
+    // A template that is not there (or names a folder) is told where its preview would be; the
+    // path is cut in its middle where the room is too narrow for it, and shown whole as the tip.
+    const bool missing = !path.isEmpty() && !QFileInfo(path).isFile();
     if (m_vorschau->isChecked() && !missing && path == m_gezeigt && !m_gezeigt.isEmpty())
         return;
     const QString native = QDir::toNativeSeparators(path);
@@ -287,7 +287,8 @@ void MehrfachbriefDialog::UpdatePreview()
                                        native, Qt::ElideMiddle, m_fehlt->parentWidget()->width())
                              : QString());
     m_fehlt->setToolTip(missing ? native : QString());
-    m_unlesbar.clear();
+    // OK does not take a template that is not there, as it does not take one that cannot be read.
+    m_unlesbar = missing ? path : QString();
     QString fehler;
     bool previewable = !missing && Previewable(path);
     bool shown = false;

@@ -64,6 +64,7 @@ private:
     QStackedLayout* m_platz; // the preview, or in its place what tells why there is none
     QLabel* m_fehlt;         // in the preview's place: the template named is not there
     QString m_gezeigt;       // the template the preview shows
-    QString m_unlesbar;      // the template named when it cannot be read, which OK does not take
+    QString
+        m_unlesbar; // the template named when it is missing or unreadable, which OK does not take
     bool m_geoeffnet = false;
 };
