@@ -161,6 +161,8 @@ Wahl AskForLettersFile(MehrfachbriefFenster& view)
                            failed ? view.FailedFormat() : static_cast<int>(FileFormat::Word));
     PrepareSaveDialog(
         dialog, [&view](const QString& path) { return view.MayTakeName(path); }, view.FailedSave());
+    dialog.SetOwnReplaceQuestion(
+        [&view](const QString& path) { return view.SavedFileChanged(path); });
     if (!dialog.DoModal() || dialog.SelectedPath().isEmpty())
         return {};
     return {dialog.SelectedPath(), dialog.DocumentType()};
