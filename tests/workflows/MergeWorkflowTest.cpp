@@ -1078,6 +1078,22 @@ TEST_F(Merge, LettersSavedOneByOneAreAssignedToTheirRecordsOnce)
         EXPECT_EQ(QFileInfo(entries.front()).fileName(), QFileInfo(name).fileName());
     }
     table.GoToNumber(Adressen().CurrentNumber());
+
+    // Chosen in the file dialog under a name that is there itself: that file is not written, so
+    // the dialog does not ask about it; the one question names the files that would be replaced.
+    {
+        QFile base(chosen);
+        ASSERT_TRUE(base.open(QIODevice::WriteOnly));
+        base.write("{\\rtf1 Nicht ersetzt}");
+    }
+    const QByteArray kept = FileContents(chosen);
+    int dialogAsked = 0;
+    Messages().ExpectContaining(there, Answer::No);
+    ChooseCountingReplaceQuestions(chosen, &dialogAsked);
+    ASSERT_TRUE(Trigger(command::SaveAllAndAssign));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(dialogAsked, 0);
+    EXPECT_EQ(FileContents(chosen), kept);
     CloseMerge();
 }
 
