@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QString>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,28 @@ inline void ChooseInFileDialog(const QString& path, bool confirmReplacing = fals
                 box.button(QMessageBox::Yes) ? box.button(QMessageBox::Yes)->click() : box.accept();
             });
         }
+        ChooseFile(dialog, path);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+}
+
+// Chooses the file in the next save dialog and answers each question Qt asks while taking it
+// (whether the file is to be replaced) yes; asked counts them.
+inline void ChooseCountingReplaceQuestions(const QString& path, int* asked)
+{
+    *asked = 0;
+    WhenShown<LFileDialog>([path, asked](LFileDialog& dialog) {
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [asked] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                    ++*asked;
+                    QAbstractButton* yes = box->button(QMessageBox::Yes);
+                    yes ? yes->click() : box->accept();
+                    return;
+                }
+        });
+        answer.start(10);
         ChooseFile(dialog, path);
         QMetaObject::invokeMethod(&dialog, "accept");
     });

@@ -799,6 +799,46 @@ TEST_F(Letters, TheTemplatesOwnNameIsRefusedBeforeAnyQuestion)
     }
 }
 
+// A letter saved as again over its last file, which another wrote meanwhile, asks one question:
+// the window's, which names the other's change; over a file of no other change only the dialog's.
+TEST_F(Letters, SavedAsOverAFileAnotherChangedTheLetterAsksOnce)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    TextverarbeitungDoc* letter = Letter();
+    ASSERT_TRUE(letter);
+    const QString path = QDir(Folder()).filePath(QStringLiteral("Angebot.rtf"));
+    ChooseInFileDialogAsType(path, QStringLiteral("*.rtf"));
+    ASSERT_TRUE(Trigger(command::SaveTextAs));
+    ASSERT_TRUE(QFileInfo::exists(path));
+    const QString changed = text::DocumentChangedElsewhere.Str().arg(QStringLiteral("Angebot.rtf"));
+    int dialogAsked = 0;
+
+    // Saved as over its own last save: only the file dialog asks.
+    ChooseCountingReplaceQuestions(path, &dialogAsked);
+    ASSERT_TRUE(Trigger(command::SaveTextAs));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(dialogAsked, 1);
+
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{\\rtf1 Fassung des anderen}");
+    }
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(int(answer));
+        Messages().ExpectContaining(changed, answer);
+        ChooseCountingReplaceQuestions(path, &dialogAsked);
+        ASSERT_TRUE(Trigger(command::SaveTextAs));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(dialogAsked, 0);
+        EXPECT_EQ(FileContents(path).contains("Fassung des anderen"), answer == Answer::No);
+    }
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
 // After a save that found the disk full, saving again offers the file just chosen, in its folder
 // and type, and the letter is saved there once there is room.
 TEST_F(Letters, AfterAFailedSaveTheDialogOffersTheNameAgain)

@@ -1078,6 +1078,22 @@ TEST_F(Merge, LettersSavedOneByOneAreAssignedToTheirRecordsOnce)
         EXPECT_EQ(QFileInfo(entries.front()).fileName(), QFileInfo(name).fileName());
     }
     table.GoToNumber(Adressen().CurrentNumber());
+
+    // Chosen in the file dialog under a name that is there itself: that file is not written, so
+    // the dialog does not ask about it; the one question names the files that would be replaced.
+    {
+        QFile base(chosen);
+        ASSERT_TRUE(base.open(QIODevice::WriteOnly));
+        base.write("{\\rtf1 Nicht ersetzt}");
+    }
+    const QByteArray kept = FileContents(chosen);
+    int dialogAsked = 0;
+    Messages().ExpectContaining(there, Answer::No);
+    ChooseCountingReplaceQuestions(chosen, &dialogAsked);
+    ASSERT_TRUE(Trigger(command::SaveAllAndAssign));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(dialogAsked, 0);
+    EXPECT_EQ(FileContents(chosen), kept);
     CloseMerge();
 }
 
@@ -1897,50 +1913,66 @@ TEST_F(Merge, ALetterTypedIntoIsMarkedAndSavedUnderANameOfItsOwn)
 }
 
 // Letters saved again into the file they were saved into: when another user or program wrote it
-// meanwhile, the window asks first, and "Nein" keeps the other's file and the typed letter.
+// meanwhile, the window asks first, and "Nein" keeps the other's file and the typed letter. That
+// question is the only one: the file dialog does not ask first whether the file is replaced. Saved
+// over a file that is no other's since, or over another file there, only the file dialog asks.
 TEST_F(Merge, LettersSavedAgainAskWhenAnotherWroteTheFileMeanwhile)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     MehrfachbriefFenster* window = OpenMerge(command::MultipleLetter);
     ASSERT_NE(window, nullptr);
     const QString path = QDir(Folder()).filePath(QStringLiteral("Briefe.doc"));
-    const auto otherWrites = [&path] {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("{\\rtf1 Fassung des anderen}");
+    const auto otherWrites = [](const QString& file) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("{\\rtf1 Fassung des anderen}");
     };
     const QString changed = text::DocumentChangedElsewhere.Str().arg(QStringLiteral("Briefe.doc"));
+    int dialogAsked = 0;
 
     ChooseInFileDialog(path);
     ASSERT_TRUE(Trigger(command::SaveAllLetters));
     ASSERT_TRUE(QFileInfo::exists(path));
-    otherWrites();
+    otherWrites(path);
     const QByteArray others = FileContents(path);
     Messages().ExpectContaining(changed, Answer::No);
-    ChooseInFileDialog(path, true);
+    ChooseCountingReplaceQuestions(path, &dialogAsked);
     ASSERT_TRUE(Trigger(command::SaveAllLetters));
     EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(dialogAsked, 0);
     EXPECT_EQ(FileContents(path), others);
 
     // The letter shown, typed into and saved there: asked as well, kept on "Abbrechen".
     window->Editor().setFocus();
     TypeHere(QStringLiteral("Getippt"));
     Messages().ExpectContaining(changed, Answer::Cancel);
-    ChooseInFileDialog(path, true);
+    ChooseCountingReplaceQuestions(path, &dialogAsked);
     ASSERT_TRUE(Trigger(command::SaveLetterAs));
     EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(dialogAsked, 0);
     EXPECT_EQ(FileContents(path), others);
     EXPECT_TRUE(window->Letter().IsModified());
     Messages().ExpectContaining(changed, Answer::Yes);
-    ChooseInFileDialog(path, true);
+    ChooseCountingReplaceQuestions(path, &dialogAsked);
     ASSERT_TRUE(Trigger(command::SaveLetterAs));
     EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(dialogAsked, 0);
     EXPECT_TRUE(FileContents(path).contains("Getippt"));
     EXPECT_FALSE(window->Letter().IsModified());
-    // Saved over its own last save, nothing more is asked.
-    ChooseInFileDialog(path, true);
+    // Saved over its own last save, only the file dialog asks.
+    ChooseCountingReplaceQuestions(path, &dialogAsked);
     ASSERT_TRUE(Trigger(command::SaveAllLetters));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(dialogAsked, 1);
     EXPECT_FALSE(FileContents(path).contains("Fassung des anderen"));
+    // Over another file that is there, too.
+    const QString elsewhere = QDir(Folder()).filePath(QStringLiteral("Andere.doc"));
+    otherWrites(elsewhere);
+    ChooseCountingReplaceQuestions(elsewhere, &dialogAsked);
+    ASSERT_TRUE(Trigger(command::SaveLetterAs));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(dialogAsked, 1);
+    EXPECT_FALSE(FileContents(elsewhere).contains("Fassung des anderen"));
     CloseMerge();
 }
 

@@ -600,12 +600,15 @@ void LFileDialog::accept()
                         Buttons::Ok, Icon::Error);
         return;
     }
-    if (m_choiceCheck) {
-        const QString path = SelectedPath();
-        if (!path.isEmpty() && !QFileInfo(path).isDir() && !m_choiceCheck(path))
-            return;
-    }
+    const QString path = SelectedPath();
+    const bool file = !path.isEmpty() && !QFileInfo(path).isDir();
+    if (m_choiceCheck && file && !m_choiceCheck(path))
+        return;
+    const bool confirms = !testOption(QFileDialog::DontConfirmOverwrite);
+    if (confirms && file && m_asksItself && m_asksItself(path))
+        setOption(QFileDialog::DontConfirmOverwrite, true);
     QFileDialog::accept();
+    setOption(QFileDialog::DontConfirmOverwrite, !confirms);
 }
 
 bool LFileDialog::eventFilter(QObject* watched, QEvent* event)

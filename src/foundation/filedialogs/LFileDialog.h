@@ -85,6 +85,12 @@ public:
     {
         m_choiceCheck = std::move(check);
     }
+    // In a save dialog: true for a chosen file whose replacing the caller asks about itself,
+    // in words that say more than Qt's, so that one save asks one question.
+    void SetOwnReplaceQuestion(std::function<bool(const QString& path)> asksItself)
+    {
+        m_asksItself = std::move(asksItself);
+    }
 
     // A name with "*" or "?" is a pattern: the list shows the files it matches (in the folder
     // it names, if any) and nothing is chosen. Any other name is checked, then taken as Qt
@@ -141,6 +147,7 @@ private:
     QString m_proposedName; // the name a save dialog offers, or the file picked last
     QString m_lastPreviewed;
     std::function<bool(const QString&)> m_choiceCheck;
+    std::function<bool(const QString&)> m_asksItself;
     std::vector<LFilePreview*> m_panes;
     LPicturePreview m_picturePane;
     LTextPreview m_textPane;

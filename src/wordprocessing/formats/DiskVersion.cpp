@@ -18,13 +18,17 @@ void DiskVersion::Forget()
     m_stamp.clear();
 }
 
+bool DiskVersion::ChangedSince(const QString& path) const
+{
+    return !m_path.isEmpty() && QFileInfo(path) == QFileInfo(m_path) &&
+           FileStamp(m_path) != m_stamp;
+}
+
 bool DiskVersion::MaySaveOver(const QString& path) const
 {
-    if (m_path.isEmpty() || QFileInfo(path) != QFileInfo(m_path))
+    if (!ChangedSince(path))
         return true;
     const QByteArray now = FileStamp(m_path);
-    if (now == m_stamp)
-        return true;
     // A file that was not there when remembered and is there now was written by another too.
     const Text& question =
         now.isEmpty() ? text::DocumentGoneElsewhere : text::DocumentChangedElsewhere;

@@ -17,6 +17,9 @@ public:
     // or the user answered "Ja" to replacing what is there now (or to making it anew). "Nein"
     // and "Abbrechen" leave the file as the other wrote it and the text in the window.
     bool MaySaveOver(const QString& path) const;
+    // True when the path is the file remembered and the disk no longer holds it as it was: a
+    // save there asks the question above, which takes the place of a file dialog's own.
+    bool ChangedSince(const QString& path) const;
 
 private:
     QString m_path;

@@ -58,13 +58,17 @@ struct Wahl
 };
 
 // `mayTake` refuses a chosen file with its message while the dialog is open, before the dialog
-// asks whether an existing file is replaced; `proposal` is the file the dialog offers.
+// asks whether an existing file is replaced; `proposal` is the file the dialog offers; for a file
+// that `asksItself` names, the save asks its own question in place of the dialog's.
 Wahl AskForFile(QWidget* parent, bool save, int format, bool templatesOnly, const QString& start,
-                std::function<bool(const QString&)> mayTake = {}, const QString& proposal = {})
+                std::function<bool(const QString&)> mayTake = {}, const QString& proposal = {},
+                std::function<bool(const QString&)> asksItself = {})
 {
     LTextFileDialog dialog(parent, !save, format, false, templatesOnly);
-    if (save)
+    if (save) {
         PrepareSaveDialog(dialog, std::move(mayTake), proposal);
+        dialog.SetOwnReplaceQuestion(std::move(asksItself));
+    }
     // The folder the dialog remembers comes first; without one, the text's own.
     if (!start.isEmpty())
         dialog.setDirectory(start);
@@ -224,12 +228,12 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* sa
             }
             return true;
         };
-        const Wahl wahl =
-            AskForFile(m_frame, true,
-                       m_failedSave.isEmpty() ? (letter ? textformat::Word : textformat::Vorlage)
-                                              : m_failedFormat,
-                       false, m_templatePath.isEmpty() && path.isEmpty() ? QString() : start,
-                       mayTake, m_failedSave);
+        const Wahl wahl = AskForFile(
+            m_frame, true,
+            m_failedSave.isEmpty() ? (letter ? textformat::Word : textformat::Vorlage)
+                                   : m_failedFormat,
+            false, m_templatePath.isEmpty() && path.isEmpty() ? QString() : start, mayTake,
+            m_failedSave, [this](const QString& chosen) { return m_onDisk.ChangedSince(chosen); });
         if (wahl.path.isEmpty() || !mayTake(wahl.path))
             return false;
         path = wahl.path;

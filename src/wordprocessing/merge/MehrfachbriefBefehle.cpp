@@ -139,12 +139,16 @@ struct Wahl
     int format = 0;
 };
 
+// `writesChosen` false: a save writes beside the chosen file, never into it, and asks itself
+// about the files it would replace, so the dialog does not ask about the chosen one.
 Wahl AskForFile(QWidget* parent, bool open, int type, bool templatesOnly,
-                const QString& folder = {})
+                const QString& folder = {}, bool writesChosen = true)
 {
     LTextFileDialog dialog(parent, open, type, false, templatesOnly);
     if (!open)
         PrepareSaveDialog(dialog);
+    if (!writesChosen)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     if (!dialog.DoModal() || dialog.SelectedPath().isEmpty())
@@ -161,13 +165,16 @@ Wahl AskForLettersFile(MehrfachbriefFenster& view)
                            failed ? view.FailedFormat() : static_cast<int>(FileFormat::Word));
     PrepareSaveDialog(
         dialog, [&view](const QString& path) { return view.MayTakeName(path); }, view.FailedSave());
+    dialog.SetOwnReplaceQuestion(
+        [&view](const QString& path) { return view.SavedFileChanged(path); });
     if (!dialog.DoModal() || dialog.SelectedPath().isEmpty())
         return {};
     return {dialog.SelectedPath(), dialog.DocumentType()};
 }
 
 // Asks for a file in the folder of a setting (a folder below the program folder when none is
-// stored), which is made when missing and stored, so that a default is kept on first use.
+// stored), which is made when missing and stored, so that a default is kept on first use. The
+// files are saved one by one under numbered names beside the chosen one.
 Wahl AskInStoredFolder(QWidget* parent, QStringView section, QStringView name, const Text& fallback,
                        int type)
 {
@@ -176,7 +183,7 @@ Wahl AskInStoredFolder(QWidget* parent, QStringView section, QStringView name, c
     if (folder.trimmed().isEmpty())
         folder = QDir(ProgramFolder::Path()).filePath(fallback.Str());
     QDir().mkpath(folder);
-    const Wahl wahl = AskForFile(parent, false, type, false, folder);
+    const Wahl wahl = AskForFile(parent, false, type, false, folder, false);
     settings.SetValue(section, name, QDir::toNativeSeparators(folder));
     return wahl;
 }

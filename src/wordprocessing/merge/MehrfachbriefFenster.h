@@ -90,6 +90,9 @@ public:
     bool SaveLetter(const QString& path, int format);
     // False after a message for a name the letters may not be saved under: the template's.
     bool MayTakeName(const QString& path) const;
+    // True when the path is the file the letters were last saved into and another changed,
+    // deleted or renamed it since: saved there, the window asks before replacing it.
+    bool SavedFileChanged(const QString& path) const { return m_saved.ChangedSince(path); }
     // The file and format of the last save of the letters while that save failed, else empty:
     // saved again, the dialog offers them.
     const QString& FailedSave() const { return m_failedSave; }
