@@ -54,6 +54,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -1033,4 +1034,78 @@ TEST(ApplicationPrinterTest, OkInAnotherUnitKeepsTheMarginsExactAndTakesATypedOn
     EXPECT_NEAR(typed, 0.33, 1e-9);
     for (const double margin : {taken.bottom(), taken.left(), taken.right()})
         EXPECT_NEAR(margin, 10, 1e-9);
+}
+
+// The properties' margins are the program's: confirmed with OK there and in the printer setup,
+// they are what the printer setup shows when opened anew, with the paper's direction, what the
+// page setup shows and what every print uses.
+TEST(ApplicationPrinterTest, ThePropertiesMarginsConfirmedTwiceAreKeptForTheNextSetupAndThePrint)
+{
+    QTemporaryDir dir;
+    ProgramSettings& s = ProgramSettings::Current();
+    const ProgramSettings settings = s;
+    s.marginLeft = s.marginRight = 1000;
+    s.marginTop = s.marginBottom = 0;
+    QPrinter& printer = ApplicationPrinter::Printer();
+    const QPageLayout before = printer.pageLayout();
+    QStringList faults, reopened;
+    bool landscape = false;
+    const auto margins = [](const QWidget& shown) {
+        QStringList texts;
+        for (const char* name : {"topMargin", "bottomMargin", "leftMargin", "rightMargin"})
+            if (auto* box = shown.findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
+                texts << box->text();
+        return texts.join(u'|');
+    };
+    const auto setUp = [&](const std::function<void(QWidget&)>& inProperties, bool ok) {
+        WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+            QTimer::singleShot(0, [&] {
+                if (QWidget* shown = ShownOver(dialog))
+                    inProperties(*shown);
+                else
+                    faults << QStringLiteral("no properties");
+            });
+            OpenPropertiesOfTheFile(dialog);
+            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+                name->setText(dir.filePath(QStringLiteral("Rand.pdf")));
+            ok ? dialog.accept() : dialog.reject();
+        });
+        ApplicationPrinter::OnFilePrintSetup(nullptr);
+    };
+    setUp(
+        [&](QWidget& shown) {
+            auto* bottom = shown.findChild<QDoubleSpinBox*>(QStringLiteral("bottomMargin"));
+            auto* across = shown.findChild<QAbstractButton*>(QStringLiteral("landscape"));
+            auto* buttons = shown.findChild<QDialogButtonBox*>();
+            if (!bottom || !across || !buttons) {
+                faults << QStringLiteral("no margin, Querformat or buttons");
+                QMetaObject::invokeMethod(&shown, "reject");
+                return;
+            }
+            bottom->setValue(20);
+            across->click();
+            buttons->button(QDialogButtonBox::Ok)->click();
+        },
+        true);
+    setUp(
+        [&](QWidget& shown) {
+            reopened << margins(shown);
+            if (auto* across = shown.findChild<QAbstractButton*>(QStringLiteral("landscape")))
+                landscape = across->isChecked();
+            QMetaObject::invokeMethod(&shown, "reject");
+        },
+        false);
+    const int bottom = s.marginBottom, top = s.marginTop, left = s.marginLeft;
+    QPrinter job;
+    ApplicationPrinter::SetUpJob(job);
+    const QMarginsF printed = job.pageLayout().margins(QPageLayout::Millimeter);
+    s = settings;
+    printer.setPageLayout(before);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_EQ(reopened.join(u'\n').toStdString(), "0,00 mm|20,00 mm|10,00 mm|10,00 mm");
+    EXPECT_TRUE(landscape);
+    EXPECT_EQ(bottom, 2000);
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(left, 1000);
+    EXPECT_NEAR(printed.bottom(), 20, 1e-9);
 }

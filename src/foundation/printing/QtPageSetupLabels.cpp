@@ -1,6 +1,7 @@
 #include "foundation/printing/QtPageSetupLabels.h"
 
 #include "foundation/dialogs/QtDialogKeyLetters.h"
+#include "foundation/printing/PageUnits.h"
 #include "resources/texts/WordProcessor.h"
 
 #include <QAbstractButton>
@@ -73,26 +74,6 @@ void SpaceBeforeUnits(const QWidget& setup)
     }
 }
 
-// Points in one of each unit the unit box offers.
-double PointsIn(QPageLayout::Unit unit)
-{
-    switch (unit) {
-    case QPageLayout::Millimeter:
-        return 72 / 25.4;
-    case QPageLayout::Inch:
-        return 72;
-    case QPageLayout::Pica:
-        return 12;
-    case QPageLayout::Didot:
-        return 1.07;
-    case QPageLayout::Cicero:
-        return 12.84;
-    case QPageLayout::Point:
-        break;
-    }
-    return 1;
-}
-
 QPageLayout::Unit ShownUnit(const QComboBox& units)
 {
     return static_cast<QPageLayout::Unit>(units.currentData().toInt());
@@ -153,8 +134,7 @@ private:
 
     double Shown(const Margin& margin) const
     {
-        return margin.unit == m_shown ? margin.value
-                                      : margin.value * PointsIn(margin.unit) / PointsIn(m_shown);
+        return page_units::Convert(margin.value, margin.unit, m_shown);
     }
 
     void ShowInTheUnit()
