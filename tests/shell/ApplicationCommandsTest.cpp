@@ -1109,3 +1109,42 @@ TEST(ApplicationPrinterTest, ThePropertiesMarginsConfirmedTwiceAreKeptForTheNext
     EXPECT_EQ(left, 1000);
     EXPECT_NEAR(printed.bottom(), 20, 1e-9);
 }
+
+// Whatever makes Qt write the units anew (the paper's direction, chosen by click or key letter,
+// the unit, the paper), each keeps its space.
+TEST(ApplicationPrinterTest, EveryUnitKeepsItsSpaceWhateverChanges)
+{
+    QStringList faults;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        QTimer::singleShot(0, [&] {
+            QWidget* shown = ShownOver(dialog);
+            if (!shown)
+                return;
+            const auto check = [&](const QString& after) {
+                for (const QDoubleSpinBox* box : shown->findChildren<QDoubleSpinBox*>())
+                    if (!box->suffix().startsWith(u' '))
+                        faults << after + QStringLiteral(": ") + box->text();
+            };
+            for (const char* name : {"landscape", "portrait", "reverseLandscape"}) {
+                if (auto* button = shown->findChild<QAbstractButton*>(QString::fromLatin1(name))) {
+                    button->click();
+                    check(QString::fromLatin1(name));
+                }
+            }
+            if (auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"))) {
+                const int inch = unit->findData(QVariant::fromValue(QPageLayout::Inch));
+                unit->setCurrentIndex(inch);
+                emit unit->activated(inch);
+                check(QStringLiteral("Zoll"));
+                if (auto* across = shown->findChild<QAbstractButton*>(QStringLiteral("landscape")))
+                    across->click();
+                check(QStringLiteral("Zoll, Querformat"));
+            }
+            QMetaObject::invokeMethod(shown, "reject");
+        });
+        OpenPropertiesOfTheFile(dialog);
+        dialog.reject();
+    });
+    ApplicationPrinter::OnFilePrintSetup(nullptr);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}

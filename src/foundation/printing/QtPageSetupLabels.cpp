@@ -74,6 +74,23 @@ void SpaceBeforeUnits(const QWidget& setup)
     }
 }
 
+// Qt writes the units again whenever the unit, the paper or its direction changes, in its own
+// handlers of the controls' signals, and the space is put back after each of them: the unit as
+// it is chosen from the list, after the index has changed; the direction as it is clicked, by
+// mouse, key letter or arrow key (the button is toggled before Qt hears of the click).
+void KeepSpacesBeforeUnits(QWidget& setup)
+{
+    const auto respace = [&setup] { SpaceBeforeUnits(setup); };
+    for (QComboBox* box : setup.findChildren<QComboBox*>()) {
+        QObject::connect(box, &QComboBox::currentIndexChanged, &setup, respace);
+        QObject::connect(box, &QComboBox::activated, &setup, respace);
+    }
+    for (QAbstractButton* button : setup.findChildren<QAbstractButton*>()) {
+        QObject::connect(button, &QAbstractButton::toggled, &setup, respace);
+        QObject::connect(button, &QAbstractButton::clicked, &setup, respace);
+    }
+}
+
 QPageLayout::Unit ShownUnit(const QComboBox& units)
 {
     return static_cast<QPageLayout::Unit>(units.currentData().toInt());
@@ -225,16 +242,7 @@ void LabelQtPageSetup(QWidget& dialog)
     if (setup->property(kLabelled).toBool())
         return;
     setup->setProperty(kLabelled, true);
-    // Qt writes the units again whenever the unit, the paper or its direction changes; the unit
-    // as it is chosen from the list, after the index has changed.
-    for (QComboBox* box : setup->findChildren<QComboBox*>()) {
-        QObject::connect(box, &QComboBox::currentIndexChanged, setup,
-                         [setup] { SpaceBeforeUnits(*setup); });
-        QObject::connect(box, &QComboBox::activated, setup, [setup] { SpaceBeforeUnits(*setup); });
-    }
-    for (QAbstractButton* button : setup->findChildren<QAbstractButton*>())
-        QObject::connect(button, &QAbstractButton::toggled, setup,
-                         [setup] { SpaceBeforeUnits(*setup); });
+    KeepSpacesBeforeUnits(*setup);
 
     auto* unit = setup->findChild<QComboBox*>(QStringLiteral("unitCombo"));
     if (unit) {
