@@ -1148,3 +1148,55 @@ TEST(ApplicationPrinterTest, EveryUnitKeepsItsSpaceWhateverChanges)
     ApplicationPrinter::OnFilePrintSetup(nullptr);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
+
+// A named paper is shown at its exact size in every unit and direction (A4 is 595,28 × 841,89 pt,
+// not Qt's whole points), a custom one as the user gave it.
+TEST(ApplicationPrinterTest, ThePropertiesShowANamedPaperExactlyInEveryUnit)
+{
+    struct Case
+    {
+        QPageLayout::Unit unit;
+        bool across;
+        double width, height;
+    };
+    const std::vector<Case> cases{
+        {QPageLayout::Point, false, 595.28, 841.89}, {QPageLayout::Pica, false, 49.61, 70.16},
+        {QPageLayout::Inch, false, 8.27, 11.69},     {QPageLayout::Point, true, 841.89, 595.28},
+        {QPageLayout::Cicero, true, 65.57, 46.36},   {QPageLayout::Millimeter, true, 297, 210},
+    };
+    QStringList faults;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        QTimer::singleShot(0, [&] {
+            QWidget* shown = ShownOver(dialog);
+            if (!shown)
+                return;
+            auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+            auto* width = shown->findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
+            auto* height = shown->findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"));
+            auto* paper = shown->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+            if (!unit || !width || !height || !paper || paper->currentText() != u"A4") {
+                faults << QStringLiteral("no unit, paper size or A4");
+                QMetaObject::invokeMethod(shown, "reject");
+                return;
+            }
+            for (const Case& c : cases) {
+                const char* direction = c.across ? "landscape" : "portrait";
+                if (auto* button = shown->findChild<QAbstractButton*>(direction))
+                    button->click();
+                const int index = unit->findData(QVariant::fromValue(c.unit));
+                unit->setCurrentIndex(index);
+                emit unit->activated(index);
+                if (std::abs(width->value() - c.width) > 0.001 ||
+                    std::abs(height->value() - c.height) > 0.001)
+                    faults << unit->currentText() + u' ' + QString::fromLatin1(direction) +
+                                  QStringLiteral(": ") + width->text() + QStringLiteral(" × ") +
+                                  height->text();
+            }
+            QMetaObject::invokeMethod(shown, "reject");
+        });
+        OpenPropertiesOfTheFile(dialog);
+        dialog.reject();
+    });
+    ApplicationPrinter::OnFilePrintSetup(nullptr);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}

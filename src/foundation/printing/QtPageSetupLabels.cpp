@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVariant>
@@ -74,13 +75,40 @@ void SpaceBeforeUnits(const QWidget& setup)
     }
 }
 
+// Qt shows a named paper through its whole points (A4 as 595 × 842 pt, 49,58 × 70,17 Pica): it is
+// shown at its exact size in the unit shown. A custom paper keeps what the user gave it.
+void ShowThePaperExactly(const QWidget& setup)
+{
+    const auto* paper = setup.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    const auto* units = setup.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    auto* width = setup.findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
+    auto* height = setup.findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"));
+    if (!paper || !units || !width || !height)
+        return;
+    const auto size = paper->currentData().value<QPageSize>();
+    if (!size.isValid() || size.id() == QPageSize::Custom)
+        return;
+    const auto from = static_cast<QPageLayout::Unit>(size.definitionUnits());
+    const auto to = static_cast<QPageLayout::Unit>(units->currentData().toInt());
+    QSizeF exact(page_units::Convert(size.definitionSize().width(), from, to),
+                 page_units::Convert(size.definitionSize().height(), from, to));
+    if (width->value() > height->value())
+        exact.transpose();
+    const QSignalBlocker quietWidth(width), quietHeight(height);
+    width->setValue(exact.width());
+    height->setValue(exact.height());
+}
+
 // Qt writes the units again whenever the unit, the paper or its direction changes, in its own
 // handlers of the controls' signals, and the space is put back after each of them: the unit as
 // it is chosen from the list, after the index has changed; the direction as it is clicked, by
 // mouse, key letter or arrow key (the button is toggled before Qt hears of the click).
 void KeepSpacesBeforeUnits(QWidget& setup)
 {
-    const auto respace = [&setup] { SpaceBeforeUnits(setup); };
+    const auto respace = [&setup] {
+        SpaceBeforeUnits(setup);
+        ShowThePaperExactly(setup);
+    };
     for (QComboBox* box : setup.findChildren<QComboBox*>()) {
         QObject::connect(box, &QComboBox::currentIndexChanged, &setup, respace);
         QObject::connect(box, &QComboBox::activated, &setup, respace);
@@ -233,8 +261,10 @@ void LabelQtPageSetup(QWidget& dialog)
     }
     if (!setup)
         return;
-    // Every showing: Qt writes the units anew as it takes back what a cancelled showing changed.
+    // Every showing: Qt writes the units and the paper anew as it takes back what a cancelled
+    // showing changed.
     SpaceBeforeUnits(*setup);
+    ShowThePaperExactly(*setup);
     StartAtTheFirstControl(dialog);
     if (auto* kept = dynamic_cast<KeptMargins*>(
             setup->findChild<QObject*>(kKeptMargins, Qt::FindDirectChildrenOnly)))
