@@ -1200,3 +1200,43 @@ TEST(ApplicationPrinterTest, ThePropertiesShowANamedPaperExactlyInEveryUnit)
     ApplicationPrinter::OnFilePrintSetup(nullptr);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
+
+// The paper's and the margins' boxes are one width, whichever unit and direction show them, so that
+// the numbers end under one another and the boxes around them keep their size.
+TEST(ApplicationPrinterTest, ThePropertiesBoxesKeepOneWidthInEveryUnit)
+{
+    QStringList widths;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        QTimer::singleShot(0, [&] {
+            QWidget* shown = ShownOver(dialog);
+            if (!shown)
+                return;
+            auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+            auto* across = shown->findChild<QAbstractButton*>(QStringLiteral("landscape"));
+            for (int index = 0; unit && across && index <= 2 * unit->count(); ++index) {
+                const int at = index % unit->count();
+                // Each unit upright, then each across, the direction chosen as by key letter.
+                if (index == unit->count())
+                    across->click();
+                unit->setCurrentIndex(at);
+                emit unit->activated(at);
+                QApplication::processEvents();
+                QStringList row;
+                for (const char* name : {"pageWidth", "pageHeight", "topMargin", "bottomMargin",
+                                         "leftMargin", "rightMargin"})
+                    if (auto* box = shown->findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
+                        row << QString::number(box->width());
+                row.removeDuplicates();
+                widths << row.join(u',');
+            }
+            QMetaObject::invokeMethod(shown, "reject");
+        });
+        OpenPropertiesOfTheFile(dialog);
+        dialog.reject();
+    });
+    ApplicationPrinter::OnFilePrintSetup(nullptr);
+    ASSERT_GE(widths.size(), 4);
+    const QStringList first(widths.size(), widths.front());
+    EXPECT_EQ(widths.join(u" | ").toStdString(), first.join(u" | ").toStdString());
+    EXPECT_FALSE(widths.front().contains(u',')) << widths.front().toStdString();
+}

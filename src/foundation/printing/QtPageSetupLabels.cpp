@@ -18,10 +18,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVariant>
+#include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -99,6 +102,41 @@ void ShowThePaperExactly(const QWidget& setup)
     height->setValue(exact.height());
 }
 
+constexpr char kBoxWidth[] = "tolvarinBoxWidth";
+
+// Qt sizes each box of the paper and the margins for its own largest value in the unit shown, so
+// the boxes differ and shrink or grow with the unit: all take the width the widest of them needs
+// in any unit (the most digits, those of points, with the longest unit's name), and never shrink.
+void OneWidthForTheBoxes(QWidget& setup)
+{
+    std::vector<QDoubleSpinBox*> boxes;
+    for (const char* name :
+         {"pageWidth", "pageHeight", "topMargin", "bottomMargin", "leftMargin", "rightMargin"})
+        if (auto* box = setup.findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
+            boxes.push_back(box);
+    const auto* units = setup.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    if (boxes.empty() || !units)
+        return;
+    const auto shown = static_cast<QPageLayout::Unit>(units->currentData().toInt());
+    int width = setup.property(kBoxWidth).toInt();
+    for (const QDoubleSpinBox* box : boxes) {
+        const QFontMetrics metrics(box->font());
+        const QString widest = box->textFromValue(box->maximum()) + box->suffix();
+        // The paper's boxes allow the same number in every unit, the margins at most the paper.
+        const double points = std::min(
+            box->maximum(), page_units::Convert(box->maximum(), shown, QPageLayout::Point));
+        const QString digits(QString::number(std::max(1, qCeil(std::log10(points + 1)))).toInt(),
+                             u'8');
+        const QString anyUnit = digits + QStringLiteral(",88 Zoll");
+        width = std::max({width, box->sizeHint().width(),
+                          box->sizeHint().width() + metrics.horizontalAdvance(anyUnit) -
+                              metrics.horizontalAdvance(widest)});
+    }
+    setup.setProperty(kBoxWidth, width);
+    for (QDoubleSpinBox* box : boxes)
+        box->setFixedWidth(width);
+}
+
 // Qt writes the units again whenever the unit, the paper or its direction changes, in its own
 // handlers of the controls' signals, and the space is put back after each of them: the unit as
 // it is chosen from the list, after the index has changed; the direction as it is clicked, by
@@ -108,6 +146,7 @@ void KeepSpacesBeforeUnits(QWidget& setup)
     const auto respace = [&setup] {
         SpaceBeforeUnits(setup);
         ShowThePaperExactly(setup);
+        OneWidthForTheBoxes(setup);
     };
     for (QComboBox* box : setup.findChildren<QComboBox*>()) {
         QObject::connect(box, &QComboBox::currentIndexChanged, &setup, respace);
@@ -265,6 +304,7 @@ void LabelQtPageSetup(QWidget& dialog)
     // showing changed.
     SpaceBeforeUnits(*setup);
     ShowThePaperExactly(*setup);
+    OneWidthForTheBoxes(*setup);
     StartAtTheFirstControl(dialog);
     if (auto* kept = dynamic_cast<KeptMargins*>(
             setup->findChild<QObject*>(kKeptMargins, Qt::FindDirectChildrenOnly)))
