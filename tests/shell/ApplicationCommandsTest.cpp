@@ -78,6 +78,33 @@ void OpenPropertiesOfTheFile(QPrintDialog& dialog)
     }
 }
 
+// Runs the printer setup with the properties of the PDF file open and does in them what is
+// given; the setup is left with OK, printing into the file given, or with Abbrechen where none is
+// given. Whether the properties showed.
+bool InThePropertiesOfTheFile(const std::function<void(QWidget&)>& inProperties,
+                              const QString& file = {})
+{
+    bool shownAtAll = false;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        QTimer::singleShot(0, [&] {
+            if (QWidget* shown = ShownOver(dialog)) {
+                shownAtAll = true;
+                inProperties(*shown);
+            }
+        });
+        OpenPropertiesOfTheFile(dialog);
+        if (file.isEmpty()) {
+            dialog.reject();
+            return;
+        }
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+            name->setText(file);
+        dialog.accept();
+    });
+    ApplicationPrinter::OnFilePrintSetup(nullptr);
+    return shownAtAll;
+}
+
 void Write(const QString& path, const QByteArray& content)
 {
     QFile file(path);
@@ -1057,22 +1084,7 @@ TEST(ApplicationPrinterTest, ThePropertiesMarginsConfirmedTwiceAreKeptForTheNext
                 texts << box->text();
         return texts.join(u'|');
     };
-    const auto setUp = [&](const std::function<void(QWidget&)>& inProperties, bool ok) {
-        WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
-            QTimer::singleShot(0, [&] {
-                if (QWidget* shown = ShownOver(dialog))
-                    inProperties(*shown);
-                else
-                    faults << QStringLiteral("no properties");
-            });
-            OpenPropertiesOfTheFile(dialog);
-            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
-                name->setText(dir.filePath(QStringLiteral("Rand.pdf")));
-            ok ? dialog.accept() : dialog.reject();
-        });
-        ApplicationPrinter::OnFilePrintSetup(nullptr);
-    };
-    setUp(
+    const bool shownFirst = InThePropertiesOfTheFile(
         [&](QWidget& shown) {
             auto* bottom = shown.findChild<QDoubleSpinBox*>(QStringLiteral("bottomMargin"));
             auto* across = shown.findChild<QAbstractButton*>(QStringLiteral("landscape"));
@@ -1086,21 +1098,20 @@ TEST(ApplicationPrinterTest, ThePropertiesMarginsConfirmedTwiceAreKeptForTheNext
             across->click();
             buttons->button(QDialogButtonBox::Ok)->click();
         },
-        true);
-    setUp(
-        [&](QWidget& shown) {
-            reopened << margins(shown);
-            if (auto* across = shown.findChild<QAbstractButton*>(QStringLiteral("landscape")))
-                landscape = across->isChecked();
-            QMetaObject::invokeMethod(&shown, "reject");
-        },
-        false);
+        dir.filePath(QStringLiteral("Rand.pdf")));
+    const bool shownAgain = InThePropertiesOfTheFile([&](QWidget& shown) {
+        reopened << margins(shown);
+        if (auto* across = shown.findChild<QAbstractButton*>(QStringLiteral("landscape")))
+            landscape = across->isChecked();
+        QMetaObject::invokeMethod(&shown, "reject");
+    });
     const int bottom = s.marginBottom, top = s.marginTop, left = s.marginLeft;
     QPrinter job;
     ApplicationPrinter::SetUpJob(job);
     const QMarginsF printed = job.pageLayout().margins(QPageLayout::Millimeter);
     s = settings;
     printer.setPageLayout(before);
+    EXPECT_TRUE(shownFirst && shownAgain);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     EXPECT_EQ(reopened.join(u'\n').toStdString(), "0,00 mm|20,00 mm|10,00 mm|10,00 mm");
     EXPECT_TRUE(landscape);
@@ -1115,37 +1126,30 @@ TEST(ApplicationPrinterTest, ThePropertiesMarginsConfirmedTwiceAreKeptForTheNext
 TEST(ApplicationPrinterTest, EveryUnitKeepsItsSpaceWhateverChanges)
 {
     QStringList faults;
-    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
-        QTimer::singleShot(0, [&] {
-            QWidget* shown = ShownOver(dialog);
-            if (!shown)
-                return;
-            const auto check = [&](const QString& after) {
-                for (const QDoubleSpinBox* box : shown->findChildren<QDoubleSpinBox*>())
-                    if (!box->suffix().startsWith(u' '))
-                        faults << after + QStringLiteral(": ") + box->text();
-            };
-            for (const char* name : {"landscape", "portrait", "reverseLandscape"}) {
-                if (auto* button = shown->findChild<QAbstractButton*>(QString::fromLatin1(name))) {
-                    button->click();
-                    check(QString::fromLatin1(name));
-                }
+    EXPECT_TRUE(InThePropertiesOfTheFile([&](QWidget& properties) {
+        QWidget* shown = &properties;
+        const auto check = [&](const QString& after) {
+            for (const QDoubleSpinBox* box : shown->findChildren<QDoubleSpinBox*>())
+                if (!box->suffix().startsWith(u' '))
+                    faults << after + QStringLiteral(": ") + box->text();
+        };
+        for (const char* name : {"landscape", "portrait", "reverseLandscape"}) {
+            if (auto* button = shown->findChild<QAbstractButton*>(QString::fromLatin1(name))) {
+                button->click();
+                check(QString::fromLatin1(name));
             }
-            if (auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"))) {
-                const int inch = unit->findData(QVariant::fromValue(QPageLayout::Inch));
-                unit->setCurrentIndex(inch);
-                emit unit->activated(inch);
-                check(QStringLiteral("Zoll"));
-                if (auto* across = shown->findChild<QAbstractButton*>(QStringLiteral("landscape")))
-                    across->click();
-                check(QStringLiteral("Zoll, Querformat"));
-            }
-            QMetaObject::invokeMethod(shown, "reject");
-        });
-        OpenPropertiesOfTheFile(dialog);
-        dialog.reject();
-    });
-    ApplicationPrinter::OnFilePrintSetup(nullptr);
+        }
+        if (auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"))) {
+            const int inch = unit->findData(QVariant::fromValue(QPageLayout::Inch));
+            unit->setCurrentIndex(inch);
+            emit unit->activated(inch);
+            check(QStringLiteral("Zoll"));
+            if (auto* across = shown->findChild<QAbstractButton*>(QStringLiteral("landscape")))
+                across->click();
+            check(QStringLiteral("Zoll, Querformat"));
+        }
+        QMetaObject::invokeMethod(shown, "reject");
+    }));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
@@ -1165,39 +1169,32 @@ TEST(ApplicationPrinterTest, ThePropertiesShowANamedPaperExactlyInEveryUnit)
         {QPageLayout::Cicero, true, 65.57, 46.36},   {QPageLayout::Millimeter, true, 297, 210},
     };
     QStringList faults;
-    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
-        QTimer::singleShot(0, [&] {
-            QWidget* shown = ShownOver(dialog);
-            if (!shown)
-                return;
-            auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"));
-            auto* width = shown->findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
-            auto* height = shown->findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"));
-            auto* paper = shown->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
-            if (!unit || !width || !height || !paper || paper->currentText() != u"A4") {
-                faults << QStringLiteral("no unit, paper size or A4");
-                QMetaObject::invokeMethod(shown, "reject");
-                return;
-            }
-            for (const Case& c : cases) {
-                const char* direction = c.across ? "landscape" : "portrait";
-                if (auto* button = shown->findChild<QAbstractButton*>(direction))
-                    button->click();
-                const int index = unit->findData(QVariant::fromValue(c.unit));
-                unit->setCurrentIndex(index);
-                emit unit->activated(index);
-                if (std::abs(width->value() - c.width) > 0.001 ||
-                    std::abs(height->value() - c.height) > 0.001)
-                    faults << unit->currentText() + u' ' + QString::fromLatin1(direction) +
-                                  QStringLiteral(": ") + width->text() + QStringLiteral(" × ") +
-                                  height->text();
-            }
+    EXPECT_TRUE(InThePropertiesOfTheFile([&](QWidget& properties) {
+        QWidget* shown = &properties;
+        auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+        auto* width = shown->findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
+        auto* height = shown->findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"));
+        auto* paper = shown->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        if (!unit || !width || !height || !paper || paper->currentText() != u"A4") {
+            faults << QStringLiteral("no unit, paper size or A4");
             QMetaObject::invokeMethod(shown, "reject");
-        });
-        OpenPropertiesOfTheFile(dialog);
-        dialog.reject();
-    });
-    ApplicationPrinter::OnFilePrintSetup(nullptr);
+            return;
+        }
+        for (const Case& c : cases) {
+            const char* direction = c.across ? "landscape" : "portrait";
+            if (auto* button = shown->findChild<QAbstractButton*>(direction))
+                button->click();
+            const int index = unit->findData(QVariant::fromValue(c.unit));
+            unit->setCurrentIndex(index);
+            emit unit->activated(index);
+            if (std::abs(width->value() - c.width) > 0.001 ||
+                std::abs(height->value() - c.height) > 0.001)
+                faults << unit->currentText() + u' ' + QString::fromLatin1(direction) +
+                              QStringLiteral(": ") + width->text() + QStringLiteral(" × ") +
+                              height->text();
+        }
+        QMetaObject::invokeMethod(shown, "reject");
+    }));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
@@ -1206,35 +1203,28 @@ TEST(ApplicationPrinterTest, ThePropertiesShowANamedPaperExactlyInEveryUnit)
 TEST(ApplicationPrinterTest, ThePropertiesBoxesKeepOneWidthInEveryUnit)
 {
     QStringList widths;
-    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
-        QTimer::singleShot(0, [&] {
-            QWidget* shown = ShownOver(dialog);
-            if (!shown)
-                return;
-            auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"));
-            auto* across = shown->findChild<QAbstractButton*>(QStringLiteral("landscape"));
-            for (int index = 0; unit && across && index <= 2 * unit->count(); ++index) {
-                const int at = index % unit->count();
-                // Each unit upright, then each across, the direction chosen as by key letter.
-                if (index == unit->count())
-                    across->click();
-                unit->setCurrentIndex(at);
-                emit unit->activated(at);
-                QApplication::processEvents();
-                QStringList row;
-                for (const char* name : {"pageWidth", "pageHeight", "topMargin", "bottomMargin",
-                                         "leftMargin", "rightMargin"})
-                    if (auto* box = shown->findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
-                        row << QString::number(box->width());
-                row.removeDuplicates();
-                widths << row.join(u',');
-            }
-            QMetaObject::invokeMethod(shown, "reject");
-        });
-        OpenPropertiesOfTheFile(dialog);
-        dialog.reject();
-    });
-    ApplicationPrinter::OnFilePrintSetup(nullptr);
+    EXPECT_TRUE(InThePropertiesOfTheFile([&](QWidget& properties) {
+        QWidget* shown = &properties;
+        auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+        auto* across = shown->findChild<QAbstractButton*>(QStringLiteral("landscape"));
+        for (int index = 0; unit && across && index <= 2 * unit->count(); ++index) {
+            const int at = index % unit->count();
+            // Each unit upright, then each across, the direction chosen as by key letter.
+            if (index == unit->count())
+                across->click();
+            unit->setCurrentIndex(at);
+            emit unit->activated(at);
+            QApplication::processEvents();
+            QStringList row;
+            for (const char* name : {"pageWidth", "pageHeight", "topMargin", "bottomMargin",
+                                     "leftMargin", "rightMargin"})
+                if (auto* box = shown->findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
+                    row << QString::number(box->width());
+            row.removeDuplicates();
+            widths << row.join(u',');
+        }
+        QMetaObject::invokeMethod(shown, "reject");
+    }));
     ASSERT_GE(widths.size(), 4);
     const QStringList first(widths.size(), widths.front());
     EXPECT_EQ(widths.join(u" | ").toStdString(), first.join(u" | ").toStdString());
