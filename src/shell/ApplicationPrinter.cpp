@@ -1,6 +1,7 @@
 #include "shell/ApplicationPrinter.h"
 
 #include "foundation/printing/PageSetupDialog.h"
+#include "foundation/printing/PageUnits.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
@@ -36,6 +37,16 @@ void TakeMargin(int& setting, double shown, double chosen)
 {
     if (chosen != shown)
         setting = qRound(chosen * 100.0);
+}
+
+// The layout's margins in millimetres, exact from the unit they were set in.
+QMarginsF MarginsInMillimetres(const QPageLayout& layout)
+{
+    const QMarginsF margins = layout.margins();
+    const auto mm = [&](double margin) {
+        return page_units::Convert(margin, layout.units(), QPageLayout::Millimeter);
+    };
+    return {mm(margins.left()), mm(margins.top()), mm(margins.right()), mm(margins.bottom())};
 }
 
 } // namespace
@@ -106,9 +117,19 @@ void OnFilePrintSetup(QWidget* parent)
     // Qt's German "&Eigenschaften" shares its letter with "&Einstellungen >>".
     if (auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties")))
         properties->setText(text::PrinterProperties);
-    if (dialog.exec() == QDialog::Accepted)
-        PrinterChoice::SetSetUpFile(
-            printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString());
+    const QMarginsF before = SettingsMargins();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrinterChoice::SetSetUpFile(
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString());
+    // The properties' margins are the program's, which the page setup shows and every print
+    // uses: what OK took there is kept with them.
+    const QMarginsF after = MarginsInMillimetres(printer.pageLayout());
+    ProgramSettings& s = ProgramSettings::Current();
+    TakeMargin(s.marginLeft, before.left(), after.left());
+    TakeMargin(s.marginTop, before.top(), after.top());
+    TakeMargin(s.marginRight, before.right(), after.right());
+    TakeMargin(s.marginBottom, before.bottom(), after.bottom());
 }
 
 void SetUpJob(QPrinter& printer)

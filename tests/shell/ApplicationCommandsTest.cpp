@@ -54,6 +54,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +76,33 @@ void OpenPropertiesOfTheFile(QPrintDialog& dialog)
         button->setEnabled(true);
         button->click();
     }
+}
+
+// Runs the printer setup with the properties of the PDF file open and does in them what is
+// given; the setup is left with OK, printing into the file given, or with Abbrechen where none is
+// given. Whether the properties showed.
+bool InThePropertiesOfTheFile(const std::function<void(QWidget&)>& inProperties,
+                              const QString& file = {})
+{
+    bool shownAtAll = false;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        QTimer::singleShot(0, [&] {
+            if (QWidget* shown = ShownOver(dialog)) {
+                shownAtAll = true;
+                inProperties(*shown);
+            }
+        });
+        OpenPropertiesOfTheFile(dialog);
+        if (file.isEmpty()) {
+            dialog.reject();
+            return;
+        }
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+            name->setText(file);
+        dialog.accept();
+    });
+    ApplicationPrinter::OnFilePrintSetup(nullptr);
+    return shownAtAll;
 }
 
 void Write(const QString& path, const QByteArray& content)
@@ -1033,4 +1061,172 @@ TEST(ApplicationPrinterTest, OkInAnotherUnitKeepsTheMarginsExactAndTakesATypedOn
     EXPECT_NEAR(typed, 0.33, 1e-9);
     for (const double margin : {taken.bottom(), taken.left(), taken.right()})
         EXPECT_NEAR(margin, 10, 1e-9);
+}
+
+// The properties' margins are the program's: confirmed with OK there and in the printer setup,
+// they are what the printer setup shows when opened anew, with the paper's direction, what the
+// page setup shows and what every print uses.
+TEST(ApplicationPrinterTest, ThePropertiesMarginsConfirmedTwiceAreKeptForTheNextSetupAndThePrint)
+{
+    QTemporaryDir dir;
+    ProgramSettings& s = ProgramSettings::Current();
+    const ProgramSettings settings = s;
+    s.marginLeft = s.marginRight = 1000;
+    s.marginTop = s.marginBottom = 0;
+    QPrinter& printer = ApplicationPrinter::Printer();
+    const QPageLayout before = printer.pageLayout();
+    QStringList faults, reopened;
+    bool landscape = false;
+    const auto margins = [](const QWidget& shown) {
+        QStringList texts;
+        for (const char* name : {"topMargin", "bottomMargin", "leftMargin", "rightMargin"})
+            if (auto* box = shown.findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
+                texts << box->text();
+        return texts.join(u'|');
+    };
+    const bool shownFirst = InThePropertiesOfTheFile(
+        [&](QWidget& shown) {
+            auto* bottom = shown.findChild<QDoubleSpinBox*>(QStringLiteral("bottomMargin"));
+            auto* across = shown.findChild<QAbstractButton*>(QStringLiteral("landscape"));
+            auto* buttons = shown.findChild<QDialogButtonBox*>();
+            if (!bottom || !across || !buttons) {
+                faults << QStringLiteral("no margin, Querformat or buttons");
+                QMetaObject::invokeMethod(&shown, "reject");
+                return;
+            }
+            bottom->setValue(20);
+            across->click();
+            buttons->button(QDialogButtonBox::Ok)->click();
+        },
+        dir.filePath(QStringLiteral("Rand.pdf")));
+    const bool shownAgain = InThePropertiesOfTheFile([&](QWidget& shown) {
+        reopened << margins(shown);
+        if (auto* across = shown.findChild<QAbstractButton*>(QStringLiteral("landscape")))
+            landscape = across->isChecked();
+        QMetaObject::invokeMethod(&shown, "reject");
+    });
+    const int bottom = s.marginBottom, top = s.marginTop, left = s.marginLeft;
+    QPrinter job;
+    ApplicationPrinter::SetUpJob(job);
+    const QMarginsF printed = job.pageLayout().margins(QPageLayout::Millimeter);
+    s = settings;
+    printer.setPageLayout(before);
+    EXPECT_TRUE(shownFirst && shownAgain);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_EQ(reopened.join(u'\n').toStdString(), "0,00 mm|20,00 mm|10,00 mm|10,00 mm");
+    EXPECT_TRUE(landscape);
+    EXPECT_EQ(bottom, 2000);
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(left, 1000);
+    EXPECT_NEAR(printed.bottom(), 20, 1e-9);
+}
+
+// Whatever makes Qt write the units anew (the paper's direction, chosen by click or key letter,
+// the unit, the paper), each keeps its space.
+TEST(ApplicationPrinterTest, EveryUnitKeepsItsSpaceWhateverChanges)
+{
+    QStringList faults;
+    EXPECT_TRUE(InThePropertiesOfTheFile([&](QWidget& properties) {
+        QWidget* shown = &properties;
+        const auto check = [&](const QString& after) {
+            for (const QDoubleSpinBox* box : shown->findChildren<QDoubleSpinBox*>())
+                if (!box->suffix().startsWith(u' '))
+                    faults << after + QStringLiteral(": ") + box->text();
+        };
+        for (const char* name : {"landscape", "portrait", "reverseLandscape"}) {
+            if (auto* button = shown->findChild<QAbstractButton*>(QString::fromLatin1(name))) {
+                button->click();
+                check(QString::fromLatin1(name));
+            }
+        }
+        if (auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"))) {
+            const int inch = unit->findData(QVariant::fromValue(QPageLayout::Inch));
+            unit->setCurrentIndex(inch);
+            emit unit->activated(inch);
+            check(QStringLiteral("Zoll"));
+            if (auto* across = shown->findChild<QAbstractButton*>(QStringLiteral("landscape")))
+                across->click();
+            check(QStringLiteral("Zoll, Querformat"));
+        }
+        QMetaObject::invokeMethod(shown, "reject");
+    }));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// A named paper is shown at its exact size in every unit and direction (A4 is 595,28 × 841,89 pt,
+// not Qt's whole points), a custom one as the user gave it.
+TEST(ApplicationPrinterTest, ThePropertiesShowANamedPaperExactlyInEveryUnit)
+{
+    struct Case
+    {
+        QPageLayout::Unit unit;
+        bool across;
+        double width, height;
+    };
+    const std::vector<Case> cases{
+        {QPageLayout::Point, false, 595.28, 841.89}, {QPageLayout::Pica, false, 49.61, 70.16},
+        {QPageLayout::Inch, false, 8.27, 11.69},     {QPageLayout::Point, true, 841.89, 595.28},
+        {QPageLayout::Cicero, true, 65.57, 46.36},   {QPageLayout::Millimeter, true, 297, 210},
+    };
+    QStringList faults;
+    EXPECT_TRUE(InThePropertiesOfTheFile([&](QWidget& properties) {
+        QWidget* shown = &properties;
+        auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+        auto* width = shown->findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
+        auto* height = shown->findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"));
+        auto* paper = shown->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        if (!unit || !width || !height || !paper || paper->currentText() != u"A4") {
+            faults << QStringLiteral("no unit, paper size or A4");
+            QMetaObject::invokeMethod(shown, "reject");
+            return;
+        }
+        for (const Case& c : cases) {
+            const char* direction = c.across ? "landscape" : "portrait";
+            if (auto* button = shown->findChild<QAbstractButton*>(direction))
+                button->click();
+            const int index = unit->findData(QVariant::fromValue(c.unit));
+            unit->setCurrentIndex(index);
+            emit unit->activated(index);
+            if (std::abs(width->value() - c.width) > 0.001 ||
+                std::abs(height->value() - c.height) > 0.001)
+                faults << unit->currentText() + u' ' + QString::fromLatin1(direction) +
+                              QStringLiteral(": ") + width->text() + QStringLiteral(" × ") +
+                              height->text();
+        }
+        QMetaObject::invokeMethod(shown, "reject");
+    }));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The paper's and the margins' boxes are one width, whichever unit and direction show them, so that
+// the numbers end under one another and the boxes around them keep their size.
+TEST(ApplicationPrinterTest, ThePropertiesBoxesKeepOneWidthInEveryUnit)
+{
+    QStringList widths;
+    EXPECT_TRUE(InThePropertiesOfTheFile([&](QWidget& properties) {
+        QWidget* shown = &properties;
+        auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+        auto* across = shown->findChild<QAbstractButton*>(QStringLiteral("landscape"));
+        for (int index = 0; unit && across && index <= 2 * unit->count(); ++index) {
+            const int at = index % unit->count();
+            // Each unit upright, then each across, the direction chosen as by key letter.
+            if (index == unit->count())
+                across->click();
+            unit->setCurrentIndex(at);
+            emit unit->activated(at);
+            QApplication::processEvents();
+            QStringList row;
+            for (const char* name : {"pageWidth", "pageHeight", "topMargin", "bottomMargin",
+                                     "leftMargin", "rightMargin"})
+                if (auto* box = shown->findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
+                    row << QString::number(box->width());
+            row.removeDuplicates();
+            widths << row.join(u',');
+        }
+        QMetaObject::invokeMethod(shown, "reject");
+    }));
+    ASSERT_GE(widths.size(), 4);
+    const QStringList first(widths.size(), widths.front());
+    EXPECT_EQ(widths.join(u" | ").toStdString(), first.join(u" | ").toStdString());
+    EXPECT_FALSE(widths.front().contains(u',')) << widths.front().toStdString();
 }

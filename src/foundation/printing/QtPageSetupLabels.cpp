@@ -1,6 +1,7 @@
 #include "foundation/printing/QtPageSetupLabels.h"
 
 #include "foundation/dialogs/QtDialogKeyLetters.h"
+#include "foundation/printing/PageUnits.h"
 #include "resources/texts/WordProcessor.h"
 
 #include <QAbstractButton>
@@ -13,13 +14,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVariant>
+#include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -73,24 +78,84 @@ void SpaceBeforeUnits(const QWidget& setup)
     }
 }
 
-// Points in one of each unit the unit box offers.
-double PointsIn(QPageLayout::Unit unit)
+// Qt shows a named paper through its whole points (A4 as 595 × 842 pt, 49,58 × 70,17 Pica): it is
+// shown at its exact size in the unit shown. A custom paper keeps what the user gave it.
+void ShowThePaperExactly(const QWidget& setup)
 {
-    switch (unit) {
-    case QPageLayout::Millimeter:
-        return 72 / 25.4;
-    case QPageLayout::Inch:
-        return 72;
-    case QPageLayout::Pica:
-        return 12;
-    case QPageLayout::Didot:
-        return 1.07;
-    case QPageLayout::Cicero:
-        return 12.84;
-    case QPageLayout::Point:
-        break;
+    const auto* paper = setup.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    const auto* units = setup.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    auto* width = setup.findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
+    auto* height = setup.findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"));
+    if (!paper || !units || !width || !height)
+        return;
+    const auto size = paper->currentData().value<QPageSize>();
+    if (!size.isValid() || size.id() == QPageSize::Custom)
+        return;
+    const auto from = static_cast<QPageLayout::Unit>(size.definitionUnits());
+    const auto to = static_cast<QPageLayout::Unit>(units->currentData().toInt());
+    QSizeF exact(page_units::Convert(size.definitionSize().width(), from, to),
+                 page_units::Convert(size.definitionSize().height(), from, to));
+    if (width->value() > height->value())
+        exact.transpose();
+    const QSignalBlocker quietWidth(width), quietHeight(height);
+    width->setValue(exact.width());
+    height->setValue(exact.height());
+}
+
+constexpr char kBoxWidth[] = "tolvarinBoxWidth";
+
+// Qt sizes each box of the paper and the margins for its own largest value in the unit shown, so
+// the boxes differ and shrink or grow with the unit: all take the width the widest of them needs
+// in any unit (the most digits, those of points, with the longest unit's name), and never shrink.
+void OneWidthForTheBoxes(QWidget& setup)
+{
+    std::vector<QDoubleSpinBox*> boxes;
+    for (const char* name :
+         {"pageWidth", "pageHeight", "topMargin", "bottomMargin", "leftMargin", "rightMargin"})
+        if (auto* box = setup.findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
+            boxes.push_back(box);
+    const auto* units = setup.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    if (boxes.empty() || !units)
+        return;
+    const auto shown = static_cast<QPageLayout::Unit>(units->currentData().toInt());
+    int width = setup.property(kBoxWidth).toInt();
+    for (const QDoubleSpinBox* box : boxes) {
+        const QFontMetrics metrics(box->font());
+        const QString widest = box->textFromValue(box->maximum()) + box->suffix();
+        // The paper's boxes allow the same number in every unit, the margins at most the paper.
+        const double points = std::min(
+            box->maximum(), page_units::Convert(box->maximum(), shown, QPageLayout::Point));
+        const QString digits(QString::number(std::max(1, qCeil(std::log10(points + 1)))).toInt(),
+                             u'8');
+        const QString anyUnit = digits + QStringLiteral(",88 Zoll");
+        width = std::max({width, box->sizeHint().width(),
+                          box->sizeHint().width() + metrics.horizontalAdvance(anyUnit) -
+                              metrics.horizontalAdvance(widest)});
     }
-    return 1;
+    setup.setProperty(kBoxWidth, width);
+    for (QDoubleSpinBox* box : boxes)
+        box->setFixedWidth(width);
+}
+
+// Qt writes the units again whenever the unit, the paper or its direction changes, in its own
+// handlers of the controls' signals, and the space is put back after each of them: the unit as
+// it is chosen from the list, after the index has changed; the direction as it is clicked, by
+// mouse, key letter or arrow key (the button is toggled before Qt hears of the click).
+void KeepSpacesBeforeUnits(QWidget& setup)
+{
+    const auto respace = [&setup] {
+        SpaceBeforeUnits(setup);
+        ShowThePaperExactly(setup);
+        OneWidthForTheBoxes(setup);
+    };
+    for (QComboBox* box : setup.findChildren<QComboBox*>()) {
+        QObject::connect(box, &QComboBox::currentIndexChanged, &setup, respace);
+        QObject::connect(box, &QComboBox::activated, &setup, respace);
+    }
+    for (QAbstractButton* button : setup.findChildren<QAbstractButton*>()) {
+        QObject::connect(button, &QAbstractButton::toggled, &setup, respace);
+        QObject::connect(button, &QAbstractButton::clicked, &setup, respace);
+    }
 }
 
 QPageLayout::Unit ShownUnit(const QComboBox& units)
@@ -153,8 +218,7 @@ private:
 
     double Shown(const Margin& margin) const
     {
-        return margin.unit == m_shown ? margin.value
-                                      : margin.value * PointsIn(margin.unit) / PointsIn(m_shown);
+        return page_units::Convert(margin.value, margin.unit, m_shown);
     }
 
     void ShowInTheUnit()
@@ -236,8 +300,11 @@ void LabelQtPageSetup(QWidget& dialog)
     }
     if (!setup)
         return;
-    // Every showing: Qt writes the units anew as it takes back what a cancelled showing changed.
+    // Every showing: Qt writes the units and the paper anew as it takes back what a cancelled
+    // showing changed.
     SpaceBeforeUnits(*setup);
+    ShowThePaperExactly(*setup);
+    OneWidthForTheBoxes(*setup);
     StartAtTheFirstControl(dialog);
     if (auto* kept = dynamic_cast<KeptMargins*>(
             setup->findChild<QObject*>(kKeptMargins, Qt::FindDirectChildrenOnly)))
@@ -245,16 +312,7 @@ void LabelQtPageSetup(QWidget& dialog)
     if (setup->property(kLabelled).toBool())
         return;
     setup->setProperty(kLabelled, true);
-    // Qt writes the units again whenever the unit, the paper or its direction changes; the unit
-    // as it is chosen from the list, after the index has changed.
-    for (QComboBox* box : setup->findChildren<QComboBox*>()) {
-        QObject::connect(box, &QComboBox::currentIndexChanged, setup,
-                         [setup] { SpaceBeforeUnits(*setup); });
-        QObject::connect(box, &QComboBox::activated, setup, [setup] { SpaceBeforeUnits(*setup); });
-    }
-    for (QAbstractButton* button : setup->findChildren<QAbstractButton*>())
-        QObject::connect(button, &QAbstractButton::toggled, setup,
-                         [setup] { SpaceBeforeUnits(*setup); });
+    KeepSpacesBeforeUnits(*setup);
 
     auto* unit = setup->findChild<QComboBox*>(QStringLiteral("unitCombo"));
     if (unit) {
