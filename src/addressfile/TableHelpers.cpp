@@ -46,6 +46,8 @@ QString DamagedTableText(const dbase::Error& error, const QString& path)
         return withAdvice(text::TableHeaderBeyondFile);
     case dbase::Damage::HeaderLength:
         return withAdvice(text::TableHeaderLengthWrong);
+    case dbase::Damage::FieldType:
+        return withAdvice(text::TableFieldTypeWrong);
     case dbase::Damage::FieldLength:
         return withAdvice(text::TableFieldLengthWrong);
     case dbase::Damage::RecordLength:

@@ -788,7 +788,7 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
     const auto changeHeader = [&](const std::function<void(QByteArray&)>& change) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        QByteArray bytes = file.read(128);
+        QByteArray bytes = file.read(512);
         change(bytes);
         ASSERT_TRUE(file.seek(0));
         ASSERT_EQ(file.write(bytes), bytes.size());
@@ -801,6 +801,14 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
     };
     const auto thirdFieldEmpty = [&] {
         changeHeader([](QByteArray& bytes) { bytes[32 + 2 * 32 + 16] = 0; });
+    };
+    // A field type none of ours: the header says the file is ours all the same.
+    const auto fifthFieldUnknown = [&](bool sixthEmpty) {
+        changeHeader([=](QByteArray& bytes) {
+            bytes[32 + 4 * 32 + 11] = 'Q';
+            if (sixthEmpty)
+                bytes[32 + 5 * 32 + 16] = 0;
+        });
     };
     const struct
     {
@@ -821,6 +829,10 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
          text::TableHeaderLengthWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
         {thirdFieldEmpty,
          text::TableFieldLengthWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
+        {[&] { fifthFieldUnknown(false); },
+         text::TableFieldTypeWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
+        {[&] { fifthFieldUnknown(true); },
+         text::TableFieldTypeWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
     };
     const auto bytesOf = [&] {
         QFile file(path);

@@ -85,12 +85,15 @@ inline constexpr Text TableHeaderBeyondFile{
 inline constexpr Text TableHeaderLengthWrong{
     0, u"Die Datei ist beschädigt: Die Länge ihres Dateikopfs passt nicht zu ihren "
        u"Feldbeschreibungen.\n"};
+inline constexpr Text TableFieldTypeWrong{
+    0, u"Die Datei ist beschädigt: Die Beschreibung eines Feldes nennt einen unbekannten "
+       u"Feldtyp.\n"};
 inline constexpr Text TableFieldLengthWrong{
     0, u"Die Datei ist beschädigt: Ein Feld hat eine Länge, die sein Feldtyp nicht zulässt.\n"};
 inline constexpr Text TableRecordLengthWrong{
     0, u"Die Datei ist beschädigt: Die Satzlänge stimmt nicht mit der Summe der Feldlängen "
        u"überein.\n"};
-// After each of the four damages above and the path: what to do.
+// After each of the damages above and the path: what to do.
 inline constexpr Text TableDamagedAdvice{
     0, u"Bitte stellen Sie die Datei aus einer Datensicherung wieder her."};
 inline constexpr Text FileBuildFailed{20115, u"Fehler während des Aufbaus der Datei:\n"};
