@@ -44,6 +44,7 @@
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
+#include "support/DamagedIndex.h"
 #include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -214,7 +215,7 @@ TEST_F(AddressWindow, AFileCutBetweenTwoRecordsWhileOpenIsToldAtTheNextNewRecord
     EXPECT_EQ(QFileInfo(path).size(), cut);
     // Told once: saving again stores the record after the four left; the index, which still
     // named the lost record, is built anew.
-    Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") + path);
+    Messages().ExpectContaining(IndexRebuiltMessage(path));
     Trigger(command::SaveRecord);
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
@@ -1041,7 +1042,7 @@ TEST_F(AddressWindow, ADamagedIndexIsBuiltAnewAndTheUserIsTold)
         QFile file(index);
         ASSERT_TRUE(file.resize(1000));
     }
-    Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") + path);
+    Messages().ExpectContaining(IndexRebuiltMessage(path));
     ASSERT_TRUE(Start({path}));
     EXPECT_EQ(int(Doc().Table()->RecordCount()), 12);
     ASSERT_TRUE(Doc().GoToRecord(7, true));

@@ -132,11 +132,12 @@ inline constexpr Text IndexOrderWaits{
 inline constexpr Text RecordIndexNotWritten{
     0, u"Der Datensatz ist gespeichert. Der Index der Datei konnte aber nicht geschrieben "
        u"werden; er wird beim nächsten Zugriff auf die Datei neu aufgebaut."};
+// An index file found damaged (%1 its path), as the damaged table header is told.
 inline constexpr Text IndexRebuiltDamaged{
-    0, u"Der Index der Datei war beschädigt. Er wurde aus den Datensätzen neu aufgebaut."};
+    0, u"Die Indexdatei war beschädigt:\n%1\nSie wurde aus den Datensätzen neu aufgebaut."};
 inline constexpr Text IndexDamagedNotRebuilt{
-    0, u"Der Index der Datei ist beschädigt und konnte jetzt nicht neu aufgebaut werden; das wird "
-       u"beim nächsten Zugriff auf die Datei wieder versucht. Bis dahin können Suchen und "
+    0, u"Die Indexdatei ist beschädigt:\n%1\nSie konnte jetzt nicht neu aufgebaut werden; das "
+       u"wird beim nächsten Zugriff auf die Datei wieder versucht. Bis dahin können Suchen und "
        u"Sortierungen unvollständig sein."};
 // A check before a save (the address number's, the duplicate check) that could not read the
 // index; the reason (a ReadFailed text or IndexWaitsForRoom) follows. The form stays in edit.
