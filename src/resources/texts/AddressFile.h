@@ -111,20 +111,21 @@ inline constexpr Text RecordExistsAlready{
 inline constexpr Text RecordWriteFailed{20125, u"Fehler beim Schreiben des Datensatzes!"};
 inline constexpr Text RecordWriteDiskFull{
     20126, u"Fehler beim Schreiben des Datensatzes! Auf dem Datenträger ist kein Platz mehr."};
-// The index waits for room on the disk to be built anew: the room it needs in MB and the room
-// free (IndexRoomFree or IndexRoomFreeBelowOne). Said after a record stored without it, and
+// The index waits for room on the disk to be built anew: the room it needs and the room free
+// (RoomKilobytes or RoomMegabytes). Said after a record stored without it, and
 // before a read in its order that cannot be.
 inline constexpr Text IndexWaitsForRoom{
-    0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei: Er braucht etwa %1 MB, "
+    0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei: Er braucht etwa %1, "
        u"frei sind %2. Bitte löschen Sie unnötige Dateien; der Index wird neu aufgebaut, "
        u"sobald genug Platz ist."};
 // The same at the opening, where the index must be built anew first; the path follows.
 inline constexpr Text IndexNeedsRoomToOpen{
     0, u"Die Datei kann nicht geöffnet werden: Ihr Index muss neu aufgebaut werden, und auf dem "
-       u"Datenträger ist dafür kein Platz. Er braucht etwa %1 MB, frei sind %2. Bitte löschen Sie "
+       u"Datenträger ist dafür kein Platz. Er braucht etwa %1, frei sind %2. Bitte löschen Sie "
        u"unnötige Dateien und öffnen Sie die Datei erneut."};
-inline constexpr Text IndexRoomFree{0, u"%1 MB"};
-inline constexpr Text IndexRoomFreeBelowOne{0, u"weniger als 1 MB"};
+// A room on the disk in kilobytes or megabytes.
+inline constexpr Text RoomKilobytes{0, u"%1 KB"};
+inline constexpr Text RoomMegabytes{0, u"%1 MB"};
 inline constexpr Text RecordStoredIndexWaits{0, u"Der Datensatz ist gespeichert."};
 inline constexpr Text DeleteWaitsForIndex{0, u"Der Datensatz kann zurzeit nicht gelöscht werden."};
 inline constexpr Text IndexOrderWaits{
