@@ -5,6 +5,7 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "dbase/Companion.h"
+#include "dbase/IndexSize.h"
 #include "dbase/TableIndex.h"
 #include "dbase/TagComparison.h"
 #include "dbase/TagScan.h"
@@ -157,11 +158,14 @@ AdressTabelle::Problem AdressTabelle::BuildIndexes(const std::vector<MaskObject>
 AdressTabelle::Problem AdressTabelle::MakeIndexes(const std::vector<MaskObject>& mask,
                                                   IndexBuild build)
 {
-    const qint64 size = QFileInfo(m_path).size();
-    m_roomNeeded = std::uint64_t(2 * size);
-    if (const auto free = disk::FreeBytes(m_path); free && *free < 2 * size)
-        return Problem::NoRoomToIndex;
     const std::vector<dbase::TagDefinition> tags = SystemFields::TagCatalogue(mask, Fields());
+    // The room asked for before a build: twice the table, or what the index of its records will
+    // take where that is more (a small table of many tags), so that a build that starts ends.
+    const qint64 size = QFileInfo(m_path).size();
+    m_roomNeeded = std::max(std::uint64_t(2 * std::max<qint64>(size, 0)),
+                            dbase::EstimatedIndexBytes(tags, Fields(), RecordCount()));
+    if (const auto free = disk::FreeBytes(m_path); free && std::uint64_t(*free) < m_roomNeeded)
+        return Problem::NoRoomToIndex;
     const PaneTexts before = ShowIndexing();
     // The file is held alone while its index is built aside and renamed into place.
     Problem problem = Problem::None;

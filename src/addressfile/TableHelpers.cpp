@@ -46,6 +46,8 @@ QString DamagedTableText(const dbase::Error& error, const QString& path)
         return withAdvice(text::TableHeaderBeyondFile);
     case dbase::Damage::HeaderLength:
         return withAdvice(text::TableHeaderLengthWrong);
+    case dbase::Damage::FieldType:
+        return withAdvice(text::TableFieldTypeWrong);
     case dbase::Damage::FieldLength:
         return withAdvice(text::TableFieldLengthWrong);
     case dbase::Damage::RecordLength:
@@ -320,16 +322,32 @@ QString IndexWaitsForRoomText(std::uint64_t needed, qint64 free)
     return IndexRoomText(text::IndexWaitsForRoom, needed, free);
 }
 
+namespace {
+
+// A room on the disk in the unit that fits: KB below a megabyte, MB with one decimal below ten
+// (where a tenth is a tenth of what there is), whole MB above. A need is rounded up and a room
+// free down, so that what is said to be enough is.
+QString RoomText(double bytes, bool need)
+{
+    const auto round = [&](double value) { return need ? std::ceil(value) : std::floor(value); };
+    const double kilobytes = std::max(need ? 1.0 : 0.0, round(bytes / 1024));
+    if (kilobytes < 1024)
+        return LString::Format(text::RoomKilobytes, FormatNumber(kilobytes, 0));
+    const double megabytes = bytes / (1 << 20);
+    if (megabytes < 10) {
+        const double tenths = round(megabytes * 10) / 10;
+        return LString::Format(text::RoomMegabytes,
+                               FormatNumber(tenths, tenths == std::floor(tenths) ? 0 : 1));
+    }
+    return LString::Format(text::RoomMegabytes, FormatNumber(round(megabytes), 0));
+}
+
+} // namespace
+
 QString IndexRoomText(const Text& said, std::uint64_t needed, qint64 free)
 {
-    const double megabyte = 1 << 20;
-    // Less than a megabyte free is said as such, never as "0 MB".
-    const QString freeText =
-        free < qint64(megabyte)
-            ? text::IndexRoomFreeBelowOne.Str()
-            : LString::Format(text::IndexRoomFree, FormatNumber(std::floor(free / megabyte), 0));
-    return LString::Format(
-        said, FormatNumber(std::max(1.0, std::ceil(double(needed) / megabyte)), 0), freeText);
+    return LString::Format(said, RoomText(double(needed), true),
+                           RoomText(double(std::max<qint64>(free, 0)), false));
 }
 
 QString ReadFailureText(const dbase::Error& error)

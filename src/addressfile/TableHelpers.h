@@ -122,7 +122,8 @@ void ReportIndexUnwritten(const dbase::Error& indexError, const dbase::Table& ta
 QString IndexWaitsForRoomText(const dbase::Error& error);
 // The same for the bytes needed and free.
 QString IndexWaitsForRoomText(std::uint64_t needed, qint64 free);
-// A text of an index without room (%1 the megabytes needed, %2 what is free) for those bytes.
+// A text of an index without room (%1 the room needed, %2 what is free, each in KB or MB) for
+// those bytes.
 QString IndexRoomText(const Text& said, std::uint64_t needed, qint64 free);
 
 // Tells the user that moving or searching in the file's order (or what the refusal names) cannot

@@ -19,6 +19,7 @@
 #include "addresswindow/mask/LostFields.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "addresswindow/table/FensterTabelle.h"
+#include "dbase/Companion.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/GermanText.h"
 #include "foundation/LLocale.h"
@@ -47,6 +48,7 @@
 #include "shell/commands/CommandRouter.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -259,7 +261,7 @@ bool FensterDoc::OnOpenDocument()
     m_view->ShowCard(card < m_view->CardCount() ? card : 0);
     RefreshStatusAndSortMenu();
     if (m_table->IndexRebuiltAtOpen())
-        TellOfFile(text::IndexRebuiltDamaged);
+        TellOfIndex(text::IndexRebuiltDamaged);
     // Damage that a read finds later is mended by the index itself; the user hears of it once the
     // command that found it has ended.
     m_table->SetDamageNotice([this](const dbase::Error& error) {
@@ -282,14 +284,15 @@ void FensterDoc::TellIndexDamage()
     }
     const dbase::Error error = m_indexDamage.value_or(dbase::Error{});
     m_indexDamage.reset();
-    TellOfFile(error ? text::IndexDamagedNotRebuilt : text::IndexRebuiltDamaged);
+    TellOfIndex(error ? text::IndexDamagedNotRebuilt : text::IndexRebuiltDamaged);
 }
 
-void FensterDoc::TellOfFile(const Text& text)
+void FensterDoc::TellOfIndex(const Text& text)
 {
-    // Several files may be open: the one meant stands below the sentence.
-    ShowMessage(
-        {text.id, text.Str() + QStringLiteral("\n\n") + m_path, Buttons::Ok, Icon::Warning});
+    // Several files may be open: the index file meant is named.
+    const QString index = QFile::decodeName(
+        dbase::CompanionPath(QFile::encodeName(m_path).toStdString(), "MDX").c_str());
+    ShowMessage({text.id, LString::Format(text, index), Buttons::Ok, Icon::Warning});
 }
 
 bool FensterDoc::CloseFile(bool ask)

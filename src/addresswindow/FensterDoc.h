@@ -358,8 +358,8 @@ private:
     void MissingTableLayout();
     // Tells what the index found damaged, once no run is under way.
     void TellIndexDamage();
-    // A warning about the file, naming it.
-    void TellOfFile(const Text& text);
+    // A warning about the file's index (%1 in the text), naming the index file.
+    void TellOfIndex(const Text& text);
     // For a file that could not be opened again: closes the window, which a run still going on
     // (reorganising is one) would refuse, as soon as that run has ended.
     void CloseOnceIdle();

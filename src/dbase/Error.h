@@ -28,6 +28,7 @@ enum class Damage
     None,
     HeaderBeyondFile, // the header is longer than the file
     HeaderLength,     // the header's length disagrees with its field descriptors
+    FieldType,        // a field's type is none a table of this version has
     FieldLength,      // a field's length (or decimals) is not one its type allows
     RecordLength,     // the record length is not the sum of the fields' lengths
     RecordLost,       // the file no longer holds the record: it was cut short since

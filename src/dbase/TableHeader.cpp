@@ -81,6 +81,23 @@ bool KnownType(char type)
     return std::strchr("CNFDLM", type) != nullptr && type != 0;
 }
 
+// Types that other writers of these versions give fields (binary, general, picture): such a
+// table is another program's, not a damaged one of ours.
+bool ForeignType(char type)
+{
+    return std::strchr("BGP", type) != nullptr && type != 0;
+}
+
+// Where the descriptors' end marker stands when the header is read in steps of 32 from the
+// first descriptor; the header's length when there is none.
+std::size_t MarkerAt(std::string_view bytes, std::size_t headerLength)
+{
+    std::size_t at = HeaderPrefix;
+    while (at + 32 <= headerLength && bytes[at] != '\x0D')
+        at += 32;
+    return at;
+}
+
 } // namespace
 
 bool TableHeader::HasMemo() const
@@ -130,8 +147,14 @@ Result<TableHeader> TableHeader::Parse(std::string_view bytes, std::uint64_t fil
         const std::size_t nameEnd = std::min(descriptor.substr(0, 11).find('\0'), std::size_t(11));
         field.name = std::string(descriptor.substr(0, nameEnd));
         const char type = descriptor[11];
-        if (!KnownType(type))
+        if (!KnownType(type)) {
+            // A header of a known version whose length fits its descriptors is ours with a
+            // descriptor broken; anything else is another program's file.
+            if (!ForeignType(type) &&
+                HeaderEndsAt(bytes, MarkerAt(bytes, header.headerLength), header.headerLength))
+                return Damaged(path, Damage::FieldType, "unknown field type in " + field.name);
             return Error{ErrorKind::NotDataFile, path, "unknown field type in " + field.name};
+        }
         field.type = FieldType(type);
         field.length = std::uint8_t(descriptor[16]);
         field.decimals = std::uint8_t(descriptor[17]);

@@ -528,6 +528,27 @@ TEST_F(TableBuildTest, AnIndexToBuildOnAFullDiskAsksForRoom)
     }
 }
 
+// The room asked for before an index is built is what the built index takes, also where that is
+// more than twice the table (a few records under many tags), so that the user frees enough.
+TEST_F(TableBuildTest, TheRoomAskedForAnIndexIsWhatItTakes)
+{
+    ASSERT_NO_FATAL_FAILURE(CreateWithMeiers(AddressFile(), 5));
+    AdressTabelle::Problem problem;
+    ASSERT_TRUE(AdressTabelle::Open(AddressFile(), FirstMask(), problem)) << int(problem);
+    const qint64 table = QFileInfo(AddressFile()).size();
+    const qint64 built = QFileInfo(PathOf(u"Kunden.mdx"_qs)).size();
+    ASSERT_GT(built, 2 * table);
+    ASSERT_TRUE(QFile::remove(PathOf(u"Kunden.mdx"_qs)));
+    disk::SetFreeBytes(2 * table + 1);
+    std::uint64_t needed = 0;
+    EXPECT_FALSE(
+        AdressTabelle::Open(AddressFile(), FirstMask(), problem, nullptr, nullptr, &needed));
+    disk::SetFreeBytes(std::nullopt);
+    EXPECT_EQ(problem, AdressTabelle::Problem::NoRoomToIndex);
+    EXPECT_GE(needed, std::uint64_t(built));
+    EXPECT_LE(needed, std::uint64_t(built + built / 4));
+}
+
 // An index that is there but damaged, or whose number tag says another expression (which would
 // number every new record wrongly), is built anew at the open, and the window is to say so; a
 // missing one is built without a word.

@@ -121,8 +121,11 @@ TEST_F(TableHelpers, TheIndexWaitingForRoomNamesTheRoomFreeTruly)
         qint64 free;
         const char16_t* says;
     } cases[] = {
-        {0, 0, u"etwa 1 MB, frei sind weniger als 1 MB."},
-        {3 * mb + 1, mb - 1, u"etwa 4 MB, frei sind weniger als 1 MB."},
+        // Below a megabyte in KB, a need rounded up and the room free down.
+        {0, 0, u"etwa 1 KB, frei sind 0 KB."},
+        {146 * 1024 + 1, 72 * 1024 + 1000, u"etwa 147 KB, frei sind 72 KB."},
+        {3 * mb + 1, mb - 1, u"etwa 3,1 MB, frei sind 1.023 KB."},
+        {mb - 1, mb + mb / 2, u"etwa 1 MB, frei sind 1,5 MB."},
         {12 * mb, mb, u"etwa 12 MB, frei sind 1 MB."},
         {2500 * mb, 1234 * mb + mb / 2, u"etwa 2.500 MB, frei sind 1.234 MB."},
     };

@@ -171,6 +171,15 @@ TEST_F(DamagedFiles, NamedDamageGivesItsError)
         {"date field of nine bytes",
          [](QByteArray& dbf, QByteArray&) { dbf[32 + 2 * 32 + 16] = 9; }, ErrorKind::Damaged},
         {"unknown field type", [](QByteArray& dbf, QByteArray&) { dbf[32 + 11] = 'X'; },
+         ErrorKind::Damaged},
+        // Another program's table: a general field is none of ours.
+        {"general field", [](QByteArray& dbf, QByteArray&) { dbf[32 + 11] = 'G'; },
+         ErrorKind::NotDataFile},
+        {"unknown field type in a header of the wrong length",
+         [=](QByteArray& dbf, QByteArray&) {
+             dbf[32 + 11] = 'X';
+             dbf[8] = char((headerLength + 32) & 0xFF), dbf[9] = char((headerLength + 32) >> 8);
+         },
          ErrorKind::NotDataFile},
         {"memo block beyond the file",
          [=](QByteArray& dbf, QByteArray&) {
@@ -224,6 +233,8 @@ TEST_F(DamagedFiles, AHeaderContradictingItselfIsRefusedWithItsDamage)
          Damage::HeaderBeyondFile},
         {"field of length 0", [](QByteArray& dbf) { dbf[32 + 2 * 32 + 16] = 0; },
          Damage::FieldLength},
+        {"field of an unknown type", [](QByteArray& dbf) { dbf[32 + 4 * 32 + 11] = 'Q'; },
+         Damage::FieldType},
         {"record length not the field sum", [](QByteArray& dbf) { dbf[10] = 99; },
          Damage::RecordLength},
     };

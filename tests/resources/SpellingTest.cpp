@@ -152,6 +152,8 @@ const QStringList& CorrectedWords()
         u"Sobald die anderen Benutzer"_qs,
         // A format's name says enough; its version byte is named only where there is no name.
         u"\\(Kennbyte"_qs,
+        // Files are counted by name: "300 Dateien mit den Namen, unter denen".
+        u"\\d der Dateien, unter denen"_qs,
     };
     return wrong;
 }

@@ -35,6 +35,7 @@
 #include "sidewindows/notes/NotizFenster.h"
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
+#include "support/DamagedIndex.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -639,7 +640,7 @@ TEST_F(SearchWorkflow, QuickSearchListsTheStreetAsGermanSpellsItAndKeepsTheLastC
         object.quickSearch = object.quickSearch || object.field == u"STRASSE";
     ASSERT_TRUE(WriteMaskTable(path, *objects));
     // The index gets the tag of the new search field as the file opens.
-    Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") + path);
+    Messages().ExpectContaining(IndexRebuiltMessage(path));
     ASSERT_TRUE(Start({path}));
     Settings().SetValue(Session::Current().UserName(), Doc().Path() + u":SpeedFieldSearch"_qs,
                         u"Strasse"_qs);

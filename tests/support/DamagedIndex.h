@@ -3,6 +3,9 @@
 // held.
 #pragma once
 
+#include "foundation/LString.h"
+#include "resources/texts/AddressFile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -12,12 +15,24 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+// The index file beside an address table, as the program names it.
+inline QString IndexFileOf(const QString& tablePath)
+{
+    const QFileInfo table(tablePath);
+    return table.path() + u'/' + table.completeBaseName() + QStringLiteral(".mdx");
+}
+
+// What the program says of the table's index found damaged and built anew.
+inline QString IndexRebuiltMessage(const QString& tablePath)
+{
+    return LString::Format(text::IndexRebuiltDamaged, IndexFileOf(tablePath));
+}
+
 // The index file's bytes, changed by the caller and written back with the counter raised.
 inline void ChangeIndexFile(const QString& tablePath,
                             const std::function<void(QByteArray&)>& change)
 {
-    const QFileInfo table(tablePath);
-    QFile file(table.path() + u'/' + table.completeBaseName() + QStringLiteral(".mdx"));
+    QFile file(IndexFileOf(tablePath));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     QByteArray bytes = file.readAll();
     change(bytes);

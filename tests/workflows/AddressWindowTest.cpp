@@ -44,6 +44,7 @@
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
+#include "support/DamagedIndex.h"
 #include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -214,7 +215,7 @@ TEST_F(AddressWindow, AFileCutBetweenTwoRecordsWhileOpenIsToldAtTheNextNewRecord
     EXPECT_EQ(QFileInfo(path).size(), cut);
     // Told once: saving again stores the record after the four left; the index, which still
     // named the lost record, is built anew.
-    Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") + path);
+    Messages().ExpectContaining(IndexRebuiltMessage(path));
     Trigger(command::SaveRecord);
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
@@ -788,7 +789,7 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
     const auto changeHeader = [&](const std::function<void(QByteArray&)>& change) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        QByteArray bytes = file.read(128);
+        QByteArray bytes = file.read(512);
         change(bytes);
         ASSERT_TRUE(file.seek(0));
         ASSERT_EQ(file.write(bytes), bytes.size());
@@ -801,6 +802,14 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
     };
     const auto thirdFieldEmpty = [&] {
         changeHeader([](QByteArray& bytes) { bytes[32 + 2 * 32 + 16] = 0; });
+    };
+    // A field type none of ours: the header says the file is ours all the same.
+    const auto fifthFieldUnknown = [&](bool sixthEmpty) {
+        changeHeader([=](QByteArray& bytes) {
+            bytes[32 + 4 * 32 + 11] = 'Q';
+            if (sixthEmpty)
+                bytes[32 + 5 * 32 + 16] = 0;
+        });
     };
     const struct
     {
@@ -821,6 +830,10 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
          text::TableHeaderLengthWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
         {thirdFieldEmpty,
          text::TableFieldLengthWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
+        {[&] { fifthFieldUnknown(false); },
+         text::TableFieldTypeWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
+        {[&] { fifthFieldUnknown(true); },
+         text::TableFieldTypeWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
     };
     const auto bytesOf = [&] {
         QFile file(path);
@@ -1029,7 +1042,7 @@ TEST_F(AddressWindow, ADamagedIndexIsBuiltAnewAndTheUserIsTold)
         QFile file(index);
         ASSERT_TRUE(file.resize(1000));
     }
-    Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") + path);
+    Messages().ExpectContaining(IndexRebuiltMessage(path));
     ASSERT_TRUE(Start({path}));
     EXPECT_EQ(int(Doc().Table()->RecordCount()), 12);
     ASSERT_TRUE(Doc().GoToRecord(7, true));

@@ -461,7 +461,7 @@ TEST_F(KeptWork, DamageFoundDuringARunIsToldOnceTheRunHasEnded)
         QTest::qWait(50);
         EXPECT_TRUE(Messages().Shown().empty());
     }
-    Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") + path);
+    Messages().ExpectContaining(IndexRebuiltMessage(path));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Messages().Done(); }, 2000));
 }
 
@@ -477,8 +477,7 @@ TEST_F(KeptWork, OverADamagedTreeCountsAndRangesReadTheRebuiltIndex)
         const std::optional<int> tag = table.FindTag(QString::fromLatin1(name));
         ASSERT_TRUE(tag.has_value()) << name;
         ASSERT_NO_FATAL_FAILURE(DamageTagRoot(path, *tag));
-        Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") +
-                                    path);
+        Messages().ExpectContaining(IndexRebuiltMessage(path));
     };
 
     for (int i = 0; i < 2; ++i) {
@@ -506,7 +505,7 @@ TEST_F(KeptWork, OverADamagedTreeCountsAndRangesReadTheRebuiltIndex)
     const std::optional<int> sortTag = table.SortTag();
     ASSERT_TRUE(sortTag.has_value());
     ASSERT_NO_FATAL_FAILURE(DamageTagRoot(path, *sortTag));
-    Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") + path);
+    Messages().ExpectContaining(IndexRebuiltMessage(path));
     RecordRange all;
     EXPECT_FALSE(RecordRange::All(table.Table(), sortTag, all));
     ASSERT_TRUE(told());

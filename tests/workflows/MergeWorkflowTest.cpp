@@ -710,9 +710,8 @@ TEST_F(Merge, SerialEMailReachesAServerAndKeepsTheRefusedRecipientListed)
         ASSERT_TRUE(other.open(QIODevice::WriteOnly));
         other.write("<p>Kopie eines anderen</p>");
     }
-    const QString there =
-        text::MergeFilesThere.Str().arg(QDir::toNativeSeparators(Folder()), QStringLiteral("1"),
-                                        QStringLiteral("Rundschreiben 3.htm"));
+    const QString there = text::MergeFileThere.Str().arg(QDir::toNativeSeparators(Folder()),
+                                                         QStringLiteral("Rundschreiben 3.htm"));
     Messages().ExpectContaining(there, Answer::No);
     window->SendSerial(Folder() + QStringLiteral("/Rundschreiben.htm"));
     EXPECT_TRUE(Messages().Done());

@@ -285,7 +285,7 @@ TEST_F(TableView, F7OverADamagedSortOrderShowsTheRowsOfTheRebuiltIndex)
     const std::optional<int> sortTag = Doc().Table()->SortTag();
     ASSERT_TRUE(sortTag.has_value());
     ASSERT_NO_FATAL_FAILURE(DamageTagRoot(path, *sortTag));
-    Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") + path);
+    Messages().ExpectContaining(IndexRebuiltMessage(path));
     ASSERT_TRUE(Trigger(command::Table));
     ASSERT_TRUE(Doc().InTableMode());
     EXPECT_EQ(Grid().RowCount(), 40);
@@ -306,8 +306,7 @@ TEST_F(TableView, TheDuplicateSearchOverADamagedTreeListsTheDuplicatesOfTheRebui
             Doc().Table()->FindTag(QString::fromLatin1(SystemFields::kDuplicateTag));
         ASSERT_TRUE(tag.has_value());
         ASSERT_NO_FATAL_FAILURE(damages[damage](path, *tag));
-        Messages().ExpectContaining(text::IndexRebuiltDamaged.Str() + QStringLiteral("\n\n") +
-                                    path);
+        Messages().ExpectContaining(IndexRebuiltMessage(path));
         ASSERT_TRUE(Trigger(command::FindDuplicates));
         ASSERT_TRUE(Messages().Done()) << damage;
         ASSERT_TRUE(Doc().InDuplicatesMode());

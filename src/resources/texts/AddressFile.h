@@ -85,12 +85,15 @@ inline constexpr Text TableHeaderBeyondFile{
 inline constexpr Text TableHeaderLengthWrong{
     0, u"Die Datei ist beschädigt: Die Länge ihres Dateikopfs passt nicht zu ihren "
        u"Feldbeschreibungen.\n"};
+inline constexpr Text TableFieldTypeWrong{
+    0, u"Die Datei ist beschädigt: Die Beschreibung eines Feldes nennt einen unbekannten "
+       u"Feldtyp.\n"};
 inline constexpr Text TableFieldLengthWrong{
     0, u"Die Datei ist beschädigt: Ein Feld hat eine Länge, die sein Feldtyp nicht zulässt.\n"};
 inline constexpr Text TableRecordLengthWrong{
     0, u"Die Datei ist beschädigt: Die Satzlänge stimmt nicht mit der Summe der Feldlängen "
        u"überein.\n"};
-// After each of the four damages above and the path: what to do.
+// After each of the damages above and the path: what to do.
 inline constexpr Text TableDamagedAdvice{
     0, u"Bitte stellen Sie die Datei aus einer Datensicherung wieder her."};
 inline constexpr Text FileBuildFailed{20115, u"Fehler während des Aufbaus der Datei:\n"};
@@ -108,20 +111,21 @@ inline constexpr Text RecordExistsAlready{
 inline constexpr Text RecordWriteFailed{20125, u"Fehler beim Schreiben des Datensatzes!"};
 inline constexpr Text RecordWriteDiskFull{
     20126, u"Fehler beim Schreiben des Datensatzes! Auf dem Datenträger ist kein Platz mehr."};
-// The index waits for room on the disk to be built anew: the room it needs in MB and the room
-// free (IndexRoomFree or IndexRoomFreeBelowOne). Said after a record stored without it, and
+// The index waits for room on the disk to be built anew: the room it needs and the room free
+// (RoomKilobytes or RoomMegabytes). Said after a record stored without it, and
 // before a read in its order that cannot be.
 inline constexpr Text IndexWaitsForRoom{
-    0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei: Er braucht etwa %1 MB, "
+    0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei: Er braucht etwa %1, "
        u"frei sind %2. Bitte löschen Sie unnötige Dateien; der Index wird neu aufgebaut, "
        u"sobald genug Platz ist."};
 // The same at the opening, where the index must be built anew first; the path follows.
 inline constexpr Text IndexNeedsRoomToOpen{
     0, u"Die Datei kann nicht geöffnet werden: Ihr Index muss neu aufgebaut werden, und auf dem "
-       u"Datenträger ist dafür kein Platz. Er braucht etwa %1 MB, frei sind %2. Bitte löschen Sie "
+       u"Datenträger ist dafür kein Platz. Er braucht etwa %1, frei sind %2. Bitte löschen Sie "
        u"unnötige Dateien und öffnen Sie die Datei erneut."};
-inline constexpr Text IndexRoomFree{0, u"%1 MB"};
-inline constexpr Text IndexRoomFreeBelowOne{0, u"weniger als 1 MB"};
+// A room on the disk in kilobytes or megabytes.
+inline constexpr Text RoomKilobytes{0, u"%1 KB"};
+inline constexpr Text RoomMegabytes{0, u"%1 MB"};
 inline constexpr Text RecordStoredIndexWaits{0, u"Der Datensatz ist gespeichert."};
 inline constexpr Text DeleteWaitsForIndex{0, u"Der Datensatz kann zurzeit nicht gelöscht werden."};
 inline constexpr Text IndexOrderWaits{
@@ -129,11 +133,12 @@ inline constexpr Text IndexOrderWaits{
 inline constexpr Text RecordIndexNotWritten{
     0, u"Der Datensatz ist gespeichert. Der Index der Datei konnte aber nicht geschrieben "
        u"werden; er wird beim nächsten Zugriff auf die Datei neu aufgebaut."};
+// An index file found damaged (%1 its path), as the damaged table header is told.
 inline constexpr Text IndexRebuiltDamaged{
-    0, u"Der Index der Datei war beschädigt. Er wurde aus den Datensätzen neu aufgebaut."};
+    0, u"Die Indexdatei war beschädigt:\n%1\nSie wurde aus den Datensätzen neu aufgebaut."};
 inline constexpr Text IndexDamagedNotRebuilt{
-    0, u"Der Index der Datei ist beschädigt und konnte jetzt nicht neu aufgebaut werden; das wird "
-       u"beim nächsten Zugriff auf die Datei wieder versucht. Bis dahin können Suchen und "
+    0, u"Die Indexdatei ist beschädigt:\n%1\nSie konnte jetzt nicht neu aufgebaut werden; das "
+       u"wird beim nächsten Zugriff auf die Datei wieder versucht. Bis dahin können Suchen und "
        u"Sortierungen unvollständig sein."};
 // A check before a save (the address number's, the duplicate check) that could not read the
 // index; the reason (a ReadFailed text or IndexWaitsForRoom) follows. The form stays in edit.

@@ -105,10 +105,12 @@ bool MayReplaceNumbered(const QStringList& names)
     if (there.isEmpty())
         return true;
     const QFileInfo first(there.front());
-    return ShowMessageText(
-               text::MergeFilesThere.Str().arg(QDir::toNativeSeparators(first.absolutePath()),
-                                               GroupedNumber(there.size()), first.fileName()),
-               Buttons::YesNo, Icon::Warning, Answer::No) == Answer::Yes;
+    const QString folder = QDir::toNativeSeparators(first.absolutePath());
+    return ShowMessageText(there.size() == 1
+                               ? text::MergeFileThere.Str().arg(folder, first.fileName())
+                               : text::MergeFilesThere.Str().arg(
+                                     folder, GroupedNumber(there.size()), first.fileName()),
+                           Buttons::YesNo, Icon::Warning, Answer::No) == Answer::Yes;
 }
 
 // The letters not sent, each with its reason; a long run's list stops where a message box
