@@ -348,12 +348,19 @@ TEST_F(Favoriten, TheManagerSaysOnceWhatACutFileLostAndSavingWritesOnlyWhatIsSho
     const Case cases[] = {
         // the file's name lost
         {100, 5, named(text::FavouriteCutNamedNotShown, QStringLiteral("Favorit 6"))},
-        // the label cut too
-        {recordLength - 50, 5, text::FavouriteCutNotShown.Str()},
+        // the label cut within the blanks that pad it: the name is whole
+        {recordLength - 50, 5, named(text::FavouriteCutNamedNotShown, QStringLiteral("Favorit 6"))},
+        // the label cut where it may go on: named as cut
+        {recordLength - 5, 5, named(text::FavouriteCutNamedNotShown, QStringLiteral("Favor…"))},
+        {recordLength - 8, 5, named(text::FavouriteCutNamedNotShown, QStringLiteral("Favorit…"))},
+        // nothing of the label left
+        {recordLength, 5, text::FavouriteCutNotShown.Str()},
         // two whole ones more
         {2 * recordLength + 40, 3,
          named(text::FavouritesCutNamedNotShown, QStringLiteral("Favorit 4"))},
-        {3 * recordLength - 50, 3, text::FavouritesCutNotShown.Str()},
+        {3 * recordLength - 5, 3,
+         named(text::FavouritesCutNamedNotShown, QStringLiteral("Favor…"))},
+        {3 * recordLength, 3, text::FavouritesCutNotShown.Str()},
     };
     for (const Case& c : cases) {
         QFile::remove(path);
