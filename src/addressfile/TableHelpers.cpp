@@ -102,6 +102,14 @@ std::string NativePath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+QString DamagedTableText(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    auto opened = dbase::Table::Open(NativePath(path), {});
+    return opened ? QString() : DamagedTableText(opened.GetError(), path);
+}
+
 QString NotATableText(const QString& path)
 {
     return text::NotATolvarinFile.Str() + path +

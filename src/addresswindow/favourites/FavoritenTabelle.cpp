@@ -153,6 +153,12 @@ QString FavoritenTabelle::CutShortText()
     return incomplete + QStringLiteral("\n\n") + advice.Str().replace(QStringLiteral("%1"), label);
 }
 
+QString FavoritenTabelle::DamagedText()
+{
+    const QString damaged = DamagedTableText(Path());
+    return damaged.isEmpty() ? damaged : damaged + u'\n' + text::FavouritesDamagedReplaced.Str();
+}
+
 bool FavoritenTabelle::Close()
 {
     return CloseTable(m_table);
@@ -198,8 +204,13 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& list, const std::vector<
         QFile::remove(path);
         QFile::copy(copy, path);
     };
+    // A file whose header is damaged holds nothing the list could keep: a new one takes its
+    // place, and the copy brings it back should the writing fail.
+    const bool replaced = !DamagedText().isEmpty() && QFile::remove(path);
     std::unique_ptr<FavoritenTabelle> table = Open();
     if (!table) {
+        if (replaced)
+            restore();
         QFile::remove(copy);
         return false;
     }
