@@ -36,10 +36,15 @@ void ShowMessageWithPath(const Text& text, const QString& path)
 
 QString DamagedTableText(const dbase::Error& error, const QString& path)
 {
+    return DamagedTableText(error, path, text::TableDamagedAdvice);
+}
+
+QString DamagedTableText(const dbase::Error& error, const QString& path, const Text& advice)
+{
     if (error.kind != dbase::ErrorKind::Damaged)
         return {};
     const auto withAdvice = [&](const Text& damage) {
-        return damage.Str() + path + u'\n' + text::TableDamagedAdvice.Str();
+        return damage.Str() + path + u'\n' + advice.Str();
     };
     switch (error.damage) {
     case dbase::Damage::HeaderBeyondFile:
@@ -102,6 +107,14 @@ void ReportPartOfARecordKept(std::uint32_t recNo, const QString& entry, const QS
 std::string NativePath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
+}
+
+QString DamagedTableText(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    auto opened = dbase::Table::Open(NativePath(path), {});
+    return opened ? QString() : DamagedTableText(opened.GetError(), path);
 }
 
 QString NotATableText(const QString& path)

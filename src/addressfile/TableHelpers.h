@@ -58,6 +58,11 @@ bool CloseTable(std::unique_ptr<dbase::Table>& table);
 // What is wrong with a damaged table's header, then the path and what to do; empty when the
 // error names no such damage.
 QString DamagedTableText(const dbase::Error& error, const QString& path);
+// The same with another advice, for a file whose remedy is its own.
+QString DamagedTableText(const dbase::Error& error, const QString& path, const Text& advice);
+// DamagedTableText for the table at path, without a message; empty when it opens, is missing or
+// fails otherwise.
+QString DamagedTableText(const QString& path);
 // The message for a file that is no table at all: no Tolvarin file, its path, and for a letter
 // where letters are opened.
 QString NotATableText(const QString& path);

@@ -987,8 +987,10 @@ Error Table::Pack(std::uint32_t* madeWhole)
                    InPlaceCompaction::Progress{}, madeWhole);
 }
 
-Result<std::string> Table::PartOfALostRecord()
+Result<std::string> Table::PartOfALostRecord(std::string* held)
 {
+    if (held)
+        held->clear();
     if (m_stated <= m_header.recordCount)
         return std::string();
     auto size = m_file->Size();
@@ -1008,6 +1010,8 @@ Result<std::string> Table::PartOfALostRecord()
     bytes.resize(*read);
     if (bytes.empty())
         return std::string();
+    if (held)
+        *held = bytes;
     std::string record(std::size_t(m_header.recordLength), ' ');
     record[0] = bytes[0];
     for (const Field& field : m_header.fields)

@@ -108,7 +108,8 @@ public:
     Error FetchRecords(std::uint32_t first, std::uint32_t count, std::string& bytes) const;
     // What the file still holds of the first record lost at its end, as a whole record with the
     // fields that were cut blank (its deletion mark first); empty when nothing of it is left.
-    Result<std::string> PartOfALostRecord();
+    // Given held, it receives the bytes as the file holds them, a field cut within included.
+    Result<std::string> PartOfALostRecord(std::string* held = nullptr);
 
     // Empties the buffer for a new record.
     void Blank();

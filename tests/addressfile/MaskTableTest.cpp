@@ -6,6 +6,8 @@
 #include "foundation/Scrambler.h"
 #include "resources/texts/AddressFile.h"
 
+#include <functional>
+
 namespace {
 
 MaskObject Card(const QString& caption)
@@ -134,6 +136,43 @@ TEST_F(MaskTableTest, FieldCountGivesTheFormatVersion)
     messages.ExpectContaining(u"Leer.msk\nDie Datei ist leer."_qs);
     EXPECT_FALSE(MaskTable::Open(empty));
     EXPECT_TRUE(messages.Done());
+}
+
+// A mask file that fails its header's checks says what is wrong, and a mask's remedy: the
+// addresses are untouched, the mask file is restored from a backup.
+TEST_F(MaskTableTest, ADamagedHeaderSaysWhyWithAMasksRemedy)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(QByteArray&)> damage;
+        const Text& told;
+    };
+    const Case cases[] = {
+        {"swapped", [](QByteArray& bytes) { std::swap(bytes[8], bytes[9]); },
+         text::TableHeaderBeyondFile},
+        {"lowered",
+         [](QByteArray& bytes) {
+             const int length = quint8(bytes[8]) | quint8(bytes[9]) << 8;
+             bytes[8] = char((length - 32) & 0xFF);
+             bytes[9] = char((length - 32) >> 8);
+         },
+         text::TableHeaderLengthWrong},
+    };
+    for (const Case& c : cases) {
+        const QString path = PathOf(QString::fromLatin1(c.name) + u".msk"_qs);
+        ASSERT_TRUE(WriteMaskTableAt(path, {Card(QStringLiteral("&Allgemein"))})) << c.name;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << c.name;
+        QByteArray bytes = file.readAll();
+        c.damage(bytes);
+        file.seek(0);
+        file.write(bytes);
+        file.close();
+        messages.ExpectContaining(c.told.Str() + path + u'\n' + text::MaskOldOrDamagedAdvice.Str());
+        EXPECT_FALSE(MaskTable::Open(path)) << c.name;
+        EXPECT_TRUE(messages.Done()) << c.name;
+    }
 }
 
 TEST_F(MaskTableTest, EachUserReadsItsOwnFilesMask)

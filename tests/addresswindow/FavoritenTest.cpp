@@ -348,12 +348,19 @@ TEST_F(Favoriten, TheManagerSaysOnceWhatACutFileLostAndSavingWritesOnlyWhatIsSho
     const Case cases[] = {
         // the file's name lost
         {100, 5, named(text::FavouriteCutNamedNotShown, QStringLiteral("Favorit 6"))},
-        // the label cut too
-        {recordLength - 50, 5, text::FavouriteCutNotShown.Str()},
+        // the label cut within the blanks that pad it: the name is whole
+        {recordLength - 50, 5, named(text::FavouriteCutNamedNotShown, QStringLiteral("Favorit 6"))},
+        // the label cut where it may go on: named as cut
+        {recordLength - 5, 5, named(text::FavouriteCutNamedNotShown, QStringLiteral("Favor…"))},
+        {recordLength - 8, 5, named(text::FavouriteCutNamedNotShown, QStringLiteral("Favorit…"))},
+        // nothing of the label left
+        {recordLength, 5, text::FavouriteCutNotShown.Str()},
         // two whole ones more
         {2 * recordLength + 40, 3,
          named(text::FavouritesCutNamedNotShown, QStringLiteral("Favorit 4"))},
-        {3 * recordLength - 50, 3, text::FavouritesCutNotShown.Str()},
+        {3 * recordLength - 5, 3,
+         named(text::FavouritesCutNamedNotShown, QStringLiteral("Favor…"))},
+        {3 * recordLength, 3, text::FavouritesCutNotShown.Str()},
     };
     for (const Case& c : cases) {
         QFile::remove(path);
@@ -392,6 +399,44 @@ TEST_F(Favoriten, TheManagerSaysOnceWhatACutFileLostAndSavingWritesOnlyWhatIsSho
         EXPECT_FALSE(manager.IsChanged());
         EXPECT_TRUE(Messages().Done());
     }
+}
+
+// The manager over a favourites file whose header is damaged says so over itself, with the
+// backup advice and that saving replaces the file; saving then writes an empty favourites file
+// that takes favourites again.
+TEST_F(Favoriten, TheManagerOverADamagedHeaderOffersToReplaceTheFile)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString path = FavoritenTabelle::Path();
+    QFile::remove(path);
+    ASSERT_TRUE(FavoritenTabelle::Save({Entry(QStringLiteral("Anna"), 1)}));
+    ASSERT_TRUE(QFile::resize(path, 60));
+    {
+        const size_t before = Messages().Shown().size();
+        FavoritenDialog manager;
+        EXPECT_EQ(Messages().Shown().size(), before);
+        Messages()
+            .ExpectContaining(text::TableHeaderBeyondFile.Str() + path + u'\n' +
+                              text::TableDamagedAdvice.Str() + u'\n' +
+                              text::FavouritesDamagedReplaced.Str())
+            .WhileShown([&] { EXPECT_TRUE(manager.isVisible()); });
+        manager.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Messages().Done(); }, 2000));
+        EXPECT_EQ(manager.Count(), 0);
+        EXPECT_TRUE(manager.IsChanged());
+        EXPECT_TRUE(manager.OnSave());
+        EXPECT_TRUE(Messages().Done());
+        manager.hide();
+    }
+    EXPECT_EQ(OpenTable(path, 3)->RecCount(), 0u);
+    auto table = FavoritenTabelle::Open();
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->Add(Entry(QStringLiteral("Bernd"), 2)));
+    table.reset();
+    FavoritenDialog manager;
+    EXPECT_EQ(manager.Count(), 1);
+    EXPECT_FALSE(manager.IsChanged());
+    EXPECT_TRUE(Messages().Done());
 }
 
 // Gehe zu on an entry that names no file (its name lost with the end of a damaged file) says

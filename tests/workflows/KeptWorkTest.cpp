@@ -690,11 +690,18 @@ TEST_F(KeptWork, ASecondaryAddressDeletedMeanwhileIsStoredAnewOnlyWhileItsAddres
     name->setText(QStringLiteral("Erika Muster"));
     deleteElsewhere(recNos.front());
     // No keeps the dialog with the input; Yes stores it as a new secondary address of the record.
-    Messages().ExpectContaining(text::SecondaryStoreAsNew.Str(), Answer::No);
+    // Said in the dialog's word for what it edits, and that only the entry was deleted.
+    const auto named = [&](const Text& message) {
+        return message.Str().replace(QStringLiteral("%1"), dialog->windowTitle());
+    };
+    const QString asNew = named(text::SecondaryDeletedMeanwhile) + QStringLiteral("\n\n") +
+                          named(text::SecondaryStoreAsNew);
+    EXPECT_FALSE(asNew.contains(text::RecordDeletedMeanwhile.Str()));
+    Messages().ExpectContaining(asNew, Answer::No);
     dialog->accept();
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(name->text(), u"Erika Muster");
-    Messages().ExpectContaining(text::SecondaryStoreAsNew.Str(), Answer::Yes);
+    Messages().ExpectContaining(asNew, Answer::Yes);
     dialog->accept();
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -718,9 +725,11 @@ TEST_F(KeptWork, ASecondaryAddressDeletedMeanwhileIsStoredAnewOnlyWhileItsAddres
     ASSERT_FALSE(addresses->DeleteRecord(QStringLiteral("Nachbar")));
     addresses->Table().UnlockRecord(addresses->RecNo());
     ASSERT_FALSE(other->DeleteOf(owner));
-    Messages().ExpectContaining(text::SecondaryOwnerDeleted.Str(), Answer::Ok);
+    Messages().ExpectContaining(named(text::SecondaryDeletedMeanwhile) + u' ' +
+                                    text::SecondaryOwnerDeleted.Str(),
+                                Answer::Ok);
     dialog->accept();
-    Messages().ExpectContaining(text::SecondaryOwnerDeletedNew.Str(), Answer::Ok);
+    Messages().ExpectContaining(named(text::SecondaryOwnerDeletedNew), Answer::Ok);
     fresh->accept();
     EXPECT_TRUE(Messages().Done());
     for (const auto* kept : {dialog.get(), fresh.get()}) {

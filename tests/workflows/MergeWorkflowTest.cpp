@@ -2233,6 +2233,41 @@ TEST_F(Merge, OKDoesNotTakeATemplateThatIsMissingOrCannotBeRead)
     Settings().SetValue(u"Mehrfachbrief", u"Vorschau", 1);
 }
 
+// The start dialog lists the templates of a folder as German sorts them, and its pop-up is as
+// wide as the longest name needs, within the screen.
+TEST_F(Merge, TheStartDialogSortsTheTemplatesInGermanAndShowsTheirWholeNames)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString good = WriteSampleLetter(Folder());
+    const QString names[] = {QStringLiteral("Vorlage 500.brf"),
+                             QStringLiteral("Ärger mit der Kündigung.brf"),
+                             QStringLiteral("vorlage 60.brf"),
+                             QStringLiteral("Brief an die Kunden mit einem recht langen Namen, "
+                                            "der nicht gekürzt werden soll.brf")};
+    for (const QString& name : names)
+        ASSERT_TRUE(QFile::copy(good, Folder() + u'/' + name));
+    WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
+        auto* box = dialog.findChild<QComboBox*>();
+        QStringList listed;
+        for (int i = 0; i < box->count(); ++i)
+            if (QFileInfo(box->itemText(i)).absolutePath() ==
+                QFileInfo(Folder()).absoluteFilePath())
+                listed << QFileInfo(box->itemText(i)).completeBaseName();
+        listed.removeAll(QFileInfo(good).completeBaseName());
+        EXPECT_EQ(listed.join(u'|').toStdString(),
+                  "Ärger mit der Kündigung|Brief an die Kunden mit einem recht langen Namen, der "
+                  "nicht gekürzt werden soll|vorlage 60|Vorlage 500");
+        const QFontMetrics metrics(box->view()->font());
+        const int longest = metrics.horizontalAdvance(Folder() + u'/' + names[3]);
+        EXPECT_GE(box->view()->minimumWidth(),
+                  std::min(longest, box->screen()->availableGeometry().width()));
+        EXPECT_LE(box->view()->minimumWidth(), box->screen()->availableGeometry().width());
+        dialog.reject();
+    });
+    Trigger(command::MultipleLetter);
+    EXPECT_TRUE(Messages().Done());
+}
+
 // The templates listed from the folders at hand that are plainly damaged (cut short, their start
 // or their header's bytes changed, empty) carry a warning sign and say why, in both start
 // dialogs, before one is chosen; the sound ones are listed as they are.
@@ -2277,11 +2312,16 @@ TEST_F(Merge, TheStartDialogsMarkTheDamagedTemplatesTheyList)
             QStringList marked;
             for (int i = 0; i < box->count(); ++i) {
                 const QString tip = box->itemData(i, Qt::ToolTipRole).toString();
-                // Every entry has a sign, an empty one when it is sound, so that the names
-                // stand one below the other.
-                EXPECT_FALSE(box->itemIcon(i).isNull()) << box->itemText(i).toStdString();
+                // Only a damaged one has a sign: the box shows a sound one without a gap, and
+                // the list keeps the sign's room before every name.
+                EXPECT_EQ(box->itemIcon(i).isNull(), tip.isEmpty())
+                    << box->itemText(i).toStdString();
                 if (tip.isEmpty())
                     continue;
+                // A sign that shows on a selected row as well: coloured, not a black outline.
+                const QImage sign = box->itemIcon(i).pixmap(16).toImage();
+                const QColor middle = sign.pixelColor(5, 12);
+                EXPECT_GT(middle.saturation(), 100) << middle.name().toStdString();
                 marked << QFileInfo(box->itemText(i)).fileName();
                 EXPECT_TRUE(tip.contains(text::DocumentNotLoaded.Str())) << tip.toStdString();
                 EXPECT_TRUE(tip.contains(QDir::toNativeSeparators(box->itemText(i))));
@@ -2298,7 +2338,7 @@ TEST_F(Merge, TheStartDialogsMarkTheDamagedTemplatesTheyList)
             file->click();
             const int taken = box->findText(elsewhere);
             ASSERT_GE(taken, 0);
-            EXPECT_FALSE(box->itemIcon(taken).isNull());
+            EXPECT_TRUE(box->itemIcon(taken).isNull());
             EXPECT_TRUE(box->itemData(taken, Qt::ToolTipRole).toString().isEmpty());
             for (int i = 0; i < box->count(); ++i) {
                 if (QFileInfo(box->itemText(i)).fileName() == u"Halb.brf") {

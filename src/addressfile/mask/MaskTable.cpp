@@ -47,7 +47,13 @@ std::unique_ptr<MaskTable> MaskTable::Open(const QString& path, const dbase::Ope
     }
     auto opened = dbase::Table::Open(NativePath(maskPath), options);
     if (!opened) {
-        ShowMessageWithPath(text::FileCannotBeOpened, maskPath);
+        // A damaged header says what is wrong, with a mask's remedy: the addresses are untouched.
+        const QString damaged =
+            DamagedTableText(opened.GetError(), maskPath, text::MaskOldOrDamagedAdvice);
+        if (damaged.isEmpty())
+            ShowMessageWithPath(text::FileCannotBeOpened, maskPath);
+        else
+            ShowMessageText(damaged, Buttons::Ok, Icon::Error);
         return nullptr;
     }
     const MaskFormat format = MaskFormatOfFieldCount(int((*opened)->Fields().size()));

@@ -168,6 +168,16 @@ int FavoritenDialog::Count() const
 
 void FavoritenDialog::FillList()
 {
+    // A damaged header is told over the manager, with Speichern offered to replace the file.
+    if (QString damaged = FavoritenTabelle::DamagedText(); !damaged.isEmpty()) {
+        m_loaded.clear();
+        m_list->Fill(m_loaded);
+        m_cutShort = std::move(damaged);
+        SetChanged(true);
+        if (isVisible())
+            ShowMessageText(std::exchange(m_cutShort, {}), Buttons::Ok, Icon::Error);
+        return;
+    }
     std::unique_ptr<FavoritenTabelle> table = FavoritenTabelle::Open();
     if (!table)
         return;

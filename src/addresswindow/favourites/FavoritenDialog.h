@@ -64,5 +64,5 @@ private:
     QAction* m_selectAll;
     std::vector<QAction*> m_printing;
     bool m_changed = false;
-    QString m_cutShort; // what to tell of a file cut short once the manager shows
+    QString m_cutShort; // what to tell of a file cut short or damaged once the manager shows
 };

@@ -129,19 +129,34 @@ QString FavoritenTabelle::CutShortText()
     if (incomplete.isEmpty())
         return {};
     const bool one = m_table->StatedCount() - m_table->RecCount() == 1;
-    // The first favourite lost is named where the file still holds its whole label; of the
-    // others nothing is left.
+    // The first favourite lost is named where the file still holds its label: whole where the
+    // label field is, or where what is kept of it ends in the blanks that pad it; where the kept
+    // part may go on, it is named as cut („Favorit 6…“). Of the others nothing is left.
     QString label;
-    if (auto part = m_table->PartOfALostRecord(); part && !part->empty()) {
+    std::string held;
+    if (auto part = m_table->PartOfALostRecord(&held); part && !part->empty()) {
         const dbase::Field& field = m_table->Fields()[size_t(*m_table->FieldIndex("BEZEICHN"))];
-        label = LString(cp1252::Decode(part->substr(size_t(field.offset), size_t(field.length))))
-                    .TrimRight();
+        const size_t offset = size_t(field.offset);
+        if (held.size() > offset) {
+            const std::string kept = held.substr(offset, size_t(field.length));
+            label = LString(cp1252::Decode(kept)).TrimRight();
+            // One blank at the cut may be a word's gap; two are padding.
+            const bool whole = kept.size() == size_t(field.length) || kept.ends_with("  ");
+            if (!whole && !label.isEmpty())
+                label += u'…';
+        }
     }
     const Text& advice =
         label.isEmpty()
             ? (one ? text::FavouriteCutNotShown : text::FavouritesCutNotShown)
             : (one ? text::FavouriteCutNamedNotShown : text::FavouritesCutNamedNotShown);
     return incomplete + QStringLiteral("\n\n") + advice.Str().replace(QStringLiteral("%1"), label);
+}
+
+QString FavoritenTabelle::DamagedText()
+{
+    const QString damaged = DamagedTableText(Path());
+    return damaged.isEmpty() ? damaged : damaged + u'\n' + text::FavouritesDamagedReplaced.Str();
 }
 
 bool FavoritenTabelle::Close()
@@ -189,8 +204,13 @@ bool FavoritenTabelle::Save(const std::vector<Favorit>& list, const std::vector<
         QFile::remove(path);
         QFile::copy(copy, path);
     };
+    // A file whose header is damaged holds nothing the list could keep: a new one takes its
+    // place, and the copy brings it back should the writing fail.
+    const bool replaced = !DamagedText().isEmpty() && QFile::remove(path);
     std::unique_ptr<FavoritenTabelle> table = Open();
     if (!table) {
+        if (replaced)
+            restore();
         QFile::remove(copy);
         return false;
     }

@@ -35,6 +35,9 @@ public:
     // What to tell the user when the file lost favourites at its end: that they are lost and not
     // shown, and that saving writes the file anew with those shown. Empty when it holds them all.
     QString CutShortText();
+    // What to tell the user when the file's header is damaged: the damage, the path, and that
+    // saving replaces it. Empty when it is not.
+    static QString DamagedText();
     // False after 20119.
     bool Close();
 
@@ -42,7 +45,8 @@ public:
     // back when the writing fails, so the favourites before stay whole. False after a message.
     // Given what a list was filled from (loaded), the favourites that the table holds now beyond
     // it, added by another user meanwhile, are kept after the list's; their number goes to kept.
-    // What a file cut short holds of a favourite lost at its end is dropped (it lacks the file).
+    // What a file cut short holds of a favourite lost at its end is dropped (it lacks the file);
+    // a file with a damaged header is replaced.
     static bool Save(const std::vector<Favorit>& favourites,
                      const std::vector<Favorit>* loaded = nullptr, int* kept = nullptr);
     // The highest address number of the file that a favourite points to; 0 for none, or when

@@ -82,16 +82,23 @@ inline constexpr Text SecondaryMaskChanged{
     20309, u"Die Beschreibung der Nebenadressendatei wurde inzwischen geändert! Schließen Sie die "
            u"Datei und wiederholen."};
 inline constexpr Text SecondaryBadNumber{0, u"Die Zahl \u201E%s\u201C passt nicht in das Feld."};
-// Follow 20132 when the secondary address being changed was deleted by another user.
+// The secondary address being changed was deleted by another user meanwhile; %1 is the dialog's
+// title, the word the user's mask gives what the dialog edits (by default "Nebenadresse").
+inline constexpr Text SecondaryDeletedMeanwhile{
+    0, u"Der Eintrag, den Sie in „%1“ bearbeiten, wurde inzwischen von einem anderen Benutzer "
+       u"gelöscht."};
+// Follows SecondaryDeletedMeanwhile while the address it belonged to is still there.
 inline constexpr Text SecondaryStoreAsNew{
-    0, u"Sollen Ihre Eingaben als neue Nebenadresse derselben Adresse gespeichert werden?"};
-// The address that owns the secondary address was deleted: nothing can be stored for it.
+    0, u"Die Adresse selbst ist erhalten. Sollen Ihre Eingaben als neuer Eintrag in „%1“ zu "
+       u"dieser Adresse gespeichert werden?"};
+// The address that owns the secondary address was deleted: nothing can be stored for it. The
+// first follows SecondaryDeletedMeanwhile; the second is said of a new entry.
 inline constexpr Text SecondaryOwnerDeleted{
-    0, u"Die Adresse, zu der die Nebenadresse gehört, wurde ebenfalls gelöscht. Ihre Eingaben "
-       u"bleiben im Dialog, damit Sie sie kopieren können."};
+    0, u"Auch die Adresse, zu der er gehörte, wurde gelöscht. Ihre Eingaben bleiben im Dialog, "
+       u"damit Sie sie kopieren können."};
 inline constexpr Text SecondaryOwnerDeletedNew{
-    0, u"Die Adresse, zu der die Nebenadresse gehört, wurde inzwischen gelöscht. Ihre Eingaben "
-       u"bleiben im Dialog, damit Sie sie kopieren können."};
+    0, u"Die Adresse, zu der der neue Eintrag in „%1“ gehören sollte, wurde inzwischen "
+       u"gelöscht. Ihre Eingaben bleiben im Dialog, damit Sie sie kopieren können."};
 inline constexpr Text PasteLayoutDiffers{
     20194, u"Ein oder mehrere Datensätze aus der Zwischenablage unterscheiden sich im Aufbau von "
            u"den Datensätzen aus der Datei! Sollen sie trotzdem eingefügt werden?"};

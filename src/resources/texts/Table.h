@@ -82,6 +82,10 @@ inline constexpr Text FavouritesCutNoAdd{
        u"würde überschreiben, was vom ersten fehlenden Favoriten noch vorhanden ist. Bitte "
        u"speichern Sie die Liste einmal unter „Favoriten verwalten“, danach lassen sich wieder "
        u"Favoriten hinzufügen.\n"};
+// Follows the damaged favourites file's message (its damage, path and the backup advice).
+inline constexpr Text FavouritesDamagedReplaced{
+    0, u"Ohne Datensicherung: Mit „Speichern“ wird die beschädigte Datei durch eine leere "
+       u"Favoritendatei ersetzt; danach lassen sich wieder Favoriten hinzufügen."};
 inline constexpr Text FavouriteLabelNeeded{0, u"Bitte geben Sie eine Bezeichnung ein."};
 // Saving the manager's list kept favourites that another user added while it was open.
 inline constexpr Text FavouriteAddedElsewhereKept{

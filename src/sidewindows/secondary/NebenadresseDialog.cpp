@@ -680,6 +680,11 @@ bool NebenadresseDialog::Append(const std::vector<std::pair<int, std::string>>& 
     return FinishAppendRecord(data, true);
 }
 
+QString NebenadresseDialog::Named(const Text& message) const
+{
+    return message.Str().replace(QStringLiteral("%1"), windowTitle());
+}
+
 bool NebenadresseDialog::OwnerStoredOrSay(const QString& deletedBefore)
 {
     const Owner owner = m_ownerCheck ? m_ownerCheck() : Owner::Stored;
@@ -689,9 +694,9 @@ bool NebenadresseDialog::OwnerStoredOrSay(const QString& deletedBefore)
     }
     if (owner == Owner::Stored)
         return true;
-    ShowMessageText(deletedBefore.isEmpty() ? text::SecondaryOwnerDeletedNew.Str()
-                                            : deletedBefore + QStringLiteral("\n\n") +
-                                                  text::SecondaryOwnerDeleted.Str(),
+    ShowMessageText(deletedBefore.isEmpty()
+                        ? Named(text::SecondaryOwnerDeletedNew)
+                        : deletedBefore + u' ' + text::SecondaryOwnerDeleted.Str(),
                     Buttons::Ok, Icon::Warning);
     // Nothing can be stored any more; the input stays to be copied, and Abbrechen closes.
     m_ok->setEnabled(false);
@@ -700,11 +705,12 @@ bool NebenadresseDialog::OwnerStoredOrSay(const QString& deletedBefore)
 
 bool NebenadresseDialog::OfferAsNew(const std::vector<std::pair<int, std::string>>& values)
 {
-    if (!OwnerStoredOrSay(text::RecordDeletedMeanwhile.Str()))
+    // Said in the dialog's own word for what it edits; only this entry is gone, not the address.
+    const QString deleted = Named(text::SecondaryDeletedMeanwhile);
+    if (!OwnerStoredOrSay(deleted))
         return false;
     const Answer answer =
-        ShowMessageText(text::RecordDeletedMeanwhile.Str() + QStringLiteral("\n\n") +
-                            text::SecondaryStoreAsNew.Str(),
+        ShowMessageText(deleted + QStringLiteral("\n\n") + Named(text::SecondaryStoreAsNew),
                         Buttons::YesNo, Icon::Question, Answer::Yes);
     if (answer != Answer::Yes)
         return false;

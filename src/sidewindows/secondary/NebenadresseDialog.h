@@ -12,6 +12,7 @@
 #include "addressfile/Datensatzstand.h"
 #include "addresswindow/form/MaskenElement.h"
 #include "foundation/dialogs/LDialog.h"
+#include "resources/Text.h"
 #include "sidewindows/secondary/NebenadressFelder.h"
 
 #include <cstdint>
@@ -111,6 +112,8 @@ private:
     // False after a message when the address is gone (OK is then greyed: nothing can be stored)
     // or could not be read.
     bool OwnerStoredOrSay(const QString& deletedBefore);
+    // The message with the dialog's title, its word for what it edits, for %1.
+    QString Named(const Text& message) const;
 
     NebenadressTabelle& m_table;
     std::vector<NebenadressFeld> m_fields;

@@ -5,6 +5,7 @@
 #include "addresswindow/MarkedRecords.h"
 #include "foundation/DialogPlacement.h"
 #include "foundation/EventsRefused.h"
+#include "foundation/LLocale.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
 #include "foundation/filedialogs/LTextFileDialog.h"
@@ -25,7 +26,9 @@
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 #include "wordprocessing/merge/Mehrfachbrief.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -33,12 +36,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -76,41 +79,80 @@ QStringList VorlagenOrdner(const QString& adressDatei)
     return ordner;
 }
 
-// The letter templates of the folders, by name within each folder.
+// The letter templates of the folders, by name within each folder as German sorts it (umlauts
+// with their vowels, regardless of case).
 QStringList VorlagenIn(const QStringList& ordner)
 {
+    QCollator collator(LLocale::German());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
     QStringList vorlagen;
     for (const QString& folder : ordner) {
         const QDir dir(folder);
-        for (const QString& name :
-             dir.entryList({QStringLiteral("*.brf")}, QDir::Files | QDir::Readable, QDir::Name))
+        QStringList names = dir.entryList({QStringLiteral("*.brf")}, QDir::Files | QDir::Readable);
+        std::stable_sort(names.begin(), names.end(), collator);
+        for (const QString& name : names)
             vorlagen << dir.filePath(name);
     }
     return vorlagen;
+}
+
+// The list keeps a sign's room before every name, so that the names stand one below the other
+// whether or not they carry a sign; the box itself shows a name without a sign from its start.
+class MitZeichenraum : public QStyledItemDelegate
+{
+public:
+    explicit MitZeichenraum(QComboBox& box)
+        : QStyledItemDelegate(&box)
+        , m_box(box)
+    {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->decorationSize = m_box.iconSize();
+    }
+
+private:
+    QComboBox& m_box;
+};
+
+QIcon Warnzeichen()
+{
+    return QIcon(QStringLiteral(":/icons/template-warning.svg"));
 }
 
 // A template of the list that is plainly damaged (its start, or cut short) is listed with a
 // warning sign and says why as its tip, before it is chosen. Only its first and last bytes are
 // read, so that a folder of many templates still opens at once; damage inside a template shows
 // where its preview would be once it is chosen.
-// The others get an empty sign of the same size, so that all names stand one below the other.
 void MarkIfDamaged(QComboBox& box, int index)
 {
     const QString path = box.itemText(index);
     const FormatCheck check =
         QFileInfo(path).isFile() ? GlanceAtTemplate(path) : FormatCheck{FileFormat::Brief, {}};
-    if (check.format == FileFormat::Brief) {
-        QPixmap empty(box.iconSize() * box.devicePixelRatio());
-        empty.setDevicePixelRatio(box.devicePixelRatio());
-        empty.fill(Qt::transparent);
-        box.setItemIcon(index, QIcon(empty));
+    if (check.format == FileFormat::Brief)
         return;
-    }
-    box.setItemIcon(index, QIcon(QIcon::fromTheme(QStringLiteral("dialog-warning"))
-                                     .pixmap(box.iconSize(), box.devicePixelRatio())));
+    box.setItemIcon(index, Warnzeichen());
     box.setItemData(index,
                     DocumentFiles::NotLoadedMessage(QDir::toNativeSeparators(path), check.problem),
                     Qt::ToolTipRole);
+}
+
+// The pop-up is as wide as its longest name needs, within the screen.
+void PopupWidth(QComboBox& box)
+{
+    const QFontMetrics metrics(box.view()->font());
+    int widest = 0;
+    for (int i = 0; i < box.count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(box.itemText(i)));
+    const int needed = widest + box.iconSize().width() + 8 * metrics.averageCharWidth() +
+                       box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
+    const QScreen* screen = box.screen();
+    const int room = screen ? screen->availableGeometry().width() : needed;
+    box.view()->setMinimumWidth(std::min(needed, room));
 }
 
 } // namespace
@@ -166,8 +208,10 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
             m_vorlage->insertItem(0, vorlage);
         m_vorlage->setCurrentIndex(m_vorlage->findText(vorlage));
     }
+    m_vorlage->setItemDelegate(new MitZeichenraum(*m_vorlage));
     for (int i = 0; i < m_vorlage->count(); ++i)
         MarkIfDamaged(*m_vorlage, i);
+    PopupWidth(*m_vorlage);
     auto* file = new QPushButton(row);
     file->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
     file->setText(text::MergeTemplateFile);
@@ -371,6 +415,7 @@ void MehrfachbriefDialog::OnTemplateFile()
     if (m_vorlage->findText(path) < 0) {
         m_vorlage->insertItem(0, path);
         MarkIfDamaged(*m_vorlage, 0);
+        PopupWidth(*m_vorlage);
     }
     m_vorlage->setCurrentIndex(m_vorlage->findText(path));
 }
