@@ -3267,3 +3267,62 @@ TEST_F(SideWindows, ACatalogueWhoseEntriesCannotBeReadIsNotWrittenOver)
         EXPECT_EQ(bytesOf(c.table), before);
     }
 }
+
+// Each opening of the catalogue reads its file: one that cannot be read (its field turned into a
+// number, or renamed) is refused with the advice to restore it, and the window is not shown
+// empty to be saved over it; put back, the file shows its entries and takes a new one.
+TEST_F(SideWindows, EveryOpeningOfTheCatalogueReadsItsFileAfterARefusedOne)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    const QString catalogue = StichwortKatalog::PathFor(path);
+    const QStringList good = {u"A"_qs, u"B"_qs, u"C"_qs, u"D"_qs, u"E"_qs, u"F"_qs, u"G"_qs};
+    ASSERT_TRUE(WriteTextTable(catalogue, "STICHWORT", StichwortLaenge, good));
+    QFile file(catalogue);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    file.close();
+    // The first field's descriptor follows the 32 bytes of the header: its name, then its type.
+    const auto damaged = [&](int at, QByteArray bytes) {
+        QByteArray changed = stored;
+        changed.replace(at, bytes.size(), bytes);
+        return changed;
+    };
+    const auto put = [&](const QByteArray& bytes) {
+        QFile out(catalogue);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    };
+    const auto opens = [&](bool expected) {
+        StichwortKatalogDialog dialog(Doc(), Keywords(), nullptr);
+        bool shown = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            shown = dialog.isVisible();
+            dialog.done(QDialog::Rejected);
+        });
+        dialog.exec();
+        EXPECT_EQ(shown, expected);
+        return dialog.Rows();
+    };
+    for (const QByteArray& bytes : {damaged(32 + 11, "N"), damaged(32 + 9, "X")}) {
+        SCOPED_TRACE(bytes.mid(32, 12).toStdString());
+        ASSERT_NO_FATAL_FAILURE(put(bytes));
+        for (int opening = 0; opening < 2; ++opening) {
+            Messages().ExpectContaining(text::EntriesUnreadable.Str() + catalogue);
+            EXPECT_TRUE(opens(false).isEmpty());
+            EXPECT_TRUE(Messages().Done());
+        }
+        QFile read(catalogue);
+        ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+        EXPECT_EQ(read.readAll(), bytes);
+    }
+    ASSERT_NO_FATAL_FAILURE(put(stored));
+    EXPECT_EQ(opens(true), good);
+    StichwortKatalogDialog dialog(Doc(), Keywords(), nullptr);
+    QApplication::clipboard()->setText((QStringList{"S", "Testwort"}).join(QChar(30)));
+    dialog.OnPaste();
+    EXPECT_TRUE(dialog.OnSave());
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(ReadTextTable(catalogue, "STICHWORT", StichwortLaenge),
+              good + QStringList{u"Testwort"_qs});
+}

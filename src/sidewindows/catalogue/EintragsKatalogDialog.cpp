@@ -117,7 +117,7 @@ void EintragsKatalogDialog::Build(QMenu* catalogueMenu)
     Add(edit, command::ListDelete, [this] { DeleteSelected(true); },
         {.enabled = some, .needs = Right::Delete});
     ArrangeToolBar(own);
-    Fill();
+    m_read = Fill();
     if (m_list->GetItemCount() > 0)
         m_list->SelectRow(0);
     m_list->setFocus();
@@ -205,15 +205,23 @@ void EintragsKatalogDialog::SetReadRows(QStringList rows)
 
 bool EintragsKatalogDialog::Fill()
 {
+    // A refused read leaves the list as it was: shown empty, it would pass for the stored
+    // catalogue.
     const auto rows = ReadEntries();
-    if (!rows) {
-        m_loaded.clear();
-        SetReadRows({});
+    if (!rows)
         return false;
-    }
     m_loaded = *rows;
     SetReadRows(*rows);
     return true;
+}
+
+int EintragsKatalogDialog::exec()
+{
+    if (!m_read) {
+        setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    return LMenuDialog::exec();
 }
 
 void EintragsKatalogDialog::OnRestore()

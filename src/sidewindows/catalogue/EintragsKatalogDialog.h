@@ -56,6 +56,9 @@ public:
     bool OnClose();
 
     void reject() override;
+    // Opens the window only when the entries were read as it was made: after the refusal of an
+    // unreadable table it is not shown, empty, to be saved over the file.
+    int exec() override;
 
 protected:
     EintragsKatalogDialog(const Setup& setup, QWidget* parent);
@@ -106,5 +109,6 @@ private:
     std::vector<int> m_origins; // for each row, the place in m_loaded of the entry it was read as
     QStringList m_loaded; // the entries as the table held them when the list was read or saved
     bool m_modified = false;
+    bool m_read = false; // the entries were read when the window was made
     std::vector<std::pair<QAction*, CommandHandler>> m_actions;
 };

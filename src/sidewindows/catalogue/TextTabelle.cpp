@@ -27,10 +27,20 @@ std::vector<dbase::Field> Fields(const char* field, int length)
 
 std::optional<QStringList> ReadTextTable(const QString& path, const char* field, int length)
 {
+    // A table without the text field, with a damaged header (a field of another type whose
+    // length that type does not allow) or with a record that cannot be read, would show its
+    // entries missing, and the save of the list that follows would write the file without them.
+    const auto unreadable = [&] {
+        ShowMessageWithPath(text::EntriesUnreadable, path);
+        return std::nullopt;
+    };
     std::unique_ptr<dbase::Table> table;
     if (QFileInfo::exists(path)) {
         auto opened = dbase::Table::Open(NativePath(path));
         if (!opened) {
+            const dbase::ErrorKind kind = opened.GetError().kind;
+            if (kind == dbase::ErrorKind::Damaged || kind == dbase::ErrorKind::NotDataFile)
+                return unreadable();
             ShowMessageWithPath(text::FileCannotBeOpened, path);
             return std::nullopt;
         }
@@ -40,12 +50,6 @@ std::optional<QStringList> ReadTextTable(const QString& path, const char* field,
         if (!table)
             return std::nullopt;
     }
-    // A table without the text field, or with a record that cannot be read, would show its
-    // entries missing, and the save of the list that follows would write the file without them.
-    const auto unreadable = [&] {
-        ShowMessageWithPath(text::EntriesUnreadable, path);
-        return std::nullopt;
-    };
     const auto index = table->FieldIndex(field);
     if (!index || table->Fields()[size_t(*index)].type != dbase::FieldType::Character)
         return unreadable();
