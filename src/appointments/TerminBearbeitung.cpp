@@ -13,6 +13,8 @@
 
 #include <QMdiArea>
 
+#include <algorithm>
+
 namespace {
 
 // The copied appointments, pasted as new ones; they live as long as the program runs.
@@ -104,6 +106,12 @@ void TerminBearbeitung::Copy()
     const std::vector<Termin> rows = selected ? selected() : std::vector<Termin>{};
     if (rows.empty() || !MayUseAppointments())
         return;
+    // Its note could not be read: the copy would be pasted with an empty note in its place.
+    if (std::any_of(rows.begin(), rows.end(), [](const Termin& t) { return t.noteUnreadable; })) {
+        if (auto table = TerminTabelle::Shared())
+            ShowMessageWithPath(text::AppointmentNoteUnreadableNoCopy, MemoPathOf(table->Table()));
+        return;
+    }
     Copied() = rows;
 }
 

@@ -489,3 +489,46 @@ TEST(Rtf, AnEmptyLineAboveATableReadsShown)
     EXPECT_GE(layout->frameBoundingRect(table).top(), line.bottom() - 0.5);
     EXPECT_FALSE(body.isUndoAvailable());
 }
+
+namespace {
+
+// A metafile, an enhanced metafile and a PNG whose data is broken: none can be shown.
+const QByteArray kWmf = "{\\pict\\wmetafile8\\picw100\\pich50\\picwgoal600\\pichgoal300 "
+                        "0100090000035a00000000000000\n0500000002010100}";
+const QByteArray kEmf = "{\\pict\\emfblip\\picwgoal300\\pichgoal300 01000000a5b6}";
+const QByteArray kBrokenPng = "{\\pict\\pngblip\\picwgoal200\\pichgoal200 89504e470d0a1a0aff}";
+
+} // namespace
+
+// Pictures that cannot be read stand as frames of their size and are written back as they came,
+// in the body and in a header, however often the document is read and written again.
+TEST(Rtf, PicturesThatCannotBeReadAreWrittenBackUnchanged)
+{
+    const QByteArray rtf = "{\\rtf1\\ansi{\\header Kopf " + kEmf + "\\par}Vorher " + kWmf +
+                           " Mitte " + kBrokenPng + " Nachher\\par}";
+    QByteArray bytes = rtf;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QTextDocument body;
+        TextSeite pages;
+        ASSERT_TRUE(ReadRtf(bytes, body, pages));
+        EXPECT_EQ(UnreadPictures(body), 2);
+        QTextDocument header;
+        QTextCursor(&header).insertFragment(pages.Text(KopfFussArt::Kopf));
+        EXPECT_EQ(UnreadPictures(header), 1);
+        EXPECT_TRUE(body.toPlainText().startsWith(u"Vorher "));
+        EXPECT_TRUE(body.toPlainText().endsWith(u" Nachher"));
+        for (QTextBlock block = body.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().hasProperty(rtfbild::Unveraendert)) {
+                    const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+                    EXPECT_FALSE(body.resource(QTextDocument::ImageResource, QUrl(image.name()))
+                                     .value<QImage>()
+                                     .isNull());
+                    EXPECT_GT(image.width(), 0);
+                }
+        bytes = WriteRtf(body, pages);
+        for (const QByteArray& picture : {kWmf, kEmf, kBrokenPng})
+            EXPECT_TRUE(bytes.contains(picture)) << picture.toStdString();
+    }
+}

@@ -546,6 +546,13 @@ TEST_F(Appointments, ANoteThatCannotBeReadIsNeverWrittenOver)
     Messages().ExpectContaining(refused);
     EXPECT_FALSE(TerminTabelle::Shared()->Store(changed));
     EXPECT_TRUE(Messages().Done());
+    // Nor is it copied, to be pasted with an empty note.
+    const bool couldPaste = planner->Editing().CanPaste();
+    planner->List().SelectRow(0);
+    Messages().ExpectContaining(text::AppointmentNoteUnreadableNoCopy.Str() + memo);
+    planner->Editing().Copy();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(planner->Editing().CanPaste(), couldPaste);
     EXPECT_TRUE(planner->CloseFile(true));
     EXPECT_EQ(bytesOf(TerminTabelle::DefaultPath()), stored);
     EXPECT_EQ(QFileInfo(memo).size(), 512);

@@ -921,4 +921,36 @@ TEST_F(Letters, ADamagedRememberedTemplateLeadsToAnother)
     EXPECT_TRUE(begun->CloseFile(false));
 }
 
+// A template with a picture that cannot be shown says so once on opening, naming the file and
+// how many; saved after a change, the file keeps the picture as it was.
+TEST_F(Letters, ATemplateWithAnUnreadablePictureSaysSoAndKeepsIt)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QByteArray picture = "{\\pict\\wmetafile8\\picwgoal600\\pichgoal300 0100090000035a00}";
+    const QString path = Folder() + QStringLiteral("/bild.rtf");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi Logo " + picture + " " + picture + " Text\\par}");
+    }
+    Messages().ExpectContaining(text::PicturesUnreadable.Str().arg(
+        QDir::toNativeSeparators(path), text::PicturesCount.Str().arg(2)));
+    TextverarbeitungDoc* text =
+        TextverarbeitungDoc::OpenInWindow(path, TextverarbeitungDoc::Modus::Vorlage, &Doc());
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().size(), 1u);
+    QTextCursor cursor(&text->Text().Text());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral(" mehr"));
+    EXPECT_TRUE(Trigger(command::SaveText));
+    EXPECT_EQ(Messages().Shown().size(), 1u);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_EQ(saved.count(picture), 2) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("mehr"));
+    EXPECT_TRUE(text->CloseFile(false));
+}
+
 } // namespace

@@ -266,6 +266,53 @@ protected:
     }
 };
 
+// A keyword catalogue or text-module table written with a longer text field than the program's
+// keeps that field and its long entries whole when the list is saved.
+TEST_F(SideWindows, ATableWithALongerTextFieldKeepsItsLongEntriesWhenSaved)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    struct Kind
+    {
+        QString table;
+        const char* field;
+        int length;
+        std::function<std::unique_ptr<EintragsKatalogDialog>()> open;
+    };
+    const Kind kinds[] = {
+        {StichwortKatalog::PathFor(path), "STICHWORT", StichwortLaenge,
+         [&] { return std::make_unique<StichwortKatalogDialog>(Doc(), Keywords(), nullptr); }},
+        {TextModulePath(), "TEXT", TextbausteinLaenge,
+         [] {
+             return std::make_unique<TextbausteinDialog>(TextbausteinDialog::Mode::Maintain,
+                                                         nullptr);
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.field);
+        const int longer = kind.length + 4;
+        const QString longEntry = QString(longer - 1, u'x') + u'y';
+        QFile::remove(kind.table);
+        auto table = CreateTable(kind.table, {{kind.field, dbase::FieldType::Character, longer}});
+        ASSERT_TRUE(table);
+        for (const QString& entry : {longEntry, u"Kurz"_qs}) {
+            table->Blank();
+            table->Record().SetText(0, entry.toStdString());
+            ASSERT_FALSE(table->Append());
+        }
+        ASSERT_TRUE(CloseTable(table));
+        const auto dialog = kind.open();
+        dialog->OnRowEdited(int(dialog->Rows().indexOf(u"Kurz"_qs)), u"Kürzer"_qs);
+        ASSERT_TRUE(dialog->OnSave());
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(ReadTextTable(kind.table, kind.field, kind.length).value_or(QStringList()),
+                  (QStringList{longEntry, u"Kürzer"_qs}));
+        auto reopened = dbase::Table::Open(NativePath(kind.table));
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ((*reopened)->Fields()[0].length, longer);
+    }
+}
+
 } // namespace
 
 TEST_F(SideWindows, NotesAndKeywordsOfARecordAreThereAfterARestart)

@@ -23,6 +23,23 @@ std::vector<dbase::Field> Fields(const char* field, int length)
     return {{field, dbase::FieldType::Character, length}};
 }
 
+// The length the table at the path gives its text field, where that is more than the program's:
+// a table another version wrote with a longer field keeps it, and its long entries stay whole.
+int StoredLength(const QString& path, const char* field, int length)
+{
+    if (!QFileInfo::exists(path))
+        return length;
+    auto opened = dbase::Table::Open(NativePath(path));
+    if (!opened)
+        return length;
+    const std::unique_ptr<dbase::Table> table = std::move(*opened);
+    const auto index = table->FieldIndex(field);
+    int stored = length;
+    if (index && table->Fields()[size_t(*index)].type == dbase::FieldType::Character)
+        stored = std::max(length, table->Fields()[size_t(*index)].length);
+    return stored;
+}
+
 } // namespace
 
 std::optional<QStringList> ReadTextTable(const QString& path, const char* field, int length)
@@ -106,6 +123,7 @@ QString FitToStoredLength(const QString& entry, int length)
 
 bool WriteTextTable(const QString& path, const char* field, int length, const QStringList& rows)
 {
+    length = StoredLength(path, field, length);
     if (const auto free = disk::FreeBytes(path);
         free && *free < qint64(rows.size() + 1) * qint64(length + 1) + 12400) {
         ShowNotEnoughSpace(path);

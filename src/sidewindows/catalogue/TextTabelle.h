@@ -28,7 +28,8 @@ std::unique_ptr<dbase::Table> LockTextTable(const QString& path);
 // as the two characters CR LF, and a pair is never split.
 QString FitToStoredLength(const QString& entry, int length);
 
-// Writes the non-empty entries, in order, as the whole table; false after a message.
+// Writes the non-empty entries, in order, as the whole table; false after a message. A table
+// whose text field is longer than `length` keeps its own length.
 bool WriteTextTable(const QString& path, const char* field, int length, const QStringList& rows);
 
 // A row of a list read from such a table: its text, and the place in the list as read of the

@@ -41,6 +41,7 @@ enum class Dest
 
 struct State
 {
+    qsizetype openedAt = 0; // where the group's brace stands in the input
     Dest dest = Dest::Text;
     int target = 0;
     QTextCharFormat chars;
@@ -101,6 +102,7 @@ struct Picture
 {
     int depth = 0;
     bool readable = false; // PNG or JPEG
+    qsizetype start = 0;   // the group's opening brace
     int goalWidth = 0;
     int goalHeight = 0;
     int scaleX = 100;
@@ -159,6 +161,7 @@ public:
                     return false;
                 }
                 m_stack.push_back(m_stack.back());
+                m_stack.back().openedAt = m_at - 1;
                 m_groupStart = true;
                 continue;
             }
@@ -591,24 +594,62 @@ private:
     {
         m_picture = Picture{};
         m_picture->depth = static_cast<int>(m_stack.size());
+        m_picture->start = Top().openedAt;
         Top().dest = Dest::Picture;
+    }
+
+    // A picture that cannot be shown (a metafile, damaged data) stands as a grey frame of its
+    // size that keeps the group as it was read, to be written back unchanged.
+    void KeepUnreadPicture(Target& target, const Picture& picture)
+    {
+        const QByteArray group = m_in.mid(picture.start, m_at - picture.start);
+        const double width = picture.goalWidth > 0 ? TwipsToPixels(picture.goalWidth) : 96;
+        const double height = picture.goalHeight > 0 ? TwipsToPixels(picture.goalHeight) : 96;
+        const QSize size(std::clamp(static_cast<int>(width), 8, 2000),
+                         std::clamp(static_cast<int>(height), 8, 2000));
+        QImage frame(size, QImage::Format_RGB32);
+        frame.fill(QColor(0xe0, 0xe0, 0xe0));
+        for (int x = 0; x < size.width(); ++x) {
+            frame.setPixel(x, 0, 0xff808080);
+            frame.setPixel(x, size.height() - 1, 0xff808080);
+        }
+        for (int y = 0; y < size.height(); ++y) {
+            frame.setPixel(0, y, 0xff808080);
+            frame.setPixel(size.width() - 1, y, 0xff808080);
+        }
+        const QString name = QStringLiteral("rtfunlesbar%1.png").arg(++m_pictures);
+        target.document->addResource(QTextDocument::ImageResource, QUrl(name), frame);
+        m_targets[0].document->addResource(QTextDocument::ImageResource, QUrl(name), frame);
+        QTextImageFormat format;
+        format.setName(name);
+        format.setWidth(width * std::clamp(picture.scaleX, 1, 1000) / 100.0);
+        format.setHeight(height * std::clamp(picture.scaleY, 1, 1000) / 100.0);
+        format.setProperty(rtfbild::Unveraendert, group);
+        Place(target, Top());
+        target.cursor.insertImage(format);
     }
 
     void FinishPicture(const State& closed)
     {
         Picture picture = std::move(*m_picture);
         m_picture.reset();
-        if (!picture.readable || m_stack.empty() || Top().dest != Dest::Text)
+        if (m_stack.empty() || Top().dest != Dest::Text)
             return;
+        Target& target = m_targets[static_cast<size_t>(closed.target)];
+        if (!picture.readable) {
+            KeepUnreadPicture(target, picture);
+            return;
+        }
         QByteArray clean;
         clean.reserve(picture.hex.size());
         for (const char c : picture.hex)
             if (std::isxdigit(static_cast<unsigned char>(c)))
                 clean += c;
         const QImage image = QImage::fromData(QByteArray::fromHex(clean));
-        if (image.isNull())
+        if (image.isNull()) {
+            KeepUnreadPicture(target, picture);
             return;
-        Target& target = m_targets[static_cast<size_t>(closed.target)];
+        }
         const QString name = QStringLiteral("rtfbild%1.png").arg(++m_pictures);
         target.document->addResource(QTextDocument::ImageResource, QUrl(name), image);
         // The body keeps the pictures of the headers too: these travel as fragments.
@@ -1067,6 +1108,16 @@ private:
 };
 
 } // namespace
+
+int UnreadPictures(const QTextDocument& document)
+{
+    int count = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().hasProperty(rtfbild::Unveraendert))
+                count += it.fragment().length();
+    return count;
+}
 
 bool ReadRtf(const QByteArray& bytes, QTextDocument& body, TextSeite& page, QString* problem)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/Windows1252.h"
 #include "wordprocessing/document/TextFeld.h"
+#include "wordprocessing/formats/RtfReader.h"
 #include "wordprocessing/formats/RtfUnits.h"
 
 #include <QBuffer>
@@ -159,6 +160,8 @@ private:
 
     QByteArray Picture(const QTextDocument& document, const QTextImageFormat& image)
     {
+        if (image.hasProperty(rtfbild::Unveraendert))
+            return image.property(rtfbild::Unveraendert).toByteArray();
         const QVariant resource =
             document.resource(QTextDocument::ImageResource, QUrl(image.name()));
         QImage picture = resource.value<QImage>();

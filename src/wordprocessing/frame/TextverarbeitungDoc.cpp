@@ -26,6 +26,7 @@
 #include "wordprocessing/document/TextFormate.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/DocumentFiles.h"
+#include "wordprocessing/formats/RtfReader.h"
 #include "wordprocessing/formats/VorlagenRecht.h"
 #include "wordprocessing/frame/TextInhalt.h"
 #include "wordprocessing/frame/TextverarbeitungBefehle.h"
@@ -203,6 +204,16 @@ bool TextverarbeitungDoc::LoadFile(const QString& path)
     }
     m_onDisk.Remember(path);
     AddRecentFile(QFileInfo(path).absoluteFilePath());
+    int unread = UnreadPictures(m_text.Text());
+    for (const KopfFussArt art :
+         {KopfFussArt::Kopf, KopfFussArt::ErsteKopf, KopfFussArt::Fuss, KopfFussArt::ErsteFuss})
+        unread += UnreadPictures(m_text.KopfFuss(art));
+    if (unread > 0)
+        ShowMessageText(text::PicturesUnreadable.Str().arg(
+                            QDir::toNativeSeparators(path),
+                            unread == 1 ? text::PictureOne.Str()
+                                        : text::PicturesCount.Str().arg(GroupedNumber(unread))),
+                        Buttons::Ok, Icon::Warning);
     return true;
 }
 
