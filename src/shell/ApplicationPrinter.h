@@ -17,7 +17,8 @@ void SetUpJob(QPrinter& printer);
 // The page setup: paper and the four margins, which the settings keep.
 void OnFilePageSetup(QWidget* parent);
 // The printer setup: which printer, and its options. The margins of its properties are the
-// program's: confirmed there and with OK, the settings keep them for the page setup and every print.
+// program's: confirmed there and with OK, the settings keep them for the page setup and every
+// print.
 void OnFilePrintSetup(QWidget* parent);
 
 } // namespace ApplicationPrinter
