@@ -523,12 +523,10 @@ dbase::Error AdressTabelle::UpdateRecord(const QString& user, dbase::Error* inde
 {
     dbase::Table& table = *m_table;
     // A memo text the record refers to that could not be read was shown empty: what the window
-    // puts in its place must not replace it (a backup of the memo file brings it back).
-    const dbase::RecordBuffer& record = table.Record();
-    for (int field = 0; field < int(Fields().size()); ++field) {
-        if (record.PendingMemo(field) && !record.ReadStoredMemo(field))
-            return MemoUnreadable(table);
-    }
+    // puts in its place must not replace it (a backup of the memo file brings it back). Such a
+    // record takes no change at all, also one that would keep the memo as it is.
+    if (UnreadableMemo(table.Record()))
+        return MemoUnreadable(table);
     Stamp(user);
     return table.Change(indexUnwritten);
 }

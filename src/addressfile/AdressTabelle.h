@@ -124,7 +124,7 @@ public:
     dbase::Error AppendRecord(const QString& user, int& number,
                               dbase::Error* indexUnwritten = nullptr);
     // Writes the buffer over the current record with the change stamp; the record is locked.
-    // Refused (MemoUnreadable) when it would write a memo whose stored text cannot be read.
+    // Refused (MemoUnreadable) when a memo of the stored record cannot be read.
     dbase::Error UpdateRecord(const QString& user, dbase::Error* indexUnwritten = nullptr);
     // The buffered record as a change of the form begins from it. The change stamp and the lists
     // of keywords and documents do not count: the form's save writes its own stamp, and the side

@@ -298,6 +298,16 @@ QString MemoPathOf(const dbase::Table& table)
     return QFile::decodeName(QByteArray::fromStdString(table.MemoPath()));
 }
 
+QString LeftOutText(const LeftOutRecords& left, int changed, const QString& firstName,
+                    const QString& memoPath)
+{
+    const QString changedText = text::RecordsChangedCount.Str().arg(GroupedNumber(changed));
+    const QString leftText =
+        left.count == 1 ? text::OneRecordLeftOut.Str().arg(firstName)
+                        : text::RecordsLeftOut.Str().arg(GroupedNumber(left.count), firstName);
+    return changedText + leftText + memoPath;
+}
+
 namespace {
 
 // The paths of the indexes whose wait for room the user has been told of: told once, not at

@@ -102,6 +102,23 @@ std::optional<int> UnreadableMemo(const dbase::RecordBuffer& record);
 // The table's memo file, as a message names it.
 QString MemoPathOf(const dbase::Table& table);
 
+// The records a run over many records passed over because a memo of theirs cannot be read
+// (UnreadableMemo): changed, it would lose it. The run goes on with the others.
+struct LeftOutRecords
+{
+    int count = 0;
+    std::uint32_t first = 0; // record number of the first passed over
+    void Add(std::uint32_t recNo)
+    {
+        if (count++ == 0)
+            first = recNo;
+    }
+};
+// The closing words on them: the count of records changed, the first passed over by its name
+// (its address number when it has none) and how many, and the memo file.
+QString LeftOutText(const LeftOutRecords& left, int changed, const QString& firstName,
+                    const QString& memoPath);
+
 // Runs a read of the index, and once more when it found a tree damaged: the index has then been
 // built anew (the user is told), but what the first read gathered may be wrong.
 template <typename Read>

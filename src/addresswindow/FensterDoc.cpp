@@ -15,6 +15,7 @@
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/KontrollFeld.h"
+#include "addresswindow/fields/RollenText.h"
 #include "addresswindow/form/FormBuilder.h"
 #include "addresswindow/mask/LostFields.h"
 #include "addresswindow/mask/MaskLoader.h"
@@ -660,6 +661,31 @@ void FensterDoc::ShowRecord(bool pictures)
 QString FensterDoc::MemoPath() const
 {
     return MemoPathOf(m_table->Table());
+}
+
+QString FensterDoc::LeftOutText(const LeftOutRecords& left, int changed)
+{
+    dbase::Table& table = m_table->Table();
+    const std::uint32_t at = table.RecNo();
+    QString name;
+    if (!table.Go(left.first)) {
+        name = RecordDisplayName(table, m_mask);
+        if (name.isEmpty())
+            name = text::RecordNumberName.Str().arg(m_table->CurrentNumber());
+    }
+    if (at != 0)
+        table.Go(at);
+    return ::LeftOutText(left, changed, name, MemoPath());
+}
+
+void FensterDoc::TellLeftOut(const LeftOutRecords& left, int changed, std::size_t ranOver)
+{
+    if (left.count == 0)
+        return;
+    if (ranOver == 1)
+        ShowMessageWithPath(text::MemoUnreadableNoChange, MemoPath());
+    else
+        ShowMessageText(LeftOutText(left, changed), Buttons::Ok, Icon::Warning);
 }
 
 bool FensterDoc::RefusedForUnreadableMemo()

@@ -5,6 +5,7 @@
 
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/MaskObject.h"
+#include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterRelation.h"
 #include "addresswindow/Suchbeschreibung.h"
 #include "resources/Text.h"
@@ -210,6 +211,11 @@ public:
     // table mode the grid goes to the record's row; a record that has no row there is refused
     // with the same message.
     bool ShowAddress(int number);
+    // The closing words of a run over many records that passed over records whose memo cannot
+    // be read, the first of them named as its form shows it.
+    QString LeftOutText(const LeftOutRecords& left, int changed);
+    // Says them as a warning; a run over one record gets the refusal a change of it gets.
+    void TellLeftOut(const LeftOutRecords& left, int changed, std::size_t ranOver);
     // Pane 3: the creation date of the record shown, or the position in the found set.
     void UpdateRecordInfoPane();
 

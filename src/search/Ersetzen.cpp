@@ -203,10 +203,12 @@ ErsetzenErgebnis ReplaceInRecords(AdressTabelle& adressen, const RecordRange& ra
         }
         if (notes && memo) {
             auto stored = record.ReadMemo(*memo);
+            if (!stored && stored.GetError().kind == dbase::ErrorKind::Damaged) {
+                result.leftOut.Add(recNo);
+                continue;
+            }
             if (!stored) {
-                ReportWriteError(stored.GetError().kind == dbase::ErrorKind::Damaged
-                                     ? MemoUnreadable(table)
-                                     : stored.GetError());
+                ReportWriteError(stored.GetError());
                 result.failed = true;
                 break;
             }
@@ -228,6 +230,12 @@ ErsetzenErgebnis ReplaceInRecords(AdressTabelle& adressen, const RecordRange& ra
         }
         if (!changed)
             continue;
+        // Written, the record would lose a memo text that cannot be read: it is passed over,
+        // and the closing message names it.
+        if (UnreadableMemo(record)) {
+            result.leftOut.Add(recNo);
+            continue;
+        }
         if (nameField && user != QStringLiteral("@"))
             record.SetBytes(*nameField, cp1252::Encode(user.left(35)));
         if (dateField)

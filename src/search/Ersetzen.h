@@ -3,6 +3,7 @@
 // change stamp.
 #pragma once
 
+#include "addressfile/TableHelpers.h"
 #include "addressfile/range/RecordRange.h"
 #include "dbase/Field.h"
 
@@ -42,10 +43,11 @@ private:
 
 struct ErsetzenErgebnis
 {
-    int replaced = 0;    // replacements stored
-    int records = 0;     // records written
-    int refused = 0;     // values left unchanged: the new text is no date, number or logical
-    bool failed = false; // the user was told why
+    int replaced = 0;       // replacements stored
+    int records = 0;        // records written
+    int refused = 0;        // values left unchanged: the new text is no date, number or logical
+    LeftOutRecords leftOut; // records passed over: a memo of theirs cannot be read
+    bool failed = false;    // the user was told why
     bool cancelled = false;
 };
 

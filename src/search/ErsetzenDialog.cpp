@@ -224,10 +224,18 @@ void ErsetzenDialog::accept()
 
     m_search->SaveHistory(true);
     m_replacement->SaveHistory(true);
+    // Records passed over because their memo cannot be read are named in the same message, which
+    // is then a warning: not every match was replaced.
+    const QString leftOut = result.leftOut.count > 0
+                                ? u'\n' + m_doc.LeftOutText(result.leftOut, result.records)
+                                : QString();
+    const Icon icon = leftOut.isEmpty() ? Icon::Information : Icon::Warning;
     if (result.replaced > 0)
         ShowMessageText(text::ReplacedFound.Str() + GroupedNumber(result.replaced) +
-                            text::ReplacedTimes.Str(),
-                        Buttons::Ok, Icon::Information);
+                            text::ReplacedTimes.Str() + leftOut,
+                        Buttons::Ok, icon);
+    else if (!leftOut.isEmpty())
+        ShowMessageText(leftOut.mid(1), Buttons::Ok, icon);
     else
         ShowMessageById(text::ReplaceNotFound, Buttons::Ok, Icon::Information);
     if (result.refused > 0)

@@ -2,13 +2,17 @@
 
 #include "addressfile/FieldValue.h"
 #include "addressfile/SystemFields.h"
+#include "addressfile/TableHelpers.h"
 #include "addressfile/mask/MaskTable.h"
 #include "addresswindow/FensterDoc.h"
+#include "addresswindow/fields/RollenText.h"
 #include "foundation/GermanText.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Search.h"
 #include "search/ErsetzenDialog.h"
 #include "search/FelderTabelle.h"
@@ -19,6 +23,8 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
@@ -234,4 +240,72 @@ TEST_F(ErsetzenWorkflow, FoldingTheFieldsOutAndInKeepsTheSizeItOpenedWith)
         dialog.reject();
     });
     ASSERT_TRUE(Trigger(command::Replace));
+}
+
+// A record whose notes, keywords or documents cannot be read (the memo file cut short) takes no
+// change: the run passes over it, changes every other record, and its closing message is a
+// warning that names the first record passed over, how many, and the memo file.
+TEST_F(ErsetzenWorkflow, PassesOverRecordsWhoseMemoCannotBeReadAndNamesThem)
+{
+    const QString path = WriteSample(60);
+    const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
+    ASSERT_TRUE(QFile::resize(memo, 512)); // its header alone
+    Messages().ExpectContaining(text::MemoFileUnreadable.Str());
+    ASSERT_TRUE(Start({path}));
+    // Records stored since read, and come after those that don't.
+    for (const QString& name : {QStringLiteral("Neumeier"), QStringLiteral("Peters")}) {
+        ASSERT_TRUE(Trigger(command::NewRecord));
+        Type(QStringLiteral("NACHNAME"), name);
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+    }
+    FensterDoc& doc = Doc();
+    AdressTabelle& table = *doc.Table();
+    const int name = *table.FieldIndex(QStringLiteral("NACHNAME"));
+    std::vector<QString> before(table.Table().RecCount() + 1);
+    std::vector<bool> unreadable(before.size());
+    int left = 0;
+    int changed = 0;
+    int readableAfterFirst = 0;
+    QStringList names; // of those passed over; the range runs in the order of the sort
+    for (std::uint32_t recNo = 1; recNo < before.size(); ++recNo) {
+        ASSERT_FALSE(table.Table().Go(recNo));
+        before[recNo] = cp1252::Decode(table.Record().Text(name));
+        if (!before[recNo].contains(u'e'))
+            continue;
+        unreadable[recNo] = UnreadableMemo(table.Record()).has_value();
+        if (unreadable[recNo] && ++left)
+            names << RecordDisplayName(table.Table(), doc.Mask());
+        if (!unreadable[recNo]) {
+            ++changed;
+            readableAfterFirst += left > 0 ? 1 : 0;
+        }
+    }
+    ASSERT_GE(left, 2);
+    ASSERT_GE(readableAfterFirst, 1);
+    const QString leftOut = text::RecordsLeftOut.Str().arg(QString::number(left));
+    Messages().ExpectContaining(text::RecordsChangedCount.Str().arg(changed) +
+                                leftOut.left(leftOut.indexOf(u"%2")));
+    WhenShown<ErsetzenDialog>([](ErsetzenDialog& dialog) {
+        ReplaceInOneField(dialog, QStringLiteral("e"), QStringLiteral("E"),
+                          QStringLiteral("NACHNAME"));
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+            if (box->text() == text::MatchCase.Str())
+                box->setChecked(true);
+        }
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::Replace));
+    EXPECT_TRUE(Messages().Done());
+    const Message& said = Messages().Shown().back();
+    EXPECT_EQ(said.icon, Icon::Warning);
+    EXPECT_TRUE(said.text.endsWith(memo));
+    const QString first = said.text.section(u'„', 1).section(u'“', 0, 0);
+    EXPECT_TRUE(names.contains(first)) << first.toStdString();
+    for (std::uint32_t recNo = 1; recNo < before.size(); ++recNo) {
+        ASSERT_FALSE(table.Table().Go(recNo));
+        QString want = before[recNo];
+        if (!unreadable[recNo])
+            want.replace(u'e', u'E');
+        EXPECT_EQ(cp1252::Decode(table.Record().Text(name)), want) << recNo;
+    }
 }

@@ -401,6 +401,55 @@ TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsTakeNoChange)
     ASSERT_TRUE(Trigger(command::RevertRecord));
 }
 
+// One rule for a record with a memo that cannot be read, whichever it is: also a change that
+// would keep that memo as it is (a keyword while only a later memo is lost) is refused, as the
+// opening message says, and nothing is written.
+TEST_F(AddressWindow, ARecordWithOneUnreadableMemoTakesNoChangeAtAll)
+{
+    const QString path = WriteSample(10);
+    const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
+    ASSERT_TRUE(Start({path}));
+    dbase::Table& table = Doc().Table()->Table();
+    const int keywords = *table.FieldIndex(SystemFields::kKeywords);
+    int number = 0;
+    std::uint64_t cut = 0;
+    for (std::uint32_t recNo = 1; recNo <= table.RecCount() && !number; ++recNo) {
+        ASSERT_FALSE(table.Go(recNo));
+        const auto own = table.Record().MemoBlock(keywords);
+        for (const char* other : {SystemFields::kNotes, SystemFields::kEntries}) {
+            const auto block = table.Record().MemoBlock(*table.FieldIndex(other));
+            if (own && block && *block > *own + 1) {
+                number = Doc().Table()->CurrentNumber();
+                cut = *block;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(number, 0);
+    Stop();
+    ASSERT_TRUE(QFile::resize(memo, qint64(cut) * 512));
+    Messages().ExpectContaining(text::MemoFileUnreadable.Str());
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().ShowAddress(number));
+    EXPECT_TRUE(Messages().Done());
+    dbase::Table& cutTable = Doc().Table()->Table();
+    ASSERT_TRUE(cutTable.Record().ReadStoredMemo(keywords));
+    ASSERT_TRUE(UnreadableMemo(cutTable.Record()));
+    QFile read(path);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    const QByteArray before = read.readAll();
+    read.close();
+
+    auto* bar = Doc().Frame().findChild<StichwortFenster*>();
+    ASSERT_TRUE(bar);
+    Messages().ExpectContaining(text::MemoUnreadableNoChange.Str() + memo);
+    EXPECT_FALSE(bar->Apply({.keywords = {QStringLiteral("Kunde")}}, false));
+    EXPECT_TRUE(Messages().Done());
+    Stop();
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), before);
+}
+
 TEST_F(AddressWindow, TypingChangesTheRecordAndRevertGivesItBack)
 {
     const QString path = WriteSample(3);

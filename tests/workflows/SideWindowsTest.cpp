@@ -14,6 +14,7 @@
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
+#include "addresswindow/fields/RollenText.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "dbase/Table.h"
 #include "foundation/GermanText.h"
@@ -616,6 +617,67 @@ TEST_F(SideWindows, AKeywordRunReachesExactlyTheRecordsOfItsRangeAndStampsThem)
     EXPECT_EQ(QString::fromStdString(other->Record().Text(date)),
               QDate::currentDate().toString(u"yyyyMMdd"));
     Q_UNUSED(table);
+}
+
+// A keyword run passes over the records whose notes, keywords or documents cannot be read (the
+// memo file cut short), writes all the others and names the first passed over and how many at
+// the end; a run over one such record says the refusal once.
+TEST_F(SideWindows, AKeywordRunPassesOverRecordsWhoseMemoCannotBeRead)
+{
+    const QString path = WriteSample(60);
+    const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
+    ASSERT_TRUE(QFile::resize(memo, 512)); // its header alone
+    Messages().ExpectContaining(text::MemoFileUnreadable.Str());
+    ASSERT_TRUE(Start({path}));
+    // Records stored since read, and come after those that don't.
+    for (const QString& name : {QStringLiteral("Neumeier"), QStringLiteral("Peters")}) {
+        ASSERT_TRUE(Trigger(command::NewRecord));
+        Type(QStringLiteral("NACHNAME"), name);
+        ASSERT_TRUE(Trigger(command::SaveRecord));
+    }
+    AdressTabelle& table = *Doc().Table();
+    std::vector<std::uint32_t> all;
+    std::vector<bool> unreadable(table.Table().RecCount() + 1);
+    int left = 0;
+    bool readableAfterFirst = false;
+    QStringList names; // of those passed over
+    for (std::uint32_t recNo = 1; recNo <= table.Table().RecCount(); ++recNo) {
+        all.push_back(recNo);
+        ASSERT_FALSE(table.Table().Go(recNo));
+        unreadable[recNo] = UnreadableMemo(table.Table().Record()).has_value();
+        if (unreadable[recNo] && ++left)
+            names << RecordDisplayName(table.Table(), Doc().Mask());
+        readableAfterFirst = readableAfterFirst || (left > 0 && !unreadable[recNo]);
+    }
+    ASSERT_GE(left, 2);
+    ASSERT_TRUE(readableAfterFirst);
+    const int written = int(all.size()) - left;
+    const QString leftOut = text::RecordsLeftOut.Str().arg(QString::number(left));
+    Messages().ExpectContaining(text::RecordsChangedCount.Str().arg(written) +
+                                leftOut.left(leftOut.indexOf(u"%2")));
+    Keywords().ApplyToRange({.keywords = {QStringLiteral("Versand")}},
+                            RecordRange(Datenbereich::Alle, all), QStringLiteral("Lauf"),
+                            QStringLiteral("Bisher:"));
+    EXPECT_TRUE(Messages().Done());
+    const Message& said = Messages().Shown().back();
+    EXPECT_EQ(said.icon, Icon::Warning);
+    EXPECT_TRUE(said.text.endsWith(memo));
+    EXPECT_TRUE(names.contains(said.text.section(u'„', 1).section(u'“', 0, 0)));
+    auto other = OpenElsewhere(path);
+    for (std::uint32_t recNo : all) {
+        EXPECT_EQ(StoredKeywords(*other, recNo).contains(QStringLiteral("Versand")),
+                  !unreadable[recNo])
+            << recNo;
+    }
+    other.reset();
+    const std::size_t shownBefore = Messages().Shown().size();
+    const auto one = std::find(unreadable.begin(), unreadable.end(), true) - unreadable.begin();
+    Messages().ExpectContaining(text::MemoUnreadableNoChange.Str() + memo);
+    Keywords().ApplyToRange({.keywords = {QStringLiteral("Messe")}},
+                            RecordRange::Current(std::uint32_t(one)), QStringLiteral("Lauf"),
+                            QStringLiteral("Bisher:"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().size(), shownBefore + 1);
 }
 
 // A field of the address table whose object a mask cut short lost was nowhere in the form: it gets

@@ -24,11 +24,14 @@ MemoAenderung ChangeMemoUnderLock(dbase::Table& table, std::uint32_t recNo, int 
         ReportWriteError(error);
         return MemoAenderung::Failed;
     }
+    // A record with any memo that cannot be read takes no change at all, whichever memo it is.
+    if (UnreadableMemo(table.Record())) {
+        ReportWriteError(MemoUnreadable(table));
+        return MemoAenderung::Failed;
+    }
     auto stored = table.Record().ReadMemo(memoField);
     if (!stored) {
-        // The entries that could not be read would go with the changed list.
-        ReportWriteError(stored.GetError().kind == dbase::ErrorKind::Damaged ? MemoUnreadable(table)
-                                                                             : stored.GetError());
+        ReportWriteError(stored.GetError());
         return MemoAenderung::Failed;
     }
     QString memo = cp1252::Decode(*stored);

@@ -62,6 +62,20 @@ inline constexpr Text EntriesUnreadable{
     0, u"Die Einträge der Datei konnten nicht gelesen werden; die Datei ist beschädigt oder keine "
        u"Datei dieser Art. Damit nichts davon verloren geht, wird sie nicht geändert. Bitte "
        u"stellen Sie die Datei aus einer Datensicherung wieder her:\n"};
+// A run over many records passed over those whose memo cannot be read; the count of records
+// changed, then the one passed over by name (or the first of them and their count) and the
+// memo file's path follow.
+inline constexpr Text RecordsChangedCount{0, u"Geänderte Datensätze: %1.\n"};
+// A record without a name, by its address number.
+inline constexpr Text RecordNumberName{0, u"Nr. %1"};
+inline constexpr Text OneRecordLeftOut{
+    0, u"Der Datensatz „%1“ wurde nicht geändert: Seine Notizen, Stichwörter und Dokumente "
+       u"konnten nicht gelesen werden, und beim Speichern gingen sie verloren. Bitte stellen Sie "
+       u"die Datei aus einer Datensicherung wieder her:\n"};
+inline constexpr Text RecordsLeftOut{
+    0, u"%1 Datensätze wurden nicht geändert, als erster „%2“: Ihre Notizen, Stichwörter und "
+       u"Dokumente konnten nicht gelesen werden, und beim Speichern gingen sie verloren. Bitte "
+       u"stellen Sie die Datei aus einer Datensicherung wieder her:\n"};
 // The same refusal in a table beside the address files (a catalogue, the favourites, the
 // appointments); the path follows.
 inline constexpr Text TableIncompleteNoAppendHere{

@@ -141,5 +141,7 @@ void DokumentKatalogDialog::OnAssign()
         this);
     if (run.cancelled || run.failed)
         ShowMessageText(WithCount(text::RangeRunStopped, run.written), Buttons::Ok, Icon::Warning);
+    else
+        m_doc.TellLeftOut(run.leftOut, run.written, range->Count());
     m_bar.Reload();
 }

@@ -123,6 +123,12 @@ StichwortLauf ChangeMemo2InRange(AdressTabelle& table, const RecordRange& range,
         // A record deleted since the range was taken is passed over.
         if (!table.Table().Go(recNo) && table.Table().Record().Deleted())
             continue;
+        // Written, a record whose memo cannot be read would lose it: it is passed over, and the
+        // run goes on with the others.
+        if (UnreadableMemo(table.Table().Record())) {
+            result.leftOut.Add(recNo);
+            continue;
+        }
         const MemoAenderung done = ChangeMemo2Of(table, recNo, edit, form, stamp);
         if (done == MemoAenderung::Failed) {
             result.failed = true;

@@ -3,6 +3,7 @@
 // copy read earlier, so that what another user changed meanwhile stays.
 #pragma once
 
+#include "addressfile/TableHelpers.h"
 #include "addressfile/memo/EintragsListe.h"
 #include "addressfile/memo/Memo2.h"
 #include "addressfile/memo/MemoAenderung.h"
@@ -54,6 +55,7 @@ struct StichwortLauf
 {
     int written = 0;
     int visited = 0;
+    LeftOutRecords leftOut; // records passed over: a memo of theirs cannot be read
     bool cancelled = false; // the user stopped it
     bool failed = false;    // a record could not be locked or written (the user was told)
 };

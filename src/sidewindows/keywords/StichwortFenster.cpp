@@ -233,6 +233,8 @@ void StichwortFenster::ApplyToRange(const StichwortAenderung& change, const Reco
                               Session::Current().UserName(), title, label, window());
     if (run.cancelled || run.failed)
         ShowMessageText(WithCount(text::RangeRunStopped, run.written), Buttons::Ok, Icon::Warning);
+    else
+        m_doc.TellLeftOut(run.leftOut, run.written, range.Count());
     if (m_doc.EditState() != FensterDoc::State::Edit && m_doc.CurrentNumber() != 0 &&
         m_doc.Table()->GoToNumber(m_doc.CurrentNumber()))
         m_doc.ShowRecord(false);
