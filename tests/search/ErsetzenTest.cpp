@@ -247,17 +247,9 @@ TEST_F(ErsetzenWorkflow, FoldingTheFieldsOutAndInKeepsTheSizeItOpenedWith)
 // warning that names the first record passed over, how many, and the memo file.
 TEST_F(ErsetzenWorkflow, PassesOverRecordsWhoseMemoCannotBeReadAndNamesThem)
 {
-    const QString path = WriteSample(60);
+    const QString path = StartOverACutMemoFile(60);
+    ASSERT_FALSE(path.isEmpty());
     const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
-    ASSERT_TRUE(QFile::resize(memo, 512)); // its header alone
-    Messages().ExpectContaining(text::MemoFileUnreadable.Str());
-    ASSERT_TRUE(Start({path}));
-    // Records stored since read, and come after those that don't.
-    for (const QString& name : {QStringLiteral("Neumeier"), QStringLiteral("Peters")}) {
-        ASSERT_TRUE(Trigger(command::NewRecord));
-        Type(QStringLiteral("NACHNAME"), name);
-        ASSERT_TRUE(Trigger(command::SaveRecord));
-    }
     FensterDoc& doc = Doc();
     AdressTabelle& table = *doc.Table();
     const int name = *table.FieldIndex(QStringLiteral("NACHNAME"));

@@ -137,6 +137,15 @@ protected:
         }
     }
 
+    // The windows cascaded, and the one in front; none when the command was greyed.
+    QMdiSubWindow* CascadedFront()
+    {
+        if (!Trigger(command::Cascade))
+            return nullptr;
+        QTest::qWait(20);
+        return CMainFrame::Instance()->WindowArea().activeSubWindow();
+    }
+
     // A main window of 800 × 500 with the sample's file and copies of it in windows of their
     // own, `count` in all.
     void OpenCopies(int count)
@@ -624,17 +633,9 @@ TEST_F(SideWindows, AKeywordRunReachesExactlyTheRecordsOfItsRangeAndStampsThem)
 // the end; a run over one such record says the refusal once.
 TEST_F(SideWindows, AKeywordRunPassesOverRecordsWhoseMemoCannotBeRead)
 {
-    const QString path = WriteSample(60);
+    const QString path = StartOverACutMemoFile(60);
+    ASSERT_FALSE(path.isEmpty());
     const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
-    ASSERT_TRUE(QFile::resize(memo, 512)); // its header alone
-    Messages().ExpectContaining(text::MemoFileUnreadable.Str());
-    ASSERT_TRUE(Start({path}));
-    // Records stored since read, and come after those that don't.
-    for (const QString& name : {QStringLiteral("Neumeier"), QStringLiteral("Peters")}) {
-        ASSERT_TRUE(Trigger(command::NewRecord));
-        Type(QStringLiteral("NACHNAME"), name);
-        ASSERT_TRUE(Trigger(command::SaveRecord));
-    }
     AdressTabelle& table = *Doc().Table();
     std::vector<std::uint32_t> all;
     std::vector<bool> unreadable(table.Table().RecCount() + 1);
@@ -2448,9 +2449,7 @@ TEST_F(SideWindows, TheFrontCascadedWindowKeepsItsBarsUntilTheUserMovesOrResizes
     QMdiArea& area = CMainFrame::Instance()->WindowArea();
     for (const bool moved : {true, false}) {
         SCOPED_TRACE(moved);
-        ASSERT_TRUE(Trigger(command::Cascade));
-        QTest::qWait(20);
-        QMdiSubWindow* front = area.activeSubWindow();
+        QMdiSubWindow* front = CascadedFront();
         ASSERT_TRUE(front);
         const auto* frame = qobject_cast<const FensterRahmen*>(front->widget());
         ASSERT_TRUE(frame);
@@ -2490,9 +2489,7 @@ TEST_F(SideWindows, TheFrontCascadedWindowHasItsBarsBackAfterMaximiseOrMinimiseA
     QMdiArea& area = CMainFrame::Instance()->WindowArea();
     for (const bool maximise : {true, false}) {
         SCOPED_TRACE(maximise);
-        ASSERT_TRUE(Trigger(command::Cascade));
-        QTest::qWait(20);
-        QMdiSubWindow* front = area.activeSubWindow();
+        QMdiSubWindow* front = CascadedFront();
         ASSERT_TRUE(front);
         ShowEveryBarOf(*front);
         QTest::qWait(20);

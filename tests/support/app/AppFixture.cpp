@@ -12,6 +12,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
+#include "resources/texts/AddressFile.h"
 #include "shell/CMainFrame.h"
 #include "shell/StatusPanes.h"
 #include "shell/commands/CommandRouter.h"
@@ -131,6 +133,26 @@ void AppFixture::TearDown()
     DropPendingDialogActions();
     m_watchdog.reset();
     m_messages.reset();
+}
+
+QString AppFixture::StartOverACutMemoFile(int records)
+{
+    const QString path = WriteSample(records);
+    const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
+    if (!QFile::resize(memo, 512)) // its header alone
+        return {};
+    Messages().ExpectContaining(text::MemoFileUnreadable.Str());
+    if (!Start({path}))
+        return {};
+    // Records stored since read, and come after those that don't.
+    for (const QString& name : {QStringLiteral("Neumeier"), QStringLiteral("Peters")}) {
+        if (!Trigger(command::NewRecord))
+            return {};
+        Type(QStringLiteral("NACHNAME"), name);
+        if (!Trigger(command::SaveRecord))
+            return {};
+    }
+    return path;
 }
 
 QString AppFixture::WriteSample(int records)

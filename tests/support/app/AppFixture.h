@@ -34,6 +34,10 @@ protected:
     QString WriteSample(int records);
     // Starts the program with the files to open; false when the start-up ended it.
     bool Start(const QStringList& files);
+    // Starts the program on a sample of this many records whose memo file is cut to its header,
+    // so that no record's notes, keywords or documents can be read, and stores two records
+    // (Neumeier, Peters) since; returns the file's path, empty when the start failed.
+    QString StartOverACutMemoFile(int records);
     // Closes the main window as the user would and ends the program.
     void Stop();
     // Starts the program on a sample of three records and opens the lookup and its map, the
