@@ -700,9 +700,12 @@ void FensterRahmen::ApplyFirstHeights()
     // Until the user sizes them, each bar first gets its title and a table three rows under its
     // headings, a list without headings or a text two lines, and what is left is shared alike: the
     // contacts show their rows rather than half of the second while empty keywords and notes take
-    // as much. A window too low for that shares its height in the same proportions.
+    // as much. A window too low for that keeps each bar its least height and shares what is left
+    // above it in the same proportions: a bar given less than its least height reaches under the
+    // title of the bar below it.
     QList<QDockWidget*> bars;
     QList<int> wanted;
+    QList<int> least;
     for (QDockWidget* bar : DockedBars()) {
         QWidget* content = bar->widget();
         if (!content)
@@ -717,7 +720,9 @@ void FensterRahmen::ApplyFirstHeights()
         if (const auto* framed = qobject_cast<const QFrame*>(content))
             inner += 2 * framed->frameWidth();
         bars += bar;
-        wanted += bar->minimumSizeHint().height() - content->minimumHeight() + inner;
+        least += std::max(bar->minimumHeight(), bar->minimumSizeHint().height());
+        wanted += std::max(least.back(),
+                           bar->minimumSizeHint().height() - content->minimumHeight() + inner);
     }
     if (bars.isEmpty())
         return;
@@ -726,10 +731,18 @@ void FensterRahmen::ApplyFirstHeights()
         height() -
         style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this) * (count - 1);
     const int total = std::accumulate(wanted.begin(), wanted.end(), 0);
+    const int lowest = std::accumulate(least.begin(), least.end(), 0);
     if (room <= 0 || total <= 0)
         return;
-    for (int& each : wanted)
-        each = room < total ? each * room / total : each + (room - total) / count;
+    for (qsizetype at = 0; at < wanted.size(); ++at) {
+        int& each = wanted[at];
+        if (room >= total)
+            each += (room - total) / count;
+        else if (room <= lowest)
+            each = least[at];
+        else
+            each = least[at] + (each - least[at]) * (room - lowest) / (total - lowest);
+    }
     resizeDocks(bars, wanted, Qt::Vertical);
 }
 

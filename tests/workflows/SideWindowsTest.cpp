@@ -112,6 +112,21 @@ std::vector<const QDockWidget*> DockedBarsTopDown(const FensterRahmen& frame)
     return bars;
 }
 
+// The bars shown beside the form stand inside the window one under another, none reaching under
+// the title of the bar below it, each with its content inside it.
+void ExpectBarsOneUnderAnother(const FensterRahmen& frame)
+{
+    const std::vector<const QDockWidget*> bars = DockedBarsTopDown(frame);
+    for (size_t at = 0; at < bars.size(); ++at) {
+        SCOPED_TRACE(bars[at]->objectName().toStdString());
+        EXPECT_TRUE(frame.rect().contains(bars[at]->geometry()));
+        EXPECT_TRUE(bars[at]->rect().contains(bars[at]->widget()->geometry()));
+        if (at > 0) {
+            EXPECT_GT(bars[at]->y(), bars[at - 1]->geometry().bottom());
+        }
+    }
+}
+
 class SideWindows : public AppFixture
 {
 protected:
@@ -2482,7 +2497,8 @@ TEST_F(SideWindows, TheFrontCascadedWindowKeepsItsBarsUntilTheUserMovesOrResizes
 // The front cascaded window of four in a main window of 800 × 500, as at 200 % on a screen of
 // 1600 × 1000, maximised and restored, or minimised and restored, comes back at its cascaded
 // place with its bars, which it had put away as any narrow window (the form filled the window,
-// though the Ansicht menu ticked all five).
+// though the Ansicht menu ticked all five), and they stand one under another, whole, as the
+// arrangement left them (restored from its icon, the contacts' title covered the notes' foot).
 TEST_F(SideWindows, TheFrontCascadedWindowHasItsBarsBackAfterMaximiseOrMinimiseAndRestore)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
@@ -2505,6 +2521,7 @@ TEST_F(SideWindows, TheFrontCascadedWindowHasItsBarsBackAfterMaximiseOrMinimiseA
         };
         const QRect before = front->geometry();
         const QRect unscrolled = place();
+        ExpectBarsOneUnderAnother(*frame);
         if (maximise)
             front->showMaximized();
         else
@@ -2518,6 +2535,7 @@ TEST_F(SideWindows, TheFrontCascadedWindowHasItsBarsBackAfterMaximiseOrMinimiseA
         EXPECT_TRUE(front->geometry() == before || place() == unscrolled);
         EXPECT_EQ(front->size(), before.size());
         EXPECT_EQ(DockedBarsTopDown(*frame).size(), cascaded);
+        ExpectBarsOneUnderAnother(*frame);
         // Moved by the user afterwards, it stands as any other window again.
         front->move(front->pos() + QPoint(10, 10));
         QTest::qWait(20);
