@@ -52,16 +52,19 @@ constexpr int kReadableCharacters = 12;
 // The characters of a short entry of a bar's list, which its column shows whole where it can.
 constexpr int kShortEntry = 16;
 
-// The least height of a bar's content that is still of use: a list's headings and one row, or
-// two lines of a list without headings or of a text.
+// The least height of a bar's content that is still of use: a list's headings and one whole row,
+// above its sideways scroll bar where its columns need one, or two lines of a list without
+// headings or of a text.
 int UsableLeast(const QWidget& content)
 {
     const auto* list = qobject_cast<const QTableView*>(&content);
     if (!list || list->horizontalHeader()->isHidden())
         return 2 * content.fontMetrics().height();
+    const QScrollBar* sideways = list->horizontalScrollBar();
     return std::max(2 * content.fontMetrics().height(),
                     list->horizontalHeader()->sizeHint().height() +
-                        list->verticalHeader()->defaultSectionSize() + 2 * list->frameWidth());
+                        list->verticalHeader()->defaultSectionSize() + 2 * list->frameWidth() +
+                        (sideways->isHidden() ? 0 : sideways->sizeHint().height()));
 }
 
 int TitlesWidth(const std::vector<QDockWidget*>& bars)
@@ -218,6 +221,9 @@ void FensterRahmen::AddSideBar(QDockWidget* bar)
     // lines rather than reach under the title of the bar below it.
     if (QWidget* content = bar->widget())
         content->setMinimumHeight(UsableLeast(*content));
+    // A list whose columns come to need a sideways scroll bar needs its height too.
+    if (auto* list = qobject_cast<QTableView*>(bar->widget()))
+        list->horizontalScrollBar()->installEventFilter(this);
     m_bars.push_back({bar, !bar->isHidden()});
     // A bar the user closes stays closed, also when the window comes back to the front.
     bar->installEventFilter(this);
@@ -283,6 +289,11 @@ bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_formArea->viewport()) {
         if (event->type() == QEvent::Resize)
             QTimer::singleShot(0, this, &FensterRahmen::ShowFocusedField);
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (qobject_cast<QScrollBar*>(watched)) {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            QTimer::singleShot(0, this, &FensterRahmen::FitBarsToHeight);
         return QMainWindow::eventFilter(watched, event);
     }
     // The bars' width, as the user drags it or the layout gives it, at the window's width.

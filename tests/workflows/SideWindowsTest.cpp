@@ -113,7 +113,8 @@ std::vector<const QDockWidget*> DockedBarsTopDown(const FensterRahmen& frame)
 }
 
 // The bars shown beside the form stand inside the window one under another, none reaching under
-// the title of the bar below it, each with its content inside it.
+// the title of the bar below it, each with its content inside it; a list with headings shows a
+// whole row under them, also above a sideways scroll bar.
 void ExpectBarsOneUnderAnother(const FensterRahmen& frame)
 {
     const std::vector<const QDockWidget*> bars = DockedBarsTopDown(frame);
@@ -121,6 +122,11 @@ void ExpectBarsOneUnderAnother(const FensterRahmen& frame)
         SCOPED_TRACE(bars[at]->objectName().toStdString());
         EXPECT_TRUE(frame.rect().contains(bars[at]->geometry()));
         EXPECT_TRUE(bars[at]->rect().contains(bars[at]->widget()->geometry()));
+        const auto* list = qobject_cast<const QTableView*>(bars[at]->widget());
+        if (list && !list->horizontalHeader()->isHidden() && list->maximumHeight() > 0) {
+            EXPECT_GE(list->viewport()->height(), list->verticalHeader()->defaultSectionSize())
+                << "sideways scroll bar " << list->horizontalScrollBar()->isVisible();
+        }
         if (at > 0) {
             EXPECT_GT(bars[at]->y(), bars[at - 1]->geometry().bottom());
         }
@@ -2492,6 +2498,28 @@ TEST_F(SideWindows, TheFrontCascadedWindowKeepsItsBarsUntilTheUserMovesOrResizes
         EXPECT_TRUE(DockedBarsTopDown(*frame).empty());
         EXPECT_GE(view->parentWidget()->width(), view->LeadingFieldsWidth());
     }
+}
+
+// The contacts of the front cascaded window of four in a main window of 800 × 500, as at 200 %
+// on a screen of 1600 × 1000, in a bar too narrow for their columns: above the sideways scroll
+// bar the list shows its headings and a whole row, not half of one, and the bars still stand one
+// under another.
+TEST_F(SideWindows, ANarrowContactsBarShowsAWholeRowAboveItsSidewaysScrollBar)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    QMdiSubWindow* front = CascadedFront();
+    ASSERT_TRUE(front);
+    ShowEveryBarOf(*front);
+    QTest::qWait(20);
+    auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+    ASSERT_TRUE(frame);
+    auto* contacts = frame->findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(contacts && contacts->isVisible());
+    frame->resizeDocks({contacts}, {1}, Qt::Horizontal);
+    QTest::qWait(40);
+    ASSERT_TRUE(contacts->List().horizontalScrollBar()->isVisible()) << contacts->width();
+    EXPECT_EQ(DockedBarsTopDown(*frame).size(), 5u);
+    ExpectBarsOneUnderAnother(*frame);
 }
 
 // The front cascaded window of four in a main window of 800 × 500, as at 200 % on a screen of
