@@ -29,5 +29,12 @@ add_custom_command(
 list(APPEND data_outputs ${TOLVARIN_DATA_DIR}/TOLVDAT.LOG)
 
 add_custom_target(tolvarin_data ALL DEPENDS ${data_outputs})
-add_dependencies(tolvarin tolvarin_data)
+
+# Everything a new program folder is filled from: the data above, the sample file, the label
+# types, the sounds and the tiles. The program and every test program are built after it, so that
+# building one of them alone never starts a program folder without the sample file (the first
+# start would ask for a file with the Open dialog instead of opening it).
+add_custom_target(tolvarin_shipped)
+add_dependencies(tolvarin_shipped tolvarin_data sample labeltypes sounds tiles)
+add_dependencies(tolvarin tolvarin_shipped)
 

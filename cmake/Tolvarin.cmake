@@ -43,6 +43,8 @@ function(tolvarin_tests folder)
   target_link_libraries(${target} PRIVATE tv_testsupport ${ARG_USES} GTest::gtest GTest::gmock)
   target_precompile_headers(${target} REUSE_FROM tv_pch)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # The program folder of a test is filled from the shipped files, as the program's own is.
+  add_dependencies(${target} tolvarin_shipped)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()
