@@ -94,6 +94,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -239,13 +240,22 @@ protected:
         QApplication::processEvents();
     }
 
-    // The active window maximised, with its contacts' bar shown.
-    NebenadresseFenster* ShowContactsMaximised()
+    // The contacts' bar shown, with its list, the list's headings and its rows.
+    struct ShownContacts
+    {
+        NebenadresseFenster* bar;
+        const LListCtrl& list;
+        const QHeaderView& header;
+        const QAbstractItemModel& rows;
+    };
+
+    // The active window maximised, with its contacts' bar shown; none where it did not show.
+    std::optional<ShownContacts> ShowContactsMaximised()
     {
         QMdiSubWindow* sub = CMainFrame::Instance()->WindowArea().activeSubWindow();
         EXPECT_TRUE(sub);
         if (!sub)
-            return nullptr;
+            return std::nullopt;
         sub->showMaximized();
         QTest::qWait(20);
         FensterRahmen& frame = Doc().Frame();
@@ -255,7 +265,10 @@ protected:
             frame.ToggleSideBar(contacts);
         QTest::qWait(40);
         EXPECT_TRUE(contacts && contacts->isVisible());
-        return contacts;
+        if (!contacts || !contacts->isVisible())
+            return std::nullopt;
+        const LListCtrl& list = contacts->List();
+        return ShownContacts{contacts, list, *list.horizontalHeader(), *list.model()};
     }
 
     static QStringList StoredKeywords(AdressTabelle& table, std::uint32_t recNo)
@@ -2926,11 +2939,9 @@ TEST_F(SideWindows, ANarrowContactsBarShowsSomethingOfEveryColumn)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
     FensterRahmen& frame = Doc().Frame();
-    NebenadresseFenster* contacts = ShowContactsMaximised();
-    ASSERT_TRUE(contacts && contacts->isVisible());
-    const LListCtrl& list = contacts->List();
-    const QHeaderView& header = *list.horizontalHeader();
-    const QAbstractItemModel& rows = *list.model();
+    const std::optional<ShownContacts> maximised = ShowContactsMaximised();
+    ASSERT_TRUE(maximised);
+    const auto& [contacts, list, header, rows] = *maximised;
     ASSERT_GE(rows.rowCount(), 1);
     // Each cell has room for its text whole or for the ellipsis, in from its edges.
     int shown = 0;
@@ -3242,11 +3253,9 @@ TEST_F(SideWindows, TheContactsColumnsShareTheBarSoThatEachShowsItsContentWhereT
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(1));
     FensterRahmen& frame = Doc().Frame();
-    NebenadresseFenster* contacts = ShowContactsMaximised();
-    ASSERT_TRUE(contacts && contacts->isVisible());
-    const LListCtrl& list = contacts->List();
-    const QHeaderView& header = *list.horizontalHeader();
-    const QAbstractItemModel& rows = *list.model();
+    const std::optional<ShownContacts> maximised = ShowContactsMaximised();
+    ASSERT_TRUE(maximised);
+    const auto& [contacts, list, header, rows] = *maximised;
     ASSERT_GE(rows.rowCount(), 2);
     const auto textWidth = [&list](const QString& text) {
         return 2 * ListCellDelegate::kTextMargin + list.fontMetrics().horizontalAdvance(text);
