@@ -27,8 +27,8 @@ void FensterDoc::BeginTypedSearch(int index)
         return;
     m_typedSearch = true;
     m_view->ShowSearchHint(index);
-    m_typedSearchPrompt = text::SearchingFor.Str() + FieldNameToDisplayName(edit.FieldName()) +
-                          QStringLiteral(" ...");
+    m_typedSearchPrompt =
+        text::SearchingFor.Str() + FieldNameToGermanName(edit.FieldName()) + QStringLiteral(" ...");
     ShowPane(0, m_typedSearchPrompt);
     ShowPane(3, text::PaneTypedSearch);
     emit StateChanged();
@@ -203,7 +203,7 @@ void FensterDoc::SearchByFieldValue(const QString& text, int index, bool fromFie
         if (const auto number = edit.IsAddressNumber() ? CleanAddressNumber(text) : std::nullopt)
             typed =
                 AdressNummerAnfang(*number, found.matched, ProgramSettings::Current().leadingZeros);
-        const QString title = FieldNameToDisplayName(edit.FieldName()) + QStringLiteral(" (") +
+        const QString title = FieldNameToGermanName(edit.FieldName()) + QStringLiteral(" (") +
                               typed + QStringLiteral(" ...)");
         AdressAuswahlListe list(*m_view, *m_table, index, title, found.recNos);
         if (list.exec() == QDialog::Accepted) {

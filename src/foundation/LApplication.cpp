@@ -388,6 +388,7 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
             PrinterChoice::AdoptShownMessage(*box);
             GiveNoItsOwnIcon(*box);
             LetTheTextBeCopied(*box);
+            AnswerKeyLettersAtOnce(*box);
             KeepTitleWhole(*box);
         }
         // After the icons, which take their own room beside the caption.
@@ -435,6 +436,18 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
     if (event->type() == QEvent::KeyPress &&
         IsUnclaimedAccessKey(*receiver, *static_cast<QKeyEvent*>(event)))
         return true;
+    // A dialog's button answers its key letter at once. Qt shows the click for a tenth of a second
+    // first, and the keys typed in that moment went to the dialog that was closing instead of the
+    // window that takes them next.
+    if (event->type() == QEvent::Shortcut)
+        if (auto* button = qobject_cast<QPushButton*>(receiver);
+            button && qobject_cast<QDialog*>(button->window()) &&
+            static_cast<QShortcutEvent*>(event)->key() == button->shortcut() &&
+            !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+            return true;
+        }
     // Escape closes the tools a bar's arrow opened, with the mouse as with the keys, before any
     // shortcut or control of the window takes it (a shortcut is held back until the key comes);
     // the focus stays where it was.

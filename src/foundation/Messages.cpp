@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -306,6 +307,39 @@ void LetTheTextBeCopied(QMessageBox& box)
     });
 }
 
+void AnswerKeyLettersAtOnce(QMessageBox& box)
+{
+    static const char* const kAtOnce = "tolvarinAnswersAtOnce";
+    if (box.property(kAtOnce).toBool())
+        return;
+    box.setProperty(kAtOnce, true);
+    // The box takes a letter typed without Alt as its button's key letter, and Qt shows that
+    // click for a tenth of a second before it answers.
+    class AtOnce : public QObject
+    {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* box = qobject_cast<QMessageBox*>(watched);
+            if (!box || event->type() != QEvent::KeyPress)
+                return false;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+                return false;
+            for (QAbstractButton* button : box->buttons()) {
+                const QKeySequence letter = button->shortcut();
+                if (button->isEnabled() && !letter.isEmpty() && letter[0].key() == key->key()) {
+                    button->click();
+                    return true;
+                }
+            }
+            return false;
+        }
+    };
+    box.installEventFilter(new AtOnce(&box));
+}
+
 void KeepTitleWhole(QMessageBox& box)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -380,6 +414,7 @@ Answer ShowMessage(const Message& shown)
     }
     GiveNoItsOwnIcon(box);
     LetTheTextBeCopied(box);
+    AnswerKeyLettersAtOnce(box);
     box.exec();
     // Answered, the box leaves the keys with the window it belongs to, whatever window the
     // window manager would take next.

@@ -76,6 +76,11 @@ void GiveNoItsOwnIcon(QMessageBox& box);
 // the box's wrapping. Also for the boxes that Qt's own dialogs ask with.
 void LetTheTextBeCopied(QMessageBox& box);
 
+// A letter typed without Alt answers the box at once, as its button's key letter does: the keys
+// typed right after it reach the window behind, not the box that is going. Also for the boxes
+// that Qt's own dialogs ask with.
+void AnswerKeyLettersAtOnce(QMessageBox& box);
+
 // The text as a box shows it: a number joined to the word after it by a no-break space, so that
 // a line never ends between a count and its noun. Lines that name a path are kept as they are.
 QString KeepCountsWithNouns(const QString& text);

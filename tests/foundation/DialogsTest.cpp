@@ -491,6 +491,27 @@ TEST(AccessKeys, AnUnclaimedAltLetterTypesNothing)
     EXPECT_EQ(line->text(), QStringLiteral("@"));
 }
 
+// A dialog's button answers its key letter at once: a dialog closed by it ("&Schließen") is gone
+// before the next key comes, which then reaches the window behind it, not the dialog's box.
+TEST(AccessKeys, AButtonsLetterClosesItsDialogAtOnce)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* line = new QLineEdit(&dialog);
+    auto* close = new QPushButton(QStringLiteral("&Schließen"), &dialog);
+    layout->addWidget(line);
+    layout->addWidget(close);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_S, Qt::AltModifier);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(line->text().isEmpty());
+}
+
 // Qt's own dialogs give every button, tab and label that leads to a control a key letter of its
 // own, as the program's do, room beside each button's caption, and no letter twice where Qt's
 // German texts would (colours: "Grundfar&ben"/"&Benutzerdefinierte Farben",

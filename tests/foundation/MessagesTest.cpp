@@ -342,6 +342,30 @@ TEST(ShowMessage, CancelHasAKeyLetterOfItsOwn)
     }
 }
 
+// A key letter, with Alt or alone, answers the box at once. Qt's buttons show the click for a
+// tenth of a second first, and the keys typed in that moment went to the box that was going
+// instead of the window behind it.
+TEST(ShowMessage, AKeyLetterAnswersAtOnce)
+{
+    for (const Qt::KeyboardModifiers modifiers : {Qt::AltModifier, Qt::NoModifier}) {
+        bool gone = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            box->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+            QTest::keyClick(box, Qt::Key_N, modifiers);
+            gone = !box->isVisible();
+            if (!gone)
+                QTimer::singleShot(1000, box, &QMessageBox::reject);
+        });
+        EXPECT_EQ(ShowMessageText(QStringLiteral("Sollen die Änderungen gespeichert werden?"),
+                                  Buttons::YesNoCancel, Icon::Question, Answer::Yes),
+                  Answer::No);
+        EXPECT_TRUE(gone) << "still shown with " << int(modifiers);
+    }
+}
+
 // The rows of a closing message (a label, tabs, a figure) are shown whole on a screen as narrow
 // as 800 points, where the box's own wrapping put "Bytes)" of the backup's result on a line of
 // its own. The box wraps a text wider than half the screen, at most 500 points: the desktop's

@@ -629,8 +629,8 @@ TEST_F(SearchWorkflow, QuickSearchStaysOpenUntilItsTextFindsSomething)
     EXPECT_EQ(Doc().Table()->RecNo(), shown);
 }
 
-// The street is listed as German spells it, and the field the user chose last, kept under the
-// name it always had, is chosen again.
+// The street is listed, and named by the typed search's prompt, as German spells it, and the
+// field the user chose last, kept under the name it always had, is chosen again.
 TEST_F(SearchWorkflow, QuickSearchListsTheStreetAsGermanSpellsItAndKeepsTheLastChoice)
 {
     const QString path = WriteSample(5);
@@ -655,6 +655,12 @@ TEST_F(SearchWorkflow, QuickSearchListsTheStreetAsGermanSpellsItAndKeepsTheLastC
     });
     ASSERT_TRUE(Trigger(command::QuickSearch));
     EXPECT_TRUE(checked);
+    // Typed into, the field is named as German spells it too.
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Zwiebel"));
+    ASSERT_TRUE(Doc().InTypedSearch());
+    EXPECT_EQ(Pane(0), text::SearchingFor.Str() + QStringLiteral("Straße ..."))
+        << Pane(0).toStdString();
+    Press(Qt::Key_Escape);
 }
 
 TEST_F(SearchWorkflow, QuickSearchSearchesOnceForTheDialogAndTheWindow)

@@ -78,6 +78,41 @@ void OpenPropertiesOfTheFile(QPrintDialog& dialog)
     }
 }
 
+// The properties opened over the printer setup, once they show, with their unit box (null where
+// they have none); both null when no properties showed.
+struct Properties
+{
+    QWidget* shown = nullptr;
+    QComboBox* unit = nullptr;
+};
+
+Properties PropertiesOver(const QPrintDialog& dialog)
+{
+    QWidget* shown = ShownOver(dialog);
+    return {shown, shown ? shown->findChild<QComboBox*>(QStringLiteral("unitCombo")) : nullptr};
+}
+
+// Chooses the unit as the user does from the list; false when the list has none of it.
+bool ChooseUnit(QComboBox& unit, QPageLayout::Unit to)
+{
+    const int index = unit.findData(QVariant::fromValue(to));
+    if (index < 0)
+        return false;
+    unit.setCurrentIndex(index);
+    emit unit.activated(index);
+    return true;
+}
+
+// The four margins as the properties show them, top, bottom, left, right.
+QStringList MarginsShown(const QWidget& properties)
+{
+    QStringList shown;
+    for (const char* name : {"topMargin", "bottomMargin", "leftMargin", "rightMargin"})
+        if (auto* box = properties.findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
+            shown << box->text();
+    return shown;
+}
+
 // Runs the printer setup with the properties of the PDF file open and does in them what is
 // given; the setup is left with OK, printing into the file given, or with Abbrechen where none is
 // given. Whether the properties showed.
@@ -920,10 +955,9 @@ TEST(ApplicationPrinterTest, ThePropertiesUnitsOnlyShowTheMarginsAndOkStaysTheDe
     bool okDefault = false, cancelDefault = true;
     WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
         QTimer::singleShot(0, [&] {
-            QWidget* shown = ShownOver(dialog);
+            const auto [shown, unit] = PropertiesOver(dialog);
             if (!shown)
                 return;
-            auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"));
             if (!unit) {
                 faults << QStringLiteral("no unit box");
                 QMetaObject::invokeMethod(shown, "reject");
@@ -934,22 +968,12 @@ TEST(ApplicationPrinterTest, ThePropertiesUnitsOnlyShowTheMarginsAndOkStaysTheDe
                     unit->itemText(index).contains(QChar(0x0338)))
                     faults << QStringLiteral("unit with a wrong sign: ") + unit->itemText(index);
             const int millimetres = unit->currentIndex();
-            const auto margins = [shown] {
-                QStringList shownMargins;
-                for (const char* name : {"topMargin", "bottomMargin", "leftMargin", "rightMargin"})
-                    if (auto* box = shown->findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
-                        shownMargins << box->text();
-                return shownMargins;
-            };
-            before = margins();
+            before = MarginsShown(*shown);
             // Zoll, Punkte, Pica, then back to Millimeter, each chosen as from the list.
             for (const QPageLayout::Unit to : {QPageLayout::Inch, QPageLayout::Point,
                                                QPageLayout::Pica, QPageLayout::Millimeter}) {
-                const int index = unit->findData(QVariant::fromValue(to));
-                if (index < 0)
+                if (!ChooseUnit(*unit, to))
                     continue;
-                unit->setCurrentIndex(index);
-                emit unit->activated(index);
                 for (const QDoubleSpinBox* box : shown->findChildren<QDoubleSpinBox*>())
                     if (!box->suffix().startsWith(u' ') || box->suffix().contains(QChar(0x0338)))
                         faults << unit->currentText() + QStringLiteral(": unit shown as: ") +
@@ -957,7 +981,7 @@ TEST(ApplicationPrinterTest, ThePropertiesUnitsOnlyShowTheMarginsAndOkStaysTheDe
             }
             if (unit->currentIndex() != millimetres)
                 faults << QStringLiteral("not back in millimetres");
-            after = margins();
+            after = MarginsShown(*shown);
             // The user leaves with Abbrechen, which has the focus as it is clicked.
             QPushButton* cancel = nullptr;
             for (QDialogButtonBox* buttons : shown->findChildren<QDialogButtonBox*>())
@@ -1007,25 +1031,18 @@ TEST(ApplicationPrinterTest, OkInAnotherUnitKeepsTheMarginsExactAndTakesATypedOn
     QPrinter& printer = ApplicationPrinter::Printer();
     const QPageLayout before = printer.pageLayout();
     QStringList faults, reopened;
-    const auto choose = [](QComboBox& unit, QPageLayout::Unit to) {
-        const int index = unit.findData(QVariant::fromValue(to));
-        unit.setCurrentIndex(index);
-        emit unit.activated(index);
-        return index >= 0;
-    };
     WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
         QTimer::singleShot(0, [&] {
-            QWidget* shown = ShownOver(dialog);
+            const auto [shown, unit] = PropertiesOver(dialog);
             if (!shown)
                 return;
-            auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo"));
             auto* top = shown->findChild<QDoubleSpinBox*>(QStringLiteral("topMargin"));
             auto* buttons = shown->findChild<QDialogButtonBox*>();
             // 10 mm all round, typed in millimetres.
             for (const char* name : {"topMargin", "bottomMargin", "leftMargin", "rightMargin"})
                 if (auto* box = shown->findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
                     box->setValue(10);
-            if (!unit || !top || !buttons || !choose(*unit, QPageLayout::Inch)) {
+            if (!unit || !top || !buttons || !ChooseUnit(*unit, QPageLayout::Inch)) {
                 faults << QStringLiteral("no unit box, margin or buttons");
                 QMetaObject::invokeMethod(shown, "reject");
                 return;
@@ -1036,14 +1053,12 @@ TEST(ApplicationPrinterTest, OkInAnotherUnitKeepsTheMarginsExactAndTakesATypedOn
         });
         OpenPropertiesOfTheFile(dialog);
         QTimer::singleShot(0, [&] {
-            QWidget* shown = ShownOver(dialog);
+            const auto [shown, unit] = PropertiesOver(dialog);
             if (!shown)
                 return;
-            if (auto* unit = shown->findChild<QComboBox*>(QStringLiteral("unitCombo")))
-                choose(*unit, QPageLayout::Millimeter);
-            for (const char* name : {"topMargin", "bottomMargin", "leftMargin", "rightMargin"})
-                if (auto* box = shown->findChild<QDoubleSpinBox*>(QString::fromLatin1(name)))
-                    reopened << box->text();
+            if (unit)
+                ChooseUnit(*unit, QPageLayout::Millimeter);
+            reopened = MarginsShown(*shown);
             QMetaObject::invokeMethod(shown, "reject");
         });
         if (auto* button = dialog.findChild<QPushButton*>(QStringLiteral("properties")))

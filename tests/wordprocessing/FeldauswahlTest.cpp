@@ -34,14 +34,18 @@ TEST(FieldPicker, ListsEachShownFieldOnceByItsDisplayName)
         Field(MaskKind::Edit, "KUNDE_NR"),
         Field(MaskKind::ComboBox, "NACHNAME", 3), // shown twice on the form
         Field(MaskKind::CheckBox, "NEWSLETTER"),
+        Field(MaskKind::Edit, "STRASSE", 12),
     };
     const auto eintraege = feldauswahl::Eintraege(mask);
-    ASSERT_EQ(eintraege.size(), 3u);
+    ASSERT_EQ(eintraege.size(), 4u);
     EXPECT_EQ(eintraege[0].anzeige, QStringLiteral("Nachname"));
     EXPECT_EQ(eintraege[0].rolle, 3);
     EXPECT_EQ(eintraege[1].anzeige, QStringLiteral("KundeNr"));
     EXPECT_EQ(eintraege[1].feld, QStringLiteral("KUNDE_NR"));
     EXPECT_EQ(eintraege[2].anzeige, QStringLiteral("Newsletter"));
+    // The street is shown as German spells it and inserted by its field name.
+    EXPECT_EQ(eintraege[3].anzeige, u"Straße");
+    EXPECT_EQ(eintraege[3].feld, QStringLiteral("STRASSE"));
 }
 
 TEST(FieldPicker, APickedEntryIsInsertedAsItsPlaceholderAndEscapePicksNothing)

@@ -328,6 +328,11 @@ TEST_F(Merge, TheAddressListShowsEveryRowWholeAndCountsAsTheProgramDoes)
     window->SwitchPage(MehrfachbriefFenster::AdressenSeite);
     LListCtrl& list = window->AddressList();
     ASSERT_EQ(list.GetItemCount(), 10000);
+    // The columns name the fields as German spells them: the street as Straße.
+    QStringList titles;
+    for (int c = 0; c < list.ColumnCount(); ++c)
+        titles << list.GetColumnTitle(c);
+    EXPECT_TRUE(titles.contains(u"Straße"_qs)) << titles.join(u", ").toStdString();
     // The running number is written as every number of the program, and sorts as a number.
     const QModelIndex last = list.model()->index(9999, 0);
     EXPECT_EQ(last.data().toString(), QStringLiteral("10.000"));

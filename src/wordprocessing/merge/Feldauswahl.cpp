@@ -14,7 +14,8 @@ std::vector<Eintrag> Eintraege(const std::vector<MaskObject>& mask)
     for (const MaskObject& object : mask) {
         if (!object.IsFieldObject() || object.field.isEmpty() || object.InSecondaryDialog())
             continue;
-        const QString anzeige = FieldNameToDisplayName(object.field);
+        // Shown as German spells it; the placeholder keeps the field's own name.
+        const QString anzeige = FieldNameToGermanName(object.field);
         const bool listed = std::any_of(eintraege.begin(), eintraege.end(),
                                         [&](const Eintrag& e) { return e.anzeige == anzeige; });
         if (!listed)

@@ -390,7 +390,7 @@ void MehrfachbriefFenster::BuildAddressColumns()
             continue;
         m_spaltenFelder.push_back(it->second);
         m_emailSpalte = m_emailSpalte || rolle == 22;
-        titles << FieldNameToDisplayName(
+        titles << FieldNameToGermanName(
             QString::fromLatin1(table->Table().Fields()[std::size_t(it->second)].name));
     }
     for (int column = 0; column < titles.size(); ++column)
