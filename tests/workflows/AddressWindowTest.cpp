@@ -344,6 +344,8 @@ TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsTakeNoChange)
     }
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Messages().Shown().back().icon, Icon::Error);
+    // Every record is hit: the message does not speak of one alone.
+    EXPECT_FALSE(Messages().Shown().back().text.contains(u"eines Datensatzes"));
     EXPECT_FALSE(Shown(QStringLiteral("NACHNAME")).isEmpty());
     ASSERT_NE(unreadKeywords, 0);
     ASSERT_TRUE(Doc().ShowAddress(unreadKeywords));
