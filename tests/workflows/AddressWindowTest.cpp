@@ -1178,7 +1178,7 @@ TEST_F(AddressWindow, AnIndexThatCannotBeBuiltLeavesNoWordOfIndexingBehind)
     }
     auto other = dbase::Table::Open(NativePath(path));
     ASSERT_TRUE(other);
-    Messages().ExpectContaining(text::CannotOpenExclusively.Str() + u"\n\n"_qs + path);
+    Messages().ExpectContaining(WithPathAfterFirstSentence(text::CannotOpenExclusively, path));
     // With no window open the program asks for a file.
     WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_TRUE(Start({path}));
