@@ -9,6 +9,7 @@
 #include "dbase/TableIndex.h"
 #include "dbase/TagComparison.h"
 #include "dbase/TagScan.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/GermanText.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"

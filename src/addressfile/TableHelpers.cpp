@@ -27,19 +27,6 @@ QString CannotOpenText(const QString& path)
            (file.isFile() && file.size() == 0 ? u'\n' + text::FileOfNoBytes.Str() : QString());
 }
 
-QString WithPathAfterFirstSentence(const QString& text, const QString& path)
-{
-    qsizetype end = -1;
-    for (const QString& mark : {QStringLiteral("! "), QStringLiteral(". "), QStringLiteral(": ")}) {
-        const qsizetype at = text.indexOf(mark);
-        if (at >= 0 && (end < 0 || at < end))
-            end = at;
-    }
-    if (end < 0)
-        return text + u'\n' + path;
-    return text.left(end + 1) + u'\n' + path + u'\n' + text.mid(end + 2);
-}
-
 void ShowMessageWithPath(const Text& text, const QString& path)
 {
     ShowMessageText(text.id == text::FileCannotBeOpened.id ? CannotOpenText(path)

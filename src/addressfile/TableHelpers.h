@@ -69,9 +69,6 @@ QString NotATableText(const QString& path);
 
 // 20114 and the path, and for a file of no bytes why ("Die Datei ist leer.").
 QString CannotOpenText(const QString& path);
-// A message about a file laid out as the damaged header's: its first sentence, the path on a
-// line of its own, then the rest of the text.
-QString WithPathAfterFirstSentence(const QString& text, const QString& path);
 
 // A message about a file: the text, then the path (error icon). For 20114, CannotOpenText.
 void ShowMessageWithPath(const Text& text, const QString& path);

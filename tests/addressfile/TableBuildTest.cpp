@@ -11,6 +11,7 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "dbase/IndexFile.h"
 #include "dbase/IndexLayout.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/DiskSpace.h"
 #include "resources/texts/AddressFile.h"
