@@ -9,6 +9,7 @@
 #include "dbase/TableIndex.h"
 #include "dbase/TagComparison.h"
 #include "dbase/TagScan.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/GermanText.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
@@ -583,10 +584,10 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
         *id = text.id;
         return withPath ? text.Str() + path : text.Str();
     };
-    // The index could not be built: which file it was, set apart below the sentence.
+    // The index could not be built: which file it was, after the first sentence.
     const auto sayOfFile = [&](const Text& text) {
         *id = text.id;
-        return text.Str() + QStringLiteral("\n\n") + path;
+        return WithPathAfterFirstSentence(text.Str(), path);
     };
     switch (problem) {
     case AdressTabelle::Problem::Missing:
@@ -606,9 +607,9 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
     case AdressTabelle::Problem::NoRoomToIndex:
         if (roomNeeded != 0) {
             *id = 0;
-            return IndexRoomText(text::IndexNeedsRoomToOpen, roomNeeded,
-                                 disk::FreeBytes(path).value_or(0)) +
-                   QStringLiteral("\n\n") + path;
+            return WithPathAfterFirstSentence(IndexRoomText(text::IndexNeedsRoomToOpen, roomNeeded,
+                                                            disk::FreeBytes(path).value_or(0)),
+                                              path);
         }
         return sayOfFile(text::NotEnoughSpace);
     case AdressTabelle::Problem::CannotIndexLocked:

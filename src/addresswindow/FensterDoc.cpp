@@ -176,6 +176,7 @@ bool FensterDoc::OnOpenDocument()
                                  m_table->Record().Bytes(*index));
     });
     connect(m_view, &FensterView::FieldEdited, this, &FensterDoc::OnFieldEdited);
+    m_view->SetEditRefusal([this](int index) { return RefusesTyping(index); });
     connect(m_view, &FensterView::FilesDropped, this, &FensterDoc::OnDropFiles);
     connect(m_view, &FensterView::FieldLeft, this, &FensterDoc::OnFieldExit);
     // Esc in a field and another card end a typed search with the fields' own texts.
@@ -1151,35 +1152,62 @@ void FensterDoc::OnFieldEdited(int index)
         m_inputRefused = true;
         return;
     }
-    if (field && !m_filterOn) {
-        // Within a found set a quick-search field is edited like any other: a search from it
-        // would leave the set, and the typed text would go at the next move unasked.
-        const EingabeFeld& edit = *m_view->Fields()[size_t(index)].edit;
-        if (edit.IsQuickSearch() && !edit.IsMultiLine() && !edit.IsDateField() &&
-            edit.CompanionKind() == EingabeFeld::Companion::None) {
-            BeginTypedSearch(index);
-            return;
-        }
+    if (StartsTypedSearch(index)) {
+        BeginTypedSearch(index);
+        return;
     }
     // A change begun elsewhere while a search is half typed (the wheel over a list box leaves the
     // focus in the search field) ends the search: what was typed there is no value to store.
     if (m_typedSearch)
         EndTypedSearch(true);
-    const bool network = RefusedOnNetwork();
-    if (network || !Session::Current().Has(Right::Change) || m_memoUnreadable) {
-        // One message; what is typed further on this record is undone without one.
-        if (network)
-            ShowNetworkRefusal();
-        else if (!Session::Current().Has(Right::Change))
-            ShowMessageById(text::NotAllowedToChangeTyped);
-        else
-            RefusedForUnreadableMemo();
-        m_inputRefused = true;
+    if (RefuseFirstEdit()) {
         ShowRecord(false);
         return;
     }
     m_mode = Mode::Change;
     EnterEditState();
+}
+
+bool FensterDoc::StartsTypedSearch(int index) const
+{
+    // Within a found set a quick-search field is edited like any other: a search from it would
+    // leave the set, and the typed text would go at the next move unasked.
+    if (index < 0 || index >= int(m_view->Fields().size()) || m_filterOn)
+        return false;
+    const EingabeFeld& edit = *m_view->Fields()[size_t(index)].edit;
+    return edit.IsQuickSearch() && !edit.IsMultiLine() && !edit.IsDateField() &&
+           edit.CompanionKind() == EingabeFeld::Companion::None;
+}
+
+bool FensterDoc::RefuseFirstEdit()
+{
+    const bool network = RefusedOnNetwork();
+    const bool right = Session::Current().Has(Right::Change);
+    if (!network && right && !m_memoUnreadable)
+        return false;
+    // One message; what is typed further on this record is undone without one.
+    if (network)
+        ShowNetworkRefusal();
+    else if (!right)
+        ShowMessageById(text::NotAllowedToChangeTyped);
+    else
+        RefusedForUnreadableMemo();
+    m_inputRefused = true;
+    return true;
+}
+
+bool FensterDoc::RefusesTyping(int index)
+{
+    // Only a record whose memo could not be read is kept from the keys: the other refusals
+    // take the typed text back once it is shown.
+    if (!m_memoUnreadable || m_fillingForm || m_mode == Mode::Criteria || m_state == State::Edit ||
+        BusyState::Instance().IsBusy())
+        return false;
+    if (m_inputRefused)
+        return true;
+    if (StartsTypedSearch(index))
+        return false;
+    return RefuseFirstEdit();
 }
 
 void FensterDoc::OnNewRecord()

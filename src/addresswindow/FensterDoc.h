@@ -254,6 +254,12 @@ public:
     bool ProtectionUnlocked() const { return m_unlocked; }
     // A side window's first change of the record: the edit state begins as with a field.
     void OnSideWindowEdited() { OnFieldEdited(-1); }
+    // The record shown holds a memo text that could not be read: it shows empty and takes no
+    // change.
+    bool ShowsUnreadableMemo() const { return m_memoUnreadable; }
+    // Asked before a key or click changes field index (the notes: -1) of such a record: true
+    // keeps it from the control, the refusal said once for the record.
+    bool RefusesTyping(int index);
 
     // The search filter: while it is on, the window browses only the found set (record numbers
     // in the sort order of the search) and pane 3 shows the position in it.
@@ -316,6 +322,11 @@ private:
     // it into pane 4.
     void SelectSortOrFirst(const QString& name);
     void OnFieldEdited(int index);
+    // Typing into a quick-search field searches instead of changing the record.
+    bool StartsTypedSearch(int index) const;
+    // The first edit of the record shown is refused (network, right, unreadable memo): said,
+    // and what is typed further on the record is undone without a message.
+    bool RefuseFirstEdit();
     // The change being typed into a record that went meanwhile becomes a new record.
     void KeepInputAsNewRecord();
     // New, Duplicate and Change: the right, and no editing on a network with optimised access.

@@ -89,6 +89,13 @@ public:
     {
         m_recordReader = std::move(reader);
     }
+    // Asked before a key or click changes field index (or the notes, with -1): true keeps it
+    // from the control, after the refusal. The document sets it.
+    void SetEditRefusal(std::function<bool(int index)> refused)
+    {
+        m_editRefused = std::move(refused);
+    }
+    bool RefusesEdit(int index) const { return m_editRefused && m_editRefused(index); }
     // The first value of a role, the address's name and its telephone number with area code,
     // from the record shown.
     QString GetRoleFieldText(int role) const;
@@ -136,6 +143,7 @@ private:
     const MaskenElement* PictureAt(const QPoint& point) const;
 
     std::function<QString(const QString& field)> m_recordReader;
+    std::function<bool(int index)> m_editRefused;
     LMagnifierWnd* m_magnifier = nullptr;
     std::vector<Field> m_fields;
     std::vector<KartenReiter> m_cards;

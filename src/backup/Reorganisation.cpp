@@ -6,6 +6,7 @@
 #include "addresswindow/fields/RollenText.h"
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Numbers.h"
 #include "platform/Paths.h"
 #include "resources/texts/AddressFile.h"
@@ -124,9 +125,9 @@ dbase::Error KeepSecondaryPart(dbase::Table& addresses, dbase::Table& secondary,
 
 QString ReorganiseRefusedText(const QString& table)
 {
-    return QString(text::CannotOpenExclusively) + QStringLiteral("\n\n") +
-           QDir::toNativeSeparators(table) + QStringLiteral("\n\n") +
-           text::ReorganiseWaitsForTheFile.Str();
+    return WithPathAfterFirstSentence(text::CannotOpenExclusively.Str(),
+                                      QDir::toNativeSeparators(table)) +
+           QStringLiteral("\n\n") + text::ReorganiseWaitsForTheFile.Str();
 }
 
 ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondary,

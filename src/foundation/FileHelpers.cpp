@@ -64,6 +64,19 @@ bool HasRoomToWrite(std::optional<qint64> freeBytes)
     return !freeBytes || *freeBytes >= 12400;
 }
 
+QString WithPathAfterFirstSentence(const QString& text, const QString& path)
+{
+    qsizetype end = -1;
+    for (const QString& mark : {QStringLiteral("! "), QStringLiteral(". "), QStringLiteral(": ")}) {
+        const qsizetype at = text.indexOf(mark);
+        if (at >= 0 && (end < 0 || at < end))
+            end = at;
+    }
+    if (end < 0)
+        return text + u'\n' + path;
+    return text.left(end + 1) + u'\n' + path + u'\n' + text.mid(end + 2);
+}
+
 QString NotEnoughSpaceText(const QString& path)
 {
     return text::NotEnoughSpace.Str() + QStringLiteral("\n\n") + QDir::toNativeSeparators(path);

@@ -26,6 +26,9 @@ bool CheckFreeSpace(const QString& path);
 // Message 20005 with the file or folder that found too little room after its text; the warning
 // icon, as CheckFreeSpace shows it.
 QString NotEnoughSpaceText(const QString& path);
+// A message about a file laid out as a damaged table's: its first sentence, the path on a line
+// of its own, then the rest of the text.
+QString WithPathAfterFirstSentence(const QString& text, const QString& path);
 void ShowNotEnoughSpace(const QString& path);
 // `message`, then why nothing could be written at `path` where the system tells it (a
 // write-protected medium, no right to the folder or the file).

@@ -1,6 +1,7 @@
 #include "shell/FileDelete.h"
 
 #include "dbase/Table.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/filedialogs/LActionFileDialog.h"
@@ -122,9 +123,9 @@ void OnFileDelete()
         ShowMessageById(text::NotADbfFile, Buttons::Ok, Icon::Error);
         return;
     case Check::Locked:
-        ShowMessageText(QString(text::CannotOpenExclusively) + QStringLiteral("\n\n") +
-                            QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
-                            text::DeleteWaitsForTheFile.Str(),
+        ShowMessageText(WithPathAfterFirstSentence(text::CannotOpenExclusively.Str(),
+                                                   QDir::toNativeSeparators(path)) +
+                            QStringLiteral("\n\n") + text::DeleteWaitsForTheFile.Str(),
                         Buttons::Ok, Icon::Error);
         return;
     case Check::CannotOpen:

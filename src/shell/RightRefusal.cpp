@@ -1,6 +1,7 @@
 #include "shell/RightRefusal.h"
 
 #include "foundation/Messages.h"
+#include "foundation/controls/ControlGuard.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Appointments.h"
 #include "resources/texts/Exchange.h"
@@ -77,34 +78,15 @@ bool RefusedCopyKey(const QKeyEvent& key)
 
 namespace {
 
-class CopyKeyGuard : public QObject
+class CopyKeyGuard : public ControlGuard
 {
 public:
-    explicit CopyKeyGuard(QWidget& control)
-        : QObject(&control)
-    {
-        Watch(control);
-    }
+    using ControlGuard::ControlGuard;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool Filter(QEvent& event) override
     {
-        if (event->type() == QEvent::KeyPress)
-            return RefusedCopyKey(*static_cast<QKeyEvent*>(event));
-        if (event->type() == QEvent::ChildAdded) {
-            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
-                Watch(*child);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void Watch(QWidget& widget)
-    {
-        // Installing again only moves the guard to the front of the widget's filters.
-        widget.installEventFilter(this);
-        for (QWidget* part : widget.findChildren<QWidget*>())
-            part->installEventFilter(this);
+        return event.type() == QEvent::KeyPress && RefusedCopyKey(static_cast<QKeyEvent&>(event));
     }
 };
 

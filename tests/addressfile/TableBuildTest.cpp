@@ -11,6 +11,7 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "dbase/IndexFile.h"
 #include "dbase/IndexLayout.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/DiskSpace.h"
 #include "resources/texts/AddressFile.h"
@@ -520,9 +521,10 @@ TEST_F(TableBuildTest, AnIndexToBuildOnAFullDiskAsksForRoom)
         // Too little space warns, as it does when a record is saved.
         const Message message =
             OpenProblemMessage(problem, AddressFile(), dbase::Damage::None, needed);
-        EXPECT_EQ(message.text, IndexRoomText(text::IndexNeedsRoomToOpen, needed,
-                                              disk::FreeBytes(AddressFile()).value_or(0)) +
-                                    u"\n\n"_qs + AddressFile());
+        EXPECT_EQ(message.text, WithPathAfterFirstSentence(
+                                    IndexRoomText(text::IndexNeedsRoomToOpen, needed,
+                                                  disk::FreeBytes(AddressFile()).value_or(0)),
+                                    AddressFile()));
         EXPECT_EQ(message.icon, Icon::Warning);
         EXPECT_TRUE(AdressTabelle::Open(AddressFile(), FirstMask(), problem)) << int(problem);
     }
@@ -595,4 +597,38 @@ TEST_F(TableBuildTest, ADamagedIndexIsBuiltAnewAtTheOpenAndSaysSo)
         ASSERT_TRUE(opened->GoToNumber(50));
         EXPECT_EQ(opened->CurrentNumber(), 50);
     }
+}
+
+// A file that does not open for its index names the file after the first sentence, as a damaged
+// header does, and keeps the words of the message.
+TEST(OpenProblemText, NamesTheFileAfterTheFirstSentence)
+{
+    const QString path = u"/daten/Kunden.tvn"_qs;
+    const struct
+    {
+        AdressTabelle::Problem problem;
+        std::uint64_t needed;
+        QString shown;
+    } cases[] = {
+        {AdressTabelle::Problem::NoRoomToIndex, 0,
+         u"Zu wenig Platz auf dem Datenträger!\n"_qs + path +
+             u"\nBitte löschen Sie die unnötigen Dateien und wiederholen Sie."_qs},
+        {AdressTabelle::Problem::CannotIndexLocked, 0,
+         u"Die Datei konnte nicht exklusiv geöffnet werden!\n"_qs + path +
+             u"\nDie Datei ist gesperrt."_qs},
+        {AdressTabelle::Problem::IndexFailed, 0,
+         u"Fehler beim Indizieren der Datei!\n"_qs + path +
+             u"\nDie Datei kann nicht bearbeitet werden."_qs},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OpenProblemMessage(c.problem, path, dbase::Damage::None, c.needed).text, c.shown)
+            << int(c.problem);
+    }
+    // The room an index needs, with its figures.
+    const QString room = OpenProblemMessage(AdressTabelle::Problem::NoRoomToIndex, path,
+                                            dbase::Damage::None, 3u << 20)
+                             .text;
+    EXPECT_TRUE(room.startsWith(u"Die Datei kann nicht geöffnet werden:\n"_qs + path +
+                                u"\nIhr Index muss neu aufgebaut werden"_qs))
+        << room.toStdString();
 }

@@ -4,6 +4,7 @@
 #include "backup/RestaurierenDialog.h"
 #include "backup/SicherungDialog.h"
 #include "dbase/Table.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/controls/dates/DateLineEdit.h"
 #include "foundation/controls/lists/LListCtrl.h"
@@ -158,9 +159,9 @@ TEST_F(BackupWorkflow, ReorganisingEndsWithTheReadyTextAndARefusalKeepsThePanes)
     auto other = dbase::Table::Open(NativePath(path));
     ASSERT_TRUE(other);
     Messages()
-        .ExpectContaining(text::CannotOpenExclusively.Str() + u"\n\n"_qs +
-                          QDir::toNativeSeparators(Doc().Path()) + u"\n\n"_qs +
-                          text::ReorganiseWaitsForTheFile.Str())
+        .ExpectContaining(WithPathAfterFirstSentence(text::CannotOpenExclusively.Str(),
+                                                     QDir::toNativeSeparators(Doc().Path())) +
+                          u"\n\n"_qs + text::ReorganiseWaitsForTheFile.Str())
         .WhileShown([&] {
             for (int pane = 0; pane < 5; ++pane)
                 EXPECT_EQ(Pane(pane), panes[pane]) << pane;

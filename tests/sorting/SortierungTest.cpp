@@ -8,6 +8,7 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "dbase/ProductionIndex.h"
 #include "dbase/Table.h"
+#include "foundation/FileHelpers.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Sorting.h"
@@ -289,7 +290,8 @@ TEST_F(Sorting, AnotherUsersHoldKeepsTheEditorOpenWithItsDefinitionsUntilTheFile
     ASSERT_TRUE(*other);
     const auto refused = [&](const Text& whatStays) {
         // The lock is stated once, by 20117; what stays says when to try again.
-        return text::CannotOpenExclusively.Str() + u"\n\n"_qs + path + u"\n\n"_qs + whatStays.Str();
+        return WithPathAfterFirstSentence(text::CannotOpenExclusively.Str(), path) + u"\n\n"_qs +
+               whatStays.Str();
     };
     // The status bar, too, shows what it showed before the attempt.
     std::array<QString, 5> panes;

@@ -344,6 +344,8 @@ TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsTakeNoChange)
     }
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Messages().Shown().back().icon, Icon::Error);
+    // Every record is hit: the message does not speak of one alone.
+    EXPECT_FALSE(Messages().Shown().back().text.contains(u"eines Datensatzes"));
     EXPECT_FALSE(Shown(QStringLiteral("NACHNAME")).isEmpty());
     ASSERT_NE(unreadKeywords, 0);
     ASSERT_TRUE(Doc().ShowAddress(unreadKeywords));
@@ -398,6 +400,54 @@ TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsTakeNoChange)
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
     EXPECT_EQ(Shown(QStringLiteral("TITEL")), u"Prof.");
     EXPECT_EQ(bytesOf(path), before);
+    ASSERT_TRUE(Trigger(command::RevertRecord));
+}
+
+// A key typed into a record whose memo cannot be read never shows, not even behind the refusal,
+// which is said once for the record: neither in a form field nor in the notes bar, which stands
+// read-only. A record that reads takes typing as before.
+TEST_F(AddressWindow, NothingTypedShowsInARecordWhoseNotesCannotBeRead)
+{
+    const QString path = StartOverACutMemoFile(4);
+    ASSERT_FALSE(path.isEmpty());
+    const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    ASSERT_TRUE(UnreadableMemo(Doc().Table()->Record()));
+    auto* notes = Doc().Frame().findChild<NotizEdit*>();
+    ASSERT_TRUE(notes);
+    EXPECT_TRUE(notes->isReadOnly());
+    const QString title = Shown(QStringLiteral("TITEL"));
+    notes->setFocus();
+    Messages().ExpectContaining(text::MemoUnreadableNoChange.Str() + memo).WhileShown([&] {
+        EXPECT_EQ(notes->toPlainText(), QString());
+    });
+    TypeHere(QStringLiteral("Neu"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(notes->toPlainText(), QString());
+    EXPECT_FALSE(notes->InsertText(QStringLiteral("[Datum] ")));
+    EXPECT_EQ(notes->toPlainText(), QString());
+    Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
+    EXPECT_EQ(Shown(QStringLiteral("TITEL")), title);
+    EXPECT_NE(Doc().EditState(), FensterDoc::State::Edit);
+
+    // The next such record says it once again, before anything shows in its field.
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    ASSERT_TRUE(UnreadableMemo(Doc().Table()->Record()));
+    const QString next = Shown(QStringLiteral("TITEL"));
+    Messages().ExpectContaining(text::MemoUnreadableNoChange.Str() + memo).WhileShown([&] {
+        EXPECT_EQ(Shown(QStringLiteral("TITEL")), next);
+    });
+    Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Shown(QStringLiteral("TITEL")), next);
+
+    // Peters, stored since the memo file was cut, reads.
+    ASSERT_TRUE(Doc().ShowAddress(6));
+    ASSERT_FALSE(UnreadableMemo(Doc().Table()->Record()));
+    EXPECT_FALSE(notes->isReadOnly());
+    Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
+    EXPECT_EQ(Shown(QStringLiteral("TITEL")), u"Dr.");
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
     ASSERT_TRUE(Trigger(command::RevertRecord));
 }
 
@@ -1128,7 +1178,7 @@ TEST_F(AddressWindow, AnIndexThatCannotBeBuiltLeavesNoWordOfIndexingBehind)
     }
     auto other = dbase::Table::Open(NativePath(path));
     ASSERT_TRUE(other);
-    Messages().ExpectContaining(text::CannotOpenExclusively.Str() + u"\n\n"_qs + path);
+    Messages().ExpectContaining(WithPathAfterFirstSentence(text::CannotOpenExclusively, path));
     // With no window open the program asks for a file.
     WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_TRUE(Start({path}));

@@ -794,6 +794,27 @@ TEST_F(TableView, ARowWhoseRecordWasJustDeletedElsewhereTakesNoTyping)
     EXPECT_FALSE(Grid().IsEditing());
 }
 
+// A row whose record's memo cannot be read opens no cell editor for what would not be stored:
+// the first key is refused with the reason, the next without a word, and nothing typed shows.
+TEST_F(TableView, ARowWhoseNotesCannotBeReadOpensNoEditor)
+{
+    const QString path = WriteSample(5);
+    const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
+    ASSERT_TRUE(QFile::resize(memo, 512));
+    Messages().ExpectContaining(text::MemoFileUnreadable.Str() + memo);
+    ASSERT_NO_FATAL_FAILURE(OpenForTyping(path));
+    auto& model = *qobject_cast<TabellenModell*>(Grid().model());
+    Grid().setCurrentIndex(model.index(1, place));
+    ASSERT_EQ(Grid().CurrentRowIndex(), 1);
+    const QString shown = Grid().GetCellText(1, place, false);
+    Messages().ExpectContaining(text::MemoUnreadableNoChange.Str() + memo);
+    QTest::keyClick(window, 'x');
+    EXPECT_TRUE(Messages().Done());
+    QTest::keyClick(window, 'y');
+    EXPECT_FALSE(Grid().IsEditing());
+    EXPECT_EQ(Grid().GetCellText(1, place, false), shown);
+}
+
 // A cell brought into sight at the grid's right edge, and saved, moves the columns beside the
 // locked first one by whole columns: none is left with its start cut off under the locked one.
 TEST_F(TableView, ACellsEditAndSaveLeaveNoColumnCutUnderTheLockedOne)

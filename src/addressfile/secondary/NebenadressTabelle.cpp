@@ -4,6 +4,7 @@
 #include "addressfile/rebuild/FeldBeschreibung.h"
 #include "dbase/TableIndex.h"
 #include "dbase/TagScan.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
@@ -182,7 +183,7 @@ std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Open(const QString& addr
         const auto free = disk::FreeBytes(path);
         if (free && *free < 2 * tableBytes) {
             ShowMessage({text::NotEnoughSpace.id,
-                         text::NotEnoughSpace.Str() + QStringLiteral("\n\n") + path});
+                         WithPathAfterFirstSentence(text::NotEnoughSpace.Str(), path)});
             return nullptr;
         }
         // The index is built with the table held alone, then the table is opened as usual.

@@ -60,4 +60,30 @@ bool TypesNoText(const QKeyEvent& key)
     return !text.isEmpty() && text.front().isPrint();
 }
 
+bool ChangesValue(const QKeyEvent& key, Kind kind)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut) ||
+        key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo))
+        return kind != Kind::CheckBox;
+    switch (key.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return kind != Kind::CheckBox && !(modifiers & ~Qt::ControlModifier);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return kind == Kind::MultiLine && !modifiers;
+    case Qt::Key_Space:
+        if (kind == Kind::CheckBox)
+            return !modifiers;
+        break;
+    default:
+        break;
+    }
+    if (kind == Kind::CheckBox || TypesNoText(key))
+        return false;
+    const QString text = key.text();
+    return !text.isEmpty() && text.front().isPrint();
+}
+
 } // namespace FieldKeys

@@ -34,4 +34,8 @@ bool IsWindowKey(const QKeyEvent& key);
 // field (Alt+N is no "n"). Ctrl and Alt together stay text: that is AltGr on some keyboards.
 bool TypesNoText(const QKeyEvent& key);
 
+// A key that changes what a control of this kind holds: a character typed, Backspace and Del,
+// Enter in a multi-line text, Space in a check box, the keys that paste, cut, undo and redo.
+bool ChangesValue(const QKeyEvent& key, Kind kind);
+
 } // namespace FieldKeys

@@ -2,6 +2,7 @@
 
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/AuswahlFeld.h"
+#include "addresswindow/fields/EditGuard.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/FieldStyle.h"
 #include "addresswindow/fields/KontrollFeld.h"
@@ -142,6 +143,16 @@ bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
                 QObject::connect(entry.checkBox, &KontrollFeld::Navigate, &view,
                                  &FensterView::FocusField);
             }
+            // A record that takes no change refuses the key before the control shows it.
+            const auto refused = [&view](int field) { return view.RefusesEdit(field); };
+            if (entry.checkBox)
+                GuardEdits(*entry.checkBox, index, FieldKeys::Kind::CheckBox, refused);
+            else if (entry.selector)
+                GuardEdits(*entry.selector, index, FieldKeys::Kind::Combo, refused);
+            else
+                GuardEdits(*edit, index,
+                           edit->IsMultiLine() ? FieldKeys::Kind::MultiLine : FieldKeys::Kind::Line,
+                           refused);
             view.Fields().push_back(entry);
             previousNumber = object.number;
             previousWasList = object.kind == MaskKind::ListBox;

@@ -682,8 +682,15 @@ bool FensterTabelle::RowEditable(int row)
     // What the row shows may be older than the file: its record is read again, by its record
     // number, so that a record another user deleted a moment ago takes no typing.
     m_model->Reread(row);
-    if (m_model->RecordOf(row))
+    if (m_model->RecordOf(row)) {
+        // The record shown whose memo could not be read takes no change: the editor does not
+        // open to show what would not be stored, and the user is told once.
+        if (row == m_currentRow && m_doc.ShowsUnreadableMemo()) {
+            m_doc.RefusesTyping(-1);
+            return false;
+        }
         return true;
+    }
     SayRowNotShown(
         dbase::Error{m_model->Unread(row) ? dbase::ErrorKind::Locked : dbase::ErrorKind::NotFound});
     ErrorFeedback(Refusal::NotPossible);

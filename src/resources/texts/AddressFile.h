@@ -43,10 +43,11 @@ inline constexpr Text RecordLostMeanwhile{
     0, u"Die Datei wurde inzwischen gekürzt und enthält den Datensatz nicht mehr. Bitte stellen "
        u"Sie die Datei aus einer Datensicherung wieder her.\n"};
 // A memo file that cannot be read where a record refers to it, said once when such a record is
-// first shown; the memo file's path and MemoUnreadableAdvice follow.
+// first shown; the memo file's path and MemoUnreadableAdvice follow. How many records are hit is
+// not known without reading them all: the words hold for one and for many.
 inline constexpr Text MemoFileUnreadable{
-    0, u"Die Notizen, Stichwörter und Dokumente eines Datensatzes konnten nicht gelesen werden. "
-       u"Die Datei ist beschädigt oder unvollständig:\n"};
+    0, u"Die Notizen, Stichwörter und Dokumente eines oder mehrerer Datensätze konnten nicht "
+       u"gelesen werden. Die Datei ist beschädigt oder unvollständig:\n"};
 inline constexpr Text MemoUnreadableAdvice{
     0, u"Solche Datensätze zeigen sie leer und können nicht geändert werden, damit beim "
        u"Speichern nichts davon verloren geht. Bitte stellen Sie die Datei aus einer "

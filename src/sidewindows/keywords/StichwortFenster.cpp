@@ -69,7 +69,17 @@ StichwortFenster::StichwortFenster(FensterDoc& doc)
         });
     connect(m_list, &EintragsKatalogListe::DeletePressed, this, [this] { DeleteSelected(true); });
     connect(m_list, &EintragsKatalogListe::RowEdited, this, &StichwortFenster::OnRowEdited);
-    m_list->SetEditAllowed([] { return HasRight(Right::Change); });
+    m_list->SetEditAllowed([this] {
+        if (!HasRight(Right::Change))
+            return false;
+        // A record whose memo could not be read takes no renamed keyword: the editor does not
+        // open to show what would not be stored, and the user is told once.
+        if (m_doc.ShowsUnreadableMemo()) {
+            m_doc.RefusesTyping(-1);
+            return false;
+        }
+        return true;
+    });
     connect(m_list, &EintragsKatalogListe::EnterPressed, this,
             [this] { RunKeywordDialog(StichwortDatenbereichDialog::Art::Change); });
     connect(m_list, &EintragsKatalogListe::Activated, this, [this] {

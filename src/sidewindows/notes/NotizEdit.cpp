@@ -31,9 +31,18 @@ NotizEdit::NotizEdit(FensterDoc& doc, QWidget* parent)
     setLineWrapMode(QTextEdit::WidgetWidth);
 }
 
+bool NotizEdit::RefusedHere()
+{
+    // Read-only: the record's notes could not be read. The record refuses, once.
+    if (!isReadOnly())
+        return false;
+    m_doc.RefusesTyping(-1);
+    return true;
+}
+
 bool NotizEdit::InsertText(const QString& text)
 {
-    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange))
+    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange) || RefusedHere())
         return false;
     textCursor().insertText(text);
     UpdateLinks();
@@ -43,7 +52,7 @@ bool NotizEdit::InsertText(const QString& text)
 void NotizEdit::CutChecked()
 {
     // Cut takes the text out of the record and hands it on: both rights are needed.
-    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange))
+    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange) || RefusedHere())
         return;
     if (!HasRight(Right::Export)) {
         ShowMessageById(text::NotAllowedToCut);
@@ -69,14 +78,14 @@ void NotizEdit::CopyChecked()
 
 void NotizEdit::PasteChecked()
 {
-    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange))
+    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange) || RefusedHere())
         return;
     paste();
 }
 
 void NotizEdit::DeleteChecked()
 {
-    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange))
+    if (!AllowedOrSay(Right::Change, text::NotAllowedToChange) || RefusedHere())
         return;
     textCursor().removeSelectedText();
 }
@@ -123,6 +132,7 @@ void NotizEdit::keyPressEvent(QKeyEvent* event)
         emit CommandWanted(command::NotesTextModule.id);
     } else if (FieldKeys::TypesNoText(*event)) {
         // A letter with Alt or Ctrl that no command took is no text of the notes.
+    } else if (FieldKeys::ChangesValue(*event, FieldKeys::Kind::MultiLine) && RefusedHere()) {
     } else {
         LRichEditCtrl::keyPressEvent(event);
         return;

@@ -35,5 +35,8 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // True, after the refusal, while the notes stand read-only.
+    bool RefusedHere();
+
     FensterDoc& m_doc;
 };

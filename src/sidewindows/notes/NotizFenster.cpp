@@ -84,6 +84,9 @@ void NotizFenster::ShowRecordPart(AdressTabelle& table)
     m_edit->document()->clearUndoRedoStacks();
     m_edit->document()->setModified(false);
     m_edit->UpdateLinks();
+    // Notes that could not be read show empty and take nothing typed, as the record takes no
+    // change.
+    m_edit->setReadOnly(m_doc.ShowsUnreadableMemo());
     m_filling = false;
 }
 
@@ -91,6 +94,7 @@ void NotizFenster::ClearRecordPart()
 {
     m_filling = true;
     m_edit->clear();
+    m_edit->setReadOnly(false);
     m_edit->document()->clearUndoRedoStacks();
     m_edit->document()->setModified(false);
     m_filling = false;
