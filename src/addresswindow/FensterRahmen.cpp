@@ -256,6 +256,11 @@ bool FensterRahmen::IsSideBarWanted(const QDockWidget* bar) const
     return bar && bar->isVisible();
 }
 
+bool FensterRahmen::IsSideBarShown(const QDockWidget* bar) const
+{
+    return bar && bar->isVisible() && !BusyState::Instance().IsBusy();
+}
+
 void FensterRahmen::FitFormToBars()
 {
     // Bars the user opens in a window too narrow for them beside the form's labels keep their

@@ -30,9 +30,12 @@ public:
     // Shows a hidden bar or hides a shown one, as its menu entry does. A bar put away for want of
     // room is shown: one the user asks for in a narrow window stays, the form giving way to it.
     void ToggleSideBar(QDockWidget* bar);
-    // Whether the user wants the bar shown, also while it is put away for want of room: its menu
-    // entry's check mark.
+    // Whether the user wants the bar shown, also while it is put away for want of room: it comes
+    // back with the room, and is kept so for the next start.
     bool IsSideBarWanted(const QDockWidget* bar) const;
+    // The bar's menu entry's check mark: the bar is shown, and no run goes over the records. A
+    // bar put away for want of room is not checked, so that choosing it shows it.
+    bool IsSideBarShown(const QDockWidget* bar) const;
 
     // Once the window is in the window area: the user's bar layout for this file is restored and
     // the window follows activation from now on.

@@ -124,9 +124,8 @@ void TerminFenster::InstallCommands()
         m_doc.Frame().ToggleSideBar(this);
         Refresh();
     };
-    commands.Add(c::ViewAppointments, {.run = toggle, .checked = [this] {
-                                           return m_doc.Frame().IsSideBarWanted(this);
-                                       }});
+    commands.Add(c::ViewAppointments,
+                 {.run = toggle, .checked = [this] { return m_doc.Frame().IsSideBarShown(this); }});
 }
 
 void TerminFenster::ShowContextMenu(const QPoint& at)

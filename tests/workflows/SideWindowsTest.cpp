@@ -2227,7 +2227,7 @@ TEST_F(SideWindows, WindowsTiledSideBySideShareTheVisibleArea)
         << keywords->geometry().x() << " " << keywords->width() << " " << asked->width();
 
     // Maximised and restored, the bar asked for stays, the others put away come back with the
-    // room and go again without it; the menu's check marks show what the user wants.
+    // room and go again without it; the menu checks the bars shown.
     auto* sub = qobject_cast<QMdiSubWindow*>(asked->parentWidget());
     ASSERT_TRUE(sub);
     area.setActiveSubWindow(sub);
@@ -2247,9 +2247,77 @@ TEST_F(SideWindows, WindowsTiledSideBySideShareTheVisibleArea)
         EXPECT_TRUE(keywords->isVisible());
         EXPECT_EQ(DockedBarsTopDown(*asked).size(), maximised ? 5u : 1u);
         EXPECT_TRUE(checked(command::ViewKeywords));
-        EXPECT_TRUE(checked(command::ViewNotes));
+        EXPECT_EQ(checked(command::ViewNotes), maximised);
     }
     EXPECT_TRUE(asked->rect().contains(keywords->geometry()));
+}
+
+// Windows tiled side by side at 100 % or one above the other at 200 % put their bars away for
+// want of room: the Ansicht menu checks only the bars shown. Choosing a bar put away shows it in
+// the narrow window, choosing it again hides it; the others stay wanted and come back with the
+// room, the one hidden does not.
+TEST_F(SideWindows, TheViewMenuChecksTheBarsShownNotThosePutAway)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    const std::pair<const Command*, const char*> entries[] = {
+        {&command::ViewNotes, "Notizen"},
+        {&command::ViewKeywords, "Stichwoerter"},
+        {&command::ViewDocuments, "Dokumente"},
+        {&command::ViewAppointments, "Termine"},
+        {&command::ShowSecondaryBar, "Nebenadressen"}};
+    const auto checked = [this](const Command& command) {
+        CommandRouter::Instance().UpdateStates();
+        const CommandHandler* handler = Doc().Commands().Find(command.id);
+        return handler && handler->checked && handler->checked();
+    };
+    const auto bar = [this](const char* name) {
+        return Doc().Frame().findChild<QDockWidget*>(QString::fromLatin1(name));
+    };
+    struct Arrangement
+    {
+        QSize main;
+        const Command* tile;
+    };
+    for (const Arrangement& arranged : {Arrangement{{1600, 1000}, &command::TileVertically},
+                                        Arrangement{{800, 500}, &command::TileHorizontally}}) {
+        SCOPED_TRACE(arranged.main.width());
+        main.resize(arranged.main);
+        QTest::qWait(20);
+        ASSERT_TRUE(Trigger(*arranged.tile));
+        QTest::qWait(40);
+        for (const auto& [command, name] : entries) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(bar(name));
+            EXPECT_FALSE(bar(name)->isVisible());
+            EXPECT_FALSE(checked(*command));
+            EXPECT_TRUE(Doc().Frame().IsSideBarWanted(bar(name)));
+        }
+    }
+    QDockWidget* notes = bar("Notizen");
+    ASSERT_TRUE(Trigger(command::ViewNotes));
+    QTest::qWait(20);
+    EXPECT_TRUE(notes->isVisible());
+    EXPECT_TRUE(checked(command::ViewNotes));
+    ASSERT_TRUE(Trigger(command::ViewNotes));
+    QTest::qWait(20);
+    EXPECT_FALSE(notes->isVisible());
+    EXPECT_FALSE(checked(command::ViewNotes));
+    EXPECT_FALSE(Doc().Frame().IsSideBarWanted(notes));
+
+    auto* sub = qobject_cast<QMdiSubWindow*>(Doc().Frame().parentWidget());
+    ASSERT_TRUE(sub);
+    sub->showMaximized();
+    QTest::qWait(40);
+    for (const auto& [command, name] : entries) {
+        SCOPED_TRACE(name);
+        const bool hidden = bar(name) == notes;
+        EXPECT_EQ(bar(name)->isVisible(), !hidden);
+        EXPECT_EQ(checked(*command), !hidden);
+    }
 }
 
 // Tiled side by side, eight windows at their least width make the window area scroll; a window

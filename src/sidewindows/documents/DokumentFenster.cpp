@@ -424,7 +424,7 @@ void DokumentFenster::InstallCommands()
                   .enabled = [this] { return !BusyState::Instance().IsBusy(); }});
     commands.Add(c::ViewDocuments,
                  {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
-                  .checked = [this] { return m_doc.Frame().IsSideBarWanted(this); }});
+                  .checked = [this] { return m_doc.Frame().IsSideBarShown(this); }});
 }
 
 void DokumentFenster::ShowContextMenu(const QPoint& at)

@@ -434,7 +434,7 @@ void StichwortFenster::InstallCommands()
     commands.Add(command::KeywordCatalog, {.run = [this] { OnCatalogue(); }, .enabled = usable});
     commands.Add(command::ViewKeywords,
                  {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
-                  .checked = [this] { return m_doc.Frame().IsSideBarWanted(this); }});
+                  .checked = [this] { return m_doc.Frame().IsSideBarShown(this); }});
 }
 
 bool StichwortFenster::eventFilter(QObject* watched, QEvent* event)

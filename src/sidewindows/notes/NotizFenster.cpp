@@ -184,7 +184,7 @@ void NotizFenster::InstallCommands()
                   .enabled = [=] { return withNotes() && Speech::Instance().IsActive(); }});
     commands.Add(command::ViewNotes,
                  {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
-                  .checked = [this] { return m_doc.Frame().IsSideBarWanted(this); }});
+                  .checked = [this] { return m_doc.Frame().IsSideBarShown(this); }});
 }
 
 void NotizFenster::Run(int id)

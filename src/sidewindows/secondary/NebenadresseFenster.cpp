@@ -517,7 +517,7 @@ void NebenadresseFenster::InstallCommands()
     // The entry is named as the bar is, after the mask's secondary address dialog.
     commands.Add(command::ShowSecondaryBar,
                  {.run = [this] { m_doc.Frame().ToggleSideBar(this); },
-                  .checked = [this] { return m_doc.Frame().IsSideBarWanted(this); },
+                  .checked = [this] { return m_doc.Frame().IsSideBarShown(this); },
                   .text = [this] { return windowTitle(); }});
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/controls/lists/LListCtrl.h"
 
 #include "foundation/Messages.h"
+#include "foundation/controls/lists/ColumnProportions.h"
 #include "foundation/controls/lists/ColumnShare.h"
 #include "foundation/controls/lists/LSortHeaderCtrl.h"
 #include "foundation/controls/lists/ListCellDelegate.h"
@@ -327,6 +328,33 @@ TEST(LListCtrl, AnEmptyListHasNoHorizontalScrollBar)
     EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     list.DeleteAllItems();
     EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// An empty list whose columns share it by their content, as the contacts do, shows its headings
+// whole, as the list with rows does, and scrolls sideways to those that find no room beside the
+// others: "Name | Fun… | Tel… | Konta…" read as cut entries. Where they fit it shows no scroll bar.
+TEST(LListCtrl, AnEmptyListSharedByContentKeepsItsHeadingsWhole)
+{
+    LListCtrl list;
+    for (const QString& heading : {QStringLiteral("Name"), QStringLiteral("Funktion"),
+                                   QStringLiteral("Telefon"), QStringLiteral("Kontakt seit")})
+        list.InsertColumn(list.ColumnCount(), heading, Qt::AlignLeft, 100);
+    ColumnProportions::Proposed(list, *list.horizontalHeader(), {270, 270, 270, 100}, 14);
+    list.resize(200, 150);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    for (const int width : {200, 900, 200}) {
+        list.resize(width, 150);
+        QApplication::processEvents();
+        int headings = 0;
+        for (int column = 0; column < list.ColumnCount(); ++column) {
+            const int heading = list.horizontalHeader()->sectionSizeHint(column);
+            headings += heading;
+            EXPECT_GE(list.columnWidth(column), heading) << width << " " << column;
+        }
+        ASSERT_EQ(headings > list.viewport()->width(), width == 200);
+        EXPECT_EQ(list.horizontalScrollBar()->isVisible(), width == 200) << width;
+    }
 }
 
 // A list of one column fills its width, narrowed or widened, as a catalogue's "Stichwort" does:

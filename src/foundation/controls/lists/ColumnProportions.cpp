@@ -226,9 +226,9 @@ std::vector<int> ColumnProportions::ByContent(int room, int floor) const
         needs.push_back(std::max({heading, content, floor}));
         // The name shows whole beside a letter of the next column, and in a narrower list at
         // least that many characters of it; where the others' least find no room beside it,
-        // the list scrolls to them.
+        // the list scrolls to them. An empty list shows its headings alone: they stay whole.
         const int readable = first ? std::max(named, room - floor) : heading;
-        least.push_back(std::max(std::min(content, readable), floor));
+        least.push_back(std::max(std::min(rows ? content : heading, readable), floor));
         first = false;
     }
     std::vector<int> shown = ShareColumnsByContent(needs, least, room);

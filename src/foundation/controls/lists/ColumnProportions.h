@@ -33,8 +33,8 @@ public:
     // share the list's width by what their headings and rows need to show whole (see
     // ShareColumnsByContent), following the rows as they change; the first keeps its texts
     // whole where the list holds them (that many characters at least), the others as much as
-    // their heading or their texts take, and the list scrolls sideways where even that finds no
-    // room.
+    // their heading or their texts take (an empty list its headings whole), and the list
+    // scrolls sideways where even that finds no room.
     static ColumnProportions* Proposed(QAbstractItemView& view, QHeaderView& header,
                                        std::vector<int> widths, int firstCharacters = 0);
 

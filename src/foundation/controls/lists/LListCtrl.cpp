@@ -71,15 +71,26 @@ LListCtrl::LListCtrl(QWidget* parent)
                 Qt::QueuedConnection);
         }
     });
-    // An empty list has nothing to scroll to: no horizontal scroll bar under its headings.
-    const auto scrollBar = [this] {
-        setHorizontalScrollBarPolicy(m_model->rowCount() > 0 ? Qt::ScrollBarAsNeeded
-                                                             : Qt::ScrollBarAlwaysOff);
-    };
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, scrollBar);
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, scrollBar);
-    connect(m_model, &QAbstractItemModel::modelReset, this, scrollBar);
-    scrollBar();
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &LListCtrl::FitSidewaysBar);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &LListCtrl::FitSidewaysBar);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &LListCtrl::FitSidewaysBar);
+    connect(m_header, &QHeaderView::sectionResized, this, &LListCtrl::FitSidewaysBar);
+    FitSidewaysBar();
+}
+
+void LListCtrl::FitSidewaysBar()
+{
+    // An empty list has nothing to scroll to but its headings: no horizontal scroll bar under
+    // them unless they need more than the list's width together, however wide their columns.
+    bool scrolls = m_model->rowCount() > 0;
+    for (int column = 0, headings = 0; !scrolls && column < m_header->count(); ++column) {
+        if (!m_header->isSectionHidden(column))
+            headings += std::min(m_header->sectionSize(column), m_header->sectionSizeHint(column));
+        scrolls = headings > viewport()->width();
+    }
+    const Qt::ScrollBarPolicy policy = scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    if (horizontalScrollBarPolicy() != policy)
+        setHorizontalScrollBarPolicy(policy);
 }
 
 LListCtrl::~LListCtrl() = default;
@@ -357,6 +368,7 @@ bool LListCtrl::viewportEvent(QEvent* event)
     if (event->type() == QEvent::Resize) {
         FitColumns();
         FillLastColumn();
+        FitSidewaysBar();
     }
     return handled;
 }

@@ -157,6 +157,7 @@ private:
     void FitPrintedColumns(const QFontMetrics& cells, const QFontMetrics& headings);
     void FitColumns();
     void FillLastColumn();
+    void FitSidewaysBar();
 
     LListModel* m_model;
     ListCellDelegate* m_delegate;
