@@ -158,6 +158,8 @@ const QStringList& CorrectedWords()
         u"\\bIhr Index\\b"_qs,
         // The room an index must find free is the build's rule, not what the index takes.
         u"dafür kein Platz\\. Er braucht"_qs,
+        // What was passed over was not lost: it would have been lost had it been saved.
+        u"wurden? nicht geändert[^.]*gingen sie verloren"_qs,
     };
     return wrong;
 }

@@ -69,13 +69,13 @@ inline constexpr Text RecordsChangedCount{0, u"Geänderte Datensätze: %1.\n"};
 // A record without a name, by its address number.
 inline constexpr Text RecordNumberName{0, u"Nr. %1"};
 inline constexpr Text OneRecordLeftOut{
-    0, u"Der Datensatz „%1“ wurde nicht geändert: Seine Notizen, Stichwörter und Dokumente "
-       u"konnten nicht gelesen werden, und beim Speichern gingen sie verloren. Bitte stellen Sie "
-       u"die Datei aus einer Datensicherung wieder her:\n"};
+    0, u"Der Datensatz „%1“ wurde nicht geändert, weil seine Notizen, Stichwörter und Dokumente "
+       u"nicht gelesen werden konnten; beim Speichern wären sie verloren gegangen. Bitte stellen "
+       u"Sie die Datei aus einer Datensicherung wieder her:\n"};
 inline constexpr Text RecordsLeftOut{
-    0, u"%1 Datensätze wurden nicht geändert, als erster „%2“: Ihre Notizen, Stichwörter und "
-       u"Dokumente konnten nicht gelesen werden, und beim Speichern gingen sie verloren. Bitte "
-       u"stellen Sie die Datei aus einer Datensicherung wieder her:\n"};
+    0, u"%1 Datensätze wurden nicht geändert, als erster „%2“, weil ihre Notizen, Stichwörter "
+       u"und Dokumente nicht gelesen werden konnten; beim Speichern wären sie verloren gegangen. "
+       u"Bitte stellen Sie die Datei aus einer Datensicherung wieder her:\n"};
 // The same refusal in a table beside the address files (a catalogue, the favourites, the
 // appointments); the path follows.
 inline constexpr Text TableIncompleteNoAppendHere{
