@@ -160,6 +160,8 @@ const QStringList& CorrectedWords()
         u"dafür kein Platz\\. Er braucht"_qs,
         // What was passed over was not lost: it would have been lost had it been saved.
         u"wurden? nicht geändert[^.]*gingen sie verloren"_qs,
+        // "Sie können" after a sentence on files would read as the formal "you can".
+        u"\\. Sie können Briefe"_qs,
     };
     return wrong;
 }
