@@ -162,6 +162,7 @@ const QStringList& CorrectedWords()
         u"wurden? nicht geändert[^.]*gingen sie verloren"_qs,
         // "Sie können" after a sentence on files would read as the formal "you can".
         u"\\. Sie können Briefe"_qs,
+        u"hätte sie leer"_qs,
     };
     return wrong;
 }
