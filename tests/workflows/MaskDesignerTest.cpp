@@ -625,6 +625,32 @@ TEST_F(MaskDesigner, SavingOverAnotherUsersMaskCutShortIsRefused)
     QApplication::processEvents();
 }
 
+// Another file's mask cut short is not adopted without what it lost: the designer says so and
+// keeps its own.
+TEST_F(MaskDesigner, AMaskCutShortIsNotAdopted)
+{
+    MaskeDesignerDoc* open = DesignTheSurname();
+    ASSERT_NE(open, nullptr);
+    MaskeDesignerDoc& designer = *open;
+    const QString other = Folder() + u"/Andere.msk"_qs;
+    ASSERT_TRUE(QFile::copy(MaskTable::PathFor(designer.Path()), other));
+    {
+        auto mask = dbase::Table::Open(QFile::encodeName(other).toStdString());
+        ASSERT_TRUE(mask);
+        const qint64 cut = QFileInfo(other).size() - 1 - (*mask)->RecordLength() * 5 / 2;
+        mask->reset();
+        ASSERT_TRUE(QFile::resize(other, cut));
+    }
+    const std::size_t objects = designer.Content().objects.size();
+    Messages().ExpectContaining(other + u"\n\n"_qs + text::MaskTemplateIncomplete.Str());
+    EXPECT_FALSE(designer.AdoptMaskFrom(other));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(designer.Content().objects.size(), objects);
+    EXPECT_FALSE(designer.IsChanged());
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+}
+
 // Reverting to the stored mask, which empties the undo list as well, asks first: No keeps every
 // change and its undo, Yes loads the stored mask.
 TEST_F(MaskDesigner, RevertingAsksBeforeTheChangesAreDropped)

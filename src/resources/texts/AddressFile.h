@@ -203,6 +203,10 @@ inline constexpr Text MaskIncompleteInDesigner{
     0, u"Der Designer zeigt nur die erhaltenen Objekte; Speichern schreibt die Maske ohne die "
        u"verlorenen. Um sie zurückzuholen, schließen Sie den Designer, ohne zu speichern, und "
        u"stellen Sie die Maskendatei aus einer Datensicherung wieder her."};
+// The mask of a file chosen as a template, cut short (after what it lost and its path).
+inline constexpr Text MaskTemplateIncomplete{
+    0, u"Die Maske dieser Datei wird nicht als Vorlage übernommen. Bitte wählen Sie eine andere "
+       u"Vorlage, oder stellen Sie die Maskendatei aus einer Datensicherung wieder her."};
 inline constexpr Text NewMaskBuildFailed{
     20237, u"Fehler während des Aufbaus der neuen Datei! Die Änderungen im Maskenaufbau werden "
            u"nicht berücksichtigt."};
