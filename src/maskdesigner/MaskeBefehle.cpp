@@ -462,6 +462,9 @@ bool MaskeDesignerDoc::AdoptMaskFrom(const QString& maskPath)
     QString source = maskPath;
     const QString copy = TempFolder::Path() + QStringLiteral("/vorlage.msk");
     auto table = MaskTable::Open(source);
+    // A mask cut short would be adopted without what it lost, unsaid.
+    if (table && table->ReportIfIncomplete(text::MaskTemplateIncomplete))
+        return false;
     if (table && table->Format() == MaskFormat::Oldest) {
         table.reset();
         QFile::remove(copy);

@@ -426,9 +426,11 @@ bool MaskeDesignerDoc::SaveOverOthers(std::vector<MaskObject>& base)
     case Answer::Yes: {
         // What the designer does not design stays as the other user stored it: his sort
         // criteria and duplicate definition, which his index was built from.
+        // What his mask lost would be lost for good by a save over it.
         auto table = MaskTable::Open(m_maskPath);
         std::optional<std::vector<MaskObject>> records = table ? table->Read() : std::nullopt;
-        if (!records || !table->Close())
+        if (!records || table->ReportIfIncomplete(text::MaskIncompleteNotSavedOver) ||
+            !table->Close())
             return false;
         base = std::move(*records);
         return true;
@@ -446,7 +448,11 @@ void MaskeDesignerDoc::ShowOthersMask()
     const LWaitCursor wait;
     auto table = MaskTable::Open(m_maskPath);
     std::optional<std::vector<MaskObject>> records = table ? table->Read() : std::nullopt;
-    if (!records || !table->Close())
+    if (!records)
+        return;
+    // Shown cut short, it is said so, as when the designer opens over it.
+    table->ReportIfIncomplete(text::MaskIncompleteInDesigner);
+    if (!table->Close())
         return;
     // It is now the mask the designer found: keeping nothing at the close goes back to it.
     m_stored = std::move(*records);

@@ -5,6 +5,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "foundation/LWaitCursor.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Sorting.h"
 #include "shell/RightRefusal.h"
 #include "sorting/Sortierkriterium.h"
 
@@ -41,7 +42,9 @@ DefinitionsStored ReplaceDefinitions(FensterDoc& doc, MaskKind kind,
         if (!table)
             return DefinitionsStored::NotWritten;
         auto read = table->Read();
-        if (!read || !table->Close())
+        // The mask is written whole with the definitions: one cut short would lose for good
+        // what it lost.
+        if (!read || table->ReportIfIncomplete(text::DefinitionsMaskIncomplete) || !table->Close())
             return DefinitionsStored::NotWritten;
         old = std::move(*read);
     }

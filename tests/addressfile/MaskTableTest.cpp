@@ -3,6 +3,8 @@
 #include "AddressFileFixture.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/mask/MaskLayout.h"
+#include "addressfile/mask/MaskTemplate.h"
+#include "dbase/Table.h"
 #include "foundation/Scrambler.h"
 #include "resources/texts/AddressFile.h"
 
@@ -173,6 +175,26 @@ TEST_F(MaskTableTest, ADamagedHeaderSaysWhyWithAMasksRemedy)
         EXPECT_FALSE(MaskTable::Open(path)) << c.name;
         EXPECT_TRUE(messages.Done()) << c.name;
     }
+}
+
+// A mask cut short, chosen as the template of a new file, would give it a mask without what it
+// lost: it is refused, with the loss and the advice.
+TEST_F(MaskTableTest, ATemplateMaskCutShortIsRefused)
+{
+    ASSERT_TRUE(WriteMaskTable(AddressFile(), {Card(QStringLiteral("&Allgemein")),
+                                               Edit(QStringLiteral("000"), u"NACHNAME"_qs, 30),
+                                               Edit(QStringLiteral("001"), u"VORNAME"_qs, 30)}));
+    const QString mask = MaskTable::PathFor(AddressFile());
+    ASSERT_TRUE(ReadTemplateMask(AddressFile()));
+    {
+        auto table = dbase::Table::Open(NativePath(mask));
+        ASSERT_TRUE(table);
+        // Half the last record is left; the end-of-file mark goes too.
+        ASSERT_TRUE(QFile::resize(mask, QFileInfo(mask).size() - 1 - (*table)->RecordLength() / 2));
+    }
+    messages.ExpectContaining(mask + u"\n\n"_qs + text::MaskTemplateIncomplete.Str());
+    EXPECT_FALSE(ReadTemplateMask(AddressFile()));
+    EXPECT_TRUE(messages.Done());
 }
 
 TEST_F(MaskTableTest, EachUserReadsItsOwnFilesMask)

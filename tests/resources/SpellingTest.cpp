@@ -154,6 +154,15 @@ const QStringList& CorrectedWords()
         u"\\(Kennbyte"_qs,
         // Files are counted by name: "300 Dateien mit den Namen, unter denen".
         u"\\d der Dateien, unter denen"_qs,
+        // "Ihr Index" would read as the user's own.
+        u"\\bIhr Index\\b"_qs,
+        // The room an index must find free is the build's rule, not what the index takes.
+        u"dafür kein Platz\\. Er braucht"_qs,
+        // What was passed over was not lost: it would have been lost had it been saved.
+        u"wurden? nicht geändert[^.]*gingen sie verloren"_qs,
+        // "Sie können" after a sentence on files would read as the formal "you can".
+        u"\\. Sie können Briefe"_qs,
+        u"hätte sie leer"_qs,
     };
     return wrong;
 }

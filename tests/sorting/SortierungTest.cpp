@@ -28,6 +28,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -487,4 +489,42 @@ TEST(SortFieldLists, TheListsSpellTheStreetAsGermanDoes)
     EXPECT_EQ(available, QStringList({"Nachname", "Straße2"}));
     ASSERT_EQ(fields.Chosen().size(), 1u);
     EXPECT_EQ(fields.Chosen()[0].field, u"STRASSE");
+}
+
+// The sort criteria and the duplicate definition are stored in the mask, written whole: a mask
+// cut short since the window read it would be written without what it lost, for good. The store
+// is refused with the loss and the advice, the editor may try again, and the mask stays as it was.
+TEST_F(Sorting, DefinitionsAreNotStoredIntoAMaskCutShort)
+{
+    const QString path = WriteSample(4);
+    ASSERT_TRUE(Start({path}));
+    const QString maskPath = MaskTable::PathFor(path);
+    {
+        auto mask = dbase::Table::Open(NativePath(maskPath));
+        ASSERT_TRUE(mask);
+        // Two records and half of a third are cut away.
+        ASSERT_TRUE(QFile::resize(maskPath, QFileInfo(maskPath).size() - 1 -
+                                                (*mask)->RecordLength() * 5 / 2));
+    }
+    QFile file(maskPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    std::vector<MaskObject> sort;
+    for (const MaskObject& object : Doc().Mask())
+        if (object.kind == MaskKind::SortDefinition)
+            sort.push_back(object);
+    ASSERT_FALSE(sort.empty());
+    sort.pop_back();
+    for (const MaskKind kind : {MaskKind::SortDefinition, MaskKind::DuplicateDefinition}) {
+        Messages().ExpectContaining(maskPath + u"\n\n"_qs + text::DefinitionsMaskIncomplete.Str());
+        EXPECT_EQ(
+            ReplaceDefinitions(Doc(), kind,
+                               kind == MaskKind::SortDefinition ? sort : std::vector<MaskObject>{},
+                               text::CriteriaWaitForTheFile),
+            DefinitionsStored::NotWritten);
+        EXPECT_TRUE(Messages().Done());
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }

@@ -18,11 +18,13 @@
 #include "communication/internet/SuchdienstListe.h"
 #include "communication/internet/SuchdienstTabelle.h"
 #include "communication/internet/SuchdiensteDialog.h"
+#include "dbase/Table.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/DesignerDialogs.h"
@@ -59,6 +61,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -626,6 +629,47 @@ TEST_F(Internet, TheServicesAreTickedManagedUnderTheRightsAndRewrittenInTheirNew
               std::vector<Suchdienst>({{u"Zwei"_s, u"http://127.0.0.1/2?q="_s, true},
                                        {u"Eins"_s, u"http://127.0.0.1/1?q="_s, false}}));
     EXPECT_TRUE(Messages().Done());
+}
+
+// A services table cut short (its header counts three services, the file holds one and part of
+// the next) would show one, and the manager's OK would write the table with it alone: the read is
+// refused, naming the file, the manager does not open, and the file stays as it was.
+TEST_F(Internet, AServicesTableCutShortIsRefusedAndNotWrittenShort)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const QString path = SuchdienstTabelle::Path();
+    ASSERT_TRUE(SuchdienstTabelle::Write(path, {{u"Eins"_s, u"http://127.0.0.1/1?q="_s, true},
+                                                {u"Zwei"_s, u"http://127.0.0.1/2?q="_s, false},
+                                                {u"Drei"_s, u"http://127.0.0.1/3?q="_s, false}}));
+    {
+        auto table = dbase::Table::Open(path.toStdString());
+        ASSERT_TRUE(table);
+        // One whole record and half the next follow the header; the end-of-file mark goes too.
+        const qint64 records = qint64((*table)->RecCount()) * (*table)->RecordLength();
+        const qint64 cut = QFileInfo(path).size() - 1 - records + (*table)->RecordLength() * 3 / 2;
+        table->reset();
+        ASSERT_TRUE(QFile::resize(path, cut));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    Messages().ExpectContaining(text::EntriesUnreadable.Str() + path);
+    EXPECT_FALSE(SuchdienstTabelle::Read(path));
+    EXPECT_TRUE(Messages().Done());
+    Messages().ExpectContaining(text::EntriesUnreadable.Str() + path);
+    SuchdiensteDialog manager({}, nullptr);
+    EXPECT_TRUE(Messages().Done());
+    bool shown = false;
+    QTimer::singleShot(0, &manager, [&] {
+        shown = manager.isVisible();
+        manager.accept();
+    });
+    EXPECT_EQ(manager.exec(), QDialog::Rejected);
+    EXPECT_FALSE(shown);
+    manager.accept();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 namespace {

@@ -933,8 +933,8 @@ TEST_F(Letters, ATemplateWithAnUnreadablePictureSaysSoAndKeepsIt)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("{\\rtf1\\ansi Logo " + picture + " " + picture + " Text\\par}");
     }
-    Messages().ExpectContaining(text::PicturesUnreadable.Str().arg(
-        QDir::toNativeSeparators(path), text::PicturesCount.Str().arg(2)));
+    Messages().ExpectContaining(
+        text::PicturesUnreadable.Str().arg(QDir::toNativeSeparators(path), u"2"_qs));
     TextverarbeitungDoc* text =
         TextverarbeitungDoc::OpenInWindow(path, TextverarbeitungDoc::Modus::Vorlage, &Doc());
     ASSERT_TRUE(text);
@@ -951,6 +951,19 @@ TEST_F(Letters, ATemplateWithAnUnreadablePictureSaysSoAndKeepsIt)
     EXPECT_EQ(saved.count(picture), 2) << saved.toStdString();
     EXPECT_TRUE(saved.contains("mehr"));
     EXPECT_TRUE(text->CloseFile(false));
+    // One such picture is told of in the singular.
+    const QString one = Folder() + QStringLiteral("/ein-bild.rtf");
+    {
+        QFile written(one);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write("{\\rtf1\\ansi Logo " + picture + " Text\\par}");
+    }
+    Messages().ExpectContaining(text::PictureUnreadable.Str().arg(QDir::toNativeSeparators(one)));
+    TextverarbeitungDoc* single =
+        TextverarbeitungDoc::OpenInWindow(one, TextverarbeitungDoc::Modus::Vorlage, &Doc());
+    ASSERT_TRUE(single);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(single->CloseFile(false));
 }
 
 } // namespace

@@ -574,6 +574,83 @@ TEST_F(MaskDesigner, SavingOverAMaskAnotherUserSavedMeanwhileIsAskedAbout)
     QApplication::processEvents();
 }
 
+// Another user's mask cut short since his save: Ja would take what this designer does not design
+// from it, and what it lost would be gone for good, so nothing is saved and the changes stay;
+// Nein shows what is left of it, saying so as the designer's opening does.
+TEST_F(MaskDesigner, SavingOverAnotherUsersMaskCutShortIsRefused)
+{
+    MaskeDesignerDoc* open = DesignTheSurname();
+    ASSERT_NE(open, nullptr);
+    MaskeDesignerDoc& designer = *open;
+    const QString path = designer.Path();
+    const QString maskPath = MaskTable::PathFor(path);
+    const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
+    const QPoint grab = designer.Content().objects[std::size_t(index)].record.rect.center();
+    Drag(ViewOf(designer), grab, grab + QPoint(0, 270));
+    ASSERT_TRUE(designer.IsChanged());
+    {
+        auto table = MaskTable::Open(path);
+        auto objects = table ? table->Read() : std::nullopt;
+        ASSERT_TRUE(objects && table->Close());
+        ASSERT_TRUE(WriteMaskTable(path, *objects));
+        auto mask = dbase::Table::Open(QFile::encodeName(maskPath).toStdString());
+        ASSERT_TRUE(mask);
+        const qint64 cut = QFileInfo(maskPath).size() - 1 - (*mask)->RecordLength() * 5 / 2;
+        mask->reset();
+        ASSERT_TRUE(QFile::resize(maskPath, cut));
+    }
+    QFile file(maskPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const QString lost = maskPath + QStringLiteral("\n\n");
+    Messages()
+        .Expect(text::MaskChangedElsewhere, Answer::Yes)
+        .ExpectContaining(lost + text::MaskIncompleteNotSavedOver.Str());
+    Trigger(command::SaveRecord);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(designer.IsChanged());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+    Messages()
+        .Expect(text::MaskChangedElsewhere, Answer::No)
+        .ExpectContaining(lost + text::MaskIncompleteInDesigner.Str());
+    Trigger(command::SaveRecord);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(designer.IsChanged());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+}
+
+// Another file's mask cut short is not adopted without what it lost: the designer says so and
+// keeps its own.
+TEST_F(MaskDesigner, AMaskCutShortIsNotAdopted)
+{
+    MaskeDesignerDoc* open = DesignTheSurname();
+    ASSERT_NE(open, nullptr);
+    MaskeDesignerDoc& designer = *open;
+    const QString other = Folder() + u"/Andere.msk"_qs;
+    ASSERT_TRUE(QFile::copy(MaskTable::PathFor(designer.Path()), other));
+    {
+        auto mask = dbase::Table::Open(QFile::encodeName(other).toStdString());
+        ASSERT_TRUE(mask);
+        const qint64 cut = QFileInfo(other).size() - 1 - (*mask)->RecordLength() * 5 / 2;
+        mask->reset();
+        ASSERT_TRUE(QFile::resize(other, cut));
+    }
+    const std::size_t objects = designer.Content().objects.size();
+    Messages().ExpectContaining(other + u"\n\n"_qs + text::MaskTemplateIncomplete.Str());
+    EXPECT_FALSE(designer.AdoptMaskFrom(other));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(designer.Content().objects.size(), objects);
+    EXPECT_FALSE(designer.IsChanged());
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+}
+
 // Reverting to the stored mask, which empties the undo list as well, asks first: No keeps every
 // change and its undo, Yes loads the stored mask.
 TEST_F(MaskDesigner, RevertingAsksBeforeTheChangesAreDropped)

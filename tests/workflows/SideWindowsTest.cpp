@@ -3555,3 +3555,89 @@ TEST_F(SideWindows, EveryOpeningOfTheCatalogueReadsItsFileAfterARefusedOne)
     EXPECT_EQ(ReadTextTable(catalogue, "STICHWORT", StichwortLaenge),
               good + QStringList{u"Testwort"_qs});
 }
+
+// A catalogue or the text modules cut short (the header counts six entries, the file holds one
+// and part of the next) would show one entry, and the save of the list that follows would write
+// the file with only what it shows. Every reader of such a list refuses it, naming the file, and
+// the file stays as it was.
+TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto* documents = Doc().Frame().findChild<DokumentFenster*>();
+    ASSERT_TRUE(documents);
+    const QStringList six = {u"Stammkunde"_qs, u"Lieferant"_qs, u"Presse"_qs,
+                             u"Verein"_qs,     u"Familie"_qs,   u"Behörde"_qs};
+    const auto bytesOf = [](const QString& file) {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    struct Case
+    {
+        QString table;
+        const char* field;
+        int length;
+        std::function<std::optional<QStringList>()> open; // as the user opens the list
+    };
+    const auto opened = [](EintragsKatalogDialog&& dialog) -> std::optional<QStringList> {
+        bool shown = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            shown = dialog.isVisible();
+            dialog.done(QDialog::Rejected);
+        });
+        dialog.exec();
+        if (!shown)
+            return std::nullopt;
+        return dialog.Rows();
+    };
+    const QString documentsPath = DocumentCataloguePath(path);
+    for (const Case& c :
+         {Case{StichwortKatalog::PathFor(path), "STICHWORT", StichwortLaenge,
+               [&] { return opened(StichwortKatalogDialog(Doc(), Keywords(), nullptr)); }},
+          Case{TextModulePath(), "TEXT", TextbausteinLaenge,
+               [&] {
+                   return opened(TextbausteinDialog(TextbausteinDialog::Mode::Maintain, nullptr));
+               }},
+          Case{documentsPath, "DOKUMENT", 254,
+               [&] { return opened(DokumentKatalogDialog(Doc(), *documents, nullptr)); }},
+          Case{documentsPath, "DOKUMENT", 254, [&]() -> std::optional<QStringList> {
+                   if (AddToDocumentCatalogue(path, {u"/c/Dritter.odt"_qs}))
+                       return QStringList();
+                   return std::nullopt;
+               }}}) {
+        SCOPED_TRACE(c.table.toStdString());
+        ASSERT_TRUE(WriteTextTable(c.table, c.field, c.length, six));
+        {
+            auto table = dbase::Table::Open(NativePath(c.table));
+            ASSERT_TRUE(table);
+            // One whole record and half the next follow the header; the end-of-file mark goes.
+            const qint64 records = qint64((*table)->RecCount()) * (*table)->RecordLength();
+            const qint64 cut =
+                QFileInfo(c.table).size() - 1 - records + (*table)->RecordLength() * 3 / 2;
+            table->reset();
+            ASSERT_TRUE(QFile::resize(c.table, cut));
+        }
+        const QByteArray before = bytesOf(c.table);
+        Messages().ExpectContaining(text::EntriesUnreadable.Str() + c.table);
+        EXPECT_FALSE(c.open());
+        EXPECT_TRUE(Messages().Done());
+        Messages().ExpectContaining(text::EntriesUnreadable.Str() + c.table);
+        EXPECT_FALSE(ReadTextTable(c.table, c.field, c.length));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(bytesOf(c.table), before);
+    }
+    // Cut while the catalogue is open, the file is not saved over either.
+    const QString keywords = StichwortKatalog::PathFor(path);
+    ASSERT_TRUE(WriteTextTable(keywords, "STICHWORT", StichwortLaenge, six));
+    StichwortKatalogDialog dialog(Doc(), Keywords(), nullptr);
+    ASSERT_EQ(dialog.Rows(), six);
+    ASSERT_TRUE(
+        QFile::resize(keywords, QFileInfo(keywords).size() - 1 - 4 * (StichwortLaenge + 1)));
+    const QByteArray before = bytesOf(keywords);
+    QApplication::clipboard()->setText((QStringList{"S", "Neukunde"}).join(QChar(30)));
+    dialog.OnPaste();
+    Messages().ExpectContaining(text::EntriesUnreadable.Str() + keywords);
+    EXPECT_FALSE(dialog.OnSave());
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(bytesOf(keywords), before);
+}

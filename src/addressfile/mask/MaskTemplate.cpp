@@ -13,6 +13,9 @@ std::optional<std::vector<MaskObject>> ReadTemplateMask(const QString& path)
     auto mask = MaskTable::Open(path);
     if (!mask)
         return std::nullopt;
+    // A template cut short would give the new file a mask without what it lost, unsaid.
+    if (mask->ReportIfIncomplete(text::MaskTemplateIncomplete))
+        return std::nullopt;
     if (mask->Format() != MaskFormat::Oldest)
         return mask->Read();
     mask.reset();

@@ -120,8 +120,19 @@ std::optional<std::vector<Suchdienst>> Read(const QString& path)
     }
     std::vector<Suchdienst> services;
     const std::uint32_t count = table->RecCount();
+    // A table cut short, or with a record that cannot be read, would show its services missing,
+    // and the manager's OK, which writes the whole table, would store the list without them.
+    const auto unreadable = [&] {
+        ShowMessageWithPath(text::EntriesUnreadable, path);
+        CloseTable(table);
+        return std::nullopt;
+    };
+    if (table->StatedCount() > count)
+        return unreadable();
     for (std::uint32_t recNo = 1; recNo <= count; ++recNo) {
-        if (table->Go(recNo) || table->Record().Deleted())
+        if (table->Go(recNo))
+            return unreadable();
+        if (table->Record().Deleted())
             continue;
         const dbase::RecordBuffer& record = table->Record();
         Suchdienst service{Trimmed(record.Text(columns->name)),

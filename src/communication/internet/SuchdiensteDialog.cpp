@@ -70,7 +70,16 @@ SuchdiensteDialog::SuchdiensteDialog(const std::vector<Suchdienst>& ticked, QWid
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
-    LoadServices();
+    m_read = LoadServices();
+}
+
+int SuchdiensteDialog::exec()
+{
+    if (!m_read) {
+        setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    return LResizableDialog::exec();
 }
 
 SuchdiensteDialog::~SuchdiensteDialog()
@@ -186,6 +195,11 @@ void SuchdiensteDialog::OnDelete()
 
 void SuchdiensteDialog::accept()
 {
+    // A list never read whole is not written over the table.
+    if (!m_read) {
+        reject();
+        return;
+    }
     std::vector<Suchdienst> rows;
     for (Suchdienst row : Rows()) {
         if (row.name.isEmpty())

@@ -1,6 +1,7 @@
 // The manager of the search services: their list in search order, reordered by dragging rows,
 // with New, Change and Delete under the user's rights. OK writes the list as the whole services
 // table; a service keeps its tick when its address is one of those ticked as the manager opened.
+// A table that cannot be read whole is not shown: its list, saved, would replace it.
 #pragma once
 
 #include "communication/internet/Suchdienst.h"
@@ -28,6 +29,8 @@ public:
     void OnChange();
     void OnDelete();
     void accept() override;
+    // Refused, after the message of the read, when the services could not be read.
+    int exec() override;
 
 protected:
     void UpdateControls() override;
@@ -42,4 +45,5 @@ private:
     ColumnProportions* m_proportions;
     QPushButton* m_change;
     QPushButton* m_delete;
+    bool m_read = false;
 };

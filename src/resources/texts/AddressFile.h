@@ -70,13 +70,13 @@ inline constexpr Text RecordsChangedCount{0, u"Geänderte Datensätze: %1.\n"};
 // A record without a name, by its address number.
 inline constexpr Text RecordNumberName{0, u"Nr. %1"};
 inline constexpr Text OneRecordLeftOut{
-    0, u"Der Datensatz „%1“ wurde nicht geändert: Seine Notizen, Stichwörter und Dokumente "
-       u"konnten nicht gelesen werden, und beim Speichern gingen sie verloren. Bitte stellen Sie "
-       u"die Datei aus einer Datensicherung wieder her:\n"};
+    0, u"Der Datensatz „%1“ wurde nicht geändert, weil seine Notizen, Stichwörter und Dokumente "
+       u"nicht gelesen werden konnten; beim Speichern wären sie verloren gegangen. Bitte stellen "
+       u"Sie die Datei aus einer Datensicherung wieder her:\n"};
 inline constexpr Text RecordsLeftOut{
-    0, u"%1 Datensätze wurden nicht geändert, als erster „%2“: Ihre Notizen, Stichwörter und "
-       u"Dokumente konnten nicht gelesen werden, und beim Speichern gingen sie verloren. Bitte "
-       u"stellen Sie die Datei aus einer Datensicherung wieder her:\n"};
+    0, u"%1 Datensätze wurden nicht geändert, als erster „%2“, weil ihre Notizen, Stichwörter "
+       u"und Dokumente nicht gelesen werden konnten; beim Speichern wären sie verloren gegangen. "
+       u"Bitte stellen Sie die Datei aus einer Datensicherung wieder her:\n"};
 // The same refusal in a table beside the address files (a catalogue, the favourites, the
 // appointments); the path follows.
 inline constexpr Text TableIncompleteNoAppendHere{
@@ -133,11 +133,12 @@ inline constexpr Text IndexWaitsForRoom{
     0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei: Er braucht etwa %1, "
        u"frei sind %2. Bitte löschen Sie unnötige Dateien; der Index wird neu aufgebaut, "
        u"sobald genug Platz ist."};
-// The same at the opening, where the index must be built anew first; the path follows.
+// The same at the opening, where the index must be built anew first: the room that must be free
+// for the build (more than the index takes), and the room free; the path follows.
 inline constexpr Text IndexNeedsRoomToOpen{
-    0, u"Die Datei kann nicht geöffnet werden: Ihr Index muss neu aufgebaut werden, und auf dem "
-       u"Datenträger ist dafür kein Platz. Er braucht etwa %1, frei sind %2. Bitte löschen Sie "
-       u"unnötige Dateien und öffnen Sie die Datei erneut."};
+    0, u"Die Datei kann nicht geöffnet werden: Der Index der Datei muss neu aufgebaut werden, und "
+       u"auf dem Datenträger ist dafür nicht genug Platz. Zum Aufbau müssen etwa %1 frei sein, "
+       u"frei sind %2. Bitte löschen Sie unnötige Dateien und öffnen Sie die Datei erneut."};
 // A room on the disk in kilobytes or megabytes.
 inline constexpr Text RoomKilobytes{0, u"%1 KB"};
 inline constexpr Text RoomMegabytes{0, u"%1 MB"};
@@ -203,6 +204,10 @@ inline constexpr Text MaskIncompleteInDesigner{
     0, u"Der Designer zeigt nur die erhaltenen Objekte; Speichern schreibt die Maske ohne die "
        u"verlorenen. Um sie zurückzuholen, schließen Sie den Designer, ohne zu speichern, und "
        u"stellen Sie die Maskendatei aus einer Datensicherung wieder her."};
+// The mask of a file chosen as a template, cut short (after what it lost and its path).
+inline constexpr Text MaskTemplateIncomplete{
+    0, u"Die Maske dieser Datei wird nicht als Vorlage übernommen. Bitte wählen Sie eine andere "
+       u"Vorlage, oder stellen Sie die Maskendatei aus einer Datensicherung wieder her."};
 inline constexpr Text NewMaskBuildFailed{
     20237, u"Fehler während des Aufbaus der neuen Datei! Die Änderungen im Maskenaufbau werden "
            u"nicht berücksichtigt."};

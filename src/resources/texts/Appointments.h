@@ -57,7 +57,7 @@ inline constexpr Text AppointmentNoteUnreadableNoChange{
 // A copy of such an appointment would be pasted with an empty note; the memo file's path follows.
 inline constexpr Text AppointmentNoteUnreadableNoCopy{
     0, u"Der Termin kann nicht kopiert werden: Seine Notiz konnte nicht gelesen werden, und die "
-       u"Kopie hätte sie leer. Bitte stellen Sie die Datei aus einer Datensicherung wieder her; "
-       u"damit kommt sie zurück.\n"};
+       u"Kopie hätte eine leere Notiz. Bitte stellen Sie die Datei aus einer Datensicherung "
+       u"wieder her; damit kommt sie zurück.\n"};
 
 } // namespace text

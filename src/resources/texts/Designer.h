@@ -42,6 +42,14 @@ inline constexpr Text MaskChangedElsewhere{
        u"verworfen.\n"
        u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert.\n\n"
        u"Soll Ihre Fassung gespeichert werden?"};
+// Ja to that, where the other user's mask is cut short (the message of a table cut short, then
+// its path, comes first): what the designer does not design would be taken from it.
+inline constexpr Text MaskIncompleteNotSavedOver{
+    0, u"Ihre Fassung wurde nicht gespeichert: Was der Designer nicht bearbeitet (der andere Teil "
+       u"der Maske, die Sortier- und Dubletten-Kriterien), übernimmt er aus der gespeicherten "
+       u"Maske, und was davon verloren ist, fehlte sonst auf Dauer. Ihre Änderungen bleiben im "
+       u"Designer erhalten. Bitte stellen Sie die Maskendatei aus einer Datensicherung wieder "
+       u"her."};
 
 // A property bar's number box was left with a text that is no number of its range.
 inline constexpr Text BarNumberPutBack{

@@ -83,8 +83,8 @@ inline constexpr Text MergeLettersFolder{12523, u"Briefe"};
 // %1 the folder, %2 how many are there, %3 the first of them.
 inline constexpr Text MergeFilesThere{
     0, u"Im Ordner „%1“ gibt es schon %2 Dateien mit den Namen, unter denen die Briefe gespeichert "
-       u"werden sollen, etwa „%3“. Sie können Briefe anderer Datensätze oder anderer Benutzer "
-       u"enthalten.\n\n"
+       u"werden sollen, darunter „%3“. Darin können Briefe anderer Datensätze oder anderer "
+       u"Benutzer stehen.\n\n"
        u"Sollen diese Dateien ersetzt werden?"};
 // The same where one of them is there: %1 the folder, %2 its name.
 inline constexpr Text MergeFileThere{

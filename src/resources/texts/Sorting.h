@@ -32,6 +32,13 @@ inline constexpr Text DuplicatesWaitForTheFile{
     0, u"Die Dubletten-Kriterien bleiben im Dialog erhalten und sind noch nicht gespeichert. "
        u"Sobald kein anderer Benutzer die Adressdatei mehr geöffnet hat, wählen Sie erneut "
        u"„Übernehmen“: Dann wird die Indexdatei umgebaut."};
+// Sort criteria or a duplicate definition not stored because the mask file is cut short (the
+// message of a table cut short, then its path, comes first).
+inline constexpr Text DefinitionsMaskIncomplete{
+    0, u"Die Sortier- und Dubletten-Kriterien stehen in dieser Maskendatei; gespeichert würde sie "
+       u"ohne die verlorenen Felder und Objekte geschrieben. Damit diese nicht auf Dauer fehlen, "
+       u"wurde nichts gespeichert. Bitte stellen Sie die Maskendatei aus einer Datensicherung "
+       u"wieder her."};
 inline constexpr Text CriteriaCreated{20474, u"Sortierkriterien wurden erfolgreich angelegt."};
 inline constexpr Text CriteriaDeleted{20475, u"Sortierkriterien wurden gelöscht."};
 inline constexpr Text SortCriteriaTitle{0, u"Sortierkriterien..."};

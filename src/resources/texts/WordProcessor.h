@@ -33,15 +33,16 @@ inline constexpr Text RtfControlCharacters{
 // no longer whole.
 inline constexpr Text TemplateDamaged{0, u"Die Briefvorlage ist beschädigt."};
 inline constexpr Text RtfTooDeep{0, u"Das Dokument ist beschädigt: Es ist zu tief geschachtelt."};
-// Told once on opening a document with pictures that are no PNG or JPEG or are damaged; the file
-// and the count (PictureOne or PicturesCount) fill it in.
+// Told once on opening a document with pictures that are no PNG or JPEG or are damaged: with one
+// such picture, the file fills it in; with more, the file and their count.
+inline constexpr Text PictureUnreadable{
+    0, u"Das Dokument\n%1\nenthält ein Bild, das nicht gelesen oder gezeigt werden kann (gezeigt "
+       u"werden PNG- und JPEG-Bilder). Es steht als grauer Rahmen im Text und wird beim Speichern "
+       u"unverändert mitgeschrieben."};
 inline constexpr Text PicturesUnreadable{
-    0,
-    u"Das Dokument\n%1\nenthält %2, die nicht gelesen oder gezeigt werden können (gezeigt werden "
-    u"PNG- und JPEG-Bilder). Sie stehen als graue Rahmen im Text und werden beim Speichern "
-    u"unverändert mitgeschrieben."};
-inline constexpr Text PictureOne{0, u"ein Bild"};
-inline constexpr Text PicturesCount{0, u"%1 Bilder"};
+    0, u"Das Dokument\n%1\nenthält %2 Bilder, die nicht gelesen oder gezeigt werden können "
+       u"(gezeigt werden PNG- und JPEG-Bilder). Sie stehen als graue Rahmen im Text und werden "
+       u"beim Speichern unverändert mitgeschrieben."};
 inline constexpr Text SaveFailed{11082, u"Fehler beim Speichern der Datei."};
 inline constexpr Text UnknownFileType{
     11070,

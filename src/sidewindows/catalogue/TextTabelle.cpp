@@ -72,6 +72,10 @@ std::optional<QStringList> ReadTextTable(const QString& path, const char* field,
         return unreadable();
     QStringList rows;
     const std::uint32_t count = table->RecCount();
+    // So would a table cut short (by a copy or a full disk elsewhere): its header counts records
+    // the file no longer holds, and the list read would pass for all of it.
+    if (table->StatedCount() > count)
+        return unreadable();
     for (std::uint32_t recNo = 1; recNo <= count; ++recNo) {
         if (table->Go(recNo))
             return unreadable();

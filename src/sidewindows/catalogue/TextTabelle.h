@@ -14,8 +14,8 @@
 
 // The entries in record order, character 31 and trailing blanks removed; the file is made,
 // empty, when it does not exist. Nothing after a message, also when the table has no such text
-// field, its header is damaged or a record cannot be read: a list of the rest, saved, would
-// replace them.
+// field, its header is damaged, a record cannot be read or the file was cut short of records its
+// header counts: a list of the rest, saved, would replace them.
 std::optional<QStringList> ReadTextTable(const QString& path, const char* field, int length);
 
 // The existing table at the path, open with every record locked: held from the re-read of a save

@@ -208,11 +208,11 @@ bool TextverarbeitungDoc::LoadFile(const QString& path)
     for (const KopfFussArt art :
          {KopfFussArt::Kopf, KopfFussArt::ErsteKopf, KopfFussArt::Fuss, KopfFussArt::ErsteFuss})
         unread += UnreadPictures(m_text.KopfFuss(art));
-    if (unread > 0)
-        ShowMessageText(text::PicturesUnreadable.Str().arg(
-                            QDir::toNativeSeparators(path),
-                            unread == 1 ? text::PictureOne.Str()
-                                        : text::PicturesCount.Str().arg(GroupedNumber(unread))),
+    const QString shown = QDir::toNativeSeparators(path);
+    if (unread == 1)
+        ShowMessageText(text::PictureUnreadable.Str().arg(shown), Buttons::Ok, Icon::Warning);
+    else if (unread > 1)
+        ShowMessageText(text::PicturesUnreadable.Str().arg(shown, GroupedNumber(unread)),
                         Buttons::Ok, Icon::Warning);
     return true;
 }
