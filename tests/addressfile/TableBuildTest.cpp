@@ -518,13 +518,15 @@ TEST_F(TableBuildTest, AnIndexToBuildOnAFullDiskAsksForRoom)
         if (why == Why::LessThanTwiceTheTable) {
             EXPECT_EQ(needed, 2 * std::uint64_t(QFileInfo(AddressFile()).size()));
         }
-        // Too little space warns, as it does when a record is saved.
+        // Too little space warns, as it does when a record is saved. The room free is held, as
+        // other programs writing to the disk meanwhile would change it between two readings.
+        disk::SetFreeBytes(123456);
         const Message message =
             OpenProblemMessage(problem, AddressFile(), dbase::Damage::None, needed);
-        EXPECT_EQ(message.text, WithPathAfterFirstSentence(
-                                    IndexRoomText(text::IndexNeedsRoomToOpen, needed,
-                                                  disk::FreeBytes(AddressFile()).value_or(0)),
-                                    AddressFile()));
+        EXPECT_EQ(message.text,
+                  WithPathAfterFirstSentence(
+                      IndexRoomText(text::IndexNeedsRoomToOpen, needed, 123456), AddressFile()));
+        disk::SetFreeBytes(std::nullopt);
         EXPECT_EQ(message.icon, Icon::Warning);
         EXPECT_TRUE(AdressTabelle::Open(AddressFile(), FirstMask(), problem)) << int(problem);
     }
