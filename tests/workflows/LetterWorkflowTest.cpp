@@ -840,8 +840,9 @@ TEST_F(Letters, SavedAsOverAFileAnotherChangedTheLetterAsksOnce)
 }
 
 // After a save that found the disk full, saving again offers the file just chosen, in its folder
-// and type, and the letter is saved there once there is room.
-TEST_F(Letters, AfterAFailedSaveTheDialogOffersTheNameAgain)
+// and type, and the letter is saved there once there is room; saved again after more typing, the
+// letter is offered the file it was saved in and goes there once the replacing is confirmed.
+TEST_F(Letters, SavingAgainTheDialogOffersTheLastName)
 {
     ASSERT_TRUE(Start({WriteSample(2)}));
     briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
@@ -858,21 +859,31 @@ TEST_F(Letters, AfterAFailedSaveTheDialogOffersTheNameAgain)
         ASSERT_TRUE(Messages().Done());
     }
     ASSERT_FALSE(QFileInfo::exists(path));
-    QString offered;
-    QString folder;
-    QString type;
-    WhenShown<LFileDialog>([&](LFileDialog& dialog) {
-        offered = dialog.FileNameEdit()->text();
-        folder = dialog.directory().absolutePath();
-        type = dialog.selectedNameFilter();
-        static_cast<QDialog&>(dialog).accept();
-    });
-    CMainFrame::Instance()->Activate(*letter);
-    EXPECT_TRUE(Trigger(command::SaveText));
-    EXPECT_EQ(offered, QStringLiteral("Angebot.rtf"));
-    EXPECT_EQ(folder, QFileInfo(path).absolutePath());
-    EXPECT_TRUE(type.contains(QStringLiteral("*.rtf"))) << type.toStdString();
-    EXPECT_EQ(CheckFileFormat(path).format, FileFormat::Rtf);
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again);
+        if (again) {
+            letter->Frame()->Editor().setFocus();
+            TypeHere(QStringLiteral("Nachtrag"));
+            WhenShown<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+        }
+        QString offered;
+        QString folder;
+        QString type;
+        WhenShown<LFileDialog>([&](LFileDialog& dialog) {
+            offered = dialog.FileNameEdit()->text();
+            folder = dialog.directory().absolutePath();
+            type = dialog.selectedNameFilter();
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        CMainFrame::Instance()->Activate(*letter);
+        EXPECT_TRUE(Trigger(command::SaveText));
+        EXPECT_EQ(offered, QStringLiteral("Angebot.rtf"));
+        EXPECT_EQ(folder, QFileInfo(path).absolutePath());
+        EXPECT_TRUE(type.contains(QStringLiteral("*.rtf"))) << type.toStdString();
+        EXPECT_EQ(CheckFileFormat(path).format, FileFormat::Rtf);
+        EXPECT_EQ(FileContents(path).contains("Nachtrag"), again);
+        EXPECT_FALSE(letter->Text().IsModified());
+    }
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
 }
