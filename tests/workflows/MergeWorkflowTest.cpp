@@ -62,6 +62,7 @@
 #include "wordprocessing/merge/MehrfachbriefZoomBox.h"
 #include "wordprocessing/merge/SerienEMail.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -2257,11 +2258,17 @@ TEST_F(Merge, TheStartDialogSortsTheTemplatesInGermanAndShowsTheirWholeNames)
         EXPECT_EQ(listed.join(u'|').toStdString(),
                   "Ärger mit der Kündigung|Brief an die Kunden mit einem recht langen Namen, der "
                   "nicht gekürzt werden soll|vorlage 60|Vorlage 500");
-        const QFontMetrics metrics(box->view()->font());
-        const int longest = metrics.horizontalAdvance(Folder() + u'/' + names[3]);
-        EXPECT_GE(box->view()->minimumWidth(),
-                  std::min(longest, box->screen()->availableGeometry().width()));
-        EXPECT_LE(box->view()->minimumWidth(), box->screen()->availableGeometry().width());
+        // Opened, the pop-up shows the longest name whole in its row, inside the screen.
+        const int longest = box->findText(QDir(Folder()).filePath(names[3]));
+        ASSERT_GE(longest, 0);
+        box->showPopup();
+        QAbstractItemView& view = *box->view();
+        const QModelIndex row = box->model()->index(longest, box->modelColumn());
+        view.scrollTo(row);
+        EXPECT_GE(view.viewport()->width(), view.sizeHintForIndex(row).width());
+        EXPECT_TRUE(box->screen()->availableGeometry().contains(view.window()->frameGeometry()))
+            << view.window()->frameGeometry().width();
+        box->hidePopup();
         dialog.reject();
     });
     Trigger(command::MultipleLetter);
