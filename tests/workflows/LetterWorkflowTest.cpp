@@ -799,8 +799,9 @@ TEST_F(Letters, TheTemplatesOwnNameIsRefusedBeforeAnyQuestion)
     }
 }
 
-// A letter saved as again over its last file, which another wrote meanwhile, asks one question:
-// the window's, which names the other's change; over a file of no other change only the dialog's.
+// A letter saved as again over its last file, which another wrote, deleted or renamed meanwhile,
+// asks one question: the window's, which names the other's change and, as the name was just
+// chosen, leaves "Nein" to another name; over a file of no other change only the dialog's.
 TEST_F(Letters, SavedAsOverAFileAnotherChangedTheLetterAsksOnce)
 {
     ASSERT_TRUE(Start({WriteSample(2)}));
@@ -812,7 +813,8 @@ TEST_F(Letters, SavedAsOverAFileAnotherChangedTheLetterAsksOnce)
     ChooseInFileDialogAsType(path, QStringLiteral("*.rtf"));
     ASSERT_TRUE(Trigger(command::SaveTextAs));
     ASSERT_TRUE(QFileInfo::exists(path));
-    const QString changed = text::DocumentChangedElsewhere.Str().arg(QStringLiteral("Angebot.rtf"));
+    const QString changed = text::DocumentChangedElsewhere.Str().arg(QStringLiteral("Angebot.rtf"),
+                                                                     text::KeepByOtherName.Str());
     int dialogAsked = 0;
 
     // Saved as over its own last save: only the file dialog asks.
@@ -835,6 +837,14 @@ TEST_F(Letters, SavedAsOverAFileAnotherChangedTheLetterAsksOnce)
         EXPECT_EQ(dialogAsked, 0);
         EXPECT_EQ(FileContents(path).contains("Fassung des anderen"), answer == Answer::No);
     }
+    ASSERT_TRUE(QFile::rename(path, QDir(Folder()).filePath(QStringLiteral("Umbenannt.rtf"))));
+    Messages().ExpectContaining(text::DocumentGoneElsewhere.Str().arg(QStringLiteral("Angebot.rtf"),
+                                                                      text::KeepByOtherName.Str()),
+                                Answer::No);
+    ChooseCountingReplaceQuestions(path, &dialogAsked);
+    ASSERT_TRUE(Trigger(command::SaveTextAs));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(QFileInfo::exists(path));
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
 }

@@ -1927,7 +1927,8 @@ TEST_F(Merge, LettersSavedAgainAskWhenAnotherWroteTheFileMeanwhile)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write("{\\rtf1 Fassung des anderen}");
     };
-    const QString changed = text::DocumentChangedElsewhere.Str().arg(QStringLiteral("Briefe.doc"));
+    const QString changed = text::DocumentChangedElsewhere.Str().arg(QStringLiteral("Briefe.doc"),
+                                                                     text::KeepByOtherName.Str());
     int dialogAsked = 0;
 
     ChooseInFileDialog(path);

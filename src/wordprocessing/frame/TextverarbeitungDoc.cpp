@@ -221,7 +221,8 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* sa
 {
     QString path = given.trimmed();
     int format = m_text.Format();
-    if (ask || path.isEmpty()) {
+    const bool named = ask || path.isEmpty();
+    if (named) {
         const bool letter = m_modus == Modus::Brief;
         const QString start = path.isEmpty() ? QFileInfo(m_templatePath).absolutePath() : path;
         // A letter is never written over its template, nor is a template saved as another
@@ -250,7 +251,7 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* sa
         path = wahl.path;
         format = wahl.format;
     }
-    if (!MayWriteDocument(path, format) || !m_onDisk.MaySaveOver(path))
+    if (!MayWriteDocument(path, format) || !m_onDisk.MaySaveOver(path, named))
         return false;
     QString fehler;
     if (!m_text.Save(path, format, fehler)) {
