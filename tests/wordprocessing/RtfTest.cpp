@@ -1,5 +1,6 @@
 #include "resources/texts/WordProcessor.h"
 #include "wordprocessing/formats/DocumentFiles.h"
+#include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/formats/RtfReader.h"
 #include "wordprocessing/formats/RtfUnits.h"
 #include "wordprocessing/formats/RtfWriter.h"
@@ -194,20 +195,31 @@ TEST(Rtf, ALetterOrDocumentCutShortIsNotLoaded)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         const QByteArray whole = file.readAll();
-        // Without its last brace, or at half its bytes, the document is refused as a whole.
-        for (const qsizetype length : {whole.lastIndexOf('}'), whole.size() / 2}) {
+        // Without its last brace, at half its bytes, or just behind a brace that closes a group
+        // inside another (a field's instruction), the document is refused as a whole, as cut
+        // short.
+        const qsizetype behindBrace = whole.lastIndexOf("{\\fldrslt");
+        ASSERT_GT(behindBrace, 0);
+        for (const qsizetype length : {whole.lastIndexOf('}'), whole.size() / 2, behindBrace}) {
             QTextDocument again;
             TextSeite againPages;
             QString problem;
             EXPECT_FALSE(
                 DocumentFiles::Read(whole.left(length), format, again, againPages, &problem));
-            EXPECT_EQ(problem, text::RtfIncomplete.Str());
+            EXPECT_EQ(problem, text::RtfIncomplete.Str()) << length;
         }
-        file.resize(whole.size() / 2);
+        // A template's quick look, as its list shows it, gives the reason its reading gives.
+        for (const qsizetype length : {whole.size() / 2, behindBrace}) {
+            ASSERT_TRUE(file.resize(length));
+            QTextDocument again;
+            TextSeite againPages;
+            QString problem;
+            EXPECT_FALSE(DocumentFiles::Load(path, again, againPages, &problem));
+            if (format == FileFormat::Brief) {
+                EXPECT_EQ(GlanceAtTemplate(path).problem, problem) << length;
+            }
+        }
         file.close();
-        QTextDocument again;
-        TextSeite againPages;
-        EXPECT_FALSE(DocumentFiles::Load(path, again, againPages));
     }
 }
 
@@ -230,7 +242,7 @@ TEST(Rtf, ALetterDamagedInsideIsRefusedForWhatIsWrong)
             const Text& reason;
         } damaged[] = {
             {"braces written over its middle",
-             QByteArray(*whole).replace(middle, 11, "{{{ab}{{cde"), text::RtfStructureDamaged},
+             QByteArray(*whole).replace(middle, 11, "}{}ab}{}cde"), text::RtfStructureDamaged},
             {"closing braces put into its middle", QByteArray(*whole).insert(middle, "}}}}"),
              text::RtfStructureDamaged},
         };

@@ -799,8 +799,9 @@ TEST_F(Letters, TheTemplatesOwnNameIsRefusedBeforeAnyQuestion)
     }
 }
 
-// A letter saved as again over its last file, which another wrote meanwhile, asks one question:
-// the window's, which names the other's change; over a file of no other change only the dialog's.
+// A letter saved as again over its last file, which another wrote, deleted or renamed meanwhile,
+// asks one question: the window's, which names the other's change and, as the name was just
+// chosen, leaves "Nein" to another name; over a file of no other change only the dialog's.
 TEST_F(Letters, SavedAsOverAFileAnotherChangedTheLetterAsksOnce)
 {
     ASSERT_TRUE(Start({WriteSample(2)}));
@@ -812,7 +813,8 @@ TEST_F(Letters, SavedAsOverAFileAnotherChangedTheLetterAsksOnce)
     ChooseInFileDialogAsType(path, QStringLiteral("*.rtf"));
     ASSERT_TRUE(Trigger(command::SaveTextAs));
     ASSERT_TRUE(QFileInfo::exists(path));
-    const QString changed = text::DocumentChangedElsewhere.Str().arg(QStringLiteral("Angebot.rtf"));
+    const QString changed = text::DocumentChangedElsewhere.Str().arg(QStringLiteral("Angebot.rtf"),
+                                                                     text::KeepByOtherName.Str());
     int dialogAsked = 0;
 
     // Saved as over its own last save: only the file dialog asks.
@@ -835,13 +837,22 @@ TEST_F(Letters, SavedAsOverAFileAnotherChangedTheLetterAsksOnce)
         EXPECT_EQ(dialogAsked, 0);
         EXPECT_EQ(FileContents(path).contains("Fassung des anderen"), answer == Answer::No);
     }
+    ASSERT_TRUE(QFile::rename(path, QDir(Folder()).filePath(QStringLiteral("Umbenannt.rtf"))));
+    Messages().ExpectContaining(text::DocumentGoneElsewhere.Str().arg(QStringLiteral("Angebot.rtf"),
+                                                                      text::KeepByOtherName.Str()),
+                                Answer::No);
+    ChooseCountingReplaceQuestions(path, &dialogAsked);
+    ASSERT_TRUE(Trigger(command::SaveTextAs));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(QFileInfo::exists(path));
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
 }
 
 // After a save that found the disk full, saving again offers the file just chosen, in its folder
-// and type, and the letter is saved there once there is room.
-TEST_F(Letters, AfterAFailedSaveTheDialogOffersTheNameAgain)
+// and type, and the letter is saved there once there is room; saved again after more typing, the
+// letter is offered the file it was saved in and goes there once the replacing is confirmed.
+TEST_F(Letters, SavingAgainTheDialogOffersTheLastName)
 {
     ASSERT_TRUE(Start({WriteSample(2)}));
     briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
@@ -858,21 +869,31 @@ TEST_F(Letters, AfterAFailedSaveTheDialogOffersTheNameAgain)
         ASSERT_TRUE(Messages().Done());
     }
     ASSERT_FALSE(QFileInfo::exists(path));
-    QString offered;
-    QString folder;
-    QString type;
-    WhenShown<LFileDialog>([&](LFileDialog& dialog) {
-        offered = dialog.FileNameEdit()->text();
-        folder = dialog.directory().absolutePath();
-        type = dialog.selectedNameFilter();
-        static_cast<QDialog&>(dialog).accept();
-    });
-    CMainFrame::Instance()->Activate(*letter);
-    EXPECT_TRUE(Trigger(command::SaveText));
-    EXPECT_EQ(offered, QStringLiteral("Angebot.rtf"));
-    EXPECT_EQ(folder, QFileInfo(path).absolutePath());
-    EXPECT_TRUE(type.contains(QStringLiteral("*.rtf"))) << type.toStdString();
-    EXPECT_EQ(CheckFileFormat(path).format, FileFormat::Rtf);
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again);
+        if (again) {
+            letter->Frame()->Editor().setFocus();
+            TypeHere(QStringLiteral("Nachtrag"));
+            WhenShown<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+        }
+        QString offered;
+        QString folder;
+        QString type;
+        WhenShown<LFileDialog>([&](LFileDialog& dialog) {
+            offered = dialog.FileNameEdit()->text();
+            folder = dialog.directory().absolutePath();
+            type = dialog.selectedNameFilter();
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        CMainFrame::Instance()->Activate(*letter);
+        EXPECT_TRUE(Trigger(command::SaveText));
+        EXPECT_EQ(offered, QStringLiteral("Angebot.rtf"));
+        EXPECT_EQ(folder, QFileInfo(path).absolutePath());
+        EXPECT_TRUE(type.contains(QStringLiteral("*.rtf"))) << type.toStdString();
+        EXPECT_EQ(CheckFileFormat(path).format, FileFormat::Rtf);
+        EXPECT_EQ(FileContents(path).contains("Nachtrag"), again);
+        EXPECT_FALSE(letter->Text().IsModified());
+    }
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
 }

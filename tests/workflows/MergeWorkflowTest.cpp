@@ -62,6 +62,7 @@
 #include "wordprocessing/merge/MehrfachbriefZoomBox.h"
 #include "wordprocessing/merge/SerienEMail.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -1931,7 +1932,8 @@ TEST_F(Merge, LettersSavedAgainAskWhenAnotherWroteTheFileMeanwhile)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write("{\\rtf1 Fassung des anderen}");
     };
-    const QString changed = text::DocumentChangedElsewhere.Str().arg(QStringLiteral("Briefe.doc"));
+    const QString changed = text::DocumentChangedElsewhere.Str().arg(QStringLiteral("Briefe.doc"),
+                                                                     text::KeepByOtherName.Str());
     int dialogAsked = 0;
 
     ChooseInFileDialog(path);
@@ -2262,11 +2264,20 @@ TEST_F(Merge, TheStartDialogSortsTheTemplatesInGermanAndShowsTheirWholeNames)
         EXPECT_EQ(listed.join(u'|').toStdString(),
                   "Ärger mit der Kündigung|Brief an die Kunden mit einem recht langen Namen, der "
                   "nicht gekürzt werden soll|vorlage 60|Vorlage 500");
-        const QFontMetrics metrics(box->view()->font());
-        const int longest = metrics.horizontalAdvance(Folder() + u'/' + names[3]);
-        EXPECT_GE(box->view()->minimumWidth(),
-                  std::min(longest, box->screen()->availableGeometry().width()));
-        EXPECT_LE(box->view()->minimumWidth(), box->screen()->availableGeometry().width());
+        // Opened, the pop-up stands inside the screen and shows the longest name whole in its
+        // row wherever the screen has room for it (on a wide one, run apart).
+        const int longest = box->findText(QDir(Folder()).filePath(names[3]));
+        ASSERT_GE(longest, 0);
+        box->showPopup();
+        QAbstractItemView& view = *box->view();
+        const QModelIndex row = box->model()->index(longest, box->modelColumn());
+        const QRect screen = box->screen()->availableGeometry();
+        const QRect popup = view.window()->frameGeometry();
+        EXPECT_TRUE(screen.contains(popup)) << popup.width();
+        if (popup.width() < screen.width()) {
+            EXPECT_GE(view.viewport()->width(), view.sizeHintForIndex(row).width());
+        }
+        box->hidePopup();
         dialog.reject();
     });
     Trigger(command::MultipleLetter);

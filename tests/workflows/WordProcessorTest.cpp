@@ -188,8 +188,10 @@ TEST_F(WordProcessor, ASaveOverAnotherUsersVersionAsksFirst)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(html);
     };
-    const QString changed = text::DocumentChangedElsewhere.Str().arg(QStringLiteral("gruss.htm"));
-    const QString gone = text::DocumentGoneElsewhere.Str().arg(QStringLiteral("gruss.htm"));
+    const QString changed = text::DocumentChangedElsewhere.Str().arg(QStringLiteral("gruss.htm"),
+                                                                     text::KeepBySaveAs.Str());
+    const QString gone = text::DocumentGoneElsewhere.Str().arg(QStringLiteral("gruss.htm"),
+                                                               text::KeepBySaveAs.Str());
 
     typeAtEnd(QStringLiteral(" von A"));
     otherSaves("<p>Hallo von B</p>");

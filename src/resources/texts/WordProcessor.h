@@ -48,22 +48,26 @@ inline constexpr Text UnknownFileType{
     11070,
     u"Die Aufgabe konnte von der Textverarbeitung nicht ausgeführt werden.\nUnbekannter Dateityp."};
 // A save over a letter or template that another user or program changed, deleted or renamed
-// since the window read or saved it; %1 the file's name.
+// since the window read or saved it; %1 the file's name, %2 what "Nein" leaves the user to do.
 inline constexpr Text DocumentChangedElsewhere{
     0, u"Die Datei „%1“ wurde inzwischen von einem anderen Benutzer oder Programm geändert.\n\n"
        u"Ja: Ihre Fassung wird gespeichert und ersetzt die andere.\n"
-       u"Nein: Die andere Fassung bleibt erhalten. Ihr Text bleibt im Fenster; mit „Speichern "
-       u"als...“ sichern Sie ihn in einer anderen Datei.\n"
+       u"Nein: Die andere Fassung bleibt erhalten. Ihr Text bleibt im Fenster; %2\n"
        u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert.\n\n"
        u"Soll Ihre Fassung gespeichert werden?"};
 inline constexpr Text DocumentGoneElsewhere{
     0, u"Die Datei „%1“ wurde inzwischen von einem anderen Benutzer oder Programm gelöscht oder "
        u"umbenannt.\n\n"
        u"Ja: Ihre Fassung wird unter diesem Namen neu gespeichert.\n"
-       u"Nein: Es wird nichts gespeichert. Ihr Text bleibt im Fenster; mit „Speichern als...“ "
-       u"sichern Sie ihn in einer anderen Datei.\n"
+       u"Nein: Es wird nichts gespeichert. Ihr Text bleibt im Fenster; %2\n"
        u"Abbrechen: Sie bearbeiten weiter, nichts wird gespeichert.\n\n"
        u"Soll Ihre Fassung neu gespeichert werden?"};
+// What "Nein" in the two questions above leaves the user to do: after Speichern, to save by
+// Speichern als; after a name was chosen in the save dialog, which is Speichern als, to save
+// under another.
+inline constexpr Text KeepBySaveAs{
+    0, u"mit „Speichern als...“ sichern Sie ihn in einer anderen Datei."};
+inline constexpr Text KeepByOtherName{0, u"Sie können ihn unter einem anderen Namen speichern."};
 inline constexpr Text SaveChangedDocument{
     6028, u"Die Datei wurde geändert. Soll zurückgeschrieben werden?"};
 inline constexpr Text LetterNameSameAsTemplate{

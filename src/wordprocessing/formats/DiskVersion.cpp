@@ -24,7 +24,7 @@ bool DiskVersion::ChangedSince(const QString& path) const
            FileStamp(m_path) != m_stamp;
 }
 
-bool DiskVersion::MaySaveOver(const QString& path) const
+bool DiskVersion::MaySaveOver(const QString& path, bool named) const
 {
     if (!ChangedSince(path))
         return true;
@@ -32,6 +32,7 @@ bool DiskVersion::MaySaveOver(const QString& path) const
     // A file that was not there when remembered and is there now was written by another too.
     const Text& question =
         now.isEmpty() ? text::DocumentGoneElsewhere : text::DocumentChangedElsewhere;
-    return ShowMessageText(question.Str().arg(QFileInfo(m_path).fileName()), Buttons::YesNoCancel,
-                           Icon::Warning, Answer::Cancel) == Answer::Yes;
+    const Text& otherwise = named ? text::KeepByOtherName : text::KeepBySaveAs;
+    return ShowMessageText(question.Str().arg(QFileInfo(m_path).fileName(), otherwise.Str()),
+                           Buttons::YesNoCancel, Icon::Warning, Answer::Cancel) == Answer::Yes;
 }

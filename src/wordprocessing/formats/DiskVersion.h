@@ -15,8 +15,10 @@ public:
 
     // True when the file may be written: it is not the one remembered, it is still as it was,
     // or the user answered "Ja" to replacing what is there now (or to making it anew). "Nein"
-    // and "Abbrechen" leave the file as the other wrote it and the text in the window.
-    bool MaySaveOver(const QString& path) const;
+    // and "Abbrechen" leave the file as the other wrote it and the text in the window. `named`
+    // tells that the user chose the file in a save dialog just now: "Nein" then leaves him to
+    // save under another name, not to use Speichern als, which he has just used.
+    bool MaySaveOver(const QString& path, bool named = false) const;
     // True when the path is the file remembered and the disk no longer holds it as it was: a
     // save there asks the question above, which takes the place of a file dialog's own.
     bool ChangedSince(const QString& path) const;

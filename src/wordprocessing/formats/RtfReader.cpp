@@ -187,13 +187,11 @@ public:
             return false;
         }
         // A document cut short (a copy broken off, a full disk) ends inside its groups: what
-        // came before is no more than part of it; so does one that lacks no more than its
-        // last brace. One that ends with a brace and still leaves inner groups open, or goes on
-        // behind the brace that closed it, was damaged inside: braces put in or taken out, and
-        // the groups no longer match.
+        // came before is no more than part of it, wherever the cut fell, after a brace too. One
+        // that goes on behind the brace that closed it was damaged inside: braces put in, and
+        // the groups no longer match. The quick look at a template's end tells the same.
         if (!m_stack.empty()) {
-            const bool closedInside = EndsWithBrace() && !m_ranOut && m_stack.size() > 1;
-            problem = (closedInside ? text::RtfStructureDamaged : text::RtfIncomplete).Str();
+            problem = text::RtfIncomplete.Str();
             return false;
         }
         if (!OnlyBlanksFrom(m_at)) {
@@ -231,13 +229,6 @@ private:
         return true;
     }
 
-    bool EndsWithBrace() const
-    {
-        qsizetype last = m_in.size() - 1;
-        while (last > 0 && IsTrailing(m_in[last]))
-            --last;
-        return last > 0 && m_in[last] == '}';
-    }
     Target& Into() { return m_targets[static_cast<size_t>(Top().target)]; }
 
     // The paragraph mark at the end of a text opens no empty line of its own.
@@ -919,11 +910,7 @@ private:
         TextWord(word, hasValue, param, on);
     }
 
-    void Skip(int bytes)
-    {
-        m_ranOut = m_ranOut || m_at + std::max(bytes, 0) > m_in.size();
-        m_at = std::min(m_in.size(), m_at + std::max(bytes, 0));
-    }
+    void Skip(int bytes) { m_at = std::min(m_in.size(), m_at + std::max(bytes, 0)); }
 
     void TextWord(const QByteArray& word, bool hasValue, int param, bool on)
     {
@@ -1087,8 +1074,7 @@ private:
     bool m_groupStart = false;
     bool m_starred = false;
     int m_skip = 0;
-    QString m_damage;      // why reading stopped inside the document
-    bool m_ranOut = false; // binary data said to reach beyond the end
+    QString m_damage; // why reading stopped inside the document
     std::map<int, QString> m_fonts;
     QString m_fontName;
     std::vector<QColor> m_colors;

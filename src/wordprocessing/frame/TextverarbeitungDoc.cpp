@@ -221,7 +221,8 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* sa
 {
     QString path = given.trimmed();
     int format = m_text.Format();
-    if (ask || path.isEmpty()) {
+    const bool named = ask || path.isEmpty();
+    if (named) {
         const bool letter = m_modus == Modus::Brief;
         const QString start = path.isEmpty() ? QFileInfo(m_templatePath).absolutePath() : path;
         // A letter is never written over its template, nor is a template saved as another
@@ -241,26 +242,29 @@ bool TextverarbeitungDoc::SaveToFile(const QString& given, bool ask, QString* sa
         };
         const Wahl wahl = AskForFile(
             m_frame, true,
-            m_failedSave.isEmpty() ? (letter ? textformat::Word : textformat::Vorlage)
-                                   : m_failedFormat,
+            m_offeredSave.isEmpty() ? (letter ? textformat::Word : textformat::Vorlage)
+                                    : m_offeredFormat,
             false, m_templatePath.isEmpty() && path.isEmpty() ? QString() : start, mayTake,
-            m_failedSave, [this](const QString& chosen) { return m_onDisk.ChangedSince(chosen); });
+            m_offeredSave, [this](const QString& chosen) { return m_onDisk.ChangedSince(chosen); });
         if (wahl.path.isEmpty() || !mayTake(wahl.path))
             return false;
         path = wahl.path;
         format = wahl.format;
     }
-    if (!MayWriteDocument(path, format) || !m_onDisk.MaySaveOver(path))
+    if (!MayWriteDocument(path, format) || !m_onDisk.MaySaveOver(path, named))
         return false;
     QString fehler;
     if (!m_text.Save(path, format, fehler)) {
         ReportSaveFailure(path, fehler);
         // Saved again, the dialog offers the name and the format that were just chosen.
-        m_failedSave = QFileInfo(path).absoluteFilePath();
-        m_failedFormat = format;
+        m_offeredSave = QFileInfo(path).absoluteFilePath();
+        m_offeredFormat = format;
         return false;
     }
-    m_failedSave.clear();
+    // A letter keeps asking for its file; the dialog offers the one it was saved in, so that
+    // saving it again there is a confirmation, not the name and folder typed anew.
+    m_offeredSave = m_modus == Modus::Brief ? QFileInfo(path).absoluteFilePath() : QString();
+    m_offeredFormat = format;
     m_onDisk.Remember(path);
     if (m_modus != Modus::Brief) {
         m_path = QFileInfo(path).absoluteFilePath();
@@ -303,6 +307,7 @@ void TextverarbeitungDoc::OnNew()
     m_text.Clear();
     m_path.clear();
     m_templatePath.clear();
+    m_offeredSave.clear();
     m_onDisk.Forget();
     if (m_frame) {
         TextEditor& editor = m_frame->Editor();
@@ -375,6 +380,8 @@ void TextverarbeitungDoc::SwitchTemplate(const QString& path)
     if (!LoadFile(path))
         return;
     m_templatePath = QFileInfo(path).absoluteFilePath();
+    // Another letter now, which has no file yet.
+    m_offeredSave.clear();
     if (FillFromRecord() == platzhalter::Ergebnis::Leer &&
         ShowMessageById(text::NoMergeFields, Buttons::YesNo, Icon::Question) != Answer::Yes) {
         m_templatePath = old;

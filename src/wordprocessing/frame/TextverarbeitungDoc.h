@@ -111,9 +111,10 @@ private:
     std::vector<feldauswahl::Eintrag> m_picker;
     int m_letterRecord = 0;
     bool m_closing = false;
-    // The file and format of the last save, while that save failed.
-    QString m_failedSave;
-    int m_failedFormat = 0;
+    // The file and format the save dialog offers next: those of a save that failed, and of a
+    // letter those it was last saved under, which it keeps no path for.
+    QString m_offeredSave;
+    int m_offeredFormat = 0;
     // The file last read or saved: a save over it asks when another has written it since.
     DiskVersion m_onDisk;
 };

@@ -141,20 +141,6 @@ void MarkIfDamaged(QComboBox& box, int index)
                     Qt::ToolTipRole);
 }
 
-// The pop-up is as wide as its longest name needs, within the screen.
-void PopupWidth(QComboBox& box)
-{
-    const QFontMetrics metrics(box.view()->font());
-    int widest = 0;
-    for (int i = 0; i < box.count(); ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(box.itemText(i)));
-    const int needed = widest + box.iconSize().width() + 8 * metrics.averageCharWidth() +
-                       box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
-    const QScreen* screen = box.screen();
-    const int room = screen ? screen->availableGeometry().width() : needed;
-    box.view()->setMinimumWidth(std::min(needed, room));
-}
-
 } // namespace
 
 Datenbereich MehrfachbriefDialog::Vorbelegung(FensterDoc& doc)
@@ -211,7 +197,6 @@ MehrfachbriefDialog::MehrfachbriefDialog(FensterDoc& doc, bool serienEMail, cons
     m_vorlage->setItemDelegate(new MitZeichenraum(*m_vorlage));
     for (int i = 0; i < m_vorlage->count(); ++i)
         MarkIfDamaged(*m_vorlage, i);
-    PopupWidth(*m_vorlage);
     auto* file = new QPushButton(row);
     file->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
     file->setText(text::MergeTemplateFile);
@@ -415,7 +400,6 @@ void MehrfachbriefDialog::OnTemplateFile()
     if (m_vorlage->findText(path) < 0) {
         m_vorlage->insertItem(0, path);
         MarkIfDamaged(*m_vorlage, 0);
-        PopupWidth(*m_vorlage);
     }
     m_vorlage->setCurrentIndex(m_vorlage->findText(path));
 }

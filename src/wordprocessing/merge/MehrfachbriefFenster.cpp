@@ -765,7 +765,7 @@ void MehrfachbriefFenster::NoteSave(const QString& path, int format, bool saved)
 
 bool MehrfachbriefFenster::SaveLetter(const QString& path, int format)
 {
-    if (!MayWriteDocument(path, format) || !MayTakeName(path) || !m_saved.MaySaveOver(path))
+    if (!MayWriteDocument(path, format) || !MayTakeName(path) || !m_saved.MaySaveOver(path, true))
         return false;
     QString fehler;
     const bool saved =
@@ -840,7 +840,7 @@ bool MehrfachbriefFenster::SaveAll(const QString& path, int format)
         return false;
     if (m_merge.Count() < 2)
         return SaveLetter(path, format);
-    if (!m_saved.MaySaveOver(path))
+    if (!m_saved.MaySaveOver(path, true))
         return false;
     QString fehler;
     const bool gut = BriefeZusammenfassen(

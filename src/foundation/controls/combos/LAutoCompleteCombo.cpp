@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 
 LAutoCompleteCombo::LAutoCompleteCombo(QWidget* parent)
@@ -58,12 +59,18 @@ void LAutoCompleteCombo::Complete(const QString& typed)
 
 void LAutoCompleteCombo::showPopup()
 {
-    const QFontMetrics metrics(font());
+    // As wide as the list's own rows ask, with a sign before the name and the margins the list
+    // draws them with, beside its scroll bar; never wider than the screen.
+    QAbstractItemView* list = view();
     int widest = 0;
     for (int i = 0; i < count(); ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
-    const int width = widest + view()->verticalScrollBar()->sizeHint().width() +
-                      metrics.horizontalAdvance(u'0') + 2 * view()->frameWidth();
-    view()->setMinimumWidth(std::max(width, this->width()));
+        widest = std::max(widest, list->sizeHintForIndex(model()->index(i, modelColumn())).width());
+    int width = widest + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth();
+    if (const QScreen* shown = screen()) {
+        const auto* popup = qobject_cast<const QFrame*>(list->parentWidget());
+        width = std::min(width, shown->availableGeometry().width() -
+                                    2 * (popup ? popup->frameWidth() : 0));
+    }
+    list->setMinimumWidth(std::max(width, this->width()));
     QComboBox::showPopup();
 }

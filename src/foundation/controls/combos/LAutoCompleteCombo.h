@@ -1,5 +1,6 @@
 // An editable combo box that completes the typed text to the longest beginning that all matching
-// entries share, and widens its list to the longest entry. Deleting never completes.
+// entries share, and widens its list to the longest entry, within the screen. Deleting never
+// completes.
 #pragma once
 
 #include <QComboBox>
