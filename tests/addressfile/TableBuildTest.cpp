@@ -631,6 +631,6 @@ TEST(OpenProblemText, NamesTheFileAfterTheFirstSentence)
                                             dbase::Damage::None, 3u << 20)
                              .text;
     EXPECT_TRUE(room.startsWith(u"Die Datei kann nicht geöffnet werden:\n"_qs + path +
-                                u"\nIhr Index muss neu aufgebaut werden"_qs))
+                                u"\nDer Index der Datei muss neu aufgebaut werden"_qs))
         << room.toStdString();
 }
