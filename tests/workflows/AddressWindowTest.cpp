@@ -692,6 +692,25 @@ TEST_F(AddressWindow, ATakenCustomerNumberIsRefusedOrRenumbered)
     EXPECT_NE(Shown(QStringLiteral("KUNDENNR")), taken);
 }
 
+TEST_F(AddressWindow, ACustomerNumberOnlyADeletedRecordHeldIsFreeForANewOne)
+{
+    const QString path = WriteSample(4);
+    ASSERT_TRUE(Start({path}));
+    const QString freed = Shown(QStringLiteral("KUNDENNR"));
+    ASSERT_FALSE(freed.isEmpty());
+    Messages().Expect(text::ReallyDeleteRecord, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    const int records = int(Doc().Table()->RecordCount());
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Nachfolger"));
+    Type(QStringLiteral("KUNDENNR"), freed);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_EQ(int(Doc().Table()->RecordCount()), records + 1);
+    EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")), freed);
+}
+
 TEST_F(AddressWindow, TheSecondaryAddressTableMustFitItsDescriptionAndGetsItsIndexBack)
 {
     const QString path = WriteSample(3);
