@@ -157,7 +157,10 @@ bool FensterDoc::OnOpenDocument()
     // What the table holds in a field whose object a mask cut short lost stays in reach.
     if (mask.cut)
         AddLostFields(m_mask, m_table->Fields());
-    if (ReportIncompleteTable(m_table->Table(), m_path))
+    if (ReportIncompleteTable(m_table->Table(), m_path,
+                              (m_table->Table().RecCount() == 0 ? text::TableIncompleteOpenedEmpty
+                                                                : text::TableIncompleteOpened)
+                                  .Str()))
         m_lossToldAt = m_table->Table().RecCount();
 
     m_view = new FensterView;

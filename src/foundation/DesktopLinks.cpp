@@ -69,7 +69,10 @@ bool DesktopLinks::Open(const QUrl& url)
         // neither can read as an option of the launcher.
         const QString argument = url.isLocalFile() ? QFileInfo(url.toLocalFile()).absoluteFilePath()
                                                    : url.toString(QUrl::FullyEncoded);
-        verdict = launcher::Run(QStringLiteral("xdg-open"), {argument});
+        // A desktop slow to find that it has no program for it says so when it does.
+        verdict = launcher::Run(QStringLiteral("xdg-open"), {argument}, 3000, [url] {
+            ShowMessageText(FailureText(url, true), Buttons::Ok, Icon::Warning);
+        });
     }
     if (verdict == launcher::Verdict::Started)
         return true;

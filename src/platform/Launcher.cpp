@@ -1,5 +1,6 @@
 #include "platform/Launcher.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
@@ -7,7 +8,8 @@
 
 namespace launcher {
 
-Verdict Run(const QString& name, const QStringList& arguments, int waitMs)
+Verdict Run(const QString& name, const QStringList& arguments, int waitMs,
+            std::function<void()> noHandlerLater)
 {
     const QString program = QStandardPaths::findExecutable(name);
     if (program.isEmpty())
@@ -33,8 +35,18 @@ Verdict Run(const QString& name, const QStringList& arguments, int waitMs)
     QObject::connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
     timer.start(waitMs);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (process->state() != QProcess::NotRunning)
+    if (process->state() != QProcess::NotRunning) {
+        // Only the launcher's own "no method" is its verdict now: any other code may be that of
+        // the program it runs, ending long after it opened the link.
+        if (noHandlerLater)
+            QObject::connect(
+                process, &QProcess::finished, QCoreApplication::instance(),
+                [later = std::move(noHandlerLater)](int code, QProcess::ExitStatus status) {
+                    if (status == QProcess::NormalExit && code == kNoMethod)
+                        QTimer::singleShot(0, QCoreApplication::instance(), later);
+                });
         return Verdict::Started;
+    }
     if (process->exitStatus() != QProcess::NormalExit)
         return Verdict::Failed;
     if (process->exitCode() == 0)

@@ -1,11 +1,14 @@
 // Starting one of the desktop's launchers ("xdg-open", "xdg-email") with an argument list, never
 // through a shell, and waiting a moment for its verdict: a desktop that has no program for the
 // link or file is told apart from a program that opened. A launcher still busy after the wait runs
-// the program itself; it is left running, also after this program ends.
+// the program itself, or is still looking for one; it is left running, also after this program
+// ends.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace launcher {
 
@@ -19,6 +22,9 @@ enum class Verdict
 // The launcher's exit code for "no method available" (the xdg utilities' 3).
 inline constexpr int kNoMethod = 3;
 
-Verdict Run(const QString& name, const QStringList& arguments, int waitMs = 3000);
+// A launcher still busy after the wait counts as Started; should it end later saying it found no
+// program (a slow desktop), noHandlerLater runs then, once the current event is done.
+Verdict Run(const QString& name, const QStringList& arguments, int waitMs = 3000,
+            std::function<void()> noHandlerLater = {});
 
 } // namespace launcher

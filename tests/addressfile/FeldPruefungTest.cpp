@@ -85,6 +85,20 @@ TEST_F(FeldPruefungTest, FindsDuplicatesByTheTagsOwnKey)
     EXPECT_FALSE(taken);
     ASSERT_FALSE(AddressNumberTaken(*table, u"NUMMER2"_qs, 7, 0, taken));
     EXPECT_FALSE(taken);
+
+    // A deleted record stays in the tag but holds its number for nobody; a live record beside
+    // it with the same number still does.
+    ASSERT_FALSE(table->Go(1));
+    ASSERT_FALSE(table->Delete());
+    ASSERT_FALSE(AddressNumberTaken(*table, u"KDNR"_qs, 7, 0, taken));
+    EXPECT_FALSE(taken);
+    table->Blank();
+    table->Record().SetText(3, "000000007");
+    ASSERT_FALSE(table->Append());
+    ASSERT_FALSE(AddressNumberTaken(*table, u"KDNR"_qs, 7, 0, taken));
+    EXPECT_TRUE(taken);
+    ASSERT_FALSE(AddressNumberTaken(*table, u"KDNR"_qs, 7, table->RecNo(), taken));
+    EXPECT_FALSE(taken);
 }
 
 TEST(FeldPruefung, DuplicateDefinitionSkipsEntriesComparingNothing)

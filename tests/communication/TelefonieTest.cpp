@@ -742,6 +742,24 @@ TEST_F(Telefonie, WithoutADeviceTheDesktopDials)
     EXPECT_FALSE(CommandRouter::Instance().IsEnabled(command::Fax.id)) << "no fax without a line";
 }
 
+// Return in the number dials it, as Anrufen does: a desktop without a telephone program is said.
+TEST_F(Telefonie, ReturnInTheNumberDialsIt)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString digits = DialDigits(Shown(QStringLiteral("TELEFON")));
+    const DesktopLauncher desktop(3);
+    WhenShown<TelefonDialog>([&](TelefonDialog& dialog) {
+        auto* number = dialog.findChild<QComboBox*>();
+        ASSERT_NE(number, nullptr);
+        QTest::keyClick(number->lineEdit(), Qt::Key_Return);
+        static_cast<QDialog&>(dialog).reject();
+    });
+    Messages().ExpectContaining(QStringLiteral("die Nummer ") + digits);
+    ASSERT_TRUE(Trigger(command::Telephone));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(DesktopLauncher::Given(), QStringList{QStringLiteral("tel:") + digits});
+}
+
 // The telephone ends under its last row with its margin: with nothing to say yet (no line, no
 // call) its status line leaves no empty strip at its foot, and it comes once there is a status.
 TEST_F(Telefonie, TheTelephoneHasNoEmptyStripUnderItsLastRow)

@@ -198,6 +198,30 @@ TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndKeepsWhatIsLeftOfT
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
 }
 
+TEST_F(AddressWindow, AFileWhoseHeaderCountsTooManyRecordsSaysItOpensWithTheOthers)
+{
+    const QString path = WriteSample(5);
+    {
+        // The header's record count, bytes 4 to 7, says 23507.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(4));
+        const char count[4] = {char(0xD3), char(0x5B), 0, 0};
+        ASSERT_EQ(file.write(count, 4), 4);
+    }
+    Messages().ExpectContaining(text::TableIncompleteOpened.Str());
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_FALSE(Messages().Shown().empty());
+    EXPECT_EQ(Messages().Shown().back().text.toStdString(),
+              (text::TableIncomplete.Str()
+                   .replace(QStringLiteral("%2"), QStringLiteral("23.507"))
+                   .replace(QStringLiteral("%1"), QStringLiteral("5")) +
+               path + u'\n' + text::TableIncompleteOpened.Str())
+                  .toStdString());
+    EXPECT_EQ(int(Doc().Table()->RecordCount()), 5);
+}
+
 TEST_F(AddressWindow, AFileCutBetweenTwoRecordsWhileOpenIsToldAtTheNextNewRecordBeforeItIsWritten)
 {
     const QString path = WriteSample(5);
@@ -740,6 +764,25 @@ TEST_F(AddressWindow, ATakenCustomerNumberIsRefusedOrRenumbered)
     Trigger(command::SaveRecord);
     EXPECT_EQ(int(Doc().Table()->RecordCount()), records + 1);
     EXPECT_NE(Shown(QStringLiteral("KUNDENNR")), taken);
+}
+
+TEST_F(AddressWindow, ACustomerNumberOnlyADeletedRecordHeldIsFreeForANewOne)
+{
+    const QString path = WriteSample(4);
+    ASSERT_TRUE(Start({path}));
+    const QString freed = Shown(QStringLiteral("KUNDENNR"));
+    ASSERT_FALSE(freed.isEmpty());
+    Messages().Expect(text::ReallyDeleteRecord, Answer::Ok);
+    ASSERT_TRUE(Trigger(command::DeleteRecord));
+    const int records = int(Doc().Table()->RecordCount());
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Nachfolger"));
+    Type(QStringLiteral("KUNDENNR"), freed);
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+    EXPECT_EQ(int(Doc().Table()->RecordCount()), records + 1);
+    EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")), freed);
 }
 
 TEST_F(AddressWindow, TheSecondaryAddressTableMustFitItsDescriptionAndGetsItsIndexBack)

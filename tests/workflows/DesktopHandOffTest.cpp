@@ -17,10 +17,13 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -160,5 +163,32 @@ TEST_F(DesktopHandOff, ANewMailOrAnEmptyPageIsSaidWithoutABareLink)
             EXPECT_TRUE(Messages().Done());
             EXPECT_EQ(DesktopLauncher::Given(), QStringList{handOff.given});
         }
+    }
+}
+
+// A desktop slow to find that it has no program for a link says so once it has: the launcher
+// still looking after the wait was taken for one that opened the page. Any other late ending may
+// be that of the program it runs, and is left alone.
+TEST_F(DesktopHandOff, ALauncherThatFindsNoProgramAfterTheWaitIsSaidThen)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    Type(QStringLiteral("INTERNET"), QStringLiteral("www.meyer.de"));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    const QString page = QStringLiteral("http://www.meyer.de");
+    for (const int exitCode : {3, 4}) {
+        SCOPED_TRACE(exitCode);
+        const DesktopLauncher desktop(exitCode, 3.5);
+        const size_t before = Messages().Shown().size();
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(Trigger(command::Internet));
+        ASSERT_LT(clock.elapsed(), 3500) << "the launcher was waited for to its end";
+        EXPECT_EQ(Messages().Shown().size(), before);
+        if (exitCode == 3)
+            Messages().ExpectContaining(text::DesktopNoBrowser.Str().arg(page));
+        QTest::qWait(int(std::max<qint64>(0, 4500 - clock.elapsed())));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().size(), before + (exitCode == 3 ? 1 : 0));
+        EXPECT_EQ(DesktopLauncher::Given(), QStringList{page});
     }
 }

@@ -331,7 +331,6 @@ TEST_F(KeptWork, TheSalutationFollowsTheSurnameAsTheRecordIsStored)
     other->Table().UnlockRecord(other->RecNo());
     Messages().ExpectContaining(text::InputKeptAsNewRecord.Str());
     ASSERT_TRUE(Trigger(command::SaveRecord));
-    Messages().Expect(text::AddressNumberInUse, Answer::Ok);
     ASSERT_TRUE(Trigger(command::SaveRecord));
     EXPECT_TRUE(Messages().Done());
     const QString salutation = Shown(QStringLiteral("BRIEFANR"));

@@ -782,15 +782,19 @@ TEST_F(RecordWork, SavingARecordAnotherUserDeletedKeepsTheInputAsANewRecord)
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), name);
     EXPECT_EQ(Doc().StatusText(0), text::InputKeptAsNewRecord.Str());
 
-    // Saved again, it is a record of its own; the customer number of the deleted record is still
-    // taken by it.
-    Messages().Expect(text::AddressNumberInUse, Answer::Ok);
+    // Saved again, it is a record of its own with the next internal number; the customer number
+    // is the one it had, which only the deleted record held.
+    const QString customer = Shown(QStringLiteral("KUNDENNR"));
+    ASSERT_FALSE(customer.isEmpty());
     ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
-    ASSERT_NE(Doc().CurrentNumber(), 0);
+    ASSERT_GT(Doc().CurrentNumber(), 3);
     ASSERT_TRUE(other->GoToNumber(Doc().CurrentNumber()));
     EXPECT_FALSE(other->Record().Deleted());
     EXPECT_EQ(TextOf(*other, "STRASSE"), u"Entenweg 2");
+    EXPECT_EQ(TextOf(*other, "KUNDENNR").toLongLong(), customer.toLongLong());
+    EXPECT_EQ(Shown(QStringLiteral("KUNDENNR")), customer);
 }
 
 TEST_F(RecordWork, ARecordDeletedByAnotherUserGivesWayToTheOneAfterItByNumber)

@@ -7,8 +7,6 @@
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int AddressNumberWidth = 9;
@@ -75,12 +73,23 @@ dbase::Error AddressNumberTaken(dbase::Table& table, const QString& field, qint6
         return {};
     const std::string key =
         QString::number(number).rightJustified(AddressNumberWidth, u'0').toStdString();
-    // The tag has no filter: a deleted record keeps its number too.
+    // The tag has no filter: a deleted record keeps its entry, so that the next number proposed
+    // stays above it, but it holds the number for nobody. Its mark is read from the file, where
+    // another user may have set it since the index was read.
     std::vector<std::uint32_t> holders;
     if (dbase::Error error = RecordsWithKey(table, *index, *tag, key, holders))
         return error;
-    taken = std::any_of(holders.begin(), holders.end(),
-                        [&](std::uint32_t recNo) { return recNo != ownRecNo; });
+    std::string bytes;
+    for (const std::uint32_t recNo : holders) {
+        if (recNo == ownRecNo)
+            continue;
+        if (dbase::Error error = table.ReadRecords(recNo, 1, bytes))
+            return error;
+        if (bytes.empty() || bytes.front() != '*') {
+            taken = true;
+            return {};
+        }
+    }
     return {};
 }
 

@@ -24,7 +24,7 @@ std::optional<qint64> CleanAddressNumber(const QString& typed);
 QString AddressNumberText(qint64 number, bool leadingZeros);
 
 // True when another record than ownRecNo (0 for a new record) holds the number in the field's
-// "$" tag. A field without such a tag is never taken.
+// "$" tag and is not deleted. A field without such a tag is never taken.
 dbase::Error AddressNumberTaken(dbase::Table& table, const QString& field, qint64 number,
                                 std::uint32_t ownRecNo, bool& taken);
 

@@ -120,6 +120,11 @@ TelefonDialog::TelefonDialog(const rufnummer::Auswahl& numbers, const QString& t
     for (QPushButton* button : {m_hangUp, close, m_tariff})
         button->setAutoDefault(false);
     connect(m_dial, &QPushButton::clicked, this, &TelefonDialog::OnDial);
+    // The number box keeps Return for itself; there it dials, as the default button does.
+    connect(m_number->lineEdit(), &QLineEdit::returnPressed, m_dial, [this] {
+        if (m_dial->isEnabled())
+            m_dial->click();
+    });
     connect(m_hangUp, &QPushButton::clicked, this, &TelefonDialog::OnHangUp);
     connect(close, &QPushButton::clicked, this, &TelefonDialog::reject);
     connect(m_tariff, &QPushButton::clicked, this, &TelefonDialog::OnTariffComparison);

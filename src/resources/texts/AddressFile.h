@@ -20,6 +20,13 @@ inline constexpr Text TableIncompleteNoneLeft{
     0, u"Die Datei ist unvollständig: Von ihren %2 Datensätzen ist keiner vorhanden.\n"};
 inline constexpr Text TableIncompleteOnlyOne{
     0, u"Die Datei ist unvollständig: Der einzige Datensatz ist nicht vorhanden.\n"};
+// After one of the four above and the path, when the address window opens such a file.
+inline constexpr Text TableIncompleteOpened{
+    0, u"Sie wird mit den vorhandenen Datensätzen geöffnet. Bitte stellen Sie die Datei aus "
+       u"einer Datensicherung wieder her, um die fehlenden zurückzuerhalten."};
+inline constexpr Text TableIncompleteOpenedEmpty{
+    0, u"Sie wird ohne Datensätze geöffnet. Bitte stellen Sie die Datei aus einer "
+       u"Datensicherung wieder her."};
 // A write into a table that another program replaced since it was opened, before the path.
 inline constexpr Text FileReplacedMeanwhile{
     0, u"Die Datei wurde inzwischen durch eine andere ersetzt, etwa aus einer Datensicherung. "
