@@ -86,6 +86,9 @@ inline constexpr Text FavouritesCutNoAdd{
 inline constexpr Text FavouritesDamagedReplaced{
     0, u"Ohne Datensicherung: Mit „Speichern“ wird die beschädigte Datei durch eine leere "
        u"Favoritendatei ersetzt; danach lassen sich wieder Favoriten hinzufügen."};
+// Follows 20135 when the manager closes with changes over a favourites file cut short or damaged.
+inline constexpr Text FavouritesSaveRewritesFile{
+    0, u"Dabei wird die beschädigte Favoritendatei mit den gezeigten Favoriten neu geschrieben."};
 inline constexpr Text FavouriteLabelNeeded{0, u"Bitte geben Sie eine Bezeichnung ein."};
 // Saving the manager's list kept favourites that another user added while it was open.
 inline constexpr Text FavouriteAddedElsewhereKept{
