@@ -327,11 +327,11 @@ TEST_F(Favoriten, ACutFileRefusesAnAddAndASaveDropsWhatIsLeftOfItsEntry)
     EXPECT_EQ(kept[0].label, u"Bernd");
 }
 
-// The manager opened over a favourites file cut short within an entry says once, with a blank
-// line after the file's path, that the missing favourites are lost, naming the one cut where its
-// label is left, and that saving writes the file with those shown. Saving then says nothing more
-// and writes exactly the entries shown: what was left of the cut entry, with or without its
-// label, is not written as a record.
+// The manager opened over a favourites file cut short within an entry says once, laid out as a
+// damaged header's message, that the missing favourites are not shown, naming the one cut where
+// its label is left, to restore the file from a backup, and that saving without one writes the
+// file with those shown. Saving then says nothing more and writes exactly the entries shown:
+// what was left of the cut entry, with or without its label, is not written as a record.
 TEST_F(Favoriten, TheManagerSaysOnceWhatACutFileLostAndSavingWritesOnlyWhatIsShown)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -377,10 +377,15 @@ TEST_F(Favoriten, TheManagerSaysOnceWhatACutFileLostAndSavingWritesOnlyWhatIsSho
             const size_t before = Messages().Shown().size();
             FavoritenDialog manager;
             EXPECT_EQ(Messages().Shown().size(), before);
-            Messages().ExpectContaining(path + QStringLiteral("\n\n") + c.advice).WhileShown([&] {
-                EXPECT_TRUE(manager.isVisible());
-                EXPECT_EQ(manager.Count(), c.shown);
-            });
+            const Text& rewritten =
+                c.shown == 5 ? text::FavouriteCutRewritten : text::FavouritesCutRewritten;
+            Messages()
+                .ExpectContaining(path + u'\n' + c.advice + u' ' + text::TableDamagedAdvice.Str() +
+                                  u' ' + rewritten.Str())
+                .WhileShown([&] {
+                    EXPECT_TRUE(manager.isVisible());
+                    EXPECT_EQ(manager.Count(), c.shown);
+                });
             manager.show();
             EXPECT_TRUE(QTest::qWaitFor([&] { return Messages().Done(); }, 2000)) << c.cut;
             EXPECT_EQ(manager.Count(), c.shown);
@@ -418,7 +423,7 @@ TEST_F(Favoriten, TheManagerOverADamagedHeaderOffersToReplaceTheFile)
         EXPECT_EQ(Messages().Shown().size(), before);
         Messages()
             .ExpectContaining(text::TableHeaderBeyondFile.Str() + path + u'\n' +
-                              text::TableDamagedAdvice.Str() + u'\n' +
+                              text::TableDamagedAdvice.Str() + u' ' +
                               text::FavouritesDamagedReplaced.Str())
             .WhileShown([&] { EXPECT_TRUE(manager.isVisible()); });
         manager.show();
