@@ -71,6 +71,18 @@ protected:
             {Entry(QStringLiteral("Anna"), 1), Entry(QStringLiteral("Bernd"), 2)});
     }
 
+    // A file open and the favourites file holding "Anna" alone; the length of its records, 0
+    // when that failed.
+    int StartWithAnna()
+    {
+        if (!Start({WriteSample(3)}))
+            return 0;
+        QFile::remove(FavoritenTabelle::Path());
+        if (!FavoritenTabelle::Save({Entry(QStringLiteral("Anna"), 1)}))
+            return 0;
+        return OpenTable(FavoritenTabelle::Path(), 3)->RecordLength();
+    }
+
     static void TypeInPlace(FavoritenListe& list, int row, const QString& text)
     {
         list.model()->setData(list.model()->index(row, 0), text);
@@ -305,11 +317,9 @@ TEST_F(Favoriten, TheLabelColumnOpensWholeAndKeepsTheWidthTheUserGaveIt)
 // backup holds no favourites); saving the list anew drops that part, which lost its file's name.
 TEST_F(Favoriten, ACutFileRefusesAnAddAndASaveDropsWhatIsLeftOfItsEntry)
 {
-    ASSERT_TRUE(Start({WriteSample(3)}));
+    const int recordLength = StartWithAnna();
+    ASSERT_GT(recordLength, 0);
     const QString path = FavoritenTabelle::Path();
-    QFile::remove(path);
-    ASSERT_TRUE(FavoritenTabelle::Save({Entry(QStringLiteral("Anna"), 1)}));
-    const int recordLength = OpenTable(path, 3)->RecordLength();
     ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - recordLength / 2 - 1));
     {
         auto table = FavoritenTabelle::Open();
@@ -334,11 +344,9 @@ TEST_F(Favoriten, ACutFileRefusesAnAddAndASaveDropsWhatIsLeftOfItsEntry)
 // what was left of the cut entry, with or without its label, is not written as a record.
 TEST_F(Favoriten, TheManagerSaysOnceWhatACutFileLostAndSavingWritesOnlyWhatIsShown)
 {
-    ASSERT_TRUE(Start({WriteSample(3)}));
+    const int recordLength = StartWithAnna();
+    ASSERT_GT(recordLength, 0);
     const QString path = FavoritenTabelle::Path();
-    QFile::remove(path);
-    ASSERT_TRUE(FavoritenTabelle::Save({Entry(QStringLiteral("Anna"), 1)}));
-    const int recordLength = OpenTable(path, 3)->RecordLength();
     struct Case
     {
         qint64 cut;
@@ -450,11 +458,9 @@ TEST_F(Favoriten, TheManagerOverADamagedHeaderOffersToReplaceTheFile)
 // and Nein leaves it as it is.
 TEST_F(Favoriten, ClosingOverADamagedFileWritesItOnlyWhenTheUserSays)
 {
-    ASSERT_TRUE(Start({WriteSample(3)}));
+    const int recordLength = StartWithAnna();
+    ASSERT_GT(recordLength, 0);
     const QString path = FavoritenTabelle::Path();
-    QFile::remove(path);
-    ASSERT_TRUE(FavoritenTabelle::Save({Entry(QStringLiteral("Anna"), 1)}));
-    const int recordLength = OpenTable(path, 3)->RecordLength();
     struct Case
     {
         const char* name;
