@@ -118,7 +118,7 @@ bool MaskTable::ReportIfIncomplete(const Text& advice)
     if (lost.isEmpty())
         return false;
     if (QuietReports == 0)
-        ShowMessageText(lost + QStringLiteral("\n\n") + advice.Str(), Buttons::Ok, Icon::Error);
+        ShowMessageText(lost + u'\n' + advice.Str(), Buttons::Ok, Icon::Error);
     return true;
 }
 
