@@ -41,26 +41,28 @@ QString DamagedTableText(const dbase::Error& error, const QString& path)
 
 QString DamagedTableText(const dbase::Error& error, const QString& path, const Text& advice)
 {
+    const QString damage = HeaderDamageText(error);
+    return damage.isEmpty() ? damage : damage + path + u'\n' + advice.Str();
+}
+
+QString HeaderDamageText(const dbase::Error& error)
+{
     if (error.kind != dbase::ErrorKind::Damaged)
         return {};
-    const auto withAdvice = [&](const Text& damage) {
-        return damage.Str() + path + u'\n' + advice.Str();
-    };
     switch (error.damage) {
     case dbase::Damage::HeaderBeyondFile:
-        return withAdvice(text::TableHeaderBeyondFile);
+        return text::TableHeaderBeyondFile.Str();
     case dbase::Damage::HeaderLength:
-        return withAdvice(text::TableHeaderLengthWrong);
+        return text::TableHeaderLengthWrong.Str();
     case dbase::Damage::FieldType:
-        return withAdvice(text::TableFieldTypeWrong);
+        return text::TableFieldTypeWrong.Str();
     case dbase::Damage::FieldLength:
-        return withAdvice(text::TableFieldLengthWrong);
+        return text::TableFieldLengthWrong.Str();
     case dbase::Damage::RecordLength:
-        return withAdvice(text::TableRecordLengthWrong);
+        return text::TableRecordLengthWrong.Str();
     case dbase::Damage::RecordLost: // no damage of the header
     case dbase::Damage::Replaced:
     case dbase::Damage::MemoUnreadable:
-        break;
     case dbase::Damage::None:
         break;
     }

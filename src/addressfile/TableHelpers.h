@@ -60,6 +60,9 @@ bool CloseTable(std::unique_ptr<dbase::Table>& table);
 QString DamagedTableText(const dbase::Error& error, const QString& path);
 // The same with another advice, for a file whose remedy is its own.
 QString DamagedTableText(const dbase::Error& error, const QString& path, const Text& advice);
+// The damage alone, as the texts above name it (ending in a line feed); empty when the error names
+// no damage of the header.
+QString HeaderDamageText(const dbase::Error& error);
 // DamagedTableText for the table at path, without a message; empty when it opens, is missing or
 // fails otherwise.
 QString DamagedTableText(const QString& path);

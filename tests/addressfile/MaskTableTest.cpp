@@ -121,8 +121,8 @@ TEST_F(MaskTableTest, FieldCountGivesTheFormatVersion)
     ASSERT_TRUE(CreateTable(PathOf(u"v37.msk"_qs), FirstFields(37)));
     // Named with its path; the advice is a mask's: the addresses are untouched and the mask file
     // is restored. A new file with the records imported would lose what its new mask lacks.
-    messages.ExpectContaining(text::MaskOldOrDamaged.Str() + u'\n' + PathOf(u"v37.msk"_qs) +
-                              u"\n\n"_qs);
+    messages.ExpectContaining(text::MaskOldOrDamaged.Str() + u'\n' + PathOf(u"v37.msk"_qs) + u'\n' +
+                              text::MaskOldOrDamagedAdvice.Str());
     EXPECT_FALSE(MaskTable::Open(PathOf(u"v37.msk"_qs)));
     ASSERT_FALSE(messages.Shown().empty());
     const QString advice = messages.Shown().back().text;
@@ -130,19 +130,22 @@ TEST_F(MaskTableTest, FieldCountGivesTheFormatVersion)
     EXPECT_FALSE(advice.contains(u"importieren"_qs)) << advice.toStdString();
     messages.ExpectContaining(u"Die Datei existiert nicht:"_qs);
     EXPECT_FALSE(MaskTable::Open(PathOf(u"Fehlt.tvn"_qs)));
-    // An empty file says why it cannot be opened.
+    // An empty file says why it cannot be opened, and a mask's remedy.
     const QString empty = PathOf(u"Leer.tvn"_qs);
     QFile none(MaskTable::PathFor(empty));
     ASSERT_TRUE(none.open(QIODevice::WriteOnly));
     none.close();
-    messages.ExpectContaining(u"Leer.msk\nDie Datei ist leer."_qs);
+    messages.ExpectContaining(u"Leer.msk\nDie Datei ist leer.\n"_qs +
+                              text::MaskOldOrDamagedAdvice.Str());
     EXPECT_FALSE(MaskTable::Open(empty));
     EXPECT_TRUE(messages.Done());
 }
 
-// A mask file that fails its header's checks says what is wrong, and a mask's remedy: the
-// addresses are untouched, the mask file is restored from a backup.
-TEST_F(MaskTableTest, ADamagedHeaderSaysWhyWithAMasksRemedy)
+// A mask file that cannot be read for its content (its header damaged, cut inside it, or
+// overwritten so that it is of no known format) cannot be opened, with its path first, then what
+// is wrong and a mask's remedy: the addresses are untouched, the mask file is restored from a
+// backup.
+TEST_F(MaskTableTest, AMaskUnreadableForItsContentSaysWhyWithAMasksRemedy)
 {
     struct Case
     {
@@ -160,6 +163,10 @@ TEST_F(MaskTableTest, ADamagedHeaderSaysWhyWithAMasksRemedy)
              bytes[9] = char((length - 32) >> 8);
          },
          text::TableHeaderLengthWrong},
+        {"cut", [](QByteArray& bytes) { bytes.truncate(200); }, text::TableHeaderBeyondFile},
+        {"stub", [](QByteArray& bytes) { bytes.truncate(20); }, text::MaskOfNoKnownFormat},
+        {"overwritten", [](QByteArray& bytes) { bytes.replace(0, 8, "XXXXXXXX"); },
+         text::MaskOfNoKnownFormat},
     };
     for (const Case& c : cases) {
         const QString path = PathOf(QString::fromLatin1(c.name) + u".msk"_qs);
@@ -168,10 +175,13 @@ TEST_F(MaskTableTest, ADamagedHeaderSaysWhyWithAMasksRemedy)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << c.name;
         QByteArray bytes = file.readAll();
         c.damage(bytes);
-        file.seek(0);
+        file.resize(0);
         file.write(bytes);
         file.close();
-        messages.ExpectContaining(c.told.Str() + path + u'\n' + text::MaskOldOrDamagedAdvice.Str());
+        const QString told = text::FileCannotBeOpened.Str() + path + u'\n' + c.told.Str() +
+                             text::MaskOldOrDamagedAdvice.Str();
+        messages.ExpectContaining(told).WhileShown(
+            [&] { EXPECT_EQ(messages.Shown().back().text.toStdString(), told.toStdString()); });
         EXPECT_FALSE(MaskTable::Open(path)) << c.name;
         EXPECT_TRUE(messages.Done()) << c.name;
     }

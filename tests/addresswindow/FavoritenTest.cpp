@@ -6,12 +6,15 @@
 #include "addresswindow/favourites/FavoritenListe.h"
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "platform/Settings.h"
+#include "resources/commands/Table.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Table.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +69,18 @@ protected:
         QFile::remove(FavoritenTabelle::Path());
         return FavoritenTabelle::Save(
             {Entry(QStringLiteral("Anna"), 1), Entry(QStringLiteral("Bernd"), 2)});
+    }
+
+    // A file open and the favourites file holding "Anna" alone; the length of its records, 0
+    // when that failed.
+    int StartWithAnna()
+    {
+        if (!Start({WriteSample(3)}))
+            return 0;
+        QFile::remove(FavoritenTabelle::Path());
+        if (!FavoritenTabelle::Save({Entry(QStringLiteral("Anna"), 1)}))
+            return 0;
+        return OpenTable(FavoritenTabelle::Path(), 3)->RecordLength();
     }
 
     static void TypeInPlace(FavoritenListe& list, int row, const QString& text)
@@ -302,11 +317,9 @@ TEST_F(Favoriten, TheLabelColumnOpensWholeAndKeepsTheWidthTheUserGaveIt)
 // backup holds no favourites); saving the list anew drops that part, which lost its file's name.
 TEST_F(Favoriten, ACutFileRefusesAnAddAndASaveDropsWhatIsLeftOfItsEntry)
 {
-    ASSERT_TRUE(Start({WriteSample(3)}));
+    const int recordLength = StartWithAnna();
+    ASSERT_GT(recordLength, 0);
     const QString path = FavoritenTabelle::Path();
-    QFile::remove(path);
-    ASSERT_TRUE(FavoritenTabelle::Save({Entry(QStringLiteral("Anna"), 1)}));
-    const int recordLength = OpenTable(path, 3)->RecordLength();
     ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - recordLength / 2 - 1));
     {
         auto table = FavoritenTabelle::Open();
@@ -324,18 +337,16 @@ TEST_F(Favoriten, ACutFileRefusesAnAddAndASaveDropsWhatIsLeftOfItsEntry)
     EXPECT_EQ(kept[0].label, u"Bernd");
 }
 
-// The manager opened over a favourites file cut short within an entry says once, with a blank
-// line after the file's path, that the missing favourites are lost, naming the one cut where its
-// label is left, and that saving writes the file with those shown. Saving then says nothing more
-// and writes exactly the entries shown: what was left of the cut entry, with or without its
-// label, is not written as a record.
+// The manager opened over a favourites file cut short within an entry says once, laid out as a
+// damaged header's message, that the missing favourites are not shown, naming the one cut where
+// its label is left, to restore the file from a backup, and that saving without one writes the
+// file with those shown. Saving then says nothing more and writes exactly the entries shown:
+// what was left of the cut entry, with or without its label, is not written as a record.
 TEST_F(Favoriten, TheManagerSaysOnceWhatACutFileLostAndSavingWritesOnlyWhatIsShown)
 {
-    ASSERT_TRUE(Start({WriteSample(3)}));
+    const int recordLength = StartWithAnna();
+    ASSERT_GT(recordLength, 0);
     const QString path = FavoritenTabelle::Path();
-    QFile::remove(path);
-    ASSERT_TRUE(FavoritenTabelle::Save({Entry(QStringLiteral("Anna"), 1)}));
-    const int recordLength = OpenTable(path, 3)->RecordLength();
     struct Case
     {
         qint64 cut;
@@ -374,15 +385,18 @@ TEST_F(Favoriten, TheManagerSaysOnceWhatACutFileLostAndSavingWritesOnlyWhatIsSho
             const size_t before = Messages().Shown().size();
             FavoritenDialog manager;
             EXPECT_EQ(Messages().Shown().size(), before);
-            Messages().ExpectContaining(path + QStringLiteral("\n\n") + c.advice).WhileShown([&] {
-                EXPECT_TRUE(manager.isVisible());
-                EXPECT_EQ(manager.Count(), c.shown);
-            });
+            const Text& rewritten =
+                c.shown == 5 ? text::FavouriteCutRewritten : text::FavouritesCutRewritten;
+            Messages()
+                .ExpectContaining(path + u'\n' + c.advice + u' ' + text::TableDamagedAdvice.Str() +
+                                  u' ' + rewritten.Str())
+                .WhileShown([&] {
+                    EXPECT_TRUE(manager.isVisible());
+                    EXPECT_EQ(manager.Count(), c.shown);
+                });
             manager.show();
             EXPECT_TRUE(QTest::qWaitFor([&] { return Messages().Done(); }, 2000)) << c.cut;
             EXPECT_EQ(manager.Count(), c.shown);
-            // Speichern, which writes the file anew, is offered at once.
-            EXPECT_TRUE(manager.IsChanged());
             EXPECT_TRUE(manager.OnSave());
             EXPECT_TRUE(Messages().Done()) << c.cut;
             manager.hide();
@@ -417,13 +431,12 @@ TEST_F(Favoriten, TheManagerOverADamagedHeaderOffersToReplaceTheFile)
         EXPECT_EQ(Messages().Shown().size(), before);
         Messages()
             .ExpectContaining(text::TableHeaderBeyondFile.Str() + path + u'\n' +
-                              text::TableDamagedAdvice.Str() + u'\n' +
+                              text::TableDamagedAdvice.Str() + u' ' +
                               text::FavouritesDamagedReplaced.Str())
             .WhileShown([&] { EXPECT_TRUE(manager.isVisible()); });
         manager.show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return Messages().Done(); }, 2000));
         EXPECT_EQ(manager.Count(), 0);
-        EXPECT_TRUE(manager.IsChanged());
         EXPECT_TRUE(manager.OnSave());
         EXPECT_TRUE(Messages().Done());
         manager.hide();
@@ -437,6 +450,70 @@ TEST_F(Favoriten, TheManagerOverADamagedHeaderOffersToReplaceTheFile)
     EXPECT_EQ(manager.Count(), 1);
     EXPECT_FALSE(manager.IsChanged());
     EXPECT_TRUE(Messages().Done());
+}
+
+// Over a damaged favourites file, cut inside its header or inside a label, the manager offers
+// Speichern but closes without a question while nothing was changed, leaving the file as it is
+// for a backup to be put back. After a change the question says that the file is written anew,
+// and Nein leaves it as it is.
+TEST_F(Favoriten, ClosingOverADamagedFileWritesItOnlyWhenTheUserSays)
+{
+    const int recordLength = StartWithAnna();
+    ASSERT_GT(recordLength, 0);
+    const QString path = FavoritenTabelle::Path();
+    struct Case
+    {
+        const char* name;
+        qint64 size; // what is left of the file of three favourites
+        int shown;
+    };
+    const qint64 whole = QFileInfo(path).size() + 2 * recordLength;
+    const Case cases[] = {
+        {"header", 60, 0},
+        {"label", whole - recordLength + 20, 2},
+    };
+    const auto bytesOf = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path);
+        ASSERT_TRUE(FavoritenTabelle::Save({Entry(QStringLiteral("Anna"), 1),
+                                            Entry(QStringLiteral("Bernd"), 2),
+                                            Entry(QStringLiteral("Clara"), 3)}));
+        ASSERT_TRUE(QFile::resize(path, c.size)) << c.name;
+        const QByteArray damaged = bytesOf();
+        for (const bool change : {false, true}) {
+            if (change && c.shown == 0)
+                continue;
+            FavoritenDialog manager;
+            Messages().ExpectContaining(path);
+            manager.show();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Messages().Done(); }, 2000)) << c.name;
+            ASSERT_EQ(manager.Count(), c.shown) << c.name;
+            const auto actions = manager.findChildren<QAction*>();
+            const auto save = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+                return action->data().toInt() == command::FavouriteSave.id;
+            });
+            ASSERT_NE(save, actions.end());
+            EXPECT_TRUE((*save)->isEnabled()) << c.name;
+            EXPECT_FALSE(manager.IsChanged()) << c.name;
+            const size_t before = Messages().Shown().size();
+            if (change) {
+                manager.List().SelectRow(0);
+                Messages().Expect(text::ReallyDelete, Answer::Yes);
+                manager.OnDelete();
+                Messages().ExpectContaining(text::SaveChanges.Str() + u'\n' +
+                                                text::FavouritesSaveRewritesFile.Str(),
+                                            Answer::No);
+            }
+            QTest::keyClick(&manager, Qt::Key_Escape);
+            EXPECT_TRUE(Messages().Done()) << c.name;
+            EXPECT_EQ(Messages().Shown().size(), before + (change ? 2 : 0)) << c.name;
+            EXPECT_FALSE(manager.isVisible()) << c.name;
+            EXPECT_EQ(bytesOf(), damaged) << c.name << change;
+        }
+    }
 }
 
 // Gehe zu on an entry that names no file (its name lost with the end of a damaged file) says

@@ -1843,7 +1843,7 @@ TEST_F(MaskDesigner, AMaskCutShortIsToldOfOnceByTheWindowAndOnceByTheDesigner)
         cut = QFileInfo(maskPath).size() - 1 - 3 * qint64((*table)->RecordLength());
     }
     ASSERT_TRUE(QFile::resize(maskPath, cut));
-    const QString lost = maskPath + QStringLiteral("\n\n");
+    const QString lost = maskPath + u'\n';
     Messages().ExpectContaining(lost + text::MaskIncomplete.Str());
     ASSERT_TRUE(Start({path}));
     EXPECT_TRUE(Messages().Done());

@@ -788,7 +788,7 @@ TEST_F(SideWindows, AFieldWhoseObjectAMaskCutShortLostStaysInReach)
     Messages().ExpectContaining(text::TableIncomplete.Str()
                                     .replace(QStringLiteral("%2"), QString::number(count))
                                     .replace(QStringLiteral("%1"), QString::number(lost - 1)) +
-                                maskPath + QStringLiteral("\n\n") + text::MaskIncomplete.Str());
+                                maskPath + u'\n' + text::MaskIncomplete.Str());
     ASSERT_TRUE(Start({path}));
     EXPECT_TRUE(Messages().Done());
 

@@ -19,6 +19,22 @@ constexpr QChar ListEntrySeparator{char16_t(29)};
 // The Quiet objects alive.
 int QuietReports = 0;
 
+// 20114 and the path; for a mask that cannot be read for its content (empty, cut, damaged or of
+// no known format) then why and a mask's remedy: the addresses are untouched, the mask file is
+// restored from a backup. A file the system would not give (locked, no right) has 20114 alone.
+QString CannotOpenMaskText(const dbase::Error& error, const QString& path)
+{
+    const QString cannot = CannotOpenText(path); // names a file of no bytes
+    const QString advice = text::MaskOldOrDamagedAdvice.Str();
+    if (QFileInfo(path).size() == 0)
+        return cannot + u'\n' + advice;
+    if (error.kind == dbase::ErrorKind::NotDataFile)
+        return cannot + u'\n' + text::MaskOfNoKnownFormat.Str() + advice;
+    if (error.kind == dbase::ErrorKind::Damaged)
+        return cannot + u'\n' + HeaderDamageText(error) + advice;
+    return cannot;
+}
+
 } // namespace
 
 QString MaskTable::PathFor(const QString& path)
@@ -47,19 +63,13 @@ std::unique_ptr<MaskTable> MaskTable::Open(const QString& path, const dbase::Ope
     }
     auto opened = dbase::Table::Open(NativePath(maskPath), options);
     if (!opened) {
-        // A damaged header says what is wrong, with a mask's remedy: the addresses are untouched.
-        const QString damaged =
-            DamagedTableText(opened.GetError(), maskPath, text::MaskOldOrDamagedAdvice);
-        if (damaged.isEmpty())
-            ShowMessageWithPath(text::FileCannotBeOpened, maskPath);
-        else
-            ShowMessageText(damaged, Buttons::Ok, Icon::Error);
+        ShowMessageText(CannotOpenMaskText(opened.GetError(), maskPath), Buttons::Ok, Icon::Error);
         return nullptr;
     }
     const MaskFormat format = MaskFormatOfFieldCount(int((*opened)->Fields().size()));
     if (format == MaskFormat::None) {
         opened->reset();
-        ShowMessageText(text::MaskOldOrDamaged.Str() + u'\n' + maskPath + QStringLiteral("\n\n") +
+        ShowMessageText(text::MaskOldOrDamaged.Str() + u'\n' + maskPath + u'\n' +
                             text::MaskOldOrDamagedAdvice.Str(),
                         Buttons::Ok, Icon::Error);
         return nullptr;
@@ -83,8 +93,8 @@ std::optional<std::vector<MaskObject>> MaskTable::Read()
     bool afterListBox = false;
     const std::uint32_t count = m_table->RecCount();
     for (std::uint32_t recNo = 1; recNo <= count; ++recNo) {
-        if (m_table->Go(recNo)) {
-            ShowMessageWithPath(text::FileCannotBeOpened, m_path);
+        if (const dbase::Error error = m_table->Go(recNo)) {
+            ShowMessageText(CannotOpenMaskText(error, m_path), Buttons::Ok, Icon::Error);
             return std::nullopt;
         }
         if (m_table->Record().Deleted())
@@ -108,7 +118,7 @@ bool MaskTable::ReportIfIncomplete(const Text& advice)
     if (lost.isEmpty())
         return false;
     if (QuietReports == 0)
-        ShowMessageText(lost + QStringLiteral("\n\n") + advice.Str(), Buttons::Ok, Icon::Error);
+        ShowMessageText(lost + u'\n' + advice.Str(), Buttons::Ok, Icon::Error);
     return true;
 }
 

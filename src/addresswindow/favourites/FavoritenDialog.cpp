@@ -168,12 +168,14 @@ int FavoritenDialog::Count() const
 
 void FavoritenDialog::FillList()
 {
-    // A damaged header is told over the manager, with Speichern offered to replace the file.
+    // A damaged header is told over the manager, with Speichern offered to replace the file. The
+    // list is unchanged: closing leaves the file as it is, for a backup to be put back.
     if (QString damaged = FavoritenTabelle::DamagedText(); !damaged.isEmpty()) {
         m_loaded.clear();
         m_list->Fill(m_loaded);
         m_cutShort = std::move(damaged);
-        SetChanged(true);
+        m_damaged = true;
+        SetChanged(false);
         if (isVisible())
             ShowMessageText(std::exchange(m_cutShort, {}), Buttons::Ok, Icon::Error);
         return;
@@ -186,7 +188,8 @@ void FavoritenDialog::FillList()
     // A file cut short is mended by saving the list: Speichern is offered at once.
     m_cutShort = table->CutShortText();
     table->Close();
-    SetChanged(!m_cutShort.isEmpty());
+    m_damaged = !m_cutShort.isEmpty();
+    SetChanged(false);
     if (isVisible() && !m_cutShort.isEmpty())
         ShowMessageText(std::exchange(m_cutShort, {}), Buttons::Ok, Icon::Error);
 }
@@ -214,7 +217,7 @@ void FavoritenDialog::UpdateControls()
     const int selected = int(m_list->SelectedRows().size());
     const Session& session = Session::Current();
     m_goTo->setEnabled(idle && selected == 1);
-    m_save->setEnabled(idle && m_changed);
+    m_save->setEnabled(idle && (m_changed || m_damaged));
     m_restore->setEnabled(idle && m_changed);
     m_selectAll->setEnabled(idle && Count() > 0);
     m_rename->setEnabled(idle && selected == 1 && session.Has(Right::Change));
@@ -268,6 +271,7 @@ bool FavoritenDialog::OnSave()
         return false;
     if (kept == 0) {
         m_loaded = m_list->Entries();
+        m_damaged = false;
         SetChanged(false);
         return true;
     }
@@ -393,8 +397,12 @@ void FavoritenDialog::OnCloseCommand()
         return;
     }
     if (m_changed) {
-        const Answer answer =
-            ShowMessageById(text::SaveChanges, Buttons::YesNoCancel, Icon::Question, Answer::Yes);
+        // Over a damaged file the question says that saving writes it anew.
+        const Answer answer = ShowMessage(
+            {text::SaveChanges.id,
+             m_damaged ? text::SaveChanges.Str() + u'\n' + text::FavouritesSaveRewritesFile.Str()
+                       : text::SaveChanges.Str(),
+             Buttons::YesNoCancel, Icon::Question, Answer::Yes});
         if (answer == Answer::Cancel)
             return;
         // A save that failed keeps the manager open with the list as it is.

@@ -23,6 +23,7 @@ public:
     static bool OpenAtRecord(const QString& path, int number);
 
     void FillList();
+    // The list differs from the table: closing asks whether to save it.
     bool IsChanged() const { return m_changed; }
     int Count() const;
     FavoritenListe& List() const { return *m_list; }
@@ -64,5 +65,8 @@ private:
     QAction* m_selectAll;
     std::vector<QAction*> m_printing;
     bool m_changed = false;
+    // The table is cut short or its header damaged: Speichern writes it anew with the list shown,
+    // which closing never does unasked.
+    bool m_damaged = false;
     QString m_cutShort; // what to tell of a file cut short or damaged once the manager shows
 };

@@ -146,17 +146,21 @@ QString FavoritenTabelle::CutShortText()
                 label += u'…';
         }
     }
-    const Text& advice =
+    const Text& notShown =
         label.isEmpty()
             ? (one ? text::FavouriteCutNotShown : text::FavouritesCutNotShown)
             : (one ? text::FavouriteCutNamedNotShown : text::FavouritesCutNamedNotShown);
-    return incomplete + QStringLiteral("\n\n") + advice.Str().replace(QStringLiteral("%1"), label);
+    // Laid out as a damaged header's message: what is wrong, the path, then in one paragraph what
+    // is not shown and what to do, from a backup or without one.
+    return incomplete + u'\n' + notShown.Str().replace(QStringLiteral("%1"), label) + u' ' +
+           text::TableDamagedAdvice.Str() + u' ' +
+           (one ? text::FavouriteCutRewritten : text::FavouritesCutRewritten).Str();
 }
 
 QString FavoritenTabelle::DamagedText()
 {
     const QString damaged = DamagedTableText(Path());
-    return damaged.isEmpty() ? damaged : damaged + u'\n' + text::FavouritesDamagedReplaced.Str();
+    return damaged.isEmpty() ? damaged : damaged + u' ' + text::FavouritesDamagedReplaced.Str();
 }
 
 bool FavoritenTabelle::Close()

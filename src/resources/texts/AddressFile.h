@@ -199,6 +199,10 @@ inline constexpr Text MaskOldOrDamaged{20236,
 inline constexpr Text MaskOldOrDamagedAdvice{
     0, u"Die Adressen selbst sind davon nicht betroffen. Bitte stellen Sie die Maskendatei aus "
        u"einer Datensicherung wieder her."};
+// A mask file that is no table, before the mask's advice: its first bytes are not a table's.
+inline constexpr Text MaskOfNoKnownFormat{
+    0, u"Die Datei hat kein bekanntes Format: Ihr Dateikopf ist beschädigt, oder sie ist keine "
+       u"Maskendatei.\n"};
 // A mask table cut short, after what it lost and its path: what the window shows, what becomes of
 // the lost objects and what to do. The addresses are in a file of their own.
 inline constexpr Text MaskIncomplete{

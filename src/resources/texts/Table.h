@@ -58,34 +58,35 @@ inline constexpr Text FavouriteNamesNoFile{
     0, u"Der Favorit „%1“ nennt keine Adressdatei: Ihr Name ist in der Favoritendatei nicht "
        u"erhalten. Bitte löschen Sie den Favoriten und fügen Sie den Datensatz neu hinzu."};
 // The favourites file lost favourites at its end (one, or more); follows the incomplete file's
-// message after a blank line. Saving writes the file anew with the favourites shown.
-inline constexpr Text FavouriteCutNotShown{
-    0,
-    u"Der fehlende Favorit ist verloren und wird nicht gezeigt. Mit „Speichern“ wird die Datei "
-    u"mit den gezeigten Favoriten neu geschrieben; den fehlenden fügen Sie bei Bedarf neu hinzu."};
-inline constexpr Text FavouritesCutNotShown{
-    0, u"Die fehlenden Favoriten sind verloren und werden nicht gezeigt. Mit „Speichern“ wird die "
-       u"Datei mit den gezeigten Favoriten neu geschrieben; die fehlenden fügen Sie bei Bedarf neu "
-       u"hinzu."};
+// message and its path, and comes before the backup advice.
+inline constexpr Text FavouriteCutNotShown{0, u"Der fehlende Favorit wird nicht gezeigt."};
+inline constexpr Text FavouritesCutNotShown{0, u"Die fehlenden Favoriten werden nicht gezeigt."};
 // The same, naming the first favourite lost, whose label the file still holds ("%1").
-inline constexpr Text FavouriteCutNamedNotShown{
-    0, u"Der fehlende Favorit „%1“ ist verloren und wird nicht gezeigt. Mit „Speichern“ wird die "
-       u"Datei mit den gezeigten Favoriten neu geschrieben; den fehlenden fügen Sie bei Bedarf neu "
-       u"hinzu."};
+inline constexpr Text FavouriteCutNamedNotShown{0,
+                                                u"Der fehlende Favorit „%1“ wird nicht gezeigt."};
 inline constexpr Text FavouritesCutNamedNotShown{
-    0, u"Die fehlenden Favoriten, darunter „%1“, sind verloren und werden nicht gezeigt. Mit "
-       u"„Speichern“ wird die Datei mit den gezeigten Favoriten neu geschrieben; die fehlenden "
-       u"fügen Sie bei Bedarf neu hinzu."};
+    0, u"Die fehlenden Favoriten, darunter „%1“, werden nicht gezeigt."};
+// After the backup advice: saving writes the file anew with the favourites shown.
+inline constexpr Text FavouriteCutRewritten{
+    0, u"Ohne Datensicherung: Mit „Speichern“ wird die Datei mit den gezeigten Favoriten neu "
+       u"geschrieben; den fehlenden fügen Sie bei Bedarf neu hinzu."};
+inline constexpr Text FavouritesCutRewritten{
+    0, u"Ohne Datensicherung: Mit „Speichern“ wird die Datei mit den gezeigten Favoriten neu "
+       u"geschrieben; die fehlenden fügen Sie bei Bedarf neu hinzu."};
 // A favourite added to a favourites file cut short within its last entry; the path follows.
 inline constexpr Text FavouritesCutNoAdd{
     0, u"Der Favorit kann nicht hinzugefügt werden: Die Favoritendatei ist unvollständig, und er "
        u"würde überschreiben, was vom ersten fehlenden Favoriten noch vorhanden ist. Bitte "
        u"speichern Sie die Liste einmal unter „Favoriten verwalten“, danach lassen sich wieder "
        u"Favoriten hinzufügen.\n"};
-// Follows the damaged favourites file's message (its damage, path and the backup advice).
+// Follows the damaged favourites file's message (its damage, path and the backup advice) in
+// the advice's line.
 inline constexpr Text FavouritesDamagedReplaced{
     0, u"Ohne Datensicherung: Mit „Speichern“ wird die beschädigte Datei durch eine leere "
        u"Favoritendatei ersetzt; danach lassen sich wieder Favoriten hinzufügen."};
+// Follows 20135 when the manager closes with changes over a favourites file cut short or damaged.
+inline constexpr Text FavouritesSaveRewritesFile{
+    0, u"Dabei wird die beschädigte Favoritendatei mit den gezeigten Favoriten neu geschrieben."};
 inline constexpr Text FavouriteLabelNeeded{0, u"Bitte geben Sie eine Bezeichnung ein."};
 // Saving the manager's list kept favourites that another user added while it was open.
 inline constexpr Text FavouriteAddedElsewhereKept{
