@@ -28,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -291,6 +292,36 @@ TEST_F(Exchange, AnExistingTargetThatNoDialogConfirmedIsReplacedOnlyWhenTheUserS
     Messages().ExpectContaining(text::ExportDone.Str().trimmed());
     ASSERT_TRUE(Trigger(command::ExportRecords));
     EXPECT_GT(QFileInfo(target).size(), 3);
+}
+
+// A target that could not be built keeps the wizard on its last page with every choice: once the
+// cause is gone, Fertigstellen exports.
+TEST_F(Exchange, AFailedExportKeepsTheWizardForAnotherFinish)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString folder = Folder() + QStringLiteral("/neu");
+    const QString target = folder + QStringLiteral("/serien.doc");
+    StoreProfile(u"Export\\"_qs + QFileInfo(Doc().Path()).fileName(), 0, target, 23,
+                 {u"NACHNAME"_qs});
+    bool stayed = false;
+    WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+        while (wizard.nextId() != -1)
+            wizard.next();
+        const int last = wizard.currentId();
+        wizard.button(QWizard::FinishButton)->click();
+        stayed = wizard.isVisible() && wizard.currentId() == last;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    Messages().ExpectContaining(text::ExportFileFailed.Str() + u'\n' +
+                                QDir::toNativeSeparators(target) + QStringLiteral("\n\n"));
+    Messages().ExpectContaining(text::ExportDone.Str().trimmed());
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_TRUE(stayed);
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().split('\n').size(), 1 + int(Doc().Table()->RecordCount()));
 }
 
 TEST_F(Exchange, SecondaryAddressesFollowTheirRecordWithTheColumnsTheyShare)

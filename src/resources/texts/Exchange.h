@@ -214,6 +214,11 @@ inline constexpr Text NoRightToExport{
 inline constexpr Text ReplaceExportFile{0,
                                         u"Die Datei besteht bereits. Soll sie ersetzt werden?\n\n"};
 inline constexpr Text ExportFileFailed{20223, u"Fehler während des Aufbaus der Exportdatei!"};
+// After a full disk: the assistant stays open with every choice.
+inline constexpr Text ExportMakeRoom{
+    0, u"Bitte löschen Sie die unnötigen Dateien und klicken Sie dann erneut auf "
+       u"\u201EFertigstellen\u201C: Ihre Auswahl bleibt erhalten."};
+inline constexpr Text ExportOldFileKept{0, u"Die vorhandene Datei wurde nicht verändert."};
 inline constexpr Text ExportDone{20224, u"Export erfolgreich beendet. "};
 inline constexpr Text ExportStopped{20456, u"Export abgebrochen. "};
 inline constexpr Text ExportEnded{0, u"Export beendet. "};
