@@ -358,7 +358,8 @@ TEST_F(Exchange, SecondaryAddressesFollowTheirRecordWithTheColumnsTheyShare)
     EXPECT_EQ(lines.size(), 1 + int(doc.Table()->RecordCount()) + int(secondaries));
 }
 
-// An empty name asks whether the settings are to be kept; a fresh wizard shows the first
+// An empty name asks whether the settings are to be kept, and for a name to keep them under: Yes
+// returns to the name box, No exports without storing them. A fresh wizard shows the first
 // format's own text options.
 TEST_F(Exchange, TheExportWizardSaysSoInTheStatusBarAndAsksForAMissingName)
 {
@@ -370,10 +371,13 @@ TEST_F(Exchange, TheExportWizardSaysSoInTheStatusBarAndAsksForAMissingName)
     WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
         shown0 = Pane(0);
         shown3 = Pane(3);
-        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QString());
+        auto* name = wizard.currentPage()->findChild<QComboBox*>();
+        name->setCurrentText(QString());
         const int page = wizard.currentId();
         wizard.next();
-        stayed = wizard.currentId() == page;
+        QWidget* focus = wizard.focusWidget();
+        stayed =
+            wizard.currentId() == page && focus && (focus == name || name->isAncestorOf(focus));
         wizard.next();
         wizard.currentPage()->findChild<LEllipsisLabel*>()->SetText(u" "_qs + Folder() +
                                                                     u"/serien.doc"_qs);
@@ -385,11 +389,17 @@ TEST_F(Exchange, TheExportWizardSaysSoInTheStatusBarAndAsksForAMissingName)
         wizard.next();
         for (QComboBox* list : wizard.currentPage()->findChildren<QComboBox*>())
             options << list->currentText();
-        wizard.reject();
+        wizard.button(QWizard::FinishButton)->click();
     });
-    Messages().Expect(text::SaveProfileQuestion, Answer::Yes);
-    Messages().Expect(text::SaveProfileQuestion, Answer::No);
+    const QString question = text::ProfileUnnamed.Str() + u' ' + text::SaveProfileQuestion.Str() +
+                             QStringLiteral("\n\n") + text::ProfileUnnamedChoice.Str();
+    Messages().ExpectContaining(question, Answer::Yes);
+    Messages().ExpectContaining(question, Answer::No);
+    Messages().ExpectContaining(text::ExportDone.Str().trimmed());
     ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_TRUE(QFile::exists(Folder() + u"/serien.doc"_qs));
+    EXPECT_EQ(Austauschprofile(u"Export\\"_qs + QFileInfo(Doc().Path()).fileName()).Names(),
+              QStringList());
     EXPECT_EQ(shown0, text::ExportingData.Str());
     EXPECT_EQ(shown3, text::PaneExport.Str());
     EXPECT_TRUE(stayed);

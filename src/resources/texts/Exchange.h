@@ -183,6 +183,11 @@ inline constexpr Text NotATextFile{
 inline constexpr Text EmptyDbfFile{
     20228, u"Datei ist leer oder keine DBF-Datei! Die Bearbeitung wird abgebrochen."};
 inline constexpr Text SaveProfileQuestion{20374, u"Soll die Einstellung gespeichert werden?"};
+// Around the question for a setting without a name: Yes returns to the name box.
+inline constexpr Text ProfileUnnamed{0, u"Sie haben keinen Namen eingegeben."};
+inline constexpr Text ProfileUnnamedChoice{
+    0, u"Mit \u201EJa\u201C geben Sie ihr oben einen Namen; mit \u201ENein\u201C geht es weiter, "
+       u"ohne dass sie gespeichert wird."};
 inline constexpr Text DamagedProfile{
     20377,
     u"Fehlerhafter Eintrag in den Einstellungen! Es wird die Standardeinstellung vorbelegt."};
