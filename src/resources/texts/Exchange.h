@@ -235,12 +235,14 @@ inline constexpr Text OneSecondaryExported{0, u" Zusätzlich wurde eine Nebenadr
 inline constexpr Text ImportDone{20233, u"Import erfolgreich beendet. "};
 inline constexpr Text ImportStopped{20234, u"Import abgebrochen. "};
 inline constexpr Text ImportEnded{0, u"Import beendet. "};
+// %R the record's place among those read, %F the source's field; the file follows.
 inline constexpr Text OneRecordRefused{
-    0, u"Ein Datensatz wurde nicht importiert: Er enthält Steuerzeichen, die sein Feld nicht "
-       u"aufnehmen kann; die Datei ist an dieser Stelle beschädigt."};
+    0, u"Ein Datensatz wurde nicht importiert: Sein Feld „%F“ (Datensatz %R der Datei) enthält "
+       u"Steuerzeichen, die es nicht aufnehmen kann; die Datei ist dort beschädigt:"};
 inline constexpr Text RecordsRefused{
-    0, u"%d Datensätze wurden nicht importiert: Sie enthalten Steuerzeichen, die ihre Felder "
-       u"nicht aufnehmen können; die Datei ist an diesen Stellen beschädigt."};
+    0, u"%1 Datensätze wurden nicht importiert: Sie enthalten Steuerzeichen, die ihre Felder "
+       u"nicht aufnehmen können, zuerst im Feld „%F“ des Datensatzes %R der Datei; die Datei ist "
+       u"an diesen Stellen beschädigt:"};
 // %R the record's place among those read, %F the source's field.
 inline constexpr Text OneRecordWrongCodePage{
     0, u"Ein Datensatz wurde nicht importiert: Sein Feld „%F“ (Datensatz %R der Datei) enthält "
@@ -259,7 +261,7 @@ inline constexpr Text RecordsMemoUnread{
 inline constexpr Text TryDosCodePage{
     0, u"Stammt die Datei aus einem DOS-Programm, importieren Sie sie bitte mit dem Zeichensatz "
        u"„ASCII“."};
-inline constexpr Text NoRecordImported{20235, u" Keine Datensätze wurden importiert. "};
+inline constexpr Text NoRecordImported{20235, u" Es wurde kein Datensatz importiert. "};
 inline constexpr Text OneRecordImported{20529, u" Es wurde ein Datensatz importiert."};
 inline constexpr Text RecordsImported{20528, u" Es wurden %d Datensätze importiert."};
 inline constexpr Text OneDuplicateSkipped{20530, u" Eine Dublette wurde ignoriert."};
