@@ -77,6 +77,7 @@ bool DbaseWriter::Open(const QString& path, const std::vector<ExportSpalte>& col
 {
     m_columns = columns;
     m_target = path;
+    m_before = ExportVorher(QStringList{path} + Companions(path, columns));
     const QFileInfo info(path);
     m_successor = info.dir().filePath(QStringLiteral("~") + info.completeBaseName() +
                                       QStringLiteral("~.") + info.suffix());
@@ -140,7 +141,7 @@ bool DbaseWriter::Write(const dbase::RecordAccess& record)
 
 void DbaseWriter::ReportFailure(const dbase::Error& error) const
 {
-    ShowExportFailure(m_target, ExportFailureReason(m_successor, error));
+    ShowExportFailure(m_target, ExportFailureReason(m_successor, error), m_before);
 }
 
 void DbaseWriter::Discard()

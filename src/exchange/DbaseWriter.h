@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dbase/Table.h"
+#include "exchange/ExportFehler.h"
 #include "exchange/ExportWriter.h"
 
 #include <memory>
@@ -35,5 +36,6 @@ private:
     std::vector<ExportSpalte> m_columns;
     std::unique_ptr<dbase::Table> m_table;
     QString m_target, m_successor;
+    ExportVorher m_before;
     bool m_failed = false;
 };

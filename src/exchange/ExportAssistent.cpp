@@ -507,11 +507,7 @@ bool ExportAssistent::Finish()
         return false;
     if (s.Hits()) {
         Austauschprofile(s.section).Save(s.settings);
-        hide();
-        const ExportErgebnis result =
-            RunExport(s.hits, columns, *writer, s.settings.path, text::ExportTitle, parentWidget());
-        Report(result);
-        return true;
+        return Ended(RunExport(s.hits, columns, *writer, s.settings.path, text::ExportTitle, this));
     }
     FensterDoc& doc = *s.doc;
     AdressTabelle& table = *doc.Table();
@@ -537,15 +533,24 @@ bool ExportAssistent::Finish()
     if (s.secondary && !(secondary = NebenadressTabelle::Open(doc.Path())))
         return false;
     Austauschprofile(s.section).Save(s.settings);
-    hide();
     const std::uint32_t current = table.RecNo();
     const ExportErgebnis result =
-        range.Empty() ? ExportErgebnis{}
-                      : RunExport(table.Table(), range, columns, *writer, s.settings.path,
-                                  s.mergeOnly ? text::MergeTitle : text::ExportTitle,
-                                  parentWidget(), secondary.get());
+        range.Empty()
+            ? ExportErgebnis{}
+            : RunExport(table.Table(), range, columns, *writer, s.settings.path,
+                        s.mergeOnly ? text::MergeTitle : text::ExportTitle, this, secondary.get());
     if (current)
         table.GoToRecNo(current);
+    return Ended(result);
+}
+
+bool ExportAssistent::Ended(const ExportErgebnis& result)
+{
+    // A target that could not be built was explained by its writer: the wizard stays on its
+    // last page with every choice, so that Fertigstellen tries again once the cause is gone.
+    if (result.incomplete)
+        return false;
+    hide();
     Report(result);
     return true;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class FensterDoc;
+struct ExportErgebnis;
 
 class ExportAssistent : public AustauschAssistent
 {
@@ -33,6 +34,9 @@ private:
     void AddPages(bool records);
     // The export at Finish; false keeps the wizard open.
     bool Finish() override;
+    // Closes the wizard after a run and tells how it went; false keeps it open after a target
+    // that could not be built.
+    bool Ended(const ExportErgebnis& result);
 
     std::unique_ptr<Zustand> m_state;
 };

@@ -1,14 +1,47 @@
 // How every export format tells the user that its file could not be built: the same text, the
-// file the user chose, and why.
+// file the user chose, why, what to do about a full disk, and whether an older file of that name
+// was left as it was.
 #pragma once
 
 #include "dbase/Error.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The target and the files that belong to it as they stood before an export wrote anything, so
+// that a failure can tell the user who confirmed replacing the target that it is still there.
+class ExportVorher
+{
+public:
+    ExportVorher() = default;
+    // files: the target first, then the files beside it that the export writes too.
+    explicit ExportVorher(const QStringList& files);
+
+    // True when the target stood there before and it and every file beside it are as they were.
+    bool Unchanged() const;
+
+private:
+    struct Stand
+    {
+        QString path;
+        bool exists = false;
+        qint64 size = 0;
+        QDateTime modified;
+
+        static Stand Of(const QString& path);
+        bool operator==(const Stand&) const = default;
+    };
+    std::vector<Stand> m_files;
+};
 
 // Shows "Fehler während des Aufbaus der Exportdatei!" with the target and, when known, the
-// reason (error icon).
-void ShowExportFailure(const QString& target, const QString& reason = {});
+// reason (error icon); a full disk adds how to go on, and an older target that the failure left
+// as it was is said to be unchanged.
+void ShowExportFailure(const QString& target, const QString& reason = {},
+                       const ExportVorher& before = {});
 
 // Why writing the file at `written` (the one being built, never an older file of the user's)
 // failed: the disk being full in the program's words, a missing folder or right, else nothing.

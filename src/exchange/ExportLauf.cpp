@@ -53,6 +53,7 @@ ExportErgebnis Walk(const Items& items, Fetch fetch, After after,
     if (!writer.Open(path, columns)) {
         result.failed = true;
         result.opened = false;
+        result.incomplete = true;
         return result;
     }
     {
@@ -100,7 +101,7 @@ ExportErgebnis Walk(const Items& items, Fetch fetch, After after,
     // A target that could not be completed keeps nothing, and the closing message says so; one
     // that stopped at a record it could not reach keeps what went before.
     if (!writer.Close()) {
-        result.failed = true;
+        result.failed = result.incomplete = true;
         result.written = result.secondary = result.ignored = 0;
     }
     return result;

@@ -20,8 +20,9 @@ struct ExportErgebnis
     int secondary = 0; // lines or records of secondary addresses
     int ignored = 0;   // records the writer passed over
     bool cancelled = false;
-    bool failed = false; // the user was told why
-    bool opened = true;  // false when the target could not be made: nothing more to say
+    bool failed = false;     // the user was told why
+    bool opened = true;      // false when the target could not be made: nothing more to say
+    bool incomplete = false; // the target could not be made or completed: nothing of it was kept
 };
 
 // Writes the range into path, each record followed by its secondary addresses when their table

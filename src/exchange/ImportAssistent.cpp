@@ -762,7 +762,7 @@ bool ImportAssistent::Finish()
     Austauschprofile(s.section).Save(s.settings);
     hide();
     const ProgramSettings& options = ProgramSettings::Current();
-    const ImportErgebnis result =
+    ImportErgebnis result =
         RunImport(*m_doc.Table(), m_doc.Mask(), *reader, bindings,
                   {.duplicateCheck = s.duplicateCheck,
                    .ignoreEmptyDuplicates = options.duplicateCheckEmpty,
@@ -772,6 +772,7 @@ bool ImportAssistent::Finish()
                    .country = options.country,
                    .ascii = s.settings.text.ascii},
                   parentWidget());
+    result.source = s.Source();
     m_ran = true;
     ShowMessageText(ImportMessage(result), Buttons::Ok,
                     ImportFellShort(result) ? Icon::Warning : Icon::Information);

@@ -74,6 +74,14 @@ struct NummernFeld
     qint64 next; // 0: the field keeps what the mapping gave it
 };
 
+// The name of the source's field that a message points to; empty for none.
+QString SourceFieldName(const ImportReader& reader, int source)
+{
+    const auto& fields = reader.Fields();
+    return source >= 0 && std::size_t(source) < fields.size() ? fields[std::size_t(source)].name
+                                                              : QString();
+}
+
 } // namespace
 
 std::optional<std::string> ImportedBytes(const dbase::Field& field, const QString& text,
@@ -261,19 +269,21 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
                 wrong != bindings.end()) {
                 if (result.wrongCodePage++ == 0) {
                     result.firstWrongRecord = read;
-                    const auto& fields = reader.Fields();
-                    result.firstWrongField =
-                        wrong->source >= 0 && std::size_t(wrong->source) < fields.size()
-                            ? fields[std::size_t(wrong->source)].name
-                            : QString();
+                    result.firstWrongField = SourceFieldName(reader, wrong->source);
                 }
                 continue;
             }
-            if (std::any_of(bindings.begin(), bindings.end(), [&](const ImportBindung& binding) {
-                    return HoldsControlCharacters(engine.Fields()[std::size_t(binding.field)],
-                                                  values.value(binding.source));
-                })) {
-                ++result.refused;
+            if (const auto damaged = std::find_if(
+                    bindings.begin(), bindings.end(),
+                    [&](const ImportBindung& binding) {
+                        return HoldsControlCharacters(engine.Fields()[std::size_t(binding.field)],
+                                                      values.value(binding.source));
+                    });
+                damaged != bindings.end()) {
+                if (result.refused++ == 0) {
+                    result.firstRefusedRecord = read;
+                    result.firstRefusedField = SourceFieldName(reader, damaged->source);
+                }
                 continue;
             }
             // A value that could not be read is stored empty, and the record told of.
@@ -349,21 +359,14 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
             ++next;
             ++result.imported;
             if (unread != bindings.end() && result.unread++ == 0) {
-                const auto& fields = reader.Fields();
                 result.firstUnreadRecord = read;
-                result.firstUnreadField =
-                    unread->source >= 0 && std::size_t(unread->source) < fields.size()
-                        ? fields[std::size_t(unread->source)].name
-                        : QString();
+                result.firstUnreadField = SourceFieldName(reader, unread->source);
                 result.unreadFile = reader.UnreadFrom(unread->source);
             }
             if (firstAltered && result.altered == 0) {
-                const auto& fields = reader.Fields();
                 const int source = firstAltered->source;
                 result.firstAlteredRecord = read;
-                result.firstAlteredField = source >= 0 && std::size_t(source) < fields.size()
-                                               ? fields[std::size_t(source)].name
-                                               : QString();
+                result.firstAlteredField = SourceFieldName(reader, source);
                 result.firstAlteredValue = values.value(source).trimmed();
                 result.firstAlteredName = alteredName;
                 result.firstAlteredEmptied = firstEmptied;
@@ -433,8 +436,13 @@ QString ImportMessage(const ImportErgebnis& result)
     if (result.refused > 0) {
         if (!message.endsWith(u'\n'))
             message += u'\n';
-        message += result.refused == 1 ? text::OneRecordRefused.Str()
-                                       : WithCount(text::RecordsRefused, result.refused);
+        message +=
+            (result.refused == 1 ? text::OneRecordRefused.Str()
+                                 : text::RecordsRefused.Str().arg(GroupedNumber(result.refused)))
+                .replace(QStringLiteral("%R"), GroupedNumber(result.firstRefusedRecord))
+                .replace(QStringLiteral("%F"), result.firstRefusedField);
+        if (!result.source.isEmpty())
+            message += u'\n' + QDir::toNativeSeparators(result.source);
     }
     if (result.wrongCodePage > 0) {
         if (!message.endsWith(u'\n'))

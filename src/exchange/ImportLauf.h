@@ -46,7 +46,10 @@ struct ImportErgebnis
     bool firstAlteredNoDate = false; // emptied as it held no valid date
     // Records not stored: a value held control characters its field cannot hold (the source is
     // binary or damaged there).
+    // The first one's place among the records read and its source field.
     int refused = 0;
+    qint64 firstRefusedRecord = 0;
+    QString firstRefusedField;
     // Records not stored because a value held a character the chosen code page does not define
     // (the source is in another one), and where the first was: its place among the records read
     // and its source field.
@@ -58,6 +61,7 @@ struct ImportErgebnis
     int unread = 0;
     qint64 firstUnreadRecord = 0;
     QString firstUnreadField, unreadFile;
+    QString source;            // the file read, which the caller names where it is damaged
     bool readAsWindows = true; // so that the other choice, "ASCII", is suggested
     bool completed = false;    // the source was read to its end without failure or Cancel
     // Why the index could not be written after the records were stored, if it could not; the

@@ -33,8 +33,12 @@ void ProfilSeite::initializePage()
 bool ProfilSeite::validatePage()
 {
     const QString name = m_names->currentText().trimmed();
+    // A setting is stored under its name only: Yes asks for one.
     if (name.isEmpty() &&
-        ShowMessageById(m_emptyQuestion, Buttons::YesNo, Icon::Question) == Answer::Yes) {
+        ShowMessage({m_emptyQuestion.id,
+                     text::ProfileUnnamed.Str() + u' ' + m_emptyQuestion.Str() +
+                         QStringLiteral("\n\n") + text::ProfileUnnamedChoice.Str(),
+                     Buttons::YesNo, Icon::Question}) == Answer::Yes) {
         m_names->setFocus();
         return false;
     }

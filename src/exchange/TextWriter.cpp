@@ -40,6 +40,7 @@ bool TextWriter::Open(const QString& path, const std::vector<ExportSpalte>& colu
 {
     m_columns = columns;
     m_path = path;
+    m_before = ExportVorher({path});
     m_file = std::make_unique<QSaveFile>(path);
     // A cancelled export keeps what it wrote, so the file is never discarded half-way.
     m_file->setDirectWriteFallback(true);
@@ -168,5 +169,6 @@ void TextWriter::ReportFailure(bool noRoom, const QString& reason) const
     // The user learns why: a full disk in the program's words, anything else in the system's.
     const auto free = disk::FreeBytes(m_path);
     ShowExportFailure(m_path,
-                      noRoom || (free && *free < kRoomForAWrite) ? text::NoRoomLeft.Str() : reason);
+                      noRoom || (free && *free < kRoomForAWrite) ? text::NoRoomLeft.Str() : reason,
+                      m_before);
 }

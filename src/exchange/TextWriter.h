@@ -3,6 +3,7 @@
 // line breaks inside a value become blanks, so that every record stays one line of its fields.
 #pragma once
 
+#include "exchange/ExportFehler.h"
 #include "exchange/ExportWriter.h"
 #include "exchange/Textoptionen.h"
 
@@ -38,6 +39,7 @@ private:
     bool m_leadingZeros;
     std::vector<ExportSpalte> m_columns;
     QString m_path;
+    ExportVorher m_before;
     std::unique_ptr<QSaveFile> m_file;
     bool m_first = true;
     bool m_failed = false;

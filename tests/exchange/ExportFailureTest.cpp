@@ -1,5 +1,6 @@
-// Every export format tells of a target it could not build in one way: the file, then why; and
-// the closing message says "abgebrochen" only after a cancel.
+// Every export format tells of a target it could not build in one way: the file, then why, how
+// to go on after a full disk, and that an older file of that name was left as it was; and the
+// closing message says "abgebrochen" only after a cancel.
 #include "ExchangeFixture.h"
 #include "addressfile/range/RecordRange.h"
 #include "exchange/DbaseWriter.h"
@@ -34,27 +35,43 @@ TEST_F(ExchangeTest, EveryFormatNamesTheFileItCouldNotBuildAndWhy)
         {u"html.htm"_qs,
          [] { return std::make_unique<DaoWriter>(std::make_unique<HtmlTabelle>(), false, false); }},
     };
-    for (const auto& [name, make] : cases) {
-        SCOPED_TRACE(name.toStdString());
-        const QString path = PathOf(name);
-        // On a disk that is full the reason is that it is full; a size limit the text file's
-        // writer learns of only through the system's reason.
-        messages.ExpectContaining(text::ExportFileFailed.Str() + u'\n' +
-                                  QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
-                                  (name.endsWith(u".txt") ? QString() : text::NoRoomLeft.Str()));
-        const auto writer = make();
-        ExportErgebnis result;
-        {
-            // No file grows beyond 8 KB, as on a disk with that much left.
-            DiskRoom disk(8192);
-            result = RunExport(table->Table(), range, Columns(), *writer, path, {}, nullptr);
+    for (const bool old : {false, true})
+        for (const auto& [name, make] : cases) {
+            SCOPED_TRACE(name.toStdString() + (old ? " over an older file" : ""));
+            const QString path = PathOf(name);
+            if (old) {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("alt");
+            }
+            // On a disk that is full the reason is that it is full; a size limit the text file's
+            // writer learns of only through the system's reason.
+            const QString told = text::ExportFileFailed.Str() + u'\n' +
+                                 QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
+                                 (name.endsWith(u".txt")
+                                      ? QString()
+                                      : text::NoRoomLeft.Str() + u' ' + text::ExportMakeRoom.Str());
+            // After the system's reason, the older file is said to be kept.
+            const QString kept = QStringLiteral("\n\n") + text::ExportOldFileKept.Str();
+            messages.ExpectContaining(!old ? told : name.endsWith(u".txt") ? kept : told + kept);
+            const auto writer = make();
+            ExportErgebnis result;
+            {
+                // No file grows beyond 8 KB, as on a disk with that much left.
+                DiskRoom disk(8192);
+                result = RunExport(table->Table(), range, Columns(), *writer, path, {}, nullptr);
+            }
+            EXPECT_TRUE(result.failed);
+            EXPECT_TRUE(result.incomplete);
+            QFile left(path);
+            EXPECT_EQ(left.open(QIODevice::ReadOnly) ? left.readAll() : QByteArray(),
+                      old ? QByteArray("alt") : QByteArray());
+            left.close();
+            QFile::remove(path);
+            // The writer has told why; a closing box about nothing exported would only repeat it.
+            EXPECT_EQ(ExportMessage(result), QString());
+            EXPECT_TRUE(messages.Done());
         }
-        EXPECT_TRUE(result.failed);
-        EXPECT_FALSE(QFile::exists(path));
-        // The writer has told why; a closing box about nothing exported would only repeat it.
-        EXPECT_EQ(ExportMessage(result), QString());
-        EXPECT_TRUE(messages.Done());
-    }
 }
 
 TEST(ExportMessage, StopsOnlyAfterACancel)

@@ -14,6 +14,7 @@
 #include "resources/texts/Exchange.h"
 #include "support/ProgressWindows.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -145,8 +146,8 @@ TEST_F(ImportRun, TheFirstAdjustedValueIsNamedWithItsRecord)
 }
 
 // Binary bytes in a source are no values: a record holding control characters its field cannot
-// hold is not stored, and the closing message says how many were left out, never "erfolgreich".
-// Ordinary text around them, tabs and line breaks stay what they are.
+// hold is not stored, and the closing message says how many were left out and where the first
+// one is, never "erfolgreich". Ordinary text around them, tabs and line breaks stay what they are.
 TEST_F(ImportRun, RecordsWithControlCharactersAreRefusedAndCounted)
 {
     const QString path = PathOf(QStringLiteral("binary.txt"));
@@ -159,8 +160,9 @@ TEST_F(ImportRun, RecordsWithControlCharactersAreRefusedAndCounted)
     TextReader reader(21, {0, 0, Textoptionen::kLineEnd, false});
     ASSERT_TRUE(reader.Open(path));
     reader.SkipNamingRecord();
-    const ImportErgebnis result =
+    ImportErgebnis result =
         RunImport(*table, mask, reader, {{0, 0}, {1, 1}}, {.user = u"anna"_qs}, nullptr);
+    result.source = path;
     EXPECT_TRUE(result.completed);
     EXPECT_EQ(result.imported, 2);
     EXPECT_EQ(result.refused, 2);
@@ -170,10 +172,26 @@ TEST_F(ImportRun, RecordsWithControlCharactersAreRefusedAndCounted)
     EXPECT_EQ(t.Record().Text(0), "Tab\tMann");
     EXPECT_EQ(ImportMessage(result),
               u"Import beendet. Es wurden 2 Datensätze importiert.\n2 Datensätze wurden nicht "
-              u"importiert: Sie enthalten Steuerzeichen, die ihre Felder nicht aufnehmen können; "
-              u"die Datei ist an diesen Stellen beschädigt."_qs);
+              u"importiert: Sie enthalten Steuerzeichen, die ihre Felder nicht aufnehmen können, "
+              u"zuerst im Feld „Name“ des Datensatzes 2 der Datei; die Datei ist an diesen Stellen "
+              u"beschädigt:\n"_qs +
+                  QDir::toNativeSeparators(path));
     // Records left out make the closing message a warning.
     EXPECT_TRUE(ImportFellShort(result));
+
+    // A file of titles and one damaged line: none of its one record came in.
+    const QString one = PathOf(QStringLiteral("one.txt"));
+    ASSERT_TRUE(WriteText(one, QByteArray("Firma;Name\nA\0\xff\n", 15)));
+    TextReader oneReader(21, {0, 0, Textoptionen::kLineEnd, true});
+    ASSERT_TRUE(oneReader.Open(one));
+    oneReader.SkipNamingRecord();
+    ImportErgebnis none = RunImport(*table, mask, oneReader, {{0, 0}, {1, 1}}, {}, nullptr);
+    none.source = one;
+    EXPECT_EQ(ImportMessage(none),
+              u"Import beendet. Es wurde kein Datensatz importiert.\nEin Datensatz wurde nicht "
+              u"importiert: Sein Feld „Firma“ (Datensatz 1 der Datei) enthält Steuerzeichen, die "
+              u"es nicht aufnehmen kann; die Datei ist dort beschädigt:\n"_qs +
+                  QDir::toNativeSeparators(one));
 
     const dbase::Field name{"C", dbase::FieldType::Character, 30};
     const dbase::Field memo{"M", dbase::FieldType::Memo, 10};

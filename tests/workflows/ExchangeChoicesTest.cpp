@@ -175,17 +175,22 @@ TEST_F(ExchangeChoices, ATargetThatCannotBeMadeIsReportedOnceAndNotAsAnExport)
         s.fields = {u"NACHNAME"_qs};
         ASSERT_TRUE(Austauschprofile(section).Save(s));
         const std::size_t before = Messages().Shown().size();
-        WhenShown<ExportAssistent>([](ExportAssistent& wizard) {
+        bool stayed = false;
+        WhenShown<ExportAssistent>([&stayed](ExportAssistent& wizard) {
             wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(u"Fehlt"_qs);
             while (wizard.nextId() != -1)
                 wizard.next();
             wizard.button(QWizard::FinishButton)->click();
+            stayed = wizard.isVisible();
+            wizard.reject();
         });
-        // The writer's own message, and no "Export abgebrochen." after it.
+        // The writer's own message, and no "Export abgebrochen." after it; the wizard stays for
+        // another try.
         Messages().ExpectContaining(u"Fehler"_qs);
         ASSERT_TRUE(Trigger(command::ExportRecords));
         EXPECT_TRUE(Messages().Done());
         EXPECT_EQ(Messages().Shown().size(), before + 1);
+        EXPECT_TRUE(stayed);
     }
 }
 

@@ -28,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -293,6 +294,36 @@ TEST_F(Exchange, AnExistingTargetThatNoDialogConfirmedIsReplacedOnlyWhenTheUserS
     EXPECT_GT(QFileInfo(target).size(), 3);
 }
 
+// A target that could not be built keeps the wizard on its last page with every choice: once the
+// cause is gone, Fertigstellen exports.
+TEST_F(Exchange, AFailedExportKeepsTheWizardForAnotherFinish)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString folder = Folder() + QStringLiteral("/neu");
+    const QString target = folder + QStringLiteral("/serien.doc");
+    StoreProfile(u"Export\\"_qs + QFileInfo(Doc().Path()).fileName(), 0, target, 23,
+                 {u"NACHNAME"_qs});
+    bool stayed = false;
+    WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
+        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QStringLiteral("Test"));
+        while (wizard.nextId() != -1)
+            wizard.next();
+        const int last = wizard.currentId();
+        wizard.button(QWizard::FinishButton)->click();
+        stayed = wizard.isVisible() && wizard.currentId() == last;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        wizard.button(QWizard::FinishButton)->click();
+    });
+    Messages().ExpectContaining(text::ExportFileFailed.Str() + u'\n' +
+                                QDir::toNativeSeparators(target) + QStringLiteral("\n\n"));
+    Messages().ExpectContaining(text::ExportDone.Str().trimmed());
+    ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_TRUE(stayed);
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().split('\n').size(), 1 + int(Doc().Table()->RecordCount()));
+}
+
 TEST_F(Exchange, SecondaryAddressesFollowTheirRecordWithTheColumnsTheyShare)
 {
     ASSERT_TRUE(Start({WriteSample(6)}));
@@ -327,7 +358,8 @@ TEST_F(Exchange, SecondaryAddressesFollowTheirRecordWithTheColumnsTheyShare)
     EXPECT_EQ(lines.size(), 1 + int(doc.Table()->RecordCount()) + int(secondaries));
 }
 
-// An empty name asks whether the settings are to be kept; a fresh wizard shows the first
+// An empty name asks whether the settings are to be kept, and for a name to keep them under: Yes
+// returns to the name box, No exports without storing them. A fresh wizard shows the first
 // format's own text options.
 TEST_F(Exchange, TheExportWizardSaysSoInTheStatusBarAndAsksForAMissingName)
 {
@@ -339,10 +371,13 @@ TEST_F(Exchange, TheExportWizardSaysSoInTheStatusBarAndAsksForAMissingName)
     WhenShown<ExportAssistent>([&](ExportAssistent& wizard) {
         shown0 = Pane(0);
         shown3 = Pane(3);
-        wizard.currentPage()->findChild<QComboBox*>()->setCurrentText(QString());
+        auto* name = wizard.currentPage()->findChild<QComboBox*>();
+        name->setCurrentText(QString());
         const int page = wizard.currentId();
         wizard.next();
-        stayed = wizard.currentId() == page;
+        QWidget* focus = wizard.focusWidget();
+        stayed =
+            wizard.currentId() == page && focus && (focus == name || name->isAncestorOf(focus));
         wizard.next();
         wizard.currentPage()->findChild<LEllipsisLabel*>()->SetText(u" "_qs + Folder() +
                                                                     u"/serien.doc"_qs);
@@ -354,11 +389,17 @@ TEST_F(Exchange, TheExportWizardSaysSoInTheStatusBarAndAsksForAMissingName)
         wizard.next();
         for (QComboBox* list : wizard.currentPage()->findChildren<QComboBox*>())
             options << list->currentText();
-        wizard.reject();
+        wizard.button(QWizard::FinishButton)->click();
     });
-    Messages().Expect(text::SaveProfileQuestion, Answer::Yes);
-    Messages().Expect(text::SaveProfileQuestion, Answer::No);
+    const QString question = text::ProfileUnnamed.Str() + u' ' + text::SaveProfileQuestion.Str() +
+                             QStringLiteral("\n\n") + text::ProfileUnnamedChoice.Str();
+    Messages().ExpectContaining(question, Answer::Yes);
+    Messages().ExpectContaining(question, Answer::No);
+    Messages().ExpectContaining(text::ExportDone.Str().trimmed());
     ASSERT_TRUE(Trigger(command::ExportRecords));
+    EXPECT_TRUE(QFile::exists(Folder() + u"/serien.doc"_qs));
+    EXPECT_EQ(Austauschprofile(u"Export\\"_qs + QFileInfo(Doc().Path()).fileName()).Names(),
+              QStringList());
     EXPECT_EQ(shown0, text::ExportingData.Str());
     EXPECT_EQ(shown3, text::PaneExport.Str());
     EXPECT_TRUE(stayed);
@@ -600,7 +641,7 @@ TEST_F(Exchange, ASourceGoneBeforeFinishEndsTheImportAsCancelled)
         wizard.button(QWizard::FinishButton)->click();
     });
     Messages().ExpectContaining(text::FileCannotBeOpened.Str().trimmed());
-    Messages().ExpectContaining(u"Import abgebrochen. Keine Datensätze wurden importiert."_qs);
+    Messages().ExpectContaining(u"Import abgebrochen. Es wurde kein Datensatz importiert."_qs);
     ASSERT_TRUE(Trigger(command::ImportRecords));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(int(Doc().Table()->RecordCount()), before);

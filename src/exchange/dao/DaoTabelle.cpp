@@ -30,7 +30,7 @@ double DaoTabelle::SpreadsheetSerial(const QDate& date)
 void DaoTabelle::ReportWriteFailure(const QString& written, const dbase::Error& error) const
 {
     ShowExportFailure(m_shownTarget.isEmpty() ? written : m_shownTarget,
-                      ExportFailureReason(written, error));
+                      ExportFailureReason(written, error), m_before);
 }
 
 void DaoTabelle::ReportTableGone(const QString& path) const

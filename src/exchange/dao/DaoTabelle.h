@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dbase/Error.h"
+#include "exchange/ExportFehler.h"
 #include "exchange/Quellfeld.h"
 
 #include <QDate>
@@ -68,7 +69,13 @@ public:
     void WriteCompanionsTo(QStringList paths) { m_companionTargets = std::move(paths); }
     // Where the file that CreateTable writes goes once it is complete: the file its messages
     // name.
-    void ShowTargetAs(QString target) { m_shownTarget = std::move(target); }
+    // before: that file and its companions as they stood before, so that a failure can say
+    // they were left as they were.
+    void ShowTargetAs(QString target, ExportVorher before)
+    {
+        m_shownTarget = std::move(target);
+        m_before = std::move(before);
+    }
 
     // Creates a new file at path holding one table of these columns; false once the user was
     // told why. A format that is only read (the format table offers no writer for it) refuses
@@ -98,4 +105,5 @@ protected:
     QStringList m_companionTargets;
     QString m_chosen;
     QString m_shownTarget;
+    ExportVorher m_before;
 };

@@ -128,6 +128,7 @@ bool DaoWriter::Open(const QString& path, const std::vector<ExportSpalte>& colum
     m_columns = columns;
     m_target = path;
     m_replacing = QFileInfo::exists(path);
+    m_before = ExportVorher(QStringList{path} + Companions(path, columns));
     m_failed = false;
     m_replacement = std::make_unique<dbase::FileSetReplacement>();
     auto successorOf = [this](const QString& target) {
@@ -140,7 +141,7 @@ bool DaoWriter::Open(const QString& path, const std::vector<ExportSpalte>& colum
     for (const QString& companion : Companions(path, columns))
         companions << successorOf(companion);
     m_table->WriteCompanionsTo(companions);
-    m_table->ShowTargetAs(path);
+    m_table->ShowTargetAs(path, m_before);
     m_open = m_table->CreateTable(
         successor, m_tableName.isEmpty() ? QFileInfo(path).completeBaseName() : m_tableName,
         Definitions(columns));
@@ -169,7 +170,7 @@ bool DaoWriter::Close()
     }
     if (dbase::Error error = m_replacement->Commit()) {
         m_replacement.reset();
-        ShowExportFailure(m_target, ExportFailureReason(QString(), error));
+        ShowExportFailure(m_target, ExportFailureReason(QString(), error), m_before);
         return false;
     }
     m_replacement.reset();

@@ -37,6 +37,7 @@ private:
     std::vector<ExportSpalte> m_columns;
     QString m_target;
     QString m_tableName;
+    ExportVorher m_before;
     bool m_replacing = false; // the target existed: what its table had beside it goes too
     std::unique_ptr<dbase::FileSetReplacement> m_replacement;
     bool m_open = false;

@@ -183,6 +183,11 @@ inline constexpr Text NotATextFile{
 inline constexpr Text EmptyDbfFile{
     20228, u"Datei ist leer oder keine DBF-Datei! Die Bearbeitung wird abgebrochen."};
 inline constexpr Text SaveProfileQuestion{20374, u"Soll die Einstellung gespeichert werden?"};
+// Around the question for a setting without a name: Yes returns to the name box.
+inline constexpr Text ProfileUnnamed{0, u"Sie haben keinen Namen eingegeben."};
+inline constexpr Text ProfileUnnamedChoice{
+    0, u"Mit \u201EJa\u201C geben Sie ihr oben einen Namen; mit \u201ENein\u201C geht es weiter, "
+       u"ohne dass sie gespeichert wird."};
 inline constexpr Text DamagedProfile{
     20377,
     u"Fehlerhafter Eintrag in den Einstellungen! Es wird die Standardeinstellung vorbelegt."};
@@ -214,6 +219,11 @@ inline constexpr Text NoRightToExport{
 inline constexpr Text ReplaceExportFile{0,
                                         u"Die Datei besteht bereits. Soll sie ersetzt werden?\n\n"};
 inline constexpr Text ExportFileFailed{20223, u"Fehler während des Aufbaus der Exportdatei!"};
+// After a full disk: the assistant stays open with every choice.
+inline constexpr Text ExportMakeRoom{
+    0, u"Bitte löschen Sie die unnötigen Dateien und klicken Sie dann erneut auf "
+       u"\u201EFertigstellen\u201C: Ihre Auswahl bleibt erhalten."};
+inline constexpr Text ExportOldFileKept{0, u"Die vorhandene Datei wurde nicht verändert."};
 inline constexpr Text ExportDone{20224, u"Export erfolgreich beendet. "};
 inline constexpr Text ExportStopped{20456, u"Export abgebrochen. "};
 inline constexpr Text ExportEnded{0, u"Export beendet. "};
@@ -225,12 +235,14 @@ inline constexpr Text OneSecondaryExported{0, u" Zusätzlich wurde eine Nebenadr
 inline constexpr Text ImportDone{20233, u"Import erfolgreich beendet. "};
 inline constexpr Text ImportStopped{20234, u"Import abgebrochen. "};
 inline constexpr Text ImportEnded{0, u"Import beendet. "};
+// %R the record's place among those read, %F the source's field; the file follows.
 inline constexpr Text OneRecordRefused{
-    0, u"Ein Datensatz wurde nicht importiert: Er enthält Steuerzeichen, die sein Feld nicht "
-       u"aufnehmen kann; die Datei ist an dieser Stelle beschädigt."};
+    0, u"Ein Datensatz wurde nicht importiert: Sein Feld „%F“ (Datensatz %R der Datei) enthält "
+       u"Steuerzeichen, die es nicht aufnehmen kann; die Datei ist dort beschädigt:"};
 inline constexpr Text RecordsRefused{
-    0, u"%d Datensätze wurden nicht importiert: Sie enthalten Steuerzeichen, die ihre Felder "
-       u"nicht aufnehmen können; die Datei ist an diesen Stellen beschädigt."};
+    0, u"%1 Datensätze wurden nicht importiert: Sie enthalten Steuerzeichen, die ihre Felder "
+       u"nicht aufnehmen können, zuerst im Feld „%F“ des Datensatzes %R der Datei; die Datei ist "
+       u"an diesen Stellen beschädigt:"};
 // %R the record's place among those read, %F the source's field.
 inline constexpr Text OneRecordWrongCodePage{
     0, u"Ein Datensatz wurde nicht importiert: Sein Feld „%F“ (Datensatz %R der Datei) enthält "
@@ -249,7 +261,7 @@ inline constexpr Text RecordsMemoUnread{
 inline constexpr Text TryDosCodePage{
     0, u"Stammt die Datei aus einem DOS-Programm, importieren Sie sie bitte mit dem Zeichensatz "
        u"„ASCII“."};
-inline constexpr Text NoRecordImported{20235, u" Keine Datensätze wurden importiert. "};
+inline constexpr Text NoRecordImported{20235, u" Es wurde kein Datensatz importiert. "};
 inline constexpr Text OneRecordImported{20529, u" Es wurde ein Datensatz importiert."};
 inline constexpr Text RecordsImported{20528, u" Es wurden %d Datensätze importiert."};
 inline constexpr Text OneDuplicateSkipped{20530, u" Eine Dublette wurde ignoriert."};
