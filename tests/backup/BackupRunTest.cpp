@@ -216,10 +216,15 @@ TEST_F(BackupRun, DamagedArchivesGiveAnErrorAndChangeNothing)
         bytes[at] = char(bytes[at] ^ mask);
         return bytes;
     };
-    // Each refusal names the archive and why; where the damage may read either way (a stored
-    // length that puts the walk out of step, a header enciphered wrongly) only that it is told.
+    // Each refusal names the archive and why, a damaged backup with what to do; where the damage
+    // may read either way (a stored length that puts the walk out of step, a header enciphered
+    // wrongly) only that it is told.
     const auto refused = [&](const QString& because) {
         return text::WrongFile.Str() + u'\n' + because + Archive();
+    };
+    const QString advice = u"\n\n"_qs + text::UseAnotherBackup.Str();
+    const auto damaged = [&](const QString& because) {
+        return text::DamagedBackup.Str() + u'\n' + because + Archive() + advice;
     };
     const QString cutIn = text::ArchiveEndsInsideEntry.Str();
     const QString n = QString::number(entries.size());
@@ -234,24 +239,24 @@ TEST_F(BackupRun, DamagedArchivesGiveAnErrorAndChangeNothing)
         {"cut inside the magic", good.left(5), refused(text::ArchiveIsNoBackup)},
         {"no archive at all", QByteArray("Name;Ort\nMeier;Bonn\n").repeated(40),
          refused(text::ArchiveIsNoBackup)},
-        {"cut inside the first entry header", good.left(12), refused(cutIn.arg(1))},
-        {"cut inside the first entry", good.left(first + 20), refused(cutIn.arg(1))},
-        {"cut inside the header block", good.left(good.size() - 3), refused(cutIn.arg(n))},
-        {"one byte short", good.left(good.size() - 1), refused(cutIn.arg(n))},
-        {"one byte more", good + '\0', refused(cutIn.arg(entries.size() + 1))},
+        {"cut inside the first entry header", good.left(12), damaged(cutIn.arg(1))},
+        {"cut inside the first entry", good.left(first + 20), damaged(cutIn.arg(1))},
+        {"cut inside the header block", good.left(good.size() - 3), damaged(cutIn.arg(n))},
+        {"one byte short", good.left(good.size() - 1), damaged(cutIn.arg(n))},
+        {"one byte more", good + '\0', damaged(cutIn.arg(entries.size() + 1))},
         {"first length one more", setLength(good, first - 8, 1),
-         refused(text::ArchiveLengthsDisagree)},
+         damaged(text::ArchiveLengthsDisagree)},
         {"first length one less", setLength(good, first - 8, -1),
-         refused(text::ArchiveLengthsDisagree)},
+         damaged(text::ArchiveLengthsDisagree)},
         {"first stored length one more", setLength(good, first - 4, 1), std::nullopt},
         {"first stored length one less", setLength(good, first - 4, -1), std::nullopt},
         {"header length changed", setLength(good, last - 8, 3),
-         refused(text::ArchiveListUnreadable)},
+         damaged(text::ArchiveListUnreadable)},
         {"first code a control code", flip(good, first, char(0x80)),
-         refused(text::ArchiveEntryUnreadable.Str().arg(u"Kunden.tvn"_qs))},
+         damaged(text::ArchiveEntryUnreadable.Str().arg(u"Kunden.tvn"_qs))},
         {"header block enciphered wrongly", flip(good, last + 2, 0x10), std::nullopt},
         {"end code of the last saved file broken", flip(good, last - 9, char(0xFF)),
-         refused(text::ArchiveEntryUnreadable.Str().arg(lastSaved))},
+         damaged(text::ArchiveEntryUnreadable.Str().arg(lastSaved))},
     };
     WriteBytes(m_target.filePath(QStringLiteral("Kunden.tvn")), "older table");
     const Contents before = FolderContents(m_target.path());
@@ -271,8 +276,9 @@ TEST_F(BackupRun, DamagedArchivesGiveAnErrorAndChangeNothing)
         if (told) {
             EXPECT_EQ(message, *told) << what;
         }
-        EXPECT_TRUE(message.startsWith(text::WrongFile.Str() + u'\n')) << what;
-        EXPECT_TRUE(message.endsWith(u'\n' + Archive())) << what;
+        const bool noBackup = message.startsWith(text::WrongFile.Str() + u'\n');
+        EXPECT_TRUE(noBackup || message.startsWith(text::DamagedBackup.Str() + u'\n')) << what;
+        EXPECT_TRUE(message.endsWith(u'\n' + Archive() + (noBackup ? QString() : advice))) << what;
         EXPECT_TRUE(FolderContents(m_target.path()) == before) << what;
     }
 }

@@ -42,8 +42,16 @@ inline constexpr Text RestoreOpenTitle{12432, u"Wiederherstellen..."};
 inline constexpr Text SetRestoreFolder{12502, u"Verzeichnis festlegen"};
 inline constexpr Text UserEntries{0, u"Benutzer-Eingaben"};
 inline constexpr Text WrongFile{20329, u"Falsche Datei! Die Datei kann nicht bearbeitet werden."};
-// Why an archive is refused: each follows WrongFile on a line of its own, the archive's path
-// follows it.
+// The lead-in of a backup that is damaged, where WrongFile leads a file that is no backup.
+inline constexpr Text DamagedBackup{
+    0, u"Beschädigte Sicherung! Die Dateien können aus ihr nicht wiederhergestellt werden."};
+// Follows a damaged backup's reason and path, after a blank line.
+inline constexpr Text UseAnotherBackup{
+    0, u"Bitte stellen Sie die Datei aus einer anderen, älteren Sicherung wieder her."};
+// Follows ArchiveChangedMeanwhile and the archive's path, after a blank line.
+inline constexpr Text RestoreAgain{0, u"Bitte starten Sie die Wiederherstellung erneut."};
+// Why an archive is refused: each follows WrongFile or DamagedBackup on a line of its own, the
+// archive's path follows it.
 inline constexpr Text ArchiveEndsInsideEntry{
     0, u"Die Sicherung ist unvollständig: Sie endet mitten in ihrem %1. Eintrag, und die Liste "
        u"der gesicherten Dateien an ihrem Ende fehlt.\n"};
@@ -56,6 +64,7 @@ inline constexpr Text ArchiveIsNoBackup{
 inline constexpr Text ArchiveLengthsDisagree{
     0, u"Die Sicherung ist beschädigt: Die Längen ihrer Einträge passen nicht zur Liste der "
        u"gesicherten Dateien.\n"};
+// Stands alone, before the archive's path.
 inline constexpr Text ArchiveChangedMeanwhile{
     0, u"Die Sicherung wurde geändert, nachdem ihre Liste der gesicherten Dateien gelesen "
        u"wurde.\n"};
