@@ -293,13 +293,6 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
     EXPECT_TRUE(FolderContents(m_archives.path()) ==
                 (Contents{{QStringLiteral("Kunden.sav"), "older archive"}}));
 
-    // Too little room at the start refuses the backup, naming the archive.
-    disk::SetFreeBytes(0);
-    backup = Backup(Archive());
-    disk::SetFreeBytes(std::nullopt);
-    EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt);
-    EXPECT_EQ(backup.message, NotEnoughSpaceText(Archive()));
-
     for (const auto fault :
          {dbasetest::FaultyFileSystem::Fault::DiskFull, dbasetest::FaultyFileSystem::Fault::Stop}) {
         dbasetest::FaultyFileSystem full(1, fault);
@@ -331,6 +324,47 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
         EXPECT_TRUE(restored.message.startsWith(text::WritingFileFailed.Str())) << at;
         EXPECT_TRUE(FolderContents(m_target.path()) == before) << at;
     }
+}
+
+// The files pack well: room for the archive is enough, however much more the files hold. A disk
+// that fills up under the archive takes nothing of it, and the user learns how much room it needs
+// and how much is free.
+TEST_F(BackupRun, ABackupNeedsRoomForTheArchiveOnlyAndTellsHowMuchWhenItLacks)
+{
+    const QString elsewhere = m_source.filePath(QStringLiteral("Probe.sav"));
+    const SicherungsErgebnis probe = Backup(elsewhere);
+    ASSERT_EQ(probe.ausgang, SicherungsErgebnis::Ausgang::Gesichert);
+    ASSERT_LT(probe.archiveLength * 2, probe.total);
+    WriteBytes(Archive(), "older archive");
+    const Contents older{{QStringLiteral("Kunden.sav"), "older archive"}};
+
+    disk::SetFreeBytes(qint64(probe.archiveLength + probe.total) / 2);
+    SicherungsErgebnis backup = Backup(Archive());
+    EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Gesichert)
+        << backup.message.toStdString();
+    WriteBytes(Archive(), "older archive");
+
+    disk::SetFreeBytes(5000);
+    int toldTheRoom = 0;
+    for (long at = 1;; ++at) {
+        dbasetest::FaultyFileSystem full(at, dbasetest::FaultyFileSystem::Fault::DiskFull);
+        backup = Backup(Archive(), &full);
+        if (backup.ausgang == SicherungsErgebnis::Ausgang::Gesichert)
+            break;
+        if (at > 200) {
+            ADD_FAILURE() << "the backup never got through";
+            break;
+        }
+        EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt) << at;
+        EXPECT_TRUE(backup.message.startsWith(text::WritingFileFailed.Str() + u"\n\n"_qs +
+                                              text::NotEnoughSpace.Str()))
+            << at;
+        EXPECT_TRUE(backup.message.endsWith(u"\n\n"_qs + Archive())) << at;
+        toldTheRoom += backup.message.contains(u", frei sind 4 KB."_qs);
+        EXPECT_TRUE(FolderContents(m_archives.path()) == older) << at;
+    }
+    disk::SetFreeBytes(std::nullopt);
+    EXPECT_GT(toldTheRoom, 0);
 }
 
 // A medium that takes no writes, or a folder closed to the user, is told as such even when it is

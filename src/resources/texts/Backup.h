@@ -29,6 +29,8 @@ inline constexpr Text ReplaceArchive{20210,
                                      u"Die Datei existiert bereits! Soll sie gelöscht werden?"};
 inline constexpr Text ReadingFileFailed{20331, u"Fehler beim Lesen der Datei!"};
 inline constexpr Text WritingFileFailed{20330, u"Fehler beim Schreiben der Datei!"};
+// Follows 20005 when the disk filled up under the archive: the room it needs and the room free.
+inline constexpr Text ArchiveNeedsRoom{0, u"Das Archiv braucht etwa %1, frei sind %2."};
 inline constexpr Text FilesBackedUp{20333, u"Dateien erfolgreich gesichert!"};
 inline constexpr Text FileTooLargeForArchive{
     20871, u"Die Datei ist zu groß für ein Archiv (höchstens 4 GB je Datei):\n"};
