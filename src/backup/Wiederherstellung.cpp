@@ -178,6 +178,25 @@ GelesenerKopf ReadBackupHeader(const QString& archive, dbase::FileSystem* fileSy
     return ReadHeader(*opened.reader, archive);
 }
 
+bool NameShowsDamage(const Sicherungskopf& header, std::size_t file)
+{
+    if (file == 0 || file >= header.files.size())
+        return false;
+    const QString table = RestoredName(header.files.front().path);
+    const qsizetype dot = table.lastIndexOf(u'.');
+    const QString base = dot < 0 ? table : table.left(dot);
+    const QString name = RestoredName(header.files[file].path);
+    for (const char16_t* extension : companions::kAll)
+        if (name.compare(base + u'.' + QString::fromUtf16(extension), Qt::CaseInsensitive) == 0)
+            return false;
+    // The secondary-address table and its companions.
+    for (const char16_t* extension : {u"tvs", u"mdx", u"dbt"})
+        if (name.compare(base + QStringLiteral("_.") + QString::fromUtf16(extension),
+                         Qt::CaseInsensitive) == 0)
+            return false;
+    return true;
+}
+
 QStringList RestoreTargets(const Sicherungskopf& header, const QString& folder)
 {
     QStringList targets;

@@ -74,6 +74,13 @@ inline constexpr Text ArchiveChangedMeanwhile{
 inline constexpr Text ArchiveEntryUnreadable{
     0, u"Die Sicherung ist beschädigt: Die gesicherte Datei „%1“ lässt sich nicht entpacken. Im "
        u"Zielverzeichnis wurde nichts verändert.\n"};
+// Under the list of a backup whose list already shows damage: %1 the names of the files whose
+// entries in it are unreadable, each in quotes; UseAnotherBackup follows, after a space.
+inline constexpr Text ListShowsDamage{
+    0, u"Die Liste der gesicherten Dateien ist beschädigt: Die Angaben zu %1 sind unleserlich."};
+// Follows ListShowsDamage when a name is unreadable, before UseAnotherBackup.
+inline constexpr Text DamagedNameNotRestored{
+    0, u"Eine Datei mit unleserlichem Namen kann nicht wiederhergestellt werden."};
 inline constexpr Text NoRestoreFolder{
     20334, u"Wiederherstellungs-Verzeichnis nicht angegeben! Bitte korrigieren."};
 inline constexpr Text ReplaceExistingVersion{
