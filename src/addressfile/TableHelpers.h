@@ -147,8 +147,8 @@ void ReportIndexUnwritten(const dbase::Error& indexError, const dbase::Table& ta
 QString IndexWaitsForRoomText(const dbase::Error& error);
 // The same for the bytes needed and free.
 QString IndexWaitsForRoomText(std::uint64_t needed, qint64 free);
-// A text of an index without room (%1 the room needed, %2 what is free, each in KB or MB) for
-// those bytes.
+// A text of room on the disk (%1 the room needed, %2 what is free, each in KB or MB), such as an
+// index's without room, for those bytes.
 QString IndexRoomText(const Text& said, std::uint64_t needed, qint64 free);
 
 // Tells the user that moving or searching in the file's order (or what the refusal names) cannot

@@ -22,7 +22,7 @@ LListCtrl* NewArchiveFileList(QWidget* parent)
     return list;
 }
 
-void AddArchiveFile(LListCtrl& list, const QString& name, std::uint64_t size, const QDate& changed)
+int AddArchiveFile(LListCtrl& list, const QString& name, std::uint64_t size, const QDate& changed)
 {
     const int row = list.AddItem({name, size ? FormatByteSize(double(size), false) : QString(),
                                   changed.isValid() ? LLocale::FormatDate(changed) : QString()});
@@ -31,6 +31,7 @@ void AddArchiveFile(LListCtrl& list, const QString& name, std::uint64_t size, co
     list.SetItemSortKey(row, 2,
                         changed.isValid() ? changed.toString(QStringLiteral("yyyyMMdd"))
                                           : QStringLiteral("0"));
+    return row;
 }
 
 QString Padded(const QString& text)

@@ -11,7 +11,8 @@ class LListCtrl;
 class QWidget;
 
 LListCtrl* NewArchiveFileList(QWidget* parent);
-void AddArchiveFile(LListCtrl& list, const QString& name, std::uint64_t size, const QDate& changed);
+// Returns the row added.
+int AddArchiveFile(LListCtrl& list, const QString& name, std::uint64_t size, const QDate& changed);
 
 // A label's text with a blank on either side, as the dialogs show paths and values.
 QString Padded(const QString& text);

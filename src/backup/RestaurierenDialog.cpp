@@ -27,10 +27,33 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
+
+// The line under the list that names the files whose entries in it are damaged.
+QWidget* DamageLine(const QStringList& names, bool nameDamaged, QWidget* parent)
+{
+    auto* line = new QWidget(parent);
+    auto* icon = new QLabel(line);
+    const int size = line->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    icon->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-warning")).pixmap(size, size));
+    icon->setAlignment(Qt::AlignTop);
+    QString said = text::ListShowsDamage.Str().arg(names.join(QStringLiteral(", ")));
+    if (nameDamaged)
+        said += u' ' + text::DamagedNameNotRestored.Str();
+    auto* words = new QLabel(said + u' ' + text::UseAnotherBackup.Str(), line);
+    words->setWordWrap(true);
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(icon);
+    row->addWidget(words, 1);
+    return line;
+}
 
 QString WithoutTrailingSlash(QString folder)
 {
@@ -50,10 +73,22 @@ RestaurierenDialog::RestaurierenDialog(const QString& archive, Sicherungskopf he
     setWindowTitle(text::RestoreDialogTitle);
     auto* files = NewArchiveFileList(this);
     std::uint64_t total = 0;
-    for (const Sicherungskopf::Datei& file : m_header.files) {
-        AddArchiveFile(*files, RestoredName(file.path), file.size, DateOfNumber(file.date));
+    // Damage that the list itself shows is told at once: the file's row is marked, and a line
+    // under the list names it.
+    QStringList damaged;
+    for (std::size_t i = 0; i < m_header.files.size(); ++i) {
+        const Sicherungskopf::Datei& file = m_header.files[i];
+        const QString name = RestoredName(file.path);
+        const int row = AddArchiveFile(*files, name, file.size, DateOfNumber(file.date));
         total += file.size;
+        const bool nameDamaged = NameShowsDamage(m_header, i);
+        if (!nameDamaged && !file.dateDamaged)
+            continue;
+        m_nameDamaged = m_nameDamaged || nameDamaged;
+        files->SetItemImage(row, QIcon::fromTheme(QStringLiteral("dialog-warning")));
+        damaged << QStringLiteral("„") + name + QStringLiteral("“");
     }
+    QWidget* damage = damaged.isEmpty() ? nullptr : DamageLine(damaged, m_nameDamaged, this);
     // The folder the file was saved from, when it is one of this system; else the archive's.
     const QString saved = QDir::fromNativeSeparators(m_header.files.front().path);
     const QString savedFolder = QFileInfo(saved).absolutePath();
@@ -96,13 +131,19 @@ RestaurierenDialog::RestaurierenDialog(const QString& archive, Sicherungskopf he
     auto* buttons = new LButtonBox(LButtonBox::Kind::OkCancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &RestaurierenDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &RestaurierenDialog::reject);
+    // A file whose name is unreadable could only be written under a wrong one.
+    buttons->Ok()->setEnabled(!m_nameDamaged);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(files, 1);
+    if (damage)
+        layout->addWidget(damage);
     layout->addLayout(form);
     layout->addWidget(entries);
     layout->addWidget(buttons);
-    resize(520, 480);
+    // The line of damage comes on top of the list's room.
+    resize(520,
+           480 + (damage ? damage->layout()->totalHeightForWidth(496) + layout->spacing() : 0));
 }
 
 void RestaurierenDialog::OnChooseFolder()
@@ -116,6 +157,8 @@ void RestaurierenDialog::OnChooseFolder()
 
 void RestaurierenDialog::accept()
 {
+    if (m_nameDamaged)
+        return;
     const QString folder =
         WithoutTrailingSlash(QDir::fromNativeSeparators(m_folderLabel->Text().trimmed()));
     if (folder.isEmpty()) {

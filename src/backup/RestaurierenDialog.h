@@ -30,6 +30,7 @@ private:
     Sicherungskopf m_header;
     QString m_folder;
     LEllipsisLabel* m_folderLabel;
+    bool m_nameDamaged = false; // the list shows a file's name damaged: nothing is restored
     bool m_succeeded = false;
     QString m_restoredPath;
 };

@@ -18,7 +18,10 @@
 #include "resources/texts/Table.h"
 #include "shell/AddressFileCompanions.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace {
 
@@ -36,12 +39,26 @@ SicherungsErgebnis Refused(const QString& message, Icon icon = Icon::Error)
     return {Ausgang::Abgelehnt, message, 0, 0, icon};
 }
 
-QString WriteFailure(const dbase::Error& error, const QString& archive)
+// room: on a full disk, what the archive needs and what is free; may be empty.
+QString WriteFailure(const dbase::Error& error, const QString& archive, const QString& room = {})
 {
     if (error.kind == dbase::ErrorKind::DiskFull)
-        return text::WritingFileFailed + QStringLiteral("\n\n") + NotEnoughSpaceText(archive);
+        return text::WritingFileFailed + QStringLiteral("\n\n") + text::NotEnoughSpace +
+               (room.isEmpty() ? QString() : u' ' + room) + QStringLiteral("\n\n") +
+               QDir::toNativeSeparators(archive);
     return WithWriteFailureReason(text::WritingFileFailed + QStringLiteral("\n\n") + archive,
                                   archive);
+}
+
+// The room an archive needs, estimated from how far its files had come when the disk was full
+// and how well they packed so far; nothing when too little is known to say.
+QString RoomNeeded(std::uint64_t written, std::uint64_t done, std::uint64_t total,
+                   std::optional<qint64> free)
+{
+    if (!free || done == 0 || written == 0)
+        return {};
+    const double needed = std::max(double(written) * double(total) / double(done), double(written));
+    return IndexRoomText(text::ArchiveNeedsRoom, std::uint64_t(needed), *free);
 }
 
 // Every record and the append lock of a table, so that no other user writes into it while its
@@ -120,10 +137,9 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
     if (const QString inFolder = QFileInfo(archive).absolutePath() + u'/';
         !RefusedWriteReason(inFolder).isEmpty())
         return Refused(WithWriteFailureReason(text::FileBuildFailed + archive, inFolder));
-    // The room needed where the archive goes: at worst as much as the files hold.
-    if (const auto free = disk::FreeBytes(QFileInfo(archive).absolutePath());
-        free && std::uint64_t(*free) < total)
-        return Refused(NotEnoughSpaceText(archive), Icon::Warning);
+    // How well the files pack is known only once they are written: the archive is tried, and a
+    // disk that fills up meanwhile takes nothing of it.
+    const std::optional<qint64> free = disk::FreeBytes(QFileInfo(archive).absolutePath());
 
     // Nobody else writes into the tables while they are read.
     HeldTable addressTable;
@@ -166,45 +182,49 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
     header.remark = auftrag.remark;
 
     std::uint64_t done = 0;
+    const auto writeFailure = [&](const dbase::Error& error) {
+        return WriteFailure(error, archive, RoomNeeded(writer.Length(), done, total, free));
+    };
     std::string chunk;
     for (const SicherungsDatei& file : files) {
         auto opened = fs.Open(NativePath(file.path), dbase::OpenMode::Read);
         if (!opened)
             return Failure(text::FileDoesNotExistColon + file.path);
         if (dbase::Error error = writer.BeginEntry())
-            return Refused(WriteFailure(error, archive));
+            return Refused(writeFailure(error));
         for (std::uint64_t offset = 0; offset < file.size;) {
             chunk.resize(std::size_t(std::min<std::uint64_t>(kReadChunk, file.size - offset)));
             auto read = (*opened)->ReadAt(offset, chunk.data(), chunk.size());
             if (!read || *read != chunk.size())
                 return Failure(text::ReadingFileFailed + QStringLiteral("\n\n") + file.path);
-            if (dbase::Error error = writer.Write(chunk))
-                return Failure(error.kind == dbase::ErrorKind::Invalid
-                                   ? text::FileTooLargeForArchive + file.path
-                                   : WriteFailure(error, archive));
+            if (dbase::Error error = writer.Write(chunk)) {
+                if (error.kind == dbase::ErrorKind::Invalid)
+                    return Failure(text::FileTooLargeForArchive + file.path);
+                return Refused(writeFailure(error));
+            }
             offset += chunk.size();
             done += chunk.size();
             if (auftrag.progress && !auftrag.progress(qint64(done)))
                 return {Ausgang::Abgebrochen, text::ActionCancelled, total, 0};
         }
         if (dbase::Error error = writer.EndEntry())
-            return Refused(WriteFailure(error, archive));
+            return Refused(writeFailure(error));
         header.files.push_back({file.path, DateNumber(file.modified.date()), file.size});
     }
 
     std::string block = header.Serialise();
     CipherHeader(block, ArchiveHeaderKey());
     if (dbase::Error error = writer.BeginEntry())
-        return Refused(WriteFailure(error, archive));
+        return Refused(writeFailure(error));
     if (dbase::Error error = writer.Write(block))
-        return Refused(WriteFailure(error, archive));
+        return Refused(writeFailure(error));
     if (dbase::Error error = writer.EndEntry())
-        return Refused(WriteFailure(error, archive));
+        return Refused(writeFailure(error));
     if (dbase::Error error = writer.Finish())
-        return Refused(WriteFailure(error, archive));
+        return Refused(writeFailure(error));
     const std::uint64_t length = writer.Length();
     if (dbase::Error error = replacement.Commit())
-        return Failure(WriteFailure(error, archive));
+        return Failure(writeFailure(error));
 
     QString message = text::FilesBackedUp;
     if (total > 0) {

@@ -137,8 +137,11 @@ std::optional<Sicherungskopf> Sicherungskopf::Parse(std::string_view block)
         const auto size = Number(parts[2]);
         if (!size)
             return std::nullopt;
-        header.files.push_back({cp1252::Decode(parts[0]),
-                                long(parts[1].empty() ? 0 : Number(parts[1]).value_or(0)), *size});
+        const auto date = Number(parts[1]);
+        const bool dateDamaged = !parts[1].empty() && (!date || *date > 99999999 ||
+                                                       !DateOfNumber(long(*date)).isValid());
+        header.files.push_back(
+            {cp1252::Decode(parts[0]), dateDamaged || !date ? 0 : long(*date), *size, dateDamaged});
     }
     return header;
 }

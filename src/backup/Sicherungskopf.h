@@ -24,6 +24,7 @@ struct Sicherungskopf
         QString path;  // as it was when saved
         long date = 0; // of the last change, yyyymmdd; 0 when unknown
         std::uint64_t size = 0;
+        bool dateDamaged = false; // a date was stored that names no day
     };
 
     QString password;
@@ -36,7 +37,8 @@ struct Sicherungskopf
     // would split them; a character outside the code page becomes "_".
     std::string Serialise() const;
     // Nothing unless the block has at least seven tokens, the first is "TVN Backup", and every
-    // file record is well formed.
+    // file record has its three parts and a size; a date that names no day reads as unknown and
+    // is marked as damaged.
     static std::optional<Sicherungskopf> Parse(std::string_view block);
 };
 

@@ -37,10 +37,17 @@ WiederherstellErgebnis Failure(const QString& message)
     return {Ausgang::Fehler, message, {}};
 }
 
-// The refusal of a damaged or foreign archive: why, and which file.
+// The refusal of a file that is no backup: why, and which file.
 QString Refused(const QString& because, const QString& archive)
 {
     return text::WrongFile + QStringLiteral("\n") + because + QDir::toNativeSeparators(archive);
+}
+
+// The refusal of a backup that is damaged: why, which file, and what to do.
+QString Damaged(const QString& because, const QString& archive)
+{
+    return text::DamagedBackup + QStringLiteral("\n") + because +
+           QDir::toNativeSeparators(archive) + QStringLiteral("\n\n") + text::UseAnotherBackup;
 }
 
 // The archive opened and walked, its entries matching the header's records one for one.
@@ -66,10 +73,10 @@ OpenArchive OpenChecked(const QString& archive, dbase::FileSystem& fs)
         if (reader.GetError().kind != dbase::ErrorKind::Damaged)
             return {nullptr, text::FileCannotBeOpened + archive};
         return {nullptr,
-                Refused(endsIn == 0 || !archiveMagic
-                            ? text::ArchiveIsNoBackup.Str()
-                            : text::ArchiveEndsInsideEntry.Str().arg(GroupedNumber(qint64(endsIn))),
-                        archive)};
+                endsIn == 0 || !archiveMagic
+                    ? Refused(text::ArchiveIsNoBackup, archive)
+                    : Damaged(text::ArchiveEndsInsideEntry.Str().arg(GroupedNumber(qint64(endsIn))),
+                              archive)};
     }
     if ((*reader)->Entries().empty())
         return {nullptr, Refused(text::ArchiveIsNoBackup, archive)};
@@ -99,14 +106,14 @@ GelesenerKopf ReadHeader(ArchiveReader& reader, const QString& archive)
     });
     if (error)
         return {std::nullopt, error.kind == dbase::ErrorKind::Damaged
-                                  ? Refused(text::ArchiveListUnreadable, archive)
+                                  ? Damaged(text::ArchiveListUnreadable, archive)
                                   : text::FileCannotBeOpened + archive};
     CipherHeader(block, ArchiveHeaderKey());
     std::optional<Sicherungskopf> header = Sicherungskopf::Parse(block);
     if (!header || header->files.empty())
         return {std::nullopt, Refused(text::ArchiveIsNoBackup, archive)};
     if (!Matches(reader, *header))
-        return {std::nullopt, Refused(text::ArchiveLengthsDisagree, archive)};
+        return {std::nullopt, Damaged(text::ArchiveLengthsDisagree, archive)};
     QStringList names;
     for (const Sicherungskopf::Datei& file : header->files) {
         const QString name = RestoredName(file.path);
@@ -171,6 +178,25 @@ GelesenerKopf ReadBackupHeader(const QString& archive, dbase::FileSystem* fileSy
     return ReadHeader(*opened.reader, archive);
 }
 
+bool NameShowsDamage(const Sicherungskopf& header, std::size_t file)
+{
+    if (file == 0 || file >= header.files.size())
+        return false;
+    const QString table = RestoredName(header.files.front().path);
+    const qsizetype dot = table.lastIndexOf(u'.');
+    const QString base = dot < 0 ? table : table.left(dot);
+    const QString name = RestoredName(header.files[file].path);
+    for (const char16_t* extension : companions::kAll)
+        if (name.compare(base + u'.' + QString::fromUtf16(extension), Qt::CaseInsensitive) == 0)
+            return false;
+    // The secondary-address table and its companions.
+    for (const char16_t* extension : {u"tvs", u"mdx", u"dbt"})
+        if (name.compare(base + QStringLiteral("_.") + QString::fromUtf16(extension),
+                         Qt::CaseInsensitive) == 0)
+            return false;
+    return true;
+}
+
 QStringList RestoreTargets(const Sicherungskopf& header, const QString& folder)
 {
     QStringList targets;
@@ -211,7 +237,8 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
     if (!now.header)
         return Failure(now.message);
     if (!SameFiles(*now.header, auftrag.header))
-        return Failure(Refused(text::ArchiveChangedMeanwhile, auftrag.archive));
+        return Failure(text::ArchiveChangedMeanwhile + QDir::toNativeSeparators(auftrag.archive) +
+                       QStringLiteral("\n\n") + text::RestoreAgain);
     std::uint64_t total = 0;
     for (const Sicherungskopf::Datei& file : auftrag.header.files)
         total += file.size;
@@ -266,7 +293,7 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
         if (cancelled)
             return {Ausgang::Abgebrochen, text::ActionCancelled, {}};
         if (error.kind == dbase::ErrorKind::Damaged)
-            return Failure(Refused(
+            return Failure(Damaged(
                 text::ArchiveEntryUnreadable.Str().arg(RestoredName(auftrag.header.files[i].path)),
                 auftrag.archive));
         if (error)

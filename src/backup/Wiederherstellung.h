@@ -54,6 +54,10 @@ struct WiederherstellErgebnis
     Icon icon = Icon::Error; // of a refusal: its message's own
 };
 
+// Whether the name the header gives a saved file shows damage: it is neither the address
+// table's (the first) nor one of its companions'.
+bool NameShowsDamage(const Sicherungskopf& header, std::size_t file);
+
 // The paths the restore writes, in the archive's order; empty when a name is refused.
 QStringList RestoreTargets(const Sicherungskopf& header, const QString& folder);
 

@@ -216,10 +216,15 @@ TEST_F(BackupRun, DamagedArchivesGiveAnErrorAndChangeNothing)
         bytes[at] = char(bytes[at] ^ mask);
         return bytes;
     };
-    // Each refusal names the archive and why; where the damage may read either way (a stored
-    // length that puts the walk out of step, a header enciphered wrongly) only that it is told.
+    // Each refusal names the archive and why, a damaged backup with what to do; where the damage
+    // may read either way (a stored length that puts the walk out of step, a header enciphered
+    // wrongly) only that it is told.
     const auto refused = [&](const QString& because) {
         return text::WrongFile.Str() + u'\n' + because + Archive();
+    };
+    const QString advice = u"\n\n"_qs + text::UseAnotherBackup.Str();
+    const auto damaged = [&](const QString& because) {
+        return text::DamagedBackup.Str() + u'\n' + because + Archive() + advice;
     };
     const QString cutIn = text::ArchiveEndsInsideEntry.Str();
     const QString n = QString::number(entries.size());
@@ -234,24 +239,24 @@ TEST_F(BackupRun, DamagedArchivesGiveAnErrorAndChangeNothing)
         {"cut inside the magic", good.left(5), refused(text::ArchiveIsNoBackup)},
         {"no archive at all", QByteArray("Name;Ort\nMeier;Bonn\n").repeated(40),
          refused(text::ArchiveIsNoBackup)},
-        {"cut inside the first entry header", good.left(12), refused(cutIn.arg(1))},
-        {"cut inside the first entry", good.left(first + 20), refused(cutIn.arg(1))},
-        {"cut inside the header block", good.left(good.size() - 3), refused(cutIn.arg(n))},
-        {"one byte short", good.left(good.size() - 1), refused(cutIn.arg(n))},
-        {"one byte more", good + '\0', refused(cutIn.arg(entries.size() + 1))},
+        {"cut inside the first entry header", good.left(12), damaged(cutIn.arg(1))},
+        {"cut inside the first entry", good.left(first + 20), damaged(cutIn.arg(1))},
+        {"cut inside the header block", good.left(good.size() - 3), damaged(cutIn.arg(n))},
+        {"one byte short", good.left(good.size() - 1), damaged(cutIn.arg(n))},
+        {"one byte more", good + '\0', damaged(cutIn.arg(entries.size() + 1))},
         {"first length one more", setLength(good, first - 8, 1),
-         refused(text::ArchiveLengthsDisagree)},
+         damaged(text::ArchiveLengthsDisagree)},
         {"first length one less", setLength(good, first - 8, -1),
-         refused(text::ArchiveLengthsDisagree)},
+         damaged(text::ArchiveLengthsDisagree)},
         {"first stored length one more", setLength(good, first - 4, 1), std::nullopt},
         {"first stored length one less", setLength(good, first - 4, -1), std::nullopt},
         {"header length changed", setLength(good, last - 8, 3),
-         refused(text::ArchiveListUnreadable)},
+         damaged(text::ArchiveListUnreadable)},
         {"first code a control code", flip(good, first, char(0x80)),
-         refused(text::ArchiveEntryUnreadable.Str().arg(u"Kunden.tvn"_qs))},
+         damaged(text::ArchiveEntryUnreadable.Str().arg(u"Kunden.tvn"_qs))},
         {"header block enciphered wrongly", flip(good, last + 2, 0x10), std::nullopt},
         {"end code of the last saved file broken", flip(good, last - 9, char(0xFF)),
-         refused(text::ArchiveEntryUnreadable.Str().arg(lastSaved))},
+         damaged(text::ArchiveEntryUnreadable.Str().arg(lastSaved))},
     };
     WriteBytes(m_target.filePath(QStringLiteral("Kunden.tvn")), "older table");
     const Contents before = FolderContents(m_target.path());
@@ -271,8 +276,9 @@ TEST_F(BackupRun, DamagedArchivesGiveAnErrorAndChangeNothing)
         if (told) {
             EXPECT_EQ(message, *told) << what;
         }
-        EXPECT_TRUE(message.startsWith(text::WrongFile.Str() + u'\n')) << what;
-        EXPECT_TRUE(message.endsWith(u'\n' + Archive())) << what;
+        const bool noBackup = message.startsWith(text::WrongFile.Str() + u'\n');
+        EXPECT_TRUE(noBackup || message.startsWith(text::DamagedBackup.Str() + u'\n')) << what;
+        EXPECT_TRUE(message.endsWith(u'\n' + Archive() + (noBackup ? QString() : advice))) << what;
         EXPECT_TRUE(FolderContents(m_target.path()) == before) << what;
     }
 }
@@ -286,13 +292,6 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
     EXPECT_EQ(backup.message, text::ActionCancelled.Str());
     EXPECT_TRUE(FolderContents(m_archives.path()) ==
                 (Contents{{QStringLiteral("Kunden.sav"), "older archive"}}));
-
-    // Too little room at the start refuses the backup, naming the archive.
-    disk::SetFreeBytes(0);
-    backup = Backup(Archive());
-    disk::SetFreeBytes(std::nullopt);
-    EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt);
-    EXPECT_EQ(backup.message, NotEnoughSpaceText(Archive()));
 
     for (const auto fault :
          {dbasetest::FaultyFileSystem::Fault::DiskFull, dbasetest::FaultyFileSystem::Fault::Stop}) {
@@ -325,6 +324,47 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
         EXPECT_TRUE(restored.message.startsWith(text::WritingFileFailed.Str())) << at;
         EXPECT_TRUE(FolderContents(m_target.path()) == before) << at;
     }
+}
+
+// The files pack well: room for the archive is enough, however much more the files hold. A disk
+// that fills up under the archive takes nothing of it, and the user learns how much room it needs
+// and how much is free.
+TEST_F(BackupRun, ABackupNeedsRoomForTheArchiveOnlyAndTellsHowMuchWhenItLacks)
+{
+    const QString elsewhere = m_source.filePath(QStringLiteral("Probe.sav"));
+    const SicherungsErgebnis probe = Backup(elsewhere);
+    ASSERT_EQ(probe.ausgang, SicherungsErgebnis::Ausgang::Gesichert);
+    ASSERT_LT(probe.archiveLength * 2, probe.total);
+    WriteBytes(Archive(), "older archive");
+    const Contents older{{QStringLiteral("Kunden.sav"), "older archive"}};
+
+    disk::SetFreeBytes(qint64(probe.archiveLength + probe.total) / 2);
+    SicherungsErgebnis backup = Backup(Archive());
+    EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Gesichert)
+        << backup.message.toStdString();
+    WriteBytes(Archive(), "older archive");
+
+    disk::SetFreeBytes(5000);
+    int toldTheRoom = 0;
+    for (long at = 1;; ++at) {
+        dbasetest::FaultyFileSystem full(at, dbasetest::FaultyFileSystem::Fault::DiskFull);
+        backup = Backup(Archive(), &full);
+        if (backup.ausgang == SicherungsErgebnis::Ausgang::Gesichert)
+            break;
+        if (at > 200) {
+            ADD_FAILURE() << "the backup never got through";
+            break;
+        }
+        EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt) << at;
+        EXPECT_TRUE(backup.message.startsWith(text::WritingFileFailed.Str() + u"\n\n"_qs +
+                                              text::NotEnoughSpace.Str()))
+            << at;
+        EXPECT_TRUE(backup.message.endsWith(u"\n\n"_qs + Archive())) << at;
+        toldTheRoom += backup.message.contains(u", frei sind 4 KB."_qs);
+        EXPECT_TRUE(FolderContents(m_archives.path()) == older) << at;
+    }
+    disk::SetFreeBytes(std::nullopt);
+    EXPECT_GT(toldTheRoom, 0);
 }
 
 // A medium that takes no writes, or a folder closed to the user, is told as such even when it is

@@ -8,6 +8,7 @@
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/controls/dates/DateLineEdit.h"
 #include "foundation/controls/lists/LListCtrl.h"
+#include "foundation/dialogs/LButtonBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
@@ -32,8 +33,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using BackupWorkflow = AppFixture;
 
@@ -329,4 +333,63 @@ TEST_F(BackupWorkflow, AFolderThatTakesNothingIsToldWithWhyAndTheDialogStays)
     });
     ASSERT_TRUE(Trigger(command::RestoreFile));
     EXPECT_TRUE(QDir(folder.Path()).isEmpty());
+}
+
+// Damage that the list of saved files shows already is told as it is listed: a date that names
+// no day marks its row and is named under the list; a name that is not the address file's greys
+// OK, as the file could only be written under a wrong name.
+TEST_F(BackupWorkflow, TheRestoreListTellsTheDamageItShowsAtOnce)
+{
+    Sicherungskopf saved;
+    saved.date = 20270101;
+    for (const char* name : {"Kunden.tvn", "Kunden.stw", "Kunden_.tvs"})
+        saved.files.push_back({u"/daten/"_qs + QString::fromLatin1(name), 20270101, 372});
+    const std::string block = saved.Serialise();
+    const auto mutated = [&](const std::string& from, const std::string& to) {
+        std::string bytes = block;
+        bytes.replace(bytes.find(from), from.size(), to);
+        return Sicherungskopf::Parse(bytes);
+    };
+    struct Case
+    {
+        const char* what;
+        std::optional<Sicherungskopf> header;
+        bool damaged;
+        bool restorable;
+    };
+    const Case cases[] = {
+        {"whole", Sicherungskopf::Parse(block), false, true},
+        {"a date with a wrong byte",
+         mutated("stw\x1f"
+                 "20270101",
+                 "stw\x1f"
+                 "21\xe2"
+                 "70101"),
+         true, true},
+        {"a date that names no day",
+         mutated("stw\x1f"
+                 "20270101",
+                 "stw\x1f"
+                 "20271341"),
+         true, true},
+        {"a name with a wrong byte", mutated("Kunden.stw", "Kunden.st\xe2"), true, false},
+        {"a name of another file", mutated("Kunden_.tvs", "Kundin_.tvs"), true, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.header) << c.what;
+        RestaurierenDialog dialog(u"/nirgends/Kunden.sav"_qs, *c.header, nullptr);
+        QString told;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text().startsWith(text::ListShowsDamage.Str().section(u'%', 0, 0)))
+                told = label->text();
+        EXPECT_EQ(!told.isEmpty(), c.damaged) << c.what;
+        if (c.damaged) {
+            EXPECT_TRUE(told.endsWith(text::UseAnotherBackup.Str())) << c.what;
+            EXPECT_TRUE(told.contains(text::DamagedNameNotRestored.Str()) != c.restorable)
+                << c.what;
+        }
+        const auto* buttons = dialog.findChild<LButtonBox*>();
+        ASSERT_TRUE(buttons);
+        EXPECT_EQ(buttons->Ok()->isEnabled(), c.restorable) << c.what;
+    }
 }

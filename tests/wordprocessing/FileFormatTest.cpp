@@ -94,7 +94,9 @@ TEST_F(FileFormats, AHeaderPointingBehindTheFileIsRefused)
 }
 
 // A file that begins as a template of ours and does not read as one is called damaged, not of
-// an unknown type: one with a byte of every 97 flipped, its first among them, was.
+// an unknown type: one with a byte of every 97 flipped, its first among them, was; so is a file
+// with a template's name whose first bytes are overwritten, as the rest of its start shows. The
+// message says what to do about a damaged one.
 TEST_F(FileFormats, ATemplateWithFlippedBytesIsCalledDamaged)
 {
     QTextDocument body;
@@ -104,9 +106,12 @@ TEST_F(FileFormats, ATemplateWithFlippedBytesIsCalledDamaged)
     for (qsizetype at = 0; at < flipped.size(); at += 97)
         flipped[at] = static_cast<char>(~flipped[at]);
     QByteArray noBody = whole.left(PageSettingsHeader::Length(whole).value_or(0));
-    QByteArray foreign = whole;
-    foreign[0] = 'P';
-    foreign[1] = 'K';
+    QByteArray overwritten = whole;
+    overwritten.replace(0, 4, "XXXX");
+    QByteArray cut = whole.left(whole.size() - 20);
+    // Another program's file under a template's name: an archive.
+    QByteArray foreign("PK\x03\x04\x14\0\0\0\x08\0\x5a\x7b\x21\x5c", 14);
+    foreign += QByteArray(200, '\x9c');
     const struct
     {
         const char* name;
@@ -115,17 +120,28 @@ TEST_F(FileFormats, ATemplateWithFlippedBytesIsCalledDamaged)
     } cases[] = {
         {"kaputt.brf", flipped, text::TemplateDamaged.Str()},
         {"ohne-text.brf", noBody, text::TemplateDamaged.Str()},
+        {"kopf-kaputt.brf", overwritten, text::TemplateDamaged.Str()},
+        {"halb.brf", cut, text::RtfIncomplete.Str()},
         {"fremd.brf", foreign, text::UnknownFileType.Str()},
     };
     for (const auto& c : cases) {
         const QString path = Write(QString::fromLatin1(c.name), c.bytes);
-        EXPECT_EQ(CheckFileFormat(path).problem, c.problem) << c.name;
+        EXPECT_EQ(GlanceAtTemplate(path).problem, c.problem) << c.name;
         QTextDocument read;
         TextSeite page;
         QString problem;
         EXPECT_FALSE(DocumentFiles::Load(path, read, page, &problem)) << c.name;
         EXPECT_EQ(problem, c.problem) << c.name;
+        const QString message = DocumentFiles::NotLoadedMessage(path, problem);
+        EXPECT_TRUE(message.startsWith(text::DocumentNotLoaded.Str() + u"\n\n"_qs + path + u'\n'))
+            << c.name;
+        EXPECT_EQ(message.endsWith(u"\n\n"_qs + text::DamagedTemplateRemedy.Str()),
+                  c.problem != text::UnknownFileType.Str())
+            << c.name;
     }
+    // Of a document that is no template, the file itself is what a backup gives back.
+    EXPECT_TRUE(DocumentFiles::NotLoadedMessage(u"brief.rtf"_qs, text::RtfIncomplete.Str())
+                    .endsWith(u"\n\n"_qs + text::DamagedDocumentRemedy.Str()));
 }
 
 TEST(PageSettings, TheHeaderKeepsPageAndMarginsAndSkipsWhatItDoesNotKnow)

@@ -29,6 +29,8 @@ inline constexpr Text ReplaceArchive{20210,
                                      u"Die Datei existiert bereits! Soll sie gelöscht werden?"};
 inline constexpr Text ReadingFileFailed{20331, u"Fehler beim Lesen der Datei!"};
 inline constexpr Text WritingFileFailed{20330, u"Fehler beim Schreiben der Datei!"};
+// Follows 20005 when the disk filled up under the archive: the room it needs and the room free.
+inline constexpr Text ArchiveNeedsRoom{0, u"Das Archiv braucht etwa %1, frei sind %2."};
 inline constexpr Text FilesBackedUp{20333, u"Dateien erfolgreich gesichert!"};
 inline constexpr Text FileTooLargeForArchive{
     20871, u"Die Datei ist zu groß für ein Archiv (höchstens 4 GB je Datei):\n"};
@@ -42,8 +44,16 @@ inline constexpr Text RestoreOpenTitle{12432, u"Wiederherstellen..."};
 inline constexpr Text SetRestoreFolder{12502, u"Verzeichnis festlegen"};
 inline constexpr Text UserEntries{0, u"Benutzer-Eingaben"};
 inline constexpr Text WrongFile{20329, u"Falsche Datei! Die Datei kann nicht bearbeitet werden."};
-// Why an archive is refused: each follows WrongFile on a line of its own, the archive's path
-// follows it.
+// The lead-in of a backup that is damaged, where WrongFile leads a file that is no backup.
+inline constexpr Text DamagedBackup{
+    0, u"Beschädigte Sicherung! Die Dateien können aus ihr nicht wiederhergestellt werden."};
+// Follows a damaged backup's reason and path, after a blank line.
+inline constexpr Text UseAnotherBackup{
+    0, u"Bitte stellen Sie die Datei aus einer anderen, älteren Sicherung wieder her."};
+// Follows ArchiveChangedMeanwhile and the archive's path, after a blank line.
+inline constexpr Text RestoreAgain{0, u"Bitte starten Sie die Wiederherstellung erneut."};
+// Why an archive is refused: each follows WrongFile or DamagedBackup on a line of its own, the
+// archive's path follows it.
 inline constexpr Text ArchiveEndsInsideEntry{
     0, u"Die Sicherung ist unvollständig: Sie endet mitten in ihrem %1. Eintrag, und die Liste "
        u"der gesicherten Dateien an ihrem Ende fehlt.\n"};
@@ -56,6 +66,7 @@ inline constexpr Text ArchiveIsNoBackup{
 inline constexpr Text ArchiveLengthsDisagree{
     0, u"Die Sicherung ist beschädigt: Die Längen ihrer Einträge passen nicht zur Liste der "
        u"gesicherten Dateien.\n"};
+// Stands alone, before the archive's path.
 inline constexpr Text ArchiveChangedMeanwhile{
     0, u"Die Sicherung wurde geändert, nachdem ihre Liste der gesicherten Dateien gelesen "
        u"wurde.\n"};
@@ -63,6 +74,13 @@ inline constexpr Text ArchiveChangedMeanwhile{
 inline constexpr Text ArchiveEntryUnreadable{
     0, u"Die Sicherung ist beschädigt: Die gesicherte Datei „%1“ lässt sich nicht entpacken. Im "
        u"Zielverzeichnis wurde nichts verändert.\n"};
+// Under the list of a backup whose list already shows damage: %1 the names of the files whose
+// entries in it are unreadable, each in quotes; UseAnotherBackup follows, after a space.
+inline constexpr Text ListShowsDamage{
+    0, u"Die Liste der gesicherten Dateien ist beschädigt: Die Angaben zu %1 sind unleserlich."};
+// Follows ListShowsDamage when a name is unreadable, before UseAnotherBackup.
+inline constexpr Text DamagedNameNotRestored{
+    0, u"Eine Datei mit unleserlichem Namen kann nicht wiederhergestellt werden."};
 inline constexpr Text NoRestoreFolder{
     20334, u"Wiederherstellungs-Verzeichnis nicht angegeben! Bitte korrigieren."};
 inline constexpr Text ReplaceExistingVersion{

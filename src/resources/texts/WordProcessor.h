@@ -33,6 +33,13 @@ inline constexpr Text RtfControlCharacters{
 // no longer whole.
 inline constexpr Text TemplateDamaged{0, u"Die Briefvorlage ist beschädigt."};
 inline constexpr Text RtfTooDeep{0, u"Das Dokument ist beschädigt: Es ist zu tief geschachtelt."};
+// What to do about a letter template, or another document, that is damaged or cut short: said
+// after the reason, following a blank line.
+inline constexpr Text DamagedTemplateRemedy{
+    0, u"Bitte stellen Sie die Briefvorlage aus einer Datensicherung wieder her, oder wählen Sie "
+       u"eine andere Vorlage."};
+inline constexpr Text DamagedDocumentRemedy{
+    0, u"Bitte stellen Sie die Datei aus einer Datensicherung wieder her."};
 // Told once on opening a document with pictures that are no PNG or JPEG or are damaged: with one
 // such picture, the file fills it in; with more, the file and their count.
 inline constexpr Text PictureUnreadable{

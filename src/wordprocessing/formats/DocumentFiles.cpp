@@ -5,6 +5,7 @@
 #include "resources/texts/WordProcessor.h"
 #include "wordprocessing/document/AbsatzHinterDemCursor.h"
 #include "wordprocessing/formats/BriefFormat.h"
+#include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/formats/RtfReader.h"
 #include "wordprocessing/formats/RtfWriter.h"
 #include "wordprocessing/formats/WordConverter.h"
@@ -241,8 +242,21 @@ bool Save(const QString& path, FileFormat format, const QTextDocument& body, con
 
 QString NotLoadedMessage(const QString& path, const QString& problem)
 {
-    return text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") + path + u'\n' +
-           (problem.isEmpty() ? text::UnknownFileType.Str() : problem);
+    QString message = text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") + path + u'\n' +
+                      (problem.isEmpty() ? text::UnknownFileType.Str() : problem);
+    // A file that is damaged or cut short is mended from a backup; a template may be replaced
+    // by another.
+    for (const Text& damage :
+         {text::TemplateDamaged, text::TemplateFileEmpty, text::RtfIncomplete,
+          text::RtfStructureDamaged, text::RtfControlCharacters, text::RtfTooDeep}) {
+        if (problem.startsWith(damage.Str())) {
+            message += QStringLiteral("\n\n") + (FormatForExtension(path) == FileFormat::Brief
+                                                     ? text::DamagedTemplateRemedy.Str()
+                                                     : text::DamagedDocumentRemedy.Str());
+            break;
+        }
+    }
+    return message;
 }
 
 } // namespace DocumentFiles

@@ -35,8 +35,9 @@ std::optional<QByteArray> Write(FileFormat format, const QTextDocument& body, co
 bool Save(const QString& path, FileFormat format, const QTextDocument& body, const TextSeite& page,
           QString* problem = nullptr);
 
-// What the user is told of a document that could not be loaded: that it failed, which file, and
-// why (an unknown type where the loader gave no reason).
+// What the user is told of a document that could not be loaded: that it failed, which file, why
+// (an unknown type where the loader gave no reason) and, for one damaged or cut short, what to
+// do.
 QString NotLoadedMessage(const QString& path, const QString& problem);
 
 } // namespace DocumentFiles

@@ -62,6 +62,10 @@ bool StartsAsOurs(const QByteArray& bytes)
     return same >= 3;
 }
 
+// A file with a template's name whose start is damaged beyond the magic: behind the header
+// length it gives lies a template's body, or its document shows in what it begins with.
+bool StartsAsADamagedTemplate(const QString& path, const QByteArray& bytes);
+
 } // namespace
 
 FileFormat FormatForExtension(const QString& path)
@@ -155,7 +159,7 @@ FormatCheck CheckFormat(const QString& path, const QByteArray& bytes)
             return body;
         return {FileFormat::Unknown, text::TemplateDamaged.Str()};
     }
-    if (StartsAsOurs(bytes))
+    if (StartsAsOurs(bytes) || StartsAsADamagedTemplate(path, bytes))
         return {FileFormat::Unknown, text::TemplateDamaged.Str()};
     FormatCheck check = DetectFormat(path, bytes, 0);
     if (check.format == FileFormat::Brief)
@@ -167,6 +171,18 @@ FormatCheck CheckFormat(const QString& path, const QByteArray& bytes)
 }
 
 namespace {
+
+bool StartsAsADamagedTemplate(const QString& path, const QByteArray& bytes)
+{
+    if (FormatForExtension(path) != FileFormat::Brief || bytes.size() < 12)
+        return false;
+    // The name says nothing here: the body must show by its own structure.
+    const quint32 headerLength = qFromLittleEndian<quint32>(bytes.constData() + 8);
+    if (headerLength >= 12 && headerLength < quint32(bytes.size()) &&
+        DetectFormat({}, bytes, headerLength).format == FileFormat::Brief)
+        return true;
+    return bytes.indexOf("{\\rtf", 1) > 0;
+}
 
 // The header, when there is one, and what the detection looks at behind it.
 QByteArray ReadStart(QFile& file)
