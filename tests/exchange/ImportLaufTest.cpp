@@ -188,7 +188,7 @@ TEST_F(ImportRun, RecordsWithControlCharactersAreRefusedAndCounted)
     ImportErgebnis none = RunImport(*table, mask, oneReader, {{0, 0}, {1, 1}}, {}, nullptr);
     none.source = one;
     EXPECT_EQ(ImportMessage(none),
-              u"Import beendet. Es wurde kein Datensatz importiert.\nEin Datensatz wurde nicht "
+              u"Import beendet. Keine Datensätze wurden importiert.\nEin Datensatz wurde nicht "
               u"importiert: Sein Feld „Firma“ (Datensatz 1 der Datei) enthält Steuerzeichen, die "
               u"es nicht aufnehmen kann; die Datei ist dort beschädigt:\n"_qs +
                   QDir::toNativeSeparators(one));

@@ -471,7 +471,7 @@ TEST_F(Assistent, AnEntryTheFileHoldsIsLeftOutAndCounted)
     ASSERT_TRUE(AdoptLookupEntries(Doc(), {entry}, true));
     EXPECT_EQ(Shown(QStringLiteral("TELEFON")), u"(040) 4711"); // the form has no area-code field
     Messages().ExpectContaining(
-        QStringLiteral("Import erfolgreich beendet. Es wurde kein Datensatz "
+        QStringLiteral("Import erfolgreich beendet. Keine Datensätze wurden "
                        "importiert.\nEine Dublette wurde ignoriert."));
     EXPECT_FALSE(AdoptLookupEntries(Doc(), {entry}, true));
     EXPECT_TRUE(Messages().Done());

@@ -641,7 +641,7 @@ TEST_F(Exchange, ASourceGoneBeforeFinishEndsTheImportAsCancelled)
         wizard.button(QWizard::FinishButton)->click();
     });
     Messages().ExpectContaining(text::FileCannotBeOpened.Str().trimmed());
-    Messages().ExpectContaining(u"Import abgebrochen. Es wurde kein Datensatz importiert."_qs);
+    Messages().ExpectContaining(u"Import abgebrochen. Keine Datensätze wurden importiert."_qs);
     ASSERT_TRUE(Trigger(command::ImportRecords));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(int(Doc().Table()->RecordCount()), before);

@@ -261,7 +261,7 @@ inline constexpr Text RecordsMemoUnread{
 inline constexpr Text TryDosCodePage{
     0, u"Stammt die Datei aus einem DOS-Programm, importieren Sie sie bitte mit dem Zeichensatz "
        u"„ASCII“."};
-inline constexpr Text NoRecordImported{20235, u" Es wurde kein Datensatz importiert. "};
+inline constexpr Text NoRecordImported{20235, u" Keine Datensätze wurden importiert. "};
 inline constexpr Text OneRecordImported{20529, u" Es wurde ein Datensatz importiert."};
 inline constexpr Text RecordsImported{20528, u" Es wurden %d Datensätze importiert."};
 inline constexpr Text OneDuplicateSkipped{20530, u" Eine Dublette wurde ignoriert."};
