@@ -160,6 +160,9 @@ const QStringList& CorrectedWords()
         u"dafür kein Platz\\. Er braucht"_qs,
         // What was passed over was not lost: it would have been lost had it been saved.
         u"wurden? nicht geändert[^.]*gingen sie verloren"_qs,
+        u"kann nicht geändert werden[^.]*gingen sie verloren"_qs,
+        // A catalogue cut short is neither only damaged nor foreign.
+        u"beschädigt oder keine Datei dieser Art"_qs,
         // "Sie können" after a sentence on files would read as the formal "you can".
         u"\\. Sie können Briefe"_qs,
         u"hätte sie leer"_qs,

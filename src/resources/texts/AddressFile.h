@@ -63,13 +63,13 @@ inline constexpr Text MemoUnreadableAdvice{
 // file's path follows.
 inline constexpr Text MemoUnreadableNoChange{
     0, u"Der Datensatz kann nicht geändert werden: Seine Notizen, Stichwörter und Dokumente "
-       u"konnten nicht gelesen werden, und beim Speichern gingen sie verloren. Bitte stellen Sie "
+       u"konnten nicht gelesen werden; beim Speichern würden sie verloren gehen. Bitte stellen Sie "
        u"die Datei aus einer Datensicherung wieder her; damit kommen sie zurück.\n"};
 // A catalogue or the text modules whose entries cannot be read; the path follows.
 inline constexpr Text EntriesUnreadable{
-    0, u"Die Einträge der Datei konnten nicht gelesen werden; die Datei ist beschädigt oder keine "
-       u"Datei dieser Art. Damit nichts davon verloren geht, wird sie nicht geändert. Bitte "
-       u"stellen Sie die Datei aus einer Datensicherung wieder her:\n"};
+    0, u"Die Einträge der Datei konnten nicht gelesen werden; die Datei ist beschädigt, "
+       u"unvollständig oder keine Datei dieser Art. Damit nichts davon verloren geht, wird sie "
+       u"nicht geändert. Bitte stellen Sie die Datei aus einer Datensicherung wieder her:\n"};
 // A run over many records passed over those whose memo cannot be read; the count of records
 // changed, then the one passed over by name (or the first of them and their count) and the
 // memo file's path follow.
