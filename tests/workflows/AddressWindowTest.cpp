@@ -594,6 +594,30 @@ TEST_F(AddressWindow, ACharacterOutsideTheCodePageIsRefusedWhereItIsTyped)
     EXPECT_EQ(Pane(0), text::RecordChanged.Str());
 }
 
+// A field without a label in front of it is called by its name as German spells it, in the
+// selection list's columns and in the messages that name it.
+TEST_F(AddressWindow, AFieldWithoutALabelIsCalledByItsGermanName)
+{
+    const QString path = WriteSample(3);
+    {
+        auto mask = MaskTable::Open(path);
+        ASSERT_TRUE(mask);
+        std::vector<MaskObject> objects = *mask->Read();
+        mask.reset();
+        std::erase_if(objects, [](const MaskObject& object) {
+            return object.kind == MaskKind::Label && object.text.startsWith(u"Straße");
+        });
+        ASSERT_TRUE(WriteMaskTable(path, objects));
+    }
+    ASSERT_TRUE(Start({path}));
+    const FensterView& view = Doc().View();
+    const auto street = std::find_if(view.Fields().begin(), view.Fields().end(), [](const auto& f) {
+        return f.edit->FieldName().trimmed() == u"STRASSE";
+    });
+    ASSERT_NE(street, view.Fields().end());
+    EXPECT_EQ(view.FieldTitle(*street->edit), u"Straße");
+}
+
 TEST_F(AddressWindow, ADuplicateIsListedBeforeItIsSavedAndSavedOnlyWhenChosen)
 {
     const QString path = WriteSample(12);

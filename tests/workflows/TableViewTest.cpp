@@ -1154,6 +1154,31 @@ TEST_F(TableView, DeletingMarkedRowsTellsOnceOfSecondaryAddressesKept)
     EXPECT_EQ(Grid().RowCount(), 5);
 }
 
+// The duplicates list heads the compared fields' columns with their names as German spells them.
+TEST_F(TableView, TheDuplicatesColumnsAreHeadedByTheFieldsGermanNames)
+{
+    const QString path = WriteSample(12);
+    {
+        auto mask = MaskTable::Open(path);
+        ASSERT_TRUE(mask);
+        std::vector<MaskObject> objects = *mask->Read();
+        mask.reset();
+        for (MaskObject& object : objects) {
+            if (object.kind == MaskKind::DuplicateDefinition && object.text.trimmed() == u"PLZ")
+                object.text = u"STRASSE"_qs;
+        }
+        ASSERT_TRUE(WriteMaskTable(path, objects));
+    }
+    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100"}));
+    // The duplicates' tag follows the new definition.
+    Messages().ExpectContaining(IndexRebuiltMessage(path));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::FindDuplicates));
+    ASSERT_TRUE(Doc().InDuplicatesMode());
+    EXPECT_GE(ColumnTitled(u"Straße"_qs), 0);
+    EXPECT_EQ(ColumnTitled(u"Strasse"_qs), -1);
+}
+
 TEST_F(TableView, DuplicatesListEachGroupWithItsLaterMembersMarked)
 {
     ASSERT_NO_FATAL_FAILURE(ShowThreeDuplicates());
