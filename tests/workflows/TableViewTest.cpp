@@ -45,6 +45,7 @@
 #include "shell/commands/CommandRouter.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
+#include "support/ChangedMask.h"
 #include "support/DamagedIndex.h"
 #include "support/DesktopThemes.h"
 #include "support/ModalDriver.h"
@@ -1158,17 +1159,12 @@ TEST_F(TableView, DeletingMarkedRowsTellsOnceOfSecondaryAddressesKept)
 TEST_F(TableView, TheDuplicatesColumnsAreHeadedByTheFieldsGermanNames)
 {
     const QString path = WriteSample(12);
-    {
-        auto mask = MaskTable::Open(path);
-        ASSERT_TRUE(mask);
-        std::vector<MaskObject> objects = *mask->Read();
-        mask.reset();
+    ASSERT_TRUE(ChangeMask(path, [](std::vector<MaskObject>& objects) {
         for (MaskObject& object : objects) {
             if (object.kind == MaskKind::DuplicateDefinition && object.text.trimmed() == u"PLZ")
                 object.text = u"STRASSE"_qs;
         }
-        ASSERT_TRUE(WriteMaskTable(path, objects));
-    }
+    }));
     ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100"}));
     // The duplicates' tag follows the new definition.
     Messages().ExpectContaining(IndexRebuiltMessage(path));
