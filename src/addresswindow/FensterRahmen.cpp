@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -512,6 +513,17 @@ void FensterRahmen::RestoreBarHeights()
         ApplyFirstHeights();
 }
 
+void FensterRahmen::RestoreBarHeightsLater()
+{
+    // Once the window and its bars are laid out anew.
+    if (std::exchange(m_heightsPending, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_heightsPending = false;
+        RestoreBarHeights();
+    });
+}
+
 void FensterRahmen::ApplyFirstWidth()
 {
     // The form shows whole and the bars take the room it leaves beside it, so that their lists
@@ -620,6 +632,14 @@ void FensterRahmen::FitBarsToRoom()
     bars.insert(bars.end(), m_folded.begin(), m_folded.end());
     if (bars.empty())
         return;
+    // Bars put away or shown again leave the others the heights the layout last had for them:
+    // the bar beside them takes or gives up all the difference, an empty keyword list keeping
+    // the room of three while the notes show a line. Once laid out, the bars share the height
+    // again as the user or the first opening gave it.
+    const auto shareAgain = qScopeGuard([this, before = DockedBars()] {
+        if (const std::vector<QDockWidget*> now = DockedBars(); !now.empty() && now != before)
+            RestoreBarHeightsLater();
+    });
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     // One above the other with others, the window shares the area's height with them, and its
     // bars close up by height as they do by width. Bars that would show their titles alone, none
@@ -963,15 +983,8 @@ void FensterRahmen::resizeEvent(QResizeEvent* event)
     // the user dragged them since), rather than the last bar taking all of it; a window tiled
     // with others takes the same proportions as they do.
     if (m_window && !m_window->isMinimized() && !m_widthsPending &&
-        event->oldSize().height() != height() && event->oldSize().height() > 0 &&
-        !m_heightsPending) {
-        // Once the window and its bars are laid out at the new height.
-        m_heightsPending = true;
-        QTimer::singleShot(0, this, [this] {
-            m_heightsPending = false;
-            RestoreBarHeights();
-        });
-    }
+        event->oldSize().height() != height() && event->oldSize().height() > 0)
+        RestoreBarHeightsLater();
     // A window tiled, restored or maximised keeps the bars' share of its width, rather than
     // the form giving up all it has (or taking all that comes) while the bars stay as wide; the
     // bars give way to the form's labels and first fields, down to their titles, and close up

@@ -89,6 +89,8 @@ private:
     bool ApplyBarHeights(const QString& stored);
     // The heights the window opened with, or the user's own since.
     void RestoreBarHeights();
+    // RestoreBarHeights once the window is laid out.
+    void RestoreBarHeightsLater();
     int ScalePercent() const;
     void ApplyFirstWidth();
     void ApplyFirstHeights();

@@ -539,5 +539,5 @@ QString FensterView::FieldTitle(const EingabeFeld& edit) const
     });
     if (followed && title.contains(u'/'))
         title = title.section(u'/', 0, 0);
-    return title.isEmpty() ? FieldNameToDisplayName(edit.FieldName()) : title.remove(u'&');
+    return title.isEmpty() ? FieldNameToGermanName(edit.FieldName()) : title.remove(u'&');
 }

@@ -212,13 +212,12 @@ NamensFelder NameFieldsOf(const std::vector<MaskObject>& mask, const AdressTabel
         formFields.push_back(0);
     const auto& fields = table.Fields();
     names.first = formFields[0];
-    names.heading =
-        FieldNameToDisplayName(QString::fromStdString(fields[size_t(names.first)].name));
+    names.heading = FieldNameToGermanName(QString::fromStdString(fields[size_t(names.first)].name));
     if (formFields.size() > 1) {
         names.second = formFields[1];
         names.heading +=
             QStringLiteral(" / ") +
-            FieldNameToDisplayName(QString::fromStdString(fields[size_t(names.second)].name));
+            FieldNameToGermanName(QString::fromStdString(fields[size_t(names.second)].name));
     }
     return names;
 }

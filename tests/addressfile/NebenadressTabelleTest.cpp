@@ -75,6 +75,33 @@ TEST_F(NebenadressTabelleTest, DescribesTheTableFromTheMask)
     EXPECT_FALSE(HasSecondaryDialog({mask[0], mask[1]}));
 }
 
+// A column without a label of its own, a list box's, and a field of the table that the mask no
+// longer names are headed by the field's name as German spells it.
+TEST_F(NebenadressTabelleTest, ColumnsWithoutALabelShowTheFieldsGermanName)
+{
+    auto mask = Mask();
+    mask.push_back(Secondary(MaskKind::Edit, u"STRASSE"_qs, u""_qs));
+    mask.push_back(Secondary(MaskKind::ListBox, u"STRASSE2"_qs, u"Lieferung"_qs));
+    ASSERT_TRUE(NebenadressTabelle::Create(AddressFile(), mask));
+    const auto description = DescribeSecondaryAddresses(mask);
+    ASSERT_EQ(description.columns.size(), 6u);
+    EXPECT_EQ(description.columns[4].heading, u"Straße");
+    EXPECT_EQ(description.columns[5].heading, u"Straße2");
+    EXPECT_EQ(description.columns[4].field, u"STRASSE");
+
+    auto table = NebenadressTabelle::Open(AddressFile());
+    ASSERT_TRUE(table);
+    mask.pop_back();
+    mask.pop_back();
+    const auto checked = table->Check(mask);
+    ASSERT_TRUE(checked);
+    std::vector<QString> lost;
+    for (const NebenadressSpalte& column : checked->columns)
+        lost.push_back(column.heading);
+    EXPECT_EQ(std::vector<QString>(lost.end() - 2, lost.end()),
+              (std::vector<QString>{u"Straße"_qs, u"Straße2"_qs}));
+}
+
 TEST_F(NebenadressTabelleTest, RebuildsAMissingIndexAndDeletesAnAddressesSecondaries)
 {
     {

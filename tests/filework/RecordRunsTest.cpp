@@ -717,6 +717,23 @@ TEST_F(RecordRuns, MergeFollowsTheTargetsDuplicateDefinitionAndNumbersOn)
     EXPECT_EQ(Live(*source).size(), 3u);
 }
 
+// A form without name fields heads the list of deleted records with its first two fields, as
+// German spells their names.
+TEST_F(RecordRuns, DeletedRecordsWithoutNameFieldsAreHeadedByTheFieldsGermanNames)
+{
+    std::vector<MaskObject> mask = Mask(false);
+    mask[0].field = u"STRASSE"_qs;
+    mask[1].field = u"ORT"_qs;
+    mask[0].role = mask[1].role = 0;
+    ASSERT_TRUE(CreateNewFile(PathOf(u"Orte.tvn"_qs), mask));
+    AdressTabelle::Problem problem{};
+    auto table = AdressTabelle::Open(PathOf(u"Orte.tvn"_qs), mask, problem);
+    ASSERT_TRUE(table);
+    const NamensFelder names = NameFieldsOf(mask, *table);
+    EXPECT_FALSE(names.byRole);
+    EXPECT_EQ(names.heading, u"Straße / Ort"_qs);
+}
+
 TEST_F(RecordRuns, MergeRefusesAnotherLayout)
 {
     auto source = Make(u"Kunden.tvn"_qs, false);

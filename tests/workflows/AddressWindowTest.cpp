@@ -44,6 +44,7 @@
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
+#include "support/ChangedMask.h"
 #include "support/DamagedIndex.h"
 #include "support/FileChoice.h"
 #include "support/ModalDriver.h"
@@ -618,23 +619,37 @@ TEST_F(AddressWindow, ACharacterOutsideTheCodePageIsRefusedWhereItIsTyped)
     EXPECT_EQ(Pane(0), text::RecordChanged.Str());
 }
 
+// A field without a label in front of it is called by its name as German spells it, in the
+// selection list's columns and in the messages that name it.
+TEST_F(AddressWindow, AFieldWithoutALabelIsCalledByItsGermanName)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(ChangeMask(path, [](std::vector<MaskObject>& objects) {
+        std::erase_if(objects, [](const MaskObject& object) {
+            return object.kind == MaskKind::Label && object.text.startsWith(u"Straße");
+        });
+    }));
+    ASSERT_TRUE(Start({path}));
+    const FensterView& view = Doc().View();
+    const auto street = std::find_if(view.Fields().begin(), view.Fields().end(), [](const auto& f) {
+        return f.edit->FieldName().trimmed() == u"STRASSE";
+    });
+    ASSERT_NE(street, view.Fields().end());
+    EXPECT_EQ(view.FieldTitle(*street->edit), u"Straße");
+}
+
 TEST_F(AddressWindow, ADuplicateIsListedBeforeItIsSavedAndSavedOnlyWhenChosen)
 {
     const QString path = WriteSample(12);
-    {
-        // The surname's control first on the form, which is not the table's order.
-        auto mask = MaskTable::Open(path);
-        ASSERT_TRUE(mask);
-        std::vector<MaskObject> objects = *mask->Read();
-        mask.reset();
+    // The surname's control first on the form, which is not the table's order.
+    ASSERT_TRUE(ChangeMask(path, [](std::vector<MaskObject>& objects) {
         const auto field = [&](const char* name) {
             return std::find_if(objects.begin(), objects.end(), [&](const MaskObject& object) {
                 return object.IsFieldObject() && object.field.trimmed() == QLatin1String(name);
             });
         };
         std::iter_swap(field("FIRMA"), field("NACHNAME"));
-        ASSERT_TRUE(WriteMaskTable(path, objects));
-    }
+    }));
     Settings().SetValue(u"@", u"DubletteKontrolle", 1);
     ASSERT_TRUE(Start({path}));
     const QString last = Shown(QStringLiteral("NACHNAME"));

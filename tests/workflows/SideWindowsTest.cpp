@@ -134,6 +134,38 @@ void ExpectBarsOneUnderAnother(const FensterRahmen& frame)
     }
 }
 
+// Where the window has room for every bar's first share (a list's headings and three rows, two
+// lines of a text), the bars share what is left alike: none keeps room it does not use while
+// another shows a line.
+void ExpectBarsShareTheHeightAlike(const FensterRahmen& frame)
+{
+    const std::vector<const QDockWidget*> bars = DockedBarsTopDown(frame);
+    ASSERT_FALSE(bars.empty());
+    std::map<QString, int> extra;
+    for (const QDockWidget* bar : bars) {
+        const QWidget* content = bar->widget();
+        int first = 2 * content->fontMetrics().height();
+        const auto* list = qobject_cast<const QTableView*>(content);
+        if (list && !list->horizontalHeader()->isHidden())
+            first = list->horizontalHeader()->height() +
+                    3 * list->verticalHeader()->defaultSectionSize();
+        else if (list)
+            first = 2 * list->verticalHeader()->defaultSectionSize();
+        if (const auto* framed = qobject_cast<const QFrame*>(content))
+            first += 2 * framed->frameWidth();
+        extra[bar->objectName()] = content->height() - first;
+    }
+
+    const auto [least, most] =
+        std::minmax_element(extra.begin(), extra.end(), [](const auto& one, const auto& other) {
+            return one.second < other.second;
+        });
+    EXPECT_GE(least->second, 0) << least->first.toStdString();
+    EXPECT_LE(most->second - least->second, int(bars.size()) + 4)
+        << most->first.toStdString() << " " << most->second << ", " << least->first.toStdString()
+        << " " << least->second;
+}
+
 class SideWindows : public AppFixture
 {
 protected:
@@ -3405,6 +3437,54 @@ TEST_F(SideWindows, TiledWindowsGetTheirBarsBackWhenRoomReturns)
         EXPECT_EQ(again[at].first, before[at].first);
         EXPECT_GE(again[at].second, before[at].second * 9 / 10);
     }
+}
+
+// Four windows tiled side by side at 100 % on a screen of 1600 × 1000 put their bars away; with
+// two of them closed, the two left tiled again get their bars back, sharing the height by what
+// they hold (the empty keywords kept 280 pixels while the notes and documents showed a line each
+// and the contacts half a row under their sideways scroll bar). So do the bars of a single
+// window made narrow and wide again.
+TEST_F(SideWindows, BarsComingBackInTiledWindowsShareTheHeightByWhatTheyHold)
+{
+    // The program's own sample opens beside them: four windows.
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    main.resize(1600, 900);
+    QTest::qWait(20);
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    ASSERT_TRUE(Trigger(command::TileVertically));
+    QTest::qWait(50);
+    for (const FensterRahmen* frame : FramesInsideArea(area))
+        ASSERT_TRUE(DockedBarsTopDown(*frame).empty());
+    for (int closing = 0; closing < 2; ++closing) {
+        ASSERT_TRUE(Trigger(command::CloseWindow));
+        QTest::qWait(20);
+        ASSERT_TRUE(Trigger(command::TileVertically));
+        QTest::qWait(50);
+    }
+    const std::vector<const FensterRahmen*> frames = FramesInsideArea(area);
+    ASSERT_EQ(frames.size(), 2u);
+    for (const FensterRahmen* frame : frames) {
+        ASSERT_EQ(DockedBarsTopDown(*frame).size(), 5u);
+        ExpectBarsOneUnderAnother(*frame);
+        ExpectBarsShareTheHeightAlike(*frame);
+    }
+
+    // One window alone, made narrow and wide again.
+    ASSERT_TRUE(Trigger(command::CloseWindow));
+    QTest::qWait(20);
+    QMdiSubWindow* single = area.activeSubWindow();
+    ASSERT_TRUE(single);
+    auto* frame = qobject_cast<FensterRahmen*>(single->widget());
+    single->setGeometry(0, 0, 500, area.viewport()->height());
+    QTest::qWait(50);
+    ASSERT_TRUE(DockedBarsTopDown(*frame).empty());
+    single->setGeometry(area.viewport()->rect());
+    QTest::qWait(50);
+    ASSERT_EQ(DockedBarsTopDown(*frame).size(), 5u);
+    ExpectBarsShareTheHeightAlike(*frame);
 }
 
 // A tiled window minimised leaves the others tiled anew above its icon, which covers none of

@@ -45,6 +45,7 @@
 #include "shell/commands/CommandRouter.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
+#include "support/ChangedMask.h"
 #include "support/DamagedIndex.h"
 #include "support/DesktopThemes.h"
 #include "support/ModalDriver.h"
@@ -1152,6 +1153,26 @@ TEST_F(TableView, DeletingMarkedRowsTellsOnceOfSecondaryAddressesKept)
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Messages().Shown().back().text, u"Es wurden 15 Datensätze gelöscht.");
     EXPECT_EQ(Grid().RowCount(), 5);
+}
+
+// The duplicates list heads the compared fields' columns with their names as German spells them.
+TEST_F(TableView, TheDuplicatesColumnsAreHeadedByTheFieldsGermanNames)
+{
+    const QString path = WriteSample(12);
+    ASSERT_TRUE(ChangeMask(path, [](std::vector<MaskObject>& objects) {
+        for (MaskObject& object : objects) {
+            if (object.kind == MaskKind::DuplicateDefinition && object.text.trimmed() == u"PLZ")
+                object.text = u"STRASSE"_qs;
+        }
+    }));
+    ASSERT_NO_FATAL_FAILURE(CopyFifthRecord(path, {"00000100"}));
+    // The duplicates' tag follows the new definition.
+    Messages().ExpectContaining(IndexRebuiltMessage(path));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::FindDuplicates));
+    ASSERT_TRUE(Doc().InDuplicatesMode());
+    EXPECT_GE(ColumnTitled(u"Straße"_qs), 0);
+    EXPECT_EQ(ColumnTitled(u"Strasse"_qs), -1);
 }
 
 TEST_F(TableView, DuplicatesListEachGroupWithItsLaterMembersMarked)

@@ -86,7 +86,7 @@ NebenadressBeschreibung DescribeSecondaryAddresses(const std::vector<MaskObject>
         column.field = object->field.trimmed().toUpper();
         column.heading = object->text.trimmed();
         if (column.heading.isEmpty() || object->kind == MaskKind::ListBox)
-            column.heading = FieldNameToDisplayName(column.field);
+            column.heading = FieldNameToGermanName(column.field);
         column.width =
             object->kind == MaskKind::CheckBox ? CheckBoxColumnWidth : object->rect.width();
         column.role = object->role;
@@ -257,7 +257,7 @@ NebenadressTabelle::Check(const std::vector<MaskObject>& mask)
                 heading.chop(1);
         }
         if (heading.isEmpty())
-            heading = FieldNameToDisplayName(name);
+            heading = FieldNameToGermanName(name);
         description.columns.push_back(
             {.field = name, .heading = heading, .width = LostFieldColumnWidth});
     }

@@ -221,7 +221,7 @@ bool FensterDoc::ShowDuplicates(bool interactive)
                 continue;
             TabellenSpalte column;
             column.fields = name;
-            column.title = FieldNameToDisplayName(name);
+            column.title = FieldNameToGermanName(name);
             column.width = qMax(60, m_table->Fields()[size_t(*index)].length * 6);
             format.columns.push_back(column);
         }
