@@ -683,13 +683,10 @@ bool FensterTabelle::RowEditable(int row)
     // number, so that a record another user deleted a moment ago takes no typing.
     m_model->Reread(row);
     if (m_model->RecordOf(row)) {
-        // The record shown whose memo could not be read takes no change: the editor does not
-        // open to show what would not be stored, and the user is told once.
-        if (row == m_currentRow && m_doc.ShowsUnreadableMemo()) {
-            m_doc.RefusesTyping(-1);
-            return false;
-        }
-        return true;
+        // The record shown that takes no change (an unreadable memo, a network drive with
+        // optimised access): the editor does not open to show what would not be stored, and the
+        // user is told once.
+        return row != m_currentRow || !m_doc.RefusesTyping(-1);
     }
     SayRowNotShown(
         dbase::Error{m_model->Unread(row) ? dbase::ErrorKind::Locked : dbase::ErrorKind::NotFound});
