@@ -454,6 +454,31 @@ TEST_F(AddressWindow, NothingTypedShowsInARecordWhoseNotesCannotBeRead)
     ASSERT_TRUE(Trigger(command::RevertRecord));
 }
 
+// Nor is a text module (Ctrl+B) chosen for such a record: the refusal comes first, and nothing is
+// put into the field to be taken back.
+TEST_F(AddressWindow, NoTextModuleGoesIntoARecordWhoseNotesCannotBeRead)
+{
+    const QString path = StartOverACutMemoFile(3);
+    ASSERT_FALSE(path.isEmpty());
+    const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    ASSERT_TRUE(UnreadableMemo(Doc().Table()->Record()));
+    int asked = 0;
+    EingabeFeld::SetTextModulePicker([&asked](QWidget*) {
+        ++asked;
+        return QStringLiteral("Modul");
+    });
+    const QString street = Shown(QStringLiteral("STRASSE"));
+    FieldControl(QStringLiteral("STRASSE"))->Editor()->setFocus();
+    Messages().ExpectContaining(text::MemoUnreadableNoChange.Str() + memo);
+    Press(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
+    EXPECT_NE(Doc().EditState(), FensterDoc::State::Edit);
+    EingabeFeld::SetTextModulePicker({});
+}
+
 // One rule for a record with a memo that cannot be read, whichever it is: also a change that
 // would keep that memo as it is (a keyword while only a later memo is lost) is refused, as the
 // opening message says, and nothing is written.
