@@ -1201,13 +1201,19 @@ bool FensterDoc::RefuseFirstEdit()
 
 bool FensterDoc::RefusesTyping(int index)
 {
-    // Only a record whose memo could not be read is kept from the keys: the other refusals
-    // take the typed text back once it is shown.
-    if (!m_memoUnreadable || m_fillingForm || m_mode == Mode::Criteria || m_state == State::Edit ||
+    // Asked in the order the first edit is: a record the window will not change takes no key,
+    // so that nothing shows behind the refusal and is taken back after it.
+    if (m_fillingForm || m_mode == Mode::Criteria || m_state == State::Edit ||
         BusyState::Instance().IsBusy())
         return false;
     if (m_inputRefused)
         return true;
+    if (m_currentNumber == 0) {
+        // An empty file takes input only through New.
+        ShowMessageById(text::EmptyFileNotice);
+        m_inputRefused = true;
+        return true;
+    }
     if (StartsTypedSearch(index))
         return false;
     return RefuseFirstEdit();

@@ -257,8 +257,10 @@ public:
     // The record shown holds a memo text that could not be read: it shows empty and takes no
     // change.
     bool ShowsUnreadableMemo() const { return m_memoUnreadable; }
-    // Asked before a key or click changes field index (the notes: -1) of such a record: true
-    // keeps it from the control, the refusal said once for the record.
+    // Asked before a key or click changes field index (the notes and the side windows: -1) of
+    // the record shown: true keeps it from the control when the record takes no change (no
+    // right, a network drive with optimised access, an unreadable memo, an empty file), the
+    // refusal said once for the record.
     bool RefusesTyping(int index);
 
     // The search filter: while it is on, the window browses only the found set (record numbers

@@ -84,7 +84,7 @@ public:
     using ControlGuard::ControlGuard;
 
 protected:
-    bool Filter(QEvent& event) override
+    bool Filter(QObject& /*watched*/, QEvent& event) override
     {
         return event.type() == QEvent::KeyPress && RefusedCopyKey(static_cast<QKeyEvent&>(event));
     }

@@ -6,12 +6,14 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
 #include "addressfile/mask/MaskTable.h"
+#include "addressfile/memo/Memo2.h"
 #include "addressfile/memo/Memo3.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/MarkedRecords.h"
+#include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "addresswindow/mask/MaskLoader.h"
@@ -41,6 +43,7 @@
 #include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 #include "shell/StatusPanes.h"
+#include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
@@ -476,6 +479,31 @@ TEST_F(AddressWindow, NothingTypedShowsInARecordWhoseNotesCannotBeRead)
     ASSERT_TRUE(Trigger(command::RevertRecord));
 }
 
+// Nor is a text module (Ctrl+B) chosen for such a record: the refusal comes first, and nothing is
+// put into the field to be taken back.
+TEST_F(AddressWindow, NoTextModuleGoesIntoARecordWhoseNotesCannotBeRead)
+{
+    const QString path = StartOverACutMemoFile(3);
+    ASSERT_FALSE(path.isEmpty());
+    const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    ASSERT_TRUE(UnreadableMemo(Doc().Table()->Record()));
+    int asked = 0;
+    EingabeFeld::SetTextModulePicker([&asked](QWidget*) {
+        ++asked;
+        return QStringLiteral("Modul");
+    });
+    const QString street = Shown(QStringLiteral("STRASSE"));
+    FieldControl(QStringLiteral("STRASSE"))->Editor()->setFocus();
+    Messages().ExpectContaining(text::MemoUnreadableNoChange.Str() + memo);
+    Press(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
+    EXPECT_NE(Doc().EditState(), FensterDoc::State::Edit);
+    EingabeFeld::SetTextModulePicker({});
+}
+
 // One rule for a record with a memo that cannot be read, whichever it is: also a change that
 // would keep that memo as it is (a keyword while only a later memo is lost) is refused, as the
 // opening message says, and nothing is written.
@@ -523,6 +551,55 @@ TEST_F(AddressWindow, ARecordWithOneUnreadableMemoTakesNoChangeAtAll)
     Stop();
     ASSERT_TRUE(read.open(QIODevice::ReadOnly));
     EXPECT_EQ(read.readAll(), before);
+}
+
+// A record whose keywords read while its notes do not (their block lies past the memo file's
+// end) renames no keyword in place: the bar's editor does not open, and the refusal is said once.
+TEST_F(AddressWindow, AKeywordOfARecordWhoseNotesCannotBeReadIsNotRenamedInPlace)
+{
+    const QString path = WriteSample(30);
+    const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
+    ASSERT_TRUE(Start({path}));
+    dbase::Table& table = Doc().Table()->Table();
+    const int keywords = *table.FieldIndex(SystemFields::kKeywords);
+    const dbase::Field notes = table.Fields()[size_t(*table.FieldIndex(SystemFields::kNotes))];
+    const qint64 recordLength = table.RecordLength();
+    std::uint32_t recNo = 1;
+    int number = 0;
+    for (; recNo <= table.RecCount() && !number; ++recNo) {
+        ASSERT_FALSE(table.Go(recNo));
+        if (!Memo2::Parse(cp1252::Decode(table.Record().Memo(keywords))).keywords.IsEmpty())
+            number = Doc().Table()->CurrentNumber();
+    }
+    ASSERT_NE(number, 0);
+    --recNo;
+    Stop();
+    QFile dbf(path);
+    ASSERT_TRUE(dbf.open(QIODevice::ReadWrite));
+    const QByteArray head = dbf.read(12);
+    const qint64 headerLength = quint8(head[8]) | quint8(head[9]) << 8;
+    ASSERT_TRUE(dbf.seek(headerLength + (recNo - 1) * recordLength + notes.offset));
+    ASSERT_EQ(notes.length, 10);
+    ASSERT_EQ(dbf.write(QByteArray::number(999999).rightJustified(10, ' ')), 10);
+    dbf.close();
+
+    Messages().ExpectContaining(text::MemoFileUnreadable.Str());
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Doc().ShowAddress(number));
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_TRUE(UnreadableMemo(Doc().Table()->Record()));
+    auto* bar = Doc().Frame().findChild<StichwortFenster*>();
+    ASSERT_TRUE(bar);
+    EintragsKatalogListe& list = bar->List();
+    ASSERT_GT(list.GetItemCount(), 0);
+    const QString keyword = list.GetItemText(0, 0);
+    Messages().ExpectContaining(text::MemoUnreadableNoChange.Str() + memo);
+    list.BeginEdit(0);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(list.IsEditing());
+    list.BeginEdit(0);
+    EXPECT_FALSE(list.IsEditing());
+    EXPECT_EQ(list.GetItemText(0, 0), keyword);
 }
 
 TEST_F(AddressWindow, TypingChangesTheRecordAndRevertGivesItBack)
@@ -1067,6 +1144,59 @@ TEST_F(AddressWindow, TypingWithoutTheRightToChangeIsRefusedOncePerRecord)
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
     ASSERT_TRUE(Trigger(command::PreviousRecord));
     EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
+}
+
+// Without the right to change, nothing typed or chosen shows behind the refusal, which is said
+// once for the record: not in a form field, not in the notes bar, not in a list box picked with
+// the arrow keys, whose pop-up does not open either.
+TEST_F(AddressWindow, NothingTypedOrChosenShowsWithoutTheRightToChange)
+{
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    Rights rights = Session::Current().AllRights();
+    rights.reset(size_t(Right::Change));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    AuswahlFeld* salutation = nullptr;
+    for (const FensterView::Field& field : Doc().View().Fields()) {
+        if (field.edit && field.edit->FieldName() == u"ANREDE" && field.selector)
+            salutation = field.selector;
+    }
+    ASSERT_TRUE(salutation);
+    Doc().View().ShowCard(FieldControl(QStringLiteral("ANREDE"))->Card());
+    salutation->setFocus();
+    const QString chosen = salutation->Text();
+    Messages().Expect(text::NotAllowedToChangeTyped).WhileShown([&] {
+        EXPECT_EQ(salutation->Text(), chosen);
+    });
+    const bool last = salutation->currentIndex() + 1 >= salutation->count();
+    QTest::keyClick(salutation, last ? Qt::Key_Up : Qt::Key_Down);
+    EXPECT_TRUE(Messages().Done());
+    QTest::keyClick(salutation, last ? Qt::Key_Home : Qt::Key_End);
+    QTest::mouseClick(salutation, Qt::LeftButton);
+    EXPECT_FALSE(salutation->view()->isVisible());
+    EXPECT_EQ(salutation->Text(), chosen);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    const QString street = Shown(QStringLiteral("STRASSE"));
+    Messages().Expect(text::NotAllowedToChangeTyped).WhileShown([&] {
+        EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
+    });
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 1"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
+
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    auto* notes = Doc().Frame().findChild<NotizEdit*>();
+    ASSERT_TRUE(notes);
+    const QString written = notes->toPlainText();
+    notes->setFocus();
+    Messages().Expect(text::NotAllowedToChangeTyped).WhileShown([&] {
+        EXPECT_EQ(notes->toPlainText(), written);
+    });
+    TypeHere(QStringLiteral("Neu"));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(notes->toPlainText(), written);
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
 }
 
 TEST_F(AddressWindow, APictureDroppedOnAPictureFieldIsStoredAtOnceAndShownUnderTheLens)

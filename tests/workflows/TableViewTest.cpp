@@ -814,6 +814,9 @@ TEST_F(TableView, ARowWhoseNotesCannotBeReadOpensNoEditor)
     QTest::keyClick(window, 'y');
     EXPECT_FALSE(Grid().IsEditing());
     EXPECT_EQ(Grid().GetCellText(1, place, false), shown);
+    // Nor does the cell's pop-up write into it (paste, delete).
+    EXPECT_FALSE(Grid().StoreCell(1, place, QStringLiteral("Neustadt")));
+    EXPECT_EQ(Grid().GetCellText(1, place, false), shown);
 }
 
 // A cell brought into sight at the grid's right edge, and saved, moves the columns beside the

@@ -2,7 +2,9 @@
 
 #include "foundation/controls/ControlGuard.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 namespace {
@@ -18,8 +20,10 @@ public:
     {}
 
 protected:
-    bool Filter(QEvent& event) override
+    bool Filter(QObject& watched, QEvent& event) override
     {
+        if (m_kind == FieldKeys::Kind::Combo && ChoosesEntry(watched, event))
+            return m_refused(m_index);
         switch (event.type()) {
         case QEvent::KeyPress:
             return FieldKeys::ChangesValue(static_cast<QKeyEvent&>(event), m_kind) &&
@@ -36,6 +40,44 @@ protected:
     }
 
 private:
+    // What picks another entry of a combo box or list, or opens its pop-up to pick one: the
+    // arrow and page keys, Pos1 and Ende and Space in a list, F4 and Alt with an arrow, a click
+    // on the box beside its typed text, the wheel.
+    bool ChoosesEntry(QObject& watched, QEvent& event) const
+    {
+        auto* box = qobject_cast<QComboBox*>(parent());
+        if (!box || (&watched != box && &watched != box->lineEdit()))
+            return false;
+        switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return &watched == box && static_cast<QMouseEvent&>(event).button() == Qt::LeftButton;
+        case QEvent::Wheel:
+            return true;
+        case QEvent::KeyPress: {
+            const auto& key = static_cast<QKeyEvent&>(event);
+            const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+            switch (key.key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                return !(modifiers & Qt::ControlModifier);
+            case Qt::Key_F4:
+                return !modifiers;
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_Space:
+                return !box->isEditable() && !modifiers;
+            default:
+                return false;
+            }
+        }
+        default:
+            return false;
+        }
+    }
+
     int m_index;
     FieldKeys::Kind m_kind;
     std::function<bool(int)> m_refused;

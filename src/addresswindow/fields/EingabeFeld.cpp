@@ -329,6 +329,8 @@ void EingabeFeld::InsertTextModule()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
+    if (EditRefused())
+        return;
     // A field takes the module on one line of its own.
     const QString chosen = PickTextModule(window());
     if (chosen.isEmpty())
@@ -358,6 +360,8 @@ void EingabeFeld::PickDate()
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
+    if (EditRefused())
+        return;
     const QString text = Text().trimmed();
     KalenderDialog calendar(this, text, true, QRect(mapToGlobal(QPoint(0, 0)), size()));
     if (calendar.exec() != QDialog::Accepted)
@@ -446,6 +450,9 @@ void EingabeFeld::ShowContextMenu(const QPoint& at)
     }
     QAction* chosen = menu.exec(at);
     if (!chosen)
+        return;
+    // A record that takes no change refuses what the entry would put into the field.
+    if ((chosen == undo || chosen == cut || chosen == paste || chosen == clear) && EditRefused())
         return;
     if (chosen == dial) {
         s_menuField = this;

@@ -62,6 +62,12 @@ public:
 
     // The widget that takes the focus.
     QWidget* Editor() const;
+    // Asked before the field's pop-up, a text module or the calendar changes the text: true
+    // keeps the change from the control, after the refusal. The form sets it.
+    void SetEditRefusal(std::function<bool(int index)> refused)
+    {
+        m_editRefused = std::move(refused);
+    }
 
     // Lets the user choose a text module; empty when nothing was chosen. The text modules'
     // window fills it in; without it the fields offer no text modules.
@@ -101,6 +107,7 @@ private:
     void InsertTextModule();
     // Picks the date of a date field from the calendar below it.
     void PickDate();
+    bool EditRefused() const { return m_editRefused && m_editRefused(m_index); }
 
 private:
     static EingabeFeld* s_menuField;
@@ -123,4 +130,5 @@ private:
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_multiLine = nullptr;
     QString m_storedText;
+    std::function<bool(int index)> m_editRefused;
 };

@@ -153,6 +153,7 @@ bool BuildForm(FensterView& view, const std::vector<MaskObject>& mask,
                 GuardEdits(*edit, index,
                            edit->IsMultiLine() ? FieldKeys::Kind::MultiLine : FieldKeys::Kind::Line,
                            refused);
+            edit->SetEditRefusal(refused);
             view.Fields().push_back(entry);
             previousNumber = object.number;
             previousWasList = object.kind == MaskKind::ListBox;

@@ -683,18 +683,25 @@ bool FensterTabelle::RowEditable(int row)
     // number, so that a record another user deleted a moment ago takes no typing.
     m_model->Reread(row);
     if (m_model->RecordOf(row)) {
-        // The record shown whose memo could not be read takes no change: the editor does not
-        // open to show what would not be stored, and the user is told once.
-        if (row == m_currentRow && m_doc.ShowsUnreadableMemo()) {
-            m_doc.RefusesTyping(-1);
-            return false;
-        }
-        return true;
+        // The editor does not open to show what would not be stored.
+        return !RefusesChange(row);
     }
     SayRowNotShown(
         dbase::Error{m_model->Unread(row) ? dbase::ErrorKind::Locked : dbase::ErrorKind::NotFound});
     ErrorFeedback(Refusal::NotPossible);
     return false;
+}
+
+bool FensterTabelle::RefusesChange(int row)
+{
+    // The record shown is asked as the form asks it (an unreadable memo, a network drive with
+    // optimised access), said once for the record; another row only for the drive.
+    if (row == m_currentRow)
+        return m_doc.RefusesTyping(-1);
+    if (!m_doc.RefusedOnNetwork())
+        return false;
+    ShowNetworkRefusal();
+    return true;
 }
 
 void FensterTabelle::UpdateCountPane()
@@ -833,7 +840,7 @@ QString FensterTabelle::GetPrintCellText(int row, int column) const
 bool FensterTabelle::StoreCell(int row, int column, const QString& text)
 {
     const AnsichtsSpalte* shown = Column(column);
-    if (!shown || !MayChange() || !shown->Editable())
+    if (!shown || !MayChange() || !shown->Editable() || RefusesChange(row))
         return false;
     const int field = shown->FirstField();
     if (field < 0)
@@ -932,7 +939,8 @@ bool FensterTabelle::CheckAddressNumber(int column, int row, const QString& text
 void FensterTabelle::ToggleLogical(int row, int column)
 {
     const AnsichtsSpalte* shown = Column(column);
-    if (!shown || shown->kind != SpaltenArt::Logisch || !shown->Editable() || !MayChange())
+    if (!shown || shown->kind != SpaltenArt::Logisch || !shown->Editable() || !MayChange() ||
+        RefusesChange(row))
         return;
     const std::string* record = m_model->RecordOf(row);
     if (!record)

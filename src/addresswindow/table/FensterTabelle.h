@@ -90,7 +90,8 @@ public:
     bool StoreCell(int row, int column, const QString& text);
     bool IsEditing() const { return m_editing; }
     // Before a cell's editor opens: false (and the status bar says why) when the row's record was
-    // deleted meanwhile or cannot be read for now.
+    // deleted meanwhile or cannot be read for now; false, after the refusal, when it takes no
+    // change.
     bool RowEditable(int row);
     // A cell's editor opens: what it shows of the record is what the edit begins from.
     void BeginCellEdit(int row, int column);
@@ -145,6 +146,9 @@ private:
     void ShowCurrentRowAgain(int written);
     // The status bar says why the row's record is not shown (deleted, or locked for now).
     void SayRowNotShown(const dbase::Error& error);
+    // True, after the refusal, when the row's record takes no change: a network drive with
+    // optimised access, or the record shown refuses it as in the form.
+    bool RefusesChange(int row);
     void UpdateCountPane();
     void ToggleLogical(int row, int column);
     void ShowCellMenu(const QModelIndex& cell, const QPoint& global);

@@ -14,7 +14,7 @@ bool ControlGuard::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ChildAdded) {
         if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
             Watch(*child);
-    } else if (Filter(*event)) {
+    } else if (Filter(*watched, *event)) {
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -1,5 +1,6 @@
 // An event filter over a control and every part it is made of, parts added later included, asked
-// before the control's own filters: Filter says whether an event is kept from the control.
+// before the control's own filters: Filter says whether an event for the control or one of its
+// parts (watched) is kept from it.
 #pragma once
 
 #include <QObject>
@@ -13,7 +14,7 @@ public:
     explicit ControlGuard(QWidget& control);
 
 protected:
-    virtual bool Filter(QEvent& event) = 0;
+    virtual bool Filter(QObject& watched, QEvent& event) = 0;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

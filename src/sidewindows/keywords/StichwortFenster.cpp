@@ -72,13 +72,10 @@ StichwortFenster::StichwortFenster(FensterDoc& doc)
     m_list->SetEditAllowed([this] {
         if (!HasRight(Right::Change))
             return false;
-        // A record whose memo could not be read takes no renamed keyword: the editor does not
-        // open to show what would not be stored, and the user is told once.
-        if (m_doc.ShowsUnreadableMemo()) {
-            m_doc.RefusesTyping(-1);
-            return false;
-        }
-        return true;
+        // A record that takes no change (an unreadable memo, a network drive with optimised
+        // access) takes no renamed keyword: the editor does not open to show what would not be
+        // stored, and the user is told once.
+        return !m_doc.RefusesTyping(-1);
     });
     connect(m_list, &EintragsKatalogListe::EnterPressed, this,
             [this] { RunKeywordDialog(StichwortDatenbereichDialog::Art::Change); });

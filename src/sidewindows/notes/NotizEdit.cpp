@@ -33,11 +33,9 @@ NotizEdit::NotizEdit(FensterDoc& doc, QWidget* parent)
 
 bool NotizEdit::RefusedHere()
 {
-    // Read-only: the record's notes could not be read. The record refuses, once.
-    if (!isReadOnly())
-        return false;
-    m_doc.RefusesTyping(-1);
-    return true;
+    // The record refuses a change (said once for it); read-only, its notes could not be read.
+    const bool refused = m_doc.RefusesTyping(-1);
+    return refused || isReadOnly();
 }
 
 bool NotizEdit::InsertText(const QString& text)
@@ -105,7 +103,7 @@ bool NotizEdit::canInsertFromMimeData(const QMimeData* source) const
 
 void NotizEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (!Session::Current().Has(Right::Change))
+    if (!Session::Current().Has(Right::Change) || RefusedHere())
         return;
     LRichEditCtrl::insertFromMimeData(source);
 }

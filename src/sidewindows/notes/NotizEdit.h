@@ -35,7 +35,8 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    // True, after the refusal, while the notes stand read-only.
+    // True, after the refusal, while the record shown takes no change or the notes stand
+    // read-only.
     bool RefusedHere();
 
     FensterDoc& m_doc;
