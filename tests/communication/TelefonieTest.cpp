@@ -216,6 +216,21 @@ TEST_F(Telefonie, EachKeyOfTheTelephoneLeadsToOneControl)
     EXPECT_TRUE(shared.isEmpty()) << shared.join(u"; ").toStdString();
 }
 
+// The telephone has nothing that would grow with its window: it keeps one size, with its status
+// line shown or not, and so gets no resize strip under its buttons.
+TEST_F(Telefonie, TheTelephoneKeepsOneSize)
+{
+    TelefonDialog dialog({{QStringLiteral("4711")}, QStringLiteral("4711")}, {}, nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    dialog.findChild<QStatusBar*>()->showMessage(QString());
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(dialog.size(), dialog.maximumSize());
+    dialog.hide();
+}
+
 TEST_F(Telefonie, ARecordsNumberIsDialledWithThePrefix)
 {
     ASSERT_TRUE(StartWithLine(3));

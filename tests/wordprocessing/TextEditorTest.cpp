@@ -955,3 +955,23 @@ TEST_F(Editor, CutAndPastedBackAtTheSamePlaceTheTextIsAsItWas)
         }
     }
 }
+
+// Find and replace has a fixed layout: it keeps one size in either mode, fixed before it shows
+// (the window manager gives a dialog that could be resized then a strip under its buttons), and
+// grows and shrinks with the replace row when the mode changes.
+TEST_F(Editor, FindAndReplaceKeepOneSizeInEitherMode)
+{
+    SuchenDialog dialog(editor, false);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    const QSize find = dialog.minimumSize();
+    dialog.SetReplace(true);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_GT(dialog.minimumSize().height(), find.height());
+    dialog.show();
+    const QSize replace = dialog.size();
+    EXPECT_EQ(replace, dialog.maximumSize());
+    dialog.SetReplace(false);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_LT(dialog.height(), replace.height());
+    dialog.hide();
+}

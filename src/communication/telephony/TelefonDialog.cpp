@@ -160,6 +160,8 @@ TelefonDialog::TelefonDialog(const rufnummer::Auswahl& numbers, const QString& t
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addWidget(m_status);
+    // Nothing in it grows with the window: one size, with the status line shown or not.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     // The status line stands at the dialog's foot while it has something to say; empty, it would
     // be a bare strip under the last row, and the dialog keeps its margin there instead.
     const auto showStatus = [this, layout](const QString& message) {

@@ -200,5 +200,17 @@ inline constexpr Text MarginTop{0, u"Ob&en:"};
 inline constexpr Text MarginBottom{0, u"&Unten:"};
 inline constexpr Text MeasureUnit{0, u"&Einheit:"};
 inline constexpr Text UnitPica{0, u"Pica"};
+// Why a binary Word document is not loaded; the message names the file before them.
+inline constexpr Text WordConverterMissing{
+    0, u"Word-Dokumente können nicht gelesen werden: Das Programm „antiword“ ist nicht "
+       u"installiert."};
+inline constexpr Text WordConverterFailed{
+    0, u"Das Word-Dokument kann nicht gelesen werden: Das Programm „antiword“ lässt sich "
+       u"nicht ausführen."};
+inline constexpr Text NotAWordDocument{0, u"Die Datei ist kein Word-Dokument."};
+inline constexpr Text WordDocumentDamaged{
+    0, u"Das Word-Dokument ist beschädigt oder in einer Fassung, die nicht gelesen werden kann."};
+inline constexpr Text WordDocumentNotCached{
+    0, u"Das Word-Dokument kann nicht zwischengespeichert werden."};
 
 } // namespace text

@@ -52,6 +52,8 @@ SuchenDialog::SuchenDialog(TextEditor& editor, bool replace, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addWidget(buttons);
+    // A fixed layout: one size in each mode, so no resize strip under the buttons.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_find, &QPushButton::clicked, this, &SuchenDialog::OnFind);
     connect(m_replace, &QPushButton::clicked, this, &SuchenDialog::OnReplace);
@@ -73,7 +75,7 @@ void SuchenDialog::SetReplace(bool replace)
     m_replace->setVisible(replace);
     m_replaceAll->setVisible(replace);
     UpdateControls();
-    adjustSize();
+    layout()->activate();
     m_what->setFocus();
     m_what->selectAll();
 }

@@ -1,9 +1,12 @@
 #include "wordprocessing/formats/WordConverter.h"
 
 #include "platform/TempFolder.h"
+#include "resources/texts/WordProcessor.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 namespace {
@@ -11,6 +14,28 @@ namespace {
 QString Program()
 {
     return QStandardPaths::findExecutable(QStringLiteral("antiword"));
+}
+
+// The converter refuses to write UTF-8 unless the locale it runs in exists and is UTF-8; the
+// user's may be one that is not installed. C.UTF-8 is always there.
+QProcessEnvironment ConverterEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_CTYPE", "LC_MESSAGES", "LC_NUMERIC", "LC_COLLATE"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return environment;
+}
+
+// A Word document of version 6 and later is a compound file; the converter's own words are
+// English, so the reason is told from the file: a compound file it cannot read is damaged (or of
+// a version it does not know), anything else is no Word document at all.
+bool IsCompoundFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) &&
+           file.read(8) == QByteArrayLiteral("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
 }
 
 } // namespace
@@ -26,25 +51,30 @@ bool ToText(const QString& path, QString& text, QString* problem)
     };
     const QString program = Program();
     if (program.isEmpty())
-        return fail(QStringLiteral("Word-Dokumente können nicht gelesen werden: das Programm "
-                                   "\"antiword\" ist nicht installiert."));
+        return fail(text::WordConverterMissing.Str());
     QProcess process;
+    process.setProcessEnvironment(ConverterEnvironment());
     // A file name starting with "-" must not be taken for an option.
     const QString file = QFileInfo(path).absoluteFilePath();
     process.start(program, {QStringLiteral("-m"), QStringLiteral("UTF-8.txt"), QStringLiteral("-w"),
                             QStringLiteral("0"), file});
     if (!process.waitForStarted(10000))
-        return fail(QStringLiteral("Das Word-Dokument %1 kann nicht gelesen werden.").arg(path));
+        return fail(text::WordConverterFailed.Str());
     process.closeWriteChannel();
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished(2000);
-        return fail(QStringLiteral("Das Word-Dokument %1 kann nicht gelesen werden.").arg(path));
+        return fail(text::WordDocumentDamaged.Str());
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return fail(QStringLiteral("Das Word-Dokument %1 kann nicht gelesen werden:\n%2")
-                        .arg(path, QString::fromUtf8(process.readAllStandardError()).trimmed()));
+    if (process.exitStatus() != QProcess::NormalExit)
+        return fail(text::WordDocumentDamaged.Str());
+    if (process.exitCode() != 0)
+        return fail(IsCompoundFile(file) ? text::WordDocumentDamaged.Str()
+                                         : text::NotAWordDocument.Str());
     text = QString::fromUtf8(process.readAllStandardOutput());
+    // The converter starts its output with an empty line of its own.
+    if (text.startsWith(u'\n'))
+        text.remove(0, 1);
     while (text.endsWith(u'\n'))
         text.chop(1);
     return true;
@@ -59,7 +89,7 @@ bool BytesToText(const QByteArray& bytes, QString& text, QString* problem)
     const auto file = TempFolder::NewFile(QStringLiteral(".doc"));
     if (!file || file->write(bytes) != bytes.size() || !file->flush()) {
         if (problem)
-            *problem = QStringLiteral("Das Word-Dokument kann nicht zwischengespeichert werden.");
+            *problem = text::WordDocumentNotCached.Str();
         return false;
     }
     return ToText(file->fileName(), text, problem);
