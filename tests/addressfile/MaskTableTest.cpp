@@ -202,7 +202,7 @@ TEST_F(MaskTableTest, ATemplateMaskCutShortIsRefused)
         // Half the last record is left; the end-of-file mark goes too.
         ASSERT_TRUE(QFile::resize(mask, QFileInfo(mask).size() - 1 - (*table)->RecordLength() / 2));
     }
-    messages.ExpectContaining(mask + u"\n\n"_qs + text::MaskTemplateIncomplete.Str());
+    messages.ExpectContaining(mask + u'\n' + text::MaskTemplateIncomplete.Str());
     EXPECT_FALSE(ReadTemplateMask(AddressFile()));
     EXPECT_TRUE(messages.Done());
 }

@@ -517,7 +517,7 @@ TEST_F(Sorting, DefinitionsAreNotStoredIntoAMaskCutShort)
     ASSERT_FALSE(sort.empty());
     sort.pop_back();
     for (const MaskKind kind : {MaskKind::SortDefinition, MaskKind::DuplicateDefinition}) {
-        Messages().ExpectContaining(maskPath + u"\n\n"_qs + text::DefinitionsMaskIncomplete.Str());
+        Messages().ExpectContaining(maskPath + u'\n' + text::DefinitionsMaskIncomplete.Str());
         EXPECT_EQ(
             ReplaceDefinitions(Doc(), kind,
                                kind == MaskKind::SortDefinition ? sort : std::vector<MaskObject>{},

@@ -603,7 +603,7 @@ TEST_F(MaskDesigner, SavingOverAnotherUsersMaskCutShortIsRefused)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
-    const QString lost = maskPath + QStringLiteral("\n\n");
+    const QString lost = maskPath + u'\n';
     Messages()
         .Expect(text::MaskChangedElsewhere, Answer::Yes)
         .ExpectContaining(lost + text::MaskIncompleteNotSavedOver.Str());
@@ -642,7 +642,7 @@ TEST_F(MaskDesigner, AMaskCutShortIsNotAdopted)
         ASSERT_TRUE(QFile::resize(other, cut));
     }
     const std::size_t objects = designer.Content().objects.size();
-    Messages().ExpectContaining(other + u"\n\n"_qs + text::MaskTemplateIncomplete.Str());
+    Messages().ExpectContaining(other + u'\n' + text::MaskTemplateIncomplete.Str());
     EXPECT_FALSE(designer.AdoptMaskFrom(other));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(designer.Content().objects.size(), objects);
