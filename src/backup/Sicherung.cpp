@@ -43,9 +43,10 @@ SicherungsErgebnis Refused(const QString& message, Icon icon = Icon::Error)
 QString WriteFailure(const dbase::Error& error, const QString& archive, const QString& room = {})
 {
     if (error.kind == dbase::ErrorKind::DiskFull)
-        return text::WritingFileFailed + QStringLiteral("\n\n") + text::NotEnoughSpace +
-               (room.isEmpty() ? QString() : u' ' + room) + QStringLiteral("\n\n") +
-               QDir::toNativeSeparators(archive);
+        return text::WritingFileFailed + QStringLiteral("\n\n") +
+               WithPathAfterFirstSentence(text::NotEnoughSpace +
+                                              (room.isEmpty() ? QString() : u' ' + room),
+                                          QDir::toNativeSeparators(archive));
     return WithWriteFailureReason(text::WritingFileFailed + QStringLiteral("\n\n") + archive,
                                   archive);
 }

@@ -60,7 +60,8 @@ bool SendEMail(const QString& recipients, const QString& subject, const QString&
     mailprogram::Ergebnis result;
     {
         const LWaitCursor wait;
-        result = mailprogram::Compose(entwurf);
+        // A desktop slow to find that it has no mail program says so when it does.
+        result = mailprogram::Compose(entwurf, 3000, ReportNoMailProgram);
     }
     switch (result) {
     case mailprogram::Ergebnis::Gestartet:

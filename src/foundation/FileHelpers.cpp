@@ -79,7 +79,7 @@ QString WithPathAfterFirstSentence(const QString& text, const QString& path)
 
 QString NotEnoughSpaceText(const QString& path)
 {
-    return text::NotEnoughSpace.Str() + QStringLiteral("\n\n") + QDir::toNativeSeparators(path);
+    return WithPathAfterFirstSentence(text::NotEnoughSpace.Str(), QDir::toNativeSeparators(path));
 }
 
 void ShowNotEnoughSpace(const QString& path)

@@ -23,8 +23,8 @@ qint64 GetFileLength(const QString& path);
 // included) stops the action with a message. When the system cannot tell the free space, the
 // action goes on.
 bool CheckFreeSpace(const QString& path);
-// Message 20005 with the file or folder that found too little room after its text; the warning
-// icon, as CheckFreeSpace shows it.
+// Message 20005 with the file or folder that found too little room after its first sentence, on a
+// line of its own; the warning icon, as CheckFreeSpace shows it.
 QString NotEnoughSpaceText(const QString& path);
 // A message about a file laid out as a damaged table's: its first sentence, the path on a line
 // of its own, then the rest of the text.

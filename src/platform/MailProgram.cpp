@@ -4,6 +4,8 @@
 
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace mailprogram {
 
 QString Program()
@@ -25,11 +27,12 @@ QStringList Arguments(const Entwurf& entwurf)
     return arguments;
 }
 
-Ergebnis Compose(const Entwurf& entwurf, int waitMs)
+Ergebnis Compose(const Entwurf& entwurf, int waitMs, std::function<void()> noHandlerLater)
 {
     if (Program().isEmpty())
         return Ergebnis::NichtVorhanden;
-    switch (launcher::Run(QStringLiteral("xdg-email"), Arguments(entwurf), waitMs)) {
+    switch (launcher::Run(QStringLiteral("xdg-email"), Arguments(entwurf), waitMs,
+                          std::move(noHandlerLater))) {
     case launcher::Verdict::Started:
         return Ergebnis::Gestartet;
     case launcher::Verdict::NoHandler:

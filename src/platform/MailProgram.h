@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace mailprogram {
 
 struct Entwurf
@@ -25,8 +27,10 @@ enum class Ergebnis
 
 // Starts the launcher and waits a moment for its verdict, so that a desktop without a mail
 // program is told apart from a compose window that opened. A launcher still busy after the wait
-// runs the mail program itself; it is left running, also after this program ends.
-Ergebnis Compose(const Entwurf& entwurf, int waitMs = 3000);
+// runs the mail program itself; it is left running, also after this program ends. Should it end
+// later saying the desktop has no mail program (a slow desktop), noHandlerLater runs then.
+Ergebnis Compose(const Entwurf& entwurf, int waitMs = 3000,
+                 std::function<void()> noHandlerLater = {});
 
 // The launcher and the arguments that Compose starts it with.
 QString Program();

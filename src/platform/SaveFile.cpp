@@ -88,10 +88,8 @@ bool CommitSaveFile(QSaveFile& file, QString* reason)
 
 QString SaveFileOpenReason(const QSaveFile& file)
 {
-    const QFileInfo target(file.fileName());
-    if (QFileInfo(target.absolutePath()).isDir())
-        if (QString reason = RefusedWriteReason(file.fileName()); !reason.isEmpty())
-            return reason;
+    if (QString reason = RefusedWriteReason(file.fileName()); !reason.isEmpty())
+        return reason;
     return file.errorString();
 }
 

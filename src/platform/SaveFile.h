@@ -17,9 +17,9 @@ bool CommitSaveFile(QSaveFile& file, QString* reason = nullptr);
 QString SaveFileWriteReason(const QFileDevice& file, int error);
 
 // Why `file` could not be opened for writing, in the user's words and without the path: the
-// caller names the file once itself. A write-protected medium, a folder the user may not write
-// into and a file the user may not write ("Kein Zugang") are each told in the program's own
-// words; anything else is Qt's reason.
+// caller names the file once itself. A missing folder, a write-protected medium, a folder the
+// user may not write into and a file the user may not write ("Kein Zugang") are each told in the
+// program's own words; anything else is Qt's reason.
 QString SaveFileOpenReason(const QSaveFile& file);
 
 // Why the system refuses to write at `path`, in the user's words and without the path: its folder

@@ -626,6 +626,8 @@ TEST(OpenProblemText, NamesTheFileAfterTheFirstSentence)
         EXPECT_EQ(OpenProblemMessage(c.problem, path, dbase::Damage::None, c.needed).text, c.shown)
             << int(c.problem);
     }
+    // The checks for room before other work lay out 20005 alike.
+    EXPECT_EQ(NotEnoughSpaceText(path), cases[0].shown);
     // The room an index needs, with its figures.
     const QString room = OpenProblemMessage(AdressTabelle::Problem::NoRoomToIndex, path,
                                             dbase::Damage::None, 3u << 20)

@@ -315,7 +315,11 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
     restored = Restore(header, Archive());
     disk::SetFreeBytes(std::nullopt);
     EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt);
-    EXPECT_EQ(restored.message, NotEnoughSpaceText(m_target.path()));
+    // The folder follows the first sentence on a line of its own, as at a file's opening.
+    EXPECT_EQ(restored.message.toStdString(),
+              (u"Zu wenig Platz auf dem Datenträger!\n"_qs + m_target.path() +
+               u"\nBitte löschen Sie die unnötigen Dateien und wiederholen Sie."_qs)
+                  .toStdString());
     EXPECT_TRUE(FolderContents(m_target.path()) == before);
     for (long at = 1; at <= 3; ++at) {
         dbasetest::FaultyFileSystem full(at, dbasetest::FaultyFileSystem::Fault::DiskFull);
@@ -356,10 +360,12 @@ TEST_F(BackupRun, ABackupNeedsRoomForTheArchiveOnlyAndTellsHowMuchWhenItLacks)
             break;
         }
         EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt) << at;
-        EXPECT_TRUE(backup.message.startsWith(text::WritingFileFailed.Str() + u"\n\n"_qs +
-                                              text::NotEnoughSpace.Str()))
-            << at;
-        EXPECT_TRUE(backup.message.endsWith(u"\n\n"_qs + Archive())) << at;
+        EXPECT_TRUE(backup.message.startsWith(text::WritingFileFailed.Str() +
+                                              u"\n\nZu wenig Platz auf dem Datenträger!\n"_qs +
+                                              Archive() +
+                                              u"\nBitte löschen Sie die unnötigen Dateien und "
+                                              u"wiederholen Sie."_qs))
+            << backup.message.toStdString();
         toldTheRoom += backup.message.contains(u", frei sind 4 KB."_qs);
         EXPECT_TRUE(FolderContents(m_archives.path()) == older) << at;
     }

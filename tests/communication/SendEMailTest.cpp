@@ -4,26 +4,29 @@
 #include "resources/texts/Communication.h"
 #include "support/MessageScript.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A mail launcher of the test's own that writes its arguments, one a line, into a file.
+// A mail launcher of the test's own that writes its arguments, one a line, into a file and ends
+// with exitCode, after delaySeconds.
 class FakeLauncher
 {
 public:
-    explicit FakeLauncher(int exitCode = 0)
+    explicit FakeLauncher(int exitCode = 0, double delaySeconds = 0)
         : m_path(qgetenv("PATH"))
     {
         QFile script(m_folder.filePath(QStringLiteral("xdg-email")));
         script.open(QIODevice::WriteOnly);
         script.write(
-            "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\nexit " +
-            QByteArray::number(exitCode) + "\n");
+            "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\nsleep " +
+            QByteArray::number(delaySeconds) + "\nexit " + QByteArray::number(exitCode) + "\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", QFile::encodeName(m_folder.path()) + ':' + m_path);
@@ -91,4 +94,27 @@ TEST(SendEMail, ADesktopWithoutAMailProgramIsToldSo)
     FakeLauncher broken(1);
     messages.Expect(text::MailProgramFailed);
     EXPECT_FALSE(SendEMail(QStringLiteral("anna@example.de"), {}, {}, {}, false));
+}
+
+// A desktop slow to find that it has no mail program says so once it has: the launcher still
+// looking after the wait was taken for a compose window that opened. Any other late ending may
+// be that of the mail program it runs, and is left alone.
+TEST(SendEMail, ALauncherThatFindsNoMailProgramAfterTheWaitIsSaidThen)
+{
+    for (const int exitCode : {3, 4}) {
+        SCOPED_TRACE(exitCode);
+        FakeLauncher launcher(exitCode, 3.5);
+        MessageScript messages;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(SendEMail(QStringLiteral("anna@example.de"), {}, {}, {}, false));
+        ASSERT_LT(clock.elapsed(), 3500) << "the launcher was waited for to its end";
+        EXPECT_TRUE(messages.Shown().empty());
+        if (exitCode == 3)
+            messages.ExpectContaining(text::NoMailProgram.Str());
+        QTest::qWait(int(std::max<qint64>(0, 4500 - clock.elapsed())));
+        EXPECT_TRUE(messages.Done());
+        EXPECT_EQ(messages.Shown().size(), exitCode == 3 ? 1U : 0U);
+        EXPECT_EQ(launcher.Arguments().back(), u"anna@example.de");
+    }
 }

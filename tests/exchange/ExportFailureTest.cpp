@@ -15,16 +15,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 
-TEST_F(ExchangeTest, EveryFormatNamesTheFileItCouldNotBuildAndWhy)
+namespace {
+
+// One writer of each kind, with the name of a file it builds.
+std::vector<std::pair<QString, std::function<std::unique_ptr<ExportWriter>()>>> Writers()
 {
-    for (int i = 0; i < 40; ++i)
-        Add("Meier", "Köln", "1", "", "T", QString(200, u'n'));
-    RecordRange range;
-    ASSERT_FALSE(RecordRange::All(table->Table(), std::nullopt, range));
-    const std::vector<std::pair<QString, std::function<std::unique_ptr<ExportWriter>()>>> cases{
+    return {
         {u"text.txt"_qs,
          [] { return std::make_unique<TextWriter>(21, Textoptionen::PresetFor(21), false); }},
         {u"dbase3.dbf"_qs, [] { return std::make_unique<DbaseWriter>(5, false, false); }},
@@ -35,8 +35,18 @@ TEST_F(ExchangeTest, EveryFormatNamesTheFileItCouldNotBuildAndWhy)
         {u"html.htm"_qs,
          [] { return std::make_unique<DaoWriter>(std::make_unique<HtmlTabelle>(), false, false); }},
     };
+}
+
+} // namespace
+
+TEST_F(ExchangeTest, EveryFormatNamesTheFileItCouldNotBuildAndWhy)
+{
+    for (int i = 0; i < 40; ++i)
+        Add("Meier", "Köln", "1", "", "T", QString(200, u'n'));
+    RecordRange range;
+    ASSERT_FALSE(RecordRange::All(table->Table(), std::nullopt, range));
     for (const bool old : {false, true})
-        for (const auto& [name, make] : cases) {
+        for (const auto& [name, make] : Writers()) {
             SCOPED_TRACE(name.toStdString() + (old ? " over an older file" : ""));
             const QString path = PathOf(name);
             if (old) {
@@ -72,6 +82,30 @@ TEST_F(ExchangeTest, EveryFormatNamesTheFileItCouldNotBuildAndWhy)
             EXPECT_EQ(ExportMessage(result), QString());
             EXPECT_TRUE(messages.Done());
         }
+}
+
+// A folder that is not there is said in the program's words, as the backup says it, never in the
+// system's.
+TEST_F(ExchangeTest, EveryFormatSaysAMissingFolderInItsOwnWords)
+{
+    Add("Meier", "Köln", "1", "", "T", "");
+    RecordRange range;
+    ASSERT_FALSE(RecordRange::All(table->Table(), std::nullopt, range));
+    for (const auto& [name, make] : Writers()) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = PathOf(u"fehlt/"_qs + name);
+        messages.ExpectContaining(text::ExportFileFailed.Str());
+        const auto writer = make();
+        const ExportErgebnis result =
+            RunExport(table->Table(), range, Columns(), *writer, path, {}, nullptr);
+        EXPECT_TRUE(result.failed);
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(path).absolutePath()));
+        ASSERT_TRUE(messages.Done());
+        EXPECT_EQ(messages.Shown().back().text.toStdString(),
+                  (text::ExportFileFailed.Str() + u'\n' + QDir::toNativeSeparators(path) +
+                   QStringLiteral("\n\n") + text::FolderMissing.Str())
+                      .toStdString());
+    }
 }
 
 TEST(ExportMessage, StopsOnlyAfterACancel)

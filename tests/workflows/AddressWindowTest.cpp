@@ -57,6 +57,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -115,15 +116,17 @@ TEST_F(AddressWindow, TooLittleRoomNamesTheFileThatFoundIt)
     ASSERT_TRUE(Trigger(command::NewRecord));
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Platzmangel"));
     disk::SetFreeBytes(0);
-    Messages().ExpectContaining(text::NotEnoughSpace.Str());
+    Messages().ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs);
     Trigger(command::SaveRecord);
     EXPECT_TRUE(Messages().Done());
-    EXPECT_EQ(Messages().Shown().back().text, NotEnoughSpaceText(path));
+    EXPECT_EQ(Messages().Shown().back().text,
+              u"Zu wenig Platz auf dem Datenträger!\n"_qs + QDir::toNativeSeparators(path) +
+                  u"\nBitte löschen Sie die unnötigen Dateien und wiederholen Sie."_qs);
     EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::New);
 
     const MaskLoader::Result mask = MaskLoader::Load(path);
     ASSERT_TRUE(mask.ok);
-    Messages().ExpectContaining(text::NotEnoughSpace.Str());
+    Messages().ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs);
     EXPECT_FALSE(WriteMaskTable(path, mask.objects));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Messages().Shown().back().text, NotEnoughSpaceText(MaskTable::PathFor(path)));
