@@ -1125,3 +1125,52 @@ TEST(LFileDialog, AMissingFolderTypedIsNamedAsAFolder)
         }
     }
 }
+
+// Closed, a file dialog leaves the keys with the window that opened it and with its control that
+// had them, even when the window manager, left with the closed dialog or Qt's question whether to
+// replace the file, gives them to another window: typed text, Strg+S and Strg+F4 went nowhere
+// until a click into the letter.
+TEST(LFileDialog, ClosedTheKeysGoBackToTheWindowThatOpenedIt)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("brief2.doc"));
+    WriteFile(file, "x");
+    QWidget letter;
+    auto* text = new QLineEdit(&letter);
+    new QLineEdit(&letter);
+    letter.show();
+    letter.activateWindow();
+    QApplication::setActiveWindow(&letter);
+    text->setFocus();
+    QWidget elsewhere; // what the window manager activates once the dialog has gone
+    for (const bool replace : {true, false}) {
+        SCOPED_TRACE(replace ? "replaced" : "cancelled");
+        bool asked = false;
+        WhenShown<LFileDialog>([&](LFileDialog& shown) {
+            QObject::connect(&shown, &QDialog::finished, &elsewhere, [&] {
+                elsewhere.show();
+                elsewhere.activateWindow();
+                QApplication::setActiveWindow(&elsewhere);
+            });
+            if (!replace) {
+                shown.reject();
+                return;
+            }
+            WhenShown<QMessageBox>([&](QMessageBox& question) {
+                asked = true;
+                question.button(QMessageBox::Yes)->click();
+            });
+            shown.setDirectory(dir.path());
+            ChooseFile(shown, file);
+            QMetaObject::invokeMethod(&shown, "accept", Qt::QueuedConnection);
+        });
+        LFileDialog dialog(false, PreviewKind::None, dir.path(), QStringLiteral("doc"), {}, {},
+                           &letter);
+        EXPECT_EQ(dialog.exec() == QDialog::Accepted, replace);
+        EXPECT_EQ(asked, replace);
+        QTest::qWait(300);
+        EXPECT_EQ(QApplication::activeWindow(), &letter);
+        EXPECT_EQ(QApplication::focusWidget(), text);
+        elsewhere.hide();
+    }
+}
