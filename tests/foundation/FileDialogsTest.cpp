@@ -1128,8 +1128,8 @@ TEST(LFileDialog, AMissingFolderTypedIsNamedAsAFolder)
 
 // Closed, a file dialog leaves the keys with the window that opened it and with its control that
 // had them, even when the window manager, left with the closed dialog or Qt's question whether to
-// replace the file, gives them to another window: typed text, Strg+S and Strg+F4 went nowhere
-// until a click into the letter.
+// replace the file, gives them to no window: typed text, Strg+S and Strg+F4 went nowhere until a
+// click into the letter. A window the program opens once the dialog is closed keeps them.
 TEST(LFileDialog, ClosedTheKeysGoBackToTheWindowThatOpenedIt)
 {
     QTemporaryDir dir;
@@ -1142,17 +1142,29 @@ TEST(LFileDialog, ClosedTheKeysGoBackToTheWindowThatOpenedIt)
     letter.activateWindow();
     QApplication::setActiveWindow(&letter);
     text->setFocus();
-    QWidget elsewhere; // what the window manager activates once the dialog has gone
-    for (const bool replace : {true, false}) {
-        SCOPED_TRACE(replace ? "replaced" : "cancelled");
+    QWidget opened; // a window the program opens after the dialog
+    const struct
+    {
+        const char* name;
+        bool replace;
+        bool opensWindow;
+    } cases[] = {
+        {"replaced", true, false}, {"cancelled", false, false}, {"window opened", false, true}};
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.name);
         bool asked = false;
         WhenShown<LFileDialog>([&](LFileDialog& shown) {
-            QObject::connect(&shown, &QDialog::finished, &elsewhere, [&] {
-                elsewhere.show();
-                elsewhere.activateWindow();
-                QApplication::setActiveWindow(&elsewhere);
+            QObject::connect(&shown, &QDialog::finished, &opened, [&] {
+                if (run.opensWindow) {
+                    opened.show();
+                    opened.activateWindow();
+                    QApplication::setActiveWindow(&opened);
+                } else {
+                    // The window manager leaves the keys with no window.
+                    QApplication::setActiveWindow(nullptr);
+                }
             });
-            if (!replace) {
+            if (!run.replace) {
                 shown.reject();
                 return;
             }
@@ -1166,11 +1178,15 @@ TEST(LFileDialog, ClosedTheKeysGoBackToTheWindowThatOpenedIt)
         });
         LFileDialog dialog(false, PreviewKind::None, dir.path(), QStringLiteral("doc"), {}, {},
                            &letter);
-        EXPECT_EQ(dialog.exec() == QDialog::Accepted, replace);
-        EXPECT_EQ(asked, replace);
+        EXPECT_EQ(dialog.exec() == QDialog::Accepted, run.replace);
+        EXPECT_EQ(asked, run.replace);
         QTest::qWait(300);
-        EXPECT_EQ(QApplication::activeWindow(), &letter);
-        EXPECT_EQ(QApplication::focusWidget(), text);
-        elsewhere.hide();
+        if (run.opensWindow) {
+            EXPECT_EQ(QApplication::activeWindow(), &opened);
+        } else {
+            EXPECT_EQ(QApplication::activeWindow(), &letter);
+            EXPECT_EQ(QApplication::focusWidget(), text);
+        }
+        opened.hide();
     }
 }

@@ -278,19 +278,31 @@ protected:
                 owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
             m_owner = owner;
         } else if (event->type() == QEvent::Hide && !event->spontaneous() && m_owner) {
-            GiveBack(m_owner);
+            const QPointer<QWidget> gone = dialog;
+            GiveBack(m_owner, gone);
             // Once now, once after the events of the dialog's going, once after the window
             // manager's answer to them.
             for (const int delay : {0, 100})
-                QTimer::singleShot(delay, m_owner.data(), [owner = m_owner] { GiveBack(owner); });
+                QTimer::singleShot(delay, m_owner.data(),
+                                   [owner = m_owner, gone] { GiveBack(owner, gone); });
         }
         return false;
     }
 
 private:
-    static void GiveBack(const QPointer<QWidget>& owner)
+    static void GiveBack(const QPointer<QWidget>& owner, const QPointer<QWidget>& dialog)
     {
-        if (!owner || !owner->isVisible() || QApplication::activeWindow() == owner)
+        if (!owner || !owner->isVisible())
+            return;
+        // A window the program opened meanwhile keeps the keys; only none, a window that has
+        // gone, or the dialog or its question gives them back.
+        QWidget* active = QApplication::activeWindow();
+        if (active == owner)
+            return;
+        const bool ofTheDialog =
+            dialog && active &&
+            (active == dialog.data() || active->parentWidget() == dialog.data());
+        if (active && active->isVisible() && !ofTheDialog)
             return;
         // Another dialog opened meanwhile keeps the keys.
         if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != owner) {
