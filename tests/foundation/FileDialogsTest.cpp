@@ -1125,3 +1125,68 @@ TEST(LFileDialog, AMissingFolderTypedIsNamedAsAFolder)
         }
     }
 }
+
+// Closed, a file dialog leaves the keys with the window that opened it and with its control that
+// had them, even when the window manager, left with the closed dialog or Qt's question whether to
+// replace the file, gives them to no window: typed text, Strg+S and Strg+F4 went nowhere until a
+// click into the letter. A window the program opens once the dialog is closed keeps them.
+TEST(LFileDialog, ClosedTheKeysGoBackToTheWindowThatOpenedIt)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("brief2.doc"));
+    WriteFile(file, "x");
+    QWidget letter;
+    auto* text = new QLineEdit(&letter);
+    new QLineEdit(&letter);
+    letter.show();
+    letter.activateWindow();
+    QApplication::setActiveWindow(&letter);
+    text->setFocus();
+    QWidget opened; // a window the program opens after the dialog
+    const struct
+    {
+        const char* name;
+        bool replace;
+        bool opensWindow;
+    } cases[] = {
+        {"replaced", true, false}, {"cancelled", false, false}, {"window opened", false, true}};
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.name);
+        bool asked = false;
+        WhenShown<LFileDialog>([&](LFileDialog& shown) {
+            QObject::connect(&shown, &QDialog::finished, &opened, [&] {
+                if (run.opensWindow) {
+                    opened.show();
+                    opened.activateWindow();
+                    QApplication::setActiveWindow(&opened);
+                } else {
+                    // The window manager leaves the keys with no window.
+                    QApplication::setActiveWindow(nullptr);
+                }
+            });
+            if (!run.replace) {
+                shown.reject();
+                return;
+            }
+            WhenShown<QMessageBox>([&](QMessageBox& question) {
+                asked = true;
+                question.button(QMessageBox::Yes)->click();
+            });
+            shown.setDirectory(dir.path());
+            ChooseFile(shown, file);
+            QMetaObject::invokeMethod(&shown, "accept", Qt::QueuedConnection);
+        });
+        LFileDialog dialog(false, PreviewKind::None, dir.path(), QStringLiteral("doc"), {}, {},
+                           &letter);
+        EXPECT_EQ(dialog.exec() == QDialog::Accepted, run.replace);
+        EXPECT_EQ(asked, run.replace);
+        QTest::qWait(300);
+        if (run.opensWindow) {
+            EXPECT_EQ(QApplication::activeWindow(), &opened);
+        } else {
+            EXPECT_EQ(QApplication::activeWindow(), &letter);
+            EXPECT_EQ(QApplication::focusWidget(), text);
+        }
+        opened.hide();
+    }
+}

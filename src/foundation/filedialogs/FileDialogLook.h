@@ -1,6 +1,7 @@
 // What every file dialog of the program shares in its look: German labels, German sizes and
 // dates in the file list, no hidden files or folders unless their path is typed, and columns that
-// leave room for German type names and dates.
+// leave room for German type names and dates; and, closed, each leaves the keys with the window
+// that opened it.
 #pragma once
 
 #include <QString>
