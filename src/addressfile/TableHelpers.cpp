@@ -440,6 +440,21 @@ bool CloseTable(std::unique_ptr<dbase::Table>& table)
     return true;
 }
 
+bool ForEachLiveRecord(dbase::Table& table,
+                       const std::function<void(const dbase::RecordBuffer&)>& visit)
+{
+    const std::uint32_t count = table.RecCount();
+    if (table.StatedCount() > count)
+        return false;
+    for (std::uint32_t recNo = 1; recNo <= count; ++recNo) {
+        if (table.Go(recNo))
+            return false;
+        if (!table.Record().Deleted())
+            visit(table.Record());
+    }
+    return true;
+}
+
 PaneTexts ShowIndexing()
 {
     PaneTexts before;

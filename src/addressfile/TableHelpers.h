@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,13 @@ bool FinishAppendRecord(dbase::Table& table, bool unlock);
 // Writes what is pending and closes the table; 20119 when the writing failed. The table is closed
 // either way.
 bool CloseTable(std::unique_ptr<dbase::Table>& table);
+
+// Visits the records of the table that are not deleted, in order. False, after visiting those
+// before it, where the table is cut short (its header counts records the file no longer holds) or
+// a record cannot be read: a list read from it would pass for all of it, and a save of that list
+// would write the file without the rest.
+bool ForEachLiveRecord(dbase::Table& table,
+                       const std::function<void(const dbase::RecordBuffer&)>& visit);
 
 // What is wrong with a damaged table's header, then the path and what to do; empty when the
 // error names no such damage.

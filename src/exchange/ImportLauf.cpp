@@ -433,37 +433,32 @@ QString ImportMessage(const ImportErgebnis& result)
         message += text::OneDuplicateSkipped.Str();
     else if (result.duplicates > 1)
         message += WithCount(text::DuplicatesSkipped, result.duplicates);
-    if (result.refused > 0) {
+    // A kind of record passed over or left incomplete: one or a count, the first one's number
+    // and field, on a line of its own.
+    const auto passedOver = [&message](int count, const Text& one, const Text& many,
+                                       qint64 firstRecord, const QString& firstField) {
         if (!message.endsWith(u'\n'))
             message += u'\n';
-        message +=
-            (result.refused == 1 ? text::OneRecordRefused.Str()
-                                 : text::RecordsRefused.Str().arg(GroupedNumber(result.refused)))
-                .replace(QStringLiteral("%R"), GroupedNumber(result.firstRefusedRecord))
-                .replace(QStringLiteral("%F"), result.firstRefusedField);
+        message += (count == 1 ? one.Str() : many.Str().arg(GroupedNumber(count)))
+                       .replace(QStringLiteral("%R"), GroupedNumber(firstRecord))
+                       .replace(QStringLiteral("%F"), firstField);
+    };
+    if (result.refused > 0) {
+        passedOver(result.refused, text::OneRecordRefused, text::RecordsRefused,
+                   result.firstRefusedRecord, result.firstRefusedField);
         if (!result.source.isEmpty())
             message += u'\n' + QDir::toNativeSeparators(result.source);
     }
     if (result.wrongCodePage > 0) {
-        if (!message.endsWith(u'\n'))
-            message += u'\n';
-        message += (result.wrongCodePage == 1
-                        ? text::OneRecordWrongCodePage.Str()
-                        : text::RecordsWrongCodePage.Str().arg(GroupedNumber(result.wrongCodePage)))
-                       .replace(QStringLiteral("%R"), GroupedNumber(result.firstWrongRecord))
-                       .replace(QStringLiteral("%F"), result.firstWrongField);
+        passedOver(result.wrongCodePage, text::OneRecordWrongCodePage, text::RecordsWrongCodePage,
+                   result.firstWrongRecord, result.firstWrongField);
         if (result.readAsWindows)
             message += u' ' + text::TryDosCodePage.Str();
     }
     if (result.unread > 0) {
-        if (!message.endsWith(u'\n'))
-            message += u'\n';
-        message +=
-            (result.unread == 1 ? text::OneRecordMemoUnread.Str()
-                                : text::RecordsMemoUnread.Str().arg(GroupedNumber(result.unread)))
-                .replace(QStringLiteral("%R"), GroupedNumber(result.firstUnreadRecord))
-                .replace(QStringLiteral("%F"), result.firstUnreadField) +
-            u'\n' + QDir::toNativeSeparators(result.unreadFile);
+        passedOver(result.unread, text::OneRecordMemoUnread, text::RecordsMemoUnread,
+                   result.firstUnreadRecord, result.firstUnreadField);
+        message += u'\n' + QDir::toNativeSeparators(result.unreadFile);
     }
     if (result.altered > 0) {
         const QString first =

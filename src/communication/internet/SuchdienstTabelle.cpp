@@ -118,28 +118,20 @@ std::optional<std::vector<Suchdienst>> Read(const QString& path)
         CloseTable(table);
         return std::nullopt;
     }
-    std::vector<Suchdienst> services;
-    const std::uint32_t count = table->RecCount();
     // A table cut short, or with a record that cannot be read, would show its services missing,
     // and the manager's OK, which writes the whole table, would store the list without them.
-    const auto unreadable = [&] {
-        ShowMessageWithPath(text::EntriesUnreadable, path);
-        CloseTable(table);
-        return std::nullopt;
-    };
-    if (table->StatedCount() > count)
-        return unreadable();
-    for (std::uint32_t recNo = 1; recNo <= count; ++recNo) {
-        if (table->Go(recNo))
-            return unreadable();
-        if (table->Record().Deleted())
-            continue;
-        const dbase::RecordBuffer& record = table->Record();
+    std::vector<Suchdienst> services;
+    const bool whole = ForEachLiveRecord(*table, [&](const dbase::RecordBuffer& record) {
         Suchdienst service{Trimmed(record.Text(columns->name)),
                            Trimmed(record.Text(columns->address)),
                            record.Logical(columns->active).value_or(false)};
         if (!service.name.isEmpty())
             services.push_back(std::move(service));
+    });
+    if (!whole) {
+        ShowMessageWithPath(text::EntriesUnreadable, path);
+        CloseTable(table);
+        return std::nullopt;
     }
     CloseTable(table);
     return services;

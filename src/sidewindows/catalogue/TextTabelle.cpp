@@ -70,22 +70,16 @@ std::optional<QStringList> ReadTextTable(const QString& path, const char* field,
     const auto index = table->FieldIndex(field);
     if (!index || table->Fields()[size_t(*index)].type != dbase::FieldType::Character)
         return unreadable();
+    // So would a table cut short (by a copy or a full disk elsewhere).
     QStringList rows;
-    const std::uint32_t count = table->RecCount();
-    // So would a table cut short (by a copy or a full disk elsewhere): its header counts records
-    // the file no longer holds, and the list read would pass for all of it.
-    if (table->StatedCount() > count)
-        return unreadable();
-    for (std::uint32_t recNo = 1; recNo <= count; ++recNo) {
-        if (table->Go(recNo))
-            return unreadable();
-        if (table->Record().Deleted())
-            continue;
-        QString entry = cp1252::Decode(table->Record().Text(*index));
+    const bool whole = ForEachLiveRecord(*table, [&](const dbase::RecordBuffer& record) {
+        QString entry = cp1252::Decode(record.Text(*index));
         entry = WithoutTrailingWhite(entry.remove(sep::Keyword));
         if (!entry.isEmpty())
             rows.append(entry);
-    }
+    });
+    if (!whole)
+        return unreadable();
     CloseTable(table);
     return rows;
 }
