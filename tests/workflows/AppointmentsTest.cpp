@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -330,6 +331,43 @@ TEST_F(Appointments, ANewAddressLiesBeyondTheNumbersAppointmentsAndFavouritesLin
     QFile::remove(FavoritenTabelle::Path());
     EXPECT_EQ(Doc().CurrentNumber(), 12);
     EXPECT_TRUE(table->OfAddress(path, 12).empty());
+}
+
+// A damaged favourites file is the favourites manager's to tell: storing a new address says
+// nothing of it, and the new number still lies beyond the favourites the damaged file holds, in
+// case a backup of it is put back. A header cut away with the favourites leaves none to heed.
+TEST_F(Appointments, ADamagedFavouritesFileNeitherStopsNorMisnumbersANewAddress)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    struct Case
+    {
+        const char* name;
+        std::function<bool(QFile&)> damage;
+        int number; // of the new address
+    };
+    const Case cases[] = {
+        {"field type", [](QFile& file) { return file.seek(32 + 11) && file.write("X", 1) == 1; },
+         12},
+        {"header cut", [](QFile& file) { return file.resize(60); }, 13},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(FavoritenTabelle::Path());
+        ASSERT_TRUE(FavoritenTabelle::Save(
+            {{u"Verloren"_qs, u"00000011"_qs, path},
+             {u"Andere 00000040"_qs, u"00000050"_qs, QFileInfo(path).path() + u"/Andere.tvn"_qs}}));
+        QFile file(FavoritenTabelle::Path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && c.damage(file)) << c.name;
+        file.close();
+        ASSERT_FALSE(FavoritenTabelle::DamagedText().isEmpty()) << c.name;
+        ASSERT_TRUE(Trigger(command::NewRecord)) << c.name;
+        Type(QStringLiteral("NACHNAME"), QStringLiteral("Neumann"));
+        const size_t before = Messages().Shown().size();
+        ASSERT_TRUE(Trigger(command::SaveRecord)) << c.name;
+        EXPECT_EQ(Messages().Shown().size(), before) << c.name;
+        EXPECT_EQ(Doc().CurrentNumber(), c.number) << c.name;
+    }
+    QFile::remove(FavoritenTabelle::Path());
 }
 
 // The arrow of the calendar's month menu is drawn as any button's arrow beside its words: light

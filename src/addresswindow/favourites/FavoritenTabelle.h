@@ -50,10 +50,12 @@ public:
     static bool Save(const std::vector<Favorit>& favourites,
                      const std::vector<Favorit>* loaded = nullptr, int* kept = nullptr);
     // The highest address number of the file that a favourite points to; 0 for none, or when
-    // there are no favourites (the table is not made for the question).
+    // there are no favourites (the table is not made for the question). Says nothing: a damaged
+    // file is read from its bytes.
     static int HighestNumberOf(const QString& addressFile);
 
 private:
+    static int HighestNumberInBytes(const QString& path, const QString& addressFile);
     explicit FavoritenTabelle(std::unique_ptr<dbase::Table> table);
     std::unique_ptr<dbase::Table> m_table;
 };
