@@ -64,7 +64,7 @@ bool HasRoomToWrite(std::optional<qint64> freeBytes)
     return !freeBytes || *freeBytes >= 12400;
 }
 
-QString WithPathAfterFirstSentence(const QString& text, const QString& path)
+std::pair<QString, QString> SplitFirstSentence(const QString& text)
 {
     qsizetype end = -1;
     for (const QString& mark : {QStringLiteral("! "), QStringLiteral(". "), QStringLiteral(": ")}) {
@@ -73,8 +73,34 @@ QString WithPathAfterFirstSentence(const QString& text, const QString& path)
             end = at;
     }
     if (end < 0)
-        return text + u'\n' + path;
-    return text.left(end + 1) + u'\n' + path + u'\n' + text.mid(end + 2);
+        return {text, {}};
+    return {text.left(end + 1), text.mid(end + 2)};
+}
+
+QString WithPathAfterFirstSentence(const QString& text, const QString& path)
+{
+    const auto [first, rest] = SplitFirstSentence(text);
+    return rest.isEmpty() && first == text ? text + u'\n' + path
+                                           : first + u'\n' + path + u'\n' + rest;
+}
+
+QString FileProblemText(const QString& first, const QString& path, const QStringList& after)
+{
+    const auto trimmed = [](QString part) {
+        while (part.endsWith(u'\n') || part.endsWith(u' '))
+            part.chop(1);
+        while (part.startsWith(u'\n') || part.startsWith(u' '))
+            part.remove(0, 1);
+        return part;
+    };
+    QStringList paragraph;
+    for (const QString& part : after)
+        if (const QString shown = trimmed(part); !shown.isEmpty())
+            paragraph << shown;
+    QString message = trimmed(first) + u'\n' + path;
+    if (!paragraph.isEmpty())
+        message += u'\n' + paragraph.join(u' ');
+    return message;
 }
 
 QString NotEnoughSpaceText(const QString& path)

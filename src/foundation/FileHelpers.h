@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // The text after the last '.' of the file name (a '.' in a folder name does not count).
 QString GetFileExtension(const QString& path);
@@ -29,6 +31,14 @@ QString NotEnoughSpaceText(const QString& path);
 // A message about a file laid out as a damaged table's: its first sentence, the path on a line
 // of its own, then the rest of the text.
 QString WithPathAfterFirstSentence(const QString& text, const QString& path);
+// The first sentence of a text (up to its first "! ", ". " or ": ", the mark kept) and the rest;
+// the whole text and nothing when it has one sentence.
+std::pair<QString, QString> SplitFirstSentence(const QString& text);
+// A message about a damaged or refused file, laid out as every one of them is: its first sentence,
+// the path on a line of its own, then in one paragraph the reason, what is not affected and what
+// to do, in the order given. Empty parts are left out, and the line feeds that end a text of its
+// own are dropped: no blank line parts them.
+QString FileProblemText(const QString& first, const QString& path, const QStringList& after);
 void ShowNotEnoughSpace(const QString& path);
 // `message`, then why nothing could be written at `path` where the system tells it (a
 // write-protected medium, no right to the folder or the file).
