@@ -39,14 +39,18 @@ SicherungsErgebnis Refused(const QString& message, Icon icon = Icon::Error)
     return {Ausgang::Abgelehnt, message, 0, 0, icon};
 }
 
-// room: on a full disk, what the archive needs and what is free; may be empty.
-QString WriteFailure(const dbase::Error& error, const QString& archive, const QString& room = {})
+// room: on a full disk, what the archive needs and what is free; may be empty. olderKept: an
+// archive of that name was there before, which stays as it was (it is replaced only by a whole
+// successor).
+QString WriteFailure(const dbase::Error& error, const QString& archive, const QString& room,
+                     bool olderKept)
 {
-    if (error.kind == dbase::ErrorKind::DiskFull)
-        return text::WritingFileFailed + QStringLiteral("\n\n") +
-               WithPathAfterFirstSentence(text::NotEnoughSpace +
-                                              (room.isEmpty() ? QString() : u' ' + room),
-                                          QDir::toNativeSeparators(archive));
+    if (error.kind == dbase::ErrorKind::DiskFull) {
+        const auto [full, advice] = SplitFirstSentence(text::NotEnoughSpace);
+        return FileProblemText(
+            text::WritingFileFailed, QDir::toNativeSeparators(archive),
+            {full, room, olderKept ? text::OlderArchiveKept.Str() : QString(), advice});
+    }
     return WithWriteFailureReason(text::WritingFileFailed + QStringLiteral("\n\n") + archive,
                                   archive);
 }
@@ -170,6 +174,7 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
     // Until the archive is put in place nothing but its successor is written, which goes again
     // on failure: another folder may be chosen, with what was typed.
     dbase::FileSetReplacement replacement;
+    const bool older = QFileInfo::exists(archive);
     const std::string successor = replacement.Add(NativePath(archive));
     auto created = fs.Open(successor, dbase::OpenMode::CreateNew);
     if (!created)
@@ -184,7 +189,7 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
 
     std::uint64_t done = 0;
     const auto writeFailure = [&](const dbase::Error& error) {
-        return WriteFailure(error, archive, RoomNeeded(writer.Length(), done, total, free));
+        return WriteFailure(error, archive, RoomNeeded(writer.Length(), done, total, free), older);
     };
     std::string chunk;
     for (const SicherungsDatei& file : files) {

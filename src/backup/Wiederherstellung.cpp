@@ -37,17 +37,19 @@ WiederherstellErgebnis Failure(const QString& message)
     return {Ausgang::Fehler, message, {}};
 }
 
-// The refusal of a file that is no backup: why, and which file.
+// The refusal of a file that is no backup: which file, why, and that the backup's own archive is
+// the one to choose.
 QString Refused(const QString& because, const QString& archive)
 {
-    return text::WrongFile + QStringLiteral("\n") + because + QDir::toNativeSeparators(archive);
+    return FileProblemText(text::WrongFile, QDir::toNativeSeparators(archive),
+                           {because, text::ChooseBackupArchive});
 }
 
-// The refusal of a backup that is damaged: why, which file, and what to do.
+// The refusal of a backup that is damaged: which file, why, and what to do.
 QString Damaged(const QString& because, const QString& archive)
 {
-    return text::DamagedBackup + QStringLiteral("\n") + because +
-           QDir::toNativeSeparators(archive) + QStringLiteral("\n\n") + text::UseAnotherBackup;
+    return FileProblemText(text::DamagedBackup, QDir::toNativeSeparators(archive),
+                           {because, text::UseAnotherBackup});
 }
 
 // The archive opened and walked, its entries matching the header's records one for one.
@@ -237,8 +239,9 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
     if (!now.header)
         return Failure(now.message);
     if (!SameFiles(*now.header, auftrag.header))
-        return Failure(text::ArchiveChangedMeanwhile + QDir::toNativeSeparators(auftrag.archive) +
-                       QStringLiteral("\n\n") + text::RestoreAgain);
+        return Failure(FileProblemText(text::ArchiveChangedMeanwhile,
+                                       QDir::toNativeSeparators(auftrag.archive),
+                                       {text::RestoreAgain}));
     std::uint64_t total = 0;
     for (const Sicherungskopf::Datei& file : auftrag.header.files)
         total += file.size;

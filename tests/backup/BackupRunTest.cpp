@@ -216,15 +216,20 @@ TEST_F(BackupRun, DamagedArchivesGiveAnErrorAndChangeNothing)
         bytes[at] = char(bytes[at] ^ mask);
         return bytes;
     };
-    // Each refusal names the archive and why, a damaged backup with what to do; where the damage
-    // may read either way (a stored length that puts the walk out of step, a header enciphered
-    // wrongly) only that it is told.
+    // Each refusal names the archive below its first sentence, then in one paragraph why and
+    // what to do: a file that is no backup points to the backup's archive, a damaged backup to an
+    // older one. Where the damage may read either way (a stored length that puts the walk out of
+    // step, a header enciphered wrongly) only that it is told.
     const auto refused = [&](const QString& because) {
-        return text::WrongFile.Str() + u'\n' + because + Archive();
+        return text::WrongFile.Str() + u'\n' + Archive() + u'\n' + because + u' ' +
+               text::ChooseBackupArchive.Str();
     };
-    const QString advice = u"\n\n"_qs + text::UseAnotherBackup.Str();
+    const QString advice = u' ' + text::UseAnotherBackup.Str();
     const auto damaged = [&](const QString& because) {
-        return text::DamagedBackup.Str() + u'\n' + because + Archive() + advice;
+        QString reason = because;
+        if (reason.endsWith(u'\n'))
+            reason.chop(1);
+        return text::DamagedBackup.Str() + u'\n' + Archive() + u'\n' + reason + advice;
     };
     const QString cutIn = text::ArchiveEndsInsideEntry.Str();
     const QString n = QString::number(entries.size());
@@ -276,9 +281,13 @@ TEST_F(BackupRun, DamagedArchivesGiveAnErrorAndChangeNothing)
         if (told) {
             EXPECT_EQ(message, *told) << what;
         }
-        const bool noBackup = message.startsWith(text::WrongFile.Str() + u'\n');
-        EXPECT_TRUE(noBackup || message.startsWith(text::DamagedBackup.Str() + u'\n')) << what;
-        EXPECT_TRUE(message.endsWith(u'\n' + Archive() + (noBackup ? QString() : advice))) << what;
+        const bool noBackup = message.startsWith(text::WrongFile.Str() + u'\n' + Archive() + u'\n');
+        EXPECT_TRUE(noBackup ||
+                    message.startsWith(text::DamagedBackup.Str() + u'\n' + Archive() + u'\n'))
+            << what;
+        EXPECT_TRUE(message.endsWith(noBackup ? u' ' + text::ChooseBackupArchive.Str() : advice))
+            << what;
+        EXPECT_FALSE(message.contains(u"\n\n"_qs)) << what;
         EXPECT_TRUE(FolderContents(m_target.path()) == before) << what;
     }
 }
@@ -360,15 +369,25 @@ TEST_F(BackupRun, ABackupNeedsRoomForTheArchiveOnlyAndTellsHowMuchWhenItLacks)
             break;
         }
         EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt) << at;
-        EXPECT_TRUE(backup.message.startsWith(text::WritingFileFailed.Str() +
-                                              u"\n\nZu wenig Platz auf dem Datenträger!\n"_qs +
-                                              Archive() +
-                                              u"\nBitte löschen Sie die unnötigen Dateien und "
-                                              u"wiederholen Sie."_qs))
+        // The archive below the first sentence, then why, what it needs, that the older one
+        // is kept, and what to do, with no blank line.
+        EXPECT_TRUE(backup.message.startsWith(text::WritingFileFailed.Str() + u'\n' + Archive() +
+                                              u"\nZu wenig Platz auf dem Datenträger! "_qs))
+            << backup.message.toStdString();
+        EXPECT_TRUE(backup.message.endsWith(u' ' + text::OlderArchiveKept.Str() +
+                                            u" Bitte löschen Sie die unnötigen Dateien und "
+                                            u"wiederholen Sie."_qs))
             << backup.message.toStdString();
         toldTheRoom += backup.message.contains(u", frei sind 4 KB."_qs);
         EXPECT_TRUE(FolderContents(m_archives.path()) == older) << at;
     }
+    // Without an archive before, none is said to be kept.
+    QFile::remove(Archive());
+    dbasetest::FaultyFileSystem full(1, dbasetest::FaultyFileSystem::Fault::DiskFull);
+    backup = Backup(Archive(), &full);
+    EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt);
+    EXPECT_TRUE(backup.message.startsWith(text::WritingFileFailed.Str() + u'\n' + Archive()));
+    EXPECT_FALSE(backup.message.contains(text::OlderArchiveKept.Str()));
     disk::SetFreeBytes(std::nullopt);
     EXPECT_GT(toldTheRoom, 0);
 }
@@ -501,8 +520,9 @@ TEST(BackupHeader, AnArchiveNamingAnUnsafeFileOrMadeUnderAnotherKeyIsRefused)
         writer.Finish();
     };
     // Under another key the list reads as no list at all.
-    const QString notABackup =
-        text::WrongFile.Str() + u'\n' + text::ArchiveIsNoBackup.Str() + archive;
+    const QString notABackup = text::WrongFile.Str() + u'\n' + archive + u'\n' +
+                               text::ArchiveIsNoBackup.Str() + u' ' +
+                               text::ChooseBackupArchive.Str();
     write(QStringLiteral("C:\\Daten\\.."));
     EXPECT_TRUE(ReadBackupHeader(archive).message.startsWith(text::UnsafeNameInArchive.Str()));
 

@@ -31,6 +31,9 @@ inline constexpr Text ReadingFileFailed{20331, u"Fehler beim Lesen der Datei!"};
 inline constexpr Text WritingFileFailed{20330, u"Fehler beim Schreiben der Datei!"};
 // Follows 20005 when the disk filled up under the archive: the room it needs and the room free.
 inline constexpr Text ArchiveNeedsRoom{0, u"Das Archiv braucht etwa %1, frei sind %2."};
+// Follows them when an archive of that name was there before: the backup replaces it only once
+// the new one is complete.
+inline constexpr Text OlderArchiveKept{0, u"Das bisherige Archiv bleibt unverändert erhalten."};
 inline constexpr Text FilesBackedUp{20333, u"Dateien erfolgreich gesichert!"};
 inline constexpr Text FileTooLargeForArchive{
     20871, u"Die Datei ist zu groß für ein Archiv (höchstens 4 GB je Datei):\n"};
@@ -47,13 +50,13 @@ inline constexpr Text WrongFile{20329, u"Falsche Datei! Die Datei kann nicht bea
 // The lead-in of a backup that is damaged, where WrongFile leads a file that is no backup.
 inline constexpr Text DamagedBackup{
     0, u"Beschädigte Sicherung! Die Dateien können aus ihr nicht wiederhergestellt werden."};
-// Follows a damaged backup's reason and path, after a blank line.
+// Follows a damaged backup's reason, below its path.
 inline constexpr Text UseAnotherBackup{
     0, u"Bitte stellen Sie die Datei aus einer anderen, älteren Sicherung wieder her."};
-// Follows ArchiveChangedMeanwhile and the archive's path, after a blank line.
+// Follows ArchiveChangedMeanwhile and the archive's path.
 inline constexpr Text RestoreAgain{0, u"Bitte starten Sie die Wiederherstellung erneut."};
-// Why an archive is refused: each follows WrongFile or DamagedBackup on a line of its own, the
-// archive's path follows it.
+// Why an archive is refused: each follows WrongFile or DamagedBackup and the archive's path, each
+// on a line of its own; what to do follows in the same line.
 inline constexpr Text ArchiveEndsInsideEntry{
     0, u"Die Sicherung ist unvollständig: Sie endet mitten in ihrem %1. Eintrag, und die Liste "
        u"der gesicherten Dateien an ihrem Ende fehlt.\n"};
@@ -61,15 +64,17 @@ inline constexpr Text ArchiveListUnreadable{
     0, u"Die Sicherung ist beschädigt: Die Liste der gesicherten Dateien an ihrem Ende lässt "
        u"sich nicht entpacken.\n"};
 inline constexpr Text ArchiveIsNoBackup{
-    0, u"Die Datei ist keine Sicherung, oder die Liste der gesicherten Dateien an ihrem Ende ist "
-       u"beschädigt.\n"};
+    0, u"Die Datei ist keine Sicherung: Sie wurde nicht mit „Dateien sichern“ angelegt."};
+// Follows ArchiveIsNoBackup.
+inline constexpr Text ChooseBackupArchive{
+    0, u"Bitte wählen Sie das Archiv, in dem die Dateien gesichert wurden (TVN-Archiv, *.sav)."};
 inline constexpr Text ArchiveLengthsDisagree{
     0, u"Die Sicherung ist beschädigt: Die Längen ihrer Einträge passen nicht zur Liste der "
        u"gesicherten Dateien.\n"};
 // Stands alone, before the archive's path.
 inline constexpr Text ArchiveChangedMeanwhile{
     0, u"Die Sicherung wurde geändert, nachdem ihre Liste der gesicherten Dateien gelesen "
-       u"wurde.\n"};
+       u"wurde."};
 // %1 the name of the saved file.
 inline constexpr Text ArchiveEntryUnreadable{
     0, u"Die Sicherung ist beschädigt: Die gesicherte Datei „%1“ lässt sich nicht entpacken. Im "
