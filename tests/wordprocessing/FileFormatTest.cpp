@@ -132,16 +132,24 @@ TEST_F(FileFormats, ATemplateWithFlippedBytesIsCalledDamaged)
         QString problem;
         EXPECT_FALSE(DocumentFiles::Load(path, read, page, &problem)) << c.name;
         EXPECT_EQ(problem, c.problem) << c.name;
+        // The path below the first sentence, then the reason and the advice in one line; the
+        // reason names a template a Briefvorlage, as the advice does.
         const QString message = DocumentFiles::NotLoadedMessage(path, problem);
-        EXPECT_TRUE(message.startsWith(text::DocumentNotLoaded.Str() + u"\n\n"_qs + path + u'\n'))
+        EXPECT_TRUE(message.startsWith(text::DocumentNotLoaded.Str() + u'\n' + path + u'\n'))
             << c.name;
-        EXPECT_EQ(message.endsWith(u"\n\n"_qs + text::DamagedTemplateRemedy.Str()),
+        EXPECT_FALSE(message.contains(u"\n\n"_qs)) << c.name;
+        EXPECT_EQ(message.endsWith(u' ' + text::DamagedTemplateRemedy.Str()),
                   c.problem != text::UnknownFileType.Str())
             << c.name;
+        EXPECT_EQ(message.section(u'\n', 2).startsWith(u"Die Briefvorlage ist "_qs),
+                  c.problem != text::UnknownFileType.Str())
+            << c.name;
+        EXPECT_FALSE(message.contains(u"Dokument ist"_qs)) << c.name;
     }
     // Of a document that is no template, the file itself is what a backup gives back.
-    EXPECT_TRUE(DocumentFiles::NotLoadedMessage(u"brief.rtf"_qs, text::RtfIncomplete.Str())
-                    .endsWith(u"\n\n"_qs + text::DamagedDocumentRemedy.Str()));
+    EXPECT_EQ(DocumentFiles::NotLoadedMessage(u"brief.rtf"_qs, text::RtfIncomplete.Str()),
+              text::DocumentNotLoaded.Str() + u"\nbrief.rtf\n"_qs + text::RtfIncomplete.Str() +
+                  u' ' + text::DamagedDocumentRemedy.Str());
 }
 
 TEST(PageSettings, TheHeaderKeepsPageAndMarginsAndSkipsWhatItDoesNotKnow)

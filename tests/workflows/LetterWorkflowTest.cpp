@@ -731,8 +731,7 @@ TEST_F(Letters, ADamagedDocumentIsReportedAlikeWhereverItIsOpened)
         TextverarbeitungDoc::ReportLoadFailure(damaged, why);
         ASSERT_TRUE(Messages().Done());
         EXPECT_EQ(Messages().Shown().back().text, asLetter);
-        EXPECT_TRUE(asLetter.startsWith(text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") +
-                                        damaged + u'\n'))
+        EXPECT_TRUE(asLetter.startsWith(text::DocumentNotLoaded.Str() + u'\n' + damaged + u'\n'))
             << asLetter.toStdString();
         EXPECT_EQ(asLetter.count(damaged), 1) << asLetter.toStdString();
         EXPECT_FALSE(asLetter.contains(QStringLiteral("Text Control"))) << asLetter.toStdString();

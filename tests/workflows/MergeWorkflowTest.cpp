@@ -254,8 +254,8 @@ TEST_F(Merge, LettersToEveryRecordArePrintedAndSavedInOrder)
         QString why;
         EXPECT_FALSE(empty.SetVorlage(cut, why));
         EXPECT_TRUE(why.startsWith(text::DocumentNotLoaded.Str())) << why.toStdString();
-        EXPECT_TRUE(why.contains(text::RtfIncomplete.Str())) << why.toStdString();
-        EXPECT_TRUE(why.contains(u"\n\n"_qs + cut + u'\n')) << why.toStdString();
+        EXPECT_TRUE(why.contains(text::LetterTemplateIncomplete.Str())) << why.toStdString();
+        EXPECT_TRUE(why.contains(u'\n' + cut + u'\n')) << why.toStdString();
         EXPECT_EQ(empty.Vorlage(), merge.Vorlage());
     }
     empty.SetBereich(RecordRange(Datenbereich::Gefundene, {}));
@@ -2109,7 +2109,7 @@ TEST_F(Merge, ADamagedTemplateIsSaidOverTheStartDialogWhichStays)
         bool stayed = false;
         WhenShown<MehrfachbriefDialog>([&](MehrfachbriefDialog& dialog) {
             dialog.SetChoice(Datenbereich::Alle);
-            Messages().ExpectContaining(text::TemplateFileEmpty.Str());
+            Messages().ExpectContaining(text::LetterTemplateEmpty.Str());
             dialog.accept();
             stayed = dialog.isVisible() && dialog.result() != QDialog::Accepted;
             dialog.findChild<QComboBox*>()->setEditText(good);
@@ -2360,7 +2360,7 @@ TEST_F(Merge, TheStartDialogsMarkTheDamagedTemplatesTheyList)
                 if (QFileInfo(box->itemText(i)).fileName() == u"Halb.brf") {
                     EXPECT_TRUE(box->itemData(i, Qt::ToolTipRole)
                                     .toString()
-                                    .contains(text::RtfIncomplete.Str()));
+                                    .contains(text::LetterTemplateIncomplete.Str()));
                 }
             }
             dialog.reject();

@@ -33,11 +33,23 @@ inline constexpr Text RtfControlCharacters{
 // no longer whole.
 inline constexpr Text TemplateDamaged{0, u"Die Briefvorlage ist beschädigt."};
 inline constexpr Text RtfTooDeep{0, u"Das Dokument ist beschädigt: Es ist zu tief geschachtelt."};
+// The reasons above as a letter template's message gives them: a template is a Briefvorlage
+// throughout.
+inline constexpr Text LetterTemplateIncomplete{
+    0, u"Die Briefvorlage ist unvollständig: Der Schluss ihres Textes fehlt."};
+inline constexpr Text LetterTemplateEmpty{0,
+                                          u"Die Briefvorlage ist beschädigt: Die Datei ist leer."};
+inline constexpr Text LetterTemplateStructureDamaged{
+    0, u"Die Briefvorlage ist beschädigt: Der Aufbau ihres Textes ist gestört."};
+inline constexpr Text LetterTemplateControlCharacters{
+    0, u"Die Briefvorlage ist beschädigt: Der Text enthält Steuerzeichen."};
+inline constexpr Text LetterTemplateTooDeep{
+    0, u"Die Briefvorlage ist beschädigt: Sie ist zu tief geschachtelt."};
 // What to do about a letter template, or another document, that is damaged or cut short: said
-// after the reason, following a blank line.
+// after the reason, in its line.
 inline constexpr Text DamagedTemplateRemedy{
     0, u"Bitte stellen Sie die Briefvorlage aus einer Datensicherung wieder her, oder wählen Sie "
-       u"eine andere Vorlage."};
+       u"eine andere Briefvorlage."};
 inline constexpr Text DamagedDocumentRemedy{
     0, u"Bitte stellen Sie die Datei aus einer Datensicherung wieder her."};
 // Told once on opening a document with pictures that are no PNG or JPEG or are damaged: with one

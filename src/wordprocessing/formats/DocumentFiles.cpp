@@ -1,5 +1,6 @@
 #include "wordprocessing/formats/DocumentFiles.h"
 
+#include "foundation/FileHelpers.h"
 #include "platform/SaveFile.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/WordProcessor.h"
@@ -242,21 +243,33 @@ bool Save(const QString& path, FileFormat format, const QTextDocument& body, con
 
 QString NotLoadedMessage(const QString& path, const QString& problem)
 {
-    QString message = text::DocumentNotLoaded.Str() + QStringLiteral("\n\n") + path + u'\n' +
-                      (problem.isEmpty() ? text::UnknownFileType.Str() : problem);
     // A file that is damaged or cut short is mended from a backup; a template may be replaced
-    // by another.
-    for (const Text& damage :
-         {text::TemplateDamaged, text::TemplateFileEmpty, text::RtfIncomplete,
-          text::RtfStructureDamaged, text::RtfControlCharacters, text::RtfTooDeep}) {
-        if (problem.startsWith(damage.Str())) {
-            message += QStringLiteral("\n\n") + (FormatForExtension(path) == FileFormat::Brief
-                                                     ? text::DamagedTemplateRemedy.Str()
-                                                     : text::DamagedDocumentRemedy.Str());
-            break;
-        }
+    // by another, and its reason names it a Briefvorlage as the advice does.
+    const bool isTemplate = FormatForExtension(path) == FileFormat::Brief;
+    struct Damage
+    {
+        const Text& reason;
+        const Text& ofTemplate;
+    };
+    const Damage damages[] = {
+        {text::TemplateDamaged, text::TemplateDamaged},
+        {text::TemplateFileEmpty, text::LetterTemplateEmpty},
+        {text::RtfIncomplete, text::LetterTemplateIncomplete},
+        {text::RtfStructureDamaged, text::LetterTemplateStructureDamaged},
+        {text::RtfControlCharacters, text::LetterTemplateControlCharacters},
+        {text::RtfTooDeep, text::LetterTemplateTooDeep},
+    };
+    for (const Damage& damage : damages) {
+        if (problem.startsWith(damage.reason.Str()))
+            return FileProblemText(
+                text::DocumentNotLoaded, path,
+                {isTemplate ? damage.ofTemplate.Str() + problem.mid(damage.reason.Str().size())
+                            : problem,
+                 isTemplate ? text::DamagedTemplateRemedy.Str()
+                            : text::DamagedDocumentRemedy.Str()});
     }
-    return message;
+    return FileProblemText(text::DocumentNotLoaded, path,
+                           {problem.isEmpty() ? text::UnknownFileType.Str() : problem});
 }
 
 } // namespace DocumentFiles
