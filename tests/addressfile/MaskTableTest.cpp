@@ -135,16 +135,16 @@ TEST_F(MaskTableTest, FieldCountGivesTheFormatVersion)
     QFile none(MaskTable::PathFor(empty));
     ASSERT_TRUE(none.open(QIODevice::WriteOnly));
     none.close();
-    messages.ExpectContaining(u"Leer.msk\nDie Datei ist leer.\n"_qs +
+    messages.ExpectContaining(u"Leer.msk\nDie Datei ist leer. "_qs +
                               text::MaskOldOrDamagedAdvice.Str());
     EXPECT_FALSE(MaskTable::Open(empty));
     EXPECT_TRUE(messages.Done());
 }
 
-// A mask file that cannot be read for its content (its header damaged, cut inside it, or
-// overwritten so that it is of no known format) cannot be opened, with its path first, then what
-// is wrong and a mask's remedy: the addresses are untouched, the mask file is restored from a
-// backup.
+// A mask file that cannot be read for its content (its header damaged, cut inside it, cut to a
+// few bytes, or overwritten so that it is of no known format) cannot be opened, with its path
+// first, then what is wrong and a mask's remedy: the addresses are untouched, the mask file is
+// restored from a backup.
 TEST_F(MaskTableTest, AMaskUnreadableForItsContentSaysWhyWithAMasksRemedy)
 {
     struct Case
@@ -164,7 +164,7 @@ TEST_F(MaskTableTest, AMaskUnreadableForItsContentSaysWhyWithAMasksRemedy)
          },
          text::TableHeaderLengthWrong},
         {"cut", [](QByteArray& bytes) { bytes.truncate(200); }, text::TableHeaderBeyondFile},
-        {"stub", [](QByteArray& bytes) { bytes.truncate(20); }, text::MaskOfNoKnownFormat},
+        {"stub", [](QByteArray& bytes) { bytes.truncate(20); }, text::MaskHeaderCut},
         {"overwritten", [](QByteArray& bytes) { bytes.replace(0, 8, "XXXXXXXX"); },
          text::MaskOfNoKnownFormat},
     };
@@ -178,8 +178,10 @@ TEST_F(MaskTableTest, AMaskUnreadableForItsContentSaysWhyWithAMasksRemedy)
         file.resize(0);
         file.write(bytes);
         file.close();
-        const QString told = text::FileCannotBeOpened.Str() + path + u'\n' + c.told.Str() +
-                             text::MaskOldOrDamagedAdvice.Str();
+        // The path below the first sentence, then why, what is not affected and what to do in
+        // one line.
+        const QString told = text::FileCannotBeOpened.Str() + path + u'\n' +
+                             c.told.Str().remove(u'\n') + u' ' + text::MaskOldOrDamagedAdvice.Str();
         messages.ExpectContaining(told).WhileShown(
             [&] { EXPECT_EQ(messages.Shown().back().text.toStdString(), told.toStdString()); });
         EXPECT_FALSE(MaskTable::Open(path)) << c.name;

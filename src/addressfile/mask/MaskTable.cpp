@@ -3,6 +3,7 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/mask/MaskRecord.h"
 #include "dbase/FileSetReplacement.h"
+#include "dbase/TableHeader.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "platform/Paths.h"
@@ -10,6 +11,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -19,6 +21,21 @@ constexpr QChar ListEntrySeparator{char16_t(29)};
 // The Quiet objects alive.
 int QuietReports = 0;
 
+// Whether the file begins as a table of ours does but ends inside the header's first part: cut
+// short, not of another format.
+bool CutInsideTheHeader(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() >= qint64(dbase::HeaderPrefix))
+        return false;
+    char first = 0;
+    if (!file.getChar(&first))
+        return false;
+    const auto version = std::uint8_t(first);
+    return version == dbase::version::Plain || version == dbase::version::DBase3Memo ||
+           version == dbase::version::DBase4Memo;
+}
+
 // 20114 and the path; for a mask that cannot be read for its content (empty, cut, damaged or of
 // no known format) then why and a mask's remedy: the addresses are untouched, the mask file is
 // restored from a backup. A file the system would not give (locked, no right) has 20114 alone.
@@ -26,13 +43,19 @@ QString CannotOpenMaskText(const dbase::Error& error, const QString& path)
 {
     const QString cannot = CannotOpenText(path); // names a file of no bytes
     const QString advice = text::MaskOldOrDamagedAdvice.Str();
+    QString reason;
     if (QFileInfo(path).size() == 0)
-        return cannot + u'\n' + advice;
+        return cannot + u' ' + advice;
     if (error.kind == dbase::ErrorKind::NotDataFile)
-        return cannot + u'\n' + text::MaskOfNoKnownFormat.Str() + advice;
-    if (error.kind == dbase::ErrorKind::Damaged)
-        return cannot + u'\n' + HeaderDamageText(error) + advice;
-    return cannot;
+        reason =
+            CutInsideTheHeader(path) ? text::MaskHeaderCut.Str() : text::MaskOfNoKnownFormat.Str();
+    else if (error.kind == dbase::ErrorKind::Damaged)
+        reason = HeaderDamageText(error);
+    if (reason.isEmpty())
+        return cannot;
+    if (reason.endsWith(u'\n'))
+        reason.chop(1);
+    return cannot + u'\n' + reason + u' ' + advice;
 }
 
 } // namespace

@@ -201,8 +201,12 @@ inline constexpr Text MaskOldOrDamagedAdvice{
        u"einer Datensicherung wieder her."};
 // A mask file that is no table, before the mask's advice: its first bytes are not a table's.
 inline constexpr Text MaskOfNoKnownFormat{
-    0, u"Die Datei hat kein bekanntes Format: Ihr Dateikopf ist beschädigt, oder sie ist keine "
-       u"Maskendatei.\n"};
+    0, u"Die Datei hat kein bekanntes Format: Der Dateikopf ist beschädigt, oder es ist keine "
+       u"Maskendatei."};
+// A mask file that begins as a table does but ends before its header does, before the mask's
+// advice.
+inline constexpr Text MaskHeaderCut{
+    0, u"Die Datei ist unvollständig: Sie endet, bevor ihr Dateikopf vollständig ist."};
 // A mask table cut short, after what it lost and its path: what the window shows, what becomes of
 // the lost objects and what to do. The addresses are in a file of their own.
 inline constexpr Text MaskIncomplete{
