@@ -454,8 +454,8 @@ TEST_F(Favoriten, TheManagerOverADamagedHeaderOffersToReplaceTheFile)
 
 // Over a damaged favourites file, cut inside its header or inside a label, the manager offers
 // Speichern but closes without a question while nothing was changed, leaving the file as it is
-// for a backup to be put back. After a change the question says that the file is written anew,
-// and Nein leaves it as it is.
+// for a backup to be put back. After a change the question says that the file is written anew
+// and what the damage took is then lost for good, and Nein leaves it as it is.
 TEST_F(Favoriten, ClosingOverADamagedFileWritesItOnlyWhenTheUserSays)
 {
     const int recordLength = StartWithAnna();
@@ -504,7 +504,8 @@ TEST_F(Favoriten, ClosingOverADamagedFileWritesItOnlyWhenTheUserSays)
                 Messages().Expect(text::ReallyDelete, Answer::Yes);
                 manager.OnDelete();
                 Messages().ExpectContaining(text::SaveChanges.Str() + u'\n' +
-                                                text::FavouritesSaveRewritesFile.Str(),
+                                                text::FavouritesSaveRewritesFile.Str() + u' ' +
+                                                text::FavouritesLostForGood.Str(),
                                             Answer::No);
             }
             QTest::keyClick(&manager, Qt::Key_Escape);

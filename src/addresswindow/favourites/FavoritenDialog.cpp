@@ -397,12 +397,14 @@ void FavoritenDialog::OnCloseCommand()
         return;
     }
     if (m_changed) {
-        // Over a damaged file the question says that saving writes it anew.
-        const Answer answer = ShowMessage(
-            {text::SaveChanges.id,
-             m_damaged ? text::SaveChanges.Str() + u'\n' + text::FavouritesSaveRewritesFile.Str()
-                       : text::SaveChanges.Str(),
-             Buttons::YesNoCancel, Icon::Question, Answer::Yes});
+        // Over a damaged file the question says that saving writes it anew, and that what the
+        // damage took is then gone for good.
+        const Answer answer = ShowMessage({text::SaveChanges.id,
+                                           m_damaged ? text::SaveChanges.Str() + u'\n' +
+                                                           text::FavouritesSaveRewritesFile.Str() +
+                                                           u' ' + text::FavouritesLostForGood.Str()
+                                                     : text::SaveChanges.Str(),
+                                           Buttons::YesNoCancel, Icon::Question, Answer::Yes});
         if (answer == Answer::Cancel)
             return;
         // A save that failed keeps the manager open with the list as it is.

@@ -87,6 +87,9 @@ inline constexpr Text FavouritesDamagedReplaced{
 // Follows 20135 when the manager closes with changes over a favourites file cut short or damaged.
 inline constexpr Text FavouritesSaveRewritesFile{
     0, u"Dabei wird die beschädigte Favoritendatei mit den gezeigten Favoriten neu geschrieben."};
+// Follows it: what the damage took is then beyond a backup's reach of this file.
+inline constexpr Text FavouritesLostForGood{
+    0, u"Favoriten, die durch die Beschädigung fehlen, sind danach endgültig verloren."};
 inline constexpr Text FavouriteLabelNeeded{0, u"Bitte geben Sie eine Bezeichnung ein."};
 // Saving the manager's list kept favourites that another user added while it was open.
 inline constexpr Text FavouriteAddedElsewhereKept{
