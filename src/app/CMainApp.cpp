@@ -386,6 +386,7 @@ void CMainApp::InstallCommands()
 void CMainApp::OpenStartFiles(const QStringList& files)
 {
     const bool named = !files.isEmpty() || !m_handed.isEmpty();
+    QStringList tried = files;
     if (!files.isEmpty()) {
         for (const QString& file : files)
             OpenFile(file);
@@ -395,8 +396,10 @@ void CMainApp::OpenStartFiles(const QStringList& files)
             const QString name = QStringLiteral("Datei_%1").arg(n);
             const QString path = store.String(u"OpenFiles\\", name).trimmed();
             store.SetValue(u"OpenFiles\\", name, QString());
-            if (!path.isEmpty())
+            if (!path.isEmpty()) {
+                tried << path;
                 OpenFile(path);
+            }
         }
         store.Sync();
     }
@@ -404,9 +407,11 @@ void CMainApp::OpenStartFiles(const QStringList& files)
     // Where none of the files named opens (gone meanwhile, damaged), the Open dialog asks, as it
     // does without a file used last: that file would come up in place of the one named as though
     // it were it.
-    for (const QString& file : std::exchange(m_handed, {}))
+    for (const QString& file : std::exchange(m_handed, {})) {
+        tried << file;
         OpenFile(file);
-    OpenLastFileOrAsk(named ? LastFile::Skipped : LastFile::Opened);
+    }
+    OpenLastFileOrAsk(named ? LastFile::Skipped : LastFile::Opened, tried);
 }
 
 void CMainApp::BringUp()

@@ -125,10 +125,15 @@ void OpenFile(const QString& path)
 
 void OnFileOpen()
 {
+    OpenFileFrom(StartFolder());
+}
+
+void OpenFileFrom(const QString& folder)
+{
     if (MaskDesignerOpen())
         return;
     // The program's own dialog, with its places bar.
-    LFileDialog dialog(true, PreviewKind::None, StartFolder(), QStringLiteral("tvn"), {},
+    LFileDialog dialog(true, PreviewKind::None, folder, QStringLiteral("tvn"), {},
                        {text::TvnFiles.Str(), text::AllFiles.Str()}, CMainFrame::Instance());
     dialog.setWindowTitle(text::OpenFileTitle);
     if (dialog.exec() != QDialog::Accepted || dialog.SelectedPath().isEmpty())
@@ -144,7 +149,7 @@ void OnFileOpen()
     Openers::Open(DocumentKind::Address, QFileInfo(path).absoluteFilePath());
 }
 
-void OpenLastFileOrAsk(LastFile use)
+void OpenLastFileOrAsk(LastFile use, const QStringList& tried)
 {
     if (!Documents::OfKind(DocumentKind::Address).empty() ||
         !Documents::OfKind(DocumentKind::Picture).empty() ||
@@ -155,8 +160,18 @@ void OpenLastFileOrAsk(LastFile use)
         OpenFile(last);
         return;
     }
-    if (Openers::Has(DocumentKind::Address))
-        OnFileOpen();
+    if (!Openers::Has(DocumentKind::Address))
+        return;
+    // After a file that did not open (a damaged mask, a damaged table) the dialog starts where
+    // it is: another file or its backup is most likely beside it.
+    for (auto file = tried.rbegin(); file != tried.rend(); ++file) {
+        const QFileInfo info(paths::Resolve(*file));
+        if (info.isFile() && info.dir().exists()) {
+            OpenFileFrom(info.absolutePath() + u'/');
+            return;
+        }
+    }
+    OnFileOpen();
 }
 
 void InstallFileCommands(CommandTable& commands)

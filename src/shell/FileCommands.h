@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class CommandTable;
 
@@ -14,6 +15,8 @@ void OpenFile(const QString& path);
 
 // The File Open command: asks for an address file and opens it.
 void OnFileOpen();
+// The same, the dialog starting in the folder given.
+void OpenFileFrom(const QString& folder);
 
 // Whether the file used last may open where no window came up: not after files the user named.
 enum class LastFile
@@ -22,5 +25,6 @@ enum class LastFile
     Skipped
 };
 
-// When no address, picture or text window is open: opens the file used last, or asks for one.
-void OpenLastFileOrAsk(LastFile last = LastFile::Opened);
+// When no address, picture or text window is open: opens the file used last, or asks for one,
+// starting beside the last of the files tried that did not open.
+void OpenLastFileOrAsk(LastFile last = LastFile::Opened, const QStringList& tried = {});

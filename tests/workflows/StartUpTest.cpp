@@ -273,7 +273,8 @@ TEST_F(StartUp, FilesOnTheCommandLineOpenAsWhatTheyAre)
 }
 
 // A file named on the command line that does not open, its mask damaged or the file gone, is
-// not replaced by the file used last without a word: no window comes up, and the Open dialog asks.
+// not replaced by the file used last without a word: no window comes up, and the Open dialog asks,
+// beside the damaged file.
 TEST_F(StartUp, ANamedFileThatDoesNotOpenLeavesTheLastFileClosedAndAsks)
 {
     const QString last = WriteSample(3);
@@ -290,14 +291,20 @@ TEST_F(StartUp, ANamedFileThatDoesNotOpenLeavesTheLastFileClosedAndAsks)
         if (named == damaged)
             Messages().ExpectContaining(text::MaskOldOrDamaged.Str());
         bool asked = false;
-        WhenShown<QFileDialog>([&asked](QFileDialog& dialog) {
+        QString startsIn;
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
             asked = true;
+            startsIn = QDir(dialog.directory().absolutePath()).canonicalPath();
             dialog.reject();
         });
         ASSERT_TRUE(Start({named}));
         EXPECT_TRUE(Messages().Done());
         EXPECT_TRUE(asked);
         EXPECT_TRUE(Documents::OfKind(DocumentKind::Address).empty());
+        // Beside the file that did not open, where another one or its backup most likely is; a
+        // file that is gone leaves the folder the dialog starts in otherwise.
+        const QString beside = QDir(Folder()).canonicalPath();
+        EXPECT_EQ(startsIn == beside, named == damaged) << startsIn.toStdString();
         Stop();
     }
 }
