@@ -33,6 +33,17 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace {} // namespace
+
+QIcon RestaurierenDialog::DamageSign()
+{
+    // The theme draws the small sign of another kind than the larger ones, which a screen at
+    // twice the scale would show: one drawing, scaled to each size, marks alike at every scale.
+    static const QIcon sign(
+        QIcon::fromTheme(QStringLiteral("dialog-warning")).pixmap(QSize(32, 32), 1.0));
+    return sign;
+}
+
 namespace {
 
 // The line under the list that names the files whose entries in it are damaged.
@@ -41,7 +52,8 @@ QWidget* DamageLine(const QStringList& names, bool nameDamaged, QWidget* parent)
     auto* line = new QWidget(parent);
     auto* icon = new QLabel(line);
     const int size = line->style()->pixelMetric(QStyle::PM_SmallIconSize);
-    icon->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-warning")).pixmap(size, size));
+    icon->setPixmap(
+        RestaurierenDialog::DamageSign().pixmap(QSize(size, size), line->devicePixelRatioF()));
     icon->setAlignment(Qt::AlignTop);
     QString said = text::ListShowsDamage.Str().arg(names.join(QStringLiteral(", ")));
     if (nameDamaged)
@@ -85,7 +97,7 @@ RestaurierenDialog::RestaurierenDialog(const QString& archive, Sicherungskopf he
         if (!nameDamaged && !file.dateDamaged)
             continue;
         m_nameDamaged = m_nameDamaged || nameDamaged;
-        files->SetItemImage(row, QIcon::fromTheme(QStringLiteral("dialog-warning")));
+        files->SetItemImage(row, DamageSign());
         damaged << QStringLiteral("„") + name + QStringLiteral("“");
     }
     QWidget* damage = damaged.isEmpty() ? nullptr : DamageLine(damaged, m_nameDamaged, this);

@@ -5,6 +5,7 @@
 #include "backup/Sicherungskopf.h"
 #include "foundation/dialogs/LDialog.h"
 
+#include <QIcon>
 #include <QString>
 
 class LEllipsisLabel;
@@ -18,6 +19,10 @@ public:
     RestaurierenDialog(const QString& archive, Sicherungskopf header, QWidget* parent);
 
     void accept() override;
+
+    // The sign that marks a damaged entry of the list and the line under it: one drawing, scaled
+    // alike at every scale of the screen.
+    static QIcon DamageSign();
 
     // After acceptance: whether every file was restored, and the restored address table.
     bool Succeeded() const { return m_succeeded; }

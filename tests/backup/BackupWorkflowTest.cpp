@@ -31,12 +31,16 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <optional>
 
 using BackupWorkflow = AppFixture;
@@ -391,5 +395,43 @@ TEST_F(BackupWorkflow, TheRestoreListTellsTheDamageItShowsAtOnce)
         const auto* buttons = dialog.findChild<LButtonBox*>();
         ASSERT_TRUE(buttons);
         EXPECT_EQ(buttons->Ok()->isEnabled(), c.restorable) << c.what;
+        if (!c.damaged)
+            continue;
+        // The row's sign is one drawing at every scale: at twice the scale, brought back to the
+        // size of the plain one, it is that sign (the theme's small sign is of another kind).
+        const auto* list = dialog.findChild<LListCtrl*>();
+        ASSERT_TRUE(list) << c.what;
+        // The damaged entry's row: a name changed, else Kunden.stw's, whose date is damaged.
+        const QStringList names{u"Kunden.tvn"_qs, u"Kunden.stw"_qs, u"Kunden_.tvs"_qs};
+        int row = 1;
+        for (int at = 0; at < list->GetItemCount(); ++at)
+            if (list->GetItemText(at, 0) != names.value(at))
+                row = at;
+        const QIcon sign = list->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+        ASSERT_FALSE(sign.isNull()) << c.what;
+        // Drawn as the list draws it, onto a screen of that scale.
+        const auto drawn = [&](qreal scale) {
+            QImage image(QSize(16, 16) * scale, QImage::Format_ARGB32);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            sign.paint(&painter, QRect(0, 0, 16, 16));
+            painter.end();
+            image.setDevicePixelRatio(1);
+            return image.scaled(QSize(16, 16), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_ARGB32);
+        };
+        const QImage plain = drawn(1);
+        const QImage twice = drawn(2);
+        ASSERT_EQ(plain.size(), twice.size()) << c.what;
+        double differs = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x) {
+                const QColor a = plain.pixelColor(x, y);
+                const QColor b = twice.pixelColor(x, y);
+                differs += std::abs(a.alpha() - b.alpha()) + std::abs(a.red() - b.red()) +
+                           std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            }
+        EXPECT_LT(differs / (plain.width() * plain.height() * 4), 12.0) << c.what;
     }
 }
