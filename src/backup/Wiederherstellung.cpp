@@ -153,10 +153,14 @@ bool IsTarget(const QStringList& targets, const QString& path)
                        [&](const QString& target) { return paths::SameFile(target, path); });
 }
 
+// The files written so far are taken back, and those before are put back in their place.
 QString WriteFailure(const dbase::Error& error, const QString& path)
 {
-    if (error.kind == dbase::ErrorKind::DiskFull)
-        return text::WritingFileFailed + QStringLiteral("\n\n") + NotEnoughSpaceText(path);
+    if (error.kind == dbase::ErrorKind::DiskFull) {
+        const auto [full, advice] = SplitFirstSentence(text::NotEnoughSpace);
+        return FileProblemText(text::WritingFileFailed, QDir::toNativeSeparators(path),
+                               {full, text::TargetFolderUnchanged, advice});
+    }
     return WithWriteFailureReason(text::WritingFileFailed + QStringLiteral("\n\n") + path, path);
 }
 

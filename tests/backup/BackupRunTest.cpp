@@ -334,7 +334,9 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
         dbasetest::FaultyFileSystem full(at, dbasetest::FaultyFileSystem::Fault::DiskFull);
         restored = Restore(header, Archive(), &full);
         EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt) << at;
-        EXPECT_TRUE(restored.message.startsWith(text::WritingFileFailed.Str())) << at;
+        EXPECT_TRUE(restored.message.startsWith(text::WritingFileFailed.Str() + u'\n')) << at;
+        EXPECT_FALSE(restored.message.contains(u"\n\n"_qs)) << at;
+        EXPECT_TRUE(restored.message.contains(text::TargetFolderUnchanged.Str())) << at;
         EXPECT_TRUE(FolderContents(m_target.path()) == before) << at;
     }
 }
