@@ -64,7 +64,7 @@ inline constexpr Text ArchiveListUnreadable{
     0, u"Die Sicherung ist beschädigt: Die Liste der gesicherten Dateien an ihrem Ende lässt "
        u"sich nicht entpacken.\n"};
 inline constexpr Text ArchiveIsNoBackup{
-    0, u"Die Datei ist keine Sicherung: Sie wurde nicht mit „Dateien sichern“ angelegt."};
+    0, u"Die Datei ist keine Sicherung: Sie wurde nicht mit „Datei sichern“ angelegt."};
 // Follows ArchiveIsNoBackup.
 inline constexpr Text ChooseBackupArchive{
     0, u"Bitte wählen Sie das Archiv, in dem die Dateien gesichert wurden (TVN-Archiv, *.sav)."};
