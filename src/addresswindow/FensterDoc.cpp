@@ -599,6 +599,10 @@ void FensterDoc::ShowRecord(bool pictures)
     // A memo that cannot be read (a memo file cut short or damaged) shows empty, and the record
     // takes no change that would write the empty stand-in over it.
     m_memoUnreadable = UnreadableMemo(record).has_value();
+    // A refusal is said once for a record, in whichever view it was typed into first; another
+    // record (a row of the table view taken, a search's find) is told again.
+    if (m_table->CurrentNumber() != m_currentNumber)
+        m_inputRefused = false;
     m_currentNumber = m_table->CurrentNumber();
     m_duplicateSource = m_currentNumber;
     const auto memoIndex = m_table->FieldIndex(QString::fromLatin1(SystemFields::kEntries));
