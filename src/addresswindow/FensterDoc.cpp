@@ -1203,13 +1203,30 @@ bool FensterDoc::RefuseFirstEdit()
     return true;
 }
 
+bool FensterDoc::LockedByMask(int index) const
+{
+    if (index < 0 || index >= int(m_view->Fields().size()))
+        return false;
+    const FensterView::Field& field = m_view->Fields()[size_t(index)];
+    return (field.selector && field.selector->IsReadOnly()) ||
+           (field.checkBox && field.checkBox->IsReadOnly());
+}
+
 bool FensterDoc::RefusesTyping(int index)
 {
     // Asked in the order the first edit is: a record the window will not change takes no key,
     // so that nothing shows behind the refusal and is taken back after it.
-    if (m_fillingForm || m_mode == Mode::Criteria || m_state == State::Edit ||
-        BusyState::Instance().IsBusy())
+    if (m_fillingForm || BusyState::Instance().IsBusy())
         return false;
+    const bool locked = LockedByMask(index);
+    const auto refuseLocked = [locked] {
+        // The record's other fields take their changes: the refusal is said for each try.
+        if (locked)
+            ShowMessageById(text::NotAllowedToChangeTyped);
+        return locked;
+    };
+    if (m_mode == Mode::Criteria || m_state == State::Edit)
+        return refuseLocked();
     if (m_inputRefused)
         return true;
     if (m_currentNumber == 0) {
@@ -1220,7 +1237,7 @@ bool FensterDoc::RefusesTyping(int index)
     }
     if (StartsTypedSearch(index))
         return false;
-    return RefuseFirstEdit();
+    return RefuseFirstEdit() || refuseLocked();
 }
 
 void FensterDoc::OnNewRecord()
