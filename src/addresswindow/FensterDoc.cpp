@@ -599,6 +599,10 @@ void FensterDoc::ShowRecord(bool pictures)
     // A memo that cannot be read (a memo file cut short or damaged) shows empty, and the record
     // takes no change that would write the empty stand-in over it.
     m_memoUnreadable = UnreadableMemo(record).has_value();
+    // A refusal is said once for a record, in whichever view it was typed into first; another
+    // record (a row of the table view taken, a search's find) is told again.
+    if (m_table->CurrentNumber() != m_currentNumber)
+        m_inputRefused = false;
     m_currentNumber = m_table->CurrentNumber();
     m_duplicateSource = m_currentNumber;
     const auto memoIndex = m_table->FieldIndex(QString::fromLatin1(SystemFields::kEntries));
@@ -1199,13 +1203,30 @@ bool FensterDoc::RefuseFirstEdit()
     return true;
 }
 
+bool FensterDoc::LockedByMask(int index) const
+{
+    if (index < 0 || index >= int(m_view->Fields().size()))
+        return false;
+    const FensterView::Field& field = m_view->Fields()[size_t(index)];
+    return (field.selector && field.selector->IsReadOnly()) ||
+           (field.checkBox && field.checkBox->IsReadOnly());
+}
+
 bool FensterDoc::RefusesTyping(int index)
 {
     // Asked in the order the first edit is: a record the window will not change takes no key,
     // so that nothing shows behind the refusal and is taken back after it.
-    if (m_fillingForm || m_mode == Mode::Criteria || m_state == State::Edit ||
-        BusyState::Instance().IsBusy())
+    if (m_fillingForm || BusyState::Instance().IsBusy())
         return false;
+    const bool locked = LockedByMask(index);
+    const auto refuseLocked = [locked] {
+        // The record's other fields take their changes: the refusal is said for each try.
+        if (locked)
+            ShowMessageById(text::NotAllowedToChangeTyped);
+        return locked;
+    };
+    if (m_mode == Mode::Criteria || m_state == State::Edit)
+        return refuseLocked();
     if (m_inputRefused)
         return true;
     if (m_currentNumber == 0) {
@@ -1216,7 +1237,7 @@ bool FensterDoc::RefusesTyping(int index)
     }
     if (StartsTypedSearch(index))
         return false;
-    return RefuseFirstEdit();
+    return RefuseFirstEdit() || refuseLocked();
 }
 
 void FensterDoc::OnNewRecord()

@@ -260,7 +260,8 @@ public:
     // Asked before a key or click changes field index (the notes and the side windows: -1) of
     // the record shown: true keeps it from the control when the record takes no change (no
     // right, a network drive with optimised access, an unreadable memo, an empty file), the
-    // refusal said once for the record.
+    // refusal said once for the record, and, in every state, when the mask locks the field's
+    // combo box, list or check box, said each time.
     bool RefusesTyping(int index);
 
     // The search filter: while it is on, the window browses only the found set (record numbers
@@ -326,6 +327,8 @@ private:
     void OnFieldEdited(int index);
     // Typing into a quick-search field searches instead of changing the record.
     bool StartsTypedSearch(int index) const;
+    // The mask locks the field's combo box, list or check box (read-only to this user).
+    bool LockedByMask(int index) const;
     // The first edit of the record shown is refused (network, right, unreadable memo): said,
     // and what is typed further on the record is undone without a message.
     bool RefuseFirstEdit();

@@ -19,12 +19,38 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+// What was typed or pasted into the text shown, when that is all that changed: the text before
+// it and after it are the text shown. Empty when some of the text shown was replaced or deleted.
+QString InsertedInto(const QString& shown, const QString& now)
+{
+    if (now.size() <= shown.size())
+        return {};
+    qsizetype before = 0;
+    while (before < shown.size() && shown[before] == now[before])
+        ++before;
+    if (!now.endsWith(QStringView(shown).mid(before)))
+        return {};
+    return now.mid(before, now.size() - shown.size());
+}
+
+} // namespace
+
 void FensterDoc::BeginTypedSearch(int index)
 {
     EingabeFeld& edit = *m_view->Fields()[size_t(index)].edit;
     edit.SetChanged(false);
     if (m_typedSearch)
         return;
+    // A search begins with what the user types, wherever the caret stood in the record's value
+    // (at its end after a click or the search before): the value around it is no part of it.
+    // What was typed over a selection, or after deleting some of the value, stays as it is.
+    if (const QString typed = InsertedInto(edit.StoredText(), edit.Text()); !typed.isEmpty()) {
+        m_fillingForm = true;
+        edit.SetText(typed);
+        m_fillingForm = false;
+    }
     m_typedSearch = true;
     m_view->ShowSearchHint(index);
     m_typedSearchPrompt =

@@ -428,6 +428,13 @@ TEST_F(TableBuildTest, FirstLayoutHasAColumnPerVisibleFieldWithARole)
     EXPECT_EQ(layout.columns[1].width, 240);
     EXPECT_EQ(layout.columns[2].width, 600);
     EXPECT_EQ(FirstColumnWidth(6), 50);
+    // A title names its field as German spells it; the field stays named as stored.
+    MaskObject street = Field(MaskKind::Edit, "STRASSE", 0, 30);
+    street.role = 12;
+    const TabellenFormat streets = FirstTableLayout({street});
+    ASSERT_EQ(streets.columns.size(), 1u);
+    EXPECT_EQ(streets.columns[0].title, u"Straße");
+    EXPECT_EQ(streets.columns[0].fields, u"STRASSE");
 
     ASSERT_TRUE(WriteTableLayout(AddressFile(), mask));
     auto catalogue = Formatkatalog::Open(Formatkatalog::PathFor(AddressFile(), KatalogArt::Tabelle),

@@ -15,6 +15,7 @@
 #include "addresswindow/MarkedRecords.h"
 #include "addresswindow/fields/AuswahlFeld.h"
 #include "addresswindow/fields/EingabeFeld.h"
+#include "addresswindow/fields/KontrollFeld.h"
 #include "addresswindow/lists/AdressAuswahlListe.h"
 #include "addresswindow/mask/MaskLoader.h"
 #include "addresswindow/table/FensterTabelle.h"
@@ -71,6 +72,7 @@
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -1200,6 +1202,98 @@ TEST_F(AddressWindow, NothingTypedOrChosenShowsWithoutTheRightToChange)
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(notes->toPlainText(), written);
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
+}
+
+// A list box, a combo box and a check box that the mask locks show no new choice behind their
+// refusal, which is said for every try, while browsing and while the record is edited; the
+// record's other fields take their changes.
+TEST_F(AddressWindow, ControlsTheMaskLocksShowNoNewChoiceBehindTheRefusal)
+{
+    const QString path = WriteSample(4);
+    ASSERT_TRUE(ChangeMask(path, [](std::vector<MaskObject>& mask) {
+        bool owned = false;
+        for (MaskObject& object : mask) {
+            // Locks hold for everyone but the mask's owner.
+            if (object.kind == MaskKind::Card && !owned) {
+                object.owner = QStringLiteral("Meier");
+                owned = true;
+            }
+            if (object.field == u"ANREDE" || object.field == u"KATEGORIE" ||
+                object.field == u"NEWSLETTER")
+                object.access = MaskAccess::ReadOnly;
+        }
+    }));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_FALSE(Doc().ProtectionUnlocked());
+    AuswahlFeld* salutation = nullptr;
+    AuswahlFeld* category = nullptr;
+    KontrollFeld* newsletter = nullptr;
+    for (const FensterView::Field& field : Doc().View().Fields()) {
+        if (field.edit->FieldName() == u"ANREDE")
+            salutation = field.selector;
+        if (field.edit->FieldName() == u"KATEGORIE")
+            category = field.selector;
+        if (field.edit->FieldName() == u"NEWSLETTER")
+            newsletter = field.checkBox;
+    }
+    ASSERT_TRUE(salutation && category && newsletter);
+    for (const bool editing : {false, true}) {
+        SCOPED_TRACE(editing ? "editing" : "browsing");
+        if (editing)
+            Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 1"));
+        ASSERT_EQ(Doc().EditState(), editing ? FensterDoc::State::Edit : FensterDoc::State::Browse);
+
+        // Nothing shows another value, not even for a moment.
+        const QSignalSpy salutationShown(salutation, &QComboBox::currentTextChanged);
+        const QSignalSpy categoryShown(category, &QComboBox::currentTextChanged);
+        const QSignalSpy tickShown(newsletter, &QCheckBox::stateChanged);
+        Doc().View().ShowCard(FieldControl(QStringLiteral("ANREDE"))->Card());
+        salutation->setFocus();
+        const QString chosen = salutation->Text();
+        const auto salutationKept = [&] { EXPECT_EQ(salutation->Text(), chosen); };
+        const bool last = salutation->currentIndex() + 1 >= salutation->count();
+        Messages().Expect(text::NotAllowedToChangeTyped).WhileShown(salutationKept);
+        QTest::keyClick(salutation, last ? Qt::Key_Up : Qt::Key_Down);
+        EXPECT_TRUE(Messages().Done());
+        Messages().Expect(text::NotAllowedToChangeTyped).WhileShown([&] {
+            EXPECT_FALSE(salutation->view()->isVisible());
+        });
+        QTest::mouseClick(salutation, Qt::LeftButton);
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_FALSE(salutation->view()->isVisible());
+        salutationKept();
+
+        Doc().View().ShowCard(FieldControl(QStringLiteral("KATEGORIE"))->Card());
+        category->lineEdit()->setFocus();
+        const QString typed = category->Text();
+        Messages().Expect(text::NotAllowedToChangeTyped).WhileShown([&] {
+            EXPECT_EQ(category->Text(), typed);
+        });
+        QTest::keyClick(category->lineEdit(), Qt::Key_X);
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(category->Text(), typed);
+
+        Doc().View().ShowCard(FieldControl(QStringLiteral("NEWSLETTER"))->Card());
+        newsletter->setFocus();
+        const Qt::CheckState ticked = newsletter->checkState();
+        const auto tickKept = [&] { EXPECT_EQ(newsletter->checkState(), ticked); };
+        Messages().Expect(text::NotAllowedToChangeTyped).WhileShown(tickKept);
+        QTest::keyClick(newsletter, Qt::Key_Space);
+        EXPECT_TRUE(Messages().Done());
+        Messages().Expect(text::NotAllowedToChangeTyped).WhileShown(tickKept);
+        QTest::mouseClick(newsletter, Qt::LeftButton);
+        EXPECT_TRUE(Messages().Done());
+        Messages().Expect(text::NotAllowedToChangeTyped).WhileShown(tickKept);
+        Press(Qt::Key_N, Qt::AltModifier);
+        EXPECT_TRUE(Messages().Done());
+        tickKept();
+        EXPECT_EQ(salutationShown.count(), 0);
+        EXPECT_EQ(categoryShown.count(), 0);
+        EXPECT_EQ(tickShown.count(), 0);
+        EXPECT_EQ(Doc().EditState(), editing ? FensterDoc::State::Edit : FensterDoc::State::Browse);
+    }
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Entenweg 1");
 }
 
 TEST_F(AddressWindow, APictureDroppedOnAPictureFieldIsStoredAtOnceAndShownUnderTheLens)

@@ -29,6 +29,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QWheelEvent>
@@ -344,6 +345,62 @@ TEST_F(RecordWork, TypingIntoAQuickSearchFieldFindsTheRecord)
     ASSERT_TRUE(Trigger(command::DuplicateRecord));
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Zwiebelmann");
     EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::Duplicate);
+}
+
+// A search typed into the record's value, wherever the caret stands (at its end, as after a
+// click or a search, or within it), begins a search text of its own: the second search after the
+// first is not appended to what the first one found. A text typed over a selection or after
+// Backspace is taken as it stands.
+TEST_F(RecordWork, ASearchTypedIntoTheRecordsValueBeginsANewSearchText)
+{
+    const QString path = WriteSample(5);
+    ASSERT_TRUE(Start({path}));
+    const int fisch = Enter(QStringLiteral("Zwiebelfisch"));
+    const int mann = Enter(QStringLiteral("Zwiebelmann"));
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    const QString firstName = Shown(QStringLiteral("NACHNAME"));
+    ASSERT_GT(firstName.size(), 2);
+    EingabeFeld* field = FieldControl(QStringLiteral("NACHNAME"));
+    ASSERT_TRUE(field);
+    auto* line = qobject_cast<QLineEdit*>(field->Editor());
+    ASSERT_TRUE(line);
+    Doc().View().ShowCard(field->Card());
+    TypeHere(QString()); // brings the window to the front
+    line->setFocus();
+    line->end(false);
+
+    TypeHere(QStringLiteral("Zwiebelf"));
+    EXPECT_TRUE(Doc().InTypedSearch());
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Zwiebelf");
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Doc().CurrentNumber(), fisch);
+    // The search gives the field the focus back, with the value found in it.
+    ASSERT_EQ(QApplication::focusWidget(), line);
+    TypeHere(QStringLiteral("Zwiebelm"));
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Zwiebelm");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Doc().CurrentNumber(), mann);
+
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    line->setFocus();
+    line->setCursorPosition(2);
+    TypeHere(QStringLiteral("Zwiebelf"));
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Zwiebelf");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), firstName);
+
+    // Over a selection, and after Backspace, the user edits the value into a search text.
+    line->setFocus();
+    line->setSelection(1, firstName.size() - 1);
+    TypeHere(QStringLiteral("x"));
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), firstName.left(1) + u'x');
+    Press(Qt::Key_Escape);
+    line->end(false);
+    Press(Qt::Key_Backspace);
+    TypeHere(QStringLiteral("y"));
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), firstName.chopped(1) + u'y');
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), firstName);
 }
 
 TEST_F(RecordWork, WithinAFoundSetTypingIntoAQuickSearchFieldChangesTheRecord)

@@ -304,6 +304,10 @@ TEST_F(RightsWorkflow, WithoutOneRightItsCommandsAreGreyedAndTheirKeysSayWhy)
                 ExpectSame(before, Take(doc));
             }
         }
+        // A paste key, the field's own, put the clipboard's text into a quick-search field as a
+        // search text; Esc takes it back before the focus leaves the field to search for it.
+        if (doc.InTypedSearch())
+            Press(Qt::Key_Escape);
         // In a field of the form the keys that copy or cut its text copy nothing, and say why
         // as the table's keys do; pasting into it is no copying out.
         if (rightCase.right == Right::Export) {
@@ -654,15 +658,19 @@ TEST_F(RightsWorkflow, TheTableViewRefusesWhatTheRightGuards)
             QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(&grid, Qt::Key_Insert, Qt::ShiftModifier);
         } else if (tableCase.right == Right::Change) {
-            // Typing into a cell says why no editor opens: once a key, not once a repeat of a
-            // held one.
-            Messages().Expect(text::NotAllowedToChange);
+            // Typing into a cell says why no editor opens as the form says it, once for the
+            // record: not again for a repeat of a held key, nor for the next key.
+            Messages().Expect(text::NotAllowedToChangeTyped);
             QTest::keyClick(&grid, Qt::Key_Q);
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"),
                              true);
             QCoreApplication::sendEvent(&grid, &repeat);
+            QTest::keyClick(&grid, Qt::Key_W);
             for (const QWidget* editor : grid.viewport()->findChildren<QWidget*>())
                 EXPECT_FALSE(editor->isVisible()) << "no editor opened";
+            // The next cases begin on a record that was not refused.
+            grid.GoToRow(0);
+            grid.GoToRow(1);
         }
         QApplication::processEvents();
         EXPECT_TRUE(Messages().Done());

@@ -1931,27 +1931,51 @@ TEST_F(SideWindows, TheAppointmentStartKeepsTheWidthTheUserDragsItTo)
 }
 
 // Without the right to change, a second click on a keyword opens no editor whose text would be
-// dropped when it closes, in the bar and in the catalogue; with it the editor opens.
+// dropped when it closes, in the bar and in the catalogue, and says why: the bar as the form
+// does, once for the record whichever of them the user tried first; the catalogue as its other
+// changes do. With the right the editor opens.
 TEST_F(SideWindows, WithoutTheRightToChangeAKeywordOpensNoInPlaceEditor)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_TRUE(Trigger(command::NextRecord));
     ASSERT_TRUE(Keywords().Apply({.keywords = {QStringLiteral("Kunde")}}, true));
-    for (const bool change : {false, true}) {
+    ASSERT_TRUE(Trigger(command::PreviousRecord));
+    ASSERT_TRUE(Keywords().Apply({.keywords = {QStringLiteral("Kunde")}}, true));
+    for (const bool change : {true, false}) {
         Rights rights;
         rights.set();
         rights.set(size_t(Right::Change), change);
         Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
         SCOPED_TRACE(change ? "with the right" : "without it");
         EintragsKatalogListe& bar = Keywords().List();
+        if (!change)
+            Messages().Expect(text::NotAllowedToChangeTyped);
         bar.BeginEdit(0);
+        EXPECT_TRUE(Messages().Done());
         EXPECT_EQ(bar.IsEditing(), change);
-        StichwortKatalogDialog catalogue(Doc(), Keywords(), nullptr);
-        ASSERT_GT(catalogue.List().GetItemCount(), 0);
-        catalogue.List().BeginEdit(0);
-        EXPECT_EQ(catalogue.List().IsEditing(), change);
         if (bar.IsEditing())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        StichwortKatalogDialog catalogue(Doc(), Keywords(), nullptr);
+        ASSERT_GT(catalogue.List().GetItemCount(), 0);
+        if (!change)
+            Messages().Expect(text::NotAllowedToChange);
+        catalogue.List().BeginEdit(0);
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(catalogue.List().IsEditing(), change);
     }
+
+    // Told in the form, the record says nothing more in the bar; the next record is told anew.
+    Rights rights;
+    rights.set();
+    rights.reset(size_t(Right::Change));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    Messages().Expect(text::NotAllowedToChangeTyped);
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 1"));
+    ASSERT_TRUE(Messages().Done());
+    ASSERT_GT(Keywords().List().GetItemCount(), 0);
+    Keywords().List().BeginEdit(0);
+    EXPECT_FALSE(Keywords().List().IsEditing());
 }
 
 // In a low window (as wide as a screen of 1600 pixels at 200 %) the five bars share little height:

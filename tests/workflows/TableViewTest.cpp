@@ -42,6 +42,7 @@
 #include "search/SchnellsucheDialog.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
+#include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
@@ -817,6 +818,55 @@ TEST_F(TableView, ARowWhoseNotesCannotBeReadOpensNoEditor)
     // Nor does the cell's pop-up write into it (paste, delete).
     EXPECT_FALSE(Grid().StoreCell(1, place, QStringLiteral("Neustadt")));
     EXPECT_EQ(Grid().GetCellText(1, place, false), shown);
+}
+
+// Without the right to change, a record's refusal is said once, whichever view the user types
+// into first: the form, a cell of the table view or the notes. Another record is told once more.
+TEST_F(TableView, WithoutTheRightToChangeARecordSaysItsRefusalOnceAcrossTheViews)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    Rights rights = Session::Current().AllRights();
+    rights.reset(size_t(Right::Change));
+    Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
+    const int first = Doc().CurrentNumber();
+    Messages().Expect(text::NotAllowedToChangeTyped);
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 1"));
+    ASSERT_TRUE(Messages().Done());
+
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_TRUE(Doc().InTableMode());
+    window = TypingWindow();
+    place = ColumnTitled(QStringLiteral("Ort"));
+    ASSERT_GE(place, 0);
+    QAbstractItemModel& model = *Grid().model();
+    const int row = Grid().CurrentRowIndex();
+    ASSERT_EQ(Doc().CurrentNumber(), first);
+    Grid().setCurrentIndex(model.index(row, place));
+    const QString shown = Grid().GetCellText(row, place, false);
+    QTest::keyClick(window, 'x');
+    EXPECT_FALSE(Grid().IsEditing());
+    EXPECT_EQ(Grid().GetCellText(row, place, false), shown);
+
+    const int other = row == 0 ? 1 : 0;
+    Grid().setCurrentIndex(model.index(other, place));
+    ASSERT_EQ(Grid().CurrentRowIndex(), other);
+    ASSERT_NE(Doc().CurrentNumber(), first);
+    Messages().Expect(text::NotAllowedToChangeTyped);
+    QTest::keyClick(window, 'x');
+    EXPECT_TRUE(Messages().Done());
+    QTest::keyClick(window, 'y');
+    EXPECT_FALSE(Grid().IsEditing());
+    NotizEdit& notes = Doc().Frame().findChild<NotizFenster*>()->Edit();
+    const QString written = notes.toPlainText();
+    notes.setFocus();
+    TypeHere(QStringLiteral("Neu"));
+    EXPECT_EQ(notes.toPlainText(), written);
+
+    // Back in the form, the record shown was told already.
+    ASSERT_TRUE(Trigger(command::Table));
+    ASSERT_FALSE(Doc().InTableMode());
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Entenweg 2"));
+    EXPECT_EQ(Doc().EditState(), FensterDoc::State::Browse);
 }
 
 // A cell brought into sight at the grid's right edge, and saved, moves the columns beside the

@@ -44,7 +44,8 @@ TabellenFormat FirstTableLayout(const std::vector<MaskObject>& objects)
         const dbase::Field field = TableField(object);
         TabellenSpalte column;
         column.fields = QString::fromStdString(field.name);
-        column.title = FieldNameToDisplayName(column.fields);
+        // The title is shown; the field list above stays the stored name.
+        column.title = FieldNameToGermanName(column.fields);
         column.width = FirstColumnWidth(object.length);
         column.background = QColor(255, 255, 255);
         column.frameTop = column.frameBottom = column.frameLeft = column.frameRight = true;

@@ -34,6 +34,10 @@ protected:
             return m_kind == FieldKeys::Kind::CheckBox &&
                    static_cast<QMouseEvent&>(event).button() == Qt::LeftButton &&
                    m_refused(m_index);
+        case QEvent::Shortcut:
+            // Alt with the letter of a check box's text ticks it too.
+            return m_kind == FieldKeys::Kind::CheckBox && &watched == parent() &&
+                   m_refused(m_index);
         default:
             return false;
         }

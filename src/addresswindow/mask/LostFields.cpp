@@ -81,7 +81,7 @@ void AddLostFields(std::vector<MaskObject>& mask, const std::vector<dbase::Field
         named << name;
         MaskObject label = labelLook;
         label.card = card;
-        label.text = FieldNameToDisplayName(name) + u':';
+        label.text = FieldNameToGermanName(name) + u':';
         label.rect = QRect(left, top, fieldLeft - left - 10, labelLook.rect.height());
         mask.push_back(label);
         MaskObject edit = fieldLook;

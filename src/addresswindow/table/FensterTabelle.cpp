@@ -118,7 +118,7 @@ public:
                           const QModelIndex& index) const override
     {
         const AnsichtsSpalte* column = Column(index);
-        if (!column || !MayChange() || !m_grid.RowEditable(index.row()))
+        if (!column || !m_grid.RowEditable(index.row()) || !MayChange())
             return nullptr;
         m_grid.SetEditing(true);
         m_grid.BeginCellEdit(index.row(), index.column());
@@ -694,10 +694,13 @@ bool FensterTabelle::RowEditable(int row)
 
 bool FensterTabelle::RefusesChange(int row)
 {
-    // The record shown is asked as the form asks it (an unreadable memo, a network drive with
-    // optimised access), said once for the record; another row only for the drive.
+    // The record shown is asked as the form asks it (no right to change, an unreadable memo, a
+    // network drive with optimised access), said once for the record whichever view was typed
+    // into first; another row only for the drive.
     if (row == m_currentRow)
-        return m_doc.RefusesTyping(-1);
+        return m_doc.RefusesTyping(-1) || !MayChange();
+    if (!MayChange())
+        return true;
     if (!m_doc.RefusedOnNetwork())
         return false;
     ShowNetworkRefusal();
@@ -939,8 +942,7 @@ bool FensterTabelle::CheckAddressNumber(int column, int row, const QString& text
 void FensterTabelle::ToggleLogical(int row, int column)
 {
     const AnsichtsSpalte* shown = Column(column);
-    if (!shown || shown->kind != SpaltenArt::Logisch || !shown->Editable() || !MayChange() ||
-        RefusesChange(row))
+    if (!shown || shown->kind != SpaltenArt::Logisch || !shown->Editable() || RefusesChange(row))
         return;
     const std::string* record = m_model->RecordOf(row);
     if (!record)
@@ -983,7 +985,7 @@ void FensterTabelle::mousePressEvent(QMouseEvent* event)
             m_lastClick = cell;
         } else {
             m_lastClick = {};
-            if (MayChange() && shown->Editable())
+            if (shown->Editable())
                 edit(cell);
         }
         break;
@@ -1062,14 +1064,13 @@ void FensterTabelle::keyPressEvent(QKeyEvent* event)
         break;
     }
     // A typed character, or F2, opens the current cell's editor. Without a current cell it does
-    // nothing; without the change right the user is told so, once for a held key; in a cell that
-    // cannot be edited (several fields, the row number, a protected field) it is refused.
+    // nothing; a record that takes no change (no right to change) refuses it as the form does,
+    // said once for the record; in a cell that cannot be edited (several fields, the row number,
+    // a protected field) it is refused.
     const bool typed = !event->text().isEmpty() && event->text()[0].isPrint() && !modified;
-    if ((typed || (event->key() == Qt::Key_F2 && !modified)) && !MayChange()) {
-        if (currentIndex().isValid() && !event->isAutoRepeat())
-            ShowMessageById(text::NotAllowedToChange);
+    if ((typed || (event->key() == Qt::Key_F2 && !modified)) &&
+        (!currentIndex().isValid() || RefusesChange(currentIndex().row())))
         return;
-    }
     if (typed) {
         if (!currentIndex().isValid())
             return;

@@ -51,7 +51,8 @@ EintragsKatalogDialog::EintragsKatalogDialog(const Setup& setup, QWidget* parent
     connect(m_list, &EintragsKatalogListe::RowsDropped, this,
             [this](std::vector<int> rows, int dropRow) { MoveRowsTo(std::move(rows), dropRow); });
     connect(m_list, &EintragsKatalogListe::RowEdited, this, &EintragsKatalogDialog::OnRowEdited);
-    m_list->SetEditAllowed([] { return HasRight(Right::Change); });
+    // A rename in place needs the right that the dialog's other changes need, and says so.
+    m_list->SetEditAllowed([] { return AllowedOrSay(Right::Change, text::NotAllowedToChange); });
     connect(m_list, &EintragsKatalogListe::DeletePressed, this, [this] { DeleteSelected(true); });
     connect(m_list, &EintragsKatalogListe::EnterPressed, this, [this] { OnChange(); });
     connect(m_list, &EintragsKatalogListe::Activated, this, [this] {

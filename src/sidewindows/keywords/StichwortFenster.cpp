@@ -70,12 +70,13 @@ StichwortFenster::StichwortFenster(FensterDoc& doc)
     connect(m_list, &EintragsKatalogListe::DeletePressed, this, [this] { DeleteSelected(true); });
     connect(m_list, &EintragsKatalogListe::RowEdited, this, &StichwortFenster::OnRowEdited);
     m_list->SetEditAllowed([this] {
-        if (!HasRight(Right::Change))
+        // A record that takes no change (no right to change, an unreadable memo, a network drive
+        // with optimised access) takes no renamed keyword: the editor does not open to show what
+        // would not be stored, and the user is told as the form tells it, once for the record.
+        if (m_doc.RefusesTyping(-1))
             return false;
-        // A record that takes no change (an unreadable memo, a network drive with optimised
-        // access) takes no renamed keyword: the editor does not open to show what would not be
-        // stored, and the user is told once.
-        return !m_doc.RefusesTyping(-1);
+        // A record being entered takes a rename only with the right to change, too.
+        return AllowedOrSay(Right::Change, text::NotAllowedToChange);
     });
     connect(m_list, &EintragsKatalogListe::EnterPressed, this,
             [this] { RunKeywordDialog(StichwortDatenbereichDialog::Art::Change); });
