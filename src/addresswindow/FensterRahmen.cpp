@@ -237,13 +237,82 @@ void FensterRahmen::ToggleSideBar(QDockWidget* bar)
             // A bar closed up for want of room opens when the user asks for it, and stays
             // through maximising and restoring; so does one shown while others are put away.
             side.kept = !bar->isVisible() && !m_folded.empty();
+            if (side.kept)
+                side.chosen = ++m_choices;
             std::erase(m_folded, side.bar);
             side.shown = !bar->isVisible();
             bar->setVisible(side.shown);
+            KeepChosenBarsInHeight();
             FitBarsToHeight();
         }
     }
     FitFormToBars();
+    // Tiled one above the other, a window too low for the bar asked for gets its height from
+    // the tiling, and gives it back once the bar is closed again.
+    if (HeightShared()) {
+        updateGeometry();
+        FollowLeastSize(*m_window);
+    }
+}
+
+int FensterRahmen::StackedLeast(const std::vector<QDockWidget*>& bars) const
+{
+    int least = 0;
+    int count = 0;
+    for (QDockWidget* bar : bars) {
+        if (bar && bar->widget()) {
+            least += TitlesHeight({bar}, 0) + UsableLeast(*bar->widget());
+            ++count;
+        }
+    }
+    return count == 0
+               ? 0
+               : least + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this) *
+                             count;
+}
+
+void FensterRahmen::KeepChosenBarsInHeight()
+{
+    if (!HeightShared() || !m_window || m_window->isMaximized() || m_window->isMinimized())
+        return;
+    std::vector<QDockWidget*> docked = DockedBars();
+    const auto isDocked = [&docked](const QDockWidget* bar) {
+        return std::find(docked.begin(), docked.end(), bar) != docked.end();
+    };
+    std::vector<SideBar*> chosen;
+    for (SideBar& side : m_bars) {
+        if (side.bar && side.kept && isDocked(side.bar))
+            chosen.push_back(&side);
+    }
+    if (chosen.empty() || StackedLeast(docked) <= height())
+        return;
+    // The order in which bars go: those shown for the room from the bottom up, then those asked
+    // for from the earliest; the one asked for last stays.
+    std::stable_sort(chosen.begin(), chosen.end(), [](const SideBar* one, const SideBar* other) {
+        return one->chosen < other->chosen;
+    });
+    std::vector<QDockWidget*> going;
+    for (QDockWidget* bar : docked) {
+        if (std::none_of(chosen.begin(), chosen.end(),
+                         [bar](const SideBar* side) { return side->bar == bar; }))
+            going.push_back(bar);
+    }
+    std::stable_sort(
+        going.begin(), going.end(),
+        [](const QDockWidget* one, const QDockWidget* other) { return one->y() > other->y(); });
+    for (auto at = chosen.begin(); at + 1 < chosen.end(); ++at)
+        going.push_back((*at)->bar);
+    for (QDockWidget* bar : going) {
+        if (StackedLeast(docked) <= height())
+            break;
+        std::erase(docked, bar);
+        for (SideBar& side : m_bars) {
+            if (side.bar == bar)
+                side.kept = false;
+        }
+        m_folded.emplace_back(bar);
+        bar->hide();
+    }
 }
 
 bool FensterRahmen::IsSideBarWanted(const QDockWidget* bar) const
@@ -673,6 +742,7 @@ void FensterRahmen::FitBarsToRoom()
                 bar->show();
             }
         }
+        KeepChosenBarsInHeight();
         FitFormToBars();
         if (fitting.empty())
             return;
@@ -891,8 +961,18 @@ QSize FensterRahmen::minimumSizeHint() const
         return own;
     // Tiled one above the other, the window keeps a row of the form's fields; its bars
     // close up to their titles, or are put away for the while, where they find no room.
-    if (HeightShared())
-        return {own.width(), FormLeastHeight()};
+    // The bar the user asked for last keeps its title and the least use of its content.
+    if (HeightShared()) {
+        const SideBar* last = nullptr;
+        const std::vector<QDockWidget*> docked = DockedBars();
+        for (const SideBar& side : m_bars) {
+            if (side.bar && side.kept && (!last || side.chosen > last->chosen) &&
+                std::find(docked.begin(), docked.end(), side.bar) != docked.end())
+                last = &side;
+        }
+        return {own.width(),
+                std::max(FormLeastHeight(), last ? StackedLeast({last->bar.data()}) : 0)};
+    }
     return {own.width(), std::max(own.height(), m_barsLeast)};
 }
 

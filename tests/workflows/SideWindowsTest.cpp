@@ -2352,6 +2352,58 @@ TEST_F(SideWindows, TheViewMenuChecksTheBarsShownNotThosePutAway)
     }
 }
 
+// Four windows one above the other at 800 × 500, as at 200 % on a screen of 1600 × 1000, put
+// their bars away. Bars chosen in Ansicht one after another each show their content under their
+// titles, never a title alone: the one chosen last shows, and one the window has no room for
+// beside it is put away, its entry unchecked, and still wanted.
+TEST_F(SideWindows, BarsChosenInALowTiledWindowShowTheirContent)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(40);
+    FensterRahmen& frame = Doc().Frame();
+    ASSERT_TRUE(DockedBarsTopDown(frame).empty());
+    const auto checked = [this](const Command& command) {
+        CommandRouter::Instance().UpdateStates();
+        const CommandHandler* handler = Doc().Commands().Find(command.id);
+        return handler && handler->checked && handler->checked();
+    };
+    const std::pair<const Command*, const char*> chosen[] = {
+        {&command::ViewNotes, "Notizen"},
+        {&command::ViewKeywords, "Stichwoerter"},
+        {&command::ViewAppointments, "Termine"},
+        {&command::ShowSecondaryBar, "Nebenadressen"}};
+    for (const auto& [command, name] : chosen) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Trigger(*command));
+        QTest::qWait(100);
+        const auto* bar = frame.findChild<QDockWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(bar);
+        EXPECT_TRUE(bar->isVisible());
+        ExpectBarsOneUnderAnother(frame);
+        for (const QDockWidget* shown : DockedBarsTopDown(frame)) {
+            SCOPED_TRACE(shown->objectName().toStdString());
+            const QWidget* content = shown->widget();
+            const auto* list = qobject_cast<const QTableView*>(content);
+            if (list && !list->horizontalHeader()->isHidden()) {
+                EXPECT_GE(list->viewport()->height(), list->verticalHeader()->defaultSectionSize());
+            } else {
+                EXPECT_GE(content->height(), 2 * content->fontMetrics().height());
+            }
+        }
+        for (const auto& [each, other] : chosen) {
+            const auto* any = frame.findChild<QDockWidget*>(QString::fromLatin1(other));
+            EXPECT_EQ(checked(*each), any->isVisible()) << other;
+            EXPECT_TRUE(frame.IsSideBarWanted(any)) << other;
+        }
+    }
+    EXPECT_TRUE(area.viewport()->rect().intersects(
+        qobject_cast<QMdiSubWindow*>(frame.parentWidget())->geometry()));
+}
+
 // Tiled side by side, eight windows at their least width make the window area scroll; a window
 // opened then stands inside what the area shows, its right edge and its own scroll bar not under
 // the area's scroll bar, and it keeps fitting when the main window grows.
