@@ -209,6 +209,12 @@ void FensterRahmen::ShowInPlaceOfForm(QWidget* widget)
     }
     // The table needs less of the width than the form's labels and fields.
     FitBarsToRoom();
+    // Nor the same height: tiled one above the other, the window keeps the table's headings and
+    // a whole row, or the form's first row.
+    if (HeightShared()) {
+        updateGeometry();
+        FollowLeastSize(*m_window);
+    }
 }
 
 void FensterRahmen::AddSideBar(QDockWidget* bar)
@@ -631,6 +637,13 @@ int FensterRahmen::FormLeastWidth() const
 int FensterRahmen::FormWholeWidth() const
 {
     const QWidget* form = m_formArea->widget();
+    // The table shows whole with all its columns; the bars take no room it would scroll for.
+    if (const auto* table = m_central->currentWidget()->findChild<const QTableView*>();
+        table && m_central->currentWidget() != m_formArea)
+        return std::max(m_central->minimumSizeHint().width(),
+                        table->verticalHeader()->width() + table->horizontalHeader()->length() +
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table) +
+                            2 * table->frameWidth());
     if (!form || m_central->currentWidget() != m_formArea)
         return m_central->minimumSizeHint().width();
     return form->sizeHint().width() +

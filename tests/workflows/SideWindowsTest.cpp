@@ -16,6 +16,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/RollenText.h"
 #include "addresswindow/mask/MaskLoader.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "dbase/Table.h"
 #include "foundation/GermanText.h"
 #include "foundation/LLocale.h"
@@ -2402,6 +2403,43 @@ TEST_F(SideWindows, BarsChosenInALowTiledWindowShowTheirContent)
     }
     EXPECT_TRUE(area.viewport()->rect().intersects(
         qobject_cast<QMdiSubWindow*>(frame.parentWidget())->geometry()));
+}
+
+// The table in place of the form of a low window tiled one above the other, with no bar shown
+// or with one the user chose, keeps its headings and a whole row above its sideways scroll bar,
+// and the bars stay as wide as they were beside the form.
+TEST_F(SideWindows, TheTableOfALowTiledWindowKeepsAWholeRowAndTheBarsTheirWidth)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
+    QTest::qWait(40);
+    FensterRahmen& frame = Doc().Frame();
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen);
+        if (chosen) {
+            ASSERT_TRUE(Trigger(command::ViewAppointments));
+            QTest::qWait(60);
+        }
+        const std::vector<const QDockWidget*> before = DockedBarsTopDown(frame);
+        ASSERT_EQ(before.size(), chosen ? 1u : 0u);
+        const int width = before.empty() ? 0 : before.front()->width();
+        ASSERT_TRUE(Trigger(command::Table));
+        QTest::qWait(100);
+        const auto* grid = frame.findChild<FensterTabelle*>();
+        ASSERT_TRUE(grid && grid->isVisible());
+        EXPECT_GE(grid->viewport()->height(), grid->verticalHeader()->defaultSectionSize())
+            << frame.height();
+        const std::vector<const QDockWidget*> after = DockedBarsTopDown(frame);
+        ASSERT_EQ(after.size(), before.size());
+        if (!after.empty()) {
+            EXPECT_LE(after.front()->width(), width);
+        }
+        ASSERT_TRUE(Trigger(command::Table));
+        QTest::qWait(60);
+    }
 }
 
 // Tiled side by side, eight windows at their least width make the window area scroll; a window
