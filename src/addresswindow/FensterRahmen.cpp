@@ -61,11 +61,23 @@ int UsableLeast(const QWidget& content)
     const auto* list = qobject_cast<const QTableView*>(&content);
     if (!list || list->horizontalHeader()->isHidden())
         return 2 * content.fontMetrics().height();
+    // The scroll bar stands in a box of the list's own, which is what comes and goes.
     const QScrollBar* sideways = list->horizontalScrollBar();
     return std::max(2 * content.fontMetrics().height(),
                     list->horizontalHeader()->sizeHint().height() +
                         list->verticalHeader()->defaultSectionSize() + 2 * list->frameWidth() +
-                        (sideways->isHidden() ? 0 : sideways->sizeHint().height()));
+                        (sideways->isVisibleTo(list) ? sideways->sizeHint().height() : 0));
+}
+
+// The room a list with headings keeps for a sideways scroll bar it does not show: a window keeps
+// its least height as one comes, and gives the room meanwhile to the lists that have rows.
+int SidewaysRoom(const QWidget& content)
+{
+    const auto* list = qobject_cast<const QTableView*>(&content);
+    if (!list || list->horizontalHeader()->isHidden() ||
+        list->horizontalScrollBar()->isVisibleTo(list))
+        return 0;
+    return list->horizontalScrollBar()->sizeHint().height();
 }
 
 int TitlesWidth(const std::vector<QDockWidget*>& bars)
@@ -121,6 +133,14 @@ int ColumnsWidth(const QDockWidget& bar, int characters)
         width +=
             header->isSectionHidden(column) ? 0 : std::max(header->sectionSizeHint(column), entry);
     return width;
+}
+
+// The rows a bar's list first gets: with headings its rows, up to three; without headings two.
+int FirstRows(const QTableView& list)
+{
+    if (list.horizontalHeader()->isHidden())
+        return 2;
+    return std::clamp(list.model() ? list.model()->rowCount() : 0, 1, 3);
 }
 
 int HeadingsWidth(const std::vector<QDockWidget*>& bars)
@@ -373,8 +393,12 @@ bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
         return QMainWindow::eventFilter(watched, event);
     }
     if (qobject_cast<QScrollBar*>(watched)) {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        // The list's first share holds its sideways scroll bar while it shows one.
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
             QTimer::singleShot(0, this, &FensterRahmen::FitBarsToHeight);
+            if (m_window && !m_window->isMinimized() && !m_widthsPending)
+                RestoreBarHeightsLater();
+        }
         return QMainWindow::eventFilter(watched, event);
     }
     // The bars' width, as the user drags it or the layout gives it, at the window's width.
@@ -816,12 +840,13 @@ void FensterRahmen::GiveFormItsWholeWidth()
 
 void FensterRahmen::ApplyFirstHeights()
 {
-    // Until the user sizes them, each bar first gets its title and a table three rows under its
-    // headings, a list without headings or a text two lines, and what is left is shared alike: the
-    // contacts show their rows rather than half of the second while empty keywords and notes take
-    // as much. A window too low for that keeps each bar its least height and shares what is left
-    // above it in the same proportions: a bar given less than its least height reaches under the
-    // title of the bar below it.
+    // Until the user sizes them, each bar first gets its title and a table its rows, up to three,
+    // under its headings and above its sideways scroll bar, a list without headings or a text two
+    // lines, an empty list no more than its least height, and what is left is shared alike: the
+    // contacts show their rows rather than half of the second while empty keywords, documents and
+    // appointments take as much. A window too low for that keeps each bar its least height and
+    // shares what is left above it in the same proportions: a bar given less than its least height
+    // reaches under the title of the bar below it.
     QList<QDockWidget*> bars;
     QList<int> wanted;
     QList<int> least;
@@ -829,22 +854,34 @@ void FensterRahmen::ApplyFirstHeights()
         QWidget* content = bar->widget();
         if (!content)
             continue;
+        // The window's layout takes the least height the content has now, which it learns
+        // only once laid out anew.
+        if (QLayout* own = bar->layout())
+            own->activate();
+        bar->updateGeometry();
         int inner = 2 * content->fontMetrics().height();
         if (const auto* list = qobject_cast<const QTableView*>(content)) {
-            const bool headed = !list->horizontalHeader()->isHidden();
-            inner = (headed ? 3 : 2) * list->verticalHeader()->defaultSectionSize();
-            if (headed)
-                inner += list->horizontalHeader()->sizeHint().height();
+            inner = FirstRows(*list) * list->verticalHeader()->defaultSectionSize();
+            if (!list->horizontalHeader()->isHidden())
+                inner += list->horizontalHeader()->sizeHint().height() +
+                         (list->horizontalScrollBar()->isVisibleTo(list)
+                              ? list->horizontalScrollBar()->sizeHint().height()
+                              : 0);
         }
         if (const auto* framed = qobject_cast<const QFrame*>(content))
             inner += 2 * framed->frameWidth();
         bars += bar;
         least += std::max(bar->minimumHeight(), bar->minimumSizeHint().height());
-        wanted += std::max(least.back(),
-                           bar->minimumSizeHint().height() - content->minimumHeight() + inner);
+        const auto* list = qobject_cast<const QTableView*>(content);
+        wanted += list && list->model() && list->model()->rowCount() == 0
+                      ? least.back()
+                      : std::max(least.back(), bar->minimumSizeHint().height() -
+                                                   content->minimumHeight() + inner);
     }
     if (bars.isEmpty())
         return;
+    if (QLayout* own = layout())
+        own->activate();
     const int count = int(bars.size());
     const int room =
         height() -
@@ -946,15 +983,16 @@ bool FensterRahmen::event(QEvent* event)
 
 int FensterRahmen::BarsLeastHeight() const
 {
-    // Bars closed up for want of width count too: the window stays as high when they open.
+    // Bars closed up for want of width count too: the window stays as high when they open. So
+    // does a list's sideways scroll bar as it comes.
     std::vector<QDockWidget*> bars = DockedBars();
     bars.insert(bars.end(), m_folded.begin(), m_folded.end());
     int least = 0;
     int count = 0;
     for (QDockWidget* bar : bars) {
         if (const QWidget* content = bar ? bar->widget() : nullptr) {
-            least +=
-                bar->minimumSizeHint().height() - content->minimumHeight() + UsableLeast(*content);
+            least += bar->minimumSizeHint().height() - content->minimumHeight() +
+                     UsableLeast(*content) + SidewaysRoom(*content);
             ++count;
         }
     }

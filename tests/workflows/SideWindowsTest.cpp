@@ -135,9 +135,9 @@ void ExpectBarsOneUnderAnother(const FensterRahmen& frame)
     }
 }
 
-// Where the window has room for every bar's first share (a list's headings and three rows, two
-// lines of a text), the bars share what is left alike: none keeps room it does not use while
-// another shows a line.
+// Where the window has room for every bar's first share (a list's headings and its rows up to
+// three above its sideways scroll bar, two lines of a text, an empty list its least height), the
+// bars share what is left alike: none keeps room it does not use while another shows a line.
 void ExpectBarsShareTheHeightAlike(const FensterRahmen& frame)
 {
     const std::vector<const QDockWidget*> bars = DockedBarsTopDown(frame);
@@ -148,12 +148,18 @@ void ExpectBarsShareTheHeightAlike(const FensterRahmen& frame)
         int first = 2 * content->fontMetrics().height();
         const auto* list = qobject_cast<const QTableView*>(content);
         if (list && !list->horizontalHeader()->isHidden())
-            first = list->horizontalHeader()->height() +
-                    3 * list->verticalHeader()->defaultSectionSize();
+            first =
+                list->horizontalHeader()->height() +
+                std::clamp(list->model()->rowCount(), 1, 3) *
+                    list->verticalHeader()->defaultSectionSize() +
+                (list->horizontalScrollBar()->isVisible() ? list->horizontalScrollBar()->height()
+                                                          : 0);
         else if (list)
             first = 2 * list->verticalHeader()->defaultSectionSize();
         if (const auto* framed = qobject_cast<const QFrame*>(content))
             first += 2 * framed->frameWidth();
+        if (list && list->model()->rowCount() == 0)
+            first = content->minimumHeight();
         extra[bar->objectName()] = content->height() - first;
     }
 
@@ -2440,6 +2446,33 @@ TEST_F(SideWindows, TheTableOfALowTiledWindowKeepsAWholeRowAndTheBarsTheirWidth)
         ASSERT_TRUE(Trigger(command::Table));
         QTest::qWait(60);
     }
+}
+
+// The front one of four windows cascaded at 800 × 500, as at 200 % on a screen of 1600 × 1000,
+// shares its bars' height by what they hold: the contacts show both their rows above their
+// sideways scroll bar, while the empty appointments keep no more than their headings and a row.
+TEST_F(SideWindows, TheFrontCascadedWindowGivesTheRoomToTheListsWithRows)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    QMdiSubWindow* front = CascadedFront();
+    ASSERT_TRUE(front);
+    QTest::qWait(60);
+    auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+    ASSERT_TRUE(frame);
+    ExpectBarsOneUnderAnother(*frame);
+    const auto* contacts = frame->findChild<NebenadresseFenster*>();
+    const auto* appointments = frame->findChild<QDockWidget*>(QStringLiteral("Termine"));
+    ASSERT_TRUE(contacts && appointments && contacts->isVisible() && appointments->isVisible());
+    const LListCtrl& list = contacts->List();
+    ASSERT_EQ(list.model()->rowCount(), 2);
+    EXPECT_GE(list.viewport()->height(), 2 * list.verticalHeader()->defaultSectionSize());
+    const auto* empty = qobject_cast<const QTableView*>(appointments->widget());
+    ASSERT_TRUE(empty);
+    ASSERT_EQ(empty->model()->rowCount(), 0);
+    EXPECT_LT(empty->viewport()->height(), 2 * empty->verticalHeader()->defaultSectionSize());
 }
 
 // Tiled side by side, eight windows at their least width make the window area scroll; a window
