@@ -230,6 +230,24 @@ protected:
             ASSERT_TRUE(FensterDoc::OpenInWindow(file));
     }
 
+    // Four windows in a main window of 800 × 500, every bar wanted, tiled one above the other.
+    void TileLowWithEveryBar()
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+        for (QMdiSubWindow* sub : CMainFrame::Instance()->WindowArea().subWindowList())
+            ShowEveryBarOf(*sub);
+        ASSERT_TRUE(Trigger(command::TileHorizontally));
+        QTest::qWait(40);
+    }
+
+    // Whether the active window's menu entry has its check mark.
+    bool EntryChecked(const Command& command)
+    {
+        CommandRouter::Instance().UpdateStates();
+        const CommandHandler* handler = Doc().Commands().Find(command.id);
+        return handler && handler->checked && handler->checked();
+    }
+
     // The windows of the area that are not minimised, each expected inside what the area shows.
     static std::vector<const FensterRahmen*> FramesInsideArea(const QMdiArea& area)
     {
@@ -2365,19 +2383,10 @@ TEST_F(SideWindows, TheViewMenuChecksTheBarsShownNotThosePutAway)
 // beside it is put away, its entry unchecked, and still wanted.
 TEST_F(SideWindows, BarsChosenInALowTiledWindowShowTheirContent)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    ASSERT_NO_FATAL_FAILURE(TileLowWithEveryBar());
     QMdiArea& area = CMainFrame::Instance()->WindowArea();
-    for (QMdiSubWindow* sub : area.subWindowList())
-        ShowEveryBarOf(*sub);
-    ASSERT_TRUE(Trigger(command::TileHorizontally));
-    QTest::qWait(40);
     FensterRahmen& frame = Doc().Frame();
     ASSERT_TRUE(DockedBarsTopDown(frame).empty());
-    const auto checked = [this](const Command& command) {
-        CommandRouter::Instance().UpdateStates();
-        const CommandHandler* handler = Doc().Commands().Find(command.id);
-        return handler && handler->checked && handler->checked();
-    };
     const std::pair<const Command*, const char*> chosen[] = {
         {&command::ViewNotes, "Notizen"},
         {&command::ViewKeywords, "Stichwoerter"},
@@ -2403,7 +2412,7 @@ TEST_F(SideWindows, BarsChosenInALowTiledWindowShowTheirContent)
         }
         for (const auto& [each, other] : chosen) {
             const auto* any = frame.findChild<QDockWidget*>(QString::fromLatin1(other));
-            EXPECT_EQ(checked(*each), any->isVisible()) << other;
+            EXPECT_EQ(EntryChecked(*each), any->isVisible()) << other;
             EXPECT_TRUE(frame.IsSideBarWanted(any)) << other;
         }
     }
@@ -2416,12 +2425,7 @@ TEST_F(SideWindows, BarsChosenInALowTiledWindowShowTheirContent)
 // and the bars stay as wide as they were beside the form.
 TEST_F(SideWindows, TheTableOfALowTiledWindowKeepsAWholeRowAndTheBarsTheirWidth)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
-    QMdiArea& area = CMainFrame::Instance()->WindowArea();
-    for (QMdiSubWindow* sub : area.subWindowList())
-        ShowEveryBarOf(*sub);
-    ASSERT_TRUE(Trigger(command::TileHorizontally));
-    QTest::qWait(40);
+    ASSERT_NO_FATAL_FAILURE(TileLowWithEveryBar());
     FensterRahmen& frame = Doc().Frame();
     for (const bool chosen : {false, true}) {
         SCOPED_TRACE(chosen);
