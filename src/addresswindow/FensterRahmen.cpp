@@ -61,11 +61,23 @@ int UsableLeast(const QWidget& content)
     const auto* list = qobject_cast<const QTableView*>(&content);
     if (!list || list->horizontalHeader()->isHidden())
         return 2 * content.fontMetrics().height();
+    // The scroll bar stands in a box of the list's own, which is what comes and goes.
     const QScrollBar* sideways = list->horizontalScrollBar();
     return std::max(2 * content.fontMetrics().height(),
                     list->horizontalHeader()->sizeHint().height() +
                         list->verticalHeader()->defaultSectionSize() + 2 * list->frameWidth() +
-                        (sideways->isHidden() ? 0 : sideways->sizeHint().height()));
+                        (sideways->isVisibleTo(list) ? sideways->sizeHint().height() : 0));
+}
+
+// The room a list with headings keeps for a sideways scroll bar it does not show: a window keeps
+// its least height as one comes, and gives the room meanwhile to the lists that have rows.
+int SidewaysRoom(const QWidget& content)
+{
+    const auto* list = qobject_cast<const QTableView*>(&content);
+    if (!list || list->horizontalHeader()->isHidden() ||
+        list->horizontalScrollBar()->isVisibleTo(list))
+        return 0;
+    return list->horizontalScrollBar()->sizeHint().height();
 }
 
 int TitlesWidth(const std::vector<QDockWidget*>& bars)
@@ -121,6 +133,14 @@ int ColumnsWidth(const QDockWidget& bar, int characters)
         width +=
             header->isSectionHidden(column) ? 0 : std::max(header->sectionSizeHint(column), entry);
     return width;
+}
+
+// The rows a bar's list first gets: with headings its rows, up to three; without headings two.
+int FirstRows(const QTableView& list)
+{
+    if (list.horizontalHeader()->isHidden())
+        return 2;
+    return std::clamp(list.model() ? list.model()->rowCount() : 0, 1, 3);
 }
 
 int HeadingsWidth(const std::vector<QDockWidget*>& bars)
@@ -209,6 +229,12 @@ void FensterRahmen::ShowInPlaceOfForm(QWidget* widget)
     }
     // The table needs less of the width than the form's labels and fields.
     FitBarsToRoom();
+    // Nor the same height: tiled one above the other, the window keeps the table's headings and
+    // a whole row, or the form's first row.
+    if (HeightShared()) {
+        updateGeometry();
+        FollowLeastSize(*m_window);
+    }
 }
 
 void FensterRahmen::AddSideBar(QDockWidget* bar)
@@ -237,13 +263,82 @@ void FensterRahmen::ToggleSideBar(QDockWidget* bar)
             // A bar closed up for want of room opens when the user asks for it, and stays
             // through maximising and restoring; so does one shown while others are put away.
             side.kept = !bar->isVisible() && !m_folded.empty();
+            if (side.kept)
+                side.chosen = ++m_choices;
             std::erase(m_folded, side.bar);
             side.shown = !bar->isVisible();
             bar->setVisible(side.shown);
+            KeepChosenBarsInHeight();
             FitBarsToHeight();
         }
     }
     FitFormToBars();
+    // Tiled one above the other, a window too low for the bar asked for gets its height from
+    // the tiling, and gives it back once the bar is closed again.
+    if (HeightShared()) {
+        updateGeometry();
+        FollowLeastSize(*m_window);
+    }
+}
+
+int FensterRahmen::StackedLeast(const std::vector<QDockWidget*>& bars) const
+{
+    int least = 0;
+    int count = 0;
+    for (QDockWidget* bar : bars) {
+        if (bar && bar->widget()) {
+            least += TitlesHeight({bar}, 0) + UsableLeast(*bar->widget());
+            ++count;
+        }
+    }
+    return count == 0
+               ? 0
+               : least + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this) *
+                             count;
+}
+
+void FensterRahmen::KeepChosenBarsInHeight()
+{
+    if (!HeightShared() || !m_window || m_window->isMaximized() || m_window->isMinimized())
+        return;
+    std::vector<QDockWidget*> docked = DockedBars();
+    const auto isDocked = [&docked](const QDockWidget* bar) {
+        return std::find(docked.begin(), docked.end(), bar) != docked.end();
+    };
+    std::vector<SideBar*> chosen;
+    for (SideBar& side : m_bars) {
+        if (side.bar && side.kept && isDocked(side.bar))
+            chosen.push_back(&side);
+    }
+    if (chosen.empty() || StackedLeast(docked) <= height())
+        return;
+    // The order in which bars go: those shown for the room from the bottom up, then those asked
+    // for from the earliest; the one asked for last stays.
+    std::stable_sort(chosen.begin(), chosen.end(), [](const SideBar* one, const SideBar* other) {
+        return one->chosen < other->chosen;
+    });
+    std::vector<QDockWidget*> going;
+    for (QDockWidget* bar : docked) {
+        if (std::none_of(chosen.begin(), chosen.end(),
+                         [bar](const SideBar* side) { return side->bar == bar; }))
+            going.push_back(bar);
+    }
+    std::stable_sort(
+        going.begin(), going.end(),
+        [](const QDockWidget* one, const QDockWidget* other) { return one->y() > other->y(); });
+    for (auto at = chosen.begin(); at + 1 < chosen.end(); ++at)
+        going.push_back((*at)->bar);
+    for (QDockWidget* bar : going) {
+        if (StackedLeast(docked) <= height())
+            break;
+        std::erase(docked, bar);
+        for (SideBar& side : m_bars) {
+            if (side.bar == bar)
+                side.kept = false;
+        }
+        m_folded.emplace_back(bar);
+        bar->hide();
+    }
 }
 
 bool FensterRahmen::IsSideBarWanted(const QDockWidget* bar) const
@@ -298,8 +393,12 @@ bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
         return QMainWindow::eventFilter(watched, event);
     }
     if (qobject_cast<QScrollBar*>(watched)) {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        // The list's first share holds its sideways scroll bar while it shows one.
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
             QTimer::singleShot(0, this, &FensterRahmen::FitBarsToHeight);
+            if (m_window && !m_window->isMinimized() && !m_widthsPending)
+                RestoreBarHeightsLater();
+        }
         return QMainWindow::eventFilter(watched, event);
     }
     // The bars' width, as the user drags it or the layout gives it, at the window's width.
@@ -562,6 +661,13 @@ int FensterRahmen::FormLeastWidth() const
 int FensterRahmen::FormWholeWidth() const
 {
     const QWidget* form = m_formArea->widget();
+    // The table shows whole with all its columns; the bars take no room it would scroll for.
+    if (const auto* table = m_central->currentWidget()->findChild<const QTableView*>();
+        table && m_central->currentWidget() != m_formArea)
+        return std::max(m_central->minimumSizeHint().width(),
+                        table->verticalHeader()->width() + table->horizontalHeader()->length() +
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table) +
+                            2 * table->frameWidth());
     if (!form || m_central->currentWidget() != m_formArea)
         return m_central->minimumSizeHint().width();
     return form->sizeHint().width() +
@@ -673,6 +779,7 @@ void FensterRahmen::FitBarsToRoom()
                 bar->show();
             }
         }
+        KeepChosenBarsInHeight();
         FitFormToBars();
         if (fitting.empty())
             return;
@@ -733,12 +840,13 @@ void FensterRahmen::GiveFormItsWholeWidth()
 
 void FensterRahmen::ApplyFirstHeights()
 {
-    // Until the user sizes them, each bar first gets its title and a table three rows under its
-    // headings, a list without headings or a text two lines, and what is left is shared alike: the
-    // contacts show their rows rather than half of the second while empty keywords and notes take
-    // as much. A window too low for that keeps each bar its least height and shares what is left
-    // above it in the same proportions: a bar given less than its least height reaches under the
-    // title of the bar below it.
+    // Until the user sizes them, each bar first gets its title and a table its rows, up to three,
+    // under its headings and above its sideways scroll bar, a list without headings or a text two
+    // lines, an empty list no more than its least height, and what is left is shared alike: the
+    // contacts show their rows rather than half of the second while empty keywords, documents and
+    // appointments take as much. A window too low for that keeps each bar its least height and
+    // shares what is left above it in the same proportions: a bar given less than its least height
+    // reaches under the title of the bar below it.
     QList<QDockWidget*> bars;
     QList<int> wanted;
     QList<int> least;
@@ -746,22 +854,34 @@ void FensterRahmen::ApplyFirstHeights()
         QWidget* content = bar->widget();
         if (!content)
             continue;
+        // The window's layout takes the least height the content has now, which it learns
+        // only once laid out anew.
+        if (QLayout* own = bar->layout())
+            own->activate();
+        bar->updateGeometry();
         int inner = 2 * content->fontMetrics().height();
         if (const auto* list = qobject_cast<const QTableView*>(content)) {
-            const bool headed = !list->horizontalHeader()->isHidden();
-            inner = (headed ? 3 : 2) * list->verticalHeader()->defaultSectionSize();
-            if (headed)
-                inner += list->horizontalHeader()->sizeHint().height();
+            inner = FirstRows(*list) * list->verticalHeader()->defaultSectionSize();
+            if (!list->horizontalHeader()->isHidden())
+                inner += list->horizontalHeader()->sizeHint().height() +
+                         (list->horizontalScrollBar()->isVisibleTo(list)
+                              ? list->horizontalScrollBar()->sizeHint().height()
+                              : 0);
         }
         if (const auto* framed = qobject_cast<const QFrame*>(content))
             inner += 2 * framed->frameWidth();
         bars += bar;
         least += std::max(bar->minimumHeight(), bar->minimumSizeHint().height());
-        wanted += std::max(least.back(),
-                           bar->minimumSizeHint().height() - content->minimumHeight() + inner);
+        const auto* list = qobject_cast<const QTableView*>(content);
+        wanted += list && list->model() && list->model()->rowCount() == 0
+                      ? least.back()
+                      : std::max(least.back(), bar->minimumSizeHint().height() -
+                                                   content->minimumHeight() + inner);
     }
     if (bars.isEmpty())
         return;
+    if (QLayout* own = layout())
+        own->activate();
     const int count = int(bars.size());
     const int room =
         height() -
@@ -863,15 +983,16 @@ bool FensterRahmen::event(QEvent* event)
 
 int FensterRahmen::BarsLeastHeight() const
 {
-    // Bars closed up for want of width count too: the window stays as high when they open.
+    // Bars closed up for want of width count too: the window stays as high when they open. So
+    // does a list's sideways scroll bar as it comes.
     std::vector<QDockWidget*> bars = DockedBars();
     bars.insert(bars.end(), m_folded.begin(), m_folded.end());
     int least = 0;
     int count = 0;
     for (QDockWidget* bar : bars) {
         if (const QWidget* content = bar ? bar->widget() : nullptr) {
-            least +=
-                bar->minimumSizeHint().height() - content->minimumHeight() + UsableLeast(*content);
+            least += bar->minimumSizeHint().height() - content->minimumHeight() +
+                     UsableLeast(*content) + SidewaysRoom(*content);
             ++count;
         }
     }
@@ -891,8 +1012,18 @@ QSize FensterRahmen::minimumSizeHint() const
         return own;
     // Tiled one above the other, the window keeps a row of the form's fields; its bars
     // close up to their titles, or are put away for the while, where they find no room.
-    if (HeightShared())
-        return {own.width(), FormLeastHeight()};
+    // The bar the user asked for last keeps its title and the least use of its content.
+    if (HeightShared()) {
+        const SideBar* last = nullptr;
+        const std::vector<QDockWidget*> docked = DockedBars();
+        for (const SideBar& side : m_bars) {
+            if (side.bar && side.kept && (!last || side.chosen > last->chosen) &&
+                std::find(docked.begin(), docked.end(), side.bar) != docked.end())
+                last = &side;
+        }
+        return {own.width(),
+                std::max(FormLeastHeight(), last ? StackedLeast({last->bar.data()}) : 0)};
+    }
     return {own.width(), std::max(own.height(), m_barsLeast)};
 }
 

@@ -76,6 +76,7 @@ private:
         QPointer<QDockWidget> bar;
         bool shown = false; // whether the user wants it shown
         bool kept = false;  // asked for in a window too narrow for it: never put away
+        int chosen = 0;     // when it was asked for so, later choices counting higher
     };
     void OnAreaActivated(QMdiSubWindow* window);
     void SaveLayout();
@@ -126,6 +127,13 @@ private:
     // headings; the form scrolls sideways only beside bars that narrow.
     void GiveFormItsWholeWidth();
     void FitBarsToHeight();
+    // Tiled one above the other, the bars the user asked for in a window too low for all of
+    // them: the one asked for last shows its title and the least use of its content, and so do
+    // those before it from the latest while the window holds them; the others are put away and
+    // come back with the room. Bars shown only for the room beside the form go first.
+    void KeepChosenBarsInHeight();
+    // The height the bars need for their titles and the least use of each content, stacked.
+    int StackedLeast(const std::vector<QDockWidget*>& bars) const;
     // The height the stacked bars need for their titles and the least use of each content.
     int BarsLeastHeight() const;
     void FocusFirstChild();
@@ -134,6 +142,7 @@ private:
     FensterDoc& m_document;
     QDockWidget* m_lastBar = nullptr;
     std::vector<SideBar> m_bars;
+    int m_choices = 0; // the bars asked for in a window too small for them, counted
     std::vector<QPointer<QDockWidget>> m_folded; // bars closed up for want of room
     int m_formLeast = 0; // the form's labels and a readable start of its first fields
     QPointer<QMdiSubWindow> m_window;

@@ -1,6 +1,7 @@
 #include "shell/Tiling.h"
 
 #include "foundation/controls/lists/ColumnShare.h"
+#include "shell/CMainFrame.h"
 
 #include <QEvent>
 #include <QMdiArea>
@@ -269,6 +270,29 @@ bool FollowTiling(QMdiArea& area)
             Place(*area, tiling, false);
     });
     return true;
+}
+
+void FollowLeastSize(QMdiSubWindow& window)
+{
+    QTimer::singleShot(0, &window, [sub = QPointer<QMdiSubWindow>(&window)] {
+        QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+        const Tiling tiling = sub ? TiledAs(*sub) : Tiling::None;
+        if (!area || tiling == Tiling::None)
+            return;
+        // The places count from the area's top left corner, which may be scrolled.
+        const QPoint scrolled(area->horizontalScrollBar()->value(),
+                              area->verticalScrollBar()->value());
+        const QList<QMdiSubWindow*> windows = Arranged(*area);
+        if (!std::all_of(
+                windows.begin(), windows.end(), [tiling, scrolled](const QMdiSubWindow* one) {
+                    return TiledAs(*one) == tiling && one->geometry().translated(scrolled) ==
+                                                          one->property(kTiledPlace).toRect();
+                }))
+            return;
+        Place(*area, tiling, false);
+        if (CMainFrame* main = CMainFrame::Instance())
+            main->ScrollIntoView(*sub);
+    });
 }
 
 WindowPlace PlaceOf(const QMdiSubWindow& window)

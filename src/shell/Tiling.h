@@ -34,6 +34,11 @@ void ForgetTiling(QMdiArea& area);
 // last tiling left it; false, leaving them, otherwise.
 bool FollowTiling(QMdiArea& area);
 
+// The window's least size changed (a side bar chosen, the table in place of the form): where
+// every window stands as the last tiling left it, they are tiled again as they stand, once the
+// window has laid out, so that it gets what it needs and the area scrolls where they need more.
+void FollowLeastSize(QMdiSubWindow& window);
+
 // Where a window stands in the area: for a window that takes another's place for a while (the
 // mask designer for the address window) to give it back as it was.
 struct WindowPlace

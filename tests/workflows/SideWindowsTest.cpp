@@ -16,6 +16,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "addresswindow/fields/RollenText.h"
 #include "addresswindow/mask/MaskLoader.h"
+#include "addresswindow/table/FensterTabelle.h"
 #include "dbase/Table.h"
 #include "foundation/GermanText.h"
 #include "foundation/LLocale.h"
@@ -134,9 +135,9 @@ void ExpectBarsOneUnderAnother(const FensterRahmen& frame)
     }
 }
 
-// Where the window has room for every bar's first share (a list's headings and three rows, two
-// lines of a text), the bars share what is left alike: none keeps room it does not use while
-// another shows a line.
+// Where the window has room for every bar's first share (a list's headings and its rows up to
+// three above its sideways scroll bar, two lines of a text, an empty list its least height), the
+// bars share what is left alike: none keeps room it does not use while another shows a line.
 void ExpectBarsShareTheHeightAlike(const FensterRahmen& frame)
 {
     const std::vector<const QDockWidget*> bars = DockedBarsTopDown(frame);
@@ -147,12 +148,18 @@ void ExpectBarsShareTheHeightAlike(const FensterRahmen& frame)
         int first = 2 * content->fontMetrics().height();
         const auto* list = qobject_cast<const QTableView*>(content);
         if (list && !list->horizontalHeader()->isHidden())
-            first = list->horizontalHeader()->height() +
-                    3 * list->verticalHeader()->defaultSectionSize();
+            first =
+                list->horizontalHeader()->height() +
+                std::clamp(list->model()->rowCount(), 1, 3) *
+                    list->verticalHeader()->defaultSectionSize() +
+                (list->horizontalScrollBar()->isVisible() ? list->horizontalScrollBar()->height()
+                                                          : 0);
         else if (list)
             first = 2 * list->verticalHeader()->defaultSectionSize();
         if (const auto* framed = qobject_cast<const QFrame*>(content))
             first += 2 * framed->frameWidth();
+        if (list && list->model()->rowCount() == 0)
+            first = content->minimumHeight();
         extra[bar->objectName()] = content->height() - first;
     }
 
@@ -221,6 +228,24 @@ protected:
         QTest::qWait(20);
         for (const QString& file : files)
             ASSERT_TRUE(FensterDoc::OpenInWindow(file));
+    }
+
+    // Four windows in a main window of 800 × 500, every bar wanted, tiled one above the other.
+    void TileLowWithEveryBar()
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+        for (QMdiSubWindow* sub : CMainFrame::Instance()->WindowArea().subWindowList())
+            ShowEveryBarOf(*sub);
+        ASSERT_TRUE(Trigger(command::TileHorizontally));
+        QTest::qWait(40);
+    }
+
+    // Whether the active window's menu entry has its check mark.
+    bool EntryChecked(const Command& command)
+    {
+        CommandRouter::Instance().UpdateStates();
+        const CommandHandler* handler = Doc().Commands().Find(command.id);
+        return handler && handler->checked && handler->checked();
     }
 
     // The windows of the area that are not minimised, each expected inside what the area shows.
@@ -2374,6 +2399,108 @@ TEST_F(SideWindows, TheViewMenuChecksTheBarsShownNotThosePutAway)
         EXPECT_EQ(bar(name)->isVisible(), !hidden);
         EXPECT_EQ(checked(*command), !hidden);
     }
+}
+
+// Four windows one above the other at 800 × 500, as at 200 % on a screen of 1600 × 1000, put
+// their bars away. Bars chosen in Ansicht one after another each show their content under their
+// titles, never a title alone: the one chosen last shows, and one the window has no room for
+// beside it is put away, its entry unchecked, and still wanted.
+TEST_F(SideWindows, BarsChosenInALowTiledWindowShowTheirContent)
+{
+    ASSERT_NO_FATAL_FAILURE(TileLowWithEveryBar());
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    FensterRahmen& frame = Doc().Frame();
+    ASSERT_TRUE(DockedBarsTopDown(frame).empty());
+    const std::pair<const Command*, const char*> chosen[] = {
+        {&command::ViewNotes, "Notizen"},
+        {&command::ViewKeywords, "Stichwoerter"},
+        {&command::ViewAppointments, "Termine"},
+        {&command::ShowSecondaryBar, "Nebenadressen"}};
+    for (const auto& [command, name] : chosen) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Trigger(*command));
+        QTest::qWait(100);
+        const auto* bar = frame.findChild<QDockWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(bar);
+        EXPECT_TRUE(bar->isVisible());
+        ExpectBarsOneUnderAnother(frame);
+        for (const QDockWidget* shown : DockedBarsTopDown(frame)) {
+            SCOPED_TRACE(shown->objectName().toStdString());
+            const QWidget* content = shown->widget();
+            const auto* list = qobject_cast<const QTableView*>(content);
+            if (list && !list->horizontalHeader()->isHidden()) {
+                EXPECT_GE(list->viewport()->height(), list->verticalHeader()->defaultSectionSize());
+            } else {
+                EXPECT_GE(content->height(), 2 * content->fontMetrics().height());
+            }
+        }
+        for (const auto& [each, other] : chosen) {
+            const auto* any = frame.findChild<QDockWidget*>(QString::fromLatin1(other));
+            EXPECT_EQ(EntryChecked(*each), any->isVisible()) << other;
+            EXPECT_TRUE(frame.IsSideBarWanted(any)) << other;
+        }
+    }
+    EXPECT_TRUE(area.viewport()->rect().intersects(
+        qobject_cast<QMdiSubWindow*>(frame.parentWidget())->geometry()));
+}
+
+// The table in place of the form of a low window tiled one above the other, with no bar shown
+// or with one the user chose, keeps its headings and a whole row above its sideways scroll bar,
+// and the bars stay as wide as they were beside the form.
+TEST_F(SideWindows, TheTableOfALowTiledWindowKeepsAWholeRowAndTheBarsTheirWidth)
+{
+    ASSERT_NO_FATAL_FAILURE(TileLowWithEveryBar());
+    FensterRahmen& frame = Doc().Frame();
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen);
+        if (chosen) {
+            ASSERT_TRUE(Trigger(command::ViewAppointments));
+            QTest::qWait(60);
+        }
+        const std::vector<const QDockWidget*> before = DockedBarsTopDown(frame);
+        ASSERT_EQ(before.size(), chosen ? 1u : 0u);
+        const int width = before.empty() ? 0 : before.front()->width();
+        ASSERT_TRUE(Trigger(command::Table));
+        QTest::qWait(100);
+        const auto* grid = frame.findChild<FensterTabelle*>();
+        ASSERT_TRUE(grid && grid->isVisible());
+        EXPECT_GE(grid->viewport()->height(), grid->verticalHeader()->defaultSectionSize())
+            << frame.height();
+        const std::vector<const QDockWidget*> after = DockedBarsTopDown(frame);
+        ASSERT_EQ(after.size(), before.size());
+        if (!after.empty()) {
+            EXPECT_LE(after.front()->width(), width);
+        }
+        ASSERT_TRUE(Trigger(command::Table));
+        QTest::qWait(60);
+    }
+}
+
+// The front one of four windows cascaded at 800 × 500, as at 200 % on a screen of 1600 × 1000,
+// shares its bars' height by what they hold: the contacts show both their rows above their
+// sideways scroll bar, while the empty appointments keep no more than their headings and a row.
+TEST_F(SideWindows, TheFrontCascadedWindowGivesTheRoomToTheListsWithRows)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    QMdiSubWindow* front = CascadedFront();
+    ASSERT_TRUE(front);
+    QTest::qWait(60);
+    auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+    ASSERT_TRUE(frame);
+    ExpectBarsOneUnderAnother(*frame);
+    const auto* contacts = frame->findChild<NebenadresseFenster*>();
+    const auto* appointments = frame->findChild<QDockWidget*>(QStringLiteral("Termine"));
+    ASSERT_TRUE(contacts && appointments && contacts->isVisible() && appointments->isVisible());
+    const LListCtrl& list = contacts->List();
+    ASSERT_EQ(list.model()->rowCount(), 2);
+    EXPECT_GE(list.viewport()->height(), 2 * list.verticalHeader()->defaultSectionSize());
+    const auto* empty = qobject_cast<const QTableView*>(appointments->widget());
+    ASSERT_TRUE(empty);
+    ASSERT_EQ(empty->model()->rowCount(), 0);
+    EXPECT_LT(empty->viewport()->height(), 2 * empty->verticalHeader()->defaultSectionSize());
 }
 
 // Tiled side by side, eight windows at their least width make the window area scroll; a window

@@ -397,6 +397,15 @@ void FensterTabelle::Release()
     m_model->Detach();
 }
 
+QSize FensterTabelle::minimumSizeHint() const
+{
+    const QSize least = LGridCtrl::minimumSizeHint();
+    const int rows = horizontalHeader()->sizeHint().height() +
+                     verticalHeader()->defaultSectionSize() +
+                     horizontalScrollBar()->sizeHint().height() + 2 * frameWidth();
+    return {least.width(), std::max(least.height(), rows)};
+}
+
 QWidget* FensterTabelle::Box() const
 {
     return m_box;

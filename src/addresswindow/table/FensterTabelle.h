@@ -116,6 +116,10 @@ public:
     int GetPrintRowHeight(QPainter& painter, int row);
     QString GetPrintCellText(int row, int column) const;
 
+    // At least the headings and one whole row above the sideways scroll bar: a low window, as
+    // one tiled one above the other, keeps that much of the table.
+    QSize minimumSizeHint() const override;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
