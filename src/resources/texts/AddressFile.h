@@ -148,14 +148,14 @@ inline constexpr Text RecordWriteDiskFull{
 // before a read in its order that cannot be.
 inline constexpr Text IndexWaitsForRoom{
     0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei: Er braucht etwa %1, "
-       u"frei sind %2. Bitte löschen Sie unnötige Dateien; der Index wird neu aufgebaut, "
+       u"frei sind %2. Bitte löschen Sie die unnötigen Dateien; der Index wird neu aufgebaut, "
        u"sobald genug Platz ist."};
 // The same at the opening, where the index must be built anew first: the room that must be free
 // for the build (more than the index takes), and the room free; the path follows.
 inline constexpr Text IndexNeedsRoomToOpen{
     0, u"Die Datei kann nicht geöffnet werden: Der Index der Datei muss neu aufgebaut werden, und "
        u"auf dem Datenträger ist dafür nicht genug Platz. Zum Aufbau müssen etwa %1 frei sein, "
-       u"frei sind %2. Bitte löschen Sie unnötige Dateien und öffnen Sie die Datei erneut."};
+       u"frei sind %2. Bitte löschen Sie die unnötigen Dateien und öffnen Sie die Datei erneut."};
 // A room on the disk in kilobytes or megabytes.
 inline constexpr Text RoomKilobytes{0, u"%1 KB"};
 inline constexpr Text RoomMegabytes{0, u"%1 MB"};
