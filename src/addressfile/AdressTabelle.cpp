@@ -70,6 +70,15 @@ bool TagsAsCatalogued(const dbase::ProductionIndex& index,
     });
 }
 
+// The room asked for before an index is built at the opening, whichever way the build came
+// about: twice the table, or what the index will take where that is more (a small table of many
+// tags), so that a build that starts ends.
+std::uint64_t RoomToBuildIndex(const QString& tablePath, std::uint64_t indexBytes)
+{
+    return std::max(std::uint64_t(2 * std::max<qint64>(QFileInfo(tablePath).size(), 0)),
+                    indexBytes);
+}
+
 QString Today()
 {
     return QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
@@ -116,15 +125,18 @@ std::unique_ptr<AdressTabelle> AdressTabelle::Open(const QString& path,
             if (damage)
                 *damage = error.damage;
         }
-        // An index built anew at the opening (one the table's change left behind) that found no
-        // room: about what it takes now, unless the build knew better.
+        // An index built anew at the opening (one a change of the table or a copy of it left
+        // behind, or a user left unfinished) that found no room asks for the room any build at
+        // the opening asks for; what the index takes (as the build found it, or as it takes now)
+        // counts where it is more.
         if (problem == Problem::NoRoomToIndex && roomNeeded)
-            *roomNeeded =
+            *roomNeeded = RoomToBuildIndex(
+                path,
                 error.needed != 0
                     ? error.needed
                     : std::uint64_t(std::max<qint64>(
                           0, QFileInfo(QString::fromStdString(dbase::CompanionPath(native, "MDX")))
-                                 .size()));
+                                 .size())));
         return nullptr;
     }
     std::unique_ptr<dbase::Table> table = std::move(*opened);
@@ -160,11 +172,8 @@ AdressTabelle::Problem AdressTabelle::MakeIndexes(const std::vector<MaskObject>&
                                                   IndexBuild build)
 {
     const std::vector<dbase::TagDefinition> tags = SystemFields::TagCatalogue(mask, Fields());
-    // The room asked for before a build: twice the table, or what the index of its records will
-    // take where that is more (a small table of many tags), so that a build that starts ends.
-    const qint64 size = QFileInfo(m_path).size();
-    m_roomNeeded = std::max(std::uint64_t(2 * std::max<qint64>(size, 0)),
-                            dbase::EstimatedIndexBytes(tags, Fields(), RecordCount()));
+    m_roomNeeded =
+        RoomToBuildIndex(m_path, dbase::EstimatedIndexBytes(tags, Fields(), RecordCount()));
     if (const auto free = disk::FreeBytes(m_path); free && std::uint64_t(*free) < m_roomNeeded)
         return Problem::NoRoomToIndex;
     const PaneTexts before = ShowIndexing();

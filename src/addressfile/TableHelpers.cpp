@@ -34,6 +34,16 @@ void ShowMessageWithPath(const Text& text, const QString& path)
                     Buttons::Ok, Icon::Error);
 }
 
+QString EntriesUnreadableText(const Text& list, const QString& path)
+{
+    return list.Str() + path + u'\n' + text::EntriesUnreadable.Str();
+}
+
+void ShowEntriesUnreadable(const Text& list, const QString& path)
+{
+    ShowMessageText(EntriesUnreadableText(list, path), Buttons::Ok, Icon::Error);
+}
+
 QString DamagedTableText(const dbase::Error& error, const QString& path)
 {
     return DamagedTableText(error, path, text::TableDamagedAdvice);

@@ -84,6 +84,13 @@ QString CannotOpenText(const QString& path);
 // A message about a file: the text, then the path (error icon). For 20114, CannotOpenText.
 void ShowMessageWithPath(const Text& text, const QString& path);
 
+// A list kept in a table of its own (a catalogue, the text modules, the search services) whose
+// entries cannot be read: which list it is (a first sentence ending in a line feed), the path on
+// a line of its own, then why, that the addresses are not affected, that the file is left as it
+// is and what to do (error icon).
+QString EntriesUnreadableText(const Text& list, const QString& path);
+void ShowEntriesUnreadable(const Text& list, const QString& path);
+
 // Tells the user, with the path, that the table lost records at its end: its header counted more
 // when it was opened than the file holds (error icon); what follows from it, when given, stands
 // below the path. False, and nothing said, when it holds them all.

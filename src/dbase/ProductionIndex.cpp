@@ -339,10 +339,17 @@ Error ProductionIndex::OpenFile()
         const bool unstamped = GetU64(m_head.data() + kHeaderTableStamp) == 0;
         if ((stale || unstamped) && !m_file->Lock(IndexLock::Write)) {
             // Under the exclusive lock the file is as everybody left it.
-            if (!(error = Refresh()) && TableChangedElsewhere())
-                error = RebuildLocked();
-            else if (!error && GetU64(m_head.data() + kHeaderTableStamp) == 0)
+            if (!(error = Refresh()) && TableChangedElsewhere()) {
+                // A build that found no room says how much the index takes.
+                std::uint64_t wanted = 0;
+                error = RebuildLocked(&wanted);
+                if (error.kind == ErrorKind::DiskFull) {
+                    error.path = m_path;
+                    error.needed = wanted;
+                }
+            } else if (!error && GetU64(m_head.data() + kHeaderTableStamp) == 0) {
                 WriteStamp();
+            }
         }
     }
     m_file->Unlock();

@@ -480,8 +480,10 @@ static void CreateWithMeiers(const QString& path, int count)
 
 // An index that another user left in mid-change, none, or one whose table was changed (or only
 // copied) since, is built at the open; on a full disk the open says that there is no room on the
-// file's disk and how much the index needs, not that the file cannot be opened, and opens once
-// there is room again.
+// file's disk and how much must be free for the build, not that the file cannot be opened, and
+// opens once there is room again. Whichever way the build came about, it asks for the room every
+// build at the opening asks for: twice the table, which is more than the index of these records
+// takes.
 TEST_F(TableBuildTest, AnIndexToBuildOnAFullDiskAsksForRoom)
 {
     ASSERT_NO_FATAL_FAILURE(CreateWithMeiers(AddressFile(), 300));
@@ -521,10 +523,7 @@ TEST_F(TableBuildTest, AnIndexToBuildOnAFullDiskAsksForRoom)
         dbase::IndexFile::SetDiskFull(false);
         disk::SetFreeBytes(std::nullopt);
         EXPECT_EQ(problem, AdressTabelle::Problem::NoRoomToIndex) << int(why);
-        EXPECT_GT(needed, 0u) << int(why);
-        if (why == Why::LessThanTwiceTheTable) {
-            EXPECT_EQ(needed, 2 * std::uint64_t(QFileInfo(AddressFile()).size()));
-        }
+        EXPECT_EQ(needed, 2 * std::uint64_t(QFileInfo(AddressFile()).size())) << int(why);
         // Too little space warns, as it does when a record is saved. The room free is held, as
         // other programs writing to the disk meanwhile would change it between two readings.
         disk::SetFreeBytes(123456);

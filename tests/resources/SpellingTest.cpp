@@ -158,6 +158,8 @@ const QStringList& CorrectedWords()
         u"\\bIhr Index\\b"_qs,
         // The room an index must find free is the build's rule, not what the index takes.
         u"dafür kein Platz\\. Er braucht"_qs,
+        // Every message on too little room asks in the same words.
+        u"löschen Sie unnötige"_qs,
         // What was passed over was not lost: it would have been lost had it been saved.
         u"wurden? nicht geändert[^.]*gingen sie verloren"_qs,
         u"kann nicht geändert werden[^.]*gingen sie verloren"_qs,

@@ -493,7 +493,9 @@ TEST(SortFieldLists, TheListsSpellTheStreetAsGermanDoes)
 
 // The sort criteria and the duplicate definition are stored in the mask, written whole: a mask
 // cut short since the window read it would be written without what it lost, for good. The store
-// is refused with the loss and the advice, the editor may try again, and the mask stays as it was.
+// is refused with the loss, the path on a line of its own, then what is not stored, that the
+// addresses are not affected and the advice; the editor may try again, and the mask stays as it
+// was.
 TEST_F(Sorting, DefinitionsAreNotStoredIntoAMaskCutShort)
 {
     const QString path = WriteSample(4);
@@ -524,6 +526,12 @@ TEST_F(Sorting, DefinitionsAreNotStoredIntoAMaskCutShort)
                                text::CriteriaWaitForTheFile),
             DefinitionsStored::NotWritten);
         EXPECT_TRUE(Messages().Done());
+        const QStringList lines = Messages().Shown().back().text.split(u'\n');
+        ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+        EXPECT_TRUE(lines[0].startsWith(u"Die Datei ist unvollständig:"_qs));
+        EXPECT_EQ(lines[1], maskPath);
+        EXPECT_TRUE(lines[2].contains(u"Die Adressen selbst sind davon nicht betroffen."_qs))
+            << lines[2].toStdString();
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);

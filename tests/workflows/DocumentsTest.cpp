@@ -10,6 +10,7 @@
 #include "platform/Windows1252.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "shell/Session.h"
 #include "sidewindows/catalogue/TextTabelle.h"
@@ -60,7 +61,8 @@ TEST_F(Documents, LinkedFilesAreStoredAtOnceShownWhileTheyExistAndRemovedFromThe
     Memo2 stored = Stored(doc);
     EXPECT_EQ(stored.documents.Entries(), QStringList({offer, gone}));
     EXPECT_EQ(stored.keywords.Entries(), keywordsBefore) << "the keywords stay";
-    EXPECT_EQ(ReadTextTable(DocumentCataloguePath(doc.Path()), "DOKUMENT", 254),
+    EXPECT_EQ(ReadTextTable(DocumentCataloguePath(doc.Path()), "DOKUMENT", 254,
+                            text::DocumentCatalogueUnreadable),
               QStringList({offer, gone}))
         << "the catalogue keeps what was linked";
 
@@ -79,7 +81,8 @@ TEST_F(Documents, LinkedFilesAreStoredAtOnceShownWhileTheyExistAndRemovedFromThe
     // File names differ in letter case here, so the catalogue keeps both.
     const QString upper = WriteFile(Folder(), QStringLiteral("ANGEBOT.txt"));
     ASSERT_TRUE(bar->AddDocuments({upper}));
-    EXPECT_EQ(ReadTextTable(DocumentCataloguePath(doc.Path()), "DOKUMENT", 254),
+    EXPECT_EQ(ReadTextTable(DocumentCataloguePath(doc.Path()), "DOKUMENT", 254,
+                            text::DocumentCatalogueUnreadable),
               QStringList({offer, gone, upper}));
 
     // Linking changes the stored record: only with the right to change it.

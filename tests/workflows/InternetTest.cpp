@@ -251,7 +251,8 @@ TEST_F(Internet, ASearchFromTheFormOpensOnePagePerServiceAndStoresThePageWithIts
     EXPECT_EQ(StoredMemo(doc, searched).documents.Entries(), QStringList{stored})
         << "linked once, to the record searched from";
     EXPECT_TRUE(StoredMemo(doc, doc.CurrentNumber()).documents.Entries().isEmpty());
-    EXPECT_EQ(ReadTextTable(DocumentCataloguePath(doc.Path()), "DOKUMENT", 254),
+    EXPECT_EQ(ReadTextTable(DocumentCataloguePath(doc.Path()), "DOKUMENT", 254,
+                            text::DocumentCatalogueUnreadable),
               QStringList{stored});
 
     // A page saved under a name without an extension is saved as a web page.
@@ -654,10 +655,16 @@ TEST_F(Internet, AServicesTableCutShortIsRefusedAndNotWrittenShort)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
-    Messages().ExpectContaining(text::EntriesUnreadable.Str() + path);
+    // Which list it is, the path on a line of its own, then why and what to do.
+    const QString told = u"Die Liste der Internet-Suchdienste konnte nicht gelesen werden:\n"_s +
+                         path +
+                         u"\nDie Datei ist beschädigt, unvollständig oder keine Datei "
+                         u"dieser Art. Die Adressen selbst sind davon nicht betroffen."_s;
+    Messages().ExpectContaining(told);
     EXPECT_FALSE(SuchdienstTabelle::Read(path));
     EXPECT_TRUE(Messages().Done());
-    Messages().ExpectContaining(text::EntriesUnreadable.Str() + path);
+    EXPECT_TRUE(Messages().Shown().back().text.startsWith(told));
+    Messages().ExpectContaining(told);
     SuchdiensteDialog manager({}, nullptr);
     EXPECT_TRUE(Messages().Done());
     bool shown = false;

@@ -406,8 +406,10 @@ TEST_F(SideWindows, ATableWithALongerTextFieldKeepsItsLongEntriesWhenSaved)
         dialog->OnRowEdited(int(dialog->Rows().indexOf(u"Kurz"_qs)), u"Kürzer"_qs);
         ASSERT_TRUE(dialog->OnSave());
         EXPECT_TRUE(Messages().Done());
-        EXPECT_EQ(ReadTextTable(kind.table, kind.field, kind.length).value_or(QStringList()),
-                  (QStringList{longEntry, u"Kürzer"_qs}));
+        EXPECT_EQ(
+            ReadTextTable(kind.table, kind.field, kind.length, text::KeywordCatalogueUnreadable)
+                .value_or(QStringList()),
+            (QStringList{longEntry, u"Kürzer"_qs}));
         auto reopened = dbase::Table::Open(NativePath(kind.table));
         ASSERT_TRUE(reopened);
         EXPECT_EQ((*reopened)->Fields()[0].length, longer);
@@ -1516,7 +1518,8 @@ TEST_F(SideWindows, ACatalogueSaveInTheSameInstantAsAnotherWaitsForItAndKeepsWha
     const bool added = AddToDocumentCatalogue(path, {u"/c/Dritter.odt"_qs});
     other.join();
     EXPECT_TRUE(added);
-    EXPECT_EQ(ReadTextTable(catalogue, "DOKUMENT", 254).value_or(QStringList()),
+    EXPECT_EQ(ReadTextTable(catalogue, "DOKUMENT", 254, text::DocumentCatalogueUnreadable)
+                  .value_or(QStringList()),
               QStringList({u"/a/Erster.odt"_qs, u"/b/Zweiter.odt"_qs, u"/c/Dritter.odt"_qs}));
 }
 
@@ -1552,8 +1555,8 @@ TEST_F(SideWindows, TwoUsersSavingTheKeywordCatalogueKeepBothUsersChanges)
     ASSERT_TRUE(third.OnSave());
     EXPECT_TRUE(Messages().Done());
     EXPECT_FALSE(third.IsModified());
-    const QStringList stored =
-        *ReadTextTable(StichwortKatalog::PathFor(path), "STICHWORT", StichwortLaenge);
+    const QStringList stored = *ReadTextTable(StichwortKatalog::PathFor(path), "STICHWORT",
+                                              StichwortLaenge, text::KeywordCatalogueUnreadable);
     EXPECT_EQ(third.Rows(), stored);
     for (const char* keyword : {"beide", "EinsWort", "ZweiWort", "DreiWort"})
         EXPECT_EQ(stored.count(QString::fromLatin1(keyword)), 1) << keyword;
@@ -1564,8 +1567,8 @@ TEST_F(SideWindows, TwoUsersSavingTheKeywordCatalogueKeepBothUsersChanges)
     paste(second, {"VierWort"});
     Messages().Expect(text::CatalogueJoinedWithOthers);
     ASSERT_TRUE(second.OnSave());
-    const QStringList last =
-        *ReadTextTable(StichwortKatalog::PathFor(path), "STICHWORT", StichwortLaenge);
+    const QStringList last = *ReadTextTable(StichwortKatalog::PathFor(path), "STICHWORT",
+                                            StichwortLaenge, text::KeywordCatalogueUnreadable);
     EXPECT_FALSE(last.contains(QStringLiteral("Alt")));
     EXPECT_TRUE(last.contains(QStringLiteral("DreiWort")));
     EXPECT_TRUE(last.contains(QStringLiteral("VierWort")));
@@ -1646,7 +1649,8 @@ TEST_F(SideWindows, AnEntryBothUsersChangedIsNamedAndKeptOnceInEveryCatalogue)
             ASSERT_TRUE(second->OnSave());
             EXPECT_TRUE(Messages().Done());
             const QStringList stored =
-                ReadTextTable(kind.table, kind.field, kind.length).value_or(QStringList());
+                ReadTextTable(kind.table, kind.field, kind.length, text::KeywordCatalogueUnreadable)
+                    .value_or(QStringList());
             EXPECT_EQ(stored, QStringList{u"Kunde"_qs} + c.result + QStringList{u"Messe"_qs});
             EXPECT_EQ(second->Rows(), stored);
             EXPECT_FALSE(second->IsModified());
@@ -1690,7 +1694,9 @@ TEST_F(SideWindows, ARowBeingRenamedInPlaceIsSavedForItsOwnEntry)
     EXPECT_TRUE(Messages().Done());
     EXPECT_FALSE(first.List().IsEditing());
     const QStringList stored{u"Kunden"_qs, u"Messen"_qs, u"Zeitung"_qs};
-    EXPECT_EQ(ReadTextTable(table, "STICHWORT", StichwortLaenge).value_or(QStringList()), stored);
+    EXPECT_EQ(ReadTextTable(table, "STICHWORT", StichwortLaenge, text::KeywordCatalogueUnreadable)
+                  .value_or(QStringList()),
+              stored);
     EXPECT_EQ(first.Rows(), stored);
     EXPECT_FALSE(first.IsModified());
 }
@@ -1718,7 +1724,8 @@ TEST_F(SideWindows, AnEntryOneUserDeletedWhileTheOtherRenamedItIsNamedToWhoeverS
         Answer::No);
     ASSERT_TRUE(second.OnSave());
     EXPECT_TRUE(Messages().Done());
-    EXPECT_EQ(ReadTextTable(table, "STICHWORT", StichwortLaenge).value_or(QStringList()),
+    EXPECT_EQ(ReadTextTable(table, "STICHWORT", StichwortLaenge, text::KeywordCatalogueUnreadable)
+                  .value_or(QStringList()),
               (QStringList{u"Kunden"_qs, u"Messe"_qs, u"Presse A"_qs, u"Neu"_qs}));
 
     // A rename the other user did not touch is taken over in its place, with the general notice.
@@ -3705,9 +3712,14 @@ TEST_F(SideWindows, ACatalogueWhoseEntriesCannotBeReadIsNotWrittenOver)
     {
         QString table;
         dbase::Field stored;
+        const Text& list;
     };
-    for (const Case& c : {Case{documents, {"DATEI", dbase::FieldType::Character, 254}},
-                          Case{keywords, {"STICHWORT", dbase::FieldType::Numeric, 10}}}) {
+    for (const Case& c : {Case{documents,
+                               {"DATEI", dbase::FieldType::Character, 254},
+                               text::DocumentCatalogueUnreadable},
+                          Case{keywords,
+                               {"STICHWORT", dbase::FieldType::Numeric, 10},
+                               text::KeywordCatalogueUnreadable}}) {
         SCOPED_TRACE(c.table.toStdString());
         QFile::remove(c.table);
         auto table = CreateTable(c.table, {c.stored});
@@ -3717,11 +3729,12 @@ TEST_F(SideWindows, ACatalogueWhoseEntriesCannotBeReadIsNotWrittenOver)
         ASSERT_FALSE(table->Append());
         ASSERT_TRUE(CloseTable(table));
         const QByteArray before = bytesOf(c.table);
-        Messages().ExpectContaining(text::EntriesUnreadable.Str() + c.table);
+        Messages().ExpectContaining(EntriesUnreadableText(c.list, c.table));
         if (c.table == documents) {
             EXPECT_FALSE(AddToDocumentCatalogue(path, {u"/c/Dritter.odt"_qs}));
         } else {
-            EXPECT_FALSE(ReadTextTable(c.table, "STICHWORT", StichwortLaenge));
+            EXPECT_FALSE(ReadTextTable(c.table, "STICHWORT", StichwortLaenge,
+                                       text::KeywordCatalogueUnreadable));
         }
         EXPECT_TRUE(Messages().Done());
         EXPECT_EQ(bytesOf(c.table), before);
@@ -3768,7 +3781,8 @@ TEST_F(SideWindows, EveryOpeningOfTheCatalogueReadsItsFileAfterARefusedOne)
         SCOPED_TRACE(bytes.mid(32, 12).toStdString());
         ASSERT_NO_FATAL_FAILURE(put(bytes));
         for (int opening = 0; opening < 2; ++opening) {
-            Messages().ExpectContaining(text::EntriesUnreadable.Str() + catalogue);
+            Messages().ExpectContaining(
+                EntriesUnreadableText(text::KeywordCatalogueUnreadable, catalogue));
             EXPECT_TRUE(opens(false).isEmpty());
             EXPECT_TRUE(Messages().Done());
         }
@@ -3783,14 +3797,17 @@ TEST_F(SideWindows, EveryOpeningOfTheCatalogueReadsItsFileAfterARefusedOne)
     dialog.OnPaste();
     EXPECT_TRUE(dialog.OnSave());
     EXPECT_TRUE(Messages().Done());
-    EXPECT_EQ(ReadTextTable(catalogue, "STICHWORT", StichwortLaenge),
-              good + QStringList{u"Testwort"_qs});
+    EXPECT_EQ(
+        ReadTextTable(catalogue, "STICHWORT", StichwortLaenge, text::KeywordCatalogueUnreadable),
+        good + QStringList{u"Testwort"_qs});
 }
 
 // A catalogue or the text modules cut short (the header counts six entries, the file holds one
 // and part of the next) would show one entry, and the save of the list that follows would write
-// the file with only what it shows. Every reader of such a list refuses it, naming the file, and
-// the file stays as it was.
+// the file with only what it shows. Every reader of such a list refuses it, and the file stays as
+// it was. The message is laid out as every damaged file's is: which list it is, the path on a
+// line of its own, then why, that the addresses are not affected and what to do, without a blank
+// line.
 TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
 {
     const QString path = WriteSample(3);
@@ -3809,6 +3826,8 @@ TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
         const char* field;
         int length;
         std::function<std::optional<QStringList>()> open; // as the user opens the list
+        QString first;                                    // the message's first line
+        const Text& list;                                 // the same, for the reader itself
     };
     const auto opened = [](EintragsKatalogDialog&& dialog) -> std::optional<QStringList> {
         bool shown = false;
@@ -3824,18 +3843,26 @@ TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
     const QString documentsPath = DocumentCataloguePath(path);
     for (const Case& c :
          {Case{StichwortKatalog::PathFor(path), "STICHWORT", StichwortLaenge,
-               [&] { return opened(StichwortKatalogDialog(Doc(), Keywords(), nullptr)); }},
+               [&] { return opened(StichwortKatalogDialog(Doc(), Keywords(), nullptr)); },
+               u"Der Stichwörter-Katalog konnte nicht gelesen werden:"_qs,
+               text::KeywordCatalogueUnreadable},
           Case{TextModulePath(), "TEXT", TextbausteinLaenge,
                [&] {
                    return opened(TextbausteinDialog(TextbausteinDialog::Mode::Maintain, nullptr));
-               }},
+               },
+               u"Die Textbausteine konnten nicht gelesen werden:"_qs, text::TextModulesUnreadable},
           Case{documentsPath, "DOKUMENT", 254,
-               [&] { return opened(DokumentKatalogDialog(Doc(), *documents, nullptr)); }},
-          Case{documentsPath, "DOKUMENT", 254, [&]() -> std::optional<QStringList> {
+               [&] { return opened(DokumentKatalogDialog(Doc(), *documents, nullptr)); },
+               u"Der Dokumente-Katalog konnte nicht gelesen werden:"_qs,
+               text::DocumentCatalogueUnreadable},
+          Case{documentsPath, "DOKUMENT", 254,
+               [&]() -> std::optional<QStringList> {
                    if (AddToDocumentCatalogue(path, {u"/c/Dritter.odt"_qs}))
                        return QStringList();
                    return std::nullopt;
-               }}}) {
+               },
+               u"Der Dokumente-Katalog konnte nicht gelesen werden:"_qs,
+               text::DocumentCatalogueUnreadable}}) {
         SCOPED_TRACE(c.table.toStdString());
         ASSERT_TRUE(WriteTextTable(c.table, c.field, c.length, six));
         {
@@ -3849,11 +3876,22 @@ TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
             ASSERT_TRUE(QFile::resize(c.table, cut));
         }
         const QByteArray before = bytesOf(c.table);
-        Messages().ExpectContaining(text::EntriesUnreadable.Str() + c.table);
+        Messages().ExpectContaining(c.first + u'\n' + c.table + u'\n');
         EXPECT_FALSE(c.open());
         EXPECT_TRUE(Messages().Done());
-        Messages().ExpectContaining(text::EntriesUnreadable.Str() + c.table);
-        EXPECT_FALSE(ReadTextTable(c.table, c.field, c.length));
+        const QStringList lines = Messages().Shown().back().text.split(u'\n');
+        ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+        EXPECT_EQ(lines[0], c.first);
+        EXPECT_EQ(lines[1], c.table);
+        EXPECT_TRUE(lines[2].startsWith(u"Die Datei ist beschädigt, unvollständig oder keine "
+                                        u"Datei dieser Art. Die Adressen selbst sind davon nicht "
+                                        u"betroffen."_qs))
+            << lines[2].toStdString();
+        EXPECT_TRUE(
+            lines[2].endsWith(u"Bitte stellen Sie sie aus einer Datensicherung wieder her."_qs))
+            << lines[2].toStdString();
+        Messages().ExpectContaining(c.first + u'\n' + c.table + u'\n');
+        EXPECT_FALSE(ReadTextTable(c.table, c.field, c.length, c.list));
         EXPECT_TRUE(Messages().Done());
         EXPECT_EQ(bytesOf(c.table), before);
     }
@@ -3867,7 +3905,7 @@ TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
     const QByteArray before = bytesOf(keywords);
     QApplication::clipboard()->setText((QStringList{"S", "Neukunde"}).join(QChar(30)));
     dialog.OnPaste();
-    Messages().ExpectContaining(text::EntriesUnreadable.Str() + keywords);
+    Messages().ExpectContaining(EntriesUnreadableText(text::KeywordCatalogueUnreadable, keywords));
     EXPECT_FALSE(dialog.OnSave());
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(bytesOf(keywords), before);

@@ -129,7 +129,7 @@ std::optional<std::vector<Suchdienst>> Read(const QString& path)
             services.push_back(std::move(service));
     });
     if (!whole) {
-        ShowMessageWithPath(text::EntriesUnreadable, path);
+        ShowEntriesUnreadable(text::ServicesUnreadable, path);
         CloseTable(table);
         return std::nullopt;
     }

@@ -65,11 +65,21 @@ inline constexpr Text MemoUnreadableNoChange{
     0, u"Der Datensatz kann nicht geändert werden: Seine Notizen, Stichwörter und Dokumente "
        u"konnten nicht gelesen werden; beim Speichern würden sie verloren gehen. Bitte stellen Sie "
        u"die Datei aus einer Datensicherung wieder her; damit kommen sie zurück.\n"};
-// A catalogue or the text modules whose entries cannot be read; the path follows.
+// A list kept in a table of its own whose entries cannot be read: which list it is, then its
+// path, then EntriesUnreadable.
+inline constexpr Text KeywordCatalogueUnreadable{
+    0, u"Der Stichwörter-Katalog konnte nicht gelesen werden:\n"};
+inline constexpr Text DocumentCatalogueUnreadable{
+    0, u"Der Dokumente-Katalog konnte nicht gelesen werden:\n"};
+inline constexpr Text TextModulesUnreadable{0,
+                                            u"Die Textbausteine konnten nicht gelesen werden:\n"};
+inline constexpr Text ServicesUnreadable{
+    0, u"Die Liste der Internet-Suchdienste konnte nicht gelesen werden:\n"};
+// Why, what is not affected and what to do, below the path.
 inline constexpr Text EntriesUnreadable{
-    0, u"Die Einträge der Datei konnten nicht gelesen werden; die Datei ist beschädigt, "
-       u"unvollständig oder keine Datei dieser Art. Damit nichts davon verloren geht, wird sie "
-       u"nicht geändert. Bitte stellen Sie die Datei aus einer Datensicherung wieder her:\n"};
+    0, u"Die Datei ist beschädigt, unvollständig oder keine Datei dieser Art. Die Adressen selbst "
+       u"sind davon nicht betroffen. Damit keine Einträge verloren gehen, wird die Datei nicht "
+       u"geändert. Bitte stellen Sie sie aus einer Datensicherung wieder her."};
 // A run over many records passed over those whose memo cannot be read; the count of records
 // changed, then the one passed over by name (or the first of them and their count) and the
 // memo file's path follow.
@@ -138,14 +148,14 @@ inline constexpr Text RecordWriteDiskFull{
 // before a read in its order that cannot be.
 inline constexpr Text IndexWaitsForRoom{
     0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei: Er braucht etwa %1, "
-       u"frei sind %2. Bitte löschen Sie unnötige Dateien; der Index wird neu aufgebaut, "
+       u"frei sind %2. Bitte löschen Sie die unnötigen Dateien; der Index wird neu aufgebaut, "
        u"sobald genug Platz ist."};
 // The same at the opening, where the index must be built anew first: the room that must be free
 // for the build (more than the index takes), and the room free; the path follows.
 inline constexpr Text IndexNeedsRoomToOpen{
     0, u"Die Datei kann nicht geöffnet werden: Der Index der Datei muss neu aufgebaut werden, und "
        u"auf dem Datenträger ist dafür nicht genug Platz. Zum Aufbau müssen etwa %1 frei sein, "
-       u"frei sind %2. Bitte löschen Sie unnötige Dateien und öffnen Sie die Datei erneut."};
+       u"frei sind %2. Bitte löschen Sie die unnötigen Dateien und öffnen Sie die Datei erneut."};
 // A room on the disk in kilobytes or megabytes.
 inline constexpr Text RoomKilobytes{0, u"%1 KB"};
 inline constexpr Text RoomMegabytes{0, u"%1 MB"};

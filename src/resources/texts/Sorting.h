@@ -37,8 +37,8 @@ inline constexpr Text DuplicatesWaitForTheFile{
 inline constexpr Text DefinitionsMaskIncomplete{
     0, u"Die Sortier- und Dubletten-Kriterien stehen in dieser Maskendatei; gespeichert würde sie "
        u"ohne die verlorenen Felder und Objekte geschrieben. Damit diese nicht auf Dauer fehlen, "
-       u"wurde nichts gespeichert. Bitte stellen Sie die Maskendatei aus einer Datensicherung "
-       u"wieder her."};
+       u"wurde nichts gespeichert. Die Adressen selbst sind davon nicht betroffen. Bitte stellen "
+       u"Sie die Maskendatei aus einer Datensicherung wieder her."};
 inline constexpr Text CriteriaCreated{20474, u"Sortierkriterien wurden erfolgreich angelegt."};
 inline constexpr Text CriteriaDeleted{20475, u"Sortierkriterien wurden gelöscht."};
 inline constexpr Text SortCriteriaTitle{0, u"Sortierkriterien..."};

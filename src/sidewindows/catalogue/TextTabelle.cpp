@@ -42,13 +42,14 @@ int StoredLength(const QString& path, const char* field, int length)
 
 } // namespace
 
-std::optional<QStringList> ReadTextTable(const QString& path, const char* field, int length)
+std::optional<QStringList> ReadTextTable(const QString& path, const char* field, int length,
+                                         const Text& list)
 {
     // A table without the text field, with a damaged header (a field of another type whose
     // length that type does not allow) or with a record that cannot be read, would show its
     // entries missing, and the save of the list that follows would write the file without them.
     const auto unreadable = [&] {
-        ShowMessageWithPath(text::EntriesUnreadable, path);
+        ShowEntriesUnreadable(list, path);
         return std::nullopt;
     };
     std::unique_ptr<dbase::Table> table;

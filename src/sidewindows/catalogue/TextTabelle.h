@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dbase/Table.h"
+#include "resources/Text.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,8 +16,10 @@
 // The entries in record order, character 31 and trailing blanks removed; the file is made,
 // empty, when it does not exist. Nothing after a message, also when the table has no such text
 // field, its header is damaged, a record cannot be read or the file was cut short of records its
-// header counts: a list of the rest, saved, would replace them.
-std::optional<QStringList> ReadTextTable(const QString& path, const char* field, int length);
+// header counts: a list of the rest, saved, would replace them. The message names the list by
+// its first sentence (`list`, see ShowEntriesUnreadable).
+std::optional<QStringList> ReadTextTable(const QString& path, const char* field, int length,
+                                         const Text& list);
 
 // The existing table at the path, open with every record locked: held from the re-read of a save
 // through its write, so that two saves never join the same contents. A save replaces the file

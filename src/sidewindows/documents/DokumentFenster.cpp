@@ -17,6 +17,7 @@
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Documents.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Documents.h"
 #include "shell/FileCommands.h"
@@ -197,7 +198,8 @@ bool DokumentFenster::StoreRecordPart(AdressTabelle& table)
 void DokumentFenster::Reload()
 {
     if (m_doc.OperationMode() == FensterDoc::Mode::Criteria) {
-        const auto catalogue = ReadTextTable(DocumentCataloguePath(m_doc.Path()), "DOKUMENT", 254);
+        const auto catalogue = ReadTextTable(DocumentCataloguePath(m_doc.Path()), "DOKUMENT", 254,
+                                             text::DocumentCatalogueUnreadable);
         m_documents = EintragsListe(catalogue.value_or(QStringList()));
         Fill();
         return;

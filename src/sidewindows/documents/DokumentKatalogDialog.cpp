@@ -7,6 +7,7 @@
 #include "foundation/Numbers.h"
 #include "platform/Paths.h"
 #include "resources/commands/SideWindows.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Documents.h"
 #include "resources/texts/SideWindows.h"
@@ -36,12 +37,13 @@ bool AddToDocumentCatalogue(const QString& addressFile, const QStringList& paths
     const QString path = DocumentCataloguePath(addressFile);
     // Made when it does not exist, then read again under the lock held through the write, so
     // that another user's save in the same instant is not written over.
-    if (!QFileInfo::exists(path) && !ReadTextTable(path, "DOKUMENT", kLength))
+    if (!QFileInfo::exists(path) &&
+        !ReadTextTable(path, "DOKUMENT", kLength, text::DocumentCatalogueUnreadable))
         return false;
     const std::unique_ptr<dbase::Table> lock = LockTextTable(path);
     if (!lock)
         return false;
-    auto rows = ReadTextTable(path, "DOKUMENT", kLength);
+    auto rows = ReadTextTable(path, "DOKUMENT", kLength, text::DocumentCatalogueUnreadable);
     if (!rows)
         return false;
     bool added = false;
@@ -77,7 +79,8 @@ DokumentKatalogDialog::DokumentKatalogDialog(FensterDoc& doc, DokumentFenster& b
 
 std::optional<QStringList> DokumentKatalogDialog::ReadEntries()
 {
-    return ReadTextTable(DocumentCataloguePath(m_doc.Path()), "DOKUMENT", kLength);
+    return ReadTextTable(DocumentCataloguePath(m_doc.Path()), "DOKUMENT", kLength,
+                         text::DocumentCatalogueUnreadable);
 }
 
 QString DokumentKatalogDialog::EntriesPath() const

@@ -6,6 +6,7 @@
 #include "addresswindow/MarkedRecords.h"
 #include "foundation/Messages.h"
 #include "resources/commands/SideWindows.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/Session.h"
@@ -35,7 +36,8 @@ StichwortKatalogDialog::StichwortKatalogDialog(FensterDoc& doc, StichwortFenster
 
 std::optional<QStringList> StichwortKatalogDialog::ReadEntries()
 {
-    return ReadTextTable(StichwortKatalog::PathFor(m_doc.Path()), "STICHWORT", StichwortLaenge);
+    return ReadTextTable(StichwortKatalog::PathFor(m_doc.Path()), "STICHWORT", StichwortLaenge,
+                         text::KeywordCatalogueUnreadable);
 }
 
 QString StichwortKatalogDialog::EntriesPath() const

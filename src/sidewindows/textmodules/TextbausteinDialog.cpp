@@ -3,6 +3,7 @@
 #include "foundation/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "resources/commands/SideWindows.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/SideWindows.h"
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
@@ -64,7 +65,8 @@ bool TextbausteinDialog::Run()
 
 std::optional<QStringList> TextbausteinDialog::ReadEntries()
 {
-    auto rows = ReadTextTable(TextModulePath(), "TEXT", TextbausteinLaenge);
+    auto rows =
+        ReadTextTable(TextModulePath(), "TEXT", TextbausteinLaenge, text::TextModulesUnreadable);
     if (rows) {
         for (QString& row : *rows)
             row.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
