@@ -12,6 +12,7 @@
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerRahmen.h"
 #include "maskdesigner/MaskeDesignerView.h"
+#include "maskdesigner/MaskeEigenschaftLeiste.h"
 #include "maskdesigner/MaskenAufbau.h"
 #include "maskdesigner/ObjektStrom.h"
 #include "platform/FileStamp.h"
@@ -344,6 +345,8 @@ bool MaskeDesignerDoc::SaveMask()
 {
     if (m_view)
         m_view->EndInPlaceEdit(true);
+    if (m_frame && !m_frame->PropertyBar().CommitTyped(true))
+        return false;
     // Another user's save of the mask is asked about before the mask's own checks: after Nein
     // their answers would be moot. After Ja his mask, as read now, is the one this save goes
     // over; a save of his after it is asked about again.
@@ -472,6 +475,9 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
     }
     if (m_view)
         m_view->EndInPlaceEdit(true);
+    // What is typed into the property bar counts as a change, as if its box had been left.
+    if (m_frame && !m_frame->PropertyBar().CommitTyped(ask))
+        return false;
 
     if (m_dialogMode) {
         if (m_changed) {
