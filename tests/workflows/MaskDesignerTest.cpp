@@ -1427,6 +1427,38 @@ TEST_F(MaskDesigner, ANewFileIsDrawnAndBuiltWhenTheDesignerCloses)
     EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NAME")).isNull());
 }
 
+// A new file whose mask is still empty cannot be built. Its designer closed without a word and
+// left the new mask and its copy behind, but no file and no window. The user hears that the file
+// is not made and may go on designing; closed, the designer leaves nothing behind.
+TEST_F(MaskDesigner, ANewFileWithAnEmptyMaskSaysThatItIsNotMade)
+{
+    ASSERT_TRUE(Start({}));
+    const QString path = Folder() + QStringLiteral("/neu1/Leer.tvn");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_TRUE(StartNewFileDesigner({path, {}}));
+    MaskeDesignerDoc* designer = Designer();
+    ASSERT_NE(designer, nullptr);
+    ASSERT_TRUE(designer->Content().objects.empty());
+    auto* caption = designer->Window()->findChild<QLineEdit*>(QStringLiteral("Bezeichnung"));
+    ASSERT_TRUE(caption && caption->isEnabled());
+    caption->setFocus();
+    caption->end(false);
+    QTest::keyClicks(caption, QStringLiteral("Zx"));
+
+    Messages().Expect(text::NewFileMaskEmpty, Answer::No);
+    EXPECT_FALSE(designer->CloseDesigner(true));
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_EQ(Designer(), designer);
+    EXPECT_TRUE(designer->Content().cards.front().record.text.endsWith(u"Zx"));
+
+    Messages().Expect(text::NewFileMaskEmpty, Answer::Yes);
+    ASSERT_TRUE(designer->CloseDesigner(true));
+    EXPECT_TRUE(Messages().Done());
+    QApplication::processEvents();
+    EXPECT_EQ(Designer(), nullptr);
+    EXPECT_TRUE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(MaskDesigner, WideningAddingAndRemovingFieldsKeepsTheRecords)
 {
     const QString path = WriteSample(5);
