@@ -284,6 +284,25 @@ int EigenschaftLeiste::Number(Zahl which) const
     return m_numbers[size_t(which)]->value();
 }
 
+bool EigenschaftLeiste::CommitTyped(bool ask)
+{
+    for (int i = 0; i < 4; ++i) {
+        BarNumberBox* box = m_numbers[size_t(i)];
+        if (!m_editable[size_t(i)] || !box->isEnabled())
+            continue;
+        if (ask && !box->CheckOnEnter())
+            return false;
+        box->interpretText();
+        if (box->InArrowRange())
+            OnNumberLeft(i);
+        else
+            Restore(box);
+    }
+    OnCaptionLeft();
+    OnFieldLeft();
+    return true;
+}
+
 void EigenschaftLeiste::OnCaptionLeft()
 {
     if (m_filling || !m_caption->isEnabled())

@@ -72,6 +72,11 @@ public:
         m_moveCheck = std::move(check);
     }
 
+    // Takes over what was typed into a box and not yet committed by leaving it, as leaving it
+    // would: before the designer closes. A number box holding no number of its range then says
+    // what is allowed and keeps the focus (false) when asked to, else shows its number again.
+    bool CommitTyped(bool ask);
+
     QString Caption() const;
     QString Field() const;
     int Number(Zahl which) const;

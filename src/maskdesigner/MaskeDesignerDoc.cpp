@@ -12,6 +12,7 @@
 #include "maskdesigner/MaskeBearbeitung.h"
 #include "maskdesigner/MaskeDesignerRahmen.h"
 #include "maskdesigner/MaskeDesignerView.h"
+#include "maskdesigner/MaskeEigenschaftLeiste.h"
 #include "maskdesigner/MaskenAufbau.h"
 #include "maskdesigner/ObjektStrom.h"
 #include "platform/FileStamp.h"
@@ -344,6 +345,8 @@ bool MaskeDesignerDoc::SaveMask()
 {
     if (m_view)
         m_view->EndInPlaceEdit(true);
+    if (m_frame && !m_frame->PropertyBar().CommitTyped(true))
+        return false;
     // Another user's save of the mask is asked about before the mask's own checks: after Nein
     // their answers would be moot. After Ja his mask, as read now, is the one this save goes
     // over; a save of his after it is asked about again.
@@ -472,6 +475,9 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
     }
     if (m_view)
         m_view->EndInPlaceEdit(true);
+    // What is typed into the property bar counts as a change, as if its box had been left.
+    if (m_frame && !m_frame->PropertyBar().CommitTyped(ask))
+        return false;
 
     if (m_dialogMode) {
         if (m_changed) {
@@ -562,6 +568,17 @@ bool MaskeDesignerDoc::CloseDesigner(bool ask)
 
 bool MaskeDesignerDoc::CloseNewFile(bool ask)
 {
+    const bool draft = m_maskOwner != m_addressFile;
+    if (m_content.objects.empty()) {
+        // No file can be built from an empty mask. The user hears so and may go on designing;
+        // closed, the designer leaves neither the mask nor its copy behind.
+        if (ask && ShowMessageById(text::NewFileMaskEmpty, Buttons::YesNo, Icon::Question,
+                                   Answer::No) != Answer::Yes)
+            return false;
+        QFile::remove(m_backupPath);
+        if (draft || !QFileInfo::exists(m_addressFile))
+            QFile::remove(m_maskPath);
+    }
     bool reopen = !m_content.objects.empty();
     if (reopen && m_changed) {
         const Answer answer = ask ? AskYesNoCancel(text::SaveChanges) : Answer::Yes;
@@ -576,7 +593,6 @@ bool MaskeDesignerDoc::CloseNewFile(bool ask)
             return false;
         // A file drawn over an existing one is built from the draft in one go, which leaves
         // the older files whole until the new address table is complete.
-        const bool draft = m_maskOwner != m_addressFile;
         // A file that cannot be built (another user has the older one open) keeps the designer
         // open with the design, for another try or for No.
         if (build == Answer::Yes && !(draft ? CreateNewFile(m_addressFile, m_stored)
@@ -587,7 +603,7 @@ bool MaskeDesignerDoc::CloseNewFile(bool ask)
         // A file that was never built leaves no mask behind: no table could belong to it.
         if (draft || (!reopen && !QFileInfo::exists(m_addressFile)))
             QFile::remove(m_maskPath);
-    } else if (m_maskOwner != m_addressFile) {
+    } else if (draft) {
         QFile::remove(m_backupPath);
         QFile::remove(m_maskPath);
     }

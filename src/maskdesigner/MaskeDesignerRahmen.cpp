@@ -29,7 +29,8 @@ MaskeDesignerRahmen::MaskeDesignerRahmen(MaskeDesignerDoc& document, MaskeDesign
     auto* bar = new QDockWidget(LApplication::WindowTitle(text::PropertyBarTitle), this);
     bar->setObjectName(QStringLiteral("Eigenschaften"));
     bar->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    bar->setWidget(EigenschaftDock::Scrolling(*new MaskeEigenschaftLeiste(document, bar), bar));
+    m_bar = new MaskeEigenschaftLeiste(document, bar);
+    bar->setWidget(EigenschaftDock::Scrolling(*m_bar, bar));
     addDockWidget(Qt::RightDockWidgetArea, bar);
     // Face, size and style of the selection, over the page.
     namespace c = command;

@@ -6,6 +6,7 @@
 
 class MaskeDesignerDoc;
 class MaskeDesignerView;
+class MaskeEigenschaftLeiste;
 
 class MaskeDesignerRahmen : public QMainWindow
 {
@@ -14,9 +15,12 @@ class MaskeDesignerRahmen : public QMainWindow
 public:
     MaskeDesignerRahmen(MaskeDesignerDoc& document, MaskeDesignerView* view);
 
+    MaskeEigenschaftLeiste& PropertyBar() const { return *m_bar; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     MaskeDesignerDoc& m_document;
+    MaskeEigenschaftLeiste* m_bar = nullptr;
 };

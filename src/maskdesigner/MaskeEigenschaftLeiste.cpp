@@ -97,6 +97,7 @@ MaskeEigenschaftLeiste::MaskeEigenschaftLeiste(MaskeDesignerDoc& document, QWidg
     setFocusPolicy(Qt::ClickFocus);
     m_length->setObjectName(QStringLiteral("MaxZeichen"));
     m_field->setObjectName(QStringLiteral("Feldname"));
+    m_label->setObjectName(QStringLiteral("Bezeichnung"));
     m_x->setObjectName(QStringLiteral("PositionX"));
     m_y->setObjectName(QStringLiteral("PositionY"));
     m_width->setObjectName(QStringLiteral("Breite"));
@@ -290,6 +291,35 @@ void MaskeEigenschaftLeiste::Fill()
     else if (focused)
         FocusNextWithin(*this, focused);
     m_filling = false;
+}
+
+bool MaskeEigenschaftLeiste::CommitTyped(bool ask)
+{
+    for (BarNumberBox* box : {m_length, m_decimals, m_x, m_y, m_width, m_height}) {
+        if (!box->isEnabled())
+            continue;
+        if (ask && !box->CheckOnEnter())
+            return false;
+        box->interpretText();
+        if (box->InArrowRange()) {
+            OnNumberLeft(box);
+        } else {
+            m_filling = true;
+            box->SetValueInRange(box->property("committed").toInt());
+            m_filling = false;
+        }
+    }
+    // A field name is cleaned as its box is left ("NACHNAME" becomes "Nachname"): only one typed
+    // into is.
+    for (QLineEdit* edit : {m_label, m_field}) {
+        if (!edit->isEnabled() || edit->text() == edit->property("committed").toString())
+            continue;
+        if (edit == m_label)
+            OnLabelLeft();
+        else
+            OnFieldLeft();
+    }
+    return true;
 }
 
 bool MaskeEigenschaftLeiste::eventFilter(QObject* watched, QEvent* event)

@@ -24,6 +24,11 @@ public:
 
     // Shows the current object (or card) again.
     void Fill();
+    // Takes over what was typed into a box and not yet committed by leaving it, as leaving it
+    // would: before the designer saves or closes. A number box holding no number of its range
+    // then says what is allowed and keeps the focus (false) when asked to, else shows its
+    // number again.
+    bool CommitTyped(bool ask);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

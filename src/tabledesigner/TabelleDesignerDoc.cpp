@@ -335,6 +335,9 @@ bool TabelleDesignerDoc::CloseDesigner(bool ask)
         ErrorFeedback(Refusal::NotPossible);
         return false;
     }
+    // What is typed into the property bar counts as a change, as if its box had been left.
+    if (m_bar && !m_bar->CommitTyped(ask))
+        return false;
     if (ask && !m_catalogue.QuerySave())
         return false;
     m_closing = true;

@@ -635,6 +635,29 @@ TEST_F(FormatDesigner, TheFieldBoxOpensAtOneClickAndAPictureIsPlacedEmpty)
     field->hidePopup();
 }
 
+// A caption typed into the bar and not yet committed by leaving the box counts as a change when
+// the designer closes: it is taken over and asked about.
+TEST_F(FormatDesigner, TheCloseTakesOverWhatIsTypedIntoThePropertyBar)
+{
+    VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
+    DrawAndName(designer, command::InsertLabel, QRect(300, 300, 300, 100), QStringLiteral("A"));
+    ASSERT_TRUE(designer.SaveFormat(QStringLiteral("Getippt")));
+    ASSERT_FALSE(designer.IsChanged());
+    designer.SelectObject(0);
+    auto* caption = designer.Window()->findChild<EigenschaftLeiste*>()->findChild<QLineEdit*>(
+        QStringLiteral("Bezeichnung"));
+    ASSERT_TRUE(caption && caption->isEnabled());
+    caption->setFocus();
+    caption->selectAll();
+    QTest::keyClicks(caption, QStringLiteral("Zx"));
+    Messages().Expect(text::SaveChanges, Answer::Cancel);
+    EXPECT_FALSE(designer.CloseDesigner(true));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(designer.Objects()[0].object.text, QStringLiteral("Zx"));
+    Messages().Expect(text::SaveChanges, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+}
+
 TEST_F(FormatDesigner, ThePropertyBarMovesTheMarkedObjectsButNotOffThePage)
 {
     VorlageDesignerDoc& designer = OpenEmptyCardDesigner();

@@ -491,6 +491,36 @@ TEST(SortFieldLists, TheListsSpellTheStreetAsGermanDoes)
     EXPECT_EQ(fields.Chosen()[0].field, u"STRASSE");
 }
 
+// A field moved over by Einfügen, a key or a drop is selected in its new list, and the count box
+// follows that selection at once: it showed nothing and stayed greyed until another row was
+// clicked and this one again. A date field shows its count, greyed; back in "Alle Felder" a field
+// has no count box.
+TEST(SortFieldLists, TheCountBoxFollowsTheFieldJustMoved)
+{
+    for (const FieldListKind kind : {FieldListKind::Duplicates, FieldListKind::SortCriteria}) {
+        KriteriumFelder fields(kind, QStringLiteral("Felder:"), QStringLiteral("Zeichen:"),
+                               {{"NACHNAME", dbase::FieldType::Character, 30, 0, 0},
+                                {"EMAIL", dbase::FieldType::Character, 60, 0, 0},
+                                {"GEBURTSTAG", dbase::FieldType::Date, 8, 0, 0}});
+        fields.ShowFields({{QStringLiteral("NACHNAME"), 12}});
+        QLineEdit& count = fields.CountEdit();
+        const auto shows = [&](const char* way, const QString& text, bool enabled) {
+            EXPECT_EQ(count.text(), text) << int(kind) << " " << way;
+            EXPECT_EQ(count.isEnabled(), enabled) << int(kind) << " " << way;
+        };
+        Choose(fields, QStringLiteral("Email"));
+        ASSERT_EQ(fields.ChosenList().SelectedRows(), std::vector<int>{1});
+        shows("Einfügen", QStringLiteral("30"), true);
+        fields.AvailableList().SelectRow(0);
+        QTest::keyClick(&fields.AvailableList(), Qt::Key_Right);
+        shows("key", QStringLiteral("8"), false);
+        fields.ChosenList().SelectRow(0);
+        fields.RemoveField();
+        ASSERT_EQ(fields.AvailableList().Entries().size(), 1u);
+        shows("Entfernen", QString(), false);
+    }
+}
+
 // The sort criteria and the duplicate definition are stored in the mask, written whole: a mask
 // cut short since the window read it would be written without what it lost, for good. The store
 // is refused with the loss, the path on a line of its own, then what is not stored, that the

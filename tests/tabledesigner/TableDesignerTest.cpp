@@ -276,6 +276,36 @@ TEST_F(TableDesigner, PropertyBarEditsAreCutAndOneStepEach)
     EXPECT_EQ(D().Layout().columns[0].width, 2000);
 }
 
+// What is typed into the bar and not yet committed by leaving the box counts as a change when the
+// designer closes: a width that is none of its range is named and keeps it open, a title is taken
+// over and asked about.
+TEST_F(TableDesigner, TheCloseTakesOverWhatIsTypedIntoThePropertyBar)
+{
+    auto* bar = D().Window()->findChild<EigenschaftLeiste*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(D().Catalogue().Editing());
+    auto* width = bar->findChildren<QSpinBox*>().at(2);
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("5"));
+    MessageScript messages;
+    messages.ExpectContaining(QStringLiteral("zwischen"));
+    EXPECT_FALSE(D().CloseDesigner(true));
+    EXPECT_TRUE(messages.Done());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(width, &escape);
+
+    auto* caption = bar->findChild<QLineEdit*>(QStringLiteral("Bezeichnung"));
+    caption->setFocus();
+    caption->selectAll();
+    QTest::keyClicks(caption, QStringLiteral("Zx"));
+    messages.Expect(text::SaveChanges, Answer::Cancel);
+    EXPECT_FALSE(D().CloseDesigner(true));
+    EXPECT_TRUE(messages.Done());
+    EXPECT_EQ(Title(0), QStringLiteral("Zx"));
+    EXPECT_TRUE(D().Catalogue().Editing());
+}
+
 // The column's position is shown only: it looks like the object kind above it, and neither Tab
 // nor a click puts the focus into it.
 TEST_F(TableDesigner, ThePositionIsShownOnlyAndTakesNoFocus)

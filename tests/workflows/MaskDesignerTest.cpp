@@ -1187,6 +1187,58 @@ TEST_F(MaskDesigner, ThePropertyBarRefusesTypedNumbersOutsideTheRangeKeepsTheFoc
     ASSERT_TRUE(designer.CloseDesigner(true));
 }
 
+// A value typed into the property bar and not yet committed by leaving its box (Strg+F4 straight
+// after typing) was dropped by the close without a question. It counts as a change: a number
+// that is none of its range is named and keeps the designer open, a good one is taken over and
+// asked about, and so is a card's caption.
+TEST_F(MaskDesigner, TheCloseTakesOverWhatIsTypedIntoThePropertyBar)
+{
+    MaskeDesignerDoc* open = DesignTheSurname();
+    ASSERT_NE(open, nullptr);
+    MaskeDesignerDoc& designer = *open;
+    ASSERT_FALSE(designer.IsChanged());
+    const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
+    QWidget* bar = designer.Window()->findChild<QWidget*>(QStringLiteral("MaskeEigenschaftLeiste"));
+    ASSERT_NE(bar, nullptr);
+    auto* length = bar->findChild<QSpinBox*>(QStringLiteral("MaxZeichen"));
+    ASSERT_NE(length, nullptr);
+    length->setFocus();
+    length->selectAll();
+    QTest::keyClicks(length, QStringLiteral("2,5"));
+    Messages().ExpectContaining(QStringLiteral("zwischen 1 und 254"));
+    EXPECT_FALSE(designer.CloseDesigner(true));
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_EQ(Designer(), &designer);
+    EXPECT_TRUE(length->hasFocus());
+
+    length->selectAll();
+    QTest::keyClicks(length, QStringLiteral("25"));
+    Messages().Expect(text::MaskChangedSave, Answer::Cancel);
+    EXPECT_FALSE(designer.CloseDesigner(true));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(designer.Content().objects[std::size_t(index)].record.length, 25);
+
+    // Saved, then the card's caption typed into.
+    ASSERT_TRUE(designer.SaveMask());
+    designer.SelectObject(-1);
+    auto* caption = bar->findChild<QLineEdit*>(QStringLiteral("Bezeichnung"));
+    ASSERT_NE(caption, nullptr);
+    ASSERT_TRUE(caption->isEnabled());
+    const QString shown = caption->text();
+    caption->setFocus();
+    caption->end(false);
+    QTest::keyClicks(caption, QStringLiteral("Zx"));
+    Messages().Expect(text::MaskChangedSave, Answer::Cancel);
+    EXPECT_FALSE(designer.CloseDesigner(true));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(designer.Content().cards[std::size_t(designer.CurrentCard())].record.text,
+              shown + u"Zx"_qs);
+    Messages().Expect(text::MaskChangedSave, Answer::No);
+    Messages().Expect(text::FieldsChangedRebuild, Answer::No);
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+}
+
 // The property bar's kind box shows its longest kinds whole, whatever object it was first shown
 // for.
 TEST_F(MaskDesigner, TheObjectKindBoxShowsEveryKindWhole)
@@ -1373,6 +1425,38 @@ TEST_F(MaskDesigner, ANewFileIsDrawnAndBuiltWhenTheDesignerCloses)
     QApplication::processEvents();
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_FALSE(RectInMask(Doc(), QStringLiteral("NAME")).isNull());
+}
+
+// A new file whose mask is still empty cannot be built. Its designer closed without a word and
+// left the new mask and its copy behind, but no file and no window. The user hears that the file
+// is not made and may go on designing; closed, the designer leaves nothing behind.
+TEST_F(MaskDesigner, ANewFileWithAnEmptyMaskSaysThatItIsNotMade)
+{
+    ASSERT_TRUE(Start({}));
+    const QString path = Folder() + QStringLiteral("/neu1/Leer.tvn");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_TRUE(StartNewFileDesigner({path, {}}));
+    MaskeDesignerDoc* designer = Designer();
+    ASSERT_NE(designer, nullptr);
+    ASSERT_TRUE(designer->Content().objects.empty());
+    auto* caption = designer->Window()->findChild<QLineEdit*>(QStringLiteral("Bezeichnung"));
+    ASSERT_TRUE(caption && caption->isEnabled());
+    caption->setFocus();
+    caption->end(false);
+    QTest::keyClicks(caption, QStringLiteral("Zx"));
+
+    Messages().Expect(text::NewFileMaskEmpty, Answer::No);
+    EXPECT_FALSE(designer->CloseDesigner(true));
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_EQ(Designer(), designer);
+    EXPECT_TRUE(designer->Content().cards.front().record.text.endsWith(u"Zx"));
+
+    Messages().Expect(text::NewFileMaskEmpty, Answer::Yes);
+    ASSERT_TRUE(designer->CloseDesigner(true));
+    EXPECT_TRUE(Messages().Done());
+    QApplication::processEvents();
+    EXPECT_EQ(Designer(), nullptr);
+    EXPECT_TRUE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(MaskDesigner, WideningAddingAndRemovingFieldsKeepsTheRecords)

@@ -142,6 +142,9 @@ bool VorlageDesignerDoc::CloseDesigner(bool ask)
         return true;
     if (m_view)
         m_view->EndInPlaceEdit(true);
+    // What is typed into the property bar counts as a change, as if its box had been left.
+    if (m_bar && !m_bar->CommitTyped(ask))
+        return false;
     if (ask && !m_katalog.QuerySave())
         return false;
     m_closing = true;

@@ -112,6 +112,11 @@ inline constexpr Text SecondaryFieldsChangedRebuild{
            u"Bitte beachten Sie, dass durch Löschen oder Ändern der Dateifelder der Inhalt der "
            u"Datei ganz oder teilweise verloren gehen könnte! Fortfahren?"};
 inline constexpr Text BuildFileNow{20301, u"Soll die Datei aufgebaut werden?"};
+// Closing the designer of a new file whose mask is still empty.
+inline constexpr Text NewFileMaskEmpty{
+    0, u"Die Maske enthält noch keine Objekte, daher kann die Datei nicht aufgebaut werden. Wenn "
+       u"Sie den Masken-Designer jetzt schließen, wird die Datei nicht angelegt.\n\nTrotzdem "
+       u"schließen?"};
 // A mask saved in a designer that never closed, whose fields the file does not have yet.
 inline constexpr Text WaitingMaskTaken{
     0, u"Die zuletzt gespeicherte Maske ist noch nicht in die Datei übernommen worden. Sie wird "

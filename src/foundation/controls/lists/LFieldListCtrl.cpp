@@ -114,8 +114,12 @@ void LFieldListCtrl::MoveSelectedFrom(int index)
     m_current = start;
     Refill(true);
     setFocus(Qt::OtherFocusReason);
-    if (m_owner)
+    if (m_owner) {
         m_owner->OnEntriesMoved();
+        // The owner empties what it shows of the selection as entries move; the entries moved
+        // here are the selection now, and what it shows follows them.
+        NotifyOwner();
+    }
 }
 
 void LFieldListCtrl::MoveAllFrom()
