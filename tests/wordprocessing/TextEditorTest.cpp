@@ -2,6 +2,8 @@
 // zoom limits.
 #include "wordprocessing/editor/TextEditor.h"
 
+#include "resources/texts/WordProcessor.h"
+#include "support/MessageScript.h"
 #include "wordprocessing/dialogs/SuchenDialog.h"
 #include "wordprocessing/document/AbsatzHinterDemCursor.h"
 #include "wordprocessing/document/TextDokument.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -520,6 +523,32 @@ TEST_F(Editor, ReplacingEveryPlaceTouchesTheTextOnlyWhereTheWordIs)
     EXPECT_TRUE(dokument.IsModified());
     dokument.Text().undo();
     EXPECT_EQ(Text(), QStringLiteral("Frau Bauer und Herr Bauer"));
+}
+
+// "Alle ersetzen" counts the places in words that fit the number.
+TEST_F(Editor, ReplacingEveryPlaceSaysHowManyInWordsThatFitTheCount)
+{
+    MessageScript messages;
+    SuchenDialog dialog(editor, true);
+    auto* what = dialog.findChildren<QLineEdit*>().value(0);
+    auto* with = dialog.findChildren<QLineEdit*>().value(1);
+    QPushButton* all = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == text::ReplaceAll.Str())
+            all = button;
+    ASSERT_TRUE(what && with && all);
+    Type(QStringLiteral("Bauer, Bauer, Bauer und Meier"));
+    with->setText(QStringLiteral("X"));
+    what->setText(QStringLiteral("Meier"));
+    messages.ExpectContaining(QStringLiteral("ersetzt."));
+    all->click();
+    what->setText(QStringLiteral("Bauer"));
+    messages.ExpectContaining(QStringLiteral("ersetzt."));
+    all->click();
+    EXPECT_TRUE(messages.Done());
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(QString(messages.Shown()[0].text).replace(u'\u00A0', u' '), "1 Stelle ersetzt.");
+    EXPECT_EQ(QString(messages.Shown()[1].text).replace(u'\u00A0', u' '), "3 Stellen ersetzt.");
 }
 
 // Undo counts from the unchanged state: undoing every step since the text was opened or saved

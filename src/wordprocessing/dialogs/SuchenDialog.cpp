@@ -164,6 +164,7 @@ void SuchenDialog::OnReplaceAll()
     if (count == 0)
         ShowMessageById(text::NotFound, Buttons::Ok, Icon::Information);
     else
-        ShowMessageText(text::ReplacedCount.Str().arg(GroupedNumber(count)), Buttons::Ok,
-                        Icon::Information);
+        ShowMessageText(count == 1 ? text::ReplacedOne.Str()
+                                   : text::ReplacedCount.Str().arg(GroupedNumber(count)),
+                        Buttons::Ok, Icon::Information);
 }
