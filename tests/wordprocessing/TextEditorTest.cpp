@@ -2,6 +2,7 @@
 // zoom limits.
 #include "wordprocessing/editor/TextEditor.h"
 
+#include "foundation/DialogPlacement.h"
 #include "resources/texts/WordProcessor.h"
 #include "support/MessageScript.h"
 #include "wordprocessing/dialogs/SuchenDialog.h"
@@ -18,6 +19,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -981,6 +983,46 @@ TEST_F(Editor, CutAndPastedBackAtTheSamePlaceTheTextIsAsItWas)
             editor.Paste();
 
             EXPECT_EQ(lines(), before);
+        }
+    }
+}
+
+// A find leaves what it found in view: the dialog over the word moves off it, at the zoom the
+// letter is shown with and at twice that, where the word is on the page's top or further down.
+TEST_F(Editor, FindMovesTheDialogOffTheWordItFound)
+{
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("Zeile %1").arg(i);
+    lines[2] = QStringLiteral("Oben steht Anschrift");
+    lines[20] = QStringLiteral("Unten steht Betreff");
+    QTextCursor(&dokument.Text()).insertText(lines.join(u'\n'));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    SuchenDialog dialog(editor, false, &editor);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* what = dialog.findChild<QLineEdit*>();
+    QPushButton* find = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == text::FindNext.Str())
+            find = button;
+    ASSERT_TRUE(what && find);
+    for (const int zoom : {100, 200}) {
+        editor.SetZoom(zoom);
+        for (const char* word : {"Anschrift", "Betreff"}) {
+            SCOPED_TRACE(std::string(word) + " " + std::to_string(zoom));
+            what->setText(QString::fromLatin1(word));
+            find->click();
+            const QRect found = editor.SelectionOnScreen();
+            ASSERT_FALSE(found.isEmpty());
+            // Put over the word, the next find (the only one, round the end) moves it off.
+            dialog.move(found.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+            ASSERT_TRUE(GuessedFrame(dialog).intersects(found));
+            find->click();
+            EXPECT_EQ(editor.SelectionOnScreen(), found);
+            EXPECT_FALSE(GuessedFrame(dialog).intersects(found));
+            EXPECT_TRUE(dialog.screen()->availableGeometry().contains(GuessedFrame(dialog)));
         }
     }
 }
