@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -199,6 +200,37 @@ QRect MovedInside(QRect frame, const QRect& area)
     frame.moveLeft(std::max(std::min(frame.left(), area.right() + 1 - frame.width()), area.left()));
     frame.moveTop(std::max(std::min(frame.top(), area.bottom() + 1 - frame.height()), area.top()));
     return frame;
+}
+
+QRect OutOfTheWay(const QRect& frame, const QRect& place, const QRect& area)
+{
+    if (place.isEmpty() || !frame.intersects(place))
+        return frame;
+    // A little room between the dialog and what it leaves in view.
+    constexpr int gap = 8;
+    const QRect inside = MovedInside(frame, area);
+    const QRect candidates[] = {
+        inside.translated(0, place.top() - gap - inside.bottom() - 1), // above
+        inside.translated(0, place.bottom() + 1 + gap - inside.top()), // below
+        inside.translated(place.left() - gap - inside.right() - 1, 0), // left
+        inside.translated(place.right() + 1 + gap - inside.left(), 0), // right
+    };
+    const auto distance = [&](const QRect& moved) {
+        const QPoint step = moved.topLeft() - frame.topLeft();
+        return std::abs(step.x()) + std::abs(step.y());
+    };
+    const QRect* best = nullptr;
+    for (const QRect& moved : candidates) {
+        if (area.contains(moved) && !moved.intersects(place) &&
+            (!best || distance(moved) < distance(*best)))
+            best = &moved;
+    }
+    if (best)
+        return *best;
+    // No side has room for all of it: it leaves in view what the side with the most room does.
+    const int above = place.top() - area.top();
+    const int below = area.bottom() - place.bottom();
+    return MovedInside(above > below ? candidates[0] : candidates[1], area);
 }
 
 void MoveFrameTo(QWidget& window, const QRect& frame, const QPoint& place)

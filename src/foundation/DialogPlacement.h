@@ -29,6 +29,11 @@ QRect GuessedFrame(const QWidget& window);
 // stands at its top left.
 QRect MovedInside(QRect frame, const QRect& area);
 
+// The frame of a dialog that must not cover a place (what a search found): kept where it stands
+// when it leaves the place free, else moved as little as it takes above or below it, or beside
+// it, inside the area; where no side has room, to the side with the most.
+QRect OutOfTheWay(const QRect& frame, const QRect& place, const QRect& area);
+
 // Moves a window, whose frame is the one given, so that its frame stands at the place given.
 void MoveFrameTo(QWidget& window, const QRect& frame, const QPoint& place);
 

@@ -6,8 +6,11 @@
 #include "resources/texts/AddressFile.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <initializer_list>
 
 namespace {
 
@@ -84,6 +87,22 @@ TEST_F(PasswordDialogTest, SettingAPasswordNeedsItTwice)
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Password(), u"");
+}
+
+// The password dialogs have nothing that grows with them: each keeps one size, fixed before it
+// shows, and so gets no resize strip under its buttons.
+TEST_F(PasswordDialogTest, ThePasswordDialogsKeepOneSize)
+{
+    DateiPasswortDialog prompt(u"Kunden.tvn"_qs, u"chef"_qs, u"offen"_qs);
+    LPasswordDialog setting(nullptr, QString());
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&prompt, &setting}) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        dialog->show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+        EXPECT_EQ(dialog->size(), dialog->maximumSize());
+        dialog->hide();
+    }
 }
 
 TEST(DatenbereichDialog, OffersWhatTheWindowsStateAllows)

@@ -285,7 +285,7 @@ TEST(OptionsSheetTest, TheSheetFitsAScreenOf800By500)
 }
 
 // There, too, every tab shows its caption whole, none scrolled out of sight, and the sheet
-// stays on the screen.
+// stays on the screen; the user cannot drag it smaller than that.
 TEST(OptionsSheetTest, EveryTabIsWholeOnAScreenOf800)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -294,15 +294,26 @@ TEST(OptionsSheetTest, EveryTabIsWholeOnAScreenOf800)
     sheet.show();
     QApplication::processEvents();
     EXPECT_TRUE(screen.contains(sheet.frameGeometry()));
-    const QTabBar* tabs = sheet.Pages()->tabBar();
-    const QFontMetrics metrics = tabs->fontMetrics();
-    for (int i = 0; i < tabs->count(); ++i) {
-        SCOPED_TRACE(tabs->tabText(i).toStdString());
-        const QRect tab = tabs->tabRect(i);
-        EXPECT_GE(tab.left(), 0);
-        EXPECT_LE(tab.right(), tabs->width() - 1);
-        EXPECT_GE(tab.width(), metrics.size(Qt::TextShowMnemonic, tabs->tabText(i)).width() + 6);
-        EXPECT_GE(tab.height(), metrics.height() + 4);
+    // Dragged as small as the user can, it keeps every tab and its contents whole.
+    for (const bool dragged : {false, true}) {
+        SCOPED_TRACE(dragged ? "dragged smaller" : "as shown");
+        if (dragged) {
+            sheet.resize(600, 400);
+            QApplication::processEvents();
+            EXPECT_GE(sheet.width(), sheet.Pages()->tabBar()->sizeHint().width());
+            EXPECT_GE(sheet.height(), std::min(sheet.sizeHint().height(), screen.height() - 48));
+        }
+        const QTabBar* tabs = sheet.Pages()->tabBar();
+        const QFontMetrics metrics = tabs->fontMetrics();
+        for (int i = 0; i < tabs->count(); ++i) {
+            SCOPED_TRACE(tabs->tabText(i).toStdString());
+            const QRect tab = tabs->tabRect(i);
+            EXPECT_GE(tab.left(), 0);
+            EXPECT_LE(tab.right(), tabs->width() - 1);
+            EXPECT_GE(tab.width(),
+                      metrics.size(Qt::TextShowMnemonic, tabs->tabText(i)).width() + 6);
+            EXPECT_GE(tab.height(), metrics.height() + 4);
+        }
     }
 }
 

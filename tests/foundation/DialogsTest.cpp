@@ -989,6 +989,31 @@ TEST(DialogPlacementTest, AWindowNotYetShownHasItsFrameWhereItWasPut)
     EXPECT_EQ(dialog.pos(), QPoint(300, 200));
 }
 
+// A dialog over what a search found moves off it, as little as it takes, and stays on the screen
+// (800 x 500 logical pixels: the 1600 x 1000 screen at 200 %).
+TEST(DialogPlacementTest, ADialogOverThePlaceMovesOffIt)
+{
+    const QRect area(0, 0, 800, 500);
+    const QRect dialog(200, 150, 400, 160);
+    const struct
+    {
+        const char* what;
+        QRect place;
+        QRect expected;
+    } cases[] = {
+        {"beside it", QRect(100, 400, 60, 20), dialog},
+        {"low: above", QRect(300, 250, 60, 20), QRect(200, 82, 400, 160)},
+        {"high: below", QRect(300, 160, 60, 20), QRect(200, 188, 400, 160)},
+        {"a tall place: beside", QRect(220, 20, 60, 460), QRect(288, 150, 400, 160)},
+        {"no room: the side with more", QRect(0, 120, 800, 300), QRect(200, 0, 400, 160)},
+    };
+    for (const auto& c : cases) {
+        const QRect moved = OutOfTheWay(dialog, c.place, area);
+        EXPECT_EQ(moved, c.expected) << c.what;
+        EXPECT_TRUE(area.contains(moved)) << c.what;
+    }
+}
+
 // Qt lays its colour dialog out at a fixed size: in German it still fits the smallest screen the
 // program is made for at 200 % (800 x 500 logical pixels) with a frame and the main window's menu
 // above it, its OK and Abbrechen inside it.

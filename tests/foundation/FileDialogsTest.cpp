@@ -979,6 +979,43 @@ TEST(LTextFileDialog, AllFilesGivesTheLetterType)
     EXPECT_EQ(dialog.SelectedPath(), file);
 }
 
+// A name typed with the extension of another offered type is saved as that type, and the type
+// used is the one remembered; ".txt" names two types and keeps the chosen one.
+TEST(LTextFileDialog, SaveTakesTheTypeThatTheTypedExtensionNames)
+{
+    const QString plain = QStringLiteral("Textdateien (*.txt *.csv)");
+    const QString unicode = QStringLiteral("Unicode-Textdateien (*.txt *.csv)");
+    const struct
+    {
+        const char* name;
+        QString row;
+        bool templates;
+        int type;
+    } cases[] = {
+        {"Brief1.brf", DocFilter, true, 5},  {"Brief1.BRF", DocFilter, true, 5},
+        {"Brief1.rtf", DocFilter, true, 7},  {"Brief1.html", DocFilter, true, 6},
+        {"Brief1.doc", plain, true, 11},     {"Brief1.txt", unicode, true, 8},
+        {"Brief1.txt", DocFilter, true, 11}, {"Brief1", DocFilter, true, 11},
+        {"Brief1.xyz", DocFilter, true, 11}, {"Brief1.brf", DocFilter, false, 11},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        Settings().RemoveSection(u"Textedit");
+        WhenShown<LFileDialog>([&](LFileDialog& shown) {
+            shown.setDirectory(dir.path());
+            ChooseType(shown, c.row);
+            ChooseFile(shown, dir.filePath(QString::fromLatin1(c.name)));
+            QMetaObject::invokeMethod(&shown, "accept");
+        });
+        LTextFileDialog dialog(nullptr, false, 11);
+        if (!c.templates)
+            dialog.LeaveOutTemplates();
+        ASSERT_TRUE(dialog.DoModal()) << c.name;
+        EXPECT_EQ(dialog.DocumentType(), c.type) << c.name << " " << c.row.toStdString();
+        EXPECT_EQ(Settings().Int(u"Textedit", u"SaveType"), c.type) << c.name;
+    }
+}
+
 TEST(LDocumentFileDialog, OpenPreselectsTheRememberedType)
 {
     Settings().RemoveSection(u"Anna");

@@ -272,6 +272,12 @@ QAction* Button(QWidget* preview, const Text& label)
     return nullptr;
 }
 
+// The button that shows one page or two side by side.
+QAction* PagesButton(QWidget* preview)
+{
+    return preview->findChild<QAction*>(QStringLiteral("pagesButton"));
+}
+
 QString PageText(QWidget* preview)
 {
     return preview->findChild<QStatusBar*>()->findChild<QLabel*>()->text();
@@ -297,11 +303,13 @@ TEST(LPrintPreview, WalksThePagesAndPrintsOnlyOnceItIsClosed)
         Button(preview, text::PreviewNext)->trigger();
         EXPECT_EQ(PageText(preview), u"Seite 2");
         // The page button says what it shows next.
-        EXPECT_EQ(Button(preview, text::PreviewPages)->text(), text::PreviewTwoPages.Str());
+        EXPECT_EQ(PagesButton(preview)->text(), text::PreviewTwoPages.Str());
+        EXPECT_EQ(PagesButton(preview)->toolTip(), text::PreviewTwoPages.Str());
         // Side by side, pages 1 and 2 share the first row; the buttons page by two.
-        Button(preview, text::PreviewPages)->trigger();
+        PagesButton(preview)->trigger();
         EXPECT_EQ(PageText(preview), u"Seiten 1–2");
-        EXPECT_EQ(Button(preview, text::PreviewPages)->text(), text::PreviewOnePage.Str());
+        EXPECT_EQ(PagesButton(preview)->text(), text::PreviewOnePage.Str());
+        EXPECT_EQ(PagesButton(preview)->toolTip(), text::PreviewOnePage.Str());
         EXPECT_FALSE(Button(preview, text::PreviewPrevious)->isEnabled());
         Button(preview, text::PreviewNext)->trigger();
         EXPECT_EQ(PageText(preview), u"Seite 3");
@@ -385,7 +393,7 @@ TEST(LPrintPreview, PosEinsAndEndeGoToTheFirstAndTheLastPage)
         // a window at its own pace.
         preview->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
-        QAction* sideBySide = Button(preview, text::PreviewPages);
+        QAction* sideBySide = PagesButton(preview);
         for (const Case& c : cases) {
             if (sideBySide->isChecked() != c.twoPages)
                 sideBySide->trigger();
@@ -414,9 +422,9 @@ TEST(LPrintPreview, OnePageOffersNoOtherAndEscapeCloses)
         EXPECT_EQ(PageText(preview), u"Seite 1");
         EXPECT_FALSE(Button(preview, text::PreviewNext)->isEnabled());
         EXPECT_FALSE(Button(preview, text::PreviewPrevious)->isEnabled());
-        QAction* pages = Button(preview, text::PreviewPages);
+        QAction* pages = PagesButton(preview);
         EXPECT_FALSE(pages->isEnabled());
-        EXPECT_NE(pages->text(), text::PreviewPages.Str());
+        EXPECT_EQ(pages->text(), text::PreviewTwoPages.Str());
         checked = true;
         QWidget* focus = preview->focusWidget() ? preview->focusWidget() : preview;
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -465,7 +473,7 @@ TEST(LPrintPreview, DrawsOnlyThePagesItShows)
         preview->repaint();
         EXPECT_EQ(PageText(preview), u"Seite 6");
         EXPECT_EQ(pages.last >= 5 && pages.last <= 7, true) << pages.last;
-        Button(preview, text::PreviewPages)->trigger();
+        PagesButton(preview)->trigger();
         Button(preview, text::PreviewZoomIn)->trigger();
         Button(preview, text::PreviewZoomOut)->trigger();
         preview->repaint();

@@ -1,12 +1,16 @@
 // The rules of the side windows apart from their windows: moving rows, keywords fit to be
-// stored, the hyperlink dialog's addresses, and text modules kept as typed.
+// stored, the hyperlink dialog's addresses, text modules kept as typed, and the entry dialog's
+// size.
 #include "addressfile/memo/EintragsListe.h"
 #include "foundation/MoveRows.h"
+#include "sidewindows/catalogue/EintragEingabeDialog.h"
 #include "sidewindows/catalogue/TextTabelle.h"
 #include "sidewindows/hyperlink/HyperlinkRegeln.h"
 #include "sidewindows/keywords/StichwortAenderung.h"
 #include "sidewindows/secondary/NebenadressTransfer.h"
 #include "sidewindows/textmodules/TextbausteinDialog.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -330,6 +334,24 @@ TEST(SideWindowRules, AnEntryIsCutToWhatItsFieldStoresWithEachLineBreakAsTwoChar
     };
     for (const Case& c : cases)
         EXPECT_EQ(FitToStoredLength(c.entry, c.length), c.kept) << c.entry.toStdString();
+}
+
+// A keyword's or a text module's box holds the longest entry: the dialog that asks for one keeps
+// one size, fixed before it shows, and so has no resize strip under its buttons.
+TEST(SideWindowRules, TheEntryDialogKeepsOneSize)
+{
+    for (const bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine ? "text module" : "keyword");
+        EintragEingabeDialog dialog({.title = QStringLiteral("Textbaustein anlegen"),
+                                     .maxLength = 254,
+                                     .multiLine = multiLine},
+                                    nullptr);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+        EXPECT_EQ(dialog.size(), dialog.maximumSize());
+        dialog.hide();
+    }
 }
 
 TEST(SideWindowRules, PastedSecondaryValuesAreReadInTheirStoredForms)

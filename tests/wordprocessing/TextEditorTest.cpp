@@ -2,6 +2,9 @@
 // zoom limits.
 #include "wordprocessing/editor/TextEditor.h"
 
+#include "foundation/DialogPlacement.h"
+#include "resources/texts/WordProcessor.h"
+#include "support/MessageScript.h"
 #include "wordprocessing/dialogs/SuchenDialog.h"
 #include "wordprocessing/document/AbsatzHinterDemCursor.h"
 #include "wordprocessing/document/TextDokument.h"
@@ -15,6 +18,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -522,6 +527,32 @@ TEST_F(Editor, ReplacingEveryPlaceTouchesTheTextOnlyWhereTheWordIs)
     EXPECT_EQ(Text(), QStringLiteral("Frau Bauer und Herr Bauer"));
 }
 
+// "Alle ersetzen" counts the places in words that fit the number.
+TEST_F(Editor, ReplacingEveryPlaceSaysHowManyInWordsThatFitTheCount)
+{
+    MessageScript messages;
+    SuchenDialog dialog(editor, true);
+    auto* what = dialog.findChildren<QLineEdit*>().value(0);
+    auto* with = dialog.findChildren<QLineEdit*>().value(1);
+    QPushButton* all = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == text::ReplaceAll.Str())
+            all = button;
+    ASSERT_TRUE(what && with && all);
+    Type(QStringLiteral("Bauer, Bauer, Bauer und Meier"));
+    with->setText(QStringLiteral("X"));
+    what->setText(QStringLiteral("Meier"));
+    messages.ExpectContaining(QStringLiteral("ersetzt."));
+    all->click();
+    what->setText(QStringLiteral("Bauer"));
+    messages.ExpectContaining(QStringLiteral("ersetzt."));
+    all->click();
+    EXPECT_TRUE(messages.Done());
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(QString(messages.Shown()[0].text).replace(u'\u00A0', u' '), "1 Stelle ersetzt.");
+    EXPECT_EQ(QString(messages.Shown()[1].text).replace(u'\u00A0', u' '), "3 Stellen ersetzt.");
+}
+
 // Undo counts from the unchanged state: undoing every step since the text was opened or saved
 // leaves it unchanged, body and header alike, and a redo changes it again. Undoing past a save
 // is a change against the saved file; a change undo cannot take back (the page's margins) keeps
@@ -952,6 +983,46 @@ TEST_F(Editor, CutAndPastedBackAtTheSamePlaceTheTextIsAsItWas)
             editor.Paste();
 
             EXPECT_EQ(lines(), before);
+        }
+    }
+}
+
+// A find leaves what it found in view: the dialog over the word moves off it, at the zoom the
+// letter is shown with and at twice that, where the word is on the page's top or further down.
+TEST_F(Editor, FindMovesTheDialogOffTheWordItFound)
+{
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("Zeile %1").arg(i);
+    lines[2] = QStringLiteral("Oben steht Anschrift");
+    lines[20] = QStringLiteral("Unten steht Betreff");
+    QTextCursor(&dokument.Text()).insertText(lines.join(u'\n'));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    SuchenDialog dialog(editor, false, &editor);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* what = dialog.findChild<QLineEdit*>();
+    QPushButton* find = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == text::FindNext.Str())
+            find = button;
+    ASSERT_TRUE(what && find);
+    for (const int zoom : {100, 200}) {
+        editor.SetZoom(zoom);
+        for (const char* word : {"Anschrift", "Betreff"}) {
+            SCOPED_TRACE(std::string(word) + " " + std::to_string(zoom));
+            what->setText(QString::fromLatin1(word));
+            find->click();
+            const QRect found = editor.SelectionOnScreen();
+            ASSERT_FALSE(found.isEmpty());
+            // Put over the word, the next find (the only one, round the end) moves it off.
+            dialog.move(found.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+            ASSERT_TRUE(GuessedFrame(dialog).intersects(found));
+            find->click();
+            EXPECT_EQ(editor.SelectionOnScreen(), found);
+            EXPECT_FALSE(GuessedFrame(dialog).intersects(found));
+            EXPECT_TRUE(dialog.screen()->availableGeometry().contains(GuessedFrame(dialog)));
         }
     }
 }

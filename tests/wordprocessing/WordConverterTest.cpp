@@ -180,5 +180,10 @@ TEST(WordConverter, UnreadableDocumentIsRefusedInGermanNamingTheUsersFile)
         const QString message = DocumentFiles::NotLoadedMessage(path, problem);
         EXPECT_TRUE(message.contains(path)) << message.toStdString();
         EXPECT_EQ(message.count(u'/'), path.count(u'/')) << message.toStdString();
+        // Laid out as every file message is; a damaged document is mended from a backup.
+        EXPECT_EQ(message, text::DocumentNotLoaded.Str() + u'\n' + path + u'\n' + problem +
+                               (&c.reason == &text::WordDocumentDamaged
+                                    ? u' ' + text::DamagedDocumentRemedy.Str()
+                                    : QString()));
     }
 }

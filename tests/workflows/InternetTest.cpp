@@ -605,6 +605,8 @@ TEST_F(Internet, TheServicesAreTickedManagedUnderTheRightsAndRewrittenInTheirNew
         manager.OnNew();
         EXPECT_EQ(rows->topLevelItemCount(), 2) << "a name is there once";
         WhenShown<SuchdienstDialog>([](SuchdienstDialog& entry) {
+            // Nothing in it grows: it keeps one size, with no resize strip under its buttons.
+            EXPECT_EQ(entry.minimumSize(), entry.maximumSize());
             auto edits = entry.findChildren<QLineEdit*>();
             edits[0]->setText(u"Drei"_s);
             edits[1]->setText(u"http://127.0.0.1/3?q="_s);

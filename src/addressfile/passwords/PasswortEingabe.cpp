@@ -38,6 +38,8 @@ void FinishPasswordDialog(QDialog& dialog, QFormLayout* form)
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(row);
     layout->addWidget(buttons);
+    // Nothing in it grows with the window: one size, and so no resize strip under the buttons.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QString TypedPassword(const QString& text)

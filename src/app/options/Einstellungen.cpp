@@ -95,8 +95,18 @@ void Einstellungen::showEvent(QShowEvent* event)
     // captions, they close up around them, so that every caption stays whole and none scrolls
     // out of sight.
     const int room = wanted.width() - besides;
-    if (tabs->count() == 0 || tabs->sizeHint().width() <= room)
-        return;
+    if (tabs->count() > 0 && tabs->sizeHint().width() > room)
+        CloseUpTabs(room);
+    // Dragged smaller, the sheet would cut its last tab behind scroll buttons and its pages
+    // behind scroll bars: it keeps the room its tabs and contents need, as far as the screen has.
+    tabs->ensurePolished();
+    setMinimumSize(QSize(tabs->sizeHint().width() + besides, sizeHint().height())
+                       .boundedTo(area.size() - frame));
+}
+
+void Einstellungen::CloseUpTabs(int room)
+{
+    QTabBar* tabs = Pages()->tabBar();
     const QFontMetrics metrics = tabs->fontMetrics();
     int captions = 0;
     for (int i = 0; i < tabs->count(); ++i)

@@ -34,11 +34,14 @@ public:
     static bool Run(QWidget* parent, int startPage = Standort);
 
 protected:
-    // Shows every tab whole, on a narrow screen with less room beside the captions.
+    // Shows every tab whole, on a narrow screen with less room beside the captions, and keeps the
+    // sheet from being made smaller than that.
     void showEvent(QShowEvent* event) override;
 
 private:
     void StoreShownPages();
+    // Closes the room beside the tabs' captions up until all of them fit into the room.
+    void CloseUpTabs(int room);
 
     std::vector<EinstellungenSeite*> m_pages;
 };

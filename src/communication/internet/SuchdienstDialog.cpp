@@ -49,6 +49,8 @@ SuchdienstDialog::SuchdienstDialog(const Suchdienst& service, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // Nothing in it grows with the window: one size, and so no resize strip under the buttons.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     m_name->setFocus();
     // A name to change is shown whole, not selected to be typed over.
     if (!service.name.isEmpty())

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <optional>
+
 namespace filefilter {
 
 QString QtFilter(const QString& description, QStringView patterns)
@@ -87,6 +90,28 @@ int TypeList::Position(int type, bool last) const
         }
     }
     return found;
+}
+
+int TypeList::TypeForName(const QString& fileName, int chosen) const
+{
+    const QString extension = QFileInfo(fileName).suffix();
+    if (extension.isEmpty())
+        return chosen;
+    static const QRegularExpression list(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+    std::optional<int> named;
+    for (int i = 0; i < int(filters.size()); ++i) {
+        const auto match = list.match(filters[i]);
+        const QStringList patterns = match.captured(1).split(u' ', Qt::SkipEmptyParts);
+        const bool names = std::ranges::any_of(patterns, [&](const QString& pattern) {
+            return pattern.compare(QStringLiteral("*.") + extension, Qt::CaseInsensitive) == 0;
+        });
+        if (!names || named == types[i])
+            continue;
+        if (named)
+            return chosen;
+        named = types[i];
+    }
+    return named.value_or(chosen);
 }
 
 namespace filefilter {

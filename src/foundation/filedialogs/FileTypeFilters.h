@@ -44,6 +44,9 @@ struct TypeList
     int Position(int type, bool last = false) const;
     // The position of a filter text, -1 for none.
     int PositionOf(const QString& filter) const { return int(filters.indexOf(filter)); }
+    // The type a name is saved as: the one type whose patterns name its extension ("x.brf" is a
+    // template whatever row is chosen), else the chosen type (".txt" names two text types).
+    int TypeForName(const QString& fileName, int chosen) const;
 };
 
 namespace filefilter {

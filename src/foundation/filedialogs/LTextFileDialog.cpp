@@ -74,7 +74,9 @@ bool LTextFileDialog::DoModal()
     settings.SetValue(Section, open ? u"OpenDir" : u"SaveDir",
                       filefilter::FolderToRemember(SelectedPath()));
     if (const auto chosen = ChosenType(types); chosen && *chosen != AllFilesType) {
-        m_type = *chosen;
+        // A name typed with another offered type's extension is saved as that type: a ".brf"
+        // written as a Word document would pass for a template that has lost its field links.
+        m_type = open ? *chosen : types.TypeForName(SelectedPath(), *chosen);
         settings.SetValue(Section, open ? u"OpenType" : u"SaveType", m_type);
     } else {
         m_type = fallback;

@@ -18,7 +18,8 @@ public:
     // an empty name: the name a failed save was given is not typed again.
     void Propose(const QString& path) { m_proposal = path; }
 
-    // True after OK; the document type is then the chosen format.
+    // True after OK; the document type is then the chosen format, in a save dialog the format
+    // that the typed name's extension names when it names one offered format alone.
     bool DoModal();
     int DocumentType() const { return m_type; }
     // The folder that opening starts in: the one remembered, else the program folder.

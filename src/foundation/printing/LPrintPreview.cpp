@@ -70,13 +70,14 @@ LPrintPreview::LPrintPreview(LPrintable& printable, QPrinter& printer, QWidget* 
     m_previous = add("go-previous", text::PreviewPrevious, "PgUp",
                      [this] { ShowPage(RowStart(RowStart(m_view->currentPage()) - 1)); });
     // Pressed while two pages are shown side by side.
-    m_pages = add("view-pages-facing", text::PreviewPages, nullptr, [this] {
+    m_pages = add("view-pages-facing", text::PreviewTwoPages, nullptr, [this] {
         m_twoPages = m_pages->isChecked();
         const int current = m_view->currentPage();
         m_view->setFacingPages(m_twoPages);
         ShowPage(RowStart(current));
     });
     m_pages->setCheckable(true);
+    m_pages->setObjectName(QStringLiteral("pagesButton"));
     // The first and the last page have keys but no button, as in a text.
     const auto jump = [&](QList<QKeySequence> keys, auto page) {
         auto* action = new QAction(this);
@@ -164,5 +165,7 @@ void LPrintPreview::UpdatePageState()
     m_previous->setEnabled(first > 1);
     m_pages->setEnabled(m_view->pageCount() > 1 || m_twoPages);
     // The button names the view it switches to, never a page count.
-    m_pages->setText(m_twoPages ? text::PreviewOnePage : text::PreviewTwoPages);
+    const Text& next = m_twoPages ? text::PreviewOnePage : text::PreviewTwoPages;
+    m_pages->setText(next);
+    m_pages->setToolTip(next);
 }

@@ -61,7 +61,6 @@ inline constexpr Text PreviewTitle{12318, u"Vorschau..."};
 inline constexpr Text PreviewPrint{0, u"Drucken"};
 inline constexpr Text PreviewNext{0, u"Nächste"};
 inline constexpr Text PreviewPrevious{0, u"Vorherige"};
-inline constexpr Text PreviewPages{0, u"1/2 Seite(n)"};
 inline constexpr Text PreviewOnePage{0, u"Eine Seite"};
 inline constexpr Text PreviewTwoPages{0, u"Zwei Seiten"};
 inline constexpr Text PreviewZoomIn{0, u"Vergrößern"};

@@ -43,6 +43,9 @@ EintragEingabeDialog::EintragEingabeDialog(const Setup& setup, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &EintragEingabeDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // The text box holds the longest entry the catalogue keeps: nothing grows with the window,
+    // which keeps one size and so has no resize strip under its buttons.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     if (m_line)
         m_line->setFocus();
     else

@@ -1,5 +1,6 @@
 #include "wordprocessing/dialogs/SuchenDialog.h"
 
+#include "foundation/DialogPlacement.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/dialogs/LButtonBox.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -143,6 +145,19 @@ void SuchenDialog::OnFind()
 {
     if (!FindNext(m_editor, m_what->text(), Flags()))
         ShowMessageById(text::NotFound, Buttons::Ok, Icon::Information);
+    else
+        StepAside();
+}
+
+void SuchenDialog::StepAside()
+{
+    if (!isVisible() || !screen())
+        return;
+    const QRect frame = GuessedFrame(*this);
+    const QRect moved =
+        OutOfTheWay(frame, m_editor.SelectionOnScreen(), screen()->availableGeometry());
+    if (moved != frame)
+        MoveFrameTo(*this, frame, moved.topLeft());
 }
 
 void SuchenDialog::OnReplace()
@@ -164,6 +179,7 @@ void SuchenDialog::OnReplaceAll()
     if (count == 0)
         ShowMessageById(text::NotFound, Buttons::Ok, Icon::Information);
     else
-        ShowMessageText(text::ReplacedCount.Str().arg(GroupedNumber(count)), Buttons::Ok,
-                        Icon::Information);
+        ShowMessageText(count == 1 ? text::ReplacedOne.Str()
+                                   : text::ReplacedCount.Str().arg(GroupedNumber(count)),
+                        Buttons::Ok, Icon::Information);
 }

@@ -1,5 +1,5 @@
 // Find and replace in the text being edited. It stays open beside the window; each search starts
-// at the caret and wraps round the end once.
+// at the caret and wraps round the end once; the dialog never covers what it found.
 #pragma once
 
 #include <QDialog>
@@ -26,6 +26,8 @@ public:
 private:
     int Flags() const;
     void OnFind();
+    // Moves the dialog off what was found when it covers it, as little as it takes.
+    void StepAside();
     void OnReplace();
     void OnReplaceAll();
     void UpdateControls();

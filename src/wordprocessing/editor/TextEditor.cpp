@@ -749,14 +749,17 @@ double TextEditor::CaretX() const
     return origin.x() + line.cursorToX(relative);
 }
 
-QRectF TextEditor::CaretInText() const
+QRectF TextEditor::CaretInText(int position) const
 {
-    const QTextBlock block = m_cursor.block();
+    if (position < 0)
+        position = m_cursor.position();
+    const QTextBlock block =
+        position == m_cursor.position() ? m_cursor.block() : Aktiv().findBlock(position);
     const QPointF bounds = BlockOrigin(block);
     const QTextLayout* layout = block.layout();
     if (!layout || layout->lineCount() == 0)
         return {};
-    const int relative = m_cursor.position() - block.position();
+    const int relative = position - block.position();
     QTextLine line = layout->lineForTextPosition(relative);
     if (!line.isValid())
         line = layout->lineAt(layout->lineCount() - 1);
@@ -769,9 +772,9 @@ bool TextEditor::CaretMovedFromLayout() const
     return BlockOrigin(block) != Aktiv().documentLayout()->blockBoundingRect(block).topLeft();
 }
 
-QRectF TextEditor::CaretRect() const
+QRectF TextEditor::CaretRect(int position) const
 {
-    const QRectF caret = CaretInText();
+    const QRectF caret = CaretInText(position);
     if (caret.isNull())
         return {};
     const int page = m_art == 0 ? PageOfBody(caret.top()) : m_page;
@@ -783,13 +786,33 @@ bool TextEditor::focusNextPrevChild(bool)
     return false;
 }
 
-QRectF TextEditor::CaretInViewport() const
+QRectF TextEditor::CaretInViewport(int position) const
 {
-    const QRectF caret = CaretRect();
+    const QRectF caret = CaretRect(position);
     if (caret.isNull())
         return {};
     return QRectF((caret.x() + OffsetX()) * Scale() - horizontalScrollBar()->value(),
                   caret.y() * Scale() - verticalScrollBar()->value(), 1, caret.height() * Scale());
+}
+
+QRect TextEditor::SelectionOnScreen() const
+{
+    const QRectF caret = CaretInViewport();
+    if (caret.isNull())
+        return {};
+    QRectF shown = caret;
+    if (m_cursor.hasSelection()) {
+        const QRectF anchor = CaretInViewport(m_cursor.anchor());
+        if (!anchor.isNull())
+            shown = shown.united(anchor);
+        // A selection over several lines takes their whole width.
+        if (anchor.isNull() || anchor.top() != caret.top()) {
+            shown.setLeft(0);
+            shown.setRight(viewport()->width());
+        }
+    }
+    const QRect inView = shown.toAlignedRect().intersected(viewport()->rect());
+    return inView.isEmpty() ? QRect() : inView.translated(viewport()->mapToGlobal(QPoint(0, 0)));
 }
 
 QVariant TextEditor::inputMethodQuery(Qt::InputMethodQuery query) const

@@ -103,6 +103,10 @@ public:
     double PaperLeftInWidget() const;
     double Scale() const { return m_zoom / 100.0; }
 
+    // The selection's lines as the screen shows them, in global coordinates (the caret's place
+    // when nothing is selected); null when none of it is in view.
+    QRect SelectionOnScreen() const;
+
     // The link under a point of the viewport: its target, or empty.
     QString LinkAt(const QPoint& point) const;
 
@@ -161,9 +165,10 @@ private:
     // Which text a layout point falls into while headers and footers are edited.
     int AreaAt(const QPointF& point, int page) const;
     int HitTest(const QPointF& point, int art, int page) const;
-    QRectF CaretRect() const;
+    // The caret's place, or that of another position of the active text.
+    QRectF CaretRect(int position = -1) const;
     // The caret in the viewport's coordinates; null when it has no place.
-    QRectF CaretInViewport() const;
+    QRectF CaretInViewport(int position = -1) const;
     void EnsureCaretVisible();
     void Moved(bool forward);
     void KeepFieldWhole(QTextCursor& cursor, bool forward) const;
@@ -173,7 +178,7 @@ private:
     // Where the lines of a block of the active text stand in its layout.
     QPointF BlockOrigin(const QTextBlock& block) const;
     // The caret where the active text's lines are shown, in its layout's measure.
-    QRectF CaretInText() const;
+    QRectF CaretInText(int position = -1) const;
     // Whether the caret's line is shown elsewhere than the text's layout puts it.
     bool CaretMovedFromLayout() const;
     // The caret's distance from the left of the active text's layout.

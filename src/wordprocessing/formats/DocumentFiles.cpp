@@ -258,6 +258,7 @@ QString NotLoadedMessage(const QString& path, const QString& problem)
         {text::RtfStructureDamaged, text::LetterTemplateStructureDamaged},
         {text::RtfControlCharacters, text::LetterTemplateControlCharacters},
         {text::RtfTooDeep, text::LetterTemplateTooDeep},
+        {text::WordDocumentDamaged, text::WordDocumentDamaged},
     };
     for (const Damage& damage : damages) {
         if (problem.startsWith(damage.reason.Str()))
