@@ -775,6 +775,28 @@ TEST_F(Telefonie, ReturnInTheNumberDialsIt)
     EXPECT_EQ(DesktopLauncher::Given(), QStringList{QStringLiteral("tel:") + digits});
 }
 
+// Dialled a second time while a slow desktop still looks for a telephone program: the first
+// launcher's late "no program" comes while the second is waited for. It is told once that wait is
+// over, and the second's while the first is still being answered is told after it.
+TEST_F(Telefonie, ASecondDialWhileTheFirstLauncherStillLooksTellsEachVerdictOnce)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const DesktopLauncher desktop(3, 4);
+    TelefonDialog dialog({{QStringLiteral("4711")}, QStringLiteral("4711")}, {}, nullptr);
+    dialog.show();
+    // The first message is answered as a user would, after the second launcher has ended.
+    Messages().ExpectContaining(QStringLiteral("die Nummer 4711")).WhileShown([] {
+        QTest::qWait(3500);
+    });
+    Messages().ExpectContaining(QStringLiteral("die Nummer 4711"));
+    dialog.OnDial();
+    dialog.OnDial();
+    QTest::qWait(4500);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(DesktopLauncher::Given(), QStringList(2, QStringLiteral("tel:4711")));
+    static_cast<QDialog&>(dialog).reject();
+}
+
 // The telephone ends under its last row with its margin: with nothing to say yet (no line, no
 // call) its status line leaves no empty strip at its foot, and it comes once there is a status.
 TEST_F(Telefonie, TheTelephoneHasNoEmptyStripUnderItsLastRow)
