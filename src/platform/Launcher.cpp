@@ -1,9 +1,11 @@
 #include "platform/Launcher.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include <deque>
@@ -40,6 +42,56 @@ void TellLateVerdictsSoon()
         QTimer::singleShot(0, QCoreApplication::instance(), TellLateVerdicts);
 }
 
+// While the launcher is waited for, the program takes no keys, clicks or closing of its windows:
+// they are dropped, not kept for after the wait, where a second press of the key that started
+// the launcher would start it a second time. A window that another event opens during the wait
+// runs its own event loop and takes its input as usual.
+class DropInput : public QObject
+{
+public:
+    explicit DropInput(int loopLevel)
+        : m_loopLevel(loopLevel)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~DropInput() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (QThread::currentThread()->loopLevel() != m_loopLevel)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::Drop:
+            return true;
+        case QEvent::Close:
+            return event->spontaneous();
+        default:
+            return false;
+        }
+    }
+
+private:
+    int m_loopLevel;
+};
+
 } // namespace
 
 Verdict Run(const QString& name, const QStringList& arguments, int waitMs,
@@ -69,7 +121,8 @@ Verdict Run(const QString& name, const QStringList& arguments, int waitMs,
         QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
         QObject::connect(process.get(), &QProcess::finished, &loop, &QEventLoop::quit);
         timer.start(waitMs);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        const DropInput dropInput(QThread::currentThread()->loopLevel() + 1);
+        loop.exec();
         --g_waits;
     }
     TellLateVerdictsSoon();

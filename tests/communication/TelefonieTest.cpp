@@ -41,6 +41,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -52,6 +53,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
@@ -794,6 +796,28 @@ TEST_F(Telefonie, ASecondDialWhileTheFirstLauncherStillLooksTellsEachVerdictOnce
     QTest::qWait(4500);
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(DesktopLauncher::Given(), QStringList(2, QStringLiteral("tel:4711")));
+    static_cast<QDialog&>(dialog).reject();
+}
+
+// While the launcher is waited for, the keys that reach the telephone are dropped, not kept for
+// after the wait: a second Return meanwhile does not dial a second time.
+TEST_F(Telefonie, ReturnPressedWhileTheLauncherIsWaitedForDoesNotDialAgain)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const DesktopLauncher desktop(0, 1.5);
+    TelefonDialog dialog({{QStringLiteral("4711")}, QStringLiteral("4711")}, {}, nullptr);
+    dialog.show();
+    QLineEdit* number = dialog.NumberBox()->lineEdit();
+    QTimer::singleShot(500, number, [number] {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(number,
+                                        new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier));
+    });
+    QTest::keyClick(number, Qt::Key_Return);
+    QTest::qWait(2000);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(DesktopLauncher::Given(), QStringList{QStringLiteral("tel:4711")});
+    EXPECT_EQ(dialog.StatusText(), text::StatusDialling.Str());
     static_cast<QDialog&>(dialog).reject();
 }
 
