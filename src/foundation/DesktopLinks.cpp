@@ -60,7 +60,7 @@ QString DesktopLinks::FailureText(const QUrl& url, bool noHandler)
     return text::DesktopNoProgram.Str().arg(shown);
 }
 
-bool DesktopLinks::Open(const QUrl& url)
+bool DesktopLinks::Open(const QUrl& url, std::function<void()> noProgramLater)
 {
     launcher::Verdict verdict;
     {
@@ -70,9 +70,12 @@ bool DesktopLinks::Open(const QUrl& url)
         const QString argument = url.isLocalFile() ? QFileInfo(url.toLocalFile()).absoluteFilePath()
                                                    : url.toString(QUrl::FullyEncoded);
         // A desktop slow to find that it has no program for it says so when it does.
-        verdict = launcher::Run(QStringLiteral("xdg-open"), {argument}, 3000, [url] {
-            ShowMessageText(FailureText(url, true), Buttons::Ok, Icon::Warning);
-        });
+        verdict = launcher::Run(
+            QStringLiteral("xdg-open"), {argument}, 3000, [url, later = std::move(noProgramLater)] {
+                if (later)
+                    later();
+                ShowMessageText(FailureText(url, true), Buttons::Ok, Icon::Warning);
+            });
     }
     if (verdict == launcher::Verdict::Started)
         return true;

@@ -821,9 +821,9 @@ TEST_F(Telefonie, ReturnPressedWhileTheLauncherIsWaitedForDoesNotDialAgain)
     static_cast<QDialog&>(dialog).reject();
 }
 
-// The telephone ends under its last row with its margin: with nothing to say yet (no line, no
-// call) its status line leaves no empty strip at its foot, and it comes once there is a status.
-TEST_F(Telefonie, TheTelephoneHasNoEmptyStripUnderItsLastRow)
+// The telephone ends with its status line, whether it has something to say or not: the dialog
+// keeps one size as the status comes and goes.
+TEST_F(Telefonie, TheTelephoneEndsWithItsStatusLineAndKeepsItsSize)
 {
     ASSERT_TRUE(Start({WriteSample(1)}));
     const DesktopLauncher desktop(0);
@@ -831,18 +831,45 @@ TEST_F(Telefonie, TheTelephoneHasNoEmptyStripUnderItsLastRow)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     ASSERT_EQ(dialog.StatusText(), QString());
-    // The controls' foot, the status line aside, and the dialog's: no more than a margin apart.
-    int lowest = 0;
-    for (const QWidget* child : dialog.findChildren<QWidget*>())
-        if (child->isVisible() && child->parentWidget() == &dialog &&
-            !qobject_cast<const QStatusBar*>(child))
-            lowest = std::max(lowest, child->geometry().bottom() + 1);
-    EXPECT_LE(dialog.height() - lowest, dialog.layout()->contentsMargins().left());
-    dialog.OnDial();
     auto* status = dialog.findChild<QStatusBar*>();
     ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->currentMessage(), text::StatusDialling.Str());
+    const QSize size = dialog.size();
     EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->geometry().bottom() + 1, dialog.height());
+    // The controls' foot and the status line's top: no more than a margin apart.
+    int lowest = 0;
+    for (const QWidget* child : dialog.findChildren<QWidget*>())
+        if (child->isVisible() && child->parentWidget() == &dialog && child != status)
+            lowest = std::max(lowest, child->geometry().bottom() + 1);
+    EXPECT_LE(status->geometry().top() - lowest, dialog.layout()->contentsMargins().left());
+    dialog.OnDial();
+    QApplication::processEvents();
+    EXPECT_EQ(status->currentMessage(), text::StatusDialling.Str());
+    EXPECT_EQ(dialog.size(), size);
+    status->clearMessage();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.size(), size);
+    static_cast<QDialog&>(dialog).reject();
+}
+
+// A desktop that finds no telephone program only after the wait takes back "Anrufen.": the
+// status line says what the user is told.
+TEST_F(Telefonie, ALateNoProgramTakesBackTheDialStatus)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const DesktopLauncher desktop(3, 3.5);
+    TelefonDialog dialog({{QStringLiteral("4711")}, QStringLiteral("4711")}, {}, nullptr);
+    dialog.show();
+    dialog.OnDial();
+    EXPECT_EQ(dialog.StatusText(), text::StatusDialling.Str());
+    QString statusWhileSaid;
+    Messages().ExpectContaining(QStringLiteral("die Nummer 4711")).WhileShown([&] {
+        statusWhileSaid = dialog.StatusText();
+    });
+    QTest::qWait(1500);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(statusWhileSaid, text::StatusNoConnection.Str());
+    EXPECT_EQ(dialog.StatusText(), text::StatusNoConnection.Str());
     static_cast<QDialog&>(dialog).reject();
 }
 

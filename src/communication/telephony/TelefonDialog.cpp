@@ -23,6 +23,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QUrl>
@@ -160,16 +161,11 @@ TelefonDialog::TelefonDialog(const rufnummer::Auswahl& numbers, const QString& t
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addWidget(m_status);
-    // Nothing in it grows with the window: one size, with the status line shown or not.
+    // The status line stands at the dialog's foot, with its room kept while it has nothing to
+    // say, so that the dialog keeps one size as calls come and go. Nothing in it grows with the
+    // window either.
+    layout->setContentsMargins(11, 11, 11, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    // The status line stands at the dialog's foot while it has something to say; empty, it would
-    // be a bare strip under the last row, and the dialog keeps its margin there instead.
-    const auto showStatus = [this, layout](const QString& message) {
-        m_status->setVisible(!message.isEmpty());
-        layout->setContentsMargins(11, 11, 11, message.isEmpty() ? 11 : 0);
-    };
-    showStatus({});
-    connect(m_status, &QStatusBar::messageChanged, this, showStatus);
 
     TelefonLeitung& line = TelefonLeitung::Instance();
     connect(&line, &TelefonLeitung::StateChanged, this, &TelefonDialog::OnLineState);
@@ -236,7 +232,15 @@ void TelefonDialog::OnDial()
     } else {
         // Without a line device the desktop's telephone program dials; a desktop without one is
         // said, and the dialog shows no call.
-        m_desktopCall = DesktopLinks::Open(QUrl(QStringLiteral("tel:") + digits));
+        // A desktop that finds no program only after the wait takes back "Anrufen." then: the
+        // dialog may be closed by that time.
+        m_desktopCall = DesktopLinks::Open(QUrl(QStringLiteral("tel:") + digits),
+                                           [dialog = QPointer<TelefonDialog>(this)] {
+                                               if (!dialog)
+                                                   return;
+                                               dialog->m_desktopCall = false;
+                                               dialog->SetStatus(text::StatusNoConnection);
+                                           });
         SetStatus(m_desktopCall ? text::StatusDialling : text::StatusNoConnection);
     }
     UpdateControls();
