@@ -37,8 +37,16 @@ QString DesktopLinks::FailureText(const QUrl& url, bool noHandler)
     const QFileInfo file(url.isLocalFile() ? url.toLocalFile() : QString());
     const bool readable = url.isLocalFile() && file.exists() && file.isReadable() &&
                           (!file.isDir() || file.isExecutable());
-    if (!noHandler && !readable)
-        return text::DesktopOpenFailed.Str().arg(shown);
+    // A file or folder that failed is one to look for; a link failed in the program that the
+    // desktop gave it to.
+    if (!noHandler && !readable) {
+        if (url.isLocalFile())
+            return text::DesktopOpenFailed.Str().arg(shown);
+        if (scheme == u"mailto")
+            return newMail ? text::DesktopMailProgramFailedForNewMail.Str()
+                           : text::DesktopMailProgramFailed.Str().arg(url.path());
+        return text::DesktopLinkFailed.Str().arg(shown);
+    }
     if (scheme == u"mailto")
         return newMail ? text::DesktopNoMailProgramForNewMail.Str()
                        : text::DesktopNoMailProgram.Str().arg(url.path());

@@ -749,7 +749,7 @@ TEST_F(Telefonie, WithoutADeviceTheDesktopDials)
             static_cast<QDialog&>(dialog).reject();
         });
         if (exitCode != 0)
-            Messages().ExpectContaining(QStringLiteral("die Nummer ") + digits);
+            Messages().ExpectContaining(text::DesktopNoTelephone.Str().arg(digits));
         ASSERT_TRUE(Trigger(command::Telephone));
         EXPECT_TRUE(Messages().Done());
         EXPECT_EQ(DesktopLauncher::Given(), QStringList{QStringLiteral("tel:") + digits});
@@ -771,7 +771,7 @@ TEST_F(Telefonie, ReturnInTheNumberDialsIt)
         QTest::keyClick(number->lineEdit(), Qt::Key_Return);
         static_cast<QDialog&>(dialog).reject();
     });
-    Messages().ExpectContaining(QStringLiteral("die Nummer ") + digits);
+    Messages().ExpectContaining(text::DesktopNoTelephone.Str().arg(digits));
     ASSERT_TRUE(Trigger(command::Telephone));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(DesktopLauncher::Given(), QStringList{QStringLiteral("tel:") + digits});
@@ -787,10 +787,10 @@ TEST_F(Telefonie, ASecondDialWhileTheFirstLauncherStillLooksTellsEachVerdictOnce
     TelefonDialog dialog({{QStringLiteral("4711")}, QStringLiteral("4711")}, {}, nullptr);
     dialog.show();
     // The first message is answered as a user would, after the second launcher has ended.
-    Messages().ExpectContaining(QStringLiteral("die Nummer 4711")).WhileShown([] {
-        QTest::qWait(3500);
-    });
-    Messages().ExpectContaining(QStringLiteral("die Nummer 4711"));
+    Messages()
+        .ExpectContaining(text::DesktopNoTelephone.Str().arg(QStringLiteral("4711")))
+        .WhileShown([] { QTest::qWait(3500); });
+    Messages().ExpectContaining(text::DesktopNoTelephone.Str().arg(QStringLiteral("4711")));
     dialog.OnDial();
     dialog.OnDial();
     QTest::qWait(4500);
@@ -863,9 +863,9 @@ TEST_F(Telefonie, ALateNoProgramTakesBackTheDialStatus)
     dialog.OnDial();
     EXPECT_EQ(dialog.StatusText(), text::StatusDialling.Str());
     QString statusWhileSaid;
-    Messages().ExpectContaining(QStringLiteral("die Nummer 4711")).WhileShown([&] {
-        statusWhileSaid = dialog.StatusText();
-    });
+    Messages()
+        .ExpectContaining(text::DesktopNoTelephone.Str().arg(QStringLiteral("4711")))
+        .WhileShown([&] { statusWhileSaid = dialog.StatusText(); });
     QTest::qWait(1500);
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(statusWhileSaid, text::StatusNoConnection.Str());
