@@ -35,6 +35,7 @@
 #include "support/ScriptedModem.h"
 #include "support/app/AppFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -796,6 +797,33 @@ TEST_F(Telefonie, ASecondDialWhileTheFirstLauncherStillLooksTellsEachVerdictOnce
     QTest::qWait(4500);
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(DesktopLauncher::Given(), QStringList(2, QStringLiteral("tel:4711")));
+    static_cast<QDialog&>(dialog).reject();
+}
+
+// Return in the number dials once, also for a number chosen from its list: the key that dialled
+// does not go on to the default button once the message about the dial is answered.
+TEST_F(Telefonie, ReturnInTheNumberDialsOnceAlsoForANumberChosenFromTheList)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const DesktopLauncher desktop(3);
+    TelefonDialog dialog({{QStringLiteral("4711"), QStringLiteral("0815")}, QStringLiteral("4711")},
+                         {}, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QComboBox* number = dialog.NumberBox();
+    number->setFocus();
+    QTest::keyClick(number, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = number->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
+    ASSERT_EQ(number->currentText(), QStringLiteral("0815"));
+    Messages().ExpectContaining(text::DesktopNoTelephone.Str().arg(QStringLiteral("0815")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(DesktopLauncher::Given(), QStringList{QStringLiteral("tel:0815")});
     static_cast<QDialog&>(dialog).reject();
 }
 

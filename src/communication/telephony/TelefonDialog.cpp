@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -121,11 +122,10 @@ TelefonDialog::TelefonDialog(const rufnummer::Auswahl& numbers, const QString& t
     for (QPushButton* button : {m_hangUp, close, m_tariff})
         button->setAutoDefault(false);
     connect(m_dial, &QPushButton::clicked, this, &TelefonDialog::OnDial);
-    // The number box keeps Return for itself; there it dials, as the default button does.
-    connect(m_number->lineEdit(), &QLineEdit::returnPressed, m_dial, [this] {
-        if (m_dial->isEnabled())
-            m_dial->click();
-    });
+    // Return in the number box dials, as the default button does, once: the key is taken there
+    // and goes no further, also when the dial's message took the keys for a while.
+    m_number->installEventFilter(this);
+    m_number->lineEdit()->installEventFilter(this);
     connect(m_hangUp, &QPushButton::clicked, this, &TelefonDialog::OnHangUp);
     connect(close, &QPushButton::clicked, this, &TelefonDialog::reject);
     connect(m_tariff, &QPushButton::clicked, this, &TelefonDialog::OnTariffComparison);
@@ -182,6 +182,21 @@ TelefonDialog::~TelefonDialog()
     Settings settings;
     settings.SetValue(kSection, u"Amtsvorwahl", m_usePrefix->isChecked() ? 1 : 0);
     settings.SetValue(kSection, u"AmtsvorwahlNummer", m_prefix->text());
+}
+
+bool TelefonDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress &&
+        (watched == m_number || watched == m_number->lineEdit())) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            if (m_dial->isEnabled())
+                m_dial->click();
+            return true;
+        }
+    }
+    return LDialog::eventFilter(watched, event);
 }
 
 QString TelefonDialog::StatusText() const
