@@ -37,8 +37,16 @@ QString DesktopLinks::FailureText(const QUrl& url, bool noHandler)
     const QFileInfo file(url.isLocalFile() ? url.toLocalFile() : QString());
     const bool readable = url.isLocalFile() && file.exists() && file.isReadable() &&
                           (!file.isDir() || file.isExecutable());
-    if (!noHandler && !readable)
-        return text::DesktopOpenFailed.Str().arg(shown);
+    // A file or folder that failed is one to look for; a link failed in the program that the
+    // desktop gave it to.
+    if (!noHandler && !readable) {
+        if (url.isLocalFile())
+            return text::DesktopOpenFailed.Str().arg(shown);
+        if (scheme == u"mailto")
+            return newMail ? text::DesktopMailProgramFailedForNewMail.Str()
+                           : text::DesktopMailProgramFailed.Str().arg(url.path());
+        return text::DesktopLinkFailed.Str().arg(shown);
+    }
     if (scheme == u"mailto")
         return newMail ? text::DesktopNoMailProgramForNewMail.Str()
                        : text::DesktopNoMailProgram.Str().arg(url.path());
@@ -60,7 +68,7 @@ QString DesktopLinks::FailureText(const QUrl& url, bool noHandler)
     return text::DesktopNoProgram.Str().arg(shown);
 }
 
-bool DesktopLinks::Open(const QUrl& url)
+bool DesktopLinks::Open(const QUrl& url, std::function<void()> noProgramLater)
 {
     launcher::Verdict verdict;
     {
@@ -70,9 +78,12 @@ bool DesktopLinks::Open(const QUrl& url)
         const QString argument = url.isLocalFile() ? QFileInfo(url.toLocalFile()).absoluteFilePath()
                                                    : url.toString(QUrl::FullyEncoded);
         // A desktop slow to find that it has no program for it says so when it does.
-        verdict = launcher::Run(QStringLiteral("xdg-open"), {argument}, 3000, [url] {
-            ShowMessageText(FailureText(url, true), Buttons::Ok, Icon::Warning);
-        });
+        verdict = launcher::Run(
+            QStringLiteral("xdg-open"), {argument}, 3000, [url, later = std::move(noProgramLater)] {
+                if (later)
+                    later();
+                ShowMessageText(FailureText(url, true), Buttons::Ok, Icon::Warning);
+            });
     }
     if (verdict == launcher::Verdict::Started)
         return true;

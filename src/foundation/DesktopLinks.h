@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QUrl>
 
+#include <functional>
+
 class DesktopLinks : public QObject
 {
     Q_OBJECT
@@ -17,8 +19,10 @@ public:
     // Takes over QDesktopServices for mailto, http, https, ftp, about, tel and file.
     static void Install();
 
-    // Opens the link or file; on failure says why and returns false.
-    static bool Open(const QUrl& url);
+    // Opens the link or file; on failure says why and returns false. A desktop that finds no
+    // program for it only after the wait says so later; noProgramLater runs then, before that is
+    // said.
+    static bool Open(const QUrl& url, std::function<void()> noProgramLater = {});
 
     // What the user is told when nothing opened it; empty when it opened.
     static QString FailureText(const QUrl& url, bool noHandler);

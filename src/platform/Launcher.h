@@ -23,7 +23,8 @@ enum class Verdict
 inline constexpr int kNoMethod = 3;
 
 // A launcher still busy after the wait counts as Started; should it end later saying it found no
-// program (a slow desktop), noHandlerLater runs then, once the current event is done.
+// program (a slow desktop), noHandlerLater runs then, once the current event is done and no other
+// launcher is waited for. Late verdicts run one after the other, never inside one another.
 Verdict Run(const QString& name, const QStringList& arguments, int waitMs = 3000,
             std::function<void()> noHandlerLater = {});
 

@@ -35,12 +35,14 @@
 #include "support/ScriptedModem.h"
 #include "support/app/AppFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -52,6 +54,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
@@ -747,7 +750,7 @@ TEST_F(Telefonie, WithoutADeviceTheDesktopDials)
             static_cast<QDialog&>(dialog).reject();
         });
         if (exitCode != 0)
-            Messages().ExpectContaining(QStringLiteral("die Nummer ") + digits);
+            Messages().ExpectContaining(text::DesktopNoTelephone.Str().arg(digits));
         ASSERT_TRUE(Trigger(command::Telephone));
         EXPECT_TRUE(Messages().Done());
         EXPECT_EQ(DesktopLauncher::Given(), QStringList{QStringLiteral("tel:") + digits});
@@ -769,15 +772,86 @@ TEST_F(Telefonie, ReturnInTheNumberDialsIt)
         QTest::keyClick(number->lineEdit(), Qt::Key_Return);
         static_cast<QDialog&>(dialog).reject();
     });
-    Messages().ExpectContaining(QStringLiteral("die Nummer ") + digits);
+    Messages().ExpectContaining(text::DesktopNoTelephone.Str().arg(digits));
     ASSERT_TRUE(Trigger(command::Telephone));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(DesktopLauncher::Given(), QStringList{QStringLiteral("tel:") + digits});
 }
 
-// The telephone ends under its last row with its margin: with nothing to say yet (no line, no
-// call) its status line leaves no empty strip at its foot, and it comes once there is a status.
-TEST_F(Telefonie, TheTelephoneHasNoEmptyStripUnderItsLastRow)
+// Dialled a second time while a slow desktop still looks for a telephone program: the first
+// launcher's late "no program" comes while the second is waited for. It is told once that wait is
+// over, and the second's while the first is still being answered is told after it.
+TEST_F(Telefonie, ASecondDialWhileTheFirstLauncherStillLooksTellsEachVerdictOnce)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const DesktopLauncher desktop(3, 4);
+    TelefonDialog dialog({{QStringLiteral("4711")}, QStringLiteral("4711")}, {}, nullptr);
+    dialog.show();
+    // The first message is answered as a user would, after the second launcher has ended.
+    Messages()
+        .ExpectContaining(text::DesktopNoTelephone.Str().arg(QStringLiteral("4711")))
+        .WhileShown([] { QTest::qWait(3500); });
+    Messages().ExpectContaining(text::DesktopNoTelephone.Str().arg(QStringLiteral("4711")));
+    dialog.OnDial();
+    dialog.OnDial();
+    QTest::qWait(4500);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(DesktopLauncher::Given(), QStringList(2, QStringLiteral("tel:4711")));
+    static_cast<QDialog&>(dialog).reject();
+}
+
+// Return in the number dials once, also for a number chosen from its list: the key that dialled
+// does not go on to the default button once the message about the dial is answered.
+TEST_F(Telefonie, ReturnInTheNumberDialsOnceAlsoForANumberChosenFromTheList)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const DesktopLauncher desktop(3);
+    TelefonDialog dialog({{QStringLiteral("4711"), QStringLiteral("0815")}, QStringLiteral("4711")},
+                         {}, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QComboBox* number = dialog.NumberBox();
+    number->setFocus();
+    QTest::keyClick(number, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = number->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
+    ASSERT_EQ(number->currentText(), QStringLiteral("0815"));
+    Messages().ExpectContaining(text::DesktopNoTelephone.Str().arg(QStringLiteral("0815")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(DesktopLauncher::Given(), QStringList{QStringLiteral("tel:0815")});
+    static_cast<QDialog&>(dialog).reject();
+}
+
+// While the launcher is waited for, the keys that reach the telephone are dropped, not kept for
+// after the wait: a second Return meanwhile does not dial a second time.
+TEST_F(Telefonie, ReturnPressedWhileTheLauncherIsWaitedForDoesNotDialAgain)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const DesktopLauncher desktop(0, 1.5);
+    TelefonDialog dialog({{QStringLiteral("4711")}, QStringLiteral("4711")}, {}, nullptr);
+    dialog.show();
+    QLineEdit* number = dialog.NumberBox()->lineEdit();
+    QTimer::singleShot(500, number, [number] {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(number,
+                                        new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier));
+    });
+    QTest::keyClick(number, Qt::Key_Return);
+    QTest::qWait(2000);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(DesktopLauncher::Given(), QStringList{QStringLiteral("tel:4711")});
+    EXPECT_EQ(dialog.StatusText(), text::StatusDialling.Str());
+    static_cast<QDialog&>(dialog).reject();
+}
+
+// The telephone ends with its status line, whether it has something to say or not: the dialog
+// keeps one size as the status comes and goes.
+TEST_F(Telefonie, TheTelephoneEndsWithItsStatusLineAndKeepsItsSize)
 {
     ASSERT_TRUE(Start({WriteSample(1)}));
     const DesktopLauncher desktop(0);
@@ -785,18 +859,45 @@ TEST_F(Telefonie, TheTelephoneHasNoEmptyStripUnderItsLastRow)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     ASSERT_EQ(dialog.StatusText(), QString());
-    // The controls' foot, the status line aside, and the dialog's: no more than a margin apart.
-    int lowest = 0;
-    for (const QWidget* child : dialog.findChildren<QWidget*>())
-        if (child->isVisible() && child->parentWidget() == &dialog &&
-            !qobject_cast<const QStatusBar*>(child))
-            lowest = std::max(lowest, child->geometry().bottom() + 1);
-    EXPECT_LE(dialog.height() - lowest, dialog.layout()->contentsMargins().left());
-    dialog.OnDial();
     auto* status = dialog.findChild<QStatusBar*>();
     ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->currentMessage(), text::StatusDialling.Str());
+    const QSize size = dialog.size();
     EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->geometry().bottom() + 1, dialog.height());
+    // The controls' foot and the status line's top: no more than a margin apart.
+    int lowest = 0;
+    for (const QWidget* child : dialog.findChildren<QWidget*>())
+        if (child->isVisible() && child->parentWidget() == &dialog && child != status)
+            lowest = std::max(lowest, child->geometry().bottom() + 1);
+    EXPECT_LE(status->geometry().top() - lowest, dialog.layout()->contentsMargins().left());
+    dialog.OnDial();
+    QApplication::processEvents();
+    EXPECT_EQ(status->currentMessage(), text::StatusDialling.Str());
+    EXPECT_EQ(dialog.size(), size);
+    status->clearMessage();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.size(), size);
+    static_cast<QDialog&>(dialog).reject();
+}
+
+// A desktop that finds no telephone program only after the wait takes back "Anrufen.": the
+// status line says what the user is told.
+TEST_F(Telefonie, ALateNoProgramTakesBackTheDialStatus)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const DesktopLauncher desktop(3, 3.5);
+    TelefonDialog dialog({{QStringLiteral("4711")}, QStringLiteral("4711")}, {}, nullptr);
+    dialog.show();
+    dialog.OnDial();
+    EXPECT_EQ(dialog.StatusText(), text::StatusDialling.Str());
+    QString statusWhileSaid;
+    Messages()
+        .ExpectContaining(text::DesktopNoTelephone.Str().arg(QStringLiteral("4711")))
+        .WhileShown([&] { statusWhileSaid = dialog.StatusText(); });
+    QTest::qWait(1500);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(statusWhileSaid, text::StatusNoConnection.Str());
+    EXPECT_EQ(dialog.StatusText(), text::StatusNoConnection.Str());
     static_cast<QDialog&>(dialog).reject();
 }
 

@@ -40,6 +40,21 @@ TEST(DesktopTexts, EveryMissingProgramIsSaidWithWhatToDo)
             << said.Str().toStdString();
 }
 
+// Every hand-off message is laid out alike: its first sentence, then what was handed off on a line
+// of its own, then the advice, with no blank line between.
+TEST(DesktopTexts, WhatWasHandedOffStandsOnALineOfItsOwn)
+{
+    for (const Text& said :
+         {text::DesktopNoMailProgram, text::DesktopNoBrowser, text::DesktopNoTelephone,
+          text::DesktopNoFileManager, text::DesktopNoProgramForFile, text::DesktopNoProgram,
+          text::DesktopOpenFailed, text::DesktopMailProgramFailed, text::DesktopLinkFailed}) {
+        EXPECT_TRUE(said.Str().contains(QStringLiteral(":\n%1\n"))) << said.Str().toStdString();
+        EXPECT_FALSE(said.Str().contains(QStringLiteral("\n\n"))) << said.Str().toStdString();
+    }
+    for (const Text& said : {text::ShortcutFileMissing, text::ShortcutFileWithoutAddress})
+        EXPECT_FALSE(said.Str().contains(QStringLiteral("\n\n"))) << said.Str().toStdString();
+}
+
 TEST_F(DesktopHandOff, WhatNoProgramOpensIsSaidAndWhatOneOpensIsQuiet)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
@@ -70,17 +85,16 @@ TEST_F(DesktopHandOff, WhatNoProgramOpensIsSaidAndWhatOneOpensIsQuiet)
         // has no working program for it; a link may be what failed.
         QString failing;
     };
-    const QString linkFailed = QStringLiteral("konnte dies nicht öffnen");
     const std::vector<Case> cases = {
         {"e-mail (Strg+E)", [this] { Press(Qt::Key_E, Qt::ControlModifier); },
-         QStringLiteral("mailto:") + address, QStringLiteral("kein E-Mail-Programm eingerichtet"),
-         linkFailed},
+         QStringLiteral("mailto:") + address, text::DesktopNoMailProgram.Str().arg(address),
+         text::DesktopMailProgramFailed.Str().arg(address)},
         {"manual (F1)", [this] { Press(Qt::Key_F1); }, ProgramFolder::Manual(),
          QStringLiteral("kein Web-Browser eingerichtet"),
          QStringLiteral("kein Web-Browser eingerichtet")},
         {"web page", [this] { ASSERT_TRUE(Trigger(command::Internet)); },
          QStringLiteral("http://www.meyer.de"), QStringLiteral("kein Web-Browser eingerichtet"),
-         linkFailed},
+         text::DesktopLinkFailed.Str().arg(QStringLiteral("http://www.meyer.de"))},
         {"document",
          [documents] {
              documents->List().selectAll();
@@ -141,13 +155,15 @@ TEST_F(DesktopHandOff, ANewMailOrAnEmptyPageIsSaidWithoutABareLink)
         const Command* command;
         QString given;
         QString saying;
-        QString shown; // what stands for the link when the program there fails
+        QString failing; // what is said when the program there fails
     };
     const std::vector<Case> cases = {
         {"web page of an empty field", true, &command::Internet, QStringLiteral("about:blank"),
-         text::DesktopNoBrowserForEmptyPage.Str(), text::DesktopEmptyPage.Str()},
+         text::DesktopNoBrowserForEmptyPage.Str(),
+         text::DesktopLinkFailed.Str().arg(text::DesktopEmptyPage.Str())},
         {"e-mail without a file", false, &command::EMail, QStringLiteral("mailto:"),
-         text::DesktopNoMailProgramForNewMail.Str(), text::DesktopNewMail.Str()},
+         text::DesktopNoMailProgramForNewMail.Str(),
+         text::DesktopMailProgramFailedForNewMail.Str()},
     };
     for (const Case& handOff : cases) {
         SCOPED_TRACE(handOff.name);
@@ -155,8 +171,7 @@ TEST_F(DesktopHandOff, ANewMailOrAnEmptyPageIsSaidWithoutABareLink)
             ASSERT_TRUE(Trigger(command::Close));
         }
         for (const auto& [exitCode, saying] :
-             {std::pair{3, handOff.saying},
-              std::pair{4, text::DesktopOpenFailed.Str().arg(handOff.shown)}}) {
+             {std::pair{3, handOff.saying}, std::pair{4, handOff.failing}}) {
             const DesktopLauncher desktop(exitCode);
             Messages().ExpectContaining(saying);
             ASSERT_TRUE(Trigger(*handOff.command));

@@ -483,6 +483,25 @@ TEST_F(Letters, ALetterIsSentToTheEMailAddressOfItsOwnRecord)
     Stop();
 }
 
+// Kommunikation > E-Mail of a letter opens a message to the record of its address window, not
+// a new, empty mail.
+TEST_F(Letters, EMailOfALetterGoesToTheRecordOfItsAddressWindow)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    const QString recipient = Shown(QStringLiteral("EMAIL")).trimmed();
+    ASSERT_TRUE(recipient.contains(u'@'));
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    ASSERT_TRUE(Letter());
+    CMainFrame::Instance()->Activate(*Letter());
+    const DesktopLauncher desktop(0);
+    ASSERT_TRUE(Trigger(command::EMail));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(DesktopLauncher::Given(), QStringList{QStringLiteral("mailto:") + recipient});
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
 TEST_F(Letters, ClosingTheAddressWindowClosesItsLetterAndRemembersTheTemplate)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));

@@ -21,8 +21,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QUrl>
@@ -120,11 +122,10 @@ TelefonDialog::TelefonDialog(const rufnummer::Auswahl& numbers, const QString& t
     for (QPushButton* button : {m_hangUp, close, m_tariff})
         button->setAutoDefault(false);
     connect(m_dial, &QPushButton::clicked, this, &TelefonDialog::OnDial);
-    // The number box keeps Return for itself; there it dials, as the default button does.
-    connect(m_number->lineEdit(), &QLineEdit::returnPressed, m_dial, [this] {
-        if (m_dial->isEnabled())
-            m_dial->click();
-    });
+    // Return in the number box dials, as the default button does, once: the key is taken there
+    // and goes no further, also when the dial's message took the keys for a while.
+    m_number->installEventFilter(this);
+    m_number->lineEdit()->installEventFilter(this);
     connect(m_hangUp, &QPushButton::clicked, this, &TelefonDialog::OnHangUp);
     connect(close, &QPushButton::clicked, this, &TelefonDialog::reject);
     connect(m_tariff, &QPushButton::clicked, this, &TelefonDialog::OnTariffComparison);
@@ -160,16 +161,11 @@ TelefonDialog::TelefonDialog(const rufnummer::Auswahl& numbers, const QString& t
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addWidget(m_status);
-    // Nothing in it grows with the window: one size, with the status line shown or not.
+    // The status line stands at the dialog's foot, with its room kept while it has nothing to
+    // say, so that the dialog keeps one size as calls come and go. Nothing in it grows with the
+    // window either.
+    layout->setContentsMargins(11, 11, 11, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    // The status line stands at the dialog's foot while it has something to say; empty, it would
-    // be a bare strip under the last row, and the dialog keeps its margin there instead.
-    const auto showStatus = [this, layout](const QString& message) {
-        m_status->setVisible(!message.isEmpty());
-        layout->setContentsMargins(11, 11, 11, message.isEmpty() ? 11 : 0);
-    };
-    showStatus({});
-    connect(m_status, &QStatusBar::messageChanged, this, showStatus);
 
     TelefonLeitung& line = TelefonLeitung::Instance();
     connect(&line, &TelefonLeitung::StateChanged, this, &TelefonDialog::OnLineState);
@@ -186,6 +182,21 @@ TelefonDialog::~TelefonDialog()
     Settings settings;
     settings.SetValue(kSection, u"Amtsvorwahl", m_usePrefix->isChecked() ? 1 : 0);
     settings.SetValue(kSection, u"AmtsvorwahlNummer", m_prefix->text());
+}
+
+bool TelefonDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress &&
+        (watched == m_number || watched == m_number->lineEdit())) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            if (m_dial->isEnabled())
+                m_dial->click();
+            return true;
+        }
+    }
+    return LDialog::eventFilter(watched, event);
 }
 
 QString TelefonDialog::StatusText() const
@@ -236,7 +247,15 @@ void TelefonDialog::OnDial()
     } else {
         // Without a line device the desktop's telephone program dials; a desktop without one is
         // said, and the dialog shows no call.
-        m_desktopCall = DesktopLinks::Open(QUrl(QStringLiteral("tel:") + digits));
+        // A desktop that finds no program only after the wait takes back "Anrufen." then: the
+        // dialog may be closed by that time.
+        m_desktopCall = DesktopLinks::Open(QUrl(QStringLiteral("tel:") + digits),
+                                           [dialog = QPointer<TelefonDialog>(this)] {
+                                               if (!dialog)
+                                                   return;
+                                               dialog->m_desktopCall = false;
+                                               dialog->SetStatus(text::StatusNoConnection);
+                                           });
         SetStatus(m_desktopCall ? text::StatusDialling : text::StatusNoConnection);
     }
     UpdateControls();

@@ -34,6 +34,7 @@ public:
     static QString TariffFolder();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void UpdateControls() override;
     void reject() override;
 

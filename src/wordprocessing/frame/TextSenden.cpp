@@ -7,14 +7,17 @@
 #include "communication/SendEMail.h"
 #include "foundation/Messages.h"
 #include "platform/TempFolder.h"
+#include "resources/commands/Application.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Communication.h"
 #include "shell/Right.h"
 #include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
 
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -70,6 +73,18 @@ void Send(TextverarbeitungDoc& doc, bool zip)
 
 void InstallSendCommands(TextverarbeitungDoc& doc)
 {
+    // E-Mail opens a message for the record the address window shows, as that window's own
+    // command does; a text without an address window opens a new, empty mail.
+    doc.Commands().Add(command::EMail, {.run = [&doc] {
+                           if (FensterDoc* adressen = doc.Adressen())
+                               if (const CommandHandler* mail =
+                                       adressen->Commands().Find(command::EMail.id);
+                                   mail && mail->run) {
+                                   mail->run();
+                                   return;
+                               }
+                           QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:")));
+                       }});
     doc.Commands().Add(command::SendText,
                        {.run = [&doc] { Send(doc, false); }, .needs = Right::Export});
     doc.Commands().Add(command::SendTextZip,
