@@ -4,6 +4,8 @@
 #include "FaultyFileSystem.h"
 #include "TableFixture.h"
 
+#include <QFileInfo>
+
 #include <functional>
 
 using namespace dbase;
@@ -286,4 +288,51 @@ TEST_F(TableTest, TheNextWriterFinishesARemovalCutShort)
     table.reset();
     EXPECT_EQ(OpenTable(path, options)->RecCount(), 290u);
     EXPECT_EQ(rebuilds, 1);
+}
+
+// A batch that the disk refuses before its count is written takes none of its records, and the
+// table and memo file end where they did before it: the room they took is free again, and the
+// same batch goes through once the disk has room. The first megabyte of records reaches the file
+// before the disk fills, as in a long import.
+TEST_P(CrashSafety, ABatchThatFailsLeavesTheFilesAsTheyWere)
+{
+    const auto path = PathOf(GetParam() ? "voll-x.dbf" : "voll-s.dbf");
+    CreateTable(path).reset();
+    FaultyFileSystem fs(-1, FaultyFileSystem::Fault::DiskFull);
+    auto table = OpenTable(path, {.exclusive = GetParam(), .fileSystem = &fs});
+    for (int i = 1; i <= 3; ++i) {
+        table->Blank();
+        ASSERT_FALSE(Put(*table, i));
+        ASSERT_FALSE(table->Append());
+    }
+    const auto sizes = [&] {
+        return std::pair(QFileInfo(QString::fromStdString(path)).size(),
+                         QFileInfo(QString::fromStdString(table->MemoPath())).size());
+    };
+    const auto before = sizes();
+    const auto run = [&](bool fills) {
+        if (Error error = table->BeginBatch())
+            return error;
+        Error error;
+        for (int i = 1; i <= 17000 && !error; ++i) {
+            if (fills && i == 16500)
+                fs.SetFull(true);
+            table->Blank();
+            error = table->Record().SetText(0, Name(i));
+            if (!error && i % 1000 == 1)
+                error = table->Record().SetMemo(4, MemoFor(i));
+            if (!error)
+                error = table->Append();
+        }
+        Error end = table->EndBatch();
+        return error ? error : end;
+    };
+    EXPECT_EQ(run(true).kind, ErrorKind::DiskFull);
+    fs.SetFull(false);
+    EXPECT_EQ(table->RecCount(), 3u);
+    EXPECT_EQ(sizes(), before);
+    ASSERT_FALSE(run(false));
+    EXPECT_EQ(table->RecCount(), 17003u);
+    table.reset();
+    EXPECT_EQ(OpenTable(path)->RecCount(), 17003u);
 }
