@@ -660,7 +660,8 @@ Error Table::Append(Error* indexUnwritten)
     ++m_header.recordCount;
     if (Error error = WriteDateAndCount()) {
         --m_header.recordCount;
-        CutBackTo(recNo - 1);
+        if (error.kind == ErrorKind::DiskFull)
+            CutBackTo(recNo - 1);
         return error;
     }
     m_record.SetRecNo(recNo);
@@ -879,12 +880,17 @@ Error Table::EndBatch(Error* indexUnwritten)
             error = mark;
         indexError = *m_batchWithoutIndex;
     }
-    if (!error)
+    // A count that failed otherwise than for room may have reached the file in part: the
+    // records stay beyond it then, and the file is not cut.
+    bool mayHaveCounted = false;
+    if (!error) {
         error = WriteDateAndCount();
+        mayHaveCounted = error.kind != ErrorKind::DiskFull;
+    }
     // Records that did not count are lost with their texts: the files end where they did when
     // the batch began, and the room they took is free again. Under the batch's locks still.
     // (A change within the batch may point to texts written since, which then stay.)
-    if (error) {
+    if (error && !mayHaveCounted) {
         if (m_header.recordCount > m_batchCount)
             CutBackTo(m_batchCount);
         m_header.recordCount = m_batchCount;
