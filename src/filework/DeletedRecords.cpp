@@ -232,8 +232,8 @@ public:
                 return {dbase::ErrorKind::Invalid, {}, "address numbers exhausted"};
             field.highest = *next;
             field.restored.insert(*next);
-            changes.push_back(
-                {recNo, field.name, text.trimmed(), AddressNumberText(*next, m_leadingZeros)});
+            changes.push_back({recNo, field.name, AddressNumberText(*number, m_leadingZeros),
+                               AddressNumberText(*next, m_leadingZeros)});
         }
         return engine.Go(recNo);
     }
