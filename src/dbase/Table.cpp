@@ -569,10 +569,16 @@ Error Table::WritePending()
         // the index forgets them, so that the next append takes their numbers afresh.
         m_header.recordCount = m_unwrittenFirst - 1;
         CutBackTo(m_header.recordCount);
+        if (m_memo && m_unwrittenMemo && !m_batchChanged) {
+            const auto size = m_memo->Storage().Size();
+            if (!size || *size != m_unwrittenMemo->size)
+                m_memo->RollBack(*m_unwrittenMemo);
+        }
         if (m_index && !m_batchWithoutIndex)
             m_index->Truncated(m_header.recordCount);
     }
     m_unwrittenFirst = 0;
+    m_unwrittenMemo.reset();
     return error;
 }
 
@@ -633,6 +639,12 @@ Error Table::Append(Error* indexUnwritten)
         if (indexed && !stored)
             m_index->Undo();
     });
+    if (m_batch && m_memo && m_record.HasPending() && !m_unwrittenMemo) {
+        auto mark = m_memo->MarkEnd();
+        if (!mark)
+            return mark.GetError();
+        m_unwrittenMemo = *mark;
+    }
     // Declared after the index's resync, so that texts not kept go back first.
     MemoTexts texts;
     if (Error error = WriteMemos(m_record, !m_batch, texts))
@@ -855,6 +867,7 @@ Error Table::BeginBatch()
     }
     m_batchCount = m_header.recordCount;
     m_batchChanged = false;
+    m_unwrittenMemo.reset();
     m_batch = true;
     m_batchWithoutIndex.reset();
     return {};

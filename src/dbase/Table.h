@@ -263,6 +263,9 @@ private:
     std::uint32_t m_batchCount = 0;
     std::optional<MemoFile::Mark> m_batchMemo;
     bool m_batchChanged = false; // a record changed within the batch
+    // Where the memo file ended before the texts of the records not yet written: should they not
+    // reach the file, their texts go too.
+    std::optional<MemoFile::Mark> m_unwrittenMemo;
 };
 
 } // namespace dbase

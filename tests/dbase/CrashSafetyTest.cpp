@@ -310,16 +310,17 @@ TEST_P(CrashSafety, ABatchThatFailsLeavesTheFilesAsTheyWere)
                          QFileInfo(QString::fromStdString(table->MemoPath())).size());
     };
     const auto before = sizes();
-    const auto run = [&](bool fills) {
+    const auto run = [&](bool fills, int records = 17000) {
         if (Error error = table->BeginBatch())
             return error;
         Error error;
-        for (int i = 1; i <= 17000 && !error; ++i) {
+        for (int i = 1; i <= records && !error; ++i) {
             if (fills && i == 16500)
                 fs.SetFull(true);
             table->Blank();
             error = table->Record().SetText(0, Name(i));
-            if (!error && i % 1000 == 1)
+            // Texts until the disk fills: a text refused ends the batch before its records go.
+            if (!error && i % 1000 == 1 && i < 16500)
                 error = table->Record().SetMemo(4, MemoFor(i));
             if (!error)
                 error = table->Append();
@@ -333,6 +334,28 @@ TEST_P(CrashSafety, ABatchThatFailsLeavesTheFilesAsTheyWere)
     EXPECT_EQ(sizes(), before);
     ASSERT_FALSE(run(false));
     EXPECT_EQ(table->RecCount(), 17003u);
+
+    // The disk fills within the batch, as its second megabyte is written: the first counts, and
+    // the texts of the records lost with the second go too. The files are then those of a table
+    // that took only the records counted.
+    EXPECT_EQ(run(true, 40000).kind, ErrorKind::DiskFull);
+    fs.SetFull(false);
+    const std::uint32_t counted = table->RecCount() - 17003;
+    ASSERT_GT(counted, 10000u);
+    ASSERT_LT(counted, 16500u);
+    const auto cut = sizes();
+    const auto referencePath = PathOf(GetParam() ? "voll-xr.dbf" : "voll-sr.dbf");
+    CreateTable(referencePath).reset();
+    table = OpenTable(referencePath, {.exclusive = GetParam()});
+    for (int i = 1; i <= 3; ++i) {
+        table->Blank();
+        ASSERT_FALSE(Put(*table, i));
+        ASSERT_FALSE(table->Append());
+    }
+    ASSERT_FALSE(run(false));
+    ASSERT_FALSE(run(false, int(counted)));
+    EXPECT_EQ(QFileInfo(QString::fromStdString(referencePath)).size(), cut.first);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(table->MemoPath())).size(), cut.second);
     table.reset();
-    EXPECT_EQ(OpenTable(path)->RecCount(), 17003u);
+    EXPECT_EQ(OpenTable(path)->RecCount(), 17003u + counted);
 }
