@@ -602,9 +602,10 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
     case AdressTabelle::Problem::Missing:
         return say(text::FileDoesNotExistColon, true);
     case AdressTabelle::Problem::MemoMissing:
-        *id = text::FileDoesNotExistColon.id;
-        return text::FileDoesNotExistColon.Str() +
-               QString::fromStdString(dbase::CompanionPath(path.toStdString(), "DBT"));
+        *id = text::MemoFileMissing.id;
+        return WithPathAfterFirstSentence(
+            text::MemoFileMissing.Str(),
+            QString::fromStdString(dbase::CompanionPath(path.toStdString(), "DBT")));
     case AdressTabelle::Problem::NotDbf:
         // A file of no bytes is told as empty, not as another program's.
         if (QFileInfo(path).size() == 0)

@@ -568,13 +568,28 @@ Error Table::WritePending()
         // The records held back are lost: the table ends before them, as file and count, and
         // the index forgets them, so that the next append takes their numbers afresh.
         m_header.recordCount = m_unwrittenFirst - 1;
-        if (!m_file->Truncate(offset))
-            m_file->WriteAt(offset, std::string_view(&EndOfFile, 1));
+        CutBackTo(m_header.recordCount);
+        if (m_memo && m_unwrittenMemo && !m_batchChanged) {
+            const auto size = m_memo->Storage().Size();
+            if (!size || *size != m_unwrittenMemo->size)
+                m_memo->RollBack(*m_unwrittenMemo);
+        }
         if (m_index && !m_batchWithoutIndex)
             m_index->Truncated(m_header.recordCount);
     }
     m_unwrittenFirst = 0;
+    m_unwrittenMemo.reset();
     return error;
+}
+
+void Table::CutBackTo(std::uint32_t count)
+{
+    // Cut behind the end-of-file byte and written over it, so that a full disk takes it too.
+    const std::uint64_t offset = m_header.RecordOffset(count + 1ull);
+    if (!m_file->Truncate(offset + 1)) {
+        m_file->WriteAt(offset, std::string_view(&EndOfFile, 1));
+        m_knownSize = std::min(m_knownSize, offset + 1);
+    }
 }
 
 Error Table::Append(Error* indexUnwritten)
@@ -624,6 +639,12 @@ Error Table::Append(Error* indexUnwritten)
         if (indexed && !stored)
             m_index->Undo();
     });
+    if (m_batch && m_memo && m_record.HasPending() && !m_unwrittenMemo) {
+        auto mark = m_memo->MarkEnd();
+        if (!mark)
+            return mark.GetError();
+        m_unwrittenMemo = *mark;
+    }
     // Declared after the index's resync, so that texts not kept go back first.
     MemoTexts texts;
     if (Error error = WriteMemos(m_record, !m_batch, texts))
@@ -644,14 +665,15 @@ Error Table::Append(Error* indexUnwritten)
     // count that nobody reads and the next append overwrites.
     if (Error error = m_file->WriteAt(m_header.RecordOffset(recNo), m_record.Raw() + EndOfFile)) {
         // What a full disk let through goes again, and the file ends where it did.
-        if (!m_file->Truncate(m_header.RecordOffset(recNo)))
-            m_file->WriteAt(m_header.RecordOffset(recNo), std::string_view(&EndOfFile, 1));
+        CutBackTo(recNo - 1);
         return error;
     }
     m_knownSize = std::max(m_knownSize, m_header.RecordOffset(recNo + 1ull) + 1);
     ++m_header.recordCount;
     if (Error error = WriteDateAndCount()) {
         --m_header.recordCount;
+        if (error.kind == ErrorKind::DiskFull)
+            CutBackTo(recNo - 1);
         return error;
     }
     m_record.SetRecNo(recNo);
@@ -720,6 +742,7 @@ Error Table::Change(Error* indexUnwritten)
         if (Error error = HoldsRecord(recNo))
             return error;
     MemoTexts texts;
+    m_batchChanged = m_batchChanged || m_batch;
     if (Error error = WriteMemos(m_record, true, texts))
         return error;
     if (Shared())
@@ -824,8 +847,27 @@ Error Table::BeginBatch()
                 return error;
             }
     }
-    if (Error error = RefreshCount())
+    Error error = RefreshCount();
+    m_batchMemo.reset();
+    if (!error && m_memo) {
+        auto mark = m_memo->MarkEnd();
+        if (mark)
+            m_batchMemo = *mark;
+        else
+            error = mark.GetError();
+    }
+    if (error) {
+        if (Shared()) {
+            if (m_memo)
+                m_locks->UnlockMemo();
+            if (m_batchTookAppend)
+                m_locks->UnlockAppend();
+        }
         return error;
+    }
+    m_batchCount = m_header.recordCount;
+    m_batchChanged = false;
+    m_unwrittenMemo.reset();
     m_batch = true;
     m_batchWithoutIndex.reset();
     return {};
@@ -851,8 +893,28 @@ Error Table::EndBatch(Error* indexUnwritten)
             error = mark;
         indexError = *m_batchWithoutIndex;
     }
-    if (!error)
+    // A count that failed otherwise than for room may have reached the file in part: the
+    // records stay beyond it then, and the file is not cut.
+    bool mayHaveCounted = false;
+    if (!error) {
         error = WriteDateAndCount();
+        mayHaveCounted = error.kind != ErrorKind::DiskFull;
+    }
+    // Records that did not count are lost with their texts: the files end where they did when
+    // the batch began, and the room they took is free again. Under the batch's locks still.
+    // (A change within the batch may point to texts written since, which then stay.)
+    if (error && !mayHaveCounted) {
+        if (m_header.recordCount > m_batchCount)
+            CutBackTo(m_batchCount);
+        m_header.recordCount = m_batchCount;
+        if (m_memo && m_batchMemo && !m_batchChanged) {
+            const auto size = m_memo->Storage().Size();
+            if (!size || *size != m_batchMemo->size)
+                m_memo->RollBack(*m_batchMemo);
+        }
+    }
+    m_batchMemo.reset();
+    m_batchChanged = false;
     if (!error && indexed) {
         // The index merges the batch's keys while the records go to the disk; it says that it
         // is complete only once they are there.

@@ -233,6 +233,8 @@ private:
     Error RewriteInPlace(InPlaceCompaction::Progress progress, std::uint32_t* madeWhole);
     // Finishes a removal that another writer left unfinished in the file.
     Error FinishUnfinished(bool& finished);
+    // Cuts the file back to the records counted up to count, after an append that did not count.
+    void CutBackTo(std::uint32_t count);
 
     FileSystem* m_fs;
     std::string m_path;
@@ -256,6 +258,14 @@ private:
     std::optional<Error> m_batchWithoutIndex;
     std::string m_unwritten;            // appended records not yet written, in a batch
     std::uint32_t m_unwrittenFirst = 0; // record number of the first of them
+    // Where the table and its memo file ended when the batch began: a batch whose count does not
+    // reach the disk cuts both back there, so that the room its records took is free again.
+    std::uint32_t m_batchCount = 0;
+    std::optional<MemoFile::Mark> m_batchMemo;
+    bool m_batchChanged = false; // a record changed within the batch
+    // Where the memo file ended before the texts of the records not yet written: should they not
+    // reach the file, their texts go too.
+    std::optional<MemoFile::Mark> m_unwrittenMemo;
 };
 
 } // namespace dbase

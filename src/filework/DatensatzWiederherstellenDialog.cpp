@@ -4,6 +4,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "filework/Nacharbeit.h"
+#include "foundation/GermanText.h"
 #include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
@@ -17,6 +18,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/FileWork.h"
+#include "shell/ProgramSettings.h"
 #include "shell/Session.h"
 
 #include <QFileInfo>
@@ -145,6 +147,7 @@ void DatensatzWiederherstellenDialog::accept()
             return;
     }
     RunOutcome outcome;
+    std::vector<NeueNummer> renumbered;
     m_running = true;
     setEnabled(false);
     {
@@ -155,7 +158,9 @@ void DatensatzWiederherstellenDialog::accept()
                      .total = qint64(recNos.size()),
                      .windowFrom = 20,
                      .parent = this});
-        outcome = RestoreDeletedRecords(table, recNos, m_doc.HasSecondaryAddresses(), StepsOf(run));
+        outcome = RestoreDeletedRecords(table, recNos, m_doc.HasSecondaryAddresses(), StepsOf(run),
+                                        AddressNumberFieldsOf(m_doc.Mask()),
+                                        ProgramSettings::Current().leadingZeros, &renumbered);
     }
     setEnabled(true);
     m_running = false;
@@ -164,7 +169,8 @@ void DatensatzWiederherstellenDialog::accept()
     ShowChangedRecords(m_doc);
 
     const QString counted = CountText(outcome.done, text::RecordsRestored, text::OneRecordRestored,
-                                      &text::NoRecordRestored);
+                                      &text::NoRecordRestored) +
+                            RenumberedText(renumbered);
     if (!outcome.Complete())
         ReportStopped(counted);
     else if (outcome.done > 0)
@@ -173,6 +179,34 @@ void DatensatzWiederherstellenDialog::accept()
     else
         ShowMessageById(text::NothingRestored, Buttons::Ok, Icon::Information);
     LResizableDialog::accept();
+}
+
+QString
+DatensatzWiederherstellenDialog::RenumberedText(const std::vector<NeueNummer>& renumbered) const
+{
+    if (renumbered.empty())
+        return {};
+    const NeueNummer& first = renumbered.front();
+    QString name;
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row)
+        if (QTreeWidgetItem* item = m_list->topLevelItem(row);
+            item->data(0, Qt::UserRole).toUInt() == first.recNo)
+            name = item->text(1);
+    if (name.isEmpty())
+        name = text::RecordNumberName.Str().arg(first.after);
+    // Records renumbered in several fields count once.
+    std::vector<std::uint32_t> records;
+    for (const NeueNummer& change : renumbered)
+        if (std::find(records.begin(), records.end(), change.recNo) == records.end())
+            records.push_back(change.recNo);
+    const Text& shown =
+        records.size() == 1 ? text::OneRestoredRenumbered : text::SomeRestoredRenumbered;
+    return shown.Str()
+        .replace(QStringLiteral("%1"), FieldNameToGermanName(first.field))
+        .replace(QStringLiteral("%2"), first.before)
+        .replace(QStringLiteral("%3"), name)
+        .replace(QStringLiteral("%4"), first.after)
+        .replace(QStringLiteral("%5"), GroupedNumber(qint64(records.size())));
 }
 
 void DatensatzWiederherstellenDialog::reject()

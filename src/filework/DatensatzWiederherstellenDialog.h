@@ -25,6 +25,8 @@ public:
 private:
     void FillList();
     void StoreColumnWidths();
+    // What the closing message says of the records that got a new number.
+    QString RenumberedText(const std::vector<NeueNummer>& renumbered) const;
 
     FensterDoc& m_doc;
     NamensFelder m_names;

@@ -3,6 +3,7 @@
 #include "addressfile/RecordDeletion.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
+#include "addressfile/checks/FeldPruefung.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "dbase/TableIndex.h"
 #include "dbase/TagScan.h"
@@ -16,7 +17,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -184,7 +187,94 @@ private:
     std::optional<int> m_highest;
 };
 
+// The numbers of the form's address-number fields that restored records hold, for a run under
+// the table's lock: one that a live record holds (or one restored before it in the run) gives way
+// to the field's next free number, which stays above those given out in the run.
+class HeldFieldNumbers
+{
+public:
+    HeldFieldNumbers(AdressTabelle& table, const std::vector<QString>& fields, bool leadingZeros)
+        : m_table(table)
+        , m_leadingZeros(leadingZeros)
+    {
+        for (const QString& field : fields)
+            if (const auto column = table.Table().FieldIndex(field.toUpper().toStdString()))
+                m_fields.push_back({field, *column});
+    }
+
+    // The numbers the record at recNo (the current one) is to get in place of those held.
+    dbase::Error Check(std::uint32_t recNo, std::vector<NeueNummer>& changes)
+    {
+        changes.clear();
+        dbase::Table& engine = m_table.Table();
+        for (Feld& field : m_fields) {
+            if (dbase::Error error = engine.Go(recNo))
+                return error;
+            const QString text = QString::fromStdString(engine.Record().Text(field.column));
+            const std::optional<qint64> number = CleanAddressNumber(text);
+            if (!number)
+                continue;
+            bool taken = field.restored.contains(*number);
+            if (!taken)
+                if (dbase::Error error =
+                        AddressNumberTaken(engine, field.name, *number, recNo, taken))
+                    return error;
+            if (!taken) {
+                field.restored.insert(*number);
+                continue;
+            }
+            dbase::Error error;
+            std::optional<qint64> next = m_table.NextFieldNumber(field.name, error);
+            if (!next)
+                return error ? error : dbase::Error{dbase::ErrorKind::Invalid, {}, "no number"};
+            next = std::max(*next, field.highest + 1);
+            if (*next > HighestAddressNumber)
+                return {dbase::ErrorKind::Invalid, {}, "address numbers exhausted"};
+            field.highest = *next;
+            field.restored.insert(*next);
+            changes.push_back({recNo, field.name, AddressNumberText(*number, m_leadingZeros),
+                               AddressNumberText(*next, m_leadingZeros)});
+        }
+        return engine.Go(recNo);
+    }
+
+    // Writes the changes into the current record.
+    void Apply(const std::vector<NeueNummer>& changes)
+    {
+        dbase::RecordBuffer& record = m_table.Table().Record();
+        for (const NeueNummer& change : changes)
+            for (const Feld& field : m_fields)
+                if (field.name == change.field)
+                    record.SetText(field.column, change.after.toStdString());
+    }
+
+private:
+    struct Feld
+    {
+        QString name;
+        int column;
+        qint64 highest = 0;        // the highest number given out in the run
+        std::set<qint64> restored; // the numbers restored records hold
+    };
+    AdressTabelle& m_table;
+    bool m_leadingZeros;
+    std::vector<Feld> m_fields;
+};
+
 } // namespace
+
+std::vector<QString> AddressNumberFieldsOf(const std::vector<MaskObject>& mask)
+{
+    std::vector<QString> fields;
+    for (const MaskObject& object : mask) {
+        if (object.kind != MaskKind::AddressNumber || object.InSecondaryDialog())
+            continue;
+        const QString name = object.field.trimmed().toUpper();
+        if (!name.isEmpty() && std::find(fields.begin(), fields.end(), name) == fields.end())
+            fields.push_back(name);
+    }
+    return fields;
+}
 
 NamensFelder NameFieldsOf(const std::vector<MaskObject>& mask, const AdressTabelle& table)
 {
@@ -268,7 +358,9 @@ dbase::Error ReadDeletedRecords(AdressTabelle& table, const NamensFelder& names,
 }
 
 RunOutcome RestoreDeletedRecords(AdressTabelle& table, const std::vector<std::uint32_t>& recNos,
-                                 bool withSecondary, const RunStep& step)
+                                 bool withSecondary, const RunStep& step,
+                                 const std::vector<QString>& numberFields, bool leadingZeros,
+                                 std::vector<NeueNummer>* renumbered)
 {
     RunOutcome outcome;
     dbase::Table& engine = table.Table();
@@ -305,6 +397,8 @@ RunOutcome RestoreDeletedRecords(AdressTabelle& table, const std::vector<std::ui
         return outcome;
     };
     HeldNumbers numbers(table);
+    HeldFieldNumbers fieldNumbers(table, numberFields, leadingZeros);
+    std::vector<NeueNummer> changes;
     std::size_t inGroup = 0;
     for (const std::uint32_t recNo : recNos) {
         if (step && !step(outcome.done)) {
@@ -338,14 +432,17 @@ RunOutcome RestoreDeletedRecords(AdressTabelle& table, const std::vector<std::ui
         if (!error && held)
             error = numbers.Next(number);
         if (!error)
-            error = engine.Go(recNo);
+            error = fieldNumbers.Check(recNo, changes);
         if (!error) {
             if (number != old)
                 engine.Record().SetText(*numberField, NumberText(number));
+            fieldNumbers.Apply(changes);
             error = engine.Recall();
         }
         if (error)
             return fail(error);
+        if (renumbered)
+            renumbered->insert(renumbered->end(), changes.begin(), changes.end());
         numbers.Restored(number);
         ++outcome.done;
         if (secondary && (error = RestoreSecondaryOf(*secondary, old, number)))

@@ -38,9 +38,27 @@ struct GeloeschterDatensatz
 dbase::Error ReadDeletedRecords(AdressTabelle& table, const NamensFelder& names,
                                 std::vector<GeloeschterDatensatz>& records);
 
+// A restored record whose number in an address-number field of the form another live record
+// holds meanwhile (stored anew with it, or given it by hand): it gets the field's next free
+// number instead, as a save would offer, so that no two live records share one.
+struct NeueNummer
+{
+    std::uint32_t recNo = 0;
+    QString field; // the field's name in the table
+    QString before, after;
+};
+
+// The address-number fields of the form (not of the secondary dialog), each once.
+std::vector<QString> AddressNumberFieldsOf(const std::vector<MaskObject>& mask);
+
 // Restores the records by their physical numbers, in the given order, each written at once. A
 // record no longer deleted (restored by another user) ends the run as a failure. The table is to
-// be locked by the caller; secondaryFile, when not empty, is the address file whose secondary
-// addresses follow. Messages: the write messages.
+// be locked by the caller; with withSecondary the secondary addresses follow. Each of the
+// numberFields that another live record holds the restored record's number in gets the next
+// free number (written as leadingZeros says), and renumbered learns of it. Messages: the write
+// messages.
 RunOutcome RestoreDeletedRecords(AdressTabelle& table, const std::vector<std::uint32_t>& recNos,
-                                 bool withSecondary, const RunStep& step);
+                                 bool withSecondary, const RunStep& step,
+                                 const std::vector<QString>& numberFields = {},
+                                 bool leadingZeros = false,
+                                 std::vector<NeueNummer>* renumbered = nullptr);

@@ -185,7 +185,7 @@ TEST_F(NebenadressTabelleTest, ANewAddressLiesBeyondTheNumbersSecondaryAddresses
 
 TEST_F(NebenadressTabelleTest, RefusesTablesThatDoNotFit)
 {
-    messages.ExpectContaining(u"Die Datei existiert nicht:"_qs);
+    messages.ExpectContaining(text::SecondaryTableMissing.Str().section(u'.', 0, 0));
     EXPECT_FALSE(NebenadressTabelle::Open(AddressFile()));
 
     ASSERT_TRUE(CreateTable(NebenadressTabelle::PathFor(AddressFile()),

@@ -4,6 +4,8 @@
 #include "FaultyFileSystem.h"
 #include "TableFixture.h"
 
+#include <QFileInfo>
+
 #include <functional>
 
 using namespace dbase;
@@ -286,4 +288,74 @@ TEST_F(TableTest, TheNextWriterFinishesARemovalCutShort)
     table.reset();
     EXPECT_EQ(OpenTable(path, options)->RecCount(), 290u);
     EXPECT_EQ(rebuilds, 1);
+}
+
+// A batch that the disk refuses before its count is written takes none of its records, and the
+// table and memo file end where they did before it: the room they took is free again, and the
+// same batch goes through once the disk has room. The first megabyte of records reaches the file
+// before the disk fills, as in a long import.
+TEST_P(CrashSafety, ABatchThatFailsLeavesTheFilesAsTheyWere)
+{
+    const auto path = PathOf(GetParam() ? "voll-x.dbf" : "voll-s.dbf");
+    CreateTable(path).reset();
+    FaultyFileSystem fs(-1, FaultyFileSystem::Fault::DiskFull);
+    auto table = OpenTable(path, {.exclusive = GetParam(), .fileSystem = &fs});
+    for (int i = 1; i <= 3; ++i) {
+        table->Blank();
+        ASSERT_FALSE(Put(*table, i));
+        ASSERT_FALSE(table->Append());
+    }
+    const auto sizes = [&] {
+        return std::pair(QFileInfo(QString::fromStdString(path)).size(),
+                         QFileInfo(QString::fromStdString(table->MemoPath())).size());
+    };
+    const auto before = sizes();
+    const auto run = [&](bool fills, int records = 17000) {
+        if (Error error = table->BeginBatch())
+            return error;
+        Error error;
+        for (int i = 1; i <= records && !error; ++i) {
+            if (fills && i == 16500)
+                fs.SetFull(true);
+            table->Blank();
+            error = table->Record().SetText(0, Name(i));
+            // Texts until the disk fills: a text refused ends the batch before its records go.
+            if (!error && i % 1000 == 1 && i < 16500)
+                error = table->Record().SetMemo(4, MemoFor(i));
+            if (!error)
+                error = table->Append();
+        }
+        Error end = table->EndBatch();
+        return error ? error : end;
+    };
+    EXPECT_EQ(run(true).kind, ErrorKind::DiskFull);
+    fs.SetFull(false);
+    EXPECT_EQ(table->RecCount(), 3u);
+    EXPECT_EQ(sizes(), before);
+    ASSERT_FALSE(run(false));
+    EXPECT_EQ(table->RecCount(), 17003u);
+
+    // The disk fills within the batch, as its second megabyte is written: the first counts, and
+    // the texts of the records lost with the second go too. The files are then those of a table
+    // that took only the records counted.
+    EXPECT_EQ(run(true, 40000).kind, ErrorKind::DiskFull);
+    fs.SetFull(false);
+    const std::uint32_t counted = table->RecCount() - 17003;
+    ASSERT_GT(counted, 10000u);
+    ASSERT_LT(counted, 16500u);
+    const auto cut = sizes();
+    const auto referencePath = PathOf(GetParam() ? "voll-xr.dbf" : "voll-sr.dbf");
+    CreateTable(referencePath).reset();
+    table = OpenTable(referencePath, {.exclusive = GetParam()});
+    for (int i = 1; i <= 3; ++i) {
+        table->Blank();
+        ASSERT_FALSE(Put(*table, i));
+        ASSERT_FALSE(table->Append());
+    }
+    ASSERT_FALSE(run(false));
+    ASSERT_FALSE(run(false, int(counted)));
+    EXPECT_EQ(QFileInfo(QString::fromStdString(referencePath)).size(), cut.first);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(table->MemoPath())).size(), cut.second);
+    table.reset();
+    EXPECT_EQ(OpenTable(path)->RecCount(), 17003u + counted);
 }

@@ -125,6 +125,47 @@ TEST_F(FileWorkWindow, DeletedRecordComesBackAndTheSheetCountsIt)
     ASSERT_TRUE(Trigger(command::RestoreRecords));
 }
 
+// A deleted record's customer number that another record holds meanwhile (given it by another
+// user) is not given back twice: the restored record gets the field's next free number, and the
+// closing message says which.
+TEST_F(FileWorkWindow, ARestoredRecordNeverSharesItsCustomerNumber)
+{
+    ASSERT_TRUE(Start({WriteSample(5)}));
+    ProgramSettings::Current().leadingZeros = true;
+    AdressTabelle& table = *Doc().Table();
+    const int field = *table.FieldIndex(u"KUNDENNR"_qs);
+    const auto customer = [&](std::uint32_t recNo) {
+        EXPECT_FALSE(table.GoToRecNo(recNo));
+        return QString::fromStdString(table.Record().Text(field)).trimmed();
+    };
+    const QString number = customer(1);
+    qint64 highest = 0;
+    for (std::uint32_t recNo = 1; recNo <= 5; ++recNo)
+        highest = std::max(highest, customer(recNo).toLongLong());
+    ASSERT_FALSE(table.GoToRecNo(1));
+    ASSERT_FALSE(table.DeleteRecord(u"Löscher"_qs));
+    ASSERT_FALSE(table.GoToRecNo(3));
+    ASSERT_FALSE(table.Record().SetText(field, number.toStdString()));
+    ASSERT_FALSE(table.Table().Change());
+
+    WhenShown<DatensatzWiederherstellenDialog>([](DatensatzWiederherstellenDialog& dialog) {
+        auto* list = dialog.findChild<QTreeWidget*>();
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        list->topLevelItem(0)->setSelected(true);
+        dialog.accept();
+    });
+    const QString next = QStringLiteral("%1").arg(highest + 1, 9, 10, QChar(u'0'));
+    Messages().Expect(text::ReallyRestore, Answer::Yes);
+    Messages().ExpectContaining(text::OneRecordRestored.Str().trimmed() + u'\n' +
+                                text::OneRestoredRenumbered.Str().mid(1).section(u'%', 0, 0));
+    ASSERT_TRUE(Trigger(command::RestoreRecords));
+    EXPECT_EQ(customer(3), number);
+    EXPECT_EQ(customer(1), next);
+    const Message& shown = Messages().Shown().back();
+    EXPECT_TRUE(shown.text.contains(number) && shown.text.contains(next))
+        << shown.text.toStdString();
+}
+
 // A list longer than the window scrolls only up and down: its columns share the width beside
 // the scroll bar, on the first opening and on the next, and so do widths the user set.
 TEST_F(FileWorkWindow, TheRestoreListScrollsNoWaySideways)

@@ -709,7 +709,8 @@ TEST_F(RecordRuns, MergeFollowsTheTargetsDuplicateDefinitionAndNumbersOn)
     messages.ExpectContaining({});
     outcome = MergeRecords(*source, AllOf(*source), *failing, {});
     EXPECT_EQ(outcome.kind, RunOutcome::Kind::Failed);
-    EXPECT_EQ(full.Writes(), 2);
+    // The record, its count that failed, and the end of the file written back before it.
+    EXPECT_EQ(full.Writes(), 3);
     EXPECT_LT(outcome.done, 3);
     failing.reset();
     target = Reopen(u"Ziel.tvn"_qs, true);

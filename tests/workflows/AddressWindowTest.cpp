@@ -1434,14 +1434,14 @@ TEST_F(AddressWindow, ADamagedIndexIsBuiltAnewAndTheUserIsTold)
     EXPECT_GT(QFileInfo(index).size(), 1000);
 }
 
-// A file whose memo file is gone names the memo file, not the address file, and opens again once
-// its memo file is back.
+// A file whose memo file is gone names the memo file, not the address file, says what it holds
+// and what to do, and opens again once its memo file is back.
 TEST_F(AddressWindow, AMissingMemoFileIsNamedInsteadOfTheAddressFile)
 {
     const QString path = WriteSample(12);
     const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
     ASSERT_TRUE(QFile::rename(memo, memo + QStringLiteral(".weg")));
-    Messages().ExpectContaining(text::FileDoesNotExistColon.Str() + memo);
+    Messages().ExpectContaining(WithPathAfterFirstSentence(text::MemoFileMissing.Str(), memo));
     // With no window open the program asks for a file.
     WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_TRUE(Start({path}));

@@ -18,6 +18,7 @@
 #include "addresswindow/mask/MaskLoader.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "dbase/Table.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/GermanText.h"
 #include "foundation/LLocale.h"
 #include "foundation/controls/combos/LHistoryCombo.h"
@@ -650,6 +651,26 @@ TEST_F(SideWindows, TheViewMenuNamesTheSecondaryAddressesAsTheirBarDoes)
         EXPECT_EQ(entry->text().toStdString(), QString::fromUtf16(shown).toStdString());
         EXPECT_EQ(entry->statusTip().toStdString(), QString::fromUtf16(caption).toStdString());
     }
+}
+
+// A file whose secondary addresses are gone says which file is missing, that the addresses are
+// whole and what to do, and opens again once it is back.
+TEST_F(SideWindows, AMissingSecondaryTableIsNamedWithWhatToDo)
+{
+    const QString path = WriteSample(3);
+    const QString secondary = NebenadressTabelle::PathFor(path);
+    const QString aside = secondary + QStringLiteral(".weg");
+    ASSERT_TRUE(QFile::rename(secondary, aside));
+    Messages().ExpectContaining(
+        WithPathAfterFirstSentence(text::SecondaryTableMissing.Str(), secondary));
+    // With no window open the program asks for a file.
+    WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_TRUE(Start({path}));
+    EXPECT_FALSE(Documents::FindByPath(DocumentKind::Address, path));
+    Stop();
+    ASSERT_TRUE(QFile::rename(aside, secondary));
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Doc().Frame().findChild<NebenadresseFenster*>());
 }
 
 TEST_F(SideWindows, AFileWithoutSecondaryAddressesHasNoEntryForThemInTheViewMenu)

@@ -166,6 +166,11 @@ NebenadressTabelle::~NebenadressTabelle() = default;
 std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Open(const QString& addressFile)
 {
     const QString path = PathFor(addressFile);
+    if (!QFileInfo::exists(path)) {
+        ShowMessageText(WithPathAfterFirstSentence(text::SecondaryTableMissing.Str(), path),
+                        Buttons::Ok, Icon::Error);
+        return nullptr;
+    }
     auto plain = OpenTable(path, 0);
     if (!plain)
         return nullptr;

@@ -209,6 +209,16 @@ inline constexpr Text MaskOldOrDamaged{20236,
 inline constexpr Text MaskOldOrDamagedAdvice{
     0, u"Die Adressen selbst sind davon nicht betroffen. Bitte stellen Sie die Maskendatei aus "
        u"einer Datensicherung wieder her."};
+// Companion files of an address file missing where it is opened: what the file holds, its path
+// after the first sentence, then what to do.
+inline constexpr Text MemoFileMissing{
+    0, u"Die Memodatei der Adressdatei fehlt. Sie enthält die Notizen, Stichwörter und Dokumente "
+       u"der Adressen; ohne sie kann die Adressdatei nicht geöffnet werden. Bitte stellen Sie die "
+       u"Memodatei aus einer Datensicherung wieder her."};
+inline constexpr Text SecondaryTableMissing{
+    0, u"Die Datei der Nebenadressen fehlt. Die Adressen selbst sind davon nicht betroffen; ohne "
+       u"sie kann die Adressdatei aber nicht geöffnet werden. Bitte stellen Sie die Datei der "
+       u"Nebenadressen aus einer Datensicherung wieder her."};
 // A mask file that is no table, before the mask's advice: its first bytes are not a table's.
 inline constexpr Text MaskOfNoKnownFormat{
     0, u"Die Datei hat kein bekanntes Format: Der Dateikopf ist beschädigt, oder es ist keine "

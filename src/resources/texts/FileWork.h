@@ -69,6 +69,16 @@ inline constexpr Text RecordsRestored{20535, u" Es wurden %d Datensätze wiederh
 inline constexpr Text OneRecordRestored{20536, u" Es wurde ein Datensatz wiederhergestellt."};
 inline constexpr Text NothingRestored{20275, u"Keine Datensätze wurden wiederhergestellt."};
 inline constexpr Text NoRecordRestored{0, u" Es wurde kein Datensatz wiederhergestellt."};
+// After the counts: restored records whose number in an address-number field another live
+// record holds meanwhile got the field's next free number. %1 the field, %2 the number it had,
+// %3 the record's name, %4 its new number; for several, %5 their count.
+inline constexpr Text OneRestoredRenumbered{
+    0, u"\nIm Feld „%1“ hat inzwischen ein anderer Datensatz die Nummer %2; der wiederhergestellte "
+       u"Datensatz „%3“ hat darum die nächste freie Nummer %4 erhalten."};
+inline constexpr Text SomeRestoredRenumbered{
+    0, u"\n%5 wiederhergestellte Datensätze haben eine neue Nummer erhalten, weil ihre bisherige "
+       u"inzwischen ein anderer Datensatz hat; als erster „%3“ im Feld „%1“ die Nummer %4 statt "
+       u"%2."};
 inline constexpr Text RestoreSelectAll{0, u"Alles &markieren"};
 inline constexpr Text RestoreButton{0, u"&Wiederherstellen"};
 
