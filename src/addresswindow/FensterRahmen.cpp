@@ -720,7 +720,7 @@ int FensterRahmen::FormLeastHeight() const
 
 bool FensterRahmen::HeightShared() const
 {
-    return m_window && TiledAs(*m_window) == Tiling::Rows;
+    return m_window && SharesHeight(*m_window);
 }
 
 int FensterRahmen::BarsWidthFor(int wanted, const std::vector<QDockWidget*>& bars) const

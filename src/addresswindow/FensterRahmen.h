@@ -112,7 +112,7 @@ private:
     // The height the form keeps, tiled one above the other: its first row of fields under its
     // card tabs, above its scroll bar where it has one; it scrolls to the field with the focus.
     int FormLeastHeight() const;
-    // Whether the window shares the area's height, tiled one above the other.
+    // Whether the window shares the area's height, tiled one above the other or in rows.
     bool HeightShared() const;
     // A window too narrow for the form and the bars' titles beside it, or tiled one above the
     // other and too low for the titles, closes its bars up; they open again where they were once

@@ -96,6 +96,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <thread>
 
 namespace {
@@ -248,12 +249,13 @@ protected:
         return handler && handler->checked && handler->checked();
     }
 
-    // The windows of the area that are not minimised, each expected inside what the area shows.
+    // The windows of the area that are shown and not minimised, each expected inside what the area
+    // shows.
     static std::vector<const FensterRahmen*> FramesInsideArea(const QMdiArea& area)
     {
         std::vector<const FensterRahmen*> frames;
         for (const QMdiSubWindow* sub : area.subWindowList()) {
-            if (sub->isMinimized())
+            if (sub->isMinimized() || sub->isHidden())
                 continue;
             const QRect place = sub->geometry();
             EXPECT_TRUE(area.viewport()->rect().contains(place))
@@ -2156,7 +2158,8 @@ TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
 // Cascaded, tiled one above the other or side by side in a main window of 800 × 500, as at 200 %
 // on a screen of 1600 × 1000, ten windows and the planner are too small for their controls: each
 // window keeps its least size, each bar shown its title and two lines of its content, no title
-// under the bar above, and the window area scrolls to the windows instead. A window too narrow
+// under the bar above, and the window area scrolls to the windows instead; side by side they
+// stand in rows, and the area does not scroll sideways. A window too narrow
 // for the form's labels and first fields (cascaded, a readable start of them) beside the bars'
 // titles, or tiled too low for the bars' titles, closes its bars up.
 TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
@@ -2223,10 +2226,12 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
         if (arrange == &command::TileHorizontally) {
             EXPECT_EQ(checked, 0);
         }
-        const QScrollBar* scroll = arrange == &command::TileVertically
-                                       ? main.WindowArea().horizontalScrollBar()
-                                       : main.WindowArea().verticalScrollBar();
-        EXPECT_TRUE(scroll->isVisible());
+        // Side by side they stand in rows, which the area holds in its width.
+        if (arrange == &command::TileVertically) {
+            EXPECT_FALSE(main.WindowArea().horizontalScrollBar()->isVisible());
+        } else {
+            EXPECT_TRUE(main.WindowArea().verticalScrollBar()->isVisible());
+        }
     }
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
@@ -2503,17 +2508,17 @@ TEST_F(SideWindows, TheFrontCascadedWindowGivesTheRoomToTheListsWithRows)
     EXPECT_LT(empty->viewport()->height(), 2 * empty->verticalHeader()->defaultSectionSize());
 }
 
-// Tiled side by side, eight windows at their least width make the window area scroll; a window
-// opened then stands inside what the area shows, its right edge and its own scroll bar not under
-// the area's scroll bar, and it keeps fitting when the main window grows.
+// Tiled one above the other, nine windows at their least height make the window area scroll; a
+// window opened then stands inside what the area shows, its right edge and its own scroll bar not
+// under the area's scroll bar, and it keeps fitting when the main window grows.
 TEST_F(SideWindows, AWindowOpenedBesideScrollingWindowsStandsInsideTheVisibleArea)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(8));
     CMainFrame& main = *CMainFrame::Instance();
-    ASSERT_TRUE(Trigger(command::TileVertically));
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
     QTest::qWait(20);
     QMdiArea& area = main.WindowArea();
-    ASSERT_TRUE(area.horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(area.verticalScrollBar()->isVisible());
     ASSERT_TRUE(Trigger(command::Planner));
     QTest::qWait(20);
     QMdiSubWindow* added = area.activeSubWindow();
@@ -2529,8 +2534,9 @@ TEST_F(SideWindows, AWindowOpenedBesideScrollingWindowsStandsInsideTheVisibleAre
     Stop();
 }
 
-// Eight windows tiled side by side, one above the other or cascaded at 800 × 500 make the window
-// area scroll; the active window, one in the middle, comes into sight as the arranging ends, as a
+// Nine windows tiled one above the other or cascaded at 800 × 500 make the window area scroll
+// (side by side they stand in rows inside it); the active window, one in the middle, comes into
+// sight as the arranging ends, as a
 // window chosen from the menu does, rather than the area showing its start and the window Fenster
 // still marks lying scrolled away. A window higher than the area shows its title and as much of
 // it as the area holds.
@@ -2538,8 +2544,7 @@ TEST_F(SideWindows, ArrangingScrollsTheActiveWindowIntoSight)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(8));
     QMdiArea& area = CMainFrame::Instance()->WindowArea();
-    for (const Command* arrange :
-         {&command::TileVertically, &command::TileHorizontally, &command::Cascade}) {
+    for (const Command* arrange : {&command::TileHorizontally, &command::Cascade}) {
         SCOPED_TRACE(arrange->id);
         for (const int chosen : {5, 0}) {
             QMdiSubWindow* active = area.subWindowList()[chosen];
@@ -3147,39 +3152,67 @@ TEST_F(SideWindows, TiledWindowsFollowTheWindowAreaUntilTheUserMovesOne)
     EXPECT_EQ(places(), left);
 }
 
-// Four windows tiled side by side in a main window of 800 × 500, as at 200 % on a screen of
-// 1600 × 1000, are too narrow for more than the forms' labels: each keeps of the first field
-// beside every label enough for a name or a street ("Gartenstraße"), and the window area scrolls
-// sideways to the windows beyond, rather than every form showing six characters of its fields.
+// Windows tiled side by side that one row cannot hold at their least width, four or six in a main
+// window of 800 × 500 as at 200 % on a screen of 1600 × 1000, stand in rows inside the window
+// area, which does not scroll; six at 100 % on that screen stand in one row. Each keeps of the
+// first field beside every label enough for a name or a street ("Gartenstraße"), rather than the
+// area scrolling sideways with the first window off its left edge.
 TEST_F(SideWindows, NarrowTiledFormsKeepAReadableStartOfTheirFirstFields)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(5));
     CMainFrame& main = *CMainFrame::Instance();
     QMdiArea& area = main.WindowArea();
-    ASSERT_TRUE(Trigger(command::TileVertically));
-    QTest::qWait(20);
-    int windows = 0;
-    for (const FensterRahmen* frame : main.findChildren<FensterRahmen*>()) {
-        const auto* view = frame->findChild<FensterView*>();
-        ASSERT_TRUE(view && view->parentWidget());
-        int left = view->width();
-        for (const QWidget* control : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (control->isVisible() && control->focusPolicy() != Qt::NoFocus)
-                left = std::min(left, control->x());
+    struct Case
+    {
+        QSize main;
+        int shown;
+        int rows;
+    };
+    for (const Case& tried : {Case{{800, 500}, 4, 2}, Case{{800, 500}, 6, 2},
+                              Case{{1600, 1000}, 6, 1}, Case{{1600, 1000}, 4, 1}}) {
+        SCOPED_TRACE(testing::Message() << tried.shown << " in " << tried.main.width());
+        const QList<QMdiSubWindow*> windows = area.subWindowList();
+        ASSERT_EQ(windows.size(), 6);
+        for (qsizetype at = 0; at < windows.size(); ++at) {
+            if (at < tried.shown)
+                windows[at]->showNormal();
+            else
+                windows[at]->hide();
         }
-        for (const QWidget* control : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus ||
-                control->x() != left)
-                continue;
-            const int readable =
-                std::min(control->width(), 12 * control->fontMetrics().averageCharWidth());
-            EXPECT_GE(view->parentWidget()->width() - control->x(), readable)
-                << control->metaObject()->className() << " at " << control->y();
+        main.resize(tried.main);
+        QTest::qWait(20);
+        ASSERT_TRUE(Trigger(command::TileVertically));
+        QTest::qWait(40);
+        EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+        const std::vector<const FensterRahmen*> frames = FramesInsideArea(area);
+        EXPECT_EQ(int(frames.size()), tried.shown);
+        std::set<int> tops;
+        for (const FensterRahmen* frame : frames) {
+            tops.insert(frame->parentWidget()->y());
+            const auto* view = frame->findChild<FensterView*>();
+            ASSERT_TRUE(view && view->parentWidget());
+            int left = view->width();
+            for (const QWidget* control :
+                 view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (control->isVisible() && control->focusPolicy() != Qt::NoFocus)
+                    left = std::min(left, control->x());
+            }
+            for (const QWidget* control :
+                 view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus ||
+                    control->x() != left)
+                    continue;
+                const int readable =
+                    std::min(control->width(), 12 * control->fontMetrics().averageCharWidth());
+                EXPECT_GE(view->parentWidget()->width() - control->x(), readable)
+                    << control->metaObject()->className() << " at " << control->y();
+            }
         }
-        ++windows;
+        EXPECT_EQ(int(tops.size()), tried.rows);
     }
-    EXPECT_EQ(windows, 4);
-    EXPECT_TRUE(area.horizontalScrollBar()->isVisible());
+    for (QMdiSubWindow* sub : area.subWindowList())
+        sub->show();
 }
 
 // The contacts of a maximised window in a main window of 800 × 500, as at 200 % on a screen of
@@ -3435,9 +3468,10 @@ TEST_F(SideWindows, WindowsOneAboveTheOtherShowTheirFormsWholeBesideTheBars)
     }
 }
 
-// Four windows side by side at 800 × 500, as at 200 % on a screen of 1600 × 1000, make the area
-// scroll sideways to the active window, the last; tiled one above the other then, every window
-// fits inside the area, none reaching beyond it by what the area had been scrolled.
+// Four windows side by side at 800 × 500, as at 200 % on a screen of 1600 × 1000, the last moved
+// beyond the area's right edge and the area scrolled sideways to it; tiled one above the other
+// then, every window fits inside the area, none reaching beyond it by what the area had been
+// scrolled.
 TEST_F(SideWindows, WindowsTiledOneAboveTheOtherAfterSideBySideFitInsideTheArea)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
@@ -3447,6 +3481,10 @@ TEST_F(SideWindows, WindowsTiledOneAboveTheOtherAfterSideBySideFitInsideTheArea)
     area.setActiveSubWindow(area.subWindowList().back());
     ASSERT_TRUE(Trigger(command::TileVertically));
     QTest::qWait(20);
+    QMdiSubWindow* last = area.subWindowList().back();
+    last->move(area.viewport()->width() - last->width() / 2, last->y());
+    QTest::qWait(20);
+    area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
     ASSERT_GT(area.horizontalScrollBar()->value(), 0);
     ASSERT_TRUE(Trigger(command::TileHorizontally));
     QTest::qWait(40);
