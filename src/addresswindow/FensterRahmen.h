@@ -121,6 +121,10 @@ private:
     // Called as the window's state changes, `old` being the state before.
     void KeepBarsWidthAcrossMaximising(Qt::WindowStates old);
     void FitFormToBars();
+    // Bars the user asked for in a window too narrow for them take what the form's labels and
+    // first fields leave beside them, down to their titles, rather than the width the layout
+    // gives them, which would leave the form its labels alone.
+    void LeaveFormItsFields();
     void GiveFormItsScrollBar();
     // Tiled one above the other, the form shows whole beside the bars, which keep the user's
     // share only as far as it leaves the form that room, and give way down to their titles and

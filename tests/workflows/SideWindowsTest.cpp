@@ -208,9 +208,9 @@ protected:
         return CMainFrame::Instance()->WindowArea().activeSubWindow();
     }
 
-    // A main window of 800 × 500 with the sample's file and copies of it in windows of their
-    // own, `count` in all.
-    void OpenCopies(int count)
+    // A main window of 800 × 500, or the size given, with the sample's file and copies of it in
+    // windows of their own, `count` in all.
+    void OpenCopies(int count, QSize size = {800, 500})
     {
         const QString first = WriteSample(3);
         QStringList files{first};
@@ -225,7 +225,7 @@ protected:
         ASSERT_TRUE(Start({}));
         CMainFrame& main = *CMainFrame::Instance();
         main.showNormal();
-        main.resize(800, 500);
+        main.resize(size);
         QTest::qWait(20);
         for (const QString& file : files)
             ASSERT_TRUE(FensterDoc::OpenInWindow(file));
@@ -3213,6 +3213,72 @@ TEST_F(SideWindows, NarrowTiledFormsKeepAReadableStartOfTheirFirstFields)
     }
     for (QMdiSubWindow* sub : area.subWindowList())
         sub->show();
+}
+
+// Bars chosen in the right one of three windows opened at 1600 × 1000 and tiled side by side,
+// the notes and the contacts at 100 %, the contacts at 800 × 500 as at 200 % on that screen,
+// leave the form the whole of its first fields where the window holds them beside the bars'
+// least width, and otherwise take no more than that least width: the form shows its fields'
+// contents, not its labels alone beside a bar of half the window.
+TEST_F(SideWindows, BarsChosenInANarrowTiledWindowLeaveTheFormItsFields)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(2, {1600, 1000}));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    struct Case
+    {
+        QSize main;
+        std::vector<const char*> bars;
+    };
+    for (const Case& tried :
+         {Case{{1600, 1000}, {"Notizen", "Nebenadressen"}}, Case{{800, 500}, {"Nebenadressen"}}}) {
+        SCOPED_TRACE(tried.main.width());
+        main.resize(tried.main);
+        QTest::qWait(20);
+        ASSERT_TRUE(Trigger(command::TileVertically));
+        QTest::qWait(40);
+        QList<QMdiSubWindow*> windows = area.subWindowList();
+        ASSERT_EQ(windows.size(), 3);
+        std::sort(windows.begin(), windows.end(),
+                  [](const QMdiSubWindow* one, const QMdiSubWindow* other) {
+                      return one->x() < other->x();
+                  });
+        auto* frame = qobject_cast<FensterRahmen*>(windows.back()->widget());
+        ASSERT_TRUE(frame);
+        area.setActiveSubWindow(windows.back());
+        std::vector<QDockWidget*> chosen;
+        for (const char* name : tried.bars) {
+            auto* bar = frame->findChild<QDockWidget*>(QString::fromLatin1(name));
+            ASSERT_TRUE(bar);
+            if (!bar->isVisible())
+                frame->ToggleSideBar(bar);
+            chosen.push_back(bar);
+            QTest::qWait(40);
+        }
+        const auto* view = frame->findChild<FensterView*>();
+        ASSERT_TRUE(view && view->parentWidget());
+        // The bars stand one under the other, as wide as the widest title among them.
+        int least = 0;
+        for (const QDockWidget* bar : chosen)
+            least = std::max(least, bar->minimumWidth());
+        for (QDockWidget* bar : chosen) {
+            SCOPED_TRACE(bar->objectName().toStdString());
+            EXPECT_TRUE(bar->isVisible());
+            EXPECT_TRUE(frame->rect().contains(bar->geometry()));
+            if (view->parentWidget()->width() < view->LeadingFieldsWidth()) {
+                EXPECT_LE(bar->width(), least + 2)
+                    << view->parentWidget()->width() << " " << view->LeadingFieldsWidth();
+            }
+        }
+        // Wanted still, as they came.
+        windows.back()->showMaximized();
+        QTest::qWait(20);
+        ShowEveryBarOf(*windows.back());
+        windows.back()->showNormal();
+        QTest::qWait(20);
+    }
 }
 
 // The contacts of a maximised window in a main window of 800 × 500, as at 200 % on a screen of
