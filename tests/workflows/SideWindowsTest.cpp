@@ -2508,6 +2508,69 @@ TEST_F(SideWindows, TheFrontCascadedWindowGivesTheRoomToTheListsWithRows)
     EXPECT_LT(empty->viewport()->height(), 2 * empty->verticalHeader()->defaultSectionSize());
 }
 
+// Moved from a record without contacts to one with two and back, in the front one of five windows
+// cascaded and in a maximised window, at 800 × 500 as at 200 % on a screen of 1600 × 1000 and at
+// 1600 × 1000, the contacts get the room they had for their rows when the window was
+// laid out on a record with them (both rows, or all but a pixel of the second, at 800 × 500),
+// rather than keeping an empty list's, and give it back once they have none.
+TEST_F(SideWindows, TheBarsShareTheHeightAgainAsAListGetsRowsOrLosesThem)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    for (QMdiSubWindow* sub : area.subWindowList())
+        ShowEveryBarOf(*sub);
+    struct Case
+    {
+        QSize main;
+        bool maximised;
+    };
+    for (const Case& tried : {Case{{800, 500}, false}, Case{{800, 500}, true},
+                              Case{{1600, 1000}, false}, Case{{1600, 1000}, true}}) {
+        SCOPED_TRACE(testing::Message() << tried.main.width() << (tried.maximised ? " max" : ""));
+        main.resize(tried.main);
+        QTest::qWait(20);
+        QMdiSubWindow* front = CascadedFront();
+        ASSERT_TRUE(front);
+        if (tried.maximised)
+            front->showMaximized();
+        QTest::qWait(60);
+        auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+        ASSERT_TRUE(frame);
+        auto* contacts = frame->findChild<NebenadresseFenster*>();
+        ASSERT_TRUE(contacts && contacts->isVisible());
+        const LListCtrl& list = contacts->List();
+        ASSERT_TRUE(Trigger(command::FirstRecord));
+        QTest::qWait(40);
+        ASSERT_EQ(list.model()->rowCount(), 2);
+        const int rows = list.viewport()->height();
+        // Laid out anew for the record without contacts.
+        ASSERT_TRUE(Trigger(command::NextRecord));
+        QTest::qWait(40);
+        ASSERT_EQ(list.model()->rowCount(), 0);
+        const int empty = contacts->height();
+        front->showNormal();
+        QTest::qWait(40);
+        if (tried.maximised)
+            front->showMaximized();
+        else
+            front = CascadedFront();
+        QTest::qWait(60);
+        ASSERT_TRUE(Trigger(command::FirstRecord));
+        QTest::qWait(60);
+        ASSERT_EQ(list.model()->rowCount(), 2);
+        EXPECT_GE(list.viewport()->height(),
+                  std::max(rows - 1, 2 * list.verticalHeader()->defaultSectionSize() - 1))
+            << contacts->height() << " in " << frame->height();
+        ExpectBarsOneUnderAnother(*frame);
+        ASSERT_TRUE(Trigger(command::NextRecord));
+        QTest::qWait(60);
+        EXPECT_LE(contacts->height(), empty + 2);
+        front->showNormal();
+        QTest::qWait(20);
+    }
+}
+
 // Tiled one above the other, nine windows at their least height make the window area scroll; a
 // window opened then stands inside what the area shows, its right edge and its own scroll bar not
 // under the area's scroll bar, and it keeps fitting when the main window grows.
