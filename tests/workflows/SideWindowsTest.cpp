@@ -231,12 +231,18 @@ protected:
             ASSERT_TRUE(FensterDoc::OpenInWindow(file));
     }
 
+    // As OpenCopies, every bar of every window shown.
+    void OpenCopiesWithEveryBar(int count, QSize size = {800, 500})
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenCopies(count, size));
+        for (QMdiSubWindow* sub : CMainFrame::Instance()->WindowArea().subWindowList())
+            ShowEveryBarOf(*sub);
+    }
+
     // Four windows in a main window of 800 × 500, every bar wanted, tiled one above the other.
     void TileLowWithEveryBar()
     {
-        ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
-        for (QMdiSubWindow* sub : CMainFrame::Instance()->WindowArea().subWindowList())
-            ShowEveryBarOf(*sub);
+        ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4));
         ASSERT_TRUE(Trigger(command::TileHorizontally));
         QTest::qWait(40);
     }
@@ -2344,11 +2350,8 @@ TEST_F(SideWindows, WindowsTiledSideBySideShareTheVisibleArea)
 // room, the one hidden does not.
 TEST_F(SideWindows, TheViewMenuChecksTheBarsShownNotThosePutAway)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4));
     CMainFrame& main = *CMainFrame::Instance();
-    QMdiArea& area = main.WindowArea();
-    for (QMdiSubWindow* sub : area.subWindowList())
-        ShowEveryBarOf(*sub);
     const std::pair<const Command*, const char*> entries[] = {
         {&command::ViewNotes, "Notizen"},
         {&command::ViewKeywords, "Stichwoerter"},
@@ -2515,11 +2518,8 @@ TEST_F(SideWindows, TheFrontCascadedWindowGivesTheRoomToTheListsWithRows)
 // rather than keeping an empty list's, and give it back once they have none.
 TEST_F(SideWindows, TheBarsShareTheHeightAgainAsAListGetsRowsOrLosesThem)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4));
     CMainFrame& main = *CMainFrame::Instance();
-    QMdiArea& area = main.WindowArea();
-    for (QMdiSubWindow* sub : area.subWindowList())
-        ShowEveryBarOf(*sub);
     struct Case
     {
         QSize main;
@@ -3285,11 +3285,9 @@ TEST_F(SideWindows, NarrowTiledFormsKeepAReadableStartOfTheirFirstFields)
 // contents, not its labels alone beside a bar of half the window.
 TEST_F(SideWindows, BarsChosenInANarrowTiledWindowLeaveTheFormItsFields)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopies(2, {1600, 1000}));
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(2, {1600, 1000}));
     CMainFrame& main = *CMainFrame::Instance();
     QMdiArea& area = main.WindowArea();
-    for (QMdiSubWindow* sub : area.subWindowList())
-        ShowEveryBarOf(*sub);
     struct Case
     {
         QSize main;
