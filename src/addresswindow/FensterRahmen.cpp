@@ -273,6 +273,9 @@ void FensterRahmen::ToggleSideBar(QDockWidget* bar)
         }
     }
     FitFormToBars();
+    LeaveFormItsFields();
+    // Once the bar is laid out, at the width the layout first gives it.
+    QTimer::singleShot(0, this, &FensterRahmen::LeaveFormItsFields);
     // Tiled one above the other, a window too low for the bar asked for gets its height from
     // the tiling, and gives it back once the bar is closed again.
     if (HeightShared()) {
@@ -339,6 +342,25 @@ void FensterRahmen::KeepChosenBarsInHeight()
         m_folded.emplace_back(bar);
         bar->hide();
     }
+}
+
+void FensterRahmen::LeaveFormItsFields()
+{
+    const std::vector<QDockWidget*> docked = DockedBars();
+    if (!m_window || m_window->isMinimized() || m_widthsPending || docked.empty() ||
+        m_central->currentWidget() != m_formArea ||
+        std::none_of(m_bars.begin(), m_bars.end(), [&docked](const SideBar& side) {
+            return side.kept && std::find(docked.begin(), docked.end(), side.bar) != docked.end();
+        }))
+        return;
+    const int now = docked.front()->width();
+    const int wanted = BarsWidthFor(now, docked);
+    if (wanted >= now)
+        return;
+    // The share stays the user's: the bars get it back where the window has the room for it.
+    const bool held = std::exchange(m_shareHeld, true);
+    resizeDocks({docked.front()}, {wanted}, Qt::Horizontal);
+    m_shareHeld = held;
 }
 
 bool FensterRahmen::IsSideBarWanted(const QDockWidget* bar) const
@@ -720,7 +742,7 @@ int FensterRahmen::FormLeastHeight() const
 
 bool FensterRahmen::HeightShared() const
 {
-    return m_window && TiledAs(*m_window) == Tiling::Rows;
+    return m_window && SharesHeight(*m_window);
 }
 
 int FensterRahmen::BarsWidthFor(int wanted, const std::vector<QDockWidget*>& bars) const
@@ -781,6 +803,7 @@ void FensterRahmen::FitBarsToRoom()
         }
         KeepChosenBarsInHeight();
         FitFormToBars();
+        LeaveFormItsFields();
         if (fitting.empty())
             return;
         resizeDocks({fitting.front()}, {width() - FormWholeWidth() - separator}, Qt::Horizontal);

@@ -112,7 +112,7 @@ private:
     // The height the form keeps, tiled one above the other: its first row of fields under its
     // card tabs, above its scroll bar where it has one; it scrolls to the field with the focus.
     int FormLeastHeight() const;
-    // Whether the window shares the area's height, tiled one above the other.
+    // Whether the window shares the area's height, tiled one above the other or in rows.
     bool HeightShared() const;
     // A window too narrow for the form and the bars' titles beside it, or tiled one above the
     // other and too low for the titles, closes its bars up; they open again where they were once
@@ -121,6 +121,10 @@ private:
     // Called as the window's state changes, `old` being the state before.
     void KeepBarsWidthAcrossMaximising(Qt::WindowStates old);
     void FitFormToBars();
+    // Bars the user asked for in a window too narrow for them take what the form's labels and
+    // first fields leave beside them, down to their titles, rather than the width the layout
+    // gives them, which would leave the form its labels alone.
+    void LeaveFormItsFields();
     void GiveFormItsScrollBar();
     // Tiled one above the other, the form shows whole beside the bars, which keep the user's
     // share only as far as it leaves the form that room, and give way down to their titles and

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,6 +26,8 @@ constexpr char kTiledPlace[] = "tiledPlace";
 constexpr char kTiledArea[] = "tiledArea";
 // On a window maximised or minimised while tiled: how it was tiled.
 constexpr char kTiledBefore[] = "tiledBeforeMaximisedOrMinimised";
+// On a window tiled side by side in one of several rows.
+constexpr char kInRows[] = "tiledSideBySideInRows";
 
 void Place(QMdiArea& area, Tiling tiling, bool anew);
 bool StandTiled(const QMdiArea& area, Tiling tiling, const QWidget* except = nullptr);
@@ -120,17 +123,53 @@ bool StandTiled(const QMdiArea& area, Tiling tiling, const QWidget* except)
            });
 }
 
+// The windows one in each row, in their order.
+std::vector<std::vector<int>> OnePerRow(qsizetype count)
+{
+    std::vector<std::vector<int>> grid;
+    for (int i = 0; i < int(count); ++i)
+        grid.push_back({i});
+    return grid;
+}
+
+// The windows side by side in as few rows as hold each window's least width in the area's width,
+// in their order, the first rows taking one more where they do not come out even; one in each row
+// where not even that holds them.
+std::vector<std::vector<int>> RowsSideBySide(const std::vector<QSize>& leasts, int width)
+{
+    const int count = int(leasts.size());
+    for (int rows = 1; rows < count; ++rows) {
+        std::vector<std::vector<int>> grid;
+        int next = 0;
+        bool fits = true;
+        for (int row = 0; row < rows && fits; ++row) {
+            const int inRow = count / rows + (row < count % rows ? 1 : 0);
+            grid.emplace_back();
+            int needed = 0;
+            for (int i = 0; i < inRow; ++i, ++next) {
+                grid.back().push_back(next);
+                needed += leasts[size_t(next)].width();
+            }
+            fits = needed <= width;
+        }
+        if (fits)
+            return grid;
+    }
+    return OnePerRow(count);
+}
+
 void Place(QMdiArea& area, Tiling tiling, bool anew)
 {
     QList<QMdiSubWindow*> windows = Arranged(area);
     // Tiled again as they stand, the windows keep their order, also one that came back to its
     // place later than the others opened (the address window after the mask designer).
     if (!anew) {
-        const auto at = [tiling](const QMdiSubWindow* sub) {
+        // Row by row, side by side in each.
+        const auto at = [](const QMdiSubWindow* sub) {
             const QRect place = sub->property(kTiledPlace).toRect();
             if (!place.isValid())
-                return std::numeric_limits<int>::max();
-            return tiling == Tiling::Rows ? place.top() : place.left();
+                return std::pair(std::numeric_limits<int>::max(), 0);
+            return std::pair(place.top(), place.left());
         };
         std::stable_sort(windows.begin(), windows.end(),
                          [&at](const QMdiSubWindow* one, const QMdiSubWindow* other) {
@@ -166,12 +205,12 @@ void Place(QMdiArea& area, Tiling tiling, bool anew)
             sub->showNormal();
         sub->setProperty(kTiling, int(tiling));
     }
-    const auto along = [rows](const QSize& size) { return rows ? size.height() : size.width(); };
     const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
     // A window placed may need another least size than it said before (its side bars put away
-    // at that size): the windows are placed once more with what they need then.
+    // at that size, or its height shared with a row below it): the windows are placed again with
+    // what they need then.
     std::vector<QSize> leasts;
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < 3; ++pass) {
         std::vector<QSize> now;
         for (QMdiSubWindow* sub : windows) {
             // The window's frame keeps the least size its content last said.
@@ -182,10 +221,6 @@ void Place(QMdiArea& area, Tiling tiling, bool anew)
         if (now == leasts)
             break;
         leasts = now;
-        // A window keeps the least size at which its controls stand apart; the others share
-        // what is left alike, so that the last ends at the area's edge. Where the windows need
-        // more than the area, the area scrolls to those beyond it: they leave its scroll bar
-        // room beside them.
         // The area's room without its scroll bars, which windows standing elsewhere for the
         // moment may have brought.
         QRect free(QPoint(0, 0), area.maximumViewportSize());
@@ -195,31 +230,57 @@ void Place(QMdiArea& area, Tiling tiling, bool anew)
             if (sub->isMinimized() && sub->isVisible())
                 free.setBottom(std::min(free.bottom(), sub->geometry().top() - 1));
         }
-        std::vector<int> needs;
-        for (const QSize& least : leasts)
-            needs.push_back(along(least));
-        const bool beyond =
-            std::accumulate(needs.begin(), needs.end(), 0) > (rows ? free.height() : free.width());
-        if (beyond && rows)
-            free.setWidth(free.width() - bar);
-        if (beyond && !rows)
+        const std::vector<std::vector<int>> grid =
+            rows ? OnePerRow(windows.size()) : RowsSideBySide(leasts, free.width());
+        // Side by side in more than one row, the windows share the area's height as those one
+        // above the other do.
+        for (qsizetype i = 0; i < windows.size(); ++i)
+            windows[i]->setProperty(kInRows, !rows && grid.size() > 1);
+        // A window keeps the least size at which its controls stand apart; the others share
+        // what is left alike, so that the last ends at the area's edge. Where the windows need
+        // more than the area, the area scrolls to those beyond it: they leave its scroll bar
+        // room beside them.
+        std::vector<int> heights;
+        bool wide = false;
+        for (const std::vector<int>& row : grid) {
+            int height = 0;
+            int width = 0;
+            for (const int i : row) {
+                height = std::max(height, leasts[size_t(i)].height());
+                width += leasts[size_t(i)].width();
+            }
+            heights.push_back(height);
+            wide = wide || width > free.width();
+        }
+        if (wide)
             free.setHeight(free.height() - bar);
-        const std::vector<int> lengths =
-            beyond ? needs
-                   : ShareColumnWidths(needs, rows ? free.height() : free.width(), needs.size() - 1,
-                                       std::vector<int>(needs.size(), 1));
-        int at = 0;
-        for (size_t i = 0; i < size_t(windows.size()); ++i) {
-            QMdiSubWindow* sub = windows[qsizetype(i)];
-            const QSize& least = leasts[i];
-            const QRect place =
-                rows ? QRect(0, at, std::max(free.width(), least.width()), lengths[i])
-                     : QRect(at, 0, lengths[i], std::max(free.height(), least.height()));
-            sub->setProperty(kTiledPlace, place);
-            sub->setGeometry(place);
-            sub->removeEventFilter(&watch);
-            sub->installEventFilter(&watch);
-            at += lengths[i];
+        const bool high = std::accumulate(heights.begin(), heights.end(), 0) > free.height();
+        if (high)
+            free.setWidth(free.width() - bar);
+        if (!high)
+            heights = ShareColumnWidths(heights, free.height(), heights.size() - 1,
+                                        std::vector<int>(heights.size(), 1));
+        int top = 0;
+        for (size_t r = 0; r < grid.size(); ++r) {
+            std::vector<int> needs;
+            for (const int i : grid[r])
+                needs.push_back(leasts[size_t(i)].width());
+            const std::vector<int> widths =
+                std::accumulate(needs.begin(), needs.end(), 0) > free.width()
+                    ? needs
+                    : ShareColumnWidths(needs, free.width(), needs.size() - 1,
+                                        std::vector<int>(needs.size(), 1));
+            int left = 0;
+            for (size_t c = 0; c < grid[r].size(); ++c) {
+                QMdiSubWindow* sub = windows[grid[r][c]];
+                const QRect place(left, top, widths[c], heights[r]);
+                sub->setProperty(kTiledPlace, place);
+                sub->setGeometry(place);
+                sub->removeEventFilter(&watch);
+                sub->installEventFilter(&watch);
+                left += widths[c];
+            }
+            top += heights[r];
         }
     }
     area.setProperty(kTiledArea, area.size());
@@ -233,12 +294,20 @@ Tiling TiledAs(const QWidget& window)
     return Tiling(window.property(kTiling).toInt());
 }
 
+bool SharesHeight(const QWidget& window)
+{
+    return TiledAs(window) == Tiling::Rows ||
+           (TiledAs(window) == Tiling::Columns && window.property(kInRows).toBool());
+}
+
 void ForgetTiling(QMdiArea& area)
 {
     for (QMdiSubWindow* sub : area.subWindowList()) {
         if (TiledAs(*sub) != Tiling::None)
             sub->setProperty(kTiling, int(Tiling::None));
         sub->setProperty(kTiledBefore, int(Tiling::None));
+        if (sub->property(kInRows).toBool())
+            sub->setProperty(kInRows, false);
     }
 }
 

@@ -1,5 +1,6 @@
 // "Übereinander" and "Nebeneinander": the normal windows of the window area in rows, one above
-// the other, or in columns, side by side, sharing what the area shows. A window keeps the least
+// the other, or in columns, side by side, sharing what the area shows; side by side in as many
+// rows as it takes for each to keep its least width inside the area. A window keeps the least
 // size at which its controls stand apart, the others share what is left, and the area scrolls
 // to the windows beyond it. While the windows stand as the tiling left them, a change of the
 // area's size tiles them anew; once the user moved or resized one, they are left where they are.
@@ -26,6 +27,10 @@ void Tile(QMdiArea& area, Tiling tiling);
 // How the window of the area stands: as a tiling in rows or columns left it, or otherwise. A
 // window whose tiling changes is sent a dynamic property change.
 Tiling TiledAs(const QWidget& window);
+
+// Whether the window shares the area's height with others: tiled one above the other, or side by
+// side in one of several rows, as windows too many for one row are.
+bool SharesHeight(const QWidget& window);
 
 // The windows stand as arranged otherwise: none counts as tiled any more.
 void ForgetTiling(QMdiArea& area);

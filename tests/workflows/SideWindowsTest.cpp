@@ -97,6 +97,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <thread>
 
 namespace {
@@ -208,9 +209,9 @@ protected:
         return CMainFrame::Instance()->WindowArea().activeSubWindow();
     }
 
-    // A main window of 800 × 500 with the sample's file and copies of it in windows of their
-    // own, `count` in all.
-    void OpenCopies(int count)
+    // A main window of 800 × 500, or the size given, with the sample's file and copies of it in
+    // windows of their own, `count` in all.
+    void OpenCopies(int count, QSize size = {800, 500})
     {
         const QString first = WriteSample(3);
         QStringList files{first};
@@ -225,18 +226,24 @@ protected:
         ASSERT_TRUE(Start({}));
         CMainFrame& main = *CMainFrame::Instance();
         main.showNormal();
-        main.resize(800, 500);
+        main.resize(size);
         QTest::qWait(20);
         for (const QString& file : files)
             ASSERT_TRUE(FensterDoc::OpenInWindow(file));
     }
 
+    // As OpenCopies, every bar of every window shown.
+    void OpenCopiesWithEveryBar(int count, QSize size = {800, 500})
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenCopies(count, size));
+        for (QMdiSubWindow* sub : CMainFrame::Instance()->WindowArea().subWindowList())
+            ShowEveryBarOf(*sub);
+    }
+
     // Four windows in a main window of 800 × 500, every bar wanted, tiled one above the other.
     void TileLowWithEveryBar()
     {
-        ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
-        for (QMdiSubWindow* sub : CMainFrame::Instance()->WindowArea().subWindowList())
-            ShowEveryBarOf(*sub);
+        ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4));
         ASSERT_TRUE(Trigger(command::TileHorizontally));
         QTest::qWait(40);
     }
@@ -249,12 +256,13 @@ protected:
         return handler && handler->checked && handler->checked();
     }
 
-    // The windows of the area that are not minimised, each expected inside what the area shows.
+    // The windows of the area that are shown and not minimised, each expected inside what the area
+    // shows.
     static std::vector<const FensterRahmen*> FramesInsideArea(const QMdiArea& area)
     {
         std::vector<const FensterRahmen*> frames;
         for (const QMdiSubWindow* sub : area.subWindowList()) {
-            if (sub->isMinimized())
+            if (sub->isMinimized() || sub->isHidden())
                 continue;
             const QRect place = sub->geometry();
             EXPECT_TRUE(area.viewport()->rect().contains(place))
@@ -2184,7 +2192,8 @@ TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
 // Cascaded, tiled one above the other or side by side in a main window of 800 × 500, as at 200 %
 // on a screen of 1600 × 1000, ten windows and the planner are too small for their controls: each
 // window keeps its least size, each bar shown its title and two lines of its content, no title
-// under the bar above, and the window area scrolls to the windows instead. A window too narrow
+// under the bar above, and the window area scrolls to the windows instead; side by side they
+// stand in rows, and the area does not scroll sideways. A window too narrow
 // for the form's labels and first fields (cascaded, a readable start of them) beside the bars'
 // titles, or tiled too low for the bars' titles, closes its bars up.
 TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
@@ -2251,10 +2260,12 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
         if (arrange == &command::TileHorizontally) {
             EXPECT_EQ(checked, 0);
         }
-        const QScrollBar* scroll = arrange == &command::TileVertically
-                                       ? main.WindowArea().horizontalScrollBar()
-                                       : main.WindowArea().verticalScrollBar();
-        EXPECT_TRUE(scroll->isVisible());
+        // Side by side they stand in rows, which the area holds in its width.
+        if (arrange == &command::TileVertically) {
+            EXPECT_FALSE(main.WindowArea().horizontalScrollBar()->isVisible());
+        } else {
+            EXPECT_TRUE(main.WindowArea().verticalScrollBar()->isVisible());
+        }
     }
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
@@ -2367,11 +2378,8 @@ TEST_F(SideWindows, WindowsTiledSideBySideShareTheVisibleArea)
 // room, the one hidden does not.
 TEST_F(SideWindows, TheViewMenuChecksTheBarsShownNotThosePutAway)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4));
     CMainFrame& main = *CMainFrame::Instance();
-    QMdiArea& area = main.WindowArea();
-    for (QMdiSubWindow* sub : area.subWindowList())
-        ShowEveryBarOf(*sub);
     const std::pair<const Command*, const char*> entries[] = {
         {&command::ViewNotes, "Notizen"},
         {&command::ViewKeywords, "Stichwoerter"},
@@ -2531,17 +2539,77 @@ TEST_F(SideWindows, TheFrontCascadedWindowGivesTheRoomToTheListsWithRows)
     EXPECT_LT(empty->viewport()->height(), 2 * empty->verticalHeader()->defaultSectionSize());
 }
 
-// Tiled side by side, eight windows at their least width make the window area scroll; a window
-// opened then stands inside what the area shows, its right edge and its own scroll bar not under
-// the area's scroll bar, and it keeps fitting when the main window grows.
+// Moved from a record without contacts to one with two and back, in the front one of five windows
+// cascaded and in a maximised window, at 800 × 500 as at 200 % on a screen of 1600 × 1000 and at
+// 1600 × 1000, the contacts get the room they had for their rows when the window was
+// laid out on a record with them (both rows, or all but a pixel of the second, at 800 × 500),
+// rather than keeping an empty list's, and give it back once they have none.
+TEST_F(SideWindows, TheBarsShareTheHeightAgainAsAListGetsRowsOrLosesThem)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4));
+    CMainFrame& main = *CMainFrame::Instance();
+    struct Case
+    {
+        QSize main;
+        bool maximised;
+    };
+    for (const Case& tried : {Case{{800, 500}, false}, Case{{800, 500}, true},
+                              Case{{1600, 1000}, false}, Case{{1600, 1000}, true}}) {
+        SCOPED_TRACE(testing::Message() << tried.main.width() << (tried.maximised ? " max" : ""));
+        main.resize(tried.main);
+        QTest::qWait(20);
+        QMdiSubWindow* front = CascadedFront();
+        ASSERT_TRUE(front);
+        if (tried.maximised)
+            front->showMaximized();
+        QTest::qWait(60);
+        auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+        ASSERT_TRUE(frame);
+        auto* contacts = frame->findChild<NebenadresseFenster*>();
+        ASSERT_TRUE(contacts && contacts->isVisible());
+        const LListCtrl& list = contacts->List();
+        ASSERT_TRUE(Trigger(command::FirstRecord));
+        QTest::qWait(40);
+        ASSERT_EQ(list.model()->rowCount(), 2);
+        const int rows = list.viewport()->height();
+        // Laid out anew for the record without contacts.
+        ASSERT_TRUE(Trigger(command::NextRecord));
+        QTest::qWait(40);
+        ASSERT_EQ(list.model()->rowCount(), 0);
+        const int empty = contacts->height();
+        front->showNormal();
+        QTest::qWait(40);
+        if (tried.maximised)
+            front->showMaximized();
+        else
+            front = CascadedFront();
+        QTest::qWait(60);
+        ASSERT_TRUE(Trigger(command::FirstRecord));
+        QTest::qWait(60);
+        ASSERT_EQ(list.model()->rowCount(), 2);
+        EXPECT_GE(list.viewport()->height(),
+                  std::max(rows - 1, 2 * list.verticalHeader()->defaultSectionSize() - 1))
+            << contacts->height() << " in " << frame->height();
+        ExpectBarsOneUnderAnother(*frame);
+        ASSERT_TRUE(Trigger(command::NextRecord));
+        QTest::qWait(60);
+        EXPECT_LE(contacts->height(), empty + 2);
+        front->showNormal();
+        QTest::qWait(20);
+    }
+}
+
+// Tiled one above the other, nine windows at their least height make the window area scroll; a
+// window opened then stands inside what the area shows, its right edge and its own scroll bar not
+// under the area's scroll bar, and it keeps fitting when the main window grows.
 TEST_F(SideWindows, AWindowOpenedBesideScrollingWindowsStandsInsideTheVisibleArea)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(8));
     CMainFrame& main = *CMainFrame::Instance();
-    ASSERT_TRUE(Trigger(command::TileVertically));
+    ASSERT_TRUE(Trigger(command::TileHorizontally));
     QTest::qWait(20);
     QMdiArea& area = main.WindowArea();
-    ASSERT_TRUE(area.horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(area.verticalScrollBar()->isVisible());
     ASSERT_TRUE(Trigger(command::Planner));
     QTest::qWait(20);
     QMdiSubWindow* added = area.activeSubWindow();
@@ -2557,8 +2625,9 @@ TEST_F(SideWindows, AWindowOpenedBesideScrollingWindowsStandsInsideTheVisibleAre
     Stop();
 }
 
-// Eight windows tiled side by side, one above the other or cascaded at 800 × 500 make the window
-// area scroll; the active window, one in the middle, comes into sight as the arranging ends, as a
+// Nine windows tiled one above the other or cascaded at 800 × 500 make the window area scroll
+// (side by side they stand in rows inside it); the active window, one in the middle, comes into
+// sight as the arranging ends, as a
 // window chosen from the menu does, rather than the area showing its start and the window Fenster
 // still marks lying scrolled away. A window higher than the area shows its title and as much of
 // it as the area holds.
@@ -2566,8 +2635,7 @@ TEST_F(SideWindows, ArrangingScrollsTheActiveWindowIntoSight)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(8));
     QMdiArea& area = CMainFrame::Instance()->WindowArea();
-    for (const Command* arrange :
-         {&command::TileVertically, &command::TileHorizontally, &command::Cascade}) {
+    for (const Command* arrange : {&command::TileHorizontally, &command::Cascade}) {
         SCOPED_TRACE(arrange->id);
         for (const int chosen : {5, 0}) {
             QMdiSubWindow* active = area.subWindowList()[chosen];
@@ -3175,39 +3243,131 @@ TEST_F(SideWindows, TiledWindowsFollowTheWindowAreaUntilTheUserMovesOne)
     EXPECT_EQ(places(), left);
 }
 
-// Four windows tiled side by side in a main window of 800 × 500, as at 200 % on a screen of
-// 1600 × 1000, are too narrow for more than the forms' labels: each keeps of the first field
-// beside every label enough for a name or a street ("Gartenstraße"), and the window area scrolls
-// sideways to the windows beyond, rather than every form showing six characters of its fields.
+// Windows tiled side by side that one row cannot hold at their least width, four or six in a main
+// window of 800 × 500 as at 200 % on a screen of 1600 × 1000, stand in rows inside the window
+// area, which does not scroll; six at 100 % on that screen stand in one row. Each keeps of the
+// first field beside every label enough for a name or a street ("Gartenstraße"), rather than the
+// area scrolling sideways with the first window off its left edge.
 TEST_F(SideWindows, NarrowTiledFormsKeepAReadableStartOfTheirFirstFields)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(5));
     CMainFrame& main = *CMainFrame::Instance();
     QMdiArea& area = main.WindowArea();
-    ASSERT_TRUE(Trigger(command::TileVertically));
-    QTest::qWait(20);
-    int windows = 0;
-    for (const FensterRahmen* frame : main.findChildren<FensterRahmen*>()) {
+    struct Case
+    {
+        QSize main;
+        int shown;
+        int rows;
+    };
+    for (const Case& tried : {Case{{800, 500}, 4, 2}, Case{{800, 500}, 6, 2},
+                              Case{{1600, 1000}, 6, 1}, Case{{1600, 1000}, 4, 1}}) {
+        SCOPED_TRACE(testing::Message() << tried.shown << " in " << tried.main.width());
+        const QList<QMdiSubWindow*> windows = area.subWindowList();
+        ASSERT_EQ(windows.size(), 6);
+        for (qsizetype at = 0; at < windows.size(); ++at) {
+            if (at < tried.shown)
+                windows[at]->showNormal();
+            else
+                windows[at]->hide();
+        }
+        main.resize(tried.main);
+        QTest::qWait(20);
+        ASSERT_TRUE(Trigger(command::TileVertically));
+        QTest::qWait(40);
+        EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+        const std::vector<const FensterRahmen*> frames = FramesInsideArea(area);
+        EXPECT_EQ(int(frames.size()), tried.shown);
+        std::set<int> tops;
+        for (const FensterRahmen* frame : frames) {
+            tops.insert(frame->parentWidget()->y());
+            const auto* view = frame->findChild<FensterView*>();
+            ASSERT_TRUE(view && view->parentWidget());
+            int left = view->width();
+            for (const QWidget* control :
+                 view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (control->isVisible() && control->focusPolicy() != Qt::NoFocus)
+                    left = std::min(left, control->x());
+            }
+            for (const QWidget* control :
+                 view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus ||
+                    control->x() != left)
+                    continue;
+                const int readable =
+                    std::min(control->width(), 12 * control->fontMetrics().averageCharWidth());
+                EXPECT_GE(view->parentWidget()->width() - control->x(), readable)
+                    << control->metaObject()->className() << " at " << control->y();
+            }
+        }
+        EXPECT_EQ(int(tops.size()), tried.rows);
+    }
+    for (QMdiSubWindow* sub : area.subWindowList())
+        sub->show();
+}
+
+// Bars chosen in the right one of three windows opened at 1600 × 1000 and tiled side by side,
+// the notes and the contacts at 100 %, the contacts at 800 × 500 as at 200 % on that screen,
+// leave the form the whole of its first fields where the window holds them beside the bars'
+// least width, and otherwise take no more than that least width: the form shows its fields'
+// contents, not its labels alone beside a bar of half the window.
+TEST_F(SideWindows, BarsChosenInANarrowTiledWindowLeaveTheFormItsFields)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(2, {1600, 1000}));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    struct Case
+    {
+        QSize main;
+        std::vector<const char*> bars;
+    };
+    for (const Case& tried :
+         {Case{{1600, 1000}, {"Notizen", "Nebenadressen"}}, Case{{800, 500}, {"Nebenadressen"}}}) {
+        SCOPED_TRACE(tried.main.width());
+        main.resize(tried.main);
+        QTest::qWait(20);
+        ASSERT_TRUE(Trigger(command::TileVertically));
+        QTest::qWait(40);
+        QList<QMdiSubWindow*> windows = area.subWindowList();
+        ASSERT_EQ(windows.size(), 3);
+        std::sort(windows.begin(), windows.end(),
+                  [](const QMdiSubWindow* one, const QMdiSubWindow* other) {
+                      return one->x() < other->x();
+                  });
+        auto* frame = qobject_cast<FensterRahmen*>(windows.back()->widget());
+        ASSERT_TRUE(frame);
+        area.setActiveSubWindow(windows.back());
+        std::vector<QDockWidget*> chosen;
+        for (const char* name : tried.bars) {
+            auto* bar = frame->findChild<QDockWidget*>(QString::fromLatin1(name));
+            ASSERT_TRUE(bar);
+            if (!bar->isVisible())
+                frame->ToggleSideBar(bar);
+            chosen.push_back(bar);
+            QTest::qWait(40);
+        }
         const auto* view = frame->findChild<FensterView*>();
         ASSERT_TRUE(view && view->parentWidget());
-        int left = view->width();
-        for (const QWidget* control : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (control->isVisible() && control->focusPolicy() != Qt::NoFocus)
-                left = std::min(left, control->x());
+        // The bars stand one under the other, as wide as the widest title among them.
+        int least = 0;
+        for (const QDockWidget* bar : chosen)
+            least = std::max(least, bar->minimumWidth());
+        for (QDockWidget* bar : chosen) {
+            SCOPED_TRACE(bar->objectName().toStdString());
+            EXPECT_TRUE(bar->isVisible());
+            EXPECT_TRUE(frame->rect().contains(bar->geometry()));
+            if (view->parentWidget()->width() < view->LeadingFieldsWidth()) {
+                EXPECT_LE(bar->width(), least + 2)
+                    << view->parentWidget()->width() << " " << view->LeadingFieldsWidth();
+            }
         }
-        for (const QWidget* control : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus ||
-                control->x() != left)
-                continue;
-            const int readable =
-                std::min(control->width(), 12 * control->fontMetrics().averageCharWidth());
-            EXPECT_GE(view->parentWidget()->width() - control->x(), readable)
-                << control->metaObject()->className() << " at " << control->y();
-        }
-        ++windows;
+        // Wanted still, as they came.
+        windows.back()->showMaximized();
+        QTest::qWait(20);
+        ShowEveryBarOf(*windows.back());
+        windows.back()->showNormal();
+        QTest::qWait(20);
     }
-    EXPECT_EQ(windows, 4);
-    EXPECT_TRUE(area.horizontalScrollBar()->isVisible());
 }
 
 // The contacts of a maximised window in a main window of 800 × 500, as at 200 % on a screen of
@@ -3463,9 +3623,10 @@ TEST_F(SideWindows, WindowsOneAboveTheOtherShowTheirFormsWholeBesideTheBars)
     }
 }
 
-// Four windows side by side at 800 × 500, as at 200 % on a screen of 1600 × 1000, make the area
-// scroll sideways to the active window, the last; tiled one above the other then, every window
-// fits inside the area, none reaching beyond it by what the area had been scrolled.
+// Four windows side by side at 800 × 500, as at 200 % on a screen of 1600 × 1000, the last moved
+// beyond the area's right edge and the area scrolled sideways to it; tiled one above the other
+// then, every window fits inside the area, none reaching beyond it by what the area had been
+// scrolled.
 TEST_F(SideWindows, WindowsTiledOneAboveTheOtherAfterSideBySideFitInsideTheArea)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
@@ -3475,6 +3636,10 @@ TEST_F(SideWindows, WindowsTiledOneAboveTheOtherAfterSideBySideFitInsideTheArea)
     area.setActiveSubWindow(area.subWindowList().back());
     ASSERT_TRUE(Trigger(command::TileVertically));
     QTest::qWait(20);
+    QMdiSubWindow* last = area.subWindowList().back();
+    last->move(area.viewport()->width() - last->width() / 2, last->y());
+    QTest::qWait(20);
+    area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
     ASSERT_GT(area.horizontalScrollBar()->value(), 0);
     ASSERT_TRUE(Trigger(command::TileHorizontally));
     QTest::qWait(40);
