@@ -700,7 +700,11 @@ bool FensterDoc::RefusedForUnreadableMemo()
 {
     if (!m_memoUnreadable)
         return false;
-    ShowMessageWithPath(text::MemoUnreadableNoChange, MemoPath());
+    // Said once for the record, whichever way a change was tried first (Ändern, a key, a list
+    // box's arrow); what is tried further goes without another message.
+    if (!m_inputRefused)
+        ShowMessageWithPath(text::MemoUnreadableNoChange, MemoPath());
+    m_inputRefused = true;
     return true;
 }
 

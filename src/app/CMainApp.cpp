@@ -313,11 +313,8 @@ void CMainApp::InstallCommands()
     // Appointments and favourites point to addresses by file and number: a new address never
     // takes a number one of them still carries.
     SetLinkedNumberSource([](const QString& addressFile) {
-        int highest = FavoritenTabelle::HighestNumberOf(addressFile);
-        if (QFileInfo::exists(TerminTabelle::DefaultPath()))
-            if (const auto appointments = TerminTabelle::Shared())
-                highest = std::max(highest, appointments->HighestAddressOf(addressFile));
-        return highest;
+        return std::max(FavoritenTabelle::HighestNumberOf(addressFile),
+                        TerminTabelle::HighestLinkedAddress(addressFile));
     });
     InstallPictures(m_commands);
     InstallWordProcessing();

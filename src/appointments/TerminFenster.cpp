@@ -16,6 +16,8 @@
 #include "shell/Session.h"
 #include "shell/commands/CommandTable.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
 
@@ -76,7 +78,16 @@ void TerminFenster::Refresh()
     // The table is opened only for a user who may see appointments, and only once the bar is
     // looked at: a closed bar costs nothing.
     if (HasAddress() && Session::Current().Has(Right::Appointments) && isVisible()) {
-        if (auto table = TerminTabelle::Shared()) {
+        // A table that did not open is told once, not again for every address shown, until the
+        // file changes.
+        const QFileInfo file(TerminTabelle::DefaultPath());
+        const QString state = file.exists()
+                                  ? file.filePath() + u'\t' + QString::number(file.size()) + u'\t' +
+                                        QString::number(file.lastModified().toMSecsSinceEpoch())
+                                  : QString();
+        auto table = !state.isEmpty() && state == m_unopened ? nullptr : TerminTabelle::Shared();
+        m_unopened = table ? QString() : state;
+        if (table) {
             const int user = Session::Current().UserNumber();
             for (Termin& t : table->OfAddress(m_doc.Path(), m_doc.CurrentNumber())) {
                 if (t.ownerNumber == user || MaySeeOthers())

@@ -40,5 +40,7 @@ private:
     FensterDoc& m_doc;
     LListCtrl* m_list;
     std::vector<Termin> m_shown;
+    // The appointment file's path, size and time when it last failed to open; empty otherwise.
+    QString m_unopened;
     TerminBearbeitung m_editing;
 };

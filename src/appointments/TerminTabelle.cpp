@@ -13,6 +13,7 @@
 #include "shell/Session.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -142,6 +143,12 @@ std::unique_ptr<TerminTabelle> TerminTabelle::Open(const QString& path)
     }
     auto opened =
         dbase::Table::Open(NativePath(path), {.productionIndex = dbase::OpenProductionIndex()});
+    // A damaged header is told as such, with what to do: no new build mends it.
+    if (const QString damaged = opened ? QString() : DamagedTableText(opened.GetError(), path);
+        !damaged.isEmpty()) {
+        ShowMessageText(damaged, Buttons::Ok, Icon::Error);
+        return nullptr;
+    }
     if (!opened || !dbase::ProductionIndexOf(**opened) ||
         (*opened)->Fields().size() != Fields().size()) {
         ShowMessageWithPath(text::FileBuildFailed, path);
@@ -150,19 +157,98 @@ std::unique_ptr<TerminTabelle> TerminTabelle::Open(const QString& path)
     return std::unique_ptr<TerminTabelle>(new TerminTabelle(std::move(*opened)));
 }
 
+namespace {
+
+// The table that the bars, the planner and the reminder share, and its path. One open file per
+// process: POSIX drops every lock of a process on a file when any of its descriptors of that
+// file closes.
+struct SharedTable
+{
+    std::weak_ptr<TerminTabelle> table;
+    QString path;
+};
+
+SharedTable& SharedOne()
+{
+    static SharedTable shared;
+    return shared;
+}
+
+std::shared_ptr<TerminTabelle> SharedIfOpen(const QString& path)
+{
+    SharedTable& shared = SharedOne();
+    auto open = shared.table.lock();
+    return open && shared.path == path ? open : nullptr;
+}
+
+// The highest address number of the file that a record of a damaged table links to, read from its
+// bytes: a damaged header says nothing sound about where the records lie, but each still holds
+// its number, address number and user number as 24 digits, followed by its address file's name.
+int HighestAddressInBytes(const QString& path, const QString& addressFile)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    const auto digit = [&](qsizetype at) { return bytes[at] >= '0' && bytes[at] <= '9'; };
+    constexpr qsizetype kNumbers = 24;
+    constexpr qsizetype kNumber = 8;
+    constexpr qsizetype kName = 254;
+    int highest = 0;
+    for (qsizetype at = 0; at < bytes.size();) {
+        if (!digit(at)) {
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < bytes.size() && digit(end))
+            ++end;
+        if (end - at >= kNumbers && end < bytes.size() && bytes[end] != ' ') {
+            const QByteArray name = bytes.mid(end, kName);
+            const QString named =
+                cp1252::Decode(std::string_view(name.constData(), size_t(name.size()))).trimmed();
+            if (paths::SameFile(named, addressFile))
+                highest = std::max(highest, bytes.mid(end - 2 * kNumber, kNumber).toInt());
+        }
+        at = end;
+    }
+    return highest;
+}
+
+} // namespace
+
 std::shared_ptr<TerminTabelle> TerminTabelle::Shared()
 {
-    // One open file per process: POSIX drops every lock of a process on a file when any of its
-    // descriptors of that file closes.
-    static std::weak_ptr<TerminTabelle> shared;
-    static QString sharedPath;
     const QString path = DefaultPath();
-    if (auto open = shared.lock(); open && sharedPath == path)
+    if (auto open = SharedIfOpen(path))
         return open;
     std::shared_ptr<TerminTabelle> opened = Open(path);
-    shared = opened;
-    sharedPath = path;
+    SharedOne() = {opened, path};
     return opened;
+}
+
+int TerminTabelle::HighestLinkedAddress(const QString& addressFile)
+{
+    const QString path = DefaultPath();
+    if (auto open = SharedIfOpen(path))
+        return open->HighestAddressOf(addressFile);
+    if (!QFileInfo::exists(path))
+        return 0;
+    // Asked whenever an address is stored: a table that does not open is the planner's to tell,
+    // with its remedy, and stops nothing here. Every record is read, as the index may be what is
+    // damaged.
+    dbase::OpenOptions quiet;
+    quiet.readOnly = true;
+    auto opened = dbase::Table::Open(NativePath(path), quiet);
+    if (!opened || (*opened)->Fields().size() != Fields().size())
+        return opened ? 0 : HighestAddressInBytes(path, addressFile);
+    dbase::Table& table = **opened;
+    int highest = 0;
+    for (std::uint32_t recNo = 1; recNo <= table.RecCount(); ++recNo)
+        if (!table.Go(recNo) && !table.Record().Deleted() &&
+            paths::SameFile(TextOf(table.Record(), kFile), addressFile))
+            highest = std::max(highest, TextOf(table.Record(), kAddressNumber).toInt());
+    return highest;
 }
 
 Termin TerminTabelle::Get() const

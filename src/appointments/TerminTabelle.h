@@ -30,6 +30,9 @@ public:
     // The table of the data folder as the bars, the planner and the reminder share it: opened
     // by the first of them, closed when the last lets it go. Null after Open's messages.
     static std::shared_ptr<TerminTabelle> Shared();
+    // The highest address number of the file that an appointment is linked to, 0 for none; says
+    // nothing: a damaged table is read from its bytes.
+    static int HighestLinkedAddress(const QString& addressFile);
 
     TerminTabelle(const TerminTabelle&) = delete;
     TerminTabelle& operator=(const TerminTabelle&) = delete;

@@ -12,6 +12,7 @@
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Appointments.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Appointments.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -34,8 +35,13 @@ TerminplanerDoc* TerminplanerDoc::Open()
         CMainFrame::Instance()->Activate(*open);
         return static_cast<TerminplanerDoc*>(open);
     }
-    if (!MayUseAppointments() || !TerminTabelle::Shared())
+    if (!MayUseAppointments())
         return nullptr;
+    const auto table = TerminTabelle::Shared();
+    if (!table)
+        return nullptr;
+    // Appointments that a file cut short lost are not shown: the user learns it, and what to do.
+    ReportIncompleteTable(table->Table(), TerminTabelle::DefaultPath(), text::TableDamagedAdvice);
     auto* planner = new TerminplanerDoc;
     Documents::Add(planner);
     CMainFrame::Instance()->AddWindow(*planner);

@@ -1,5 +1,6 @@
 #include "backup/BackupCommands.h"
 
+#include "addressfile/TableHelpers.h"
 #include "addressfile/passwords/DateiPasswortDialog.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
@@ -119,7 +120,11 @@ void OnRestoreFile()
     // A coarse guard: the files may need many times the archive's size.
     if (const auto free = disk::FreeBytes(archive);
         free && double(*free) < double(QFileInfo(archive).size()) * 22.0) {
-        ShowNotEnoughSpace(archive);
+        const auto needed = std::uint64_t(double(QFileInfo(archive).size()) * 22.0);
+        ShowMessage(
+            {text::NotEnoughSpace.id,
+             NotEnoughSpaceText(archive, {IndexRoomText(text::RestoreNeedsRoom, needed, *free)}),
+             Buttons::Ok, Icon::Warning});
         return;
     }
     GelesenerKopf read;

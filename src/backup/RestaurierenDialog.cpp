@@ -230,7 +230,7 @@ void RestaurierenDialog::accept()
         ShowMessageText(result.message, Buttons::Ok, result.icon);
         return;
     case WiederherstellErgebnis::Ausgang::Fehler:
-        ShowMessageText(result.message, Buttons::Ok, Icon::Error);
+        ShowMessageText(result.message, Buttons::Ok, result.icon);
         break;
     }
     LDialog::accept();

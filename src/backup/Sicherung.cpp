@@ -39,20 +39,22 @@ SicherungsErgebnis Refused(const QString& message, Icon icon = Icon::Error)
     return {Ausgang::Abgelehnt, message, 0, 0, icon};
 }
 
-// room: on a full disk, what the archive needs and what is free; may be empty. olderKept: an
-// archive of that name was there before, which stays as it was (it is replaced only by a whole
-// successor).
-QString WriteFailure(const dbase::Error& error, const QString& archive, const QString& room,
-                     bool olderKept)
+// A write that failed: on a full disk message 20005 with the archive, the room it needs and what
+// is free (room, may be empty) and, when an archive of that name was there before, that it stays
+// as it was (it is replaced only by a whole successor); the warning icon, as wherever 20005 is
+// shown.
+SicherungsErgebnis WriteFailure(Ausgang ausgang, const dbase::Error& error, const QString& archive,
+                                const QString& room, bool olderKept)
 {
-    if (error.kind == dbase::ErrorKind::DiskFull) {
-        const auto [full, advice] = SplitFirstSentence(text::NotEnoughSpace);
-        return FileProblemText(
-            text::WritingFileFailed, QDir::toNativeSeparators(archive),
-            {full, room, olderKept ? text::OlderArchiveKept.Str() : QString(), advice});
-    }
-    return WithWriteFailureReason(text::WritingFileFailed + QStringLiteral("\n\n") + archive,
-                                  archive);
+    if (error.kind == dbase::ErrorKind::DiskFull)
+        return {ausgang,
+                NotEnoughSpaceText(archive,
+                                   {room, olderKept ? text::OlderArchiveKept.Str() : QString()}),
+                0, 0, Icon::Warning};
+    return {
+        ausgang,
+        WithWriteFailureReason(text::WritingFileFailed + QStringLiteral("\n\n") + archive, archive),
+        0, 0, Icon::Error};
 }
 
 // The room an archive needs, estimated from how far its files had come when the disk was full
@@ -188,8 +190,9 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
     header.remark = auftrag.remark;
 
     std::uint64_t done = 0;
-    const auto writeFailure = [&](const dbase::Error& error) {
-        return WriteFailure(error, archive, RoomNeeded(writer.Length(), done, total, free), older);
+    const auto writeFailure = [&](const dbase::Error& error, Ausgang ausgang = Ausgang::Abgelehnt) {
+        return WriteFailure(ausgang, error, archive, RoomNeeded(writer.Length(), done, total, free),
+                            older);
     };
     std::string chunk;
     for (const SicherungsDatei& file : files) {
@@ -197,7 +200,7 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
         if (!opened)
             return Failure(text::FileDoesNotExistColon + file.path);
         if (dbase::Error error = writer.BeginEntry())
-            return Refused(writeFailure(error));
+            return writeFailure(error);
         for (std::uint64_t offset = 0; offset < file.size;) {
             chunk.resize(std::size_t(std::min<std::uint64_t>(kReadChunk, file.size - offset)));
             auto read = (*opened)->ReadAt(offset, chunk.data(), chunk.size());
@@ -206,7 +209,7 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
             if (dbase::Error error = writer.Write(chunk)) {
                 if (error.kind == dbase::ErrorKind::Invalid)
                     return Failure(text::FileTooLargeForArchive + file.path);
-                return Refused(writeFailure(error));
+                return writeFailure(error);
             }
             offset += chunk.size();
             done += chunk.size();
@@ -214,23 +217,23 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
                 return {Ausgang::Abgebrochen, text::ActionCancelled, total, 0};
         }
         if (dbase::Error error = writer.EndEntry())
-            return Refused(writeFailure(error));
+            return writeFailure(error);
         header.files.push_back({file.path, DateNumber(file.modified.date()), file.size});
     }
 
     std::string block = header.Serialise();
     CipherHeader(block, ArchiveHeaderKey());
     if (dbase::Error error = writer.BeginEntry())
-        return Refused(writeFailure(error));
+        return writeFailure(error);
     if (dbase::Error error = writer.Write(block))
-        return Refused(writeFailure(error));
+        return writeFailure(error);
     if (dbase::Error error = writer.EndEntry())
-        return Refused(writeFailure(error));
+        return writeFailure(error);
     if (dbase::Error error = writer.Finish())
-        return Refused(writeFailure(error));
+        return writeFailure(error);
     const std::uint64_t length = writer.Length();
     if (dbase::Error error = replacement.Commit())
-        return Failure(writeFailure(error));
+        return writeFailure(error, Ausgang::Fehler);
 
     QString message = text::FilesBackedUp;
     if (total > 0) {

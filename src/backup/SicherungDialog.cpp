@@ -229,7 +229,7 @@ void SicherungDialog::accept()
         ShowMessageText(result.message, Buttons::Ok, result.icon);
         return;
     case SicherungsErgebnis::Ausgang::Fehler:
-        ShowMessageText(result.message, Buttons::Ok, Icon::Error);
+        ShowMessageText(result.message, Buttons::Ok, result.icon);
         break;
     }
     Settings settings;

@@ -153,15 +153,17 @@ bool IsTarget(const QStringList& targets, const QString& path)
                        [&](const QString& target) { return paths::SameFile(target, path); });
 }
 
-// The files written so far are taken back, and those before are put back in their place.
-QString WriteFailure(const dbase::Error& error, const QString& path)
+// The files written so far are taken back, and those before are put back in their place. A full
+// disk gives message 20005 with the warning icon, as wherever it is shown.
+WiederherstellErgebnis WriteFailure(Ausgang ausgang, const dbase::Error& error, const QString& path)
 {
-    if (error.kind == dbase::ErrorKind::DiskFull) {
-        const auto [full, advice] = SplitFirstSentence(text::NotEnoughSpace);
-        return FileProblemText(text::WritingFileFailed, QDir::toNativeSeparators(path),
-                               {full, text::TargetFolderUnchanged, advice});
-    }
-    return WithWriteFailureReason(text::WritingFileFailed + QStringLiteral("\n\n") + path, path);
+    if (error.kind == dbase::ErrorKind::DiskFull)
+        return {
+            ausgang, NotEnoughSpaceText(path, {text::TargetFolderUnchanged}), {}, Icon::Warning};
+    return {ausgang,
+            WithWriteFailureReason(text::WritingFileFailed + QStringLiteral("\n\n") + path, path),
+            {},
+            Icon::Error};
 }
 
 } // namespace
@@ -259,7 +261,11 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
                 Icon::Error};
     if (const auto free = disk::FreeBytes(auftrag.folder);
         free && std::uint64_t(*free) < total * 5 / 2)
-        return {Ausgang::Abgelehnt, NotEnoughSpaceText(auftrag.folder), {}, Icon::Warning};
+        return {Ausgang::Abgelehnt,
+                NotEnoughSpaceText(auftrag.folder,
+                                   {IndexRoomText(text::RestoreNeedsRoom, total * 5 / 2, *free)}),
+                {},
+                Icon::Warning};
     for (const QString& target : targets)
         if (QFileInfo(target).isDir())
             return Failure(text::FileBuildFailed + target);
@@ -277,13 +283,14 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
         auto created = fs.Open(replacement.Add(NativePath(target)), dbase::OpenMode::CreateNew);
         // Until the successors are put in place nothing is replaced: another folder may be
         // chosen.
-        if (!created)
+        if (!created) {
+            if (created.GetError().kind == dbase::ErrorKind::DiskFull)
+                return WriteFailure(Ausgang::Abgelehnt, created.GetError(), target);
             return {Ausgang::Abgelehnt,
-                    created.GetError().kind == dbase::ErrorKind::DiskFull
-                        ? WriteFailure(created.GetError(), target)
-                        : WithWriteFailureReason(text::FileBuildFailed + target, target),
+                    WithWriteFailureReason(text::FileBuildFailed + target, target),
                     {},
                     Icon::Error};
+        }
         std::unique_ptr<dbase::File> out = std::move(*created);
         std::uint64_t offset = 0;
         const dbase::Error error = reader.Decode(std::size_t(i), [&](std::string_view bytes) {
@@ -304,13 +311,14 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
                 text::ArchiveEntryUnreadable.Str().arg(RestoredName(auftrag.header.files[i].path)),
                 auftrag.archive));
         if (error)
-            return {Ausgang::Abgelehnt, WriteFailure(error, target), {}, Icon::Error};
+            return WriteFailure(Ausgang::Abgelehnt, error, target);
         if (dbase::Error synced = out->Sync())
-            return {Ausgang::Abgelehnt, WriteFailure(synced, target), {}, Icon::Error};
+            return WriteFailure(Ausgang::Abgelehnt, synced, target);
     }
     if (dbase::Error error = replacement.Commit())
-        return Failure(WriteFailure(
-            error, error.path.empty() ? auftrag.folder : QString::fromStdString(error.path)));
+        return WriteFailure(Ausgang::Fehler, error,
+                            error.path.empty() ? auftrag.folder
+                                               : QString::fromStdString(error.path));
 
     // Companions of an older version that the archive does not replace would not fit the
     // restored table: its old index above all.

@@ -103,9 +103,10 @@ QString FileProblemText(const QString& first, const QString& path, const QString
     return message;
 }
 
-QString NotEnoughSpaceText(const QString& path)
+QString NotEnoughSpaceText(const QString& path, const QStringList& between)
 {
-    return WithPathAfterFirstSentence(text::NotEnoughSpace.Str(), QDir::toNativeSeparators(path));
+    const auto [full, advice] = SplitFirstSentence(text::NotEnoughSpace);
+    return FileProblemText(full, QDir::toNativeSeparators(path), between + QStringList{advice});
 }
 
 void ShowNotEnoughSpace(const QString& path)

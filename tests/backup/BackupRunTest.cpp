@@ -1,6 +1,7 @@
 // Backing up and restoring an address file without a window: byte-identical files after a round
 // trip, and a folder left as it was after a damaged archive, a Cancel or a full disk.
 #include "SampleFile.h"
+#include "addressfile/TableHelpers.h"
 #include "backup/ArchiveReader.h"
 #include "backup/ArchiveWriter.h"
 #include "backup/Sicherung.h"
@@ -307,7 +308,12 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
         dbasetest::FaultyFileSystem full(1, fault);
         backup = Backup(Archive(), &full);
         EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt);
-        EXPECT_TRUE(backup.message.startsWith(text::WritingFileFailed.Str()));
+        // A full disk is told by its own message and icon, as wherever room lacks.
+        const bool diskFull = fault == dbasetest::FaultyFileSystem::Fault::DiskFull;
+        EXPECT_TRUE(backup.message.startsWith(diskFull ? u"Zu wenig Platz auf dem Datenträger!\n"_qs
+                                                       : text::WritingFileFailed.Str()))
+            << backup.message.toStdString();
+        EXPECT_EQ(backup.icon, diskFull ? Icon::Warning : Icon::Error);
         EXPECT_TRUE(FolderContents(m_archives.path()) ==
                     (Contents{{QStringLiteral("Kunden.sav"), "older archive"}}));
     }
@@ -320,23 +326,34 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
     EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgebrochen);
     EXPECT_EQ(restored.message, text::ActionCancelled.Str());
     EXPECT_TRUE(FolderContents(m_target.path()) == before);
-    disk::SetFreeBytes(0);
+    disk::SetFreeBytes(24 * 1024 + 100);
     restored = Restore(header, Archive());
     disk::SetFreeBytes(std::nullopt);
     EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt);
-    // The folder follows the first sentence on a line of its own, as at a file's opening.
+    EXPECT_EQ(restored.icon, Icon::Warning);
+    // The folder follows the first sentence on a line of its own, as at a file's opening, then
+    // the room the files need and the room free, before the advice.
+    std::uint64_t total = 0;
+    for (const Sicherungskopf::Datei& file : header.files)
+        total += file.size;
+    const QString needed = IndexRoomText(text::RestoreNeedsRoom, total * 5 / 2, 24 * 1024);
+    ASSERT_TRUE(needed.endsWith(u", frei sind 24 KB."_qs)) << needed.toStdString();
     EXPECT_EQ(restored.message.toStdString(),
-              (u"Zu wenig Platz auf dem Datenträger!\n"_qs + m_target.path() +
-               u"\nBitte löschen Sie die unnötigen Dateien und wiederholen Sie."_qs)
+              (u"Zu wenig Platz auf dem Datenträger!\n"_qs + m_target.path() + u'\n' + needed +
+               u" Bitte löschen Sie die unnötigen Dateien und wiederholen Sie."_qs)
                   .toStdString());
     EXPECT_TRUE(FolderContents(m_target.path()) == before);
     for (long at = 1; at <= 3; ++at) {
         dbasetest::FaultyFileSystem full(at, dbasetest::FaultyFileSystem::Fault::DiskFull);
         restored = Restore(header, Archive(), &full);
         EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt) << at;
-        EXPECT_TRUE(restored.message.startsWith(text::WritingFileFailed.Str() + u'\n')) << at;
+        EXPECT_TRUE(restored.message.startsWith(u"Zu wenig Platz auf dem Datenträger!\n"_qs)) << at;
         EXPECT_FALSE(restored.message.contains(u"\n\n"_qs)) << at;
-        EXPECT_TRUE(restored.message.contains(text::TargetFolderUnchanged.Str())) << at;
+        EXPECT_TRUE(restored.message.endsWith(
+            u'\n' + text::TargetFolderUnchanged.Str() +
+            u" Bitte löschen Sie die unnötigen Dateien und wiederholen Sie."_qs))
+            << at;
+        EXPECT_EQ(restored.icon, Icon::Warning) << at;
         EXPECT_TRUE(FolderContents(m_target.path()) == before) << at;
     }
 }
@@ -371,11 +388,13 @@ TEST_F(BackupRun, ABackupNeedsRoomForTheArchiveOnlyAndTellsHowMuchWhenItLacks)
             break;
         }
         EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt) << at;
-        // The archive below the first sentence, then why, what it needs, that the older one
-        // is kept, and what to do, with no blank line.
-        EXPECT_TRUE(backup.message.startsWith(text::WritingFileFailed.Str() + u'\n' + Archive() +
-                                              u"\nZu wenig Platz auf dem Datenträger! "_qs))
+        // One message with the warning icon, as wherever room lacks: its first sentence, the
+        // archive below it, then what it needs, that the older one is kept, and what to do,
+        // with no blank line.
+        EXPECT_TRUE(backup.message.startsWith(u"Zu wenig Platz auf dem Datenträger!\n"_qs +
+                                              Archive() + u"\nDas Archiv braucht etwa "_qs))
             << backup.message.toStdString();
+        EXPECT_EQ(backup.icon, Icon::Warning) << at;
         EXPECT_TRUE(backup.message.endsWith(u' ' + text::OlderArchiveKept.Str() +
                                             u" Bitte löschen Sie die unnötigen Dateien und "
                                             u"wiederholen Sie."_qs))
@@ -388,7 +407,7 @@ TEST_F(BackupRun, ABackupNeedsRoomForTheArchiveOnlyAndTellsHowMuchWhenItLacks)
     dbasetest::FaultyFileSystem full(1, dbasetest::FaultyFileSystem::Fault::DiskFull);
     backup = Backup(Archive(), &full);
     EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt);
-    EXPECT_TRUE(backup.message.startsWith(text::WritingFileFailed.Str() + u'\n' + Archive()));
+    EXPECT_TRUE(backup.message.startsWith(u"Zu wenig Platz auf dem Datenträger!\n"_qs + Archive()));
     EXPECT_FALSE(backup.message.contains(text::OlderArchiveKept.Str()));
     disk::SetFreeBytes(std::nullopt);
     EXPECT_GT(toldTheRoom, 0);

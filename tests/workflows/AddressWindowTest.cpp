@@ -163,6 +163,15 @@ QString FourOfFiveLeft(const QString& path)
            path;
 }
 
+// The list or combo box of the form's field; null when the field has none.
+AuswahlFeld* SelectorOf(FensterDoc& doc, const QString& name)
+{
+    for (const FensterView::Field& field : doc.View().Fields())
+        if (field.edit && field.edit->FieldName() == name && field.selector)
+            return field.selector;
+    return nullptr;
+}
+
 } // namespace
 
 TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndKeepsWhatIsLeftOfThem)
@@ -383,12 +392,32 @@ TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsTakeNoChange)
     ASSERT_NE(unreadKeywords, 0);
     ASSERT_TRUE(Doc().ShowAddress(unreadKeywords));
 
+    // The refusal is said once for the record, whichever way of changing it comes first: Ändern,
+    // then a key or a list box's arrow, go without another message, and so does Ändern after a
+    // key on the next such record.
     const QString refused = text::MemoUnreadableNoChange.Str() + memo;
     Messages().ExpectContaining(refused);
     ASSERT_TRUE(Trigger(command::ChangeRecord));
     EXPECT_TRUE(Messages().Done());
     EXPECT_NE(Doc().EditState(), FensterDoc::State::Edit);
     const QString name = Shown(QStringLiteral("NACHNAME"));
+    Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
+    EXPECT_NE(Doc().EditState(), FensterDoc::State::Edit);
+    AuswahlFeld* salutation = SelectorOf(Doc(), QStringLiteral("ANREDE"));
+    ASSERT_TRUE(salutation);
+    Doc().View().ShowCard(FieldControl(QStringLiteral("ANREDE"))->Card());
+    const QString chosen = salutation->Text();
+    QTest::mouseClick(salutation, Qt::LeftButton);
+    EXPECT_FALSE(salutation->view()->isVisible());
+    EXPECT_EQ(salutation->Text(), chosen);
+    ASSERT_TRUE(Doc().ShowAddress(unreadKeywords == 1 ? 2 : 1));
+    ASSERT_TRUE(Doc().ShowsUnreadableMemo());
+    Messages().ExpectContaining(refused);
+    Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    EXPECT_NE(Doc().EditState(), FensterDoc::State::Edit);
+    ASSERT_TRUE(Doc().ShowAddress(unreadKeywords));
     Messages().ExpectContaining(refused);
     Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
     EXPECT_TRUE(Messages().Done());
@@ -1160,11 +1189,7 @@ TEST_F(AddressWindow, NothingTypedOrChosenShowsWithoutTheRightToChange)
     Rights rights = Session::Current().AllRights();
     rights.reset(size_t(Right::Change));
     Session::Current().LogIn(Session::Current().UserName(), 1, QString(), {}, rights);
-    AuswahlFeld* salutation = nullptr;
-    for (const FensterView::Field& field : Doc().View().Fields()) {
-        if (field.edit && field.edit->FieldName() == u"ANREDE" && field.selector)
-            salutation = field.selector;
-    }
+    AuswahlFeld* salutation = SelectorOf(Doc(), QStringLiteral("ANREDE"));
     ASSERT_TRUE(salutation);
     Doc().View().ShowCard(FieldControl(QStringLiteral("ANREDE"))->Card());
     salutation->setFocus();

@@ -20,6 +20,7 @@
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
 #include "shell/CMainFrame.h"
+#include "shell/Documents.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ReminderTimer.h"
 #include "shell/Session.h"
@@ -368,6 +369,78 @@ TEST_F(Appointments, ADamagedFavouritesFileNeitherStopsNorMisnumbersANewAddress)
         EXPECT_EQ(Doc().CurrentNumber(), c.number) << c.name;
     }
     QFile::remove(FavoritenTabelle::Path());
+}
+
+// A damaged appointments file is the planner's to tell, in its words and with its advice:
+// storing a new address says nothing of it, and the new number still lies beyond the address its
+// appointments link to, whether the header is damaged or the file is cut within its last one.
+TEST_F(Appointments, ADamagedAppointmentsFileNeitherStopsNorMisnumbersANewAddress)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    struct Case
+    {
+        const char* name;
+        std::function<bool(QFile&)> damage;
+        int linked;   // the highest address the appointments link to
+        QString told; // by the planner, after the path
+    };
+    const auto cutInLast = [](QFile& file) {
+        const QByteArray head = file.read(12);
+        const int header = quint8(head[8]) | quint8(head[9]) << 8;
+        const int record = quint8(head[10]) | quint8(head[11]) << 8;
+        return file.resize(header + 2 * record + record / 2);
+    };
+    const Case cases[] = {
+        {"field type", [](QFile& file) { return file.seek(32 + 11) && file.write("X", 1) == 1; },
+         20, text::TableFieldTypeWrong.Str()},
+        {"cut in the last", cutInLast, 30,
+         text::TableIncomplete.Str().replace(u"%2"_qs, u"3"_qs).replace(u"%1"_qs, u"2"_qs)},
+    };
+    for (const Case& c : cases) {
+        RemoveTable();
+        {
+            auto table = TerminTabelle::Shared();
+            ASSERT_TRUE(table) << c.name;
+            Termin ours = Appointment(0, kToday, QTime(9, 0), false, false);
+            ours.addressFile = path;
+            ours.addressNumber = c.linked;
+            Termin another = ours;
+            another.addressFile = QFileInfo(path).path() + u"/Andere.tvn"_qs;
+            another.addressNumber = c.linked + 50;
+            Termin lower = ours;
+            lower.addressNumber = 2;
+            ASSERT_TRUE(table->Store(ours) && table->Store(another) && table->Store(lower));
+        }
+        QFile file(TerminTabelle::DefaultPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && c.damage(file)) << c.name;
+        file.close();
+        const QString told = c.told + QDir::toNativeSeparators(TerminTabelle::DefaultPath()) +
+                             u'\n' + text::TableDamagedAdvice.Str();
+        // The appointments bar tells a damage that keeps it empty once, not for every address.
+        if (c.linked == 20)
+            Messages().ExpectContaining(told);
+        ASSERT_TRUE(Trigger(command::NextRecord)) << c.name;
+        ASSERT_TRUE(Trigger(command::PreviousRecord)) << c.name;
+        EXPECT_TRUE(Messages().Done()) << c.name;
+        ASSERT_TRUE(Trigger(command::NewRecord)) << c.name;
+        Type(QStringLiteral("NACHNAME"), QStringLiteral("Neumann"));
+        const size_t before = Messages().Shown().size();
+        ASSERT_TRUE(Trigger(command::SaveRecord)) << c.name;
+        EXPECT_EQ(Messages().Shown().size(), before) << c.name;
+        EXPECT_EQ(Doc().CurrentNumber(), c.linked + 1) << c.name;
+
+        Messages().ExpectContaining(c.told +
+                                    QDir::toNativeSeparators(TerminTabelle::DefaultPath()) + u'\n' +
+                                    text::TableDamagedAdvice.Str());
+        Trigger(command::Planner);
+        EXPECT_TRUE(Messages().Done()) << c.name;
+        EXPECT_FALSE(Messages().Shown().back().text.contains(text::FileBuildFailed.Str()))
+            << c.name;
+        for (Document* planner : Documents::OfKind(DocumentKind::Planner))
+            planner->CloseFile(false);
+        QApplication::processEvents();
+    }
 }
 
 // The arrow of the calendar's month menu is drawn as any button's arrow beside its words: light

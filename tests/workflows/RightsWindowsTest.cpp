@@ -63,6 +63,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTest>
@@ -324,6 +325,26 @@ TEST_F(RightsWindows, TheFavouritesManagerGreysAndRefusesWhatTheRightGuards)
             EXPECT_EQ(list->GetItemText(0, 0), label);
             EXPECT_FALSE(manager.IsChanged());
             EXPECT_EQ(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+            // F2 and a second click on the selected label say why no editor opens, once each.
+            list->setFocus();
+            list->SelectRow(0);
+            Messages().Expect(text::NotAllowedToChange);
+            // In the manager's own window, as the user has it: F2 is no key of the address window
+            // behind it there.
+            manager.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&manager));
+            QTest::keyClick(list, Qt::Key_F2);
+            EXPECT_TRUE(Messages().Done());
+            Messages().Expect(text::NotAllowedToChange);
+            const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+            list->SelectRow(0);
+            // A click apart from any before: no double click.
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at,
+                              QApplication::doubleClickInterval() + 100);
+            EXPECT_TRUE(Messages().Done());
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            EXPECT_EQ(list->indexWidget(list->model()->index(0, 0)), nullptr);
+            EXPECT_EQ(list->findChild<QLineEdit*>(), nullptr);
             // Nor are they put in another order to be saved.
             Messages().Expect(text::NotAllowedToChange);
             emit list->RowsDropped({0}, -1);

@@ -125,6 +125,9 @@ FavoritenDialog::FavoritenDialog(QWidget* parent)
     connect(m_list, &FavoritenListe::EnterPressed, this, &FavoritenDialog::OnGoTo);
     connect(m_list, &FavoritenListe::DeletePressed, this, &FavoritenDialog::OnDelete);
     connect(m_list, &FavoritenListe::LabelEdited, this, &FavoritenDialog::OnLabelEdited);
+    // A label's editor without the right to change says why it does not open, as a rename does.
+    connect(m_list, &FavoritenListe::EditRefused, this,
+            [] { ShowMessageById(text::NotAllowedToChange); });
     // Entries dragged to another place change the order that is saved; sorting by the heading
     // shows them in another order without changing the list.
     connect(m_list, &FavoritenListe::RowsDropped, this, [this](std::vector<int> rows, int dropRow) {

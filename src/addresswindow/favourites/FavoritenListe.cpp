@@ -54,8 +54,20 @@ FavoritenListe::FavoritenListe(QWidget* parent)
 
 void FavoritenListe::SetEditable(bool on)
 {
+    m_editable = on;
     setEditTriggers(on ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
                        : QAbstractItemView::NoEditTriggers);
+}
+
+bool FavoritenListe::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // What would open the editor says why it does not, once for the try.
+    if (!m_editable && index.isValid() && index.column() == Label &&
+        (trigger == EditKeyPressed || trigger == SelectedClicked)) {
+        emit EditRefused();
+        return false;
+    }
+    return LListCtrl::edit(index, trigger, event);
 }
 
 void FavoritenListe::Fill(const std::vector<Favorit>& favourites)

@@ -16,6 +16,8 @@ class FavoritenListe : public LListCtrl
 
 public:
     explicit FavoritenListe(QWidget* parent = nullptr);
+    // Opening an editor by code stays open to callers beside the refusing override below.
+    using QAbstractItemView::edit;
 
     // The label column's width until the user keeps another.
     static constexpr int kLabelWidth = 500;
@@ -37,7 +39,8 @@ public:
     // the end when dropped on the last row, below the entries (-1) or beyond what remains.
     void MoveRows(std::vector<int> rows, int dropRow);
 
-    // In-place editing on or off (the right to change).
+    // In-place editing on or off (the right to change). Off, F2 or a second click on the label
+    // opens no editor and says EditRefused instead.
     void SetEditable(bool on);
 
 signals:
@@ -47,6 +50,8 @@ signals:
     void RowsDropped(std::vector<int> rows, int dropRow);
     void EnterPressed();
     void DeletePressed();
+    // F2 or a second click asked for the label's editor while editing is off.
+    void EditRefused();
 
 protected:
     void startDrag(Qt::DropActions actions) override;
@@ -54,9 +59,11 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     bool IsOwnDrag(const QDropEvent* event) const;
 
     bool m_dragging = false;
+    bool m_editable = true;
 };

@@ -86,6 +86,8 @@ inline constexpr Text ListShowsDamage{
 // Follows ListShowsDamage when a name is unreadable, before UseAnotherBackup.
 inline constexpr Text DamagedNameNotRestored{
     0, u"Eine Datei mit unleserlichem Namen kann nicht wiederhergestellt werden."};
+// Follows 20005 and the target folder when its room is too small for the files to restore.
+inline constexpr Text RestoreNeedsRoom{0, u"Die Wiederherstellung braucht etwa %1, frei sind %2."};
 // Follows the reason of a restore that failed while writing: what it wrote is taken back.
 inline constexpr Text TargetFolderUnchanged{0, u"Im Zielverzeichnis wurde nichts verändert."};
 inline constexpr Text NoRestoreFolder{
