@@ -51,5 +51,8 @@ BildEigenschaftenDialog::BildEigenschaftenDialog(QWidget* parent, const QString&
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
-    setMinimumWidth(380);
+    // Nothing in it grows with the window: one size, and so no resize strip under the button.
+    const QMargins margins = layout->contentsMargins();
+    buttons->setMinimumWidth(380 - margins.left() - margins.right());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }

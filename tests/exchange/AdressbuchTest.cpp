@@ -13,6 +13,7 @@
 #include "support/AccessKeys.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -393,6 +394,21 @@ TEST_F(Adressbuch, TheContactsPagesHaveTheirOwnKeysAndANamelessContactWarns)
     ASSERT_TRUE(messages.Done());
     EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+// The contact's fields are as wide as a contact needs and nothing in it grows: in either kind it
+// keeps one size, fixed before it shows, and so gets no resize strip under its buttons.
+TEST_F(Adressbuch, TheContactKeepsOneSize)
+{
+    for (const auto art : {KontaktDialog::Art::Neu, KontaktDialog::Art::Eigenschaften}) {
+        KontaktDialog dialog(art, {}, nullptr);
+        SCOPED_TRACE(dialog.windowTitle().toStdString());
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+        EXPECT_EQ(dialog.size(), dialog.maximumSize());
+        EXPECT_GE(dialog.width(), 440);
+    }
 }
 
 TEST_F(Adressbuch, AHitOfTheLookupBecomesAPersonOrACompanyWithItsKindOfNumber)
