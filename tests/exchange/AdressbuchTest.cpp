@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include <map>
 
@@ -406,7 +407,8 @@ TEST_F(Adressbuch, TheContactKeepsOneSize)
         dialog.show();
         QApplication::processEvents();
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-        EXPECT_EQ(dialog.size(), dialog.maximumSize());
+        // Under a window manager the window may pass through a stale size as it is mapped.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.size() == dialog.maximumSize(); }, 2000));
         EXPECT_GE(dialog.width(), 440);
     }
 }

@@ -224,7 +224,8 @@ TEST_F(LoginTest, TheLoginKeepsOneSizeWithItsHintWithin)
         dialog.show();
         QApplication::processEvents();
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-        EXPECT_EQ(dialog.size(), dialog.maximumSize());
+        // Under a window manager the window may pass through a stale size as it is mapped.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.size() == dialog.maximumSize(); }, 2000));
         QLabel* hint = nullptr;
         for (QLabel* label : dialog.findChildren<QLabel*>())
             if (label->text() == hintText.Str())

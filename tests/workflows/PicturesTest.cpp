@@ -214,7 +214,8 @@ TEST_F(Pictures, ThePicturePropertiesKeepOneSizeWithEveryValueWhole)
         dialog.show();
         QApplication::processEvents();
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-        EXPECT_EQ(dialog.size(), dialog.maximumSize());
+        // Under a window manager the window may pass through a stale size as it is mapped.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.size() == dialog.maximumSize(); }, 2000));
         for (const QLabel* label : dialog.findChildren<QLabel*>()) {
             SCOPED_TRACE(label->text().toStdString());
             EXPECT_LE(label->geometry().right(), dialog.width());
