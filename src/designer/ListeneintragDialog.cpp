@@ -42,6 +42,8 @@ ListeneintragDialog::ListeneintragDialog(QWidget* parent, const QString& entry)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // Nothing in it grows with the window: one size, and so no resize strip under the buttons.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     m_box->setFocus();
 }
 

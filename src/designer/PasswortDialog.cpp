@@ -65,6 +65,8 @@ PasswortDialog::PasswortDialog(QWidget* parent, const MaskenPasswoerter& values,
     layout->addLayout(top);
     layout->addWidget(note);
     layout->addWidget(buttons);
+    // Nothing in it grows with the window: one size, and so no resize strip under the buttons.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QString PasswortDialog::LoginOwner()

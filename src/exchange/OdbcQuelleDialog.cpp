@@ -34,6 +34,9 @@ OdbcQuelleDialog::OdbcQuelleDialog(const QString& source, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // Nothing in it grows with the window: one size, and so no resize strip under the buttons; the
+    // hint wraps within the width of the fields.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QString OdbcQuelleDialog::ConnectString() const

@@ -8,7 +8,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -19,12 +19,16 @@ BildEigenschaftenDialog::BildEigenschaftenDialog(QWidget* parent, const QString&
 {
     setWindowTitle(text::PropertiesTitle);
     const QFileInfo info(path);
-    auto* form = new QFormLayout;
+    // A grid, not a form: a form gives a wrapped value too little height in a dialog of one size.
+    auto* form = new QGridLayout;
+    form->setColumnStretch(1, 1);
     const auto add = [&](const Text& label, const QString& value) {
+        const int row = form->rowCount();
+        form->addWidget(new QLabel(label.Str(), this), row, 0, Qt::AlignRight | Qt::AlignTop);
         auto* shown = new QLabel(value, this);
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
         shown->setWordWrap(true);
-        form->addRow(label.Str(), shown);
+        form->addWidget(shown, row, 1, Qt::AlignTop);
     };
     if (path.isEmpty() || !info.exists()) {
         add(text::PropertiesFile, text::PropertiesNotSaved);
@@ -51,5 +55,8 @@ BildEigenschaftenDialog::BildEigenschaftenDialog(QWidget* parent, const QString&
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
-    setMinimumWidth(380);
+    // Nothing in it grows with the window: one size, and so no resize strip under the button.
+    const QMargins margins = layout->contentsMargins();
+    buttons->setMinimumWidth(380 - margins.left() - margins.right());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }

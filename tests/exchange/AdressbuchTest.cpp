@@ -13,9 +13,11 @@
 #include "support/AccessKeys.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include <map>
 
@@ -393,6 +395,22 @@ TEST_F(Adressbuch, TheContactsPagesHaveTheirOwnKeysAndANamelessContactWarns)
     ASSERT_TRUE(messages.Done());
     EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+// The contact's fields are as wide as a contact needs and nothing in it grows: in either kind it
+// keeps one size, fixed before it shows, and so gets no resize strip under its buttons.
+TEST_F(Adressbuch, TheContactKeepsOneSize)
+{
+    for (const auto art : {KontaktDialog::Art::Neu, KontaktDialog::Art::Eigenschaften}) {
+        KontaktDialog dialog(art, {}, nullptr);
+        SCOPED_TRACE(dialog.windowTitle().toStdString());
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+        // Under a window manager the window may pass through a stale size as it is mapped.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.size() == dialog.maximumSize(); }, 2000));
+        EXPECT_GE(dialog.width(), 440);
+    }
 }
 
 TEST_F(Adressbuch, AHitOfTheLookupBecomesAPersonOrACompanyWithItsKindOfNumber)

@@ -1,4 +1,5 @@
 #include "UserFixture.h"
+#include "foundation/LApplication.h"
 #include "resources/texts/Users.h"
 #include "shell/EarlyKeys.h"
 #include "shell/users/Anmeldung.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <tuple>
 
 namespace {
 
@@ -206,6 +209,35 @@ TEST_F(LoginTest, TheLoginsHintReadsOnOneLine)
     QApplication::processEvents();
     EXPECT_LT(hint->height(), 2 * hint->fontMetrics().lineSpacing());
     EXPECT_LE(hint->fontMetrics().horizontalAdvance(hint->text()), hint->width());
+}
+
+// Nothing in the login grows with it: in either mode it keeps one size, fixed before it shows (no
+// resize strip under its buttons), wide enough for its hint, which wraps within it where it is the
+// longer one for the access code.
+TEST_F(LoginTest, TheLoginKeepsOneSizeWithItsHintWithin)
+{
+    using Mode = AnmeldungDialog::Mode;
+    for (const auto& [mode, hintText, lines] : {std::tuple{Mode::Login, text::LoginHint, 1},
+                                                {Mode::AccessCode, text::LoginAccessCodeHint, 2}}) {
+        SCOPED_TRACE(hintText.Str().toStdString());
+        AnmeldungDialog dialog(mode, nullptr);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+        // Under a window manager the window may pass through a stale size as it is mapped.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.size() == dialog.maximumSize(); }, 2000));
+        QLabel* hint = nullptr;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == hintText.Str())
+                hint = label;
+        ASSERT_NE(hint, nullptr);
+        EXPECT_LE(hint->geometry().right(), dialog.width());
+        const int height = hint->hasHeightForWidth() ? hint->heightForWidth(hint->width())
+                                                     : hint->sizeHint().height();
+        EXPECT_GE(hint->height(), height) << "the hint is shown whole";
+        EXPECT_EQ(hint->height() / hint->fontMetrics().lineSpacing(), lines);
+        EXPECT_GE(dialog.width(), LApplication::TitleWidth(dialog.windowTitle()));
+    }
 }
 
 TEST_F(LoginTest, EnterInTheIdGoesOnToThePassword)

@@ -7,6 +7,7 @@
 #include "addresswindow/FensterView.h"
 #include "foundation/LApplication.h"
 #include "pictures/BildDoc.h"
+#include "pictures/BildEigenschaftenDialog.h"
 #include "pictures/BildView.h"
 #include "pictures/BildZoomBox.h"
 #include "resources/commands/Application.h"
@@ -29,6 +30,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -197,6 +199,31 @@ TEST_F(Pictures, ThePictureWindowUndoesFourStepsAndSavesBackIntoTheField)
 // In a main window as narrow as at 200 %, the zoom box waits behind the bar's arrow: Shift+F6
 // from the picture, clicked, reaches it there, opening the arrow, and Tab leads back to the picture
 // and closes the arrow again.
+// The picture's properties are a list of values: nothing in it grows, so it keeps one size, fixed
+// before it shows (no resize strip under its button), with every value shown whole, a long folder
+// wrapped within it.
+TEST_F(Pictures, ThePicturePropertiesKeepOneSizeWithEveryValueWhole)
+{
+    const QString deep = QDir(Folder()).filePath(
+        QStringLiteral("Fotos der Mitglieder/Jahreshauptversammlung im Vereinsheim/Vorstand"));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString path = WritePicture(deep, QStringLiteral("foto.png"), QSize(40, 30));
+    for (const QString& shown : {QString(), path}) {
+        SCOPED_TRACE(shown.toStdString());
+        BildEigenschaftenDialog dialog(nullptr, shown, QImage(path));
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+        // Under a window manager the window may pass through a stale size as it is mapped.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.size() == dialog.maximumSize(); }, 2000));
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_LE(label->geometry().right(), dialog.width());
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        }
+    }
+}
+
 TEST_F(Pictures, TheZoomBoxBehindTheArrowIsReachedByKeyboard)
 {
     ASSERT_TRUE(Start({WriteSample(1)}));

@@ -46,7 +46,10 @@ KontaktDialog::KontaktDialog(Art art, const std::array<QString, kSlotCount>& val
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addWidget(buttons);
-    setMinimumWidth(440);
+    // Nothing in it grows with the window: one size, and so no resize strip under the buttons.
+    tabs->setMinimumWidth(440 - layout->contentsMargins().left() -
+                          layout->contentsMargins().right());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     m_edits[DisplayName]->setFocus();
 }
 

@@ -71,6 +71,8 @@ LProgressDialog::LProgressDialog(QWidget* parent, ProgressKind kind, const QStri
     layout->addWidget(wait, 3, 0, 1, 2);
     layout->addWidget(buttons, 4, 0, 1, 2);
     layout->setColumnStretch(1, 1);
+    // Nothing in it grows with the window: one size, and so no resize strip under its button.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void LProgressDialog::SetPercent(int percent)

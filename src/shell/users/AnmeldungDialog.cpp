@@ -79,7 +79,11 @@ AnmeldungDialog::AnmeldungDialog(Mode mode, UserTable* table, QWidget* parent)
     layout->addLayout(form);
     layout->addSpacing(6);
     layout->addWidget(buttons);
-    setMinimumWidth(fontMetrics().averageCharWidth() * 52);
+    // Nothing in it grows with the window: one size, and so no resize strip under the buttons.
+    // The width is the hint's, which wraps within it where it is the longer one.
+    const QMargins margins = layout->contentsMargins();
+    hint->setMinimumWidth(fontMetrics().averageCharWidth() * 52 - margins.left() - margins.right());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     if (mode == Mode::Login)
         m_id->setText(Settings().String(u"Allgemein", u"Benutzer-ID"));
