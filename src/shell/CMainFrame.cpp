@@ -773,6 +773,18 @@ bool CMainFrame::event(QEvent* event)
 {
     if (event->type() == QEvent::WinIdChange && isVisible())
         KeepStateOfNewWindow();
+    // Coming back from a dialog, the frame gives the focus back to where it last was. A window
+    // that lost its focused control meanwhile (hidden or disabled by a long run) let it go on to
+    // another window, which would then become the active one behind the user's back and take
+    // the next command; the focus goes back into the window that was active.
+    if (event->type() == QEvent::WindowActivate) {
+        QMdiSubWindow* active = m_area->currentSubWindow();
+        if (active && !active->isAncestorOf(focusWidget())) {
+            QWidget* inside = active->focusWidget() ? active->focusWidget() : active->widget();
+            if (inside)
+                inside->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
     return QMainWindow::event(event);
 }
 

@@ -185,6 +185,12 @@ TEST_F(WholeJob, ANewFileIsDesignedFilledSearchedPrintedBackedUpAndRestored)
         ASSERT_TRUE(Trigger(command::ImportRecords));
         ASSERT_TRUE(Messages().Done());
         EXPECT_TRUE(Messages().Shown().back().text.contains(u"Dublette"_qs));
+        // Back from the wizard, the window imported into is still the active one, not the
+        // sample's that the focus had passed on to while the import ran. The desktop activates
+        // the frame again after a dialog; the test platform leaves that to the test.
+        CMainFrame::Instance()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(CMainFrame::Instance(), 2000));
+        ASSERT_EQ(QFileInfo(Doc().Path()), QFileInfo(path));
         ASSERT_EQ(Doc().Table()->RecordCount(), 3u);
         EXPECT_EQ(Stored(1, "NACHNAME"), u"Neumann");
         EXPECT_EQ(Stored(2, "NACHNAME"), u"Kr\u00fcger");
