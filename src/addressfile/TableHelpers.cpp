@@ -121,12 +121,24 @@ std::string NativePath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-QString DamagedTableText(const QString& path)
+QString OwnTableDamageText(const QString& path)
 {
-    if (!QFileInfo::exists(path))
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() == 0)
         return {};
     auto opened = dbase::Table::Open(NativePath(path), {});
-    return opened ? QString() : DamagedTableText(opened.GetError(), path);
+    if (opened)
+        return {};
+    // The program wrote this file as a table: one that reads as none lost its header.
+    if (opened.GetError().kind == dbase::ErrorKind::NotDataFile)
+        return text::TableHeaderUnreadable.Str();
+    return HeaderDamageText(opened.GetError());
+}
+
+QString DamagedTableText(const QString& path)
+{
+    const QString damage = OwnTableDamageText(path);
+    return damage.isEmpty() ? damage : damage + path + u'\n' + text::TableDamagedAdvice.Str();
 }
 
 QString NotATableText(const QString& path)

@@ -71,9 +71,12 @@ QString DamagedTableText(const dbase::Error& error, const QString& path, const T
 // The damage alone, as the texts above name it (ending in a line feed); empty when the error names
 // no damage of the header.
 QString HeaderDamageText(const dbase::Error& error);
-// DamagedTableText for the table at path, without a message; empty when it opens, is missing or
-// fails otherwise.
+// DamagedTableText for a table of the program's own at path, without a message; empty when it
+// opens, is missing or fails otherwise. Such a file that reads as no table at all (its first
+// bytes overwritten) has a damaged header.
 QString DamagedTableText(const QString& path);
+// The damage alone of such a table (HeaderDamageText); empty as above.
+QString OwnTableDamageText(const QString& path);
 // The message for a file that is no table at all: no Tolvarin file, its path, and for a letter
 // where letters are opened.
 QString NotATableText(const QString& path);

@@ -125,6 +125,9 @@ inline constexpr Text TableFieldLengthWrong{
 inline constexpr Text TableRecordLengthWrong{
     0, u"Die Datei ist beschädigt: Die Satzlänge stimmt nicht mit der Summe der Feldlängen "
        u"überein.\n"};
+// A table of the program's own whose first bytes no longer read as a table's.
+inline constexpr Text TableHeaderUnreadable{
+    0, u"Die Datei ist beschädigt: Der Dateikopf kann nicht gelesen werden.\n"};
 // After each of the damages above and the path: what to do.
 inline constexpr Text TableDamagedAdvice{
     0, u"Bitte stellen Sie die Datei aus einer Datensicherung wieder her."};
