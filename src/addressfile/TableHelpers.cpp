@@ -143,10 +143,10 @@ QString DamagedTableText(const QString& path)
 
 QString NotATableText(const QString& path)
 {
-    return text::NotATolvarinFile.Str() + path +
-           (QFileInfo(path).suffix().compare(u"brf", Qt::CaseInsensitive) == 0
-                ? text::LetterIsOpenedAsALetter.Str()
-                : QString());
+    if (QFileInfo(path).suffix().compare(u"brf", Qt::CaseInsensitive) != 0)
+        return text::NotATolvarinFile.Str() + path;
+    return FileProblemText(text::NotATolvarinFile.Str(), path,
+                           {text::LetterIsOpenedAsALetter.Str()});
 }
 
 std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
