@@ -81,13 +81,20 @@ QString HeaderDamageText(const dbase::Error& error)
 
 QString IncompleteTableText(dbase::Table& table, const QString& path)
 {
+    return IncompleteTableText(table, path,
+                               {text::TableIncomplete, text::TableIncompleteOneLeft,
+                                text::TableIncompleteNoneLeft, text::TableIncompleteOnlyOne});
+}
+
+QString IncompleteTableText(dbase::Table& table, const QString& path, const IncompleteWords& words)
+{
     const std::uint32_t present = table.RecCount();
     if (table.StatedCount() <= present)
         return {};
-    const Text& shown = table.StatedCount() == 1 ? text::TableIncompleteOnlyOne
-                        : present == 0           ? text::TableIncompleteNoneLeft
-                        : present == 1           ? text::TableIncompleteOneLeft
-                                                 : text::TableIncomplete;
+    const Text& shown = table.StatedCount() == 1 ? words.onlyOne
+                        : present == 0           ? words.noneLeft
+                        : present == 1           ? words.oneLeft
+                                                 : words.many;
     return shown.Str()
                .replace(QStringLiteral("%1"), GroupedNumber(present))
                .replace(QStringLiteral("%2"), GroupedNumber(table.StatedCount())) +

@@ -101,6 +101,16 @@ bool ReportIncompleteTable(dbase::Table& table, const QString& path,
                            const QString& consequence = {});
 // The message's text alone; empty when the table holds all its records.
 QString IncompleteTableText(dbase::Table& table, const QString& path);
+// The words of that text for what the table's records are: several left, one left, none left,
+// and the only one lost (each with %1 the records left and %2 those the header counts).
+struct IncompleteWords
+{
+    const Text& many;
+    const Text& oneLeft;
+    const Text& noneLeft;
+    const Text& onlyOne;
+};
+QString IncompleteTableText(dbase::Table& table, const QString& path, const IncompleteWords& words);
 
 // Tells the user, with the path, that packing kept what the file still held of a record lost at
 // its end: recNo is its number in the damaged file, entry what the kept part names it by (empty

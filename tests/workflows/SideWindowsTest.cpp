@@ -865,7 +865,7 @@ TEST_F(SideWindows, AFieldWhoseObjectAMaskCutShortLostStaysInReach)
               mask.RecordLength() / 2;
     }
     ASSERT_TRUE(QFile::resize(maskPath, cut));
-    Messages().ExpectContaining(text::TableIncomplete.Str()
+    Messages().ExpectContaining(text::MaskIncompleteCount.Str()
                                     .replace(QStringLiteral("%2"), QString::number(count))
                                     .replace(QStringLiteral("%1"), QString::number(lost - 1)) +
                                 maskPath + u'\n' + text::MaskIncomplete.Str());

@@ -20,6 +20,15 @@ inline constexpr Text TableIncompleteNoneLeft{
     0, u"Die Datei ist unvollständig: Von ihren %2 Datensätzen ist keiner vorhanden.\n"};
 inline constexpr Text TableIncompleteOnlyOne{
     0, u"Die Datei ist unvollständig: Der einzige Datensatz ist nicht vorhanden.\n"};
+// The same for a mask table, whose records are the mask's objects.
+inline constexpr Text MaskIncompleteCount{
+    0, u"Die Datei ist unvollständig: Von ihren %2 Maskenobjekten sind nur %1 vorhanden.\n"};
+inline constexpr Text MaskIncompleteOneLeft{
+    0, u"Die Datei ist unvollständig: Von ihren %2 Maskenobjekten ist nur eines vorhanden.\n"};
+inline constexpr Text MaskIncompleteNoneLeft{
+    0, u"Die Datei ist unvollständig: Von ihren %2 Maskenobjekten ist keines vorhanden.\n"};
+inline constexpr Text MaskIncompleteOnlyOne{
+    0, u"Die Datei ist unvollständig: Das einzige Maskenobjekt ist nicht vorhanden.\n"};
 // After one of the four above and the path, when the address window opens such a file.
 inline constexpr Text TableIncompleteOpened{
     0, u"Sie wird mit den vorhandenen Datensätzen geöffnet. Bitte stellen Sie die Datei aus "
