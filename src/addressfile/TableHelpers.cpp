@@ -81,13 +81,20 @@ QString HeaderDamageText(const dbase::Error& error)
 
 QString IncompleteTableText(dbase::Table& table, const QString& path)
 {
+    return IncompleteTableText(table, path,
+                               {text::TableIncomplete, text::TableIncompleteOneLeft,
+                                text::TableIncompleteNoneLeft, text::TableIncompleteOnlyOne});
+}
+
+QString IncompleteTableText(dbase::Table& table, const QString& path, const IncompleteWords& words)
+{
     const std::uint32_t present = table.RecCount();
     if (table.StatedCount() <= present)
         return {};
-    const Text& shown = table.StatedCount() == 1 ? text::TableIncompleteOnlyOne
-                        : present == 0           ? text::TableIncompleteNoneLeft
-                        : present == 1           ? text::TableIncompleteOneLeft
-                                                 : text::TableIncomplete;
+    const Text& shown = table.StatedCount() == 1 ? words.onlyOne
+                        : present == 0           ? words.noneLeft
+                        : present == 1           ? words.oneLeft
+                                                 : words.many;
     return shown.Str()
                .replace(QStringLiteral("%1"), GroupedNumber(present))
                .replace(QStringLiteral("%2"), GroupedNumber(table.StatedCount())) +
@@ -121,20 +128,32 @@ std::string NativePath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-QString DamagedTableText(const QString& path)
+QString OwnTableDamageText(const QString& path)
 {
-    if (!QFileInfo::exists(path))
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() == 0)
         return {};
     auto opened = dbase::Table::Open(NativePath(path), {});
-    return opened ? QString() : DamagedTableText(opened.GetError(), path);
+    if (opened)
+        return {};
+    // The program wrote this file as a table: one that reads as none lost its header.
+    if (opened.GetError().kind == dbase::ErrorKind::NotDataFile)
+        return text::TableHeaderUnreadable.Str();
+    return HeaderDamageText(opened.GetError());
+}
+
+QString DamagedTableText(const QString& path)
+{
+    const QString damage = OwnTableDamageText(path);
+    return damage.isEmpty() ? damage : damage + path + u'\n' + text::TableDamagedAdvice.Str();
 }
 
 QString NotATableText(const QString& path)
 {
-    return text::NotATolvarinFile.Str() + path +
-           (QFileInfo(path).suffix().compare(u"brf", Qt::CaseInsensitive) == 0
-                ? text::LetterIsOpenedAsALetter.Str()
-                : QString());
+    if (QFileInfo(path).suffix().compare(u"brf", Qt::CaseInsensitive) != 0)
+        return text::NotATolvarinFile.Str() + path;
+    return FileProblemText(text::NotATolvarinFile.Str(), path,
+                           {text::LetterIsOpenedAsALetter.Str()});
 }
 
 std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,

@@ -71,9 +71,12 @@ QString DamagedTableText(const dbase::Error& error, const QString& path, const T
 // The damage alone, as the texts above name it (ending in a line feed); empty when the error names
 // no damage of the header.
 QString HeaderDamageText(const dbase::Error& error);
-// DamagedTableText for the table at path, without a message; empty when it opens, is missing or
-// fails otherwise.
+// DamagedTableText for a table of the program's own at path, without a message; empty when it
+// opens, is missing or fails otherwise. Such a file that reads as no table at all (its first
+// bytes overwritten) has a damaged header.
 QString DamagedTableText(const QString& path);
+// The damage alone of such a table (HeaderDamageText); empty as above.
+QString OwnTableDamageText(const QString& path);
 // The message for a file that is no table at all: no Tolvarin file, its path, and for a letter
 // where letters are opened.
 QString NotATableText(const QString& path);
@@ -98,6 +101,16 @@ bool ReportIncompleteTable(dbase::Table& table, const QString& path,
                            const QString& consequence = {});
 // The message's text alone; empty when the table holds all its records.
 QString IncompleteTableText(dbase::Table& table, const QString& path);
+// The words of that text for what the table's records are: several left, one left, none left,
+// and the only one lost (each with %1 the records left and %2 those the header counts).
+struct IncompleteWords
+{
+    const Text& many;
+    const Text& oneLeft;
+    const Text& noneLeft;
+    const Text& onlyOne;
+};
+QString IncompleteTableText(dbase::Table& table, const QString& path, const IncompleteWords& words);
 
 // Tells the user, with the path, that packing kept what the file still held of a record lost at
 // its end: recNo is its number in the damaged file, entry what the kept part names it by (empty

@@ -156,7 +156,9 @@ bool FensterDoc::OnOpenDocument()
     // before any of them is shown or a new one takes the place of the first lost.
     // What the table holds in a field whose object a mask cut short lost stays in reach.
     if (mask.cut)
-        AddLostFields(m_mask, m_table->Fields());
+        AddLostFields(m_mask, m_table->Fields(), [&](const QString& field) {
+            return m_table->FindTag(field + u'$').has_value();
+        });
     if (ReportIncompleteTable(m_table->Table(), m_path,
                               (m_table->Table().RecCount() == 0 ? text::TableIncompleteOpenedEmpty
                                                                 : text::TableIncompleteOpened)

@@ -3,6 +3,7 @@
 #include "addressfile/TableHelpers.h"
 #include "dbase/ProductionIndex.h"
 #include "dbase/TableIndex.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "platform/Paths.h"
@@ -131,6 +132,14 @@ std::unique_ptr<TerminTabelle> TerminTabelle::Open(const QString& path)
         if (!created)
             return nullptr;
         return std::unique_ptr<TerminTabelle>(new TerminTabelle(std::move(created)));
+    }
+    // A damaged header is told as such, not as a failed build of the file.
+    if (const QString damage = OwnTableDamageText(path); !damage.isEmpty()) {
+        ShowMessageText(FileProblemText(damage, path,
+                                        {text::AppointmentsDamagedNotShown.Str(),
+                                         text::TableDamagedAdvice.Str()}),
+                        Buttons::Ok, Icon::Error);
+        return nullptr;
     }
     if (!QFileInfo::exists(paths::Companion(path, u"mdx"))) {
         auto alone = dbase::Table::Open(

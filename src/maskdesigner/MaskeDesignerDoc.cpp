@@ -150,7 +150,7 @@ bool MaskeDesignerDoc::OnOpenDocument()
     auto records = table->Read();
     if (!records)
         return false;
-    table->ReportIfIncomplete(text::MaskIncompleteInDesigner);
+    table->ReportIfIncomplete(text::MaskIncompleteInDesigner, Icon::Warning);
     if (!table->Close())
         return false;
     m_stored = std::move(*records);
@@ -454,7 +454,7 @@ void MaskeDesignerDoc::ShowOthersMask()
     if (!records)
         return;
     // Shown cut short, it is said so, as when the designer opens over it.
-    table->ReportIfIncomplete(text::MaskIncompleteInDesigner);
+    table->ReportIfIncomplete(text::MaskIncompleteInDesigner, Icon::Warning);
     if (!table->Close())
         return;
     // It is now the mask the designer found: keeping nothing at the close goes back to it.

@@ -22,6 +22,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTimer>
 
 using TableBuildTest = AddressFileTest;
@@ -406,6 +409,36 @@ TEST_F(TableBuildTest, SecondaryRebuildFollowsTheDialogAndCreatesAMissingTable)
     EXPECT_EQ(Value(*table, "TEL2"), "");
     EXPECT_EQ(Value(*table, "ORT"), "Bonn");
     EXPECT_EQ(Value(*table, "A_NUMER"), "00000007");
+}
+
+// A short field's first column is still wide enough for its heading: the heading shows its title
+// whole and clear of the column's border, as the table's heading measures it.
+TEST_F(TableBuildTest, FirstLayoutColumnsFitTheirHeadings)
+{
+    std::vector<MaskObject> mask;
+    for (const char* name : {"HAUSNR", "ANREDE", "PLZ", "LAND"}) {
+        MaskObject field = Field(MaskKind::Edit, name, 0, 6);
+        field.role = 3;
+        mask.push_back(field);
+    }
+    const TabellenFormat layout = FirstTableLayout(mask);
+    ASSERT_EQ(layout.columns.size(), mask.size());
+    QStandardItemModel model(1, int(mask.size()));
+    QStringList titles;
+    for (const TabellenSpalte& column : layout.columns)
+        titles << column.title;
+    model.setHorizontalHeaderLabels(titles);
+    QTableView view;
+    view.setModel(&model);
+    for (int c = 0; c < int(layout.columns.size()); ++c)
+        EXPECT_GE(layout.columns[size_t(c)].width, view.horizontalHeader()->sectionSizeHint(c) + 2)
+            << titles[c].toStdString();
+    // A column whose field needs more than its heading keeps the field's width.
+    MaskObject name = Field(MaskKind::Edit, "NACHNAME", 0, 30);
+    name.role = 3;
+    const TabellenFormat names = FirstTableLayout({name});
+    ASSERT_EQ(names.columns.size(), 1u);
+    EXPECT_EQ(names.columns[0].width, FirstColumnWidth(30));
 }
 
 TEST_F(TableBuildTest, FirstLayoutHasAColumnPerVisibleFieldWithARole)

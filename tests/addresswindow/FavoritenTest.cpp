@@ -415,41 +415,63 @@ TEST_F(Favoriten, TheManagerSaysOnceWhatACutFileLostAndSavingWritesOnlyWhatIsSho
     }
 }
 
-// The manager over a favourites file whose header is damaged says so over itself, with the
-// backup advice and that saving replaces the file; saving then writes an empty favourites file
-// that takes favourites again.
+// The manager over a favourites file whose header is damaged (cut inside it, or its first bytes
+// overwritten) says so over itself: the damage, the path, that the favourites are not shown but
+// the addresses are unaffected, the backup advice and that saving replaces the file; saving then
+// writes an empty favourites file that takes favourites again. Adding a favourite over such a file
+// gives the same message, naming the manager.
 TEST_F(Favoriten, TheManagerOverADamagedHeaderOffersToReplaceTheFile)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     const QString path = FavoritenTabelle::Path();
-    QFile::remove(path);
-    ASSERT_TRUE(FavoritenTabelle::Save({Entry(QStringLiteral("Anna"), 1)}));
-    ASSERT_TRUE(QFile::resize(path, 60));
+    const struct
     {
-        const size_t before = Messages().Shown().size();
-        FavoritenDialog manager;
-        EXPECT_EQ(Messages().Shown().size(), before);
-        Messages()
-            .ExpectContaining(text::TableHeaderBeyondFile.Str() + path + u'\n' +
-                              text::TableDamagedAdvice.Str() + u' ' +
-                              text::FavouritesDamagedReplaced.Str())
-            .WhileShown([&] { EXPECT_TRUE(manager.isVisible()); });
-        manager.show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Messages().Done(); }, 2000));
-        EXPECT_EQ(manager.Count(), 0);
-        EXPECT_TRUE(manager.OnSave());
+        bool overwrite;
+        const Text& damage;
+    } cases[] = {{false, text::TableHeaderBeyondFile}, {true, text::TableHeaderUnreadable}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.overwrite);
+        QFile::remove(path);
+        ASSERT_TRUE(FavoritenTabelle::Save({Entry(QStringLiteral("Anna"), 1)}));
+        if (c.overwrite) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_EQ(file.write(QByteArray(16, '\0')), 16);
+        } else {
+            ASSERT_TRUE(QFile::resize(path, 60));
+        }
+        const QString damage = c.damage.Str().chopped(1) + u'\n' + path + u'\n';
+        Messages().ExpectContaining(damage + text::FavouritesDamagedNotAdded.Str() + u' ' +
+                                    text::TableDamagedAdvice.Str() + u' ' +
+                                    text::FavouritesDamagedReplacedInManager.Str());
+        EXPECT_FALSE(FavoritenTabelle::Open());
         EXPECT_TRUE(Messages().Done());
-        manager.hide();
+        {
+            const size_t before = Messages().Shown().size();
+            FavoritenDialog manager;
+            EXPECT_EQ(Messages().Shown().size(), before);
+            Messages()
+                .ExpectContaining(damage + text::FavouritesDamagedNotShown.Str() + u' ' +
+                                  text::TableDamagedAdvice.Str() + u' ' +
+                                  text::FavouritesDamagedReplaced.Str())
+                .WhileShown([&] { EXPECT_TRUE(manager.isVisible()); });
+            manager.show();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Messages().Done(); }, 2000));
+            EXPECT_EQ(manager.Count(), 0);
+            EXPECT_TRUE(manager.OnSave());
+            EXPECT_TRUE(Messages().Done());
+            manager.hide();
+        }
+        EXPECT_EQ(OpenTable(path, 3)->RecCount(), 0u);
+        auto table = FavoritenTabelle::Open();
+        ASSERT_TRUE(table);
+        EXPECT_TRUE(table->Add(Entry(QStringLiteral("Bernd"), 2)));
+        table.reset();
+        FavoritenDialog manager;
+        EXPECT_EQ(manager.Count(), 1);
+        EXPECT_FALSE(manager.IsChanged());
+        EXPECT_TRUE(Messages().Done());
     }
-    EXPECT_EQ(OpenTable(path, 3)->RecCount(), 0u);
-    auto table = FavoritenTabelle::Open();
-    ASSERT_TRUE(table);
-    EXPECT_TRUE(table->Add(Entry(QStringLiteral("Bernd"), 2)));
-    table.reset();
-    FavoritenDialog manager;
-    EXPECT_EQ(manager.Count(), 1);
-    EXPECT_FALSE(manager.IsChanged());
-    EXPECT_TRUE(Messages().Done());
 }
 
 // Over a damaged favourites file, cut inside its header or inside a label, the manager offers

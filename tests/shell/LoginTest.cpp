@@ -197,6 +197,27 @@ TEST_F(LoginTest, AStaleOrMissingIndexNeitherSkipsTheLoginNorStopsIt)
     EXPECT_TRUE(QFileInfo::exists(index));
 }
 
+// A user file whose first bytes are overwritten is told as damaged, with its path and what to do,
+// not as a file another user holds; the program then ends, as with a file that cannot be read.
+TEST_F(LoginTest, ADamagedHeaderIsToldAsDamaged)
+{
+    AddUsers();
+    const QString path = UserTable::PathIn(m_dir.path());
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(QByteArray(16, '\0')), 16);
+    }
+    MessageScript messages;
+    messages.ExpectContaining(
+        QStringLiteral("Die Benutzerdatei kann nicht gelesen werden.\n") + path +
+        QStringLiteral("\nDie Datei ist beschädigt: Der Dateikopf kann nicht gelesen werden. "
+                       "Bitte stellen Sie die Datei aus einer Datensicherung wieder her. Das "
+                       "Programm wird abgebrochen."));
+    EXPECT_FALSE(Anmeldung().Run());
+    EXPECT_TRUE(messages.Done());
+}
+
 TEST_F(LoginTest, TheLoginsHintReadsOnOneLine)
 {
     AnmeldungDialog dialog(AnmeldungDialog::Mode::Login, nullptr);

@@ -95,8 +95,9 @@ TEST_F(FileFormats, AHeaderPointingBehindTheFileIsRefused)
 
 // A file that begins as a template of ours and does not read as one is called damaged, not of
 // an unknown type: one with a byte of every 97 flipped, its first among them, was; so is a file
-// with a template's name whose first bytes are overwritten, as the rest of its start shows. The
-// message says what to do about a damaged one.
+// with a template's name whose first bytes are overwritten, as the rest of its start shows. One
+// cut short before its text is called incomplete. The message says that the file is left as it is
+// and the addresses are not affected, and what to do.
 TEST_F(FileFormats, ATemplateWithFlippedBytesIsCalledDamaged)
 {
     QTextDocument body;
@@ -106,6 +107,8 @@ TEST_F(FileFormats, ATemplateWithFlippedBytesIsCalledDamaged)
     for (qsizetype at = 0; at < flipped.size(); at += 97)
         flipped[at] = static_cast<char>(~flipped[at]);
     QByteArray noBody = whole.left(PageSettingsHeader::Length(whole).value_or(0));
+    // Cut behind the start of its body, before its text.
+    QByteArray noText = whole.left(noBody.size() + 14);
     QByteArray overwritten = whole;
     overwritten.replace(0, 4, "XXXX");
     QByteArray cut = whole.left(whole.size() - 20);
@@ -119,7 +122,8 @@ TEST_F(FileFormats, ATemplateWithFlippedBytesIsCalledDamaged)
         QString problem;
     } cases[] = {
         {"kaputt.brf", flipped, text::TemplateDamaged.Str()},
-        {"ohne-text.brf", noBody, text::TemplateDamaged.Str()},
+        {"ohne-rumpf.brf", noBody, text::TemplateTextMissing.Str()},
+        {"ohne-text.brf", noText, text::TemplateTextMissing.Str()},
         {"kopf-kaputt.brf", overwritten, text::TemplateDamaged.Str()},
         {"halb.brf", cut, text::RtfIncomplete.Str()},
         {"fremd.brf", foreign, text::UnknownFileType.Str()},
@@ -138,7 +142,8 @@ TEST_F(FileFormats, ATemplateWithFlippedBytesIsCalledDamaged)
         EXPECT_TRUE(message.startsWith(text::DocumentNotLoaded.Str() + u'\n' + path + u'\n'))
             << c.name;
         EXPECT_FALSE(message.contains(u"\n\n"_qs)) << c.name;
-        EXPECT_EQ(message.endsWith(u' ' + text::DamagedTemplateRemedy.Str()),
+        EXPECT_EQ(message.endsWith(u' ' + text::DocumentLeftUnchanged.Str() + u' ' +
+                                   text::DamagedTemplateRemedy.Str()),
                   c.problem != text::UnknownFileType.Str())
             << c.name;
         EXPECT_EQ(message.section(u'\n', 2).startsWith(u"Die Briefvorlage ist "_qs),
@@ -149,7 +154,8 @@ TEST_F(FileFormats, ATemplateWithFlippedBytesIsCalledDamaged)
     // Of a document that is no template, the file itself is what a backup gives back.
     EXPECT_EQ(DocumentFiles::NotLoadedMessage(u"brief.rtf"_qs, text::RtfIncomplete.Str()),
               text::DocumentNotLoaded.Str() + u"\nbrief.rtf\n"_qs + text::RtfIncomplete.Str() +
-                  u' ' + text::DamagedDocumentRemedy.Str());
+                  u' ' + text::DocumentLeftUnchanged.Str() + u' ' +
+                  text::DamagedDocumentRemedy.Str());
 }
 
 TEST(PageSettings, TheHeaderKeepsPageAndMarginsAndSkipsWhatItDoesNotKnow)

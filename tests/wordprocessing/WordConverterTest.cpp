@@ -183,7 +183,8 @@ TEST(WordConverter, UnreadableDocumentIsRefusedInGermanNamingTheUsersFile)
         // Laid out as every file message is; a damaged document is mended from a backup.
         EXPECT_EQ(message, text::DocumentNotLoaded.Str() + u'\n' + path + u'\n' + problem +
                                (&c.reason == &text::WordDocumentDamaged
-                                    ? u' ' + text::DamagedDocumentRemedy.Str()
+                                    ? u' ' + text::DocumentLeftUnchanged.Str() + u' ' +
+                                          text::DamagedDocumentRemedy.Str()
                                     : QString()));
     }
 }

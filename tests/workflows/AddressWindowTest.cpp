@@ -1126,12 +1126,13 @@ TEST_F(AddressWindow, ALetterChosenToOpenIsToldToBeNoAddressFile)
 {
     // "Datei › Öffnen" opens address files: a letter chosen among all files is no table, which
     // is what the user is told, rather than that its mask is missing: with its path and where a
-    // letter is opened ("keine DBF-Datei" named neither).
+    // letter is opened ("keine DBF-Datei" named neither), called a Briefvorlage, below the path
+    // without a blank line.
     ASSERT_TRUE(Start({WriteSample(2)}));
     const QString letter = WriteSampleLetter(Folder());
     ASSERT_FALSE(letter.isEmpty());
     ChooseInFileDialog(letter);
-    Messages().ExpectContaining(text::NotATolvarinFile.Str() + letter +
+    Messages().ExpectContaining(text::NotATolvarinFile.Str() + letter + u'\n' +
                                 text::LetterIsOpenedAsALetter.Str());
     ASSERT_TRUE(Trigger(command::OpenFile));
     EXPECT_TRUE(Messages().Done());

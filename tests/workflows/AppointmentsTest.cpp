@@ -32,6 +32,7 @@
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMdiSubWindow>
@@ -178,6 +179,33 @@ TEST_F(Appointments, ATableThatCannotBeOpenedStopsRemindersForThisRunOnly)
     reminder.Check(); // no further message
     EXPECT_EQ(reminded, 0);
     EXPECT_TRUE(ProgramSettings::Current().reminderActive) << "later runs remind again";
+}
+
+// An appointments file whose first bytes are overwritten is told as damaged, with the path, that
+// the addresses are not affected and what to do, not as a file that could not be built; it is
+// left as it is.
+TEST_F(Appointments, ADamagedHeaderIsToldAsDamaged)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString path = TerminTabelle::DefaultPath();
+    ASSERT_TRUE(TerminTabelle::Open(path));
+    QByteArray bytes;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(QByteArray(16, '\0')), 16);
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    Messages().ExpectContaining(text::TableHeaderUnreadable.Str() + path + u'\n' +
+                                text::AppointmentsDamagedNotShown.Str() + u' ' +
+                                text::TableDamagedAdvice.Str());
+    EXPECT_FALSE(TerminTabelle::Open(path));
+    EXPECT_TRUE(Messages().Done());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
 }
 
 TEST_F(Appointments, AnAppointmentOfAnAddressShowsInItsBarAndInThePlannerAndLeadsBack)

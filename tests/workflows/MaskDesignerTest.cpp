@@ -1914,8 +1914,8 @@ TEST_F(MaskDesigner, EachFormatToolIsEnabledByTheKindOfTheCurrentObject)
 }
 
 // A mask cut short is told of once as the file opens, with advice for the file, and once more as
-// the designer opens over it, with advice for the designer; the window coming back as the
-// designer closes says nothing again.
+// the designer opens over it, with advice for the designer, each as a warning counting the mask's
+// objects; the window coming back as the designer closes says nothing again.
 TEST_F(MaskDesigner, AMaskCutShortIsToldOfOnceByTheWindowAndOnceByTheDesigner)
 {
     const QString path = WriteSample(3);
@@ -1935,6 +1935,11 @@ TEST_F(MaskDesigner, AMaskCutShortIsToldOfOnceByTheWindowAndOnceByTheDesigner)
     // lasting; the records are not the mask's, nothing is to be imported.
     ASSERT_FALSE(Messages().Shown().empty());
     const QString advice = Messages().Shown().back().text;
+    // The mask opens with what is left: a warning, counting the mask's objects.
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    EXPECT_TRUE(advice.startsWith(text::MaskIncompleteCount.Str().section(u'%', 0, 0)))
+        << advice.toStdString();
+    EXPECT_FALSE(advice.contains(QStringLiteral("Datensätze"))) << advice.toStdString();
     EXPECT_TRUE(advice.contains(QStringLiteral("Datensicherung"))) << advice.toStdString();
     EXPECT_TRUE(advice.contains(QStringLiteral("Maskendesigner"))) << advice.toStdString();
     EXPECT_FALSE(advice.contains(QStringLiteral("importieren"))) << advice.toStdString();
@@ -1942,6 +1947,7 @@ TEST_F(MaskDesigner, AMaskCutShortIsToldOfOnceByTheWindowAndOnceByTheDesigner)
     ASSERT_TRUE(Trigger(command::MaskDesigner));
     ASSERT_TRUE(Designer());
     EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     const std::size_t told = Messages().Shown().size();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
     QApplication::processEvents();

@@ -846,6 +846,67 @@ TEST_F(SideWindows, AMainFieldWhoseObjectAMaskCutShortLostGetsAFieldBelowTheForm
     EXPECT_NE(label, Doc().Mask().end());
 }
 
+// The fields a mask cut short lost come back as its own would stand and show: each label as far
+// below its field's top as the mask's own labels (their texts line up), and the address number,
+// which the index still knows as one, without the zeros it is stored with.
+TEST_F(SideWindows, TheLostFieldsOfAMaskCutShortLookAsItsOwn)
+{
+    const QString path = WriteSample(3);
+    const QString maskPath = MaskTable::PathFor(path);
+    std::vector<MaskObject> objects;
+    {
+        auto mask = MaskTable::Open(path);
+        ASSERT_TRUE(mask);
+        objects = mask->Read().value_or(std::vector<MaskObject>());
+    }
+    // The mask is cut at its address number's object: it and all after it are lost.
+    const auto number = std::find_if(objects.begin(), objects.end(), [](const MaskObject& o) {
+        return o.kind == MaskKind::AddressNumber && !o.InSecondaryDialog();
+    });
+    ASSERT_NE(number, objects.end());
+    const QString field = number->field.trimmed().toUpper();
+    // The offset of the mask's own labels from their fields, at the first field of the card.
+    const auto firstEdit = std::find_if(objects.begin(), objects.end(), [&](const MaskObject& o) {
+        return o.kind == MaskKind::Edit && o.card == number->card && !o.InSecondaryDialog();
+    });
+    const auto ownLabel = std::find_if(objects.begin(), objects.end(), [&](const MaskObject& o) {
+        return o.kind == MaskKind::Label && o.card == number->card &&
+               o.rect.center().y() >= firstEdit->rect.top() &&
+               o.rect.center().y() <= firstEdit->rect.bottom();
+    });
+    ASSERT_NE(ownLabel, objects.end());
+    const int offset = ownLabel->rect.top() - firstEdit->rect.top();
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(maskPath).toStdString());
+        ASSERT_TRUE(table);
+        const qint64 length = (*table)->RecordLength();
+        const qint64 kept = number - objects.begin();
+        const qint64 cut =
+            QFileInfo(maskPath).size() - 1 - (qint64(objects.size()) - kept) * length;
+        table->reset();
+        ASSERT_TRUE(QFile::resize(maskPath, cut));
+    }
+    Messages().ExpectContaining(text::MaskIncomplete.Str());
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Messages().Done());
+    const auto index = Doc().Table()->FieldIndex(field);
+    ASSERT_TRUE(index);
+    const QString stored = cp1252::Decode(Doc().Table()->Record().Text(*index)).trimmed();
+    ASSERT_TRUE(stored.startsWith(u'0')) << stored.toStdString();
+    EXPECT_EQ(Shown(field), QString::number(stored.toLongLong()));
+    const std::vector<MaskObject>& shown = Doc().Mask();
+    const auto edit = std::find_if(shown.begin(), shown.end(), [&](const MaskObject& o) {
+        return o.IsFieldObject() && o.field.trimmed().toUpper() == field;
+    });
+    ASSERT_NE(edit, shown.end());
+    EXPECT_EQ(edit->kind, MaskKind::AddressNumber);
+    const auto label = std::find_if(shown.begin(), shown.end(), [&](const MaskObject& o) {
+        return o.kind == MaskKind::Label && o.text == FieldNameToDisplayName(field) + u':';
+    });
+    ASSERT_NE(label, shown.end());
+    EXPECT_EQ(label->rect.top() - edit->rect.top(), offset);
+}
+
 // A mask cut short says so as the file opens: how many of its records are left, the mask file and
 // what to do. The field whose object it lost stays in reach: the list shows it, and the dialog
 // gives it a field beside the label the mask kept.
@@ -873,7 +934,7 @@ TEST_F(SideWindows, AFieldWhoseObjectAMaskCutShortLostStaysInReach)
               mask.RecordLength() / 2;
     }
     ASSERT_TRUE(QFile::resize(maskPath, cut));
-    Messages().ExpectContaining(text::TableIncomplete.Str()
+    Messages().ExpectContaining(text::MaskIncompleteCount.Str()
                                     .replace(QStringLiteral("%2"), QString::number(count))
                                     .replace(QStringLiteral("%1"), QString::number(lost - 1)) +
                                 maskPath + u'\n' + text::MaskIncomplete.Str());

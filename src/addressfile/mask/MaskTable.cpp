@@ -135,13 +135,16 @@ std::optional<std::vector<MaskObject>> MaskTable::Read()
     return objects;
 }
 
-bool MaskTable::ReportIfIncomplete(const Text& advice)
+bool MaskTable::ReportIfIncomplete(const Text& advice, Icon icon)
 {
-    const QString lost = IncompleteTableText(*m_table, m_path);
+    const QString lost =
+        IncompleteTableText(*m_table, m_path,
+                            {text::MaskIncompleteCount, text::MaskIncompleteOneLeft,
+                             text::MaskIncompleteNoneLeft, text::MaskIncompleteOnlyOne});
     if (lost.isEmpty())
         return false;
     if (QuietReports == 0)
-        ShowMessageText(lost + u'\n' + advice.Str(), Buttons::Ok, Icon::Error);
+        ShowMessageText(lost + u'\n' + advice.Str(), Buttons::Ok, icon);
     return true;
 }
 

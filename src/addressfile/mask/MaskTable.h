@@ -10,6 +10,7 @@
 #include "addressfile/MaskObject.h"
 #include "addressfile/mask/MaskLayout.h"
 #include "dbase/Table.h"
+#include "foundation/Messages.h"
 #include "resources/Text.h"
 
 #include <QString>
@@ -49,10 +50,11 @@ public:
     // read.
     std::optional<std::vector<MaskObject>> Read();
 
-    // Tells the user, with the path, how many of its records the mask table lost at its end and
-    // the advice (error icon). False, and nothing said, when it holds them all. While a Quiet
-    // lives nothing is said either, but the result is the same.
-    bool ReportIfIncomplete(const Text& advice);
+    // Tells the user, with the path, how many of its objects the mask table lost at its end and
+    // the advice: with the error icon where it stops what was asked, the warning icon where the
+    // mask is opened with what is left. False, and nothing said, when it holds them all. While a
+    // Quiet lives nothing is said either, but the result is the same.
+    bool ReportIfIncomplete(const Text& advice, Icon icon = Icon::Error);
 
     // Keeps ReportIfIncomplete silent while it lives: for a window that comes back over a mask
     // whose loss the user was told of already.

@@ -7,6 +7,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +32,13 @@ bool IsColumn(const MaskObject& object)
 
 } // namespace
 
+int HeadingWidth(const QString& title)
+{
+    // The text in the program's font, between the heading's margins and frame on both sides.
+    constexpr int kMargins = 16;
+    return QFontMetrics(QGuiApplication::font()).horizontalAdvance(title) + kMargins;
+}
+
 int FirstColumnWidth(int length)
 {
     const int perCharacter = length <= 50 ? 5 : length <= 150 ? 4 : 3;
@@ -46,7 +57,8 @@ TabellenFormat FirstTableLayout(const std::vector<MaskObject>& objects)
         column.fields = QString::fromStdString(field.name);
         // The title is shown; the field list above stays the stored name.
         column.title = FieldNameToGermanName(column.fields);
-        column.width = FirstColumnWidth(object.length);
+        // Wide enough for the field's text, and at least for its heading's.
+        column.width = std::max(FirstColumnWidth(object.length), HeadingWidth(column.title));
         column.background = QColor(255, 255, 255);
         column.frameTop = column.frameBottom = column.frameLeft = column.frameRight = true;
         column.noFill = true;

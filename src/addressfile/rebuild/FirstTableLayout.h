@@ -16,6 +16,8 @@ TabellenFormat FirstTableLayout(const std::vector<MaskObject>& objects);
 // The width of a column for a field of the length: five pixels a character up to 50, four up to
 // 150, three beyond; at least 50.
 int FirstColumnWidth(int length);
+// The width a column heading needs to show the title whole, in the program's font.
+int HeadingWidth(const QString& title);
 
 // Replaces the catalogue beside the address file by one holding the first layout. A mask without
 // a qualifying field writes nothing and leaves an existing catalogue alone. Messages: 20005 too

@@ -3,6 +3,7 @@
 #include "addressfile/TableHelpers.h"
 #include "dbase/Table.h"
 #include "foundation/Beyond.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "platform/Paths.h"
@@ -76,6 +77,11 @@ std::unique_ptr<FavoritenTabelle> FavoritenTabelle::Open()
     const QString path = Path();
     std::unique_ptr<dbase::Table> table;
     if (QFileInfo::exists(path)) {
+        // The manager tells of a damaged header itself and replaces the file on saving.
+        if (const QString damaged = DamagedText(true); !damaged.isEmpty()) {
+            ShowMessageText(damaged, Buttons::Ok, Icon::Error);
+            return nullptr;
+        }
         table = OpenTable(path, 3);
     } else {
         table = CreateTable(path, Fields());
@@ -157,10 +163,19 @@ QString FavoritenTabelle::CutShortText()
            (one ? text::FavouriteCutRewritten : text::FavouritesCutRewritten).Str();
 }
 
-QString FavoritenTabelle::DamagedText()
+QString FavoritenTabelle::DamagedText(bool adding)
 {
-    const QString damaged = DamagedTableText(Path());
-    return damaged.isEmpty() ? damaged : damaged + u' ' + text::FavouritesDamagedReplaced.Str();
+    // Laid out as the message of a file cut short: what is wrong, the path, then in one paragraph
+    // what it means here and what to do, from a backup or without one.
+    const QString damage = OwnTableDamageText(Path());
+    if (damage.isEmpty())
+        return damage;
+    return FileProblemText(
+        damage, Path(),
+        {(adding ? text::FavouritesDamagedNotAdded : text::FavouritesDamagedNotShown).Str(),
+         text::TableDamagedAdvice.Str(),
+         (adding ? text::FavouritesDamagedReplacedInManager : text::FavouritesDamagedReplaced)
+             .Str()});
 }
 
 bool FavoritenTabelle::Close()

@@ -24,7 +24,8 @@ class FavoritenTabelle
 public:
     static QString Path();
 
-    // Opens the table, creating it when it is missing; null after a message (20114, 20127, 20115).
+    // Opens the table, creating it when it is missing; null after a message (20114, 20127, 20115,
+    // a damaged header's DamagedText for adding).
     static std::unique_ptr<FavoritenTabelle> Open();
     ~FavoritenTabelle();
 
@@ -35,9 +36,10 @@ public:
     // What to tell the user when the file lost favourites at its end: that they are lost and not
     // shown, and that saving writes the file anew with those shown. Empty when it holds them all.
     QString CutShortText();
-    // What to tell the user when the file's header is damaged: the damage, the path, and that
-    // saving replaces it. Empty when it is not.
-    static QString DamagedText();
+    // What to tell the user when the file's header is damaged: the damage, the path, that the
+    // favourites cannot be shown (or the one added cannot be) while the addresses are unaffected,
+    // and that saving in the manager replaces it. Empty when it is not.
+    static QString DamagedText(bool adding = false);
     // False after 20119.
     bool Close();
 

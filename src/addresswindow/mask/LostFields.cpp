@@ -31,7 +31,8 @@ int MaskType(dbase::FieldType type)
 
 } // namespace
 
-void AddLostFields(std::vector<MaskObject>& mask, const std::vector<dbase::Field>& fields)
+void AddLostFields(std::vector<MaskObject>& mask, const std::vector<dbase::Field>& fields,
+                   const std::function<bool(const QString& field)>& isAddressNumber)
 {
     QStringList named;
     for (const dbase::Field& field : SystemFields::Definitions())
@@ -74,6 +75,19 @@ void AddLostFields(std::vector<MaskObject>& mask, const std::vector<dbase::Field
     const int left = labelLook.rect.left();
     const int fieldLeft = std::max(fieldLook.rect.left(), left + 40);
     const int height = std::max(kRowHeight, fieldLook.rect.height());
+    // A label sits as far below its field's top as the card's own do (its text then lines up
+    // with the field's): as the first label does beside the field on its row, else centred.
+    int labelOffset = (height - labelLook.rect.height()) / 2;
+    for (const MaskObject& object : mask) {
+        if (!labelFound || object.InSecondaryDialog() || object.card != labelLook.card ||
+            !object.IsFieldObject())
+            continue;
+        const int middle = labelLook.rect.center().y();
+        if (middle >= object.rect.top() && middle <= object.rect.bottom()) {
+            labelOffset = labelLook.rect.top() - object.rect.top();
+            break;
+        }
+    }
     for (const dbase::Field& field : fields) {
         const QString name = QString::fromStdString(field.name).trimmed().toUpper();
         if (field.type == dbase::FieldType::Memo || named.contains(name))
@@ -82,10 +96,13 @@ void AddLostFields(std::vector<MaskObject>& mask, const std::vector<dbase::Field
         MaskObject label = labelLook;
         label.card = card;
         label.text = FieldNameToGermanName(name) + u':';
-        label.rect = QRect(left, top, fieldLeft - left - 10, labelLook.rect.height());
+        label.rect = QRect(left, top + labelOffset, fieldLeft - left - 10, labelLook.rect.height());
         mask.push_back(label);
         MaskObject edit = fieldLook;
-        edit.kind = MaskKind::Edit;
+        edit.kind =
+            isAddressNumber && field.type == dbase::FieldType::Character && isAddressNumber(name)
+                ? MaskKind::AddressNumber
+                : MaskKind::Edit;
         edit.card = card;
         edit.access = MaskAccess::Writable;
         edit.role = 0;

@@ -48,7 +48,7 @@ Result Load(const QString& addressFile)
     std::optional<std::vector<MaskObject>> objects = table->Read();
     if (!objects)
         return result;
-    result.cut = table->ReportIfIncomplete(text::MaskIncomplete);
+    result.cut = table->ReportIfIncomplete(text::MaskIncomplete, Icon::Warning);
     table.reset();
     result.objects = std::move(*objects);
 

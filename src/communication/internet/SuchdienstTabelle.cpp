@@ -110,6 +110,11 @@ std::optional<std::vector<Suchdienst>> Read(const QString& path)
     const LWaitCursor wait;
     if (!QFileInfo::exists(path) && !WriteAll(path, Supplied()))
         return std::nullopt;
+    // A damaged header is told as for a list that cannot be read, not as another program's file.
+    if (!OwnTableDamageText(path).isEmpty()) {
+        ShowEntriesUnreadable(text::ServicesUnreadable, path);
+        return std::nullopt;
+    }
     auto table = OpenTable(path, 0);
     if (!table)
         return std::nullopt;

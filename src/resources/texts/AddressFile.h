@@ -20,6 +20,15 @@ inline constexpr Text TableIncompleteNoneLeft{
     0, u"Die Datei ist unvollständig: Von ihren %2 Datensätzen ist keiner vorhanden.\n"};
 inline constexpr Text TableIncompleteOnlyOne{
     0, u"Die Datei ist unvollständig: Der einzige Datensatz ist nicht vorhanden.\n"};
+// The same for a mask table, whose records are the mask's objects.
+inline constexpr Text MaskIncompleteCount{
+    0, u"Die Datei ist unvollständig: Von ihren %2 Maskenobjekten sind nur %1 vorhanden.\n"};
+inline constexpr Text MaskIncompleteOneLeft{
+    0, u"Die Datei ist unvollständig: Von ihren %2 Maskenobjekten ist nur eines vorhanden.\n"};
+inline constexpr Text MaskIncompleteNoneLeft{
+    0, u"Die Datei ist unvollständig: Von ihren %2 Maskenobjekten ist keines vorhanden.\n"};
+inline constexpr Text MaskIncompleteOnlyOne{
+    0, u"Die Datei ist unvollständig: Das einzige Maskenobjekt ist nicht vorhanden.\n"};
 // After one of the four above and the path, when the address window opens such a file.
 inline constexpr Text TableIncompleteOpened{
     0, u"Sie wird mit den vorhandenen Datensätzen geöffnet. Bitte stellen Sie die Datei aus "
@@ -125,6 +134,9 @@ inline constexpr Text TableFieldLengthWrong{
 inline constexpr Text TableRecordLengthWrong{
     0, u"Die Datei ist beschädigt: Die Satzlänge stimmt nicht mit der Summe der Feldlängen "
        u"überein.\n"};
+// A table of the program's own whose first bytes no longer read as a table's.
+inline constexpr Text TableHeaderUnreadable{
+    0, u"Die Datei ist beschädigt: Der Dateikopf kann nicht gelesen werden.\n"};
 // After each of the damages above and the path: what to do.
 inline constexpr Text TableDamagedAdvice{
     0, u"Bitte stellen Sie die Datei aus einer Datensicherung wieder her."};

@@ -87,8 +87,9 @@ inline constexpr Text ForeignTableCanBeImported{
 // Said after NotATolvarinFile and the path when a letter was chosen to be opened as an address
 // file.
 inline constexpr Text LetterIsOpenedAsALetter{
-    0, u"\n\nDie Datei ist ein Brief. Briefe öffnen Sie mit Bearbeiten\u00A0>\u00A0Einzelbrief "
-       u"oder mit Format\u00A0>\u00A0Brief-\u2060\u00A0und\u00A0E-\u2060Mail-\u2060Vorlagen."};
+    0, u"Die Datei ist eine Briefvorlage. Briefvorlagen öffnen Sie mit "
+       u"Bearbeiten\u00A0>\u00A0Einzelbrief oder mit "
+       u"Format\u00A0>\u00A0Brief-\u2060\u00A0und\u00A0E-\u2060Mail-\u2060Vorlagen."};
 inline constexpr Text CannotOpenExclusively{
     20117, u"Die Datei konnte nicht exklusiv geöffnet werden! Die Datei ist gesperrt."};
 // After 20117, the file and the reason, when another user has the file to be deleted open.

@@ -60,4 +60,9 @@ inline constexpr Text AppointmentNoteUnreadableNoCopy{
        u"Kopie hätte eine leere Notiz. Bitte stellen Sie die Datei aus einer Datensicherung "
        u"wieder her; damit kommt sie zurück.\n"};
 
+// After a damaged header's damage and the appointments file's path, before the backup advice.
+inline constexpr Text AppointmentsDamagedNotShown{
+    0, u"Die Termine können nicht gezeigt werden; die Adressen selbst sind davon nicht "
+       u"betroffen."};
+
 } // namespace text

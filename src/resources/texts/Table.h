@@ -84,6 +84,19 @@ inline constexpr Text FavouritesCutNoAdd{
 inline constexpr Text FavouritesDamagedReplaced{
     0, u"Ohne Datensicherung: Mit „Speichern“ wird die beschädigte Datei durch eine leere "
        u"Favoritendatei ersetzt; danach lassen sich wieder Favoriten hinzufügen."};
+// After a damaged header's damage and path: what it means for the favourites, before the advice.
+inline constexpr Text FavouritesDamagedNotShown{
+    0, u"Die Favoriten können nicht gezeigt werden; die Adressen selbst sind davon nicht "
+       u"betroffen."};
+inline constexpr Text FavouritesDamagedNotAdded{
+    0, u"Der Favorit kann nicht hinzugefügt werden; die Adressen selbst sind davon nicht "
+       u"betroffen."};
+// Follows the backup advice when a favourite is added over a damaged file.
+inline constexpr Text FavouritesDamagedReplacedInManager{
+    0,
+    u"Ohne Datensicherung: Mit „Speichern“ unter Extras\u00A0>\u00A0Favoriten\u00A0verwalten wird "
+    u"die beschädigte Datei durch eine leere Favoritendatei ersetzt; danach lassen sich wieder "
+    u"Favoriten hinzufügen."};
 // Follows 20135 when the manager closes with changes over a favourites file cut short or damaged.
 inline constexpr Text FavouritesSaveRewritesFile{
     0, u"Dabei wird die beschädigte Favoritendatei mit den gezeigten Favoriten neu geschrieben."};

@@ -32,6 +32,10 @@ inline constexpr Text RtfControlCharacters{
 // Why a file that begins as a template of ours does not read as one: a header or body that is
 // no longer whole.
 inline constexpr Text TemplateDamaged{0, u"Die Briefvorlage ist beschädigt."};
+// Why a template cut short before its text begins (at its header or the start of its body) is
+// not loaded.
+inline constexpr Text TemplateTextMissing{0,
+                                          u"Die Briefvorlage ist unvollständig: Der Text fehlt."};
 inline constexpr Text RtfTooDeep{0, u"Das Dokument ist beschädigt: Es ist zu tief geschachtelt."};
 // The reasons above as a letter template's message gives them: a template is a Briefvorlage
 // throughout.
@@ -45,6 +49,9 @@ inline constexpr Text LetterTemplateControlCharacters{
     0, u"Die Briefvorlage ist beschädigt: Der Text enthält Steuerzeichen."};
 inline constexpr Text LetterTemplateTooDeep{
     0, u"Die Briefvorlage ist beschädigt: Sie ist zu tief geschachtelt."};
+// After the reason why a document is not loaded: what is not affected.
+inline constexpr Text DocumentLeftUnchanged{
+    0, u"Die Datei bleibt unverändert; die Adressen sind davon nicht betroffen."};
 // What to do about a letter template, or another document, that is damaged or cut short: said
 // after the reason, in its line.
 inline constexpr Text DamagedTemplateRemedy{

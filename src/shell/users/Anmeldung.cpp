@@ -1,6 +1,7 @@
 #include "shell/users/Anmeldung.h"
 
 #include "foundation/AccessCode.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Users.h"
@@ -21,8 +22,13 @@ bool Anmeldung::Run()
     bool indexFailed = false;
     auto table = UserTable::Open(path, &indexFailed);
     if (!table) {
-        ShowMessageById(indexFailed ? text::IndexingFailed : text::CannotOpenExclusively,
-                        Buttons::Ok, Icon::Error);
+        if (const QString damaged = UserTable::DamagedText(
+                table.GetError(), path, SplitFirstSentence(text::UserTableUnreadable.Str()).second);
+            !damaged.isEmpty())
+            ShowMessageText(damaged, Buttons::Ok, Icon::Error);
+        else
+            ShowMessageById(indexFailed ? text::IndexingFailed : text::CannotOpenExclusively,
+                            Buttons::Ok, Icon::Error);
         return false;
     }
     std::vector<Benutzer> users;

@@ -84,7 +84,11 @@ void BenutzerListe::Run(QWidget* parent)
     }
     auto table = UserTable::Open(path);
     if (!table) {
-        ShowMessageById(text::CannotOpenExclusively, Buttons::Ok, Icon::Error);
+        if (const QString damaged = UserTable::DamagedText(table.GetError(), path);
+            !damaged.isEmpty())
+            ShowMessageText(damaged, Buttons::Ok, Icon::Error);
+        else
+            ShowMessageById(text::CannotOpenExclusively, Buttons::Ok, Icon::Error);
         return;
     }
     if ((*table)->LockAll()) {

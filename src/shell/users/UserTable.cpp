@@ -2,8 +2,11 @@
 
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Scrambler.h"
 #include "platform/Paths.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Users.h"
 #include "shell/users/UserFields.h"
 
 #include <QDir>
@@ -49,6 +52,16 @@ dbase::Error UserTable::RebuildIndex(const QString& path)
     auto table = dbase::Table::Open(
         Native(path), {.exclusive = true, .productionIndex = dbase::BuildProductionIndex(Tags())});
     return table ? dbase::Error{} : table.GetError();
+}
+
+QString UserTable::DamagedText(const dbase::Error& error, const QString& path,
+                               const QString& consequence)
+{
+    if (error.kind != dbase::ErrorKind::Damaged && error.kind != dbase::ErrorKind::NotDataFile)
+        return {};
+    return FileProblemText(
+        SplitFirstSentence(text::UserTableUnreadable.Str()).first, path,
+        {text::TableHeaderUnreadable.Str(), text::TableDamagedAdvice.Str(), consequence});
 }
 
 dbase::Result<std::unique_ptr<UserTable>> UserTable::Open(const QString& path, bool* indexFailed)

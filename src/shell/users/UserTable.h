@@ -32,6 +32,11 @@ public:
                                                           bool* indexFailed = nullptr);
     // Builds the index of the table again, holding the table alone meanwhile.
     static dbase::Error RebuildIndex(const QString& path);
+    // The message for a table at path that Open refused as damaged or as no table (its first
+    // bytes overwritten): that the user file cannot be read, the path, the damage and what to do,
+    // and then, given, what follows from it. Empty for any other error.
+    static QString DamagedText(const dbase::Error& error, const QString& path,
+                               const QString& consequence = {});
 
     UserTable(std::unique_ptr<dbase::Table> table, unsigned char addend);
     ~UserTable();

@@ -42,6 +42,14 @@ bool ReadBrief(const QByteArray& bytes, QTextDocument& body, TextSeite& page, QS
             *problem = text::TemplateFileEmpty.Str();
         return false;
     }
+    // A file whose header is whole but that ends before its text begins was cut short, not
+    // damaged.
+    if (const auto stated = PageSettingsHeader::Length(bytes);
+        stated && *stated <= bytes.size() && bytes.size() <= qint64(*stated) + BodyStart) {
+        if (problem)
+            *problem = text::TemplateTextMissing.Str();
+        return false;
+    }
     TextSeite header;
     const auto headerLength = PageSettingsHeader::Read(bytes, header);
     if (!headerLength || bytes.size() - *headerLength < BodyStart) {

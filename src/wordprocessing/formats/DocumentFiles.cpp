@@ -253,6 +253,7 @@ QString NotLoadedMessage(const QString& path, const QString& problem)
     };
     const Damage damages[] = {
         {text::TemplateDamaged, text::TemplateDamaged},
+        {text::TemplateTextMissing, text::TemplateTextMissing},
         {text::TemplateFileEmpty, text::LetterTemplateEmpty},
         {text::RtfIncomplete, text::LetterTemplateIncomplete},
         {text::RtfStructureDamaged, text::LetterTemplateStructureDamaged},
@@ -266,6 +267,7 @@ QString NotLoadedMessage(const QString& path, const QString& problem)
                 text::DocumentNotLoaded, path,
                 {isTemplate ? damage.ofTemplate.Str() + problem.mid(damage.reason.Str().size())
                             : problem,
+                 text::DocumentLeftUnchanged.Str(),
                  isTemplate ? text::DamagedTemplateRemedy.Str()
                             : text::DamagedDocumentRemedy.Str()});
     }

@@ -157,6 +157,9 @@ FormatCheck CheckFormat(const QString& path, const QByteArray& bytes)
         const FormatCheck body = DetectFormat(path, bytes, *headerLength);
         if (body.format == FileFormat::Brief)
             return body;
+        // Cut short behind its header, before its text begins (its body's start is 14 bytes).
+        if (*headerLength <= bytes.size() && bytes.size() <= qint64(*headerLength) + 14)
+            return {FileFormat::Unknown, text::TemplateTextMissing.Str()};
         return {FileFormat::Unknown, text::TemplateDamaged.Str()};
     }
     if (StartsAsOurs(bytes) || StartsAsADamagedTemplate(path, bytes))
@@ -284,6 +287,8 @@ FormatCheck GlanceAtTemplate(const QString& path)
     // The document behind the body's start is RTF.
     const quint32 header = *PageSettingsHeader::Length(start);
     const qint64 rtf = header + qint64(qFromLittleEndian<quint32>(start.constData() + header + 4));
+    if (rtf >= file.size())
+        return {FileFormat::Unknown, text::TemplateTextMissing.Str()};
     if (rtf < start.size() && !start.mid(rtf).startsWith("{\\rtf"))
         return {FileFormat::Unknown, text::TemplateDamaged.Str()};
     // A template of the usual size is read whole, only to see that the brace that opens its

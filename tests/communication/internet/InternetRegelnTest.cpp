@@ -101,6 +101,31 @@ TEST(SuchdienstTabelle, FirstUseSuppliesServicesAndTicksAndRewritesKeepTheTableW
     EXPECT_EQ(file.readAll(), before) << "a failed rewrite leaves the table as it was";
 }
 
+// A services table whose header is damaged, cut inside it or its first bytes overwritten, is
+// told as a list that cannot be read (which list, the path, that the addresses are not affected,
+// what to do), not as another program's file, and is left as it is.
+TEST(SuchdienstTabelle, ADamagedHeaderIsToldAsAnUnreadableList)
+{
+    for (const bool overwrite : {false, true}) {
+        SCOPED_TRACE(overwrite);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"DBINTERNET.DAT"_s);
+        ASSERT_TRUE(SuchdienstTabelle::Read(path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        if (overwrite)
+            ASSERT_EQ(file.write(QByteArray(16, '\0')), 16);
+        else
+            ASSERT_TRUE(file.resize(60));
+        file.close();
+        MessageScript messages;
+        messages.ExpectContaining(text::ServicesUnreadable.Str() + path + u'\n' +
+                                  text::EntriesUnreadable.Str());
+        EXPECT_FALSE(SuchdienstTabelle::Read(path));
+        EXPECT_TRUE(messages.Done());
+    }
+}
+
 TEST(InternetRegeln, DroppedRowsGoBeforeTheRowDroppedOnOrToTheEnd)
 {
     const struct
