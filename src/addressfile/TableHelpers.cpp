@@ -34,6 +34,17 @@ void ShowMessageWithPath(const Text& text, const QString& path)
                     Buttons::Ok, Icon::Error);
 }
 
+QString RefusalWithPathText(const Text& text, const QString& path)
+{
+    const auto [first, rest] = SplitFirstSentence(text);
+    return FileProblemText(first, path, {rest});
+}
+
+void ShowRefusalWithPath(const Text& text, const QString& path)
+{
+    ShowMessageText(RefusalWithPathText(text, path), Buttons::Ok, Icon::Error);
+}
+
 QString EntriesUnreadableText(const Text& list, const QString& path)
 {
     return list.Str() + path + u'\n' + text::EntriesUnreadable.Str();
@@ -276,7 +287,7 @@ void ReportWriteError(const dbase::Error& error)
             break;
         }
         if (error.damage == dbase::Damage::MemoUnreadable) {
-            ShowMessageWithPath(text::MemoUnreadableNoChange,
+            ShowRefusalWithPath(text::MemoUnreadableNoChange,
                                 QFile::decodeName(error.path.c_str()));
             break;
         }

@@ -83,6 +83,11 @@ QString CannotOpenText(const QString& path);
 
 // A message about a file: the text, then the path (error icon). For 20114, CannotOpenText.
 void ShowMessageWithPath(const Text& text, const QString& path);
+// A refusal because of a file, laid out as the messages about files are: the text's first
+// sentence, the path on a line of its own, then the reason and what to do.
+QString RefusalWithPathText(const Text& text, const QString& path);
+// RefusalWithPathText shown with the error icon.
+void ShowRefusalWithPath(const Text& text, const QString& path);
 
 // A list kept in a table of its own (a catalogue, the text modules, the search services) whose
 // entries cannot be read: which list it is (a first sentence ending in a line feed), the path on

@@ -427,7 +427,7 @@ bool TerminTabelle::Store(Termin& termin)
     // replace it, whatever the planner or the dialog let through.
     if (UnreadableMemo(m_table->Record())) {
         m_table->UnlockRecord(termin.recNo);
-        ShowMessageWithPath(text::AppointmentNoteUnreadableNoChange, MemoPathOf(*m_table));
+        ShowRefusalWithPath(text::AppointmentNoteUnreadableNoChange, MemoPathOf(*m_table));
         return false;
     }
     Put(termin);
