@@ -167,6 +167,13 @@ void ReportIndexUnwritten(const dbase::Error& indexError, const dbase::Table& ta
 QString IndexWaitsForRoomText(const dbase::Error& error);
 // The same for the bytes needed and free.
 QString IndexWaitsForRoomText(std::uint64_t needed, qint64 free);
+// The highest address number of addressFile that a record of a damaged table links to, read from
+// the table's bytes: a damaged header says nothing sound about where the records lie, but each
+// still holds a run of at least `digits` digits directly followed by its address file's name, and
+// its address number is the eight of the last `digits` that start at `numberAt`. A run followed
+// by another file's name, or by none, counts for nothing.
+int HighestLinkedNumberInBytes(const QString& path, const QString& addressFile, qsizetype digits,
+                               qsizetype numberAt);
 // A text of room on the disk (%1 the room needed, %2 what is free, each in KB or MB), such as an
 // index's without room, for those bytes.
 QString IndexRoomText(const Text& said, std::uint64_t needed, qint64 free);
