@@ -6,6 +6,8 @@
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "platform/DiskSpace.h"
+#include "platform/Paths.h"
+#include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
@@ -32,6 +34,17 @@ void ShowMessageWithPath(const Text& text, const QString& path)
     ShowMessageText(text.id == text::FileCannotBeOpened.id ? CannotOpenText(path)
                                                            : text.Str() + path,
                     Buttons::Ok, Icon::Error);
+}
+
+QString RefusalWithPathText(const Text& text, const QString& path)
+{
+    const auto [first, rest] = SplitFirstSentence(text);
+    return FileProblemText(first, path, {rest});
+}
+
+void ShowRefusalWithPath(const Text& text, const QString& path)
+{
+    ShowMessageText(RefusalWithPathText(text, path), Buttons::Ok, Icon::Error);
 }
 
 QString EntriesUnreadableText(const Text& list, const QString& path)
@@ -295,7 +308,7 @@ void ReportWriteError(const dbase::Error& error)
             break;
         }
         if (error.damage == dbase::Damage::MemoUnreadable) {
-            ShowMessageWithPath(text::MemoUnreadableNoChange,
+            ShowRefusalWithPath(text::MemoUnreadableNoChange,
                                 QFile::decodeName(error.path.c_str()));
             break;
         }
@@ -397,6 +410,37 @@ QString RoomText(double bytes, bool need)
 }
 
 } // namespace
+
+int HighestLinkedNumberInBytes(const QString& path, const QString& addressFile, qsizetype digits,
+                               qsizetype numberAt)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    const auto digit = [&](qsizetype at) { return bytes[at] >= '0' && bytes[at] <= '9'; };
+    constexpr qsizetype kNumber = 8;
+    constexpr qsizetype kName = 254;
+    int highest = 0;
+    for (qsizetype at = 0; at < bytes.size();) {
+        if (!digit(at)) {
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < bytes.size() && digit(end))
+            ++end;
+        if (end - at >= digits && end < bytes.size() && bytes[end] != ' ') {
+            const QByteArray name = bytes.mid(end, kName);
+            const QString named =
+                cp1252::Decode(std::string_view(name.constData(), size_t(name.size()))).trimmed();
+            if (paths::SameFile(named, addressFile))
+                highest = std::max(highest, bytes.mid(end - digits + numberAt, kNumber).toInt());
+        }
+        at = end;
+    }
+    return highest;
+}
 
 QString IndexRoomText(const Text& said, std::uint64_t needed, qint64 free)
 {

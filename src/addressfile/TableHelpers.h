@@ -86,6 +86,11 @@ QString CannotOpenText(const QString& path);
 
 // A message about a file: the text, then the path (error icon). For 20114, CannotOpenText.
 void ShowMessageWithPath(const Text& text, const QString& path);
+// A refusal because of a file, laid out as the messages about files are: the text's first
+// sentence, the path on a line of its own, then the reason and what to do.
+QString RefusalWithPathText(const Text& text, const QString& path);
+// RefusalWithPathText shown with the error icon.
+void ShowRefusalWithPath(const Text& text, const QString& path);
 
 // A list kept in a table of its own (a catalogue, the text modules, the search services) whose
 // entries cannot be read: which list it is (a first sentence ending in a line feed), the path on
@@ -175,6 +180,13 @@ void ReportIndexUnwritten(const dbase::Error& indexError, const dbase::Table& ta
 QString IndexWaitsForRoomText(const dbase::Error& error);
 // The same for the bytes needed and free.
 QString IndexWaitsForRoomText(std::uint64_t needed, qint64 free);
+// The highest address number of addressFile that a record of a damaged table links to, read from
+// the table's bytes: a damaged header says nothing sound about where the records lie, but each
+// still holds a run of at least `digits` digits directly followed by its address file's name, and
+// its address number is the eight of the last `digits` that start at `numberAt`. A run followed
+// by another file's name, or by none, counts for nothing.
+int HighestLinkedNumberInBytes(const QString& path, const QString& addressFile, qsizetype digits,
+                               qsizetype numberAt);
 // A text of room on the disk (%1 the room needed, %2 what is free, each in KB or MB), such as an
 // index's without room, for those bytes.
 QString IndexRoomText(const Text& said, std::uint64_t needed, qint64 free);

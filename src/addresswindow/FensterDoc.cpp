@@ -693,7 +693,7 @@ void FensterDoc::TellLeftOut(const LeftOutRecords& left, int changed, std::size_
     if (left.count == 0)
         return;
     if (ranOver == 1)
-        ShowMessageWithPath(text::MemoUnreadableNoChange, MemoPath());
+        ShowRefusalWithPath(text::MemoUnreadableNoChange, MemoPath());
     else
         ShowMessageText(LeftOutText(left, changed), Buttons::Ok, Icon::Warning);
 }
@@ -705,7 +705,7 @@ bool FensterDoc::RefusedForUnreadableMemo()
     // Said once for the record, whichever way a change was tried first (Ändern, a key, a list
     // box's arrow); what is tried further goes without another message.
     if (!m_inputRefused)
-        ShowMessageWithPath(text::MemoUnreadableNoChange, MemoPath());
+        ShowRefusalWithPath(text::MemoUnreadableNoChange, MemoPath());
     m_inputRefused = true;
     return true;
 }

@@ -65,7 +65,7 @@ void TerminBearbeitung::Change()
     // Its note could not be read: the dialog would show it empty and the save write that over it.
     if (rows.front().noteUnreadable) {
         if (auto table = TerminTabelle::Shared())
-            ShowMessageWithPath(text::AppointmentNoteUnreadableNoChange,
+            ShowRefusalWithPath(text::AppointmentNoteUnreadableNoChange,
                                 MemoPathOf(table->Table()));
         return;
     }
@@ -109,7 +109,7 @@ void TerminBearbeitung::Copy()
     // Its note could not be read: the copy would be pasted with an empty note in its place.
     if (std::any_of(rows.begin(), rows.end(), [](const Termin& t) { return t.noteUnreadable; })) {
         if (auto table = TerminTabelle::Shared())
-            ShowMessageWithPath(text::AppointmentNoteUnreadableNoCopy, MemoPathOf(table->Table()));
+            ShowRefusalWithPath(text::AppointmentNoteUnreadableNoCopy, MemoPathOf(table->Table()));
         return;
     }
     Copied() = rows;

@@ -190,40 +190,6 @@ std::shared_ptr<TerminTabelle> SharedIfOpen(const QString& path)
     return open && shared.path == path ? open : nullptr;
 }
 
-// The highest address number of the file that a record of a damaged table links to, read from its
-// bytes: a damaged header says nothing sound about where the records lie, but each still holds
-// its number, address number and user number as 24 digits, followed by its address file's name.
-int HighestAddressInBytes(const QString& path, const QString& addressFile)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray bytes = file.readAll();
-    const auto digit = [&](qsizetype at) { return bytes[at] >= '0' && bytes[at] <= '9'; };
-    constexpr qsizetype kNumbers = 24;
-    constexpr qsizetype kNumber = 8;
-    constexpr qsizetype kName = 254;
-    int highest = 0;
-    for (qsizetype at = 0; at < bytes.size();) {
-        if (!digit(at)) {
-            ++at;
-            continue;
-        }
-        qsizetype end = at;
-        while (end < bytes.size() && digit(end))
-            ++end;
-        if (end - at >= kNumbers && end < bytes.size() && bytes[end] != ' ') {
-            const QByteArray name = bytes.mid(end, kName);
-            const QString named =
-                cp1252::Decode(std::string_view(name.constData(), size_t(name.size()))).trimmed();
-            if (paths::SameFile(named, addressFile))
-                highest = std::max(highest, bytes.mid(end - 2 * kNumber, kNumber).toInt());
-        }
-        at = end;
-    }
-    return highest;
-}
-
 } // namespace
 
 std::shared_ptr<TerminTabelle> TerminTabelle::Shared()
@@ -250,7 +216,9 @@ int TerminTabelle::HighestLinkedAddress(const QString& addressFile)
     quiet.readOnly = true;
     auto opened = dbase::Table::Open(NativePath(path), quiet);
     if (!opened || (*opened)->Fields().size() != Fields().size())
-        return opened ? 0 : HighestAddressInBytes(path, addressFile);
+        // A record holds its number, address number and user number as 24 digits before its
+        // address file's name.
+        return opened ? 0 : HighestLinkedNumberInBytes(path, addressFile, 24, 8);
     dbase::Table& table = **opened;
     int highest = 0;
     for (std::uint32_t recNo = 1; recNo <= table.RecCount(); ++recNo)
@@ -436,7 +404,7 @@ bool TerminTabelle::Store(Termin& termin)
     // replace it, whatever the planner or the dialog let through.
     if (UnreadableMemo(m_table->Record())) {
         m_table->UnlockRecord(termin.recNo);
-        ShowMessageWithPath(text::AppointmentNoteUnreadableNoChange, MemoPathOf(*m_table));
+        ShowRefusalWithPath(text::AppointmentNoteUnreadableNoChange, MemoPathOf(*m_table));
         return false;
     }
     Put(termin);

@@ -68,7 +68,11 @@ void OnReorganize(FensterDoc& doc)
     // Each table is rebuilt beside itself, and its index after it.
     const qint64 length = QFileInfo(doc.Path()).size();
     if (const auto free = disk::FreeBytes(doc.Path()); free && *free < 3 * length) {
-        ShowNotEnoughSpace(doc.Path());
+        ShowMessage(
+            {text::NotEnoughSpace.id,
+             NotEnoughSpaceText(doc.Path(), {IndexRoomText(text::ReorganiseNeedsRoom,
+                                                           std::uint64_t(3 * length), *free)}),
+             Buttons::Ok, Icon::Warning});
         return;
     }
     // The user says what becomes of the input. A new record that the file, cut short, cannot

@@ -15,20 +15,29 @@
 #include "resources/texts/Common.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
 using Ausgang = ReorganisationsErgebnis::Ausgang;
 
-QString PackFailure(const dbase::Error& error, const Text& otherwise)
+// A step that failed: the table's lock as it is told, a full disk by message 20005 with the file
+// that found too little room (and, where the step builds its file beside the old one, that this
+// stays as it was) under the warning icon, any other fault by `otherwise`.
+ReorganisationsErgebnis Failure(const dbase::Error& error, const Text& otherwise,
+                                const std::string& file, bool fileKept)
 {
     switch (error.kind) {
     case dbase::ErrorKind::Locked:
-        return text::TableLockFailed;
+        return {Ausgang::Fehler, text::TableLockFailed};
     case dbase::ErrorKind::DiskFull:
-        return otherwise + QStringLiteral("\n\n") + text::NotEnoughSpace;
+        return {
+            Ausgang::Fehler,
+            NotEnoughSpaceText(QFile::decodeName((error.path.empty() ? file : error.path).c_str()),
+                               {fileKept ? text::ReorganiseKeptTheFile.Str() : QString()}),
+            Icon::Warning};
     default:
-        return otherwise;
+        return {Ausgang::Fehler, otherwise};
     }
 }
 
@@ -125,9 +134,9 @@ dbase::Error KeepSecondaryPart(dbase::Table& addresses, dbase::Table& secondary,
 
 QString ReorganiseRefusedText(const QString& table)
 {
-    return WithPathAfterFirstSentence(text::CannotOpenExclusively.Str(),
-                                      QDir::toNativeSeparators(table)) +
-           QStringLiteral("\n\n") + text::ReorganiseWaitsForTheFile.Str();
+    const auto [first, reason] = SplitFirstSentence(text::CannotOpenExclusively);
+    return FileProblemText(first, QDir::toNativeSeparators(table),
+                           {reason, text::ReorganiseWaitsForTheFile});
 }
 
 ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondary,
@@ -161,12 +170,12 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
     const std::uint32_t partNo = (*table)->RecCount() + 1;
     std::uint32_t madeWhole = 0;
     if (dbase::Error error = (*table)->Pack(&madeWhole))
-        return {Ausgang::Fehler, PackFailure(error, text::ReorganiseFailed)};
+        return Failure(error, text::ReorganiseFailed, (*table)->Path(), true);
     int partNumber = 0;
     QString partName;
     if (madeWhole != 0) {
         if (dbase::Error error = GiveANumber(**table, madeWhole, numberForAPart, partNumber))
-            return {Ausgang::Fehler, PackFailure(error, text::ReorganiseFailed)};
+            return Failure(error, text::ReorganiseFailed, (*table)->Path(), false);
         if (!(*table)->Go(madeWhole))
             partName = RecordDisplayName(**table, mask);
     }
@@ -177,7 +186,7 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
     if (secondaryTable) {
         secondaryPartNo = secondaryTable->RecCount() + 1;
         if (dbase::Error error = secondaryTable->Pack(&secondaryWhole))
-            return {Ausgang::Fehler, PackFailure(error, text::ReorganiseFailed)};
+            return Failure(error, text::ReorganiseFailed, secondaryTable->Path(), true);
         // The new address for a secondary address whose own was lost comes after the number
         // given to a part of an address.
         const int host = numberForAPart <= 0                                     ? 0
@@ -187,13 +196,13 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
             if (dbase::Error error =
                     KeepSecondaryPart(**table, *secondaryTable, secondaryWhole, host,
                                       secondaryNumber, owner, renumbered, hosted))
-                return {Ausgang::Fehler, PackFailure(error, text::ReorganiseFailed)};
+                return Failure(error, text::ReorganiseFailed, secondaryTable->Path(), false);
             if (!secondaryTable->Go(secondaryWhole))
                 secondaryName = RecordDisplayName(*secondaryTable, mask, true);
         }
     }
     if (dbase::Error error = (*table)->CompressMemo())
-        return {Ausgang::Fehler, PackFailure(error, text::MemoPackFailed)};
+        return Failure(error, text::MemoPackFailed, (*table)->MemoPath(), true);
     QString message = text::FileReorganised;
     if (madeWhole != 0) {
         message += QStringLiteral("\n\n") +

@@ -10,6 +10,7 @@
 
 #include "addressfile/MaskObject.h"
 #include "dbase/File.h"
+#include "foundation/Messages.h"
 
 #include <QString>
 
@@ -23,6 +24,8 @@ struct ReorganisationsErgebnis
     };
     Ausgang ausgang = Ausgang::Fehler;
     QString message;
+    // The warning icon when room lacked, as wherever message 20005 is shown.
+    Icon icon = Icon::Error;
 };
 
 // Why a reorganisation was refused when another user has the table open, naming it, and what to do.

@@ -84,13 +84,13 @@ bool ReorganiseNow(FensterDoc& doc, ReorganiseReport report)
             })) {
             if (!result.message.isEmpty() &&
                 result.ausgang != ReorganisationsErgebnis::Ausgang::Reorganisiert)
-                ShowMessageText(result.message, Buttons::Ok, Icon::Error);
+                ShowMessageText(result.message, Buttons::Ok, result.icon);
             return false;
         }
     }
     const bool done = result.ausgang == ReorganisationsErgebnis::Ausgang::Reorganisiert;
     if (!done || report == ReorganiseReport::Everything)
-        ShowMessageText(result.message, Buttons::Ok, done ? Icon::Information : Icon::Error);
+        ShowMessageText(result.message, Buttons::Ok, done ? Icon::Information : result.icon);
     // What a record's save or search left in the first pane is no longer what the file is at.
     doc.SetStatusText(0, text::IdleStatus, false);
     doc.RefreshStatusAndSortMenu();

@@ -9,6 +9,7 @@
 #include "foundation/controls/dates/DateLineEdit.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/dialogs/LButtonBox.h"
+#include "platform/DiskSpace.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
@@ -133,6 +134,20 @@ TEST_F(BackupWorkflow, ReorganisingRemovesTheDeletedRecordsAndKeepsTheAddressSho
     const int shown = Doc().CurrentNumber();
     ASSERT_EQ(Doc().Table()->Table().RecCount(), 12u);
 
+    // Too little room to build the file anew is told before anything is asked, as every lack of
+    // room: 20005 with the file below its first sentence, the room needed and free, the advice.
+    const qint64 length = QFileInfo(path).size();
+    disk::SetFreeBytes(2 * length);
+    Messages().ExpectContaining(
+        u"Zu wenig Platz auf dem Datenträger!\n"_qs + QDir::toNativeSeparators(path) + u'\n' +
+        IndexRoomText(text::ReorganiseNeedsRoom, std::uint64_t(3 * length), 2 * length) +
+        u" Bitte löschen Sie die unnötigen Dateien und wiederholen Sie."_qs);
+    ASSERT_TRUE(Trigger(command::Reorganise));
+    disk::SetFreeBytes(std::nullopt);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    EXPECT_EQ(Doc().Table()->Table().RecCount(), 12u);
+
     Messages().Expect(text::ReorganiseQuestion, Answer::No);
     ASSERT_TRUE(Trigger(command::Reorganise));
     EXPECT_EQ(Doc().Table()->Table().RecCount(), 12u);
@@ -169,7 +184,7 @@ TEST_F(BackupWorkflow, ReorganisingEndsWithTheReadyTextAndARefusalKeepsThePanes)
     Messages()
         .ExpectContaining(WithPathAfterFirstSentence(text::CannotOpenExclusively.Str(),
                                                      QDir::toNativeSeparators(Doc().Path())) +
-                          u"\n\n"_qs + text::ReorganiseWaitsForTheFile.Str())
+                          u" "_qs + text::ReorganiseWaitsForTheFile.Str())
         .WhileShown([&] {
             for (int pane = 0; pane < 5; ++pane)
                 EXPECT_EQ(Pane(pane), panes[pane]) << pane;

@@ -13,6 +13,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -162,6 +163,10 @@ TEST_F(Reorganisation, AnotherUserKeepsTheFileUnchanged)
         EXPECT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::NichtExklusiv);
         // It names the table another user holds, and says why and what to do.
         EXPECT_EQ(result.message, ReorganiseRefusedText(path));
+        EXPECT_EQ(result.message, u"Die Datei konnte nicht exklusiv geöffnet werden!\n"_qs +
+                                      QDir::toNativeSeparators(path) +
+                                      u"\nDie Datei ist gesperrt. "_qs +
+                                      text::ReorganiseWaitsForTheFile.Str());
         EXPECT_EQ(Count(m_path), m_before[m_path]);
         EXPECT_EQ(Count(m_secondary), m_before[m_secondary]);
     }
@@ -181,6 +186,19 @@ TEST_F(Reorganisation, AFullDiskOrAKillAtAnyWriteLeavesEveryRecordWhole)
                 break;
             EXPECT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::Fehler) << at;
             EXPECT_FALSE(result.message.isEmpty());
+            // No room is told by 20005 alone, as wherever it is shown: the file below its first
+            // sentence, then in one paragraph what is kept and the advice, with the warning icon.
+            EXPECT_FALSE(result.message.contains(u"\n\n"_qs)) << result.message.toStdString();
+            if (fault == dbasetest::FaultyFileSystem::Fault::DiskFull) {
+                const QStringList lines = result.message.split(u'\n');
+                ASSERT_EQ(lines.size(), 3) << at << result.message.toStdString();
+                EXPECT_EQ(lines[0], u"Zu wenig Platz auf dem Datenträger!"_qs) << at;
+                EXPECT_TRUE(QFileInfo(lines[1]).isAbsolute()) << at << lines[1].toStdString();
+                EXPECT_TRUE(lines[2].endsWith(u"Bitte löschen Sie die unnötigen Dateien und "
+                                              u"wiederholen Sie."_qs))
+                    << at;
+                EXPECT_EQ(result.icon, Icon::Warning) << at;
+            }
             ASSERT_LT(at, 200);
         }
         SetUp();

@@ -395,7 +395,13 @@ TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsTakeNoChange)
     // The refusal is said once for the record, whichever way of changing it comes first: Ändern,
     // then a key or a list box's arrow, go without another message, and so does Ändern after a
     // key on the next such record.
-    const QString refused = text::MemoUnreadableNoChange.Str() + memo;
+    // It is laid out as the other messages about a file: its first sentence, the notes file's
+    // path on a line of its own, then the reason and the advice.
+    const QString refused = RefusalWithPathText(text::MemoUnreadableNoChange, memo);
+    ASSERT_TRUE(refused.startsWith(u"Der Datensatz kann nicht geändert werden:\n"_qs + memo +
+                                   u"\nSeine Notizen"_qs))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.endsWith(u"damit kommen sie zurück."_qs)) << refused.toStdString();
     Messages().ExpectContaining(refused);
     ASSERT_TRUE(Trigger(command::ChangeRecord));
     EXPECT_TRUE(Messages().Done());
@@ -480,9 +486,9 @@ TEST_F(AddressWindow, NothingTypedShowsInARecordWhoseNotesCannotBeRead)
     EXPECT_TRUE(notes->isReadOnly());
     const QString title = Shown(QStringLiteral("TITEL"));
     notes->setFocus();
-    Messages().ExpectContaining(text::MemoUnreadableNoChange.Str() + memo).WhileShown([&] {
-        EXPECT_EQ(notes->toPlainText(), QString());
-    });
+    Messages()
+        .ExpectContaining(RefusalWithPathText(text::MemoUnreadableNoChange, memo))
+        .WhileShown([&] { EXPECT_EQ(notes->toPlainText(), QString()); });
     TypeHere(QStringLiteral("Neu"));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(notes->toPlainText(), QString());
@@ -496,9 +502,9 @@ TEST_F(AddressWindow, NothingTypedShowsInARecordWhoseNotesCannotBeRead)
     ASSERT_TRUE(Trigger(command::NextRecord));
     ASSERT_TRUE(UnreadableMemo(Doc().Table()->Record()));
     const QString next = Shown(QStringLiteral("TITEL"));
-    Messages().ExpectContaining(text::MemoUnreadableNoChange.Str() + memo).WhileShown([&] {
-        EXPECT_EQ(Shown(QStringLiteral("TITEL")), next);
-    });
+    Messages()
+        .ExpectContaining(RefusalWithPathText(text::MemoUnreadableNoChange, memo))
+        .WhileShown([&] { EXPECT_EQ(Shown(QStringLiteral("TITEL")), next); });
     Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Shown(QStringLiteral("TITEL")), next);
@@ -529,7 +535,7 @@ TEST_F(AddressWindow, NoTextModuleGoesIntoARecordWhoseNotesCannotBeRead)
     });
     const QString street = Shown(QStringLiteral("STRASSE"));
     FieldControl(QStringLiteral("STRASSE"))->Editor()->setFocus();
-    Messages().ExpectContaining(text::MemoUnreadableNoChange.Str() + memo);
+    Messages().ExpectContaining(RefusalWithPathText(text::MemoUnreadableNoChange, memo));
     Press(Qt::Key_B, Qt::ControlModifier);
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(asked, 0);
@@ -579,7 +585,7 @@ TEST_F(AddressWindow, ARecordWithOneUnreadableMemoTakesNoChangeAtAll)
 
     auto* bar = Doc().Frame().findChild<StichwortFenster*>();
     ASSERT_TRUE(bar);
-    Messages().ExpectContaining(text::MemoUnreadableNoChange.Str() + memo);
+    Messages().ExpectContaining(RefusalWithPathText(text::MemoUnreadableNoChange, memo));
     EXPECT_FALSE(bar->Apply({.keywords = {QStringLiteral("Kunde")}}, false));
     EXPECT_TRUE(Messages().Done());
     Stop();
@@ -627,7 +633,7 @@ TEST_F(AddressWindow, AKeywordOfARecordWhoseNotesCannotBeReadIsNotRenamedInPlace
     EintragsKatalogListe& list = bar->List();
     ASSERT_GT(list.GetItemCount(), 0);
     const QString keyword = list.GetItemText(0, 0);
-    Messages().ExpectContaining(text::MemoUnreadableNoChange.Str() + memo);
+    Messages().ExpectContaining(RefusalWithPathText(text::MemoUnreadableNoChange, memo));
     list.BeginEdit(0);
     EXPECT_TRUE(Messages().Done());
     EXPECT_FALSE(list.IsEditing());

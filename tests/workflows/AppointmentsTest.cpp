@@ -661,7 +661,10 @@ TEST_F(Appointments, ANoteThatCannotBeReadIsNeverWrittenOver)
     EXPECT_FALSE(planner->Note().isReadOnly());
     planner->List().SelectRow(0);
 
-    const QString refused = text::AppointmentNoteUnreadableNoChange.Str() + memo;
+    const QString refused = RefusalWithPathText(text::AppointmentNoteUnreadableNoChange, memo);
+    ASSERT_TRUE(refused.startsWith(u"Der Termin kann nicht geändert werden:\n"_qs + memo +
+                                   u"\nSeine Notiz"_qs))
+        << refused.toStdString();
     bool opened = false;
     WhenShown<TerminDialog>(
         [&opened](TerminDialog& dialog) {
@@ -688,7 +691,7 @@ TEST_F(Appointments, ANoteThatCannotBeReadIsNeverWrittenOver)
     // Nor is it copied, to be pasted with an empty note.
     const bool couldPaste = planner->Editing().CanPaste();
     planner->List().SelectRow(0);
-    Messages().ExpectContaining(text::AppointmentNoteUnreadableNoCopy.Str() + memo);
+    Messages().ExpectContaining(RefusalWithPathText(text::AppointmentNoteUnreadableNoCopy, memo));
     planner->Editing().Copy();
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(planner->Editing().CanPaste(), couldPaste);

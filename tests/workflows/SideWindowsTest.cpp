@@ -795,7 +795,7 @@ TEST_F(SideWindows, AKeywordRunPassesOverRecordsWhoseMemoCannotBeRead)
     other.reset();
     const std::size_t shownBefore = Messages().Shown().size();
     const auto one = std::find(unreadable.begin(), unreadable.end(), true) - unreadable.begin();
-    Messages().ExpectContaining(text::MemoUnreadableNoChange.Str() + memo);
+    Messages().ExpectContaining(RefusalWithPathText(text::MemoUnreadableNoChange, memo));
     Keywords().ApplyToRange({.keywords = {QStringLiteral("Messe")}},
                             RecordRange::Current(std::uint32_t(one)), QStringLiteral("Lauf"),
                             QStringLiteral("Bisher:"));

@@ -809,7 +809,7 @@ TEST_F(TableView, ARowWhoseNotesCannotBeReadOpensNoEditor)
     Grid().setCurrentIndex(model.index(1, place));
     ASSERT_EQ(Grid().CurrentRowIndex(), 1);
     const QString shown = Grid().GetCellText(1, place, false);
-    Messages().ExpectContaining(text::MemoUnreadableNoChange.Str() + memo);
+    Messages().ExpectContaining(RefusalWithPathText(text::MemoUnreadableNoChange, memo));
     QTest::keyClick(window, 'x');
     EXPECT_TRUE(Messages().Done());
     QTest::keyClick(window, 'y');

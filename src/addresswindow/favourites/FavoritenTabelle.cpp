@@ -194,44 +194,14 @@ int FavoritenTabelle::HighestNumberOf(const QString& addressFile)
     quiet.readOnly = true;
     auto opened = dbase::Table::Open(NativePath(path), quiet);
     if (!opened)
-        return HighestNumberInBytes(path, addressFile);
+        // A favourite stands as its eight digits followed by its file's name: what a backup of
+        // the favourites puts back then points to no new address.
+        return HighestLinkedNumberInBytes(path, addressFile, 8, 0);
     FavoritenTabelle table(std::move(*opened));
     int highest = 0;
     for (const Favorit& favourite : table.Read())
         if (paths::SameFile(favourite.path, addressFile))
             highest = std::max(highest, favourite.number.toInt());
-    return highest;
-}
-
-int FavoritenTabelle::HighestNumberInBytes(const QString& path, const QString& addressFile)
-{
-    // A damaged header says nothing sound about where the favourites lie, but each still stands
-    // as its eight digits followed by its file's name: what a backup of the favourites puts back
-    // then points to no new address. A label's digits that name no file count for nothing.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray bytes = file.readAll();
-    const auto digit = [&](qsizetype at) { return bytes[at] >= '0' && bytes[at] <= '9'; };
-    constexpr qsizetype kNumber = 8;
-    constexpr qsizetype kName = 254;
-    int highest = 0;
-    for (qsizetype at = 0; at + kNumber < bytes.size(); ++at) {
-        if ((at > 0 && digit(at - 1)) || !digit(at))
-            continue;
-        qsizetype end = at;
-        while (end < bytes.size() && end - at < kNumber && digit(end))
-            ++end;
-        if (end - at != kNumber || end >= bytes.size() || digit(end) || bytes[end] == ' ')
-            continue;
-        const QByteArray name = bytes.mid(end, kName);
-        const QString named =
-            LString(cp1252::Decode(std::string_view(name.constData(), size_t(name.size()))))
-                .TrimRight();
-        if (paths::SameFile(named, addressFile))
-            highest = std::max(highest, bytes.mid(at, kNumber).toInt());
-        at = end - 1;
-    }
     return highest;
 }
 

@@ -57,7 +57,6 @@ public:
     static int HighestNumberOf(const QString& addressFile);
 
 private:
-    static int HighestNumberInBytes(const QString& path, const QString& addressFile);
     explicit FavoritenTabelle(std::unique_ptr<dbase::Table> table);
     std::unique_ptr<dbase::Table> m_table;
 };

@@ -69,11 +69,11 @@ inline constexpr Text MemoUnreadableAdvice{
        u"Speichern nichts davon verloren geht. Bitte stellen Sie die Datei aus einer "
        u"Datensicherung wieder her; damit kommen sie zurück."};
 // Changing a record whose memo cannot be read would write the empty stand-in over it; the memo
-// file's path follows.
+// file's path follows the first sentence (RefusalWithPathText).
 inline constexpr Text MemoUnreadableNoChange{
     0, u"Der Datensatz kann nicht geändert werden: Seine Notizen, Stichwörter und Dokumente "
        u"konnten nicht gelesen werden; beim Speichern würden sie verloren gehen. Bitte stellen Sie "
-       u"die Datei aus einer Datensicherung wieder her; damit kommen sie zurück.\n"};
+       u"die Datei aus einer Datensicherung wieder her; damit kommen sie zurück."};
 // A list kept in a table of its own whose entries cannot be read: which list it is, then its
 // path, then EntriesUnreadable.
 inline constexpr Text KeywordCatalogueUnreadable{

@@ -49,16 +49,18 @@ inline constexpr Text AppointmentNoteUnreadableAdvice{
     0, u"Solche Termine zeigen ihre Notiz leer und können nicht geändert werden, damit beim "
        u"Speichern nichts davon verloren geht. Bitte stellen Sie die Datei aus einer "
        u"Datensicherung wieder her; damit kommt die Notiz zurück."};
-// Changing such an appointment would write the empty note over it; the memo file's path follows.
+// Changing such an appointment would write the empty note over it; the memo file's path follows
+// the first sentence (RefusalWithPathText).
 inline constexpr Text AppointmentNoteUnreadableNoChange{
     0, u"Der Termin kann nicht geändert werden: Seine Notiz konnte nicht gelesen werden, und beim "
        u"Speichern ginge sie verloren. Bitte stellen Sie die Datei aus einer Datensicherung "
-       u"wieder her; damit kommt sie zurück.\n"};
-// A copy of such an appointment would be pasted with an empty note; the memo file's path follows.
+       u"wieder her; damit kommt sie zurück."};
+// A copy of such an appointment would be pasted with an empty note; the memo file's path follows
+// the first sentence (RefusalWithPathText).
 inline constexpr Text AppointmentNoteUnreadableNoCopy{
     0, u"Der Termin kann nicht kopiert werden: Seine Notiz konnte nicht gelesen werden, und die "
        u"Kopie hätte eine leere Notiz. Bitte stellen Sie die Datei aus einer Datensicherung "
-       u"wieder her; damit kommt sie zurück.\n"};
+       u"wieder her; damit kommt sie zurück."};
 
 // After a damaged header's damage and the appointments file's path, before the backup advice.
 inline constexpr Text AppointmentsDamagedNotShown{

@@ -106,6 +106,10 @@ inline constexpr Text StaleCompanionKept{
 inline constexpr Text ReorganiseWaitsForTheFile{
     0, u"Sobald kein anderer Benutzer die Adressdatei mehr geöffnet hat, reorganisieren Sie sie "
        u"erneut."};
+// Follows 20005 and the address file when the disk has too little room to reorganise it.
+inline constexpr Text ReorganiseNeedsRoom{0, u"Das Reorganisieren braucht etwa %1, frei sind %2."};
+// Follows 20005 and the file when a reorganisation found too little room to build it anew.
+inline constexpr Text ReorganiseKeptTheFile{0, u"Die Datei ist unverändert geblieben."};
 inline constexpr Text ReorganiseQuestion{
     20143, u"Bitte beachten Sie, dass vor dem Reorganisieren eine Sicherung der Datei erstellt "
            u"werden sollte, um eventuelle Datenverluste zu vermeiden! Soll die Datei jetzt "
