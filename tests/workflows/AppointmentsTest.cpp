@@ -444,7 +444,8 @@ TEST_F(Appointments, ADamagedAppointmentsFileNeitherStopsNorMisnumbersANewAddres
         ASSERT_TRUE(file.open(QIODevice::ReadWrite) && c.damage(file)) << c.name;
         file.close();
         const QString told = c.told + QDir::toNativeSeparators(TerminTabelle::DefaultPath()) +
-                             u'\n' + text::TableDamagedAdvice.Str();
+                             u'\n' + text::AppointmentsDamagedNotShown.Str() + u' ' +
+                             text::TableDamagedAdvice.Str();
         // The appointments bar tells a damage that keeps it empty once, not for every address.
         if (c.linked == 20)
             Messages().ExpectContaining(told);
@@ -458,9 +459,11 @@ TEST_F(Appointments, ADamagedAppointmentsFileNeitherStopsNorMisnumbersANewAddres
         EXPECT_EQ(Messages().Shown().size(), before) << c.name;
         EXPECT_EQ(Doc().CurrentNumber(), c.linked + 1) << c.name;
 
-        Messages().ExpectContaining(c.told +
-                                    QDir::toNativeSeparators(TerminTabelle::DefaultPath()) + u'\n' +
-                                    text::TableDamagedAdvice.Str());
+        // A file cut short still shows the appointments it holds.
+        Messages().ExpectContaining(
+            c.linked == 20 ? told
+                           : c.told + QDir::toNativeSeparators(TerminTabelle::DefaultPath()) +
+                                 u'\n' + text::TableDamagedAdvice.Str());
         Trigger(command::Planner);
         EXPECT_TRUE(Messages().Done()) << c.name;
         EXPECT_FALSE(Messages().Shown().back().text.contains(text::FileBuildFailed.Str()))
