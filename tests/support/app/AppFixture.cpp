@@ -121,6 +121,14 @@ void AppFixture::SetUp()
     QFile::remove(QFileInfo(users).path() + u'/' + QFileInfo(users).completeBaseName() +
                   QStringLiteral(".MDX"));
     ASSERT_FALSE(UserTable::Create(users));
+    // The program's own files of the program folder start as an installation leaves them, which
+    // ships none of them: text modules, favourites, search services, appointments and the e-mail
+    // address book that an earlier test wrote, changed or cut short are gone, and the program
+    // makes them anew where a test uses them.
+    for (const QStringView name :
+         {u"DBTEXT.DAT", u"DBFAVORIT.DAT", u"DBFAVORIT.DA_", u"DBINTERNET.DAT", u"DBTERMIN.DAT",
+          u"DBTERMIN.DBT", u"DBTERMIN.MDX", u"Adressbuch.vcf"})
+        QFile::remove(ProgramFolder::Path() + u'/' + name.toString());
     Settings settings;
     settings.SetValue(u"@", u"TipsTricks", 0);
     settings.Sync();
