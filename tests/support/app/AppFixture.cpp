@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -114,6 +115,19 @@ void AppFixture::SetUp()
                QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
     QDir(m_folder).removeRecursively();
     QDir().mkpath(m_folder);
+    // A start without files opens the sample file, as the first start of a new installation
+    // does: a test that made its start a later one (the program folder looked at afresh after
+    // another) leaves a later start to the tests after it, whose start then asks for a file. The
+    // program folder is marked new again and looked at afresh in the same way.
+    if (!ProgramFolder::IsNew()) {
+        const QByteArray home = qgetenv("TOLVARIN_HOME");
+        QFile(ProgramFolder::Home() + QStringLiteral("/.ersterstart")).open(QIODevice::WriteOnly);
+        QTemporaryDir other;
+        qputenv("TOLVARIN_HOME", other.path().toUtf8());
+        ProgramFolder::Path();
+        qputenv("TOLVARIN_HOME", home);
+        ASSERT_TRUE(ProgramFolder::IsNew());
+    }
     // Like a new installation: an empty user table, so nobody logs in, whatever users an earlier
     // test created. And the tip of the day would wait for a user at every start.
     const QString users = UserTable::PathIn(ProgramFolder::Path());
