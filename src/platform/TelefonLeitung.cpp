@@ -126,6 +126,9 @@ bool TelefonLeitung::Open(const QString& device)
 void TelefonLeitung::Close()
 {
     m_watchdog->stop();
+    // A call heard on the closed device is over for the line: the next ring reports its caller.
+    m_ringSeries->stop();
+    m_callerReported = false;
     m_pending.clear();
     m_current.clear();
     m_job = Auftrag::Keiner;

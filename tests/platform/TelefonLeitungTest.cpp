@@ -146,6 +146,15 @@ TEST_F(Leitung, ARingReportsTheCallerOncePerCall)
     ScriptedModem::WaitFor([] { return false; }, 200);
     EXPECT_EQ(rings.count(), 1);
 
+    // Closed and opened again on another device (the settings changed), the line reports the
+    // next caller at once, not as the rest of the call it heard before.
+    line.Close();
+    ScriptedModem moved;
+    ASSERT_TRUE(line.Open(moved.Device()));
+    moved.Push({"RING", "NMBR = 02215555"});
+    ASSERT_TRUE(Wait([&] { return rings.count() == 2; }));
+    EXPECT_EQ(rings[1][0].toString(), QStringLiteral("02215555"));
+
     TelefonLeitung other;
     ScriptedModem second;
     ASSERT_TRUE(other.Open(second.Device()));

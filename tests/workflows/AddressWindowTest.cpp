@@ -48,6 +48,7 @@
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/notes/NotizEdit.h"
 #include "sidewindows/notes/NotizFenster.h"
+#include "sidewindows/textmodules/TextbausteinDialog.h"
 #include "support/ChangedMask.h"
 #include "support/DamagedIndex.h"
 #include "support/FileChoice.h"
@@ -528,10 +529,12 @@ TEST_F(AddressWindow, NoTextModuleGoesIntoARecordWhoseNotesCannotBeRead)
     const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
     ASSERT_TRUE(Trigger(command::FirstRecord));
     ASSERT_TRUE(UnreadableMemo(Doc().Table()->Record()));
+    // The program's own choice of a text module is what must not be asked: the picker is shared
+    // by every window of the process, and so by the tests that come after this one.
     int asked = 0;
-    EingabeFeld::SetTextModulePicker([&asked](QWidget*) {
+    WhenShown<TextbausteinDialog>([&asked](TextbausteinDialog& dialog) {
         ++asked;
-        return QStringLiteral("Modul");
+        dialog.reject();
     });
     const QString street = Shown(QStringLiteral("STRASSE"));
     FieldControl(QStringLiteral("STRASSE"))->Editor()->setFocus();
@@ -541,7 +544,6 @@ TEST_F(AddressWindow, NoTextModuleGoesIntoARecordWhoseNotesCannotBeRead)
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(Shown(QStringLiteral("STRASSE")), street);
     EXPECT_NE(Doc().EditState(), FensterDoc::State::Edit);
-    EingabeFeld::SetTextModulePicker({});
 }
 
 // One rule for a record with a memo that cannot be read, whichever it is: also a change that

@@ -61,6 +61,8 @@ TEST_F(DesktopHandOff, WhatNoProgramOpensIsSaidAndWhatOneOpensIsQuiet)
     FensterDoc& doc = Doc();
     // The program's own browser is not there: the manual goes to the desktop.
     BrowserLader::SetPluginPath(Folder() + QStringLiteral("/fehlt.so"));
+    // The browser is the program's own for the tests after this one.
+    const auto browserBack = qScopeGuard([] { BrowserLader::SetPluginPath({}); });
     ASSERT_TRUE(QFileInfo::exists(ProgramFolder::Manual())) << "the build installs the manual";
     Type(QStringLiteral("INTERNET"), QStringLiteral("www.meyer.de"));
     ASSERT_TRUE(Trigger(command::SaveRecord));

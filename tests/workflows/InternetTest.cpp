@@ -136,6 +136,9 @@ protected:
         for (Document* doc : Documents::OfKind(DocumentKind::Internet))
             doc->CloseFile(false);
         AppFixture::TearDown();
+        // The tests after these find the browser where the build put it, also after one that
+        // took it away.
+        BrowserLader::SetPluginPath({});
     }
     Seitenserver server{Treffer};
 };

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -114,6 +115,19 @@ void AppFixture::SetUp()
                QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
     QDir(m_folder).removeRecursively();
     QDir().mkpath(m_folder);
+    // A start without files opens the sample file, as the first start of a new installation
+    // does: a test that made its start a later one (the program folder looked at afresh after
+    // another) leaves a later start to the tests after it, whose start then asks for a file. The
+    // program folder is marked new again and looked at afresh in the same way.
+    if (!ProgramFolder::IsNew()) {
+        const QByteArray home = qgetenv("TOLVARIN_HOME");
+        QFile(ProgramFolder::Home() + QStringLiteral("/.ersterstart")).open(QIODevice::WriteOnly);
+        QTemporaryDir other;
+        qputenv("TOLVARIN_HOME", other.path().toUtf8());
+        ProgramFolder::Path();
+        qputenv("TOLVARIN_HOME", home);
+        ASSERT_TRUE(ProgramFolder::IsNew());
+    }
     // Like a new installation: an empty user table, so nobody logs in, whatever users an earlier
     // test created. And the tip of the day would wait for a user at every start.
     const QString users = UserTable::PathIn(ProgramFolder::Path());
@@ -121,6 +135,14 @@ void AppFixture::SetUp()
     QFile::remove(QFileInfo(users).path() + u'/' + QFileInfo(users).completeBaseName() +
                   QStringLiteral(".MDX"));
     ASSERT_FALSE(UserTable::Create(users));
+    // The program's own files of the program folder start as an installation leaves them, which
+    // ships none of them: text modules, favourites, search services, appointments and the e-mail
+    // address book that an earlier test wrote, changed or cut short are gone, and the program
+    // makes them anew where a test uses them.
+    for (const QStringView name :
+         {u"DBTEXT.DAT", u"DBFAVORIT.DAT", u"DBFAVORIT.DA_", u"DBINTERNET.DAT", u"DBTERMIN.DAT",
+          u"DBTERMIN.DBT", u"DBTERMIN.MDX", u"Adressbuch.vcf"})
+        QFile::remove(ProgramFolder::Path() + u'/' + name.toString());
     Settings settings;
     settings.SetValue(u"@", u"TipsTricks", 0);
     settings.Sync();
