@@ -67,4 +67,11 @@ bool SameFile(const QString& a, const QString& b)
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+bool SameFileOrPath(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath() || SameFile(a, b);
+}
+
 } // namespace paths

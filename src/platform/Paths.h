@@ -20,4 +20,8 @@ QString Companion(const QString& file, QStringView extension);
 // True when both paths name the same existing file.
 bool SameFile(const QString& a, const QString& b);
 
+// True when both paths name one file: the same existing file, or, where either is not there,
+// the same absolute path (two files that are not there are not one by that alone).
+bool SameFileOrPath(const QString& a, const QString& b);
+
 } // namespace paths

@@ -980,7 +980,8 @@ TEST(LTextFileDialog, AllFilesGivesTheLetterType)
 }
 
 // A name typed with the extension of another offered type is saved as that type, and the type
-// used is the one remembered; ".txt" names two types and keeps the chosen one.
+// used is the one remembered; ".txt" names two types: the chosen one when it is either, else
+// plain text.
 TEST(LTextFileDialog, SaveTakesTheTypeThatTheTypedExtensionNames)
 {
     const QString plain = QStringLiteral("Textdateien (*.txt *.csv)");
@@ -995,7 +996,9 @@ TEST(LTextFileDialog, SaveTakesTheTypeThatTheTypedExtensionNames)
         {"Brief1.brf", DocFilter, true, 5},  {"Brief1.BRF", DocFilter, true, 5},
         {"Brief1.rtf", DocFilter, true, 7},  {"Brief1.html", DocFilter, true, 6},
         {"Brief1.doc", plain, true, 11},     {"Brief1.txt", unicode, true, 8},
-        {"Brief1.txt", DocFilter, true, 11}, {"Brief1", DocFilter, true, 11},
+        {"Brief1.txt", DocFilter, true, 4},  {"Brief1.TXT", DocFilter, false, 4},
+        {"Brief1.csv", DocFilter, true, 4},  {"Brief1.txt", plain, true, 4},
+        {"Brief1.csv", unicode, true, 8},    {"Brief1", DocFilter, true, 11},
         {"Brief1.xyz", DocFilter, true, 11}, {"Brief1.brf", DocFilter, false, 11},
     };
     QTemporaryDir dir;

@@ -863,6 +863,15 @@ TEST_F(Letters, SavedAsOverAFileAnotherChangedTheLetterAsksOnce)
     ASSERT_TRUE(Trigger(command::SaveTextAs));
     EXPECT_TRUE(Messages().Done());
     EXPECT_FALSE(QFileInfo::exists(path));
+
+    // Saved as under a new name, the letter asks nothing of the file gone and goes there, as
+    // plain text for a ".txt" name whatever row the type box shows.
+    const QString other = QDir(Folder()).filePath(QStringLiteral("Neu.txt"));
+    ChooseInFileDialogAsType(other, QStringLiteral("*.doc"));
+    ASSERT_TRUE(Trigger(command::SaveTextAs));
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_TRUE(QFileInfo::exists(other));
+    EXPECT_FALSE(FileContents(other).startsWith("{\\rtf"));
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
 }

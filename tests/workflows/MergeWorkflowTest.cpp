@@ -1979,6 +1979,16 @@ TEST_F(Merge, LettersSavedAgainAskWhenAnotherWroteTheFileMeanwhile)
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(dialogAsked, 1);
     EXPECT_FALSE(FileContents(elsewhere).contains("Fassung des anderen"));
+    // Its last file and its template deleted, saved under a new name: nothing is asked of the
+    // file gone, nor is the new name taken for the template's.
+    ASSERT_TRUE(QFile::remove(elsewhere));
+    ASSERT_TRUE(QFile::remove(window->Merge().Vorlage()));
+    const QString renamed = QDir(Folder()).filePath(QStringLiteral("Neu.rtf"));
+    ChooseCountingReplaceQuestions(renamed, &dialogAsked);
+    ASSERT_TRUE(Trigger(command::SaveLetterAs));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(dialogAsked, 0);
+    EXPECT_TRUE(QFileInfo::exists(renamed));
     CloseMerge();
 }
 

@@ -98,20 +98,21 @@ int TypeList::TypeForName(const QString& fileName, int chosen) const
     if (extension.isEmpty())
         return chosen;
     static const QRegularExpression list(QStringLiteral("\\(([^()]*)\\)\\s*$"));
-    std::optional<int> named;
+    std::optional<int> first;
     for (int i = 0; i < int(filters.size()); ++i) {
         const auto match = list.match(filters[i]);
         const QStringList patterns = match.captured(1).split(u' ', Qt::SkipEmptyParts);
         const bool names = std::ranges::any_of(patterns, [&](const QString& pattern) {
             return pattern.compare(QStringLiteral("*.") + extension, Qt::CaseInsensitive) == 0;
         });
-        if (!names || named == types[i])
+        if (!names)
             continue;
-        if (named)
+        if (types[i] == chosen)
             return chosen;
-        named = types[i];
+        if (!first)
+            first = types[i];
     }
-    return named.value_or(chosen);
+    return first.value_or(chosen);
 }
 
 namespace filefilter {

@@ -44,8 +44,10 @@ struct TypeList
     int Position(int type, bool last = false) const;
     // The position of a filter text, -1 for none.
     int PositionOf(const QString& filter) const { return int(filters.indexOf(filter)); }
-    // The type a name is saved as: the one type whose patterns name its extension ("x.brf" is a
-    // template whatever row is chosen), else the chosen type (".txt" names two text types).
+    // The type a name is saved as: the chosen type when its patterns name the extension, else
+    // the first type whose patterns do ("x.brf" is a template whatever row is chosen, "x.txt"
+    // plain text unless the Unicode text row is chosen), else, for an extension no type names,
+    // the chosen type.
     int TypeForName(const QString& fileName, int chosen) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "foundation/Messages.h"
 #include "platform/FileStamp.h"
+#include "platform/Paths.h"
 #include "resources/texts/WordProcessor.h"
 
 #include <QFileInfo>
@@ -20,8 +21,9 @@ void DiskVersion::Forget()
 
 bool DiskVersion::ChangedSince(const QString& path) const
 {
-    return !m_path.isEmpty() && QFileInfo(path) == QFileInfo(m_path) &&
-           FileStamp(m_path) != m_stamp;
+    // A new name is not the remembered file because neither is there: saved as under another
+    // name, the window asks nothing of the old file, which another deleted or renamed.
+    return !m_path.isEmpty() && paths::SameFileOrPath(path, m_path) && FileStamp(m_path) != m_stamp;
 }
 
 bool DiskVersion::MaySaveOver(const QString& path, bool named) const

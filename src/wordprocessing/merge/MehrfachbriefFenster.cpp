@@ -20,6 +20,7 @@
 #include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
 #include "foundation/progress/LongRun.h"
+#include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/TempFolder.h"
 #include "resources/commands/Merge.h"
@@ -751,7 +752,7 @@ void MehrfachbriefFenster::PrintAll()
 
 bool MehrfachbriefFenster::MayTakeName(const QString& path) const
 {
-    if (QFileInfo(path) != QFileInfo(m_merge.Vorlage()))
+    if (!paths::SameFileOrPath(path, m_merge.Vorlage()))
         return true;
     ShowMessageById(text::LetterNameSameAsTemplate);
     return false;
