@@ -36,6 +36,8 @@ constexpr QStringView kLayoutName = u"Leisten";
 // left at one scale or window size opens in the same proportions at another.
 constexpr QStringView kSharesName = u"LeistenAnteile";
 constexpr int kShareUnit = 10000;
+// On a bar's list: the rows it was last given room for, none for an empty list.
+constexpr char kRowsShared[] = "rowsShared";
 // The scale the shares were taken at, in percent. The form needs as many of the program's points
 // at one scale as at another while the window holds more or fewer: a layout of another scale
 // gives the bars the room beside the form, as a file opened the first time does.
@@ -141,6 +143,12 @@ int FirstRows(const QTableView& list)
     if (list.horizontalHeader()->isHidden())
         return 2;
     return std::clamp(list.model() ? list.model()->rowCount() : 0, 1, 3);
+}
+
+// The rows a bar's list gets room for until the user sizes the bars: none while it is empty.
+int RowsGiven(const QTableView& list)
+{
+    return list.model() && list.model()->rowCount() > 0 ? FirstRows(list) : 0;
 }
 
 int HeadingsWidth(const std::vector<QDockWidget*>& bars)
@@ -249,8 +257,20 @@ void FensterRahmen::AddSideBar(QDockWidget* bar)
     if (QWidget* content = bar->widget())
         content->setMinimumHeight(UsableLeast(*content));
     // A list whose columns come to need a sideways scroll bar needs its height too.
-    if (auto* list = qobject_cast<QTableView*>(bar->widget()))
+    if (auto* list = qobject_cast<QTableView*>(bar->widget())) {
         list->horizontalScrollBar()->installEventFilter(this);
+        // Moving to another record fills the lists anew: the room goes to those with rows.
+        if (QAbstractItemModel* model = list->model()) {
+            const auto rowsChanged = [this, list = QPointer<QTableView>(list)] {
+                if (list)
+                    ShareAgainForRows(*list);
+            };
+            connect(model, &QAbstractItemModel::modelReset, this, rowsChanged);
+            connect(model, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+            connect(model, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+            list->setProperty(kRowsShared, RowsGiven(*list));
+        }
+    }
     m_bars.push_back({bar, !bar->isHidden()});
     // A bar the user closes stays closed, also when the window comes back to the front.
     bar->installEventFilter(this);
@@ -632,6 +652,18 @@ void FensterRahmen::RestoreBarHeights()
 {
     if (m_heights.isEmpty() || !ApplyBarHeights(m_heights))
         ApplyFirstHeights();
+}
+
+void FensterRahmen::ShareAgainForRows(QTableView& list)
+{
+    // The first heights follow the rows each list holds, up to three, or none; heights the user
+    // gave the bars stay.
+    const int rows = RowsGiven(list);
+    if (list.property(kRowsShared).toInt() == rows)
+        return;
+    list.setProperty(kRowsShared, rows);
+    if (m_window && !m_window->isMinimized() && !m_widthsPending && m_heights.isEmpty())
+        RestoreBarHeightsLater();
 }
 
 void FensterRahmen::RestoreBarHeightsLater()

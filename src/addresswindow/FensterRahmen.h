@@ -16,6 +16,7 @@ class QDockWidget;
 class QMdiSubWindow;
 class QScrollArea;
 class QStackedWidget;
+class QTableView;
 
 class FensterRahmen : public QMainWindow
 {
@@ -92,6 +93,9 @@ private:
     void RestoreBarHeights();
     // RestoreBarHeights once the window is laid out.
     void RestoreBarHeightsLater();
+    // A bar's list got rows or lost them: the bars share the height anew where it changes what
+    // the list first gets.
+    void ShareAgainForRows(QTableView& list);
     int ScalePercent() const;
     void ApplyFirstWidth();
     void ApplyFirstHeights();

@@ -209,11 +209,11 @@ protected:
         return CMainFrame::Instance()->WindowArea().activeSubWindow();
     }
 
-    // A main window of 800 × 500, or the size given, with the sample's file and copies of it in
-    // windows of their own, `count` in all.
-    void OpenCopies(int count, QSize size = {800, 500})
+    // A main window of 800 × 500, or the size given, with the sample's file of three records, or
+    // the number given, and copies of it in windows of their own, `count` in all.
+    void OpenCopies(int count, QSize size = {800, 500}, int records = 3)
     {
-        const QString first = WriteSample(3);
+        const QString first = WriteSample(records);
         QStringList files{first};
         const QFileInfo sample(first);
         for (int n = 2; n <= count; ++n) {
@@ -233,9 +233,9 @@ protected:
     }
 
     // As OpenCopies, every bar of every window shown.
-    void OpenCopiesWithEveryBar(int count, QSize size = {800, 500})
+    void OpenCopiesWithEveryBar(int count, QSize size = {800, 500}, int records = 3)
     {
-        ASSERT_NO_FATAL_FAILURE(OpenCopies(count, size));
+        ASSERT_NO_FATAL_FAILURE(OpenCopies(count, size, records));
         for (QMdiSubWindow* sub : CMainFrame::Instance()->WindowArea().subWindowList())
             ShowEveryBarOf(*sub);
     }
@@ -2657,6 +2657,54 @@ TEST_F(SideWindows, TheBarsShareTheHeightAgainAsAListGetsRowsOrLosesThem)
         EXPECT_LE(contacts->height(), empty + 2);
         front->showNormal();
         QTest::qWait(20);
+    }
+}
+
+// Going through the records in the front one of four windows cascaded at 800 × 500, as at 200 %
+// on a screen of 1600 × 1000, as the keywords, notes and contacts come and go: the bars share the
+// height as they do when the window is laid out anew on that record, the room going to the lists
+// with rows, and an empty list shows no sideways scroll bar under its headings.
+TEST_F(SideWindows, TheBarsShareTheHeightAsTheRecordsListsComeAndGo)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4, {800, 500}, 24));
+    QMdiSubWindow* front = CascadedFront();
+    ASSERT_TRUE(front);
+    QTest::qWait(60);
+    auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+    ASSERT_TRUE(frame);
+    const auto heights = [frame] {
+        std::map<QString, int> each;
+        for (const QDockWidget* bar : DockedBarsTopDown(*frame))
+            each[bar->objectName()] = bar->height();
+        return each;
+    };
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    QTest::qWait(40);
+    for (int record = 1; record < 24; ++record) {
+        SCOPED_TRACE(record);
+        ASSERT_TRUE(Trigger(command::NextRecord));
+        QTest::qWait(40);
+        for (const QDockWidget* bar : DockedBarsTopDown(*frame)) {
+            const auto* list = qobject_cast<const QTableView*>(bar->widget());
+            if (list && list->model()->rowCount() == 0) {
+                EXPECT_FALSE(list->horizontalScrollBar()->isVisible())
+                    << bar->objectName().toStdString();
+            }
+        }
+        const std::map<QString, int> moved = heights();
+        // Laid out anew at the same place.
+        CMainFrame& main = *CMainFrame::Instance();
+        main.resize(800, 499);
+        QTest::qWait(20);
+        ASSERT_EQ(CascadedFront(), front);
+        main.resize(800, 500);
+        QTest::qWait(20);
+        ASSERT_EQ(CascadedFront(), front);
+        QTest::qWait(40);
+        const std::map<QString, int> fresh = heights();
+        ASSERT_EQ(moved.size(), fresh.size());
+        for (const auto& [name, height] : fresh)
+            EXPECT_NEAR(moved.at(name), height, 2) << name.toStdString();
     }
 }
 

@@ -330,9 +330,9 @@ TEST(LListCtrl, AnEmptyListHasNoHorizontalScrollBar)
     EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
-// An empty list whose columns share it by their content, as the contacts do, shows its headings
-// whole, as the list with rows does, and scrolls sideways to those that find no room beside the
-// others: "Name | Fun… | Tel… | Konta…" read as cut entries. Where they fit it shows no scroll bar.
+// An empty list whose columns share it by their content, as the contacts do, keeps its headings
+// as wide as the list with rows does: "Name | Fun… | Tel… | Konta…" read as cut entries. Having
+// nothing to scroll to, it shows no scroll bar under them, also where they find no room together.
 TEST(LListCtrl, AnEmptyListSharedByContentKeepsItsHeadingsWhole)
 {
     LListCtrl list;
@@ -353,7 +353,7 @@ TEST(LListCtrl, AnEmptyListSharedByContentKeepsItsHeadingsWhole)
             EXPECT_GE(list.columnWidth(column), heading) << width << " " << column;
         }
         ASSERT_EQ(headings > list.viewport()->width(), width == 200);
-        EXPECT_EQ(list.horizontalScrollBar()->isVisible(), width == 200) << width;
+        EXPECT_FALSE(list.horizontalScrollBar()->isVisible()) << width;
     }
 }
 

@@ -74,21 +74,15 @@ LListCtrl::LListCtrl(QWidget* parent)
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &LListCtrl::FitSidewaysBar);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &LListCtrl::FitSidewaysBar);
     connect(m_model, &QAbstractItemModel::modelReset, this, &LListCtrl::FitSidewaysBar);
-    connect(m_header, &QHeaderView::sectionResized, this, &LListCtrl::FitSidewaysBar);
     FitSidewaysBar();
 }
 
 void LListCtrl::FitSidewaysBar()
 {
-    // An empty list has nothing to scroll to but its headings: no horizontal scroll bar under
-    // them unless they need more than the list's width together, however wide their columns.
-    bool scrolls = m_model->rowCount() > 0;
-    for (int column = 0, headings = 0; !scrolls && column < m_header->count(); ++column) {
-        if (!m_header->isSectionHidden(column))
-            headings += std::min(m_header->sectionSize(column), m_header->sectionSizeHint(column));
-        scrolls = headings > viewport()->width();
-    }
-    const Qt::ScrollBarPolicy policy = scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    // An empty list has nothing to scroll to: no horizontal scroll bar under its headings, which
+    // would only take the height of a row beside lists that have them.
+    const Qt::ScrollBarPolicy policy =
+        m_model->rowCount() > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     if (horizontalScrollBarPolicy() != policy)
         setHorizontalScrollBarPolicy(policy);
 }
