@@ -102,6 +102,25 @@
 
 namespace {
 
+// The objects of an address file's mask, as its file holds them.
+std::vector<MaskObject> MaskObjectsOf(const QString& path)
+{
+    auto mask = MaskTable::Open(path);
+    return mask ? mask->Read().value_or(std::vector<MaskObject>()) : std::vector<MaskObject>();
+}
+
+// Cuts a mask file of count objects after its first kept ones, as a disk that ran full would.
+void KeepFirstMaskObjects(const QString& maskPath, qint64 count, qint64 kept)
+{
+    qint64 length = 0;
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(maskPath).toStdString());
+        ASSERT_TRUE(table);
+        length = (*table)->RecordLength();
+    }
+    ASSERT_TRUE(QFile::resize(maskPath, QFileInfo(maskPath).size() - 1 - (count - kept) * length));
+}
+
 // The bars docked and shown in an address window, from the top down.
 std::vector<const QDockWidget*> DockedBarsTopDown(const FensterRahmen& frame)
 {
@@ -809,28 +828,16 @@ TEST_F(SideWindows, AMainFieldWhoseObjectAMaskCutShortLostGetsAFieldBelowTheForm
 {
     const QString path = WriteSample(3);
     const QString maskPath = MaskTable::PathFor(path);
-    std::vector<MaskObject> objects;
-    {
-        auto mask = MaskTable::Open(path);
-        ASSERT_TRUE(mask);
-        objects = mask->Read().value_or(std::vector<MaskObject>());
-    }
+    const std::vector<MaskObject> objects = MaskObjectsOf(path);
+    ASSERT_FALSE(objects.empty());
     // The last field object of the form, and every object after it, are cut away.
     const auto last = std::find_if(objects.rbegin(), objects.rend(), [](const MaskObject& o) {
         return o.kind == MaskKind::Edit && !o.InSecondaryDialog() && !o.field.isEmpty();
     });
     ASSERT_NE(last, objects.rend());
     const QString lost = last->field.trimmed().toUpper();
-    const qint64 kept = objects.rend() - last - 1;
-    {
-        auto table = dbase::Table::Open(QFile::encodeName(maskPath).toStdString());
-        ASSERT_TRUE(table);
-        const qint64 length = (*table)->RecordLength();
-        const qint64 cut =
-            QFileInfo(maskPath).size() - 1 - (qint64(objects.size()) - kept) * length;
-        table->reset();
-        ASSERT_TRUE(QFile::resize(maskPath, cut));
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        KeepFirstMaskObjects(maskPath, qint64(objects.size()), objects.rend() - last - 1));
     Messages().ExpectContaining(text::MaskIncomplete.Str());
     ASSERT_TRUE(Start({path}));
     EXPECT_TRUE(Messages().Done());
@@ -853,12 +860,8 @@ TEST_F(SideWindows, TheLostFieldsOfAMaskCutShortLookAsItsOwn)
 {
     const QString path = WriteSample(3);
     const QString maskPath = MaskTable::PathFor(path);
-    std::vector<MaskObject> objects;
-    {
-        auto mask = MaskTable::Open(path);
-        ASSERT_TRUE(mask);
-        objects = mask->Read().value_or(std::vector<MaskObject>());
-    }
+    const std::vector<MaskObject> objects = MaskObjectsOf(path);
+    ASSERT_FALSE(objects.empty());
     // The mask is cut at its address number's object: it and all after it are lost.
     const auto number = std::find_if(objects.begin(), objects.end(), [](const MaskObject& o) {
         return o.kind == MaskKind::AddressNumber && !o.InSecondaryDialog();
@@ -876,16 +879,8 @@ TEST_F(SideWindows, TheLostFieldsOfAMaskCutShortLookAsItsOwn)
     });
     ASSERT_NE(ownLabel, objects.end());
     const int offset = ownLabel->rect.top() - firstEdit->rect.top();
-    {
-        auto table = dbase::Table::Open(QFile::encodeName(maskPath).toStdString());
-        ASSERT_TRUE(table);
-        const qint64 length = (*table)->RecordLength();
-        const qint64 kept = number - objects.begin();
-        const qint64 cut =
-            QFileInfo(maskPath).size() - 1 - (qint64(objects.size()) - kept) * length;
-        table->reset();
-        ASSERT_TRUE(QFile::resize(maskPath, cut));
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        KeepFirstMaskObjects(maskPath, qint64(objects.size()), number - objects.begin()));
     Messages().ExpectContaining(text::MaskIncomplete.Str());
     ASSERT_TRUE(Start({path}));
     EXPECT_TRUE(Messages().Done());
