@@ -42,6 +42,7 @@
 #include "support/DesktopLauncher.h"
 #include "support/ModalDriver.h"
 #include "support/Seitenserver.h"
+#include "support/TableCutShort.h"
 #include "support/app/AppFixture.h"
 
 #include <QAction>
@@ -647,15 +648,8 @@ TEST_F(Internet, AServicesTableCutShortIsRefusedAndNotWrittenShort)
     ASSERT_TRUE(SuchdienstTabelle::Write(path, {{u"Eins"_s, u"http://127.0.0.1/1?q="_s, true},
                                                 {u"Zwei"_s, u"http://127.0.0.1/2?q="_s, false},
                                                 {u"Drei"_s, u"http://127.0.0.1/3?q="_s, false}}));
-    {
-        auto table = dbase::Table::Open(path.toStdString());
-        ASSERT_TRUE(table);
-        // One whole record and half the next follow the header; the end-of-file mark goes too.
-        const qint64 records = qint64((*table)->RecCount()) * (*table)->RecordLength();
-        const qint64 cut = QFileInfo(path).size() - 1 - records + (*table)->RecordLength() * 3 / 2;
-        table->reset();
-        ASSERT_TRUE(QFile::resize(path, cut));
-    }
+    // One whole record and half the next follow the header.
+    ASSERT_TRUE(KeepRecordsOf(path, 1.5));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();

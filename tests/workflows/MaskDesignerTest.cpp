@@ -53,6 +53,7 @@
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 #include "support/ModalDriver.h"
+#include "support/TableCutShort.h"
 #include "support/WrittenFile.h"
 #include "support/app/AppFixture.h"
 
@@ -593,12 +594,8 @@ TEST_F(MaskDesigner, SavingOverAnotherUsersMaskCutShortIsRefused)
         auto objects = table ? table->Read() : std::nullopt;
         ASSERT_TRUE(objects && table->Close());
         ASSERT_TRUE(WriteMaskTable(path, *objects));
-        auto mask = dbase::Table::Open(QFile::encodeName(maskPath).toStdString());
-        ASSERT_TRUE(mask);
-        const qint64 cut = QFileInfo(maskPath).size() - 1 - (*mask)->RecordLength() * 5 / 2;
-        mask->reset();
-        ASSERT_TRUE(QFile::resize(maskPath, cut));
     }
+    ASSERT_TRUE(DropRecordsOf(maskPath, 2.5));
     QFile file(maskPath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
@@ -634,13 +631,7 @@ TEST_F(MaskDesigner, AMaskCutShortIsNotAdopted)
     MaskeDesignerDoc& designer = *open;
     const QString other = Folder() + u"/Andere.msk"_qs;
     ASSERT_TRUE(QFile::copy(MaskTable::PathFor(designer.Path()), other));
-    {
-        auto mask = dbase::Table::Open(QFile::encodeName(other).toStdString());
-        ASSERT_TRUE(mask);
-        const qint64 cut = QFileInfo(other).size() - 1 - (*mask)->RecordLength() * 5 / 2;
-        mask->reset();
-        ASSERT_TRUE(QFile::resize(other, cut));
-    }
+    ASSERT_TRUE(DropRecordsOf(other, 2.5));
     const std::size_t objects = designer.Content().objects.size();
     Messages().ExpectContaining(other + u"\n"_qs + text::MaskTemplateIncomplete.Str());
     EXPECT_FALSE(designer.AdoptMaskFrom(other));

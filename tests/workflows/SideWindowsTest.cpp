@@ -58,6 +58,7 @@
 #include "support/DesktopThemes.h"
 #include "support/ModalDriver.h"
 #include "support/PopUpEntries.h"
+#include "support/TableCutShort.h"
 #include "support/app/AppFixture.h"
 
 #include <QAction>
@@ -112,13 +113,7 @@ std::vector<MaskObject> MaskObjectsOf(const QString& path)
 // Cuts a mask file of count objects after its first kept ones, as a disk that ran full would.
 void KeepFirstMaskObjects(const QString& maskPath, qint64 count, qint64 kept)
 {
-    qint64 length = 0;
-    {
-        auto table = dbase::Table::Open(QFile::encodeName(maskPath).toStdString());
-        ASSERT_TRUE(table);
-        length = (*table)->RecordLength();
-    }
-    ASSERT_TRUE(QFile::resize(maskPath, QFileInfo(maskPath).size() - 1 - (count - kept) * length));
+    ASSERT_TRUE(DropRecordsOf(maskPath, double(count - kept)));
 }
 
 // The bars docked and shown in an address window, from the top down.
@@ -910,7 +905,6 @@ TEST_F(SideWindows, AFieldWhoseObjectAMaskCutShortLostStaysInReach)
     const QString path = WriteSample(3);
     const QString maskPath = MaskTable::PathFor(path);
     std::uint32_t count = 0, lost = 0;
-    qint64 cut = 0;
     {
         auto table = dbase::Table::Open(QFile::encodeName(maskPath).toStdString());
         ASSERT_TRUE(table);
@@ -924,11 +918,9 @@ TEST_F(SideWindows, AFieldWhoseObjectAMaskCutShortLostStaysInReach)
                     u"SEIT")
                 lost = recNo;
         ASSERT_GT(lost, 0u);
-        // The file ends within the record of the field's object.
-        cut = QFileInfo(maskPath).size() - 1 - qint64(count - lost + 1) * mask.RecordLength() +
-              mask.RecordLength() / 2;
     }
-    ASSERT_TRUE(QFile::resize(maskPath, cut));
+    // The file ends within the record of the field's object.
+    ASSERT_TRUE(KeepRecordsOf(maskPath, lost - 0.5));
     Messages().ExpectContaining(text::MaskIncompleteCount.Str()
                                     .replace(QStringLiteral("%2"), QString::number(count))
                                     .replace(QStringLiteral("%1"), QString::number(lost - 1)) +
@@ -4155,16 +4147,8 @@ TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
                text::DocumentCatalogueUnreadable}}) {
         SCOPED_TRACE(c.table.toStdString());
         ASSERT_TRUE(WriteTextTable(c.table, c.field, c.length, six));
-        {
-            auto table = dbase::Table::Open(NativePath(c.table));
-            ASSERT_TRUE(table);
-            // One whole record and half the next follow the header; the end-of-file mark goes.
-            const qint64 records = qint64((*table)->RecCount()) * (*table)->RecordLength();
-            const qint64 cut =
-                QFileInfo(c.table).size() - 1 - records + (*table)->RecordLength() * 3 / 2;
-            table->reset();
-            ASSERT_TRUE(QFile::resize(c.table, cut));
-        }
+        // One whole record and half the next follow the header.
+        ASSERT_TRUE(KeepRecordsOf(c.table, 1.5));
         const QByteArray before = bytesOf(c.table);
         Messages().ExpectContaining(c.first + u'\n' + c.table + u'\n');
         EXPECT_FALSE(c.open());
