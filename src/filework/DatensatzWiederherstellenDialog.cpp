@@ -201,8 +201,14 @@ DatensatzWiederherstellenDialog::RenumberedText(const std::vector<NeueNummer>& r
             records.push_back(change.recNo);
     const Text& shown =
         records.size() == 1 ? text::OneRestoredRenumbered : text::SomeRestoredRenumbered;
+    // The field as the form labels it; its stored name only where the form shows it nowhere.
+    QString field;
+    if (const auto index = m_doc.Table()->FieldIndex(first.field))
+        field = m_doc.FieldShownAs(*index);
+    if (field.isEmpty())
+        field = FieldNameToGermanName(first.field);
     return shown.Str()
-        .replace(QStringLiteral("%1"), FieldNameToGermanName(first.field))
+        .replace(QStringLiteral("%1"), field)
         .replace(QStringLiteral("%2"), first.before)
         .replace(QStringLiteral("%3"), name)
         .replace(QStringLiteral("%4"), first.after)

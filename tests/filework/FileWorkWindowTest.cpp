@@ -127,7 +127,7 @@ TEST_F(FileWorkWindow, DeletedRecordComesBackAndTheSheetCountsIt)
 
 // A deleted record's customer number that another record holds meanwhile (given it by another
 // user) is not given back twice: the restored record gets the field's next free number, and the
-// closing message says which.
+// closing message says which, naming the field by its label.
 TEST_F(FileWorkWindow, ARestoredRecordNeverSharesItsCustomerNumber)
 {
     ASSERT_TRUE(Start({WriteSample(5)}));
@@ -164,6 +164,8 @@ TEST_F(FileWorkWindow, ARestoredRecordNeverSharesItsCustomerNumber)
     const Message& shown = Messages().Shown().back();
     EXPECT_TRUE(shown.text.contains(number) && shown.text.contains(next))
         << shown.text.toStdString();
+    // The field is named as the form labels it, not by its stored name.
+    EXPECT_TRUE(shown.text.contains(u"„Kundennummer“"_qs)) << shown.text.toStdString();
 }
 
 // A list longer than the window scrolls only up and down: its columns share the width beside
