@@ -26,6 +26,7 @@
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/controls/lists/ListCellDelegate.h"
 #include "foundation/filedialogs/LFileDialog.h"
+#include "platform/DiskSpace.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -984,6 +985,46 @@ TEST_F(SideWindows, ASecondaryAddressIsEnteredNumberedAndCopiedToAnotherRecord)
     EXPECT_TRUE(bar->Table().SeekNumber(next + 1));
     EXPECT_EQ(QString::fromStdString(data.Record().Text(*data.FieldIndex("A_NUMER"))).toInt(),
               Doc().CurrentNumber());
+}
+
+// Too little room to add a secondary address, typed or pasted, names the file it goes into,
+// the secondary addresses' own table, and keeps what was typed.
+TEST_F(SideWindows, TooLittleRoomForASecondaryAddressNamesItsTable)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    const int before = bar->List().GetItemCount();
+    const QString table = NotEnoughSpaceText(NebenadressTabelle::PathFor(path));
+    ASSERT_TRUE(table.contains(u"Kunden_.tvs"_qs)) << table.toStdString();
+    const auto restoreRoom = qScopeGuard([] { disk::SetFreeBytes(std::nullopt); });
+
+    NebenadresseDialog dialog(bar->Table(), bar->Fields(), bar->ColumnCount(), path,
+                              Doc().CurrentNumber(), 0, Doc().ProtectionUnlocked(), nullptr);
+    auto* name = qobject_cast<QLineEdit*>(dialog.Control(bar->Fields().front().column.field));
+    ASSERT_TRUE(name);
+    name->setText(u"Platz Mangel"_qs);
+    disk::SetFreeBytes(0);
+    Messages().ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs);
+    dialog.accept();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text, table);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(name->text(), u"Platz Mangel"_qs);
+
+    disk::SetFreeBytes(std::nullopt);
+    bar->Refresh();
+    ASSERT_GT(bar->List().GetItemCount(), 0);
+    bar->List().SelectRow(0);
+    ASSERT_TRUE(bar->Copy());
+    disk::SetFreeBytes(0);
+    Messages().ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs);
+    bar->Paste();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text, table);
+    bar->Refresh();
+    EXPECT_EQ(bar->List().GetItemCount(), before);
 }
 
 TEST_F(SideWindows, TheSecondaryAddressDialogStandsAsItsMaskRecordsDrawIt)

@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -668,7 +669,9 @@ bool NebenadresseDialog::Append(const std::vector<std::pair<int, std::string>>& 
     dbase::Table& data = m_table.Table();
     const auto numberField = data.FieldIndex("NUMER");
     const auto ownerField = data.FieldIndex("A_NUMER");
-    if (!numberField || !ownerField || !BeginAppendRecord(data, m_addressFile, false))
+    // Too little room names the secondary addresses' own table, which the record goes into.
+    if (!numberField || !ownerField ||
+        !BeginAppendRecord(data, QFile::decodeName(QByteArray::fromStdString(data.Path())), false))
         return false;
     // The number is taken under the append lock, so two users never get the same one.
     const unsigned number = NextSecondaryNumber(data);

@@ -28,6 +28,7 @@
 #include "sidewindows/secondary/NebenadressTransfer.h"
 #include "sidewindows/secondary/NebenadresseDialog.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -449,8 +450,9 @@ void NebenadresseFenster::Paste()
     if (!OwnerStoredOrSay())
         return;
     LWaitCursor wait;
+    const QString tablePath = QFile::decodeName(QByteArray::fromStdString(data.Path()));
     for (const TransferBlock& block : *blocks) {
-        if (!numberField || !ownerField || !BeginAppendRecord(data, m_doc.Path(), false))
+        if (!numberField || !ownerField || !BeginAppendRecord(data, tablePath, false))
             break;
         const unsigned number = NextSecondaryNumber(data);
         data.Blank();
