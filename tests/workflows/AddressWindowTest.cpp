@@ -837,6 +837,46 @@ TEST_F(AddressWindow, AChangedRecordSavedFromTheListOfDuplicatesIsStoredOverItse
     EXPECT_EQ(CleanAddressNumber(stored(other, "KUNDENNR")), CleanAddressNumber(number));
 }
 
+// The list of duplicates shares the room it has beyond its texts among its columns: Straße and
+// PLZ keep room beside their texts rather than stand squeezed beside one wide last column.
+TEST_F(AddressWindow, TheListOfDuplicatesGivesEveryColumnRoomBesideItsText)
+{
+    Settings().SetValue(u"@", u"DubletteKontrolle", 1);
+    ASSERT_TRUE(Start({WriteSample(12)}));
+    const QString last = Shown(QStringLiteral("NACHNAME"));
+    const QString first = Shown(QStringLiteral("VORNAME"));
+    const QString code = Shown(QStringLiteral("PLZ"));
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), last);
+    Type(QStringLiteral("VORNAME"), first);
+    Type(QStringLiteral("PLZ"), code);
+    QStringList squeezed;
+    bool spare = false;
+    WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
+        QApplication::processEvents();
+        auto* view = list.findChild<QTableView*>();
+        const int columns = view->model()->columnCount();
+        const int padding = view->fontMetrics().averageCharWidth();
+        int wanted = 0;
+        std::vector<int> needs;
+        for (int column = 0; column < columns; ++column) {
+            needs.push_back(
+                std::max(view->horizontalHeader()->sectionSizeHint(column),
+                         view->sizeHintForIndex(view->model()->index(0, column)).width()));
+            wanted += needs.back() + padding;
+        }
+        spare = wanted <= view->viewport()->width();
+        for (int column = 0; column < columns; ++column)
+            if (view->columnWidth(column) < needs[size_t(column)] + padding)
+                squeezed << view->model()->headerData(column, Qt::Horizontal).toString();
+        list.reject();
+    });
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    ASSERT_TRUE(spare);
+    EXPECT_TRUE(squeezed.isEmpty()) << squeezed.join(u", "_qs).toStdString();
+    ASSERT_TRUE(Trigger(command::RevertRecord));
+}
+
 // The leading zeros of address numbers, switched on or off in the options, show on the record
 // on screen at once, in the form and in the grid; a number being typed stays changed.
 TEST_F(AddressWindow, TheLeadingZerosOptionShowsOnTheRecordAtOnce)

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -246,10 +247,14 @@ void AdressAuswahlListe::FitColumns()
         MeasureRowsInView();
     m_fitting = true;
     // Each column shows its heading and the texts measured whole; when they do not all fit,
-    // the wide ones share what is left.
+    // the wide ones share what is left. Room beyond every need goes to all columns in proportion
+    // to their needs, so that none stands squeezed to its text beside one wide last column.
     const int least = m_list->horizontalHeader()->minimumSectionSize();
-    const std::vector<int> widths = ShareColumnWidths(m_needs, m_list->viewport()->width(),
-                                                      m_needs.empty() ? 0 : m_needs.size() - 1);
+    const int room = m_list->viewport()->width();
+    const bool spare = std::accumulate(m_needs.begin(), m_needs.end(), 0) <= room;
+    const std::vector<int> widths =
+        ShareColumnWidths(m_needs, room, m_needs.empty() ? 0 : m_needs.size() - 1,
+                          spare ? m_needs : std::vector<int>{});
     for (size_t column = 0; column < widths.size(); ++column)
         m_list->setColumnWidth(int(column), std::max(widths[column], least));
     m_fitting = false;
