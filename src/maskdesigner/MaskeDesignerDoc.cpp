@@ -607,9 +607,13 @@ bool MaskeDesignerDoc::CloseNewFile(bool ask)
         QFile::remove(m_backupPath);
         QFile::remove(m_maskPath);
     }
+    // The card is remembered for a file there is; one never made leaves no entry behind.
     Settings settings;
-    settings.SetValue(Session::Current().UserName(), m_addressFile + QStringLiteral(":Karte"),
-                      m_currentCard);
+    const QString card = m_addressFile + QStringLiteral(":Karte");
+    if (QFileInfo::exists(m_addressFile))
+        settings.SetValue(Session::Current().UserName(), card, m_currentCard);
+    else
+        settings.Remove(Session::Current().UserName(), card);
     Destroy(reopen);
     return true;
 }

@@ -28,6 +28,7 @@
 #include "maskdesigner/MaskeFormat.h"
 #include "maskdesigner/NeueDatei.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
@@ -43,6 +44,7 @@
 #include "shell/Documents.h"
 #include "shell/FileDelete.h"
 #include "shell/Openers.h"
+#include "shell/RecentFiles.h"
 #include "shell/StatusPanes.h"
 #include "shell/Tiling.h"
 #include "shell/commands/CommandRouter.h"
@@ -1420,7 +1422,8 @@ TEST_F(MaskDesigner, ANewFileIsDrawnAndBuiltWhenTheDesignerCloses)
 
 // A new file whose mask is still empty cannot be built. Its designer closed without a word and
 // left the new mask and its copy behind, but no file and no window. The user hears that the file
-// is not made and may go on designing; closed, the designer leaves nothing behind.
+// is not made and may go on designing; closed, the designer leaves nothing behind, on disk or in
+// the settings.
 TEST_F(MaskDesigner, ANewFileWithAnEmptyMaskSaysThatItIsNotMade)
 {
     ASSERT_TRUE(Start({}));
@@ -1448,6 +1451,13 @@ TEST_F(MaskDesigner, ANewFileWithAnEmptyMaskSaysThatItIsNotMade)
     QApplication::processEvents();
     EXPECT_EQ(Designer(), nullptr);
     EXPECT_TRUE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files).isEmpty());
+    // Nor do the settings remember anything of the file, the card shown last included.
+    ASSERT_TRUE(Settings::Flush());
+    QFile settings(Settings::FileName(Settings::Scope::User));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray stored = settings.readAll();
+    EXPECT_FALSE(stored.contains("Leer.tvn")) << stored.toStdString();
+    EXPECT_FALSE(RecentFiles::List().contains(path));
 }
 
 TEST_F(MaskDesigner, WideningAddingAndRemovingFieldsKeepsTheRecords)
