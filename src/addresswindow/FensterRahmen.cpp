@@ -296,9 +296,9 @@ void FensterRahmen::ToggleSideBar(QDockWidget* bar)
     LeaveFormItsFields();
     // Once the bar is laid out, at the width the layout first gives it.
     QTimer::singleShot(0, this, &FensterRahmen::LeaveFormItsFields);
-    // Tiled one above the other, a window too low for the bar asked for gets its height from
+    // Tiled, a window too low or too narrow for the bar asked for gets its height or width from
     // the tiling, and gives it back once the bar is closed again.
-    if (HeightShared()) {
+    if (m_window && TiledAs(*m_window) != Tiling::None) {
         updateGeometry();
         FollowLeastSize(*m_window);
     }
@@ -1009,8 +1009,12 @@ void FensterRahmen::TakeBarsShare()
 {
     const std::vector<QDockWidget*> docked = DockedBars();
     m_shareWidth = width();
-    // Bars closed up keep the share they had.
+    // Bars closed up keep the share they had; so do bars the user asked for in a narrow window
+    // while they stand at their titles' width for the form's sake, which is no width of the
+    // user's: a wider window gives them their share again, or their first width.
     if (!m_folded.empty() && docked.empty())
+        return;
+    if (ChosenBarsNarrowed(docked))
         return;
     m_barsShare =
         docked.empty() || width() <= 0 ? 0 : docked.front()->width() * kShareUnit / width();
@@ -1034,6 +1038,40 @@ bool FensterRahmen::event(QEvent* event)
         m_pressed.reset();
     }
     return handled;
+}
+
+std::vector<QDockWidget*> FensterRahmen::KeptBars() const
+{
+    const std::vector<QDockWidget*> docked = DockedBars();
+    std::vector<QDockWidget*> kept;
+    for (const SideBar& side : m_bars) {
+        if (side.bar && side.kept &&
+            std::find(docked.begin(), docked.end(), side.bar) != docked.end())
+            kept.push_back(side.bar);
+    }
+    return kept;
+}
+
+bool FensterRahmen::ChosenBarsNarrowed(const std::vector<QDockWidget*>& docked) const
+{
+    if (docked.empty() || m_central->currentWidget() != m_formArea || KeptBars().empty())
+        return false;
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int titles = TitlesWidth(docked);
+    return docked.front()->width() <= titles && width() - FormLeastWidth() - separator <= titles;
+}
+
+int FensterRahmen::KeptBarsLeastWidth() const
+{
+    // Only the form's labels and the readable start of its first fields count: the bars beside
+    // them take the rest, down to their titles. They stand one under the other, the widest title
+    // among them being what they need; the bars shown only for the room are put away at that
+    // width.
+    const std::vector<QDockWidget*> kept = KeptBars();
+    if (kept.empty() || m_formLeast <= 0 || m_central->currentWidget() != m_formArea)
+        return 0;
+    return m_formLeast + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this) +
+           TitlesWidth(kept);
 }
 
 int FensterRahmen::BarsLeastHeight() const
@@ -1065,6 +1103,11 @@ QSize FensterRahmen::minimumSizeHint() const
     own.setWidth(std::max(m_central->minimumSizeHint().width(), m_formArea->minimumWidth()));
     if (m_window && m_window->isMaximized())
         return own;
+    // Tiled, a window whose form would keep no readable start of its fields beside the bars the
+    // user asked for, at their titles' width, gets that width from the tiling, and the area
+    // scrolls or the windows stand in more rows, as a low window gets its height.
+    if (m_window && TiledAs(*m_window) != Tiling::None)
+        own.setWidth(std::max(own.width(), KeptBarsLeastWidth()));
     // Tiled one above the other, the window keeps a row of the form's fields; its bars
     // close up to their titles, or are put away for the while, where they find no room.
     // The bar the user asked for last keeps its title and the least use of its content.
@@ -1188,8 +1231,16 @@ void FensterRahmen::resizeEvent(QResizeEvent* event)
     const std::vector<QDockWidget*> docked = DockedBars();
     // Tiled one above the other with some bars put away, those that fit take the room beside
     // the whole form, as FitBarsToRoom gave it to them.
-    if (m_barsShare <= 0 || docked.empty() || (HeightShared() && !m_folded.empty()))
+    if (docked.empty() || (HeightShared() && !m_folded.empty()))
         return;
+    // Bars the user asked for in a narrow window, which never had a width of their own, get
+    // their first width where the window grows, as bars closed up before they had a share.
+    if (m_barsShare <= 0) {
+        if (event->oldSize().width() < width() && !ChosenBarsNarrowed(docked) &&
+            docked.front()->width() <= TitlesWidth(docked))
+            ApplyFirstWidth();
+        return;
+    }
     const int wanted = m_barsShare * width() / kShareUnit;
     resizeDocks({docked.front()},
                 {width() < m_takenWidth ? BarsWidthFor(wanted, docked)

@@ -140,6 +140,15 @@ private:
     // those before it from the latest while the window holds them; the others are put away and
     // come back with the room. Bars shown only for the room beside the form go first.
     void KeepChosenBarsInHeight();
+    // The docked bars the user asked for in a window too narrow or too low for them.
+    std::vector<QDockWidget*> KeptBars() const;
+    // Whether bars the user asked for in a window too narrow for them stand at their titles'
+    // width, the form needing the rest.
+    bool ChosenBarsNarrowed(const std::vector<QDockWidget*>& docked) const;
+    // The width a window needs for the form's labels and the readable start of its first fields
+    // beside the bars the user asked for in a window too narrow for them, at their titles' width;
+    // none without such bars.
+    int KeptBarsLeastWidth() const;
     // The height the bars need for their titles and the least use of each content, stacked.
     int StackedLeast(const std::vector<QDockWidget*>& bars) const;
     // The height the stacked bars need for their titles and the least use of each content.

@@ -3507,6 +3507,128 @@ TEST_F(SideWindows, BarsChosenInANarrowTiledWindowLeaveTheFormItsFields)
     }
 }
 
+// A bar chosen in a narrow window tiled side by side stays as the windows are tiled narrower
+// (more windows, a smaller main window) or as it is chosen among six windows at 800 × 500, as at
+// 200 % on a screen of 1600 × 1000: beside it at its title's width the form keeps its labels and
+// a readable start of its first fields, the window getting that width from the tiling, rather
+// than the form showing its labels alone. Back in fewer windows and maximised, the bar takes the
+// room the whole form leaves it again.
+TEST_F(SideWindows, ABarChosenInATiledWindowLeavesTheFormItsFieldsAsTheWindowsGrowNarrower)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(5, {800, 500}));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    const QList<QMdiSubWindow*> windows = area.subWindowList();
+    ASSERT_EQ(windows.size(), 6);
+    QMdiSubWindow* const sub = windows[1];
+    auto* frame = qobject_cast<FensterRahmen*>(sub->widget());
+    ASSERT_TRUE(frame);
+    auto* bar = frame->findChild<QDockWidget*>(QStringLiteral("Nebenadressen"));
+    const auto* view = frame->findChild<FensterView*>();
+    ASSERT_TRUE(bar && view && view->parentWidget());
+    // The main window's size and the windows shown, tiled side by side; the bar is chosen after
+    // the first.
+    struct Step
+    {
+        QSize main;
+        int shown;
+    };
+    const auto tile = [&](const Step& step) {
+        main.resize(step.main);
+        QTest::qWait(20);
+        for (qsizetype at = 0; at < windows.size(); ++at) {
+            if (at < step.shown)
+                windows[at]->showNormal();
+            else
+                windows[at]->hide();
+        }
+        EXPECT_TRUE(Trigger(command::TileVertically));
+        QTest::qWait(60);
+    };
+    for (const std::vector<Step>& steps :
+         {std::vector<Step>{{{800, 500}, 3}, {{800, 500}, 6}},
+          std::vector<Step>{{{1600, 1000}, 3}, {{1600, 1000}, 4}, {{1600, 1000}, 6}},
+          std::vector<Step>{{{800, 500}, 2}, {{800, 500}, 3}, {{800, 500}, 6}},
+          std::vector<Step>{{{800, 500}, 6}}, std::vector<Step>{{{1600, 1000}, 4}}}) {
+        SCOPED_TRACE(testing::Message() << steps.front().main.width() << ", chosen in "
+                                        << steps.front().shown << " windows");
+        tile(steps.front());
+        area.setActiveSubWindow(sub);
+        if (bar->isVisible())
+            frame->ToggleSideBar(bar);
+        QTest::qWait(20);
+        frame->ToggleSideBar(bar);
+        QTest::qWait(60);
+        const auto expectReadable = [&](int shown) {
+            SCOPED_TRACE(testing::Message() << shown << " windows of " << sub->width());
+            EXPECT_TRUE(bar->isVisible());
+            EXPECT_TRUE(frame->rect().contains(bar->geometry()));
+            EXPECT_GE(view->parentWidget()->width(), view->LeadingFieldsWidth(12))
+                << "bar " << bar->width();
+        };
+        expectReadable(steps.front().shown);
+        for (size_t at = 1; at < steps.size(); ++at) {
+            tile(steps[at]);
+            expectReadable(steps[at].shown);
+        }
+        // The main window made smaller: the tiling follows it.
+        if (steps.size() == 1 && steps.front().main.width() == 1600) {
+            main.resize(800, 500);
+            QTest::qWait(100);
+            expectReadable(steps.front().shown);
+        }
+        // Fewer windows again, one by one.
+        for (int shown = steps.back().shown - 1; shown >= 2; --shown) {
+            tile({steps.back().main, shown});
+            expectReadable(shown);
+        }
+        sub->showMaximized();
+        QTest::qWait(60);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_GE(view->parentWidget()->width(), view->LeadingFieldsWidth()) << bar->width();
+        EXPECT_GT(bar->width(), bar->minimumWidth());
+        sub->showNormal();
+        QTest::qWait(20);
+    }
+}
+
+// A bar chosen in the second of three windows tiled side by side in a main window of 800 × 500,
+// as at 200 % on a screen of 1600 × 1000, stands at its title's width while six windows are
+// tiled; back to two and maximised, it takes the room the whole form leaves beside it, as a bar
+// first shown, rather than the share of the window its title had in the narrow one, which cut
+// the form's fields.
+TEST_F(SideWindows, ABarChosenInANarrowTiledWindowTakesItsFirstWidthWhenMaximised)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(5, {800, 500}));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    const QList<QMdiSubWindow*> windows = area.subWindowList();
+    ASSERT_EQ(windows.size(), 6);
+    for (qsizetype at = 3; at < windows.size(); ++at)
+        windows[at]->hide();
+    ASSERT_TRUE(Trigger(command::TileVertically));
+    QTest::qWait(40);
+    auto* frame = qobject_cast<FensterRahmen*>(windows[1]->widget());
+    ASSERT_TRUE(frame);
+    area.setActiveSubWindow(windows[1]);
+    auto* bar = frame->findChild<QDockWidget*>(QStringLiteral("Nebenadressen"));
+    const auto* view = frame->findChild<FensterView*>();
+    ASSERT_TRUE(bar && view && view->parentWidget());
+    ASSERT_FALSE(bar->isVisible());
+    frame->ToggleSideBar(bar);
+    QTest::qWait(40);
+    for (const int shown : {4, 5, 6, 5, 4, 3, 2}) {
+        for (qsizetype at = 0; at < windows.size(); ++at)
+            windows[at]->setVisible(at < shown);
+        ASSERT_TRUE(Trigger(command::TileVertically));
+        QTest::qWait(60);
+    }
+    windows[1]->showMaximized();
+    QTest::qWait(60);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GE(view->parentWidget()->width(), view->LeadingFieldsWidth()) << bar->width();
+    EXPECT_GT(bar->width(), bar->minimumWidth());
+}
+
 // The contacts of a maximised window in a main window of 800 × 500, as at 200 % on a screen of
 // 1600 × 1000, keep every column wide enough for its ellipsis, rather than cells left blank
 // beside headings cut to "F...", and at least half the list for the names; shown in a window side
