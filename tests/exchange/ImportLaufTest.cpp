@@ -33,6 +33,19 @@ bool WriteText(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The address file at path, closed and opened again on a file system that may fill up.
+std::unique_ptr<AdressTabelle> OpenOnDisk(std::unique_ptr<AdressTabelle>& table,
+                                          const std::vector<MaskObject>& mask,
+                                          dbase::FileSystem& disk)
+{
+    const QString path = table->Path();
+    table.reset();
+    AdressTabelle::Problem problem{};
+    auto opened = AdressTabelle::Open(path, mask, problem, &disk);
+    EXPECT_TRUE(opened) << int(problem);
+    return opened;
+}
+
 } // namespace
 
 TEST(ImportedBytes, ConvertsByTheTargetsType)
@@ -294,11 +307,9 @@ TEST_F(ImportRun, ADiskThatFillsCountsOnlyTheRecordsStored)
 {
     Add("Erster", "Bonn", "", "", "");
     const QString target = PathOf(QStringLiteral("Kunden.tvn"));
-    table.reset();
     dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::DiskFull);
-    AdressTabelle::Problem problem{};
-    table = AdressTabelle::Open(target, mask, problem, &disk);
-    ASSERT_TRUE(table) << int(problem);
+    table = OpenOnDisk(table, mask, disk);
+    ASSERT_TRUE(table);
     const QString path = PathOf(QStringLiteral("viele.txt"));
     {
         QFile file(path);
@@ -512,11 +523,9 @@ TEST_F(ImportRun, ADiskThatFillsMidImportKeepsWhatReachedItAndTellsItOnce)
 {
     Add("Erster", "Bonn", "", "", "");
     const QString target = PathOf(QStringLiteral("Kunden.tvn"));
-    table.reset();
     dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::DiskFull);
-    AdressTabelle::Problem problem{};
-    table = AdressTabelle::Open(target, mask, problem, &disk);
-    ASSERT_TRUE(table) << int(problem);
+    table = OpenOnDisk(table, mask, disk);
+    ASSERT_TRUE(table);
     const int notes = *table->FieldIndex(QStringLiteral("MEMO1"));
     const std::size_t firstPiece = (1u << 20) / std::size_t(table->Table().RecordLength()) + 1;
     std::vector<QStringList> records;
@@ -540,6 +549,7 @@ TEST_F(ImportRun, ADiskThatFillsMidImportKeepsWhatReachedItAndTellsItOnce)
     EXPECT_TRUE(message.contains(WithCount(text::RecordsImported, result.imported).trimmed()))
         << message.toStdString();
     table.reset();
+    AdressTabelle::Problem problem{};
     table = AdressTabelle::Open(target, mask, problem);
     ASSERT_TRUE(table) << int(problem);
     dbase::Table& stored = table->Table();
