@@ -562,24 +562,46 @@ Error Table::WritePending()
         // byte aside, which the next run overwrites).
         if (m_batch)
             m_file->StartWriteBack(offset, m_unwritten.size() - 1);
-    }
-    m_unwritten.clear();
-    if (error) {
-        // The records held back are lost: the table ends before them, as file and count, and
-        // the index forgets them, so that the next append takes their numbers afresh.
-        m_header.recordCount = m_unwrittenFirst - 1;
+    } else {
+        // The records that reached the file whole before the disk filled are kept; the one it
+        // tore and those after it are lost: the table ends behind the last whole one, as file
+        // and count, their texts give their room back, and the index forgets them, so that the
+        // next append takes their numbers afresh.
+        const std::uint32_t whole =
+            WholeRecordsAt(offset, std::string_view(m_unwritten).substr(0, m_unwritten.size() - 1));
+        m_header.recordCount = m_unwrittenFirst - 1 + whole;
         CutBackTo(m_header.recordCount);
-        if (m_memo && m_unwrittenMemo && !m_batchChanged) {
+        const auto lost =
+            std::find_if(m_unwrittenMemos.begin(), m_unwrittenMemos.end(),
+                         [&](const auto& texts) { return texts.first > m_header.recordCount; });
+        if (m_memo && lost != m_unwrittenMemos.end() && !m_batchChanged) {
             const auto size = m_memo->Storage().Size();
-            if (!size || *size != m_unwrittenMemo->size)
-                m_memo->RollBack(*m_unwrittenMemo);
+            if (!size || *size != lost->second.size)
+                m_memo->RollBack(lost->second);
         }
         if (m_index && !m_batchWithoutIndex)
             m_index->Truncated(m_header.recordCount);
+        if (whole > 0)
+            m_knownSize = std::max(m_knownSize, m_header.RecordOffset(m_header.recordCount + 1ull));
     }
+    m_unwritten.clear();
     m_unwrittenFirst = 0;
-    m_unwrittenMemo.reset();
+    m_unwrittenMemos.clear();
     return error;
+}
+
+std::uint32_t Table::WholeRecordsAt(std::uint64_t offset, std::string_view records)
+{
+    const std::size_t length = m_header.recordLength;
+    std::string held(records.size(), '\0');
+    auto read = m_file->ReadAt(offset, held.data(), held.size());
+    if (!read)
+        return 0;
+    std::uint32_t whole = 0;
+    for (std::size_t at = 0; at + length <= *read; at += length, ++whole)
+        if (std::string_view(held).substr(at, length) != records.substr(at, length))
+            break;
+    return whole;
 }
 
 void Table::CutBackTo(std::uint32_t count)
@@ -639,12 +661,6 @@ Error Table::Append(Error* indexUnwritten)
         if (indexed && !stored)
             m_index->Undo();
     });
-    if (m_batch && m_memo && m_record.HasPending() && !m_unwrittenMemo) {
-        auto mark = m_memo->MarkEnd();
-        if (!mark)
-            return mark.GetError();
-        m_unwrittenMemo = *mark;
-    }
     // Declared after the index's resync, so that texts not kept go back first.
     MemoTexts texts;
     if (Error error = WriteMemos(m_record, !m_batch, texts))
@@ -652,6 +668,8 @@ Error Table::Append(Error* indexUnwritten)
     if (m_batch) {
         if (m_unwritten.empty())
             m_unwrittenFirst = recNo;
+        if (texts.Mark())
+            m_unwrittenMemos.emplace_back(recNo, *texts.Mark());
         m_unwritten += m_record.Raw();
         ++m_header.recordCount;
         m_record.SetRecNo(recNo);
@@ -867,7 +885,7 @@ Error Table::BeginBatch()
     }
     m_batchCount = m_header.recordCount;
     m_batchChanged = false;
-    m_unwrittenMemo.reset();
+    m_unwrittenMemos.clear();
     m_batch = true;
     m_batchWithoutIndex.reset();
     return {};
@@ -878,6 +896,11 @@ Error Table::EndBatch(Error* indexUnwritten)
     if (!m_batch)
         return {};
     Error error = WritePending();
+    // The disk filled while the last records were written: those that reached it before count,
+    // with their texts and index entries, and the batch still tells the failure.
+    Error lostForRoom;
+    if (error.kind == ErrorKind::DiskFull && m_header.recordCount > m_batchCount)
+        lostForRoom = std::exchange(error, {});
     if (!error && m_memo)
         error = m_memo->Sync();
     // A batch that went on without the index marks it before its records count, and keeps the
@@ -960,6 +983,8 @@ Error Table::EndBatch(Error* indexUnwritten)
         else
             error = indexError;
     }
+    if (!error)
+        error = lostForRoom;
     if (error) {
         // What the file says is what others will see; our count follows it.
         ReadCount();

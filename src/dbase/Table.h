@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace dbase {
@@ -199,6 +200,8 @@ private:
         ~MemoTexts();
         void Begin(MemoFile& memo, TableLocks* locks, RecordBuffer& record);
         Error MarkEnd();
+        // Where the memo file ended before the texts; none when the record had none to write.
+        const std::optional<MemoFile::Mark>& Mark() const { return m_mark; }
         void Keep(RecordBuffer& record);
 
     private:
@@ -215,6 +218,9 @@ private:
     // Writes the record's pending texts; the memo lock stays with texts.
     Error WriteMemos(RecordBuffer& record, bool sync, MemoTexts& texts);
     Error WritePending();
+    // How many of the records written at offset reached the file whole, from the first on: what
+    // the file holds there, compared with the bytes meant for it.
+    std::uint32_t WholeRecordsAt(std::uint64_t offset, std::string_view records);
     void FlushIndexAfterStore(Error* indexUnwritten);
     // The index hook of a change: false when the change goes on without the index (which error
     // tells): an index that waits for room, and in a batch from now on one that ended its cycle
@@ -263,9 +269,9 @@ private:
     std::uint32_t m_batchCount = 0;
     std::optional<MemoFile::Mark> m_batchMemo;
     bool m_batchChanged = false; // a record changed within the batch
-    // Where the memo file ended before the texts of the records not yet written: should they not
-    // reach the file, their texts go too.
-    std::optional<MemoFile::Mark> m_unwrittenMemo;
+    // Where the memo file ended before the texts of each record not yet written that has texts,
+    // by record number: records that do not reach the file give their texts back too.
+    std::vector<std::pair<std::uint32_t, MemoFile::Mark>> m_unwrittenMemos;
 };
 
 } // namespace dbase

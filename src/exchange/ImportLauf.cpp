@@ -214,6 +214,8 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
     }
     const std::uint32_t countBefore = engine.RecCount();
     bool stopped = false;
+    // Whether the user was told already why a record could not be written.
+    bool told = false;
     int appended = 0;
     // Why the index could not be written, the first time it could not.
     dbase::Error indexError;
@@ -250,7 +252,7 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
             // so many records: asking the system for each one would cost more than the record.
             if (appended % kCheckEvery == 0) {
                 if (!BeginAppendRecord(engine, table.Path(), false)) {
-                    stopped = true;
+                    stopped = told = true;
                     break;
                 }
             } else {
@@ -353,7 +355,7 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
             const QString alteredName =
                 firstAltered && result.altered == 0 ? RecordDisplayName(engine, mask) : QString();
             if (!FinishAppendRecord(engine, false)) {
-                stopped = true;
+                stopped = told = true;
                 break;
             }
             ++next;
@@ -394,9 +396,12 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
     }
     // Records that reached the file are imported, even where the index did not follow them:
     // reporting them as lost would have the user import them twice.
+    // The records kept back when the disk filled under a record's write find no room either at
+    // the end: the user was told of the full disk once.
     dbase::Error lastIndexError;
     if ((error = engine.EndBatch(&lastIndexError))) {
-        ReportWriteError(error);
+        if (!told || error.kind != dbase::ErrorKind::DiskFull)
+            ReportWriteError(error);
         stopped = true;
     }
     if (!indexError)

@@ -290,11 +290,12 @@ TEST_F(TableTest, TheNextWriterFinishesARemovalCutShort)
     EXPECT_EQ(rebuilds, 1);
 }
 
-// A batch that the disk refuses before its count is written takes none of its records, and the
-// table and memo file end where they did before it: the room they took is free again, and the
-// same batch goes through once the disk has room. The first megabyte of records reaches the file
-// before the disk fills, as in a long import.
-TEST_P(CrashSafety, ABatchThatFailsLeavesTheFilesAsTheyWere)
+// A batch that the disk refuses part of the way keeps the records that reached the disk whole,
+// counted: the first megabyte and those of the second before the record the disk tore.
+// The torn record goes, the file ends behind the last whole one, and the texts of the records lost
+// give their room back, so that the files are those of a table that took only the records kept.
+// Once the disk has room, the same batch runs to its end.
+TEST_P(CrashSafety, ABatchThatFailsKeepsTheRecordsThatReachedTheDisk)
 {
     const auto path = PathOf(GetParam() ? "voll-x.dbf" : "voll-s.dbf");
     CreateTable(path).reset();
@@ -309,7 +310,6 @@ TEST_P(CrashSafety, ABatchThatFailsLeavesTheFilesAsTheyWere)
         return std::pair(QFileInfo(QString::fromStdString(path)).size(),
                          QFileInfo(QString::fromStdString(table->MemoPath())).size());
     };
-    const auto before = sizes();
     const auto run = [&](bool fills, int records = 17000) {
         if (Error error = table->BeginBatch())
             return error;
@@ -328,22 +328,35 @@ TEST_P(CrashSafety, ABatchThatFailsLeavesTheFilesAsTheyWere)
         Error end = table->EndBatch();
         return error ? error : end;
     };
-    EXPECT_EQ(run(true).kind, ErrorKind::DiskFull);
-    fs.SetFull(false);
-    EXPECT_EQ(table->RecCount(), 3u);
-    EXPECT_EQ(sizes(), before);
-    ASSERT_FALSE(run(false));
-    EXPECT_EQ(table->RecCount(), 17003u);
-
-    // The disk fills within the batch, as its second megabyte is written: the first counts, and
-    // the texts of the records lost with the second go too. The files are then those of a table
-    // that took only the records counted.
-    EXPECT_EQ(run(true, 40000).kind, ErrorKind::DiskFull);
-    fs.SetFull(false);
-    const std::uint32_t counted = table->RecCount() - 17003;
-    ASSERT_GT(counted, 10000u);
-    ASSERT_LT(counted, 16500u);
+    const auto length = std::uint32_t(table->RecordLength());
+    // The records of the first megabyte, written while the batch goes on.
+    const std::uint32_t firstPiece = (1u << 20) / length + 1;
+    // The disk fills as the rest of a batch is written at its end, and again within a longer
+    // batch, as its second megabyte is written.
+    std::vector<int> kept;
+    for (const int records : {17000, 40000}) {
+        const std::uint32_t start = table->RecCount();
+        const auto atStart = sizes();
+        EXPECT_EQ(run(true, records).kind, ErrorKind::DiskFull);
+        fs.SetFull(false);
+        const std::uint32_t counted = table->RecCount() - start;
+        EXPECT_GE(counted, firstPiece) << records;
+        EXPECT_LT(counted, 16500u) << records;
+        EXPECT_EQ(sizes().first - atStart.first, qint64(counted) * length) << records;
+        ASSERT_FALSE(table->Go(start + counted));
+        EXPECT_EQ(table->Record().Text(0), Name(int(counted))) << records;
+        kept.push_back(int(counted));
+        if (records == 17000) {
+            ASSERT_FALSE(run(false));
+            EXPECT_EQ(table->RecCount(), start + counted + 17000) << records;
+            kept.push_back(17000);
+        }
+    }
+    const std::uint32_t total = table->RecCount();
     const auto cut = sizes();
+    table.reset();
+    EXPECT_EQ(OpenTable(path)->RecCount(), total);
+
     const auto referencePath = PathOf(GetParam() ? "voll-xr.dbf" : "voll-sr.dbf");
     CreateTable(referencePath).reset();
     table = OpenTable(referencePath, {.exclusive = GetParam()});
@@ -352,10 +365,8 @@ TEST_P(CrashSafety, ABatchThatFailsLeavesTheFilesAsTheyWere)
         ASSERT_FALSE(Put(*table, i));
         ASSERT_FALSE(table->Append());
     }
-    ASSERT_FALSE(run(false));
-    ASSERT_FALSE(run(false, int(counted)));
+    for (const int records : kept)
+        ASSERT_FALSE(run(false, records));
     EXPECT_EQ(QFileInfo(QString::fromStdString(referencePath)).size(), cut.first);
     EXPECT_EQ(QFileInfo(QString::fromStdString(table->MemoPath())).size(), cut.second);
-    table.reset();
-    EXPECT_EQ(OpenTable(path)->RecCount(), 17003u + counted);
 }

@@ -1213,7 +1213,8 @@ TEST_F(TableIndex, ABatchWithoutTheIndexKeepsTheOthersOutUntilItsRecordsCount)
 // A batch that went on without the index and then lost its last records on a full disk leaves
 // the index marked: a copy built meanwhile from the records the batch had written (by this
 // user's own read of the index) is not left with entries of records that the table never
-// counted, which the next appends would take.
+// counted, which the next appends would take. The records that reached the disk before it
+// filled count.
 TEST_F(TableIndex, ABatchWithoutTheIndexCutShortByAFullDiskLeavesTheIndexToBeBuilt)
 {
     const std::string path = PathOf("verloren.tvn");
@@ -1233,10 +1234,17 @@ TEST_F(TableIndex, ABatchWithoutTheIndexCutShortByAFullDiskLeavesTheIndexToBeBui
     faulty.SetFull(true);
     EXPECT_TRUE(table->EndBatch());
     faulty.SetFull(false);
-    ASSERT_EQ(table->RecCount(), 300u);
+    const std::uint32_t kept = table->RecCount();
+    ASSERT_GE(kept, 320u);
+    ASSERT_LT(kept, 330u);
     ExpectTagsAgree(*table);
-    Fill(*table, 301, 305);
+    Fill(*table, int(kept) + 1, int(kept) + 5);
     ExpectTagsAgree(*table);
+    table.reset();
+    auto reopened = OpenTable(path, {.productionIndex = OpenProductionIndex()});
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->RecCount(), kept + 5);
+    ExpectTagsAgree(*reopened);
 }
 
 // Groups of deletions, restorations and changes among many equal keys, some records changed

@@ -9,6 +9,7 @@
 #include "dbase/TagCursor.h"
 #include "exchange/ExportLauf.h"
 #include "exchange/TextReader.h"
+#include "foundation/Numbers.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Exchange.h"
@@ -30,6 +31,19 @@ bool WriteText(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The address file at path, closed and opened again on a file system that may fill up.
+std::unique_ptr<AdressTabelle> OpenOnDisk(std::unique_ptr<AdressTabelle>& table,
+                                          const std::vector<MaskObject>& mask,
+                                          dbase::FileSystem& disk)
+{
+    const QString path = table->Path();
+    table.reset();
+    AdressTabelle::Problem problem{};
+    auto opened = AdressTabelle::Open(path, mask, problem, &disk);
+    EXPECT_TRUE(opened) << int(problem);
+    return opened;
 }
 
 } // namespace
@@ -293,11 +307,9 @@ TEST_F(ImportRun, ADiskThatFillsCountsOnlyTheRecordsStored)
 {
     Add("Erster", "Bonn", "", "", "");
     const QString target = PathOf(QStringLiteral("Kunden.tvn"));
-    table.reset();
     dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::DiskFull);
-    AdressTabelle::Problem problem{};
-    table = AdressTabelle::Open(target, mask, problem, &disk);
-    ASSERT_TRUE(table) << int(problem);
+    table = OpenOnDisk(table, mask, disk);
+    ASSERT_TRUE(table);
     const QString path = PathOf(QStringLiteral("viele.txt"));
     {
         QFile file(path);
@@ -500,6 +512,65 @@ TEST_F(ImportRun, TheProgressCountsWhileEveryRecordIsADuplicate)
     ASSERT_EQ(shown.size(), 3u);
     for (const QStringList& lines : shown)
         EXPECT_TRUE(lines.contains(u"0"_qs)) << lines.join(u'|').toStdString();
+}
+
+// The disk fills as a record's notes are written, past the first megabyte of records: the
+// records that reached the disk whole are imported with their notes, counted in the file and
+// found by its index; the full disk is told once, though the records kept back then find no
+// room either; the closing message counts what was kept. Once room is freed, the same import
+// runs to its end.
+TEST_F(ImportRun, ADiskThatFillsMidImportKeepsWhatReachedItAndTellsItOnce)
+{
+    Add("Erster", "Bonn", "", "", "");
+    const QString target = PathOf(QStringLiteral("Kunden.tvn"));
+    dbasetest::FaultyFileSystem disk(-1, dbasetest::FaultyFileSystem::Fault::DiskFull);
+    table = OpenOnDisk(table, mask, disk);
+    ASSERT_TRUE(table);
+    const int notes = *table->FieldIndex(QStringLiteral("MEMO1"));
+    const std::size_t firstPiece = (1u << 20) / std::size_t(table->Table().RecordLength()) + 1;
+    std::vector<QStringList> records;
+    for (std::size_t i = 0; i < firstPiece + 300; ++i)
+        records.push_back({u"Neu %1"_qs.arg(i + 1), u"Ort"_qs});
+    const std::vector<ImportBindung> bindings{{0, 0}, {1, 1}, {notes, 0}};
+    const std::uint32_t before = table->Table().RecCount();
+
+    ListedReader filling(records, [&](std::size_t next) {
+        if (next == firstPiece + 200)
+            disk.SetFull(true);
+    });
+    messages.Expect(text::RecordWriteDiskFull);
+    const ImportErgebnis result = RunImport(*table, mask, filling, bindings, {}, nullptr);
+    disk.SetFull(false);
+    EXPECT_FALSE(result.completed);
+    EXPECT_GE(result.imported, int(firstPiece));
+    EXPECT_LT(result.imported, int(firstPiece) + 200);
+    const QString message = ImportMessage(result);
+    EXPECT_TRUE(message.startsWith(text::ImportStopped.Str())) << message.toStdString();
+    EXPECT_TRUE(message.contains(WithCount(text::RecordsImported, result.imported).trimmed()))
+        << message.toStdString();
+    table.reset();
+    AdressTabelle::Problem problem{};
+    table = AdressTabelle::Open(target, mask, problem);
+    ASSERT_TRUE(table) << int(problem);
+    dbase::Table& stored = table->Table();
+    ASSERT_EQ(stored.RecCount(), before + std::uint32_t(result.imported));
+    ASSERT_FALSE(stored.Go(stored.RecCount()));
+    const QString last = u"Neu %1"_qs.arg(result.imported);
+    EXPECT_EQ(QString::fromStdString(stored.Record().Text(0)), last);
+    const auto memo = stored.Record().ReadStoredMemo(notes);
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(*memo, last.toStdString());
+    const std::optional<int> numbers =
+        table->FindTag(QString::fromLatin1(SystemFields::kNumberTag));
+    dbase::TagCursor cursor(table->Records(), table->Index(), numbers);
+    ASSERT_FALSE(cursor.Bottom());
+    EXPECT_EQ(cursor.RecNo(), stored.RecCount());
+
+    ListedReader again(records, [](std::size_t) {});
+    const ImportErgebnis rest = RunImport(*table, mask, again, bindings, {}, nullptr);
+    EXPECT_TRUE(rest.completed);
+    EXPECT_EQ(rest.imported, int(records.size()));
+    EXPECT_EQ(table->Table().RecCount(), before + std::uint32_t(result.imported + rest.imported));
 }
 
 // A million records read with thousands points in the closing messages of both directions.
