@@ -613,7 +613,8 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
         *id = text::NotATolvarinFile.id;
         return NotATableText(path);
     case AdressTabelle::Problem::NotTolvarin:
-        return say(text::NotATolvarinFile, true) + text::ForeignTableCanBeImported.Str();
+        *id = text::NotATolvarinFile.id;
+        return ForeignTableText(path);
     case AdressTabelle::Problem::NoRoomToIndex:
         if (roomNeeded != 0) {
             *id = 0;

@@ -169,6 +169,12 @@ QString NotATableText(const QString& path)
                            {text::LetterIsOpenedAsALetter.Str()});
 }
 
+QString ForeignTableText(const QString& path)
+{
+    return FileProblemText(text::NotATolvarinFile.Str(), path,
+                           {text::ForeignTableCanBeImported.Str()});
+}
+
 std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
                                         OpenOutcome* outcome, const dbase::OpenOptions& options)
 {

@@ -80,6 +80,9 @@ QString OwnTableDamageText(const QString& path);
 // The message for a file that is no table at all: no Tolvarin file, its path, and for a letter
 // where letters are opened.
 QString NotATableText(const QString& path);
+// The message for a table of another dBASE program: no Tolvarin file, its path, and that its
+// records can be imported.
+QString ForeignTableText(const QString& path);
 
 // 20114 and the path, and for a file of no bytes why ("Die Datei ist leer.").
 QString CannotOpenText(const QString& path);

@@ -82,8 +82,7 @@ bool IsAddressTable(const QString& path)
     if (!table)
         return false;
     if (!SystemFields::FirstMissing(table->Fields()).empty()) {
-        ShowMessageText(text::NotATolvarinFile.Str() + path + text::ForeignTableCanBeImported.Str(),
-                        Buttons::Ok, Icon::Error);
+        ShowMessageText(ForeignTableText(path), Buttons::Ok, Icon::Error);
         return false;
     }
     return true;

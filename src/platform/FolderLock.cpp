@@ -37,7 +37,16 @@ FolderLock::Result FolderLock::Take(const QString& path)
     // its name is no lock at all: such a take is tried again on the file now under the name.
     // (Bounded, should the file lose its name under every try.)
     for (int tries = 0; tries < 100; ++tries) {
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // Whether this take made the file: one that is not taken is then removed again, so a
+        // folder that keeps no locks is left without a lock file that nobody holds.
+        bool created = true;
+        int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) {
+            created = false;
+            fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+            if (fd < 0 && errno == ENOENT)
+                continue; // its holder let go in between
+        }
         if (fd < 0)
             return Result::Failed;
         int locked;
@@ -46,6 +55,8 @@ FolderLock::Result FolderLock::Take(const QString& path)
         while (locked != 0 && errno == EINTR);
         if (locked != 0) {
             const int error = errno;
+            if (created && error != EWOULDBLOCK)
+                ::unlink(name.constData());
             ::close(fd);
             if (error == EWOULDBLOCK)
                 return Result::Held;

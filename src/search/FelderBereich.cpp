@@ -47,5 +47,8 @@ FelderBereich FelderBereich::Add(QDialog& dialog, QBoxLayout& top, QBoxLayout& l
     extraLayout->addWidget(area.table, 1);
     layout.addWidget(extra, 1);
     area.expander = new LDialogExpander(&dialog, extra, expand, text::FieldsCollapse, expanded);
+    // One size folded and one unfolded, each the controls' own: no resize strip, no room to drag
+    // into.
+    layout.setSizeConstraint(QLayout::SetFixedSize);
     return area;
 }

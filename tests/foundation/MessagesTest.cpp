@@ -1,6 +1,7 @@
 #include "foundation/Messages.h"
 
 #include "foundation/LApplication.h"
+#include "foundation/controls/LProgramStyle.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/FileDialogs.h"
@@ -22,6 +23,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -202,15 +204,16 @@ protected:
             GTEST_SKIP() << "no breeze icons";
         QApplication::setStyle(new IconButtonsStyle(QStringLiteral("Fusion")));
     }
+    // The program's own style again, over the style it was made on, for the tests after these.
     void TearDown() override
     {
-        QApplication::setStyle(m_style);
+        QApplication::setStyle(QStyleFactory::create(LProgramStyle::BaseName()));
+        LProgramStyle::Install();
         QIcon::setThemeName(m_theme);
     }
 
 private:
     const QString m_theme = QIcon::themeName();
-    const QString m_style = QApplication::style()->name();
 };
 
 // "Nein" and "Abbrechen" side by side never carry the same icon.

@@ -17,6 +17,7 @@
 #include "search/ErsetzenDialog.h"
 #include "search/FelderTabelle.h"
 #include "search/NebenSuche.h"
+#include "search/VolltextDialog.h"
 #include "support/ModalDriver.h"
 #include "support/ReplaceDialog.h"
 #include "support/app/AppFixture.h"
@@ -205,13 +206,16 @@ TEST_F(ErsetzenWorkflow, WhileTheMaskIsLockedOffersNoProtectedField)
 }
 
 // Folding the field table out and in again gives the dialog back the size it opened with, at
-// the place it stood, with the layout's own margin under its lowest controls.
+// the place it stood, with the layout's own margin under its lowest controls. Folded or not, it
+// keeps that one size: no resize strip, no room to drag into. The full-text search shares the
+// field table and its fold.
 TEST_F(ErsetzenWorkflow, FoldingTheFieldsOutAndInKeepsTheSizeItOpenedWith)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
-    WhenShown<ErsetzenDialog>([](ErsetzenDialog& dialog) {
+    const auto foldOutAndIn = [](QDialog& dialog) {
         QApplication::processEvents();
         const QRect opened = dialog.geometry();
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "folded";
         QPushButton* toggle = nullptr;
         for (QPushButton* button : dialog.findChildren<QPushButton*>())
             if (button->text() == text::FieldsExpand.Str())
@@ -222,9 +226,13 @@ TEST_F(ErsetzenWorkflow, FoldingTheFieldsOutAndInKeepsTheSizeItOpenedWith)
             QApplication::processEvents();
             return dialog.geometry();
         }();
+        EXPECT_GT(grownAt.height(), opened.height());
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "unfolded";
+        EXPECT_EQ(dialog.size(), dialog.minimumSize()) << "unfolded";
         toggle->click();
         QApplication::processEvents();
         EXPECT_EQ(dialog.geometry(), opened) << grownAt.height();
+        EXPECT_EQ(dialog.maximumSize(), opened.size());
         toggle->click();
         QApplication::processEvents();
         EXPECT_EQ(dialog.geometry(), grownAt);
@@ -238,8 +246,11 @@ TEST_F(ErsetzenWorkflow, FoldingTheFieldsOutAndInKeepsTheSizeItOpenedWith)
                 lowest = std::max(lowest, child->geometry().bottom());
         EXPECT_GE(dialog.height() - 1 - lowest, dialog.layout()->contentsMargins().bottom());
         dialog.reject();
-    });
+    };
+    WhenShown<ErsetzenDialog>([&](ErsetzenDialog& dialog) { foldOutAndIn(dialog); });
     ASSERT_TRUE(Trigger(command::Replace));
+    WhenShown<VolltextDialog>([&](VolltextDialog& dialog) { foldOutAndIn(dialog); });
+    ASSERT_TRUE(Trigger(command::FullTextSearch));
 }
 
 // A record whose notes, keywords or documents cannot be read (the memo file cut short) takes no

@@ -167,6 +167,14 @@ std::vector<dbase::Field> AddressFields()
     return fields;
 }
 
+// The application's printer lives as long as the program: each test starts with it as a start
+// finds it, without the output file an earlier test chose.
+class ApplicationPrinterTest : public testing::Test
+{
+protected:
+    void SetUp() override { ApplicationPrinter::Printer().setOutputFileName(QString()); }
+};
+
 } // namespace
 
 TEST(TipFileTest, WalksTheTipsAcrossShowingsSkipsCommentsAndStartsAgainWhenChanged)
@@ -470,7 +478,7 @@ TEST(StartBildTest, TheAboutWindowClosesOnAKeyOrClickElsewhereInTheProgram)
 // With its settings shown, every tab, check box, option and label that leads to a control has a
 // key letter of its own: "Sortieren" and "Seiten" had none, and once they had, "Optionen" lost
 // its to the options Qt hides ("Auswahl", "Aktuelle Seite").
-TEST(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesThePrinter)
+TEST_F(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesThePrinter)
 {
     QString title, ok, file;
     QStringList buttonTexts, tabTexts, labels, unlettered;
@@ -533,7 +541,7 @@ TEST(ApplicationPrinterTest, ThePrinterSetUpIsCalledAsItsCommandAndOnlyChoosesTh
 // ("Einstellungen <<" and the greyed "Seiten" each with their own, "Seitenauswahl:" and the output
 // file's browse button with one), and its properties label the unit box and the margins, with a
 // space before each unit.
-TEST(ApplicationPrinterTest, ThePrinterSetUpAndItsPropertiesReachEveryControlByALetter)
+TEST_F(ApplicationPrinterTest, ThePrinterSetUpAndItsPropertiesReachEveryControlByALetter)
 {
     QStringList faults;
     QStringList properties;
@@ -608,7 +616,7 @@ TEST(ApplicationPrinterTest, ThePrinterSetUpAndItsPropertiesReachEveryControlByA
 // the menu's dots, and its "Eigenschaften" fit on the screen centred over the setup with their
 // buttons in view. The file is named as the print dialogs name it, and its properties offer
 // nothing of a print server's job options.
-TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesFit)
+TEST_F(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesFit)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("ausdruck.pdf"));
@@ -702,7 +710,7 @@ TEST(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertiesF
 
 // An output file on a write-protected medium is refused by the setup with why, not as a file that
 // is write-protected (it does not exist), and the setup stays for another file to be chosen.
-TEST(ApplicationPrinterTest, AnOutputFileOnAWriteProtectedMediumIsRefusedWithWhy)
+TEST_F(ApplicationPrinterTest, AnOutputFileOnAWriteProtectedMediumIsRefusedWithWhy)
 {
     QTemporaryDir dir;
     const WriteProtectedFolder folder(WriteProtectedFolder::Kind::Medium,
@@ -737,7 +745,7 @@ TEST(ApplicationPrinterTest, AnOutputFileOnAWriteProtectedMediumIsRefusedWithWhy
 
 // The output file the printer setup chose is every print job's; a setup left with Abbrechen
 // keeps the one before.
-TEST(ApplicationPrinterTest, EveryJobPrintsToTheOutputFileOfTheSetup)
+TEST_F(ApplicationPrinterTest, EveryJobPrintsToTheOutputFileOfTheSetup)
 {
     QTemporaryDir dir;
     const auto setUp = [](const QString& file, bool ok) {
@@ -766,7 +774,7 @@ TEST(ApplicationPrinterTest, EveryJobPrintsToTheOutputFileOfTheSetup)
 // printer's properties give them, small
 // enough for a screen of 800 × 500. A margin taken over keeps the settings' hundredths of a
 // millimetre; the others stay as they were.
-TEST(ApplicationPrinterTest, ThePageSetupShowsTheMarginsInMillimetresAndKeepsTheOthers)
+TEST_F(ApplicationPrinterTest, ThePageSetupShowsTheMarginsInMillimetresAndKeepsTheOthers)
 {
     ProgramSettings& s = ProgramSettings::Current();
     s.marginLeft = 1234;
@@ -877,7 +885,7 @@ TEST(StartBildTest, TheAboutWindowLeavesTheActiveWindowAsItWas)
 
 // A paper size without a name, as the page setup sets it, is shown by the printer's properties as
 // what it is, the custom size with its dimensions, not as the first size of Qt's list.
-TEST(ApplicationPrinterTest, ThePropertiesShowACustomPaperSizeAsSuch)
+TEST_F(ApplicationPrinterTest, ThePropertiesShowACustomPaperSizeAsSuch)
 {
     QPrinter& printer = ApplicationPrinter::Printer();
     const QPageLayout before = printer.pageLayout();
@@ -919,7 +927,7 @@ TEST(ApplicationPrinterTest, ThePropertiesShowACustomPaperSizeAsSuch)
 
 // Opened again after Abbrechen, the properties still write their units with a space before them:
 // Qt writes them anew as it takes back what the cancelled showing changed.
-TEST(ApplicationPrinterTest, ThePropertiesKeepTheSpaceBeforeTheirUnitsWhenOpenedAgain)
+TEST_F(ApplicationPrinterTest, ThePropertiesKeepTheSpaceBeforeTheirUnitsWhenOpenedAgain)
 {
     QStringList units;
     WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
@@ -948,7 +956,7 @@ TEST(ApplicationPrinterTest, ThePropertiesKeepTheSpaceBeforeTheirUnitsWhenOpened
 // Choosing another unit in the properties, as the user does, only shows the margins in it: back
 // in millimetres they are what they were, every unit keeps its space, and no unit is named with a
 // wrong sign. Opened again after the user left them with Abbrechen, OK is the default once more.
-TEST(ApplicationPrinterTest, ThePropertiesUnitsOnlyShowTheMarginsAndOkStaysTheDefault)
+TEST_F(ApplicationPrinterTest, ThePropertiesUnitsOnlyShowTheMarginsAndOkStaysTheDefault)
 {
     QStringList faults;
     QStringList before, after;
@@ -1025,7 +1033,7 @@ TEST(ApplicationPrinterTest, ThePropertiesUnitsOnlyShowTheMarginsAndOkStaysTheDe
 // OK pressed while the properties show the margins in another unit than their own keeps them
 // exact (10 mm shown as 0,39 in are 10 mm again, not 9,91 mm) and takes a margin the user typed
 // in the unit shown as typed; opened again, in millimetres, they read as before.
-TEST(ApplicationPrinterTest, OkInAnotherUnitKeepsTheMarginsExactAndTakesATypedOneAsTyped)
+TEST_F(ApplicationPrinterTest, OkInAnotherUnitKeepsTheMarginsExactAndTakesATypedOneAsTyped)
 {
     QTemporaryDir dir;
     QPrinter& printer = ApplicationPrinter::Printer();
@@ -1081,7 +1089,7 @@ TEST(ApplicationPrinterTest, OkInAnotherUnitKeepsTheMarginsExactAndTakesATypedOn
 // The properties' margins are the program's: confirmed with OK there and in the printer setup,
 // they are what the printer setup shows when opened anew, with the paper's direction, what the
 // page setup shows and what every print uses.
-TEST(ApplicationPrinterTest, ThePropertiesMarginsConfirmedTwiceAreKeptForTheNextSetupAndThePrint)
+TEST_F(ApplicationPrinterTest, ThePropertiesMarginsConfirmedTwiceAreKeptForTheNextSetupAndThePrint)
 {
     QTemporaryDir dir;
     ProgramSettings& s = ProgramSettings::Current();
@@ -1138,7 +1146,7 @@ TEST(ApplicationPrinterTest, ThePropertiesMarginsConfirmedTwiceAreKeptForTheNext
 
 // Whatever makes Qt write the units anew (the paper's direction, chosen by click or key letter,
 // the unit, the paper), each keeps its space.
-TEST(ApplicationPrinterTest, EveryUnitKeepsItsSpaceWhateverChanges)
+TEST_F(ApplicationPrinterTest, EveryUnitKeepsItsSpaceWhateverChanges)
 {
     QStringList faults;
     EXPECT_TRUE(InThePropertiesOfTheFile([&](QWidget& properties) {
@@ -1170,7 +1178,7 @@ TEST(ApplicationPrinterTest, EveryUnitKeepsItsSpaceWhateverChanges)
 
 // A named paper is shown at its exact size in every unit and direction (A4 is 595,28 × 841,89 pt,
 // not Qt's whole points), a custom one as the user gave it.
-TEST(ApplicationPrinterTest, ThePropertiesShowANamedPaperExactlyInEveryUnit)
+TEST_F(ApplicationPrinterTest, ThePropertiesShowANamedPaperExactlyInEveryUnit)
 {
     struct Case
     {
@@ -1215,7 +1223,7 @@ TEST(ApplicationPrinterTest, ThePropertiesShowANamedPaperExactlyInEveryUnit)
 
 // The paper's and the margins' boxes are one width, whichever unit and direction show them, so that
 // the numbers end under one another and the boxes around them keep their size.
-TEST(ApplicationPrinterTest, ThePropertiesBoxesKeepOneWidthInEveryUnit)
+TEST_F(ApplicationPrinterTest, ThePropertiesBoxesKeepOneWidthInEveryUnit)
 {
     QStringList widths;
     EXPECT_TRUE(InThePropertiesOfTheFile([&](QWidget& properties) {

@@ -2,6 +2,7 @@
 
 #include "foundation/LApplication.h"
 #include "foundation/LLocale.h"
+#include "platform/Settings.h"
 #include "support/AccessKeys.h"
 #include "support/TestHome.h"
 
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -107,6 +109,21 @@ private:
     std::set<QString> m_faults;
 };
 
+// Every test starts with the settings of a new user, whatever an earlier test of the same program
+// stored (a printer, a scanner, a file, an option), so that none passes or fails by the order the
+// tests run in. A fixture that needs settings of its own stores them in its SetUp, which comes
+// after this.
+class FreshSettings : public testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        QSettings store(Settings::FileName(Settings::Scope::User), QSettings::IniFormat);
+        store.clear();
+        store.sync();
+    }
+};
+
 } // namespace
 
 // The leak checker of the sanitizer builds passes over what libraries keep without a way to free
@@ -147,6 +164,7 @@ int main(int argc, char** argv)
     LApplication app(argc, argv);
     LLocale::Install();
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings); // deleted by it
     auto* keys = new KeyLetterCheck; // the test framework deletes it
     app.installEventFilter(keys);
     testing::AddGlobalTestEnvironment(keys);

@@ -1134,13 +1134,14 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
     } cases[] = {
         {[&] { ASSERT_TRUE(QFile::remove(folder + QStringLiteral("Kunden.msk"))); },
          text::MaskFileMissing.Str()},
-        {withoutMemo3, text::NotATolvarinFile.Str() + path + text::ForeignTableCanBeImported.Str()},
+        {withoutMemo3,
+         text::NotATolvarinFile.Str() + path + u'\n' + text::ForeignTableCanBeImported.Str()},
         // Another program's table, without a mask beside it, is told the same way.
         {[&] {
              withoutMemo3();
              ASSERT_TRUE(QFile::remove(folder + QStringLiteral("Kunden.msk")));
          },
-         text::NotATolvarinFile.Str() + path + text::ForeignTableCanBeImported.Str()},
+         text::NotATolvarinFile.Str() + path + u'\n' + text::ForeignTableCanBeImported.Str()},
         // A damaged header names what to do.
         {headerLonger,
          text::TableHeaderLengthWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},

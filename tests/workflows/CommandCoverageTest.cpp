@@ -7,6 +7,8 @@
 #include "appointments/TerminplanerDoc.h"
 #include "communication/addressbook/EMailAdressbuchDialog.h"
 #include "communication/fax/FaxSendenDialog.h"
+#include "communication/internet/BrowserFabrik.h"
+#include "communication/internet/BrowserLader.h"
 #include "communication/internet/InternetDoc.h"
 #include "formats/EtikettenDialog.h"
 #include "formats/designer/VorlageDesignerDoc.h"
@@ -114,6 +116,11 @@ protected:
     {
         AppFixture::TearDown();
         TelefonLeitung::Instance().Close();
+        // The walk switched the browser to Offlinebetrieb, which holds for the process: the
+        // tests after it load their pages again.
+        if (BrowserLader::Present())
+            if (BrowserFabrik* browser = BrowserLader::Fabrik())
+                browser->SetOffline(false);
     }
 
     // Walks the menu bar and the tool bar of the active window, noting each entry whose

@@ -444,8 +444,13 @@ TEST_F(Letters, ALetterIsSentToTheEMailAddressOfItsOwnRecord)
         file.close();
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    // The launcher goes from the path however the test ends, so no later test mails through it.
+    struct PathBack
+    {
+        QByteArray path = qgetenv("PATH");
+        ~PathBack() { qputenv("PATH", path); }
+    } back;
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + back.path);
 
     ASSERT_TRUE(Start({WriteSample(4)}));
     FensterDoc& adressen = Doc();
@@ -468,7 +473,6 @@ TEST_F(Letters, ALetterIsSentToTheEMailAddressOfItsOwnRecord)
         QTest::qWait(10);
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
     const QStringList sent = QString::fromUtf8(arguments.readAll()).split(u'\n');
-    qputenv("PATH", path);
     EXPECT_TRUE(sent.contains(recipient)) << sent.join(u' ').toStdString();
     // The attachment is named after the letter's template.
     const qsizetype attach = sent.indexOf(u"--attach"_qs);

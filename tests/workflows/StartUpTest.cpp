@@ -659,6 +659,11 @@ TEST_F(StartUp, WhereTheFolderTakesNoLocksTheProgramStartsOnceAndOnlyOnce)
         EXPECT_TRUE(next.Claim({}));
     }
     EXPECT_TRUE(Messages().Shown().empty());
+    // A refused lock leaves no lock file behind in the folder, nor does the lock file that stood
+    // in for it.
+    EXPECT_EQ(
+        QDir(ProgramFolder::Home()).entryList({QStringLiteral("tolvarin.lock*")}, QDir::Files),
+        QStringList());
 }
 
 // A first start ended after it made its user table and before its sample file opened (killed,

@@ -81,7 +81,7 @@ inline constexpr Text NotATolvarinFile{20120, u"Die Datei ist keine Tolvarin-Dat
 // Said after NotATolvarinFile and the path when an address file was to be opened: another
 // program's table is no address file, but its records can be taken over.
 inline constexpr Text ForeignTableCanBeImported{
-    0, u"\n\nDie Datensätze einer anderen dBASE-Tabelle können Sie mit "
+    0, u"Die Datensätze einer anderen dBASE-Tabelle können Sie mit "
        u"\u201EDatei\u00A0>\u00A0Importieren...\u201C in eine "
        u"geöffnete Adressdatei übernehmen."};
 // Said after NotATolvarinFile and the path when a letter was chosen to be opened as an address

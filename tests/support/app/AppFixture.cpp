@@ -7,6 +7,7 @@
 #include "addresswindow/fields/EingabeFeld.h"
 #include "app/CMainApp.h"
 #include "foundation/progress/LProgressDialog.h"
+#include "lookup/AuskunftDienst.h"
 #include "lookup/AuskunftFenster.h"
 #include "lookup/KartenFenster.h"
 #include "platform/ProgramFolder.h"
@@ -143,6 +144,13 @@ void AppFixture::SetUp()
          {u"DBTEXT.DAT", u"DBFAVORIT.DAT", u"DBFAVORIT.DA_", u"DBINTERNET.DAT", u"DBTERMIN.DAT",
           u"DBTERMIN.DBT", u"DBTERMIN.MDX", u"Adressbuch.vcf"})
         QFile::remove(ProgramFolder::Path() + u'/' + name.toString());
+    // The same for the folder of web page links (a later save of a link would be asked whether
+    // to overwrite the earlier test's) and for the directory add-on, which no installation
+    // brings: its place-name database, which a test of the map put into the program folder,
+    // goes, and with it the map service that a start found it for.
+    for (const QStringView folder : {u"Webseiten", u"Vindrel"})
+        QDir(ProgramFolder::Path() + u'/' + folder.toString()).removeRecursively();
+    AuskunftDienst::Install(nullptr);
     Settings settings;
     settings.SetValue(u"@", u"TipsTricks", 0);
     settings.Sync();
