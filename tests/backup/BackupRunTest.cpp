@@ -180,10 +180,12 @@ TEST_F(BackupRun, AVersionThatAnotherUserHasOpenIsNotReplacedUnderThem)
         ASSERT_TRUE(other);
         const WiederherstellErgebnis restored = Restore(header, Archive());
         EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt);
-        EXPECT_TRUE(restored.message.startsWith(text::FileOpenByAnotherUser.Str()));
-        EXPECT_TRUE(restored.message.contains(
-            QDir::toNativeSeparators(m_target.filePath(QStringLiteral("Kunden.tvn")))));
-        EXPECT_TRUE(restored.message.endsWith(text::ReplaceWaitsForTheFile.Str()));
+        // The file on the line below the first sentence, what to do on the next, no blank line.
+        EXPECT_EQ(restored.message.toStdString(),
+                  (text::FileOpenByAnotherUser.Str() + u'\n' +
+                   QDir::toNativeSeparators(m_target.filePath(QStringLiteral("Kunden.tvn"))) +
+                   u'\n' + text::ReplaceWaitsForTheFile.Str())
+                      .toStdString());
         // As Datei > Löschen refuses the file another user has open.
         EXPECT_EQ(restored.icon, Icon::Error);
         EXPECT_TRUE(FolderContents(m_target.path()) == before);
