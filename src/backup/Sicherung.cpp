@@ -40,9 +40,9 @@ SicherungsErgebnis Refused(const QString& message, Icon icon = Icon::Error)
 }
 
 // A write that failed: on a full disk message 20005 with the archive, the room it needs and what
-// is free (room, may be empty) and, when an archive of that name was there before, that it stays
-// as it was (it is replaced only by a whole successor); the warning icon, as wherever 20005 is
-// shown.
+// is free (room, may be empty), with the warning icon, as wherever 20005 is shown; otherwise 20330
+// with the archive and the reason where one is known. Either says, when an archive of that name
+// was there before, that it stays as it was (it is replaced only by a whole successor).
 SicherungsErgebnis WriteFailure(Ausgang ausgang, const dbase::Error& error, const QString& archive,
                                 const QString& room, bool olderKept)
 {
@@ -51,10 +51,11 @@ SicherungsErgebnis WriteFailure(Ausgang ausgang, const dbase::Error& error, cons
                 NotEnoughSpaceText(archive,
                                    {room, olderKept ? text::OlderArchiveKept.Str() : QString()}),
                 0, 0, Icon::Warning};
-    return {
-        ausgang,
-        WithWriteFailureReason(text::WritingFileFailed + QStringLiteral("\n\n") + archive, archive),
-        0, 0, Icon::Error};
+    return {ausgang,
+            FileProblemText(text::WritingFileFailed, QDir::toNativeSeparators(archive),
+                            {RefusedWriteReason(archive),
+                             olderKept ? text::OlderArchiveKept.Str() : QString()}),
+            0, 0, Icon::Error};
 }
 
 // The room an archive needs, estimated from how far its files had come when the disk was full
@@ -205,7 +206,9 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
             chunk.resize(std::size_t(std::min<std::uint64_t>(kReadChunk, file.size - offset)));
             auto read = (*opened)->ReadAt(offset, chunk.data(), chunk.size());
             if (!read || *read != chunk.size())
-                return Failure(text::ReadingFileFailed + QStringLiteral("\n\n") + file.path);
+                return Failure(FileProblemText(text::ReadingFileFailed,
+                                               QDir::toNativeSeparators(file.path),
+                                               {older ? text::OlderArchiveKept.Str() : QString()}));
             if (dbase::Error error = writer.Write(chunk)) {
                 if (error.kind == dbase::ErrorKind::Invalid)
                     return Failure(text::FileTooLargeForArchive + file.path);

@@ -160,8 +160,12 @@ WiederherstellErgebnis WriteFailure(Ausgang ausgang, const dbase::Error& error, 
     if (error.kind == dbase::ErrorKind::DiskFull)
         return {
             ausgang, NotEnoughSpaceText(path, {text::TargetFolderUnchanged}), {}, Icon::Warning};
+    // Only a failure before the successors are put in place leaves the folder as it was.
     return {ausgang,
-            WithWriteFailureReason(text::WritingFileFailed + QStringLiteral("\n\n") + path, path),
+            FileProblemText(text::WritingFileFailed, QDir::toNativeSeparators(path),
+                            {RefusedWriteReason(path), ausgang == Ausgang::Abgelehnt
+                                                           ? text::TargetFolderUnchanged.Str()
+                                                           : QString()}),
             {},
             Icon::Error};
 }
@@ -263,7 +267,8 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
         free && std::uint64_t(*free) < total * 5 / 2)
         return {Ausgang::Abgelehnt,
                 NotEnoughSpaceText(auftrag.folder,
-                                   {IndexRoomText(text::RestoreNeedsRoom, total * 5 / 2, *free)}),
+                                   {IndexRoomText(text::RestoreNeedsRoom, total * 5 / 2, *free),
+                                    text::TargetFolderUnchanged}),
                 {},
                 Icon::Warning};
     for (const QString& target : targets)

@@ -388,8 +388,11 @@ Answer ShowMessage(const Message& shown)
 
     // A dialog that asks stands over every other window: a message comes over it, even before
     // the window manager has made it the active window. The keys go back to the window that had
-    // them.
-    const QPointer<QWidget> owner = QApplication::activeWindow();
+    // them. A splash is no owner: it goes by itself (another window takes its place, its time is
+    // up) and would take the message with it while the message still asks.
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    if (owner && owner->windowType() == Qt::SplashScreen)
+        owner = nullptr;
     QWidget* over = owner;
     if (QWidget* asking = QApplication::activeModalWidget(); asking && asking->isVisible()) {
         QWidget* within = owner;

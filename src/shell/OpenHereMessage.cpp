@@ -1,5 +1,6 @@
 #include "shell/OpenHereMessage.h"
 
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "resources/texts/Application.h"
 
@@ -7,7 +8,7 @@
 
 void ShowOpenInOwnWindow(const QString& path, const Text& remedy)
 {
-    ShowMessageText(text::FileOpenInOwnWindow.Str() + QDir::toNativeSeparators(path) +
-                        QStringLiteral("\n\n") + remedy.Str(),
-                    Buttons::Ok, Icon::Warning);
+    ShowMessageText(
+        FileProblemText(text::FileOpenInOwnWindow, QDir::toNativeSeparators(path), {remedy}),
+        Buttons::Ok, Icon::Warning);
 }

@@ -180,10 +180,12 @@ TEST_F(BackupRun, AVersionThatAnotherUserHasOpenIsNotReplacedUnderThem)
         ASSERT_TRUE(other);
         const WiederherstellErgebnis restored = Restore(header, Archive());
         EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt);
-        EXPECT_TRUE(restored.message.startsWith(text::FileOpenByAnotherUser.Str()));
-        EXPECT_TRUE(restored.message.contains(
-            QDir::toNativeSeparators(m_target.filePath(QStringLiteral("Kunden.tvn")))));
-        EXPECT_TRUE(restored.message.endsWith(text::ReplaceWaitsForTheFile.Str()));
+        // The file on the line below the first sentence, what to do on the next, no blank line.
+        EXPECT_EQ(restored.message.toStdString(),
+                  (text::FileOpenByAnotherUser.Str() + u'\n' +
+                   QDir::toNativeSeparators(m_target.filePath(QStringLiteral("Kunden.tvn"))) +
+                   u'\n' + text::ReplaceWaitsForTheFile.Str())
+                      .toStdString());
         // As Datei > Löschen refuses the file another user has open.
         EXPECT_EQ(restored.icon, Icon::Error);
         EXPECT_TRUE(FolderContents(m_target.path()) == before);
@@ -314,6 +316,14 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
                                                        : text::WritingFileFailed.Str()))
             << backup.message.toStdString();
         EXPECT_EQ(backup.icon, diskFull ? Icon::Warning : Icon::Error);
+        // Any other failure names the archive on the line below, with no blank line, and says
+        // that the older archive is kept.
+        if (!diskFull) {
+            EXPECT_EQ(backup.message.toStdString(),
+                      (text::WritingFileFailed.Str() + u'\n' + Archive() + u'\n' +
+                       text::OlderArchiveKept.Str())
+                          .toStdString());
+        }
         EXPECT_TRUE(FolderContents(m_archives.path()) ==
                     (Contents{{QStringLiteral("Kunden.sav"), "older archive"}}));
     }
@@ -332,7 +342,7 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
     EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt);
     EXPECT_EQ(restored.icon, Icon::Warning);
     // The folder follows the first sentence on a line of its own, as at a file's opening, then
-    // the room the files need and the room free, before the advice.
+    // the room the files need and the room free, that nothing there was changed, and the advice.
     std::uint64_t total = 0;
     for (const Sicherungskopf::Datei& file : header.files)
         total += file.size;
@@ -340,6 +350,7 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
     ASSERT_TRUE(needed.endsWith(u", frei sind 24 KB."_qs)) << needed.toStdString();
     EXPECT_EQ(restored.message.toStdString(),
               (u"Zu wenig Platz auf dem Datenträger!\n"_qs + m_target.path() + u'\n' + needed +
+               u' ' + text::TargetFolderUnchanged.Str() +
                u" Bitte löschen Sie die unnötigen Dateien und wiederholen Sie."_qs)
                   .toStdString());
     EXPECT_TRUE(FolderContents(m_target.path()) == before);
@@ -356,6 +367,16 @@ TEST_F(BackupRun, CancelAndAFullDiskLeaveTheOlderArchiveAndTheFolderAsTheyWere)
         EXPECT_EQ(restored.icon, Icon::Warning) << at;
         EXPECT_TRUE(FolderContents(m_target.path()) == before) << at;
     }
+    // A write that fails otherwise names the file on the line below, with no blank line.
+    dbasetest::FaultyFileSystem failing(1, dbasetest::FaultyFileSystem::Fault::Stop);
+    restored = Restore(header, Archive(), &failing);
+    EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt);
+    EXPECT_EQ(restored.icon, Icon::Error);
+    EXPECT_EQ(restored.message.toStdString(),
+              (text::WritingFileFailed.Str() + u'\n' + m_target.filePath(u"Kunden.tvn"_qs) + u'\n' +
+               text::TargetFolderUnchanged.Str())
+                  .toStdString());
+    EXPECT_TRUE(FolderContents(m_target.path()) == before);
 }
 
 // The files pack well: room for the archive is enough, however much more the files hold. A disk

@@ -114,7 +114,7 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
         QMetaObject::invokeMethod(&files, "accept");
     });
     const QString open =
-        text::FileOpenInOwnWindow.Str() + QDir::toNativeSeparators(path) + QStringLiteral("\n\n");
+        text::FileOpenInOwnWindow.Str() + QDir::toNativeSeparators(path) + QStringLiteral("\n");
     Messages().ExpectContaining(open + text::CloseOwnWindowToRestore.Str());
     ASSERT_TRUE(Trigger(command::RestoreFile));
     const auto before = FolderContents(folder);

@@ -2,6 +2,7 @@
 #include "foundation/LApplication.h"
 #include "resources/texts/Users.h"
 #include "shell/EarlyKeys.h"
+#include "shell/StartBild.h"
 #include "shell/users/Anmeldung.h"
 #include "shell/users/AnmeldungDialog.h"
 #include "support/MessageScript.h"
@@ -12,11 +13,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -216,6 +222,61 @@ TEST_F(LoginTest, ADamagedHeaderIsToldAsDamaged)
                        "Programm wird abgebrochen."));
     EXPECT_FALSE(Anmeldung().Run());
     EXPECT_TRUE(messages.Done());
+}
+
+// The message of a damaged user file comes while the splash is up: the splash goes as the message
+// shows and is deleted while the message still asks. The message, which the splash owned, went
+// with it and the program died ("double free") before the user could read it.
+TEST_F(LoginTest, TheMessageOfADamagedFileOutlivesTheSplash)
+{
+    QTemporaryDir folder;
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    const QString picture = folder.filePath(QStringLiteral("TOLVDAT.LOG"));
+    ASSERT_TRUE(image.save(picture, "PNG"));
+    struct Case
+    {
+        int at;
+        QByteArray bytes;
+    };
+    for (const Case& damage :
+         {Case{8, "\xff\xff"}, Case{10, QByteArray("\x01\x00", 2)}, Case{10, "\xff\xff"}}) {
+        SCOPED_TRACE(damage.at);
+        AddUsers();
+        const QString path = UserTable::PathIn(m_dir.path());
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.seek(damage.at));
+            ASSERT_EQ(file.write(damage.bytes), 2);
+        }
+        QPointer<StartBild> splash = new StartBild(StartBild::Mode::Splash);
+        ASSERT_TRUE(splash->Load(picture));
+        splash->Show();
+        QApplication::setActiveWindow(splash);
+        auto keys = std::make_unique<EarlyKeys>(splash);
+        QString shown;
+        bool outlived = false;
+        WhenShown<QMessageBox>([&](QMessageBox& box) {
+            const QPointer<QMessageBox> asking = &box;
+            // Deleted, the splash takes nothing along that still asks.
+            outlived = QTest::qWaitFor([&] { return splash.isNull(); }, 3000) && asking &&
+                       asking->isVisible();
+            if (!asking)
+                return;
+            shown = asking->text();
+            asking->accept();
+        });
+        EXPECT_FALSE(Anmeldung().Run());
+        keys.reset();
+        DropPendingDialogActions();
+        EXPECT_TRUE(outlived);
+        EXPECT_TRUE(shown.startsWith(u"Die Benutzerdatei kann nicht gelesen werden."))
+            << shown.toStdString();
+        delete splash.data();
+        for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
+            QFile::remove(m_dir.filePath(name));
+    }
 }
 
 TEST_F(LoginTest, TheLoginsHintReadsOnOneLine)

@@ -880,8 +880,8 @@ TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
     ASSERT_TRUE(Messages().Done());
     const QByteArray otherBytes = FileContents(other);
     const QString refusal = text::FileOpenByAnotherUser.Str() + u'\n';
-    // Each refusal says, after the path, what the user can do.
-    const QString waits = u"\n\n"_qs + text::ReplaceWaitsForTheFile.Str();
+    // Each refusal says, on the line after the path, what the user can do.
+    const QString waits = u'\n' + text::ReplaceWaitsForTheFile.Str();
     {
         auto elsewhere = dbase::Table::Open(QFile::encodeName(other).toStdString(), {});
         ASSERT_TRUE(elsewhere);

@@ -2,6 +2,7 @@
 
 #include "addressfile/rebuild/ExclusiveHold.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "platform/Paths.h"
 #include "resources/texts/AddressFile.h"
@@ -25,9 +26,9 @@ void Refuse(const Text& why, const QString& path)
 
 QString OpenElsewhereText(const QString& table)
 {
-    return text::FileOpenByAnotherUser.Str() + u'\n' +
-           QDir::toNativeSeparators(QFileInfo(table).absoluteFilePath()) + QStringLiteral("\n\n") +
-           text::ReplaceWaitsForTheFile.Str();
+    return FileProblemText(text::FileOpenByAnotherUser,
+                           QDir::toNativeSeparators(QFileInfo(table).absoluteFilePath()),
+                           {text::ReplaceWaitsForTheFile});
 }
 
 bool NotOpenElsewhere(const QString& table)
