@@ -114,6 +114,19 @@ void ShowNotEnoughSpace(const QString& path)
     ShowMessage({text::NotEnoughSpace.id, NotEnoughSpaceText(path), Buttons::Ok, Icon::Warning});
 }
 
+WriteRemedy RemedyFor(const QString& reason)
+{
+    if (reason == text::NoRoomLeft.Str())
+        return WriteRemedy::MakeRoom;
+    if (reason == text::ReadOnlyMedium.Str() || reason == text::FolderNoRight.Str())
+        return WriteRemedy::OtherFolder;
+    if (reason == text::FolderMissing.Str())
+        return WriteRemedy::ExistingFolder;
+    if (reason == text::FileAccessDenied.Str())
+        return WriteRemedy::OtherName;
+    return WriteRemedy::None;
+}
+
 QString WithWriteFailureReason(const QString& message, const QString& path)
 {
     const QString reason = RefusedWriteReason(path);

@@ -41,6 +41,18 @@ std::pair<QString, QString> SplitFirstSentence(const QString& text);
 // own are dropped: no blank line parts them.
 QString FileProblemText(const QString& first, const QString& path, const QStringList& after);
 void ShowNotEnoughSpace(const QString& path);
+// What the user can do about a file that could not be written, by the reason the program gave
+// (NoRoomLeft, ReadOnlyMedium, FolderNoRight, FolderMissing, FileAccessDenied); None for a reason
+// of the system's, which the user cannot mend from here.
+enum class WriteRemedy
+{
+    None,
+    MakeRoom,
+    OtherFolder,
+    ExistingFolder,
+    OtherName
+};
+WriteRemedy RemedyFor(const QString& reason);
 // `message`, then why nothing could be written at `path` where the system tells it (a
 // write-protected medium, no right to the folder or the file).
 QString WithWriteFailureReason(const QString& message, const QString& path);
