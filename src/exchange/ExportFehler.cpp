@@ -70,23 +70,9 @@ void ExportFehlerAufschub::Show()
 void ShowExportFailure(const QString& target, const QString& reason, const ExportVorher& before)
 {
     // What the user can mend has its advice; the assistant keeps every choice meanwhile.
-    QString advice;
-    switch (RemedyFor(reason)) {
-    case WriteRemedy::MakeRoom:
-        advice = text::ExportMakeRoom;
-        break;
-    case WriteRemedy::OtherFolder:
-        advice = text::ExportChooseOtherFolder;
-        break;
-    case WriteRemedy::ExistingFolder:
-        advice = text::ExportChooseExistingFolder;
-        break;
-    case WriteRemedy::OtherName:
-        advice = text::ExportChooseOtherName;
-        break;
-    case WriteRemedy::None:
-        break;
-    }
+    const QString advice =
+        AdviceFor(reason, {text::ExportMakeRoom, text::ExportChooseOtherFolder,
+                           text::ExportChooseExistingFolder, text::ExportChooseOtherName});
     const QString message = FileProblemText(
         text::ExportFileFailed, QDir::toNativeSeparators(target),
         {reason, before.Unchanged() ? text::ExportOldFileKept.Str() : QString(), advice});

@@ -114,17 +114,17 @@ void ShowNotEnoughSpace(const QString& path)
     ShowMessage({text::NotEnoughSpace.id, NotEnoughSpaceText(path), Buttons::Ok, Icon::Warning});
 }
 
-WriteRemedy RemedyFor(const QString& reason)
+QString AdviceFor(const QString& reason, const WriteAdvice& advice)
 {
     if (reason == text::NoRoomLeft.Str())
-        return WriteRemedy::MakeRoom;
+        return advice.makeRoom;
     if (reason == text::ReadOnlyMedium.Str() || reason == text::FolderNoRight.Str())
-        return WriteRemedy::OtherFolder;
+        return advice.otherFolder;
     if (reason == text::FolderMissing.Str())
-        return WriteRemedy::ExistingFolder;
+        return advice.existingFolder;
     if (reason == text::FileAccessDenied.Str())
-        return WriteRemedy::OtherName;
-    return WriteRemedy::None;
+        return advice.otherName;
+    return {};
 }
 
 QString WithWriteFailureReason(const QString& message, const QString& path)

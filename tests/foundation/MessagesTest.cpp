@@ -155,6 +155,20 @@ LaidOut Shown(const QString& text, Icon icon)
     return laid;
 }
 
+// The text of the box that shows the message, as the box holds it.
+QString ShownBoxText(const QString& text)
+{
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->reject();
+    });
+    ShowMessageText(text, Buttons::Ok, Icon::Information);
+    return shown;
+}
+
 // The lines of a label's text as the label lays them out in a width, the widest and their height.
 struct Lines
 {
@@ -524,14 +538,8 @@ TEST(ShowMessageOnAWideScreen, EveryLineOfAPathIsShownWhole)
 // box joins them with a no-break space, and leaves a line that names a path as it is.
 TEST(ShowMessage, ACountStaysWithItsNoun)
 {
-    QString shown;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        shown = box->text();
-        box->reject();
-    });
-    ShowMessageText(QStringLiteral("Import beendet. Es wurden 6 Datensätze importiert."));
+    QString shown =
+        ShownBoxText(QStringLiteral("Import beendet. Es wurden 6 Datensätze importiert."));
     // (Where the box must wrap the line, it breaks it after the first sentence.)
     EXPECT_EQ(shown.replace(QChar(0x2028), u' '),
               u"Import beendet. Es wurden 6\u00A0Datensätze importiert.");
@@ -554,17 +562,6 @@ TEST(ShowMessage, ACountStaysWithItsNoun)
 // A text that fits, or that needs more than two lines, is left to the box.
 TEST(ShowMessage, ATwoLineTextBreaksAfterASentence)
 {
-    const auto shownText = [](const QString& text) {
-        QString shown;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            shown = box->text();
-            box->reject();
-        });
-        ShowMessageText(text, Buttons::Ok, Icon::Information);
-        return shown;
-    };
     const int screenWidth = QApplication::primaryScreen()->availableGeometry().width();
     QFont font = QApplication::font();
     // The desktop's font at the size that makes the text wider than the box's soft limit (half
@@ -579,8 +576,8 @@ TEST(ShowMessage, ATwoLineTextBreaksAfterASentence)
     }
     const QFont kept = QApplication::font();
     QApplication::setFont(font);
-    const QString shown = shownText(text);
-    const QString fits = shownText(u"Kein Datensatz exportiert."_qs);
+    const QString shown = ShownBoxText(text);
+    const QString fits = ShownBoxText(u"Kein Datensatz exportiert."_qs);
     QApplication::setFont(kept);
     EXPECT_EQ(shown, u"Export erfolgreich beendet.\u2028Es wurden 300\u00A0Datensätze exportiert.");
     EXPECT_EQ(fits, u"Kein Datensatz exportiert.");

@@ -113,10 +113,9 @@ bool LPrintable::PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog)
     } else if (!good && printer.outputFormat() == QPrinter::PdfFormat &&
                !printer.outputFileName().isEmpty()) {
         // The file is named, and why it could not be written, as every file the program writes.
-        const WriteRemedy remedy = RemedyFor(m_fileFailure);
-        const QString advice = remedy == WriteRemedy::None       ? QString()
-                               : remedy == WriteRemedy::MakeRoom ? text::PrintFileMakeRoom.Str()
-                                                                 : text::PrintFileChooseOther.Str();
+        const QString other = text::PrintFileChooseOther;
+        const QString advice =
+            AdviceFor(m_fileFailure, {text::PrintFileMakeRoom, other, other, other});
         ShowMessage({text::PrintFileFailed.id,
                      FileProblemText(text::PrintFileFailed,
                                      QDir::toNativeSeparators(printer.outputFileName()),

@@ -188,23 +188,9 @@ void TextverarbeitungDoc::ReportSaveFailure(const QString& path, const QString& 
     QString reason = fehler.isEmpty() ? text::UnknownFileType.Str() : fehler;
     if (!reason.endsWith(u'.') && !reason.endsWith(u'!'))
         reason += u'.';
-    QString advice;
-    switch (RemedyFor(reason)) {
-    case WriteRemedy::MakeRoom:
-        advice = text::SaveMakeRoom;
-        break;
-    case WriteRemedy::OtherFolder:
-        advice = text::SaveInOtherFolder;
-        break;
-    case WriteRemedy::ExistingFolder:
-        advice = text::SaveInExistingFolder;
-        break;
-    case WriteRemedy::OtherName:
-        advice = text::SaveUnderOtherName;
-        break;
-    case WriteRemedy::None:
-        break;
-    }
+    const QString advice =
+        AdviceFor(reason, {text::SaveMakeRoom, text::SaveInOtherFolder, text::SaveInExistingFolder,
+                           text::SaveUnderOtherName});
     const QString kept = QFileInfo(path).isFile() ? text::SaveOldFileKept.Str() : QString();
     ShowMessage(
         {text::SaveFailed.id,
