@@ -1,5 +1,6 @@
 #include "exchange/ExchangeCommands.h"
 
+#include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "exchange/ExportAssistent.h"
@@ -42,7 +43,11 @@ bool MayStart(FensterDoc& doc, Right right, const Text& refusal, bool writes)
         }
         // Free space the system cannot tell does not stop the import.
         if (const auto free = disk::FreeBytes(doc.Path()); free && *free < kLeastFreeSpace) {
-            ShowNotEnoughSpace(doc.Path());
+            ShowMessage({text::NotEnoughSpace.id,
+                         NotEnoughSpaceText(doc.Path(),
+                                            {IndexRoomText(text::ImportNeedsRoom,
+                                                           std::uint64_t(kLeastFreeSpace), *free)}),
+                         Buttons::Ok, Icon::Warning});
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "exchange/ExportFehler.h"
 
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "platform/SaveFile.h"
 #include "resources/texts/Common.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 ExportVorher::Stand ExportVorher::Stand::Of(const QString& path)
 {
@@ -33,16 +35,55 @@ bool ExportVorher::Unchanged() const
                        [](const Stand& before) { return Stand::Of(before.path) == before; });
 }
 
+namespace {
+
+ExportFehlerAufschub* g_waiting = nullptr;
+
+void ShowFailure(const QString& text, bool warning)
+{
+    ShowMessage(
+        {text::ExportFileFailed.id, text, Buttons::Ok, warning ? Icon::Warning : Icon::Error});
+}
+
+} // namespace
+
+ExportFehlerAufschub::ExportFehlerAufschub()
+    : m_outer(g_waiting)
+{
+    g_waiting = this;
+}
+
+ExportFehlerAufschub::~ExportFehlerAufschub()
+{
+    Show();
+    g_waiting = m_outer;
+}
+
+void ExportFehlerAufschub::Show()
+{
+    if (m_text.isEmpty())
+        return;
+    const QString shown = std::exchange(m_text, QString());
+    ShowFailure(shown, m_warning);
+}
+
 void ShowExportFailure(const QString& target, const QString& reason, const ExportVorher& before)
 {
-    QString message = text::ExportFileFailed.Str() + u'\n' + QDir::toNativeSeparators(target);
-    if (!reason.isEmpty())
-        message += QStringLiteral("\n\n") + reason;
-    if (reason == text::NoRoomLeft.Str())
-        message += u' ' + text::ExportMakeRoom.Str();
-    if (before.Unchanged())
-        message += QStringLiteral("\n\n") + text::ExportOldFileKept.Str();
-    ShowMessage({text::ExportFileFailed.id, message, Buttons::Ok, Icon::Error});
+    // What the user can mend has its advice; the assistant keeps every choice meanwhile.
+    const QString advice =
+        AdviceFor(reason, {text::ExportMakeRoom, text::ExportChooseOtherFolder,
+                           text::ExportChooseExistingFolder, text::ExportChooseOtherName});
+    const QString message = FileProblemText(
+        text::ExportFileFailed, QDir::toNativeSeparators(target),
+        {reason, before.Unchanged() ? text::ExportOldFileKept.Str() : QString(), advice});
+    if (!g_waiting) {
+        ShowFailure(message, !advice.isEmpty());
+        return;
+    }
+    if (g_waiting->m_text.isEmpty()) {
+        g_waiting->m_text = message;
+        g_waiting->m_warning = !advice.isEmpty();
+    }
 }
 
 QString ExportFailureReason(const QString& written, const dbase::Error& error)

@@ -37,11 +37,33 @@ private:
     std::vector<Stand> m_files;
 };
 
-// Shows "Fehler während des Aufbaus der Exportdatei!" with the target and, when known, the
-// reason (error icon); a full disk adds how to go on, and an older target that the failure left
-// as it was is said to be unchanged.
+// Shows "Fehler während des Aufbaus der Exportdatei!" with the target on a line of its own, then
+// the reason when known, that an older target the failure left as it was is unchanged, and how to
+// go on. A full disk, a folder or medium that takes no file and a missing folder, which the user
+// can mend, have the warning icon and their advice; any other failure the error icon.
 void ShowExportFailure(const QString& target, const QString& reason = {},
                        const ExportVorher& before = {});
+
+// While it lives, the failure an export's writer tells waits until Show(), which the run calls
+// once the writer has closed and removed what it had begun: the message that asks for room comes
+// when the partial file no longer holds it. Only the first failure is kept; the destructor shows
+// one still waiting.
+class ExportFehlerAufschub
+{
+public:
+    ExportFehlerAufschub();
+    ~ExportFehlerAufschub();
+    ExportFehlerAufschub(const ExportFehlerAufschub&) = delete;
+    ExportFehlerAufschub& operator=(const ExportFehlerAufschub&) = delete;
+
+    void Show();
+
+private:
+    friend void ShowExportFailure(const QString&, const QString&, const ExportVorher&);
+    ExportFehlerAufschub* m_outer = nullptr;
+    QString m_text;
+    bool m_warning = false;
+};
 
 // Why writing the file at `written` (the one being built, never an older file of the user's)
 // failed: the disk being full in the program's words, a missing folder or right, else nothing.

@@ -2,6 +2,7 @@
 
 #include "addressfile/SystemFields.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
+#include "exchange/ExportFehler.h"
 #include "exchange/NebenadressSicht.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
@@ -50,6 +51,8 @@ ExportErgebnis Walk(const Items& items, Fetch fetch, After after,
                     const QString& path, const QString& title, QWidget* parent)
 {
     ExportErgebnis result;
+    // A failure is told once the writer has let go of the file it began.
+    ExportFehlerAufschub failure;
     if (!writer.Open(path, columns)) {
         result.failed = true;
         result.opened = false;
@@ -104,6 +107,7 @@ ExportErgebnis Walk(const Items& items, Fetch fetch, After after,
         result.failed = result.incomplete = true;
         result.written = result.secondary = result.ignored = 0;
     }
+    failure.Show();
     return result;
 }
 

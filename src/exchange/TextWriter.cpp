@@ -14,6 +14,8 @@
 
 #include <QDate>
 
+#include <cerrno>
+
 namespace {
 
 constexpr int kNotesLength = 1024;
@@ -145,8 +147,10 @@ bool TextWriter::Put(const QString& text, bool convert)
     if (convert && m_options.ascii)
         Zeichensatz::ToDos(bytes);
     if (m_file->write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+        const int error = errno;
         m_failed = true;
-        ReportFailure(m_file->error() == QFileDevice::ResourceError, m_file->errorString());
+        ReportFailure(m_file->error() == QFileDevice::ResourceError,
+                      SaveFileWriteReason(*m_file, error));
         return false;
     }
     return true;

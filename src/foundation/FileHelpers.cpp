@@ -114,6 +114,19 @@ void ShowNotEnoughSpace(const QString& path)
     ShowMessage({text::NotEnoughSpace.id, NotEnoughSpaceText(path), Buttons::Ok, Icon::Warning});
 }
 
+QString AdviceFor(const QString& reason, const WriteAdvice& advice)
+{
+    if (reason == text::NoRoomLeft.Str())
+        return advice.makeRoom;
+    if (reason == text::ReadOnlyMedium.Str() || reason == text::FolderNoRight.Str())
+        return advice.otherFolder;
+    if (reason == text::FolderMissing.Str())
+        return advice.existingFolder;
+    if (reason == text::FileAccessDenied.Str())
+        return advice.otherName;
+    return {};
+}
+
 QString WithWriteFailureReason(const QString& message, const QString& path)
 {
     const QString reason = RefusedWriteReason(path);

@@ -41,6 +41,20 @@ std::pair<QString, QString> SplitFirstSentence(const QString& text);
 // own are dropped: no blank line parts them.
 QString FileProblemText(const QString& first, const QString& path, const QStringList& after);
 void ShowNotEnoughSpace(const QString& path);
+// What the user can do about a file that could not be written, in the words of the place that
+// tells it: after a full disk, a medium or folder that takes no file, a folder that is gone, a
+// file that may not be replaced.
+struct WriteAdvice
+{
+    QString makeRoom;
+    QString otherFolder;
+    QString existingFolder;
+    QString otherName;
+};
+// The advice that fits the reason the program gave (NoRoomLeft, ReadOnlyMedium, FolderNoRight,
+// FolderMissing, FileAccessDenied); none for a reason of the system's, which the user cannot
+// mend from here.
+QString AdviceFor(const QString& reason, const WriteAdvice& advice);
 // `message`, then why nothing could be written at `path` where the system tells it (a
 // write-protected medium, no right to the folder or the file).
 QString WithWriteFailureReason(const QString& message, const QString& path);

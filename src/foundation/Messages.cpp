@@ -165,11 +165,15 @@ QString BrokenAtSeparators(const QString& line)
     return marked;
 }
 
+// Where the label breaks a line between two sentences (BreakAtASentence).
+constexpr char16_t kLineHere = u'\u2028'; // line separator
+
 // The text as the message gave it, without the marks that lead the label's wrapping.
 QString Unmarked(QString text)
 {
     text.remove(kBreakHere);
     text.remove(kNoBreak);
+    text.replace(kLineHere, u' ');
     return text.replace(kFixedBlank, u' ');
 }
 
@@ -180,7 +184,7 @@ void KeepCopiesPlain(QMessageBox& box)
     QClipboard* clipboard = QGuiApplication::clipboard();
     QObject::connect(clipboard, &QClipboard::changed, &box, [clipboard](QClipboard::Mode mode) {
         const QString copied = clipboard->text(mode);
-        if (copied.contains(kBreakHere) || copied.contains(kNoBreak))
+        if (copied.contains(kBreakHere) || copied.contains(kNoBreak) || copied.contains(kLineHere))
             clipboard->setText(Unmarked(copied), mode);
     });
 }
@@ -251,6 +255,51 @@ void KeepRowsWhole(QMessageBox& box)
                       : line);
     }
     box.setText(shown.join(u'\n'));
+    KeepCopiesPlain(box);
+}
+
+// A line the box wraps into two lines, its words filling the first, breaks after a sentence
+// instead where each part then fits on a line of its own: "Export erfolgreich beendet." over "Es
+// wurden 300 Datensätze exportiert.", not "… Es wurden" over the count kept with its noun and
+// room left on the first line. A mark after a short word ("Nr.", "z. B.") ends no sentence.
+void BreakAtASentence(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* screen = box.screen();
+    if (!label || !screen || label->minimumWidth() > 0)
+        return;
+    // Qt's box wraps a text wider than its soft limit at that width (KeepRowsWhole).
+    const int softLimit = std::min(screen->availableGeometry().width() / 2, 500);
+    const QMargins margins = label->contentsMargins();
+    const int chrome =
+        margins.left() + margins.right() + 2 * label->margin() + std::max(0, label->indent());
+    const int room = softLimit - WidthBesideLabel(box, *label, softLimit) - chrome;
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0);
+    static const QRegularExpression end(QStringLiteral("\\w{4}[.!?] (?=\\p{Lu})"),
+                                        QRegularExpression::UseUnicodePropertiesOption);
+    QStringList lines = box.text().split(u'\n');
+    bool broken = false;
+    for (QString& line : lines) {
+        const int width = WidthOf(document, line);
+        if (KeptWhole(line) || width <= room || width > 2 * room)
+            continue;
+        qsizetype best = -1;
+        for (auto match = end.globalMatch(line); match.hasNext();) {
+            const qsizetype at = match.next().capturedEnd() - 1;
+            if (WidthOf(document, line.left(at)) <= room &&
+                WidthOf(document, line.mid(at + 1)) <= room)
+                best = at;
+        }
+        if (best < 0)
+            continue;
+        line[best] = QChar(kLineHere);
+        broken = true;
+    }
+    if (!broken)
+        return;
+    box.setText(lines.join(u'\n'));
     KeepCopiesPlain(box);
 }
 
@@ -408,6 +457,7 @@ Answer ShowMessage(const Message& shown)
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
     KeepRowsWhole(box);
+    BreakAtASentence(box);
     std::vector<std::pair<QAbstractButton*, Answer>> answers;
     for (const auto& entry : Row(message.buttons)) {
         QAbstractButton* button = box.addButton(entry.button);

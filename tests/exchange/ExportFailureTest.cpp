@@ -1,6 +1,6 @@
-// Every export format tells of a target it could not build in one way: the file, then why, how
-// to go on after a full disk, and that an older file of that name was left as it was; and the
-// closing message says "abgebrochen" only after a cancel.
+// Every export format tells of a target it could not build in one way: the file, then why, that
+// an older file of that name was left as it was, and how to go on; and the closing message says
+// "abgebrochen" only after a cancel.
 #include "ExchangeFixture.h"
 #include "addressfile/range/RecordRange.h"
 #include "exchange/DbaseWriter.h"
@@ -39,12 +39,25 @@ std::vector<std::pair<QString, std::function<std::unique_ptr<ExportWriter>()>>> 
 
 } // namespace
 
+// While the message asked the user to free room, the partial file was still open (the text's
+// unnamed file, "(deleted)" among the program's open files) or still in the folder (the dBASE
+// table's "~exp~.dbf"), so the disk stayed full: what was begun is gone before the message shows.
+// The message is laid out as every file problem is, with the warning icon and what stays.
 TEST_F(ExchangeTest, EveryFormatNamesTheFileItCouldNotBuildAndWhy)
 {
     for (int i = 0; i < 40; ++i)
-        Add("Meier", "Köln", "1", "", "T", QString(200, u'n'));
+        Add("Meier", "Köln", "1", "", "T", QString(600, u'n'));
     RecordRange range;
     ASSERT_FALSE(RecordRange::All(table->Table(), std::nullopt, range));
+    const QDir folder(QFileInfo(PathOf(u"x"_qs)).absolutePath());
+    const QStringList before = folder.entryList(QDir::Files | QDir::Hidden);
+    const auto heldOpen = [&] {
+        QStringList held;
+        for (const QFileInfo& fd : QDir(u"/proc/self/fd"_qs).entryInfoList(QDir::System))
+            if (const QString link = fd.symLinkTarget(); link.startsWith(folder.absolutePath()))
+                held << link;
+        return held;
+    };
     for (const bool old : {false, true})
         for (const auto& [name, make] : Writers()) {
             SCOPED_TRACE(name.toStdString() + (old ? " over an older file" : ""));
@@ -54,16 +67,18 @@ TEST_F(ExchangeTest, EveryFormatNamesTheFileItCouldNotBuildAndWhy)
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                 file.write("alt");
             }
-            // On a disk that is full the reason is that it is full; a size limit the text file's
-            // writer learns of only through the system's reason.
+            // On a disk that is full the reason is that it is full, then what stays and the
+            // advice.
+            const QString kept = old ? text::ExportOldFileKept.Str() + u' ' : QString();
             const QString told = text::ExportFileFailed.Str() + u'\n' +
-                                 QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
-                                 (name.endsWith(u".txt")
-                                      ? QString()
-                                      : text::NoRoomLeft.Str() + u' ' + text::ExportMakeRoom.Str());
-            // After the system's reason, the older file is said to be kept.
-            const QString kept = QStringLiteral("\n\n") + text::ExportOldFileKept.Str();
-            messages.ExpectContaining(!old ? told : name.endsWith(u".txt") ? kept : told + kept);
+                                 QDir::toNativeSeparators(path) + u'\n' + text::NoRoomLeft.Str() +
+                                 u' ' + kept + text::ExportMakeRoom.Str();
+            QStringList left;
+            QStringList open;
+            messages.ExpectContaining(told).WhileShown([&] {
+                left = folder.entryList(QDir::Files | QDir::Hidden);
+                open = heldOpen();
+            });
             const auto writer = make();
             ExportErgebnis result;
             {
@@ -73,19 +88,27 @@ TEST_F(ExchangeTest, EveryFormatNamesTheFileItCouldNotBuildAndWhy)
             }
             EXPECT_TRUE(result.failed);
             EXPECT_TRUE(result.incomplete);
-            QFile left(path);
-            EXPECT_EQ(left.open(QIODevice::ReadOnly) ? left.readAll() : QByteArray(),
+            ASSERT_TRUE(messages.Done());
+            const Message& shown = messages.Shown().back();
+            EXPECT_EQ(shown.text, told);
+            EXPECT_EQ(shown.icon, Icon::Warning);
+            QStringList expected = old ? before + QStringList{name} : before;
+            expected.sort();
+            left.sort();
+            EXPECT_EQ(left.join(u' ').toStdString(), expected.join(u' ').toStdString());
+            EXPECT_EQ(open.join(u' ').toStdString(), "");
+            QFile file(path);
+            EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(),
                       old ? QByteArray("alt") : QByteArray());
-            left.close();
+            file.close();
             QFile::remove(path);
             // The writer has told why; a closing box about nothing exported would only repeat it.
             EXPECT_EQ(ExportMessage(result), QString());
-            EXPECT_TRUE(messages.Done());
         }
 }
 
 // A folder that is not there is said in the program's words, as the backup says it, never in the
-// system's.
+// system's, with what to do.
 TEST_F(ExchangeTest, EveryFormatSaysAMissingFolderInItsOwnWords)
 {
     Add("Meier", "Köln", "1", "", "T", "");
@@ -102,9 +125,10 @@ TEST_F(ExchangeTest, EveryFormatSaysAMissingFolderInItsOwnWords)
         EXPECT_FALSE(QFileInfo::exists(QFileInfo(path).absolutePath()));
         ASSERT_TRUE(messages.Done());
         EXPECT_EQ(messages.Shown().back().text.toStdString(),
-                  (text::ExportFileFailed.Str() + u'\n' + QDir::toNativeSeparators(path) +
-                   QStringLiteral("\n\n") + text::FolderMissing.Str())
+                  (text::ExportFileFailed.Str() + u'\n' + QDir::toNativeSeparators(path) + u'\n' +
+                   text::FolderMissing.Str() + u' ' + text::ExportChooseExistingFolder.Str())
                       .toStdString());
+        EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
     }
 }
 

@@ -1130,7 +1130,9 @@ TEST(LFileDialog, SaveDialogOffersItsNameAgainAfterATypedFolder)
 
 // A folder typed that does not exist ("über Müller Straße/" for "Über Müller Straße") was
 // reported as the file ".tvn" not found: the message names the folder typed and says that it
-// does not exist, and the dialog stays open with the name, to open and to save.
+// does not exist, and the dialog stays open with the name, to open and to save. It is laid out as
+// every file problem is (the folder on its own line, no blank line, what to do) with the warning
+// icon: the user can mend it.
 TEST(LFileDialog, AMissingFolderTypedIsNamedAsAFolder)
 {
     QTemporaryDir dir;
@@ -1150,7 +1152,8 @@ TEST(LFileDialog, AMissingFolderTypedIsNamedAsAFolder)
             if (QWidget* popup = name->completer()->popup(); popup->isVisible())
                 QTest::keyClick(popup, Qt::Key_Escape);
             MessageScript script;
-            script.ExpectContaining(text::FolderMissing.Str() + u"\n\n"_qs + missing);
+            script.ExpectContaining(text::FolderMissing.Str() + u'\n' + missing + u'\n' +
+                                    text::ChooseExistingFolder.Str());
             // Qt's own box, had it come, is closed so that the test goes on.
             QTimer::singleShot(1000, [] {
                 if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
@@ -1159,6 +1162,7 @@ TEST(LFileDialog, AMissingFolderTypedIsNamedAsAFolder)
             QTest::keyClick(name, Qt::Key_Return);
             QTest::qWait(100);
             EXPECT_TRUE(script.Done());
+            EXPECT_TRUE(!script.Shown().empty() && script.Shown().back().icon == Icon::Warning);
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(name->text(), typed);
             dialog.reject();

@@ -157,6 +157,20 @@ LaidOut Shown(const QString& text, Icon icon)
     return laid;
 }
 
+// The text of the box that shows the message, as the box holds it.
+QString ShownBoxText(const QString& text)
+{
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->reject();
+    });
+    ShowMessageText(text, Buttons::Ok, Icon::Information);
+    return shown;
+}
+
 // The lines of a label's text as the label lays them out in a width, the widest and their height.
 struct Lines
 {
@@ -527,15 +541,11 @@ TEST(ShowMessageOnAWideScreen, EveryLineOfAPathIsShownWhole)
 // box joins them with a no-break space, and leaves a line that names a path as it is.
 TEST(ShowMessage, ACountStaysWithItsNoun)
 {
-    QString shown;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        shown = box->text();
-        box->reject();
-    });
-    ShowMessageText(QStringLiteral("Import beendet. Es wurden 6 Datensätze importiert."));
-    EXPECT_EQ(shown, u"Import beendet. Es wurden 6\u00A0Datensätze importiert.");
+    QString shown =
+        ShownBoxText(QStringLiteral("Import beendet. Es wurden 6 Datensätze importiert."));
+    // (Where the box must wrap the line, it breaks it after the first sentence.)
+    EXPECT_EQ(shown.replace(QChar(0x2028), u' '),
+              u"Import beendet. Es wurden 6\u00A0Datensätze importiert.");
 
     ExpectEachBecomes(
         [](const QString& text) { return KeepCountsWithNouns(text); },
@@ -547,6 +557,33 @@ TEST(ShowMessage, ACountStaysWithItsNoun)
             {u"Datei:\n\n/tmp/Liste 2 Kunden.csv", u"Datei:\n\n/tmp/Liste 2 Kunden.csv"},
             {u"Zeile A1 fehlt", u"Zeile A1 fehlt"},
         });
+}
+
+// At 200 % (a screen 800 points wide) "Export erfolgreich beendet. Es wurden 300 Datensätze
+// exportiert." broke after "wurden", the count kept with its noun on the second line and room
+// left on the first: a line the box wraps into two breaks after a sentence where both parts fit.
+// A text that fits, or that needs more than two lines, is left to the box.
+TEST(ShowMessage, ATwoLineTextBreaksAfterASentence)
+{
+    const int screenWidth = QApplication::primaryScreen()->availableGeometry().width();
+    QFont font = QApplication::font();
+    // The desktop's font at the size that makes the text wider than the box's soft limit (half
+    // the screen) and narrower than twice it, as at 200 %.
+    const QString text = u"Export erfolgreich beendet. Es wurden 300 Datensätze exportiert."_qs;
+    const int softLimit = std::min(screenWidth / 2, 500);
+    for (int size = 6; size < 40; ++size) {
+        font.setPointSize(size);
+        const int width = QFontMetrics(font).horizontalAdvance(text);
+        if (width > softLimit && width < softLimit * 3 / 2)
+            break;
+    }
+    const QFont kept = QApplication::font();
+    QApplication::setFont(font);
+    const QString shown = ShownBoxText(text);
+    const QString fits = ShownBoxText(u"Kein Datensatz exportiert."_qs);
+    QApplication::setFont(kept);
+    EXPECT_EQ(shown, u"Export erfolgreich beendet.\u2028Es wurden 300\u00A0Datensätze exportiert.");
+    EXPECT_EQ(fits, u"Kein Datensatz exportiert.");
 }
 
 // The text of a box could neither be selected with the mouse nor copied with Strg+C. The mouse

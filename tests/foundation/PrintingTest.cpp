@@ -234,7 +234,11 @@ TEST(LPrintable, AFileThatCannotBeWrittenIsNamedWithTheReasonAndOfferedAgain)
         }
         QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_TRUE(script.Done());
-        EXPECT_TRUE(shown.endsWith(u'\n' + item.reason.Str())) << shown.toStdString();
+        // Laid out as every file problem: the file, then the reason and what to do.
+        EXPECT_EQ(shown, text::PrintFileFailed.Str() + pdf + u'\n' + item.reason.Str() + u' ' +
+                             (item.cause == Cause::Full ? text::PrintFileMakeRoom.Str()
+                                                        : text::PrintFileChooseOther.Str()));
+        EXPECT_EQ(script.Shown().back().icon, Icon::Warning);
         EXPECT_FALSE(QFile::exists(pdf));
         if (item.cause != Cause::Full)
             continue;

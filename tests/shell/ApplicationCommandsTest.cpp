@@ -738,8 +738,8 @@ TEST_F(ApplicationPrinterTest, AnOutputFileOnAWriteProtectedMediumIsRefusedWithW
     ApplicationPrinter::OnFilePrintSetup(nullptr);
     EXPECT_TRUE(stayed);
     EXPECT_EQ(told.toStdString(),
-              (text::PrintFileRefused.Str() + target + u"\n\n"_qs + text::ReadOnlyMedium.Str() +
-               u'\n' + text::PrintFileChooseOther.Str())
+              (text::PrintFileRefused.Str() + target + u'\n' + text::ReadOnlyMedium.Str() + u' ' +
+               text::PrintFileChooseOther.Str())
                   .toStdString());
 }
 

@@ -8,8 +8,10 @@
 #include "exchange/ExportAssistent.h"
 #include "exchange/ImportAssistent.h"
 #include "exchange/Textoptionen.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/controls/lists/LFieldListCtrl.h"
+#include "platform/DiskSpace.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
@@ -231,6 +233,32 @@ TEST_F(ExchangeChoices, TheFilePageFramesItsPathAndSendsAMissingFileToItsButton)
         EXPECT_TRUE(stayed);
         EXPECT_TRUE(focused);
     }
+}
+
+// Importieren with 4 KB free said "Zu wenig Platz auf dem Datenträger!" and its advice without
+// figures, unlike every other room check: the least the import needs and the room free come
+// after the file, before the advice; the wizard does not open.
+TEST_F(ExchangeChoices, AnImportRefusedForRoomSaysWhatItNeedsAndWhatIsFree)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    disk::SetFreeBytes(4096);
+    bool opened = false;
+    WhenShown<QWizard>([&](QWizard& wizard) {
+        opened = true;
+        wizard.reject();
+    });
+    Messages().ExpectContaining(QDir::toNativeSeparators(Doc().Path()));
+    const bool triggered = Trigger(command::ImportRecords);
+    disk::SetFreeBytes(std::nullopt);
+    ASSERT_TRUE(triggered);
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_FALSE(opened);
+    const Message& shown = Messages().Shown().back();
+    EXPECT_EQ(shown.text,
+              NotEnoughSpaceText(Doc().Path(),
+                                 {u"Der Import braucht mindestens 13 KB, frei sind 4 KB."_qs}));
+    EXPECT_EQ(shown.icon, Icon::Warning);
+    DropPendingDialogActions();
 }
 
 // A record being edited when an import or an export starts is settled as before every other

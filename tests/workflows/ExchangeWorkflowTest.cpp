@@ -22,6 +22,7 @@
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Exchange.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -314,8 +315,9 @@ TEST_F(Exchange, AFailedExportKeepsTheWizardForAnotherFinish)
         ASSERT_TRUE(QDir().mkpath(folder));
         wizard.button(QWizard::FinishButton)->click();
     });
-    Messages().ExpectContaining(text::ExportFileFailed.Str() + u'\n' +
-                                QDir::toNativeSeparators(target) + QStringLiteral("\n\n"));
+    Messages().ExpectContaining(
+        text::ExportFileFailed.Str() + u'\n' + QDir::toNativeSeparators(target) + u'\n' +
+        text::FolderMissing.Str() + u' ' + text::ExportChooseExistingFolder.Str());
     Messages().ExpectContaining(text::ExportDone.Str().trimmed());
     ASSERT_TRUE(Trigger(command::ExportRecords));
     EXPECT_TRUE(stayed);

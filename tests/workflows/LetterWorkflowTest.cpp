@@ -694,8 +694,9 @@ TEST_F(Letters, ANewTextStartsAtItsTopUnchangedWithNothingToUndo)
 }
 
 // A letter that finds no room left on the disk is reported as every other save reports it: what
-// failed, the file, then why in the program's words; the letter stays unsaved and saves once there
-// is room again.
+// failed, the file, then why in the program's words, that a file of that name is unchanged, and
+// to make room (warning icon, no blank line); the letter stays unsaved and saves once there is
+// room again.
 TEST_F(Letters, ALetterThatFindsTheDiskFullSaysSoAfterItsFile)
 {
     ASSERT_TRUE(Start({WriteSample(2)}));
@@ -704,17 +705,29 @@ TEST_F(Letters, ALetterThatFindsTheDiskFullSaysSoAfterItsFile)
     TextverarbeitungDoc* letter = Letter();
     ASSERT_TRUE(letter);
     const QString path = QDir(Folder()).filePath(QStringLiteral("brief1.doc"));
-    {
+    for (const bool old : {false, true}) {
+        SCOPED_TRACE(old ? "over an older file" : "a new file");
+        if (old) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("alt");
+        }
         DiskRoom disk(512);
         Messages().ExpectContaining(text::SaveFailed.Str());
         EXPECT_FALSE(letter->SaveToFile(path, false));
         ASSERT_TRUE(Messages().Done());
         EXPECT_EQ(Messages().Shown().back().text.toStdString(),
-                  (text::SaveFailed.Str() + u'\n' + QDir::toNativeSeparators(path) +
-                   QStringLiteral("\n\n") + text::NoRoomLeft.Str())
+                  (text::SaveFailed.Str() + u'\n' + QDir::toNativeSeparators(path) + u'\n' +
+                   text::NoRoomLeft.Str() + u' ' +
+                   (old ? text::SaveOldFileKept.Str() + u' ' : QString()) +
+                   text::SaveMakeRoom.Str())
                       .toStdString());
+        EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+        QFile file(path);
+        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(),
+                  old ? QByteArray("alt") : QByteArray());
     }
-    EXPECT_FALSE(QFileInfo::exists(path));
+    QFile::remove(path);
     EXPECT_TRUE(letter->SaveToFile(path, false));
     EXPECT_GT(QFileInfo(path).size(), 512);
 

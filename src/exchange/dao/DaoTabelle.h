@@ -86,6 +86,8 @@ public:
     virtual bool AddRow(const std::vector<QVariant>& values);
     // Completes the file; false once the user was told why.
     virtual bool Finish();
+    // Lets go of a file begun and not completed, so that its room is free once it is removed.
+    virtual void Abandon() {}
 
     // A date as a spreadsheet's day count from 30 December 1899. Exchanged workbooks have
     // always held their dates at one minute past midnight; the cells show the day alone.

@@ -145,8 +145,10 @@ bool DaoWriter::Open(const QString& path, const std::vector<ExportSpalte>& colum
     m_open = m_table->CreateTable(
         successor, m_tableName.isEmpty() ? QFileInfo(path).completeBaseName() : m_tableName,
         Definitions(columns));
-    if (!m_open)
+    if (!m_open) {
+        m_table->Abandon();
         m_replacement.reset(); // removes what was begun
+    }
     return m_open;
 }
 
@@ -165,6 +167,7 @@ bool DaoWriter::Close()
         return false;
     m_open = false;
     if (m_failed || !m_table->Finish()) {
+        m_table->Abandon();
         m_replacement.reset();
         return false;
     }

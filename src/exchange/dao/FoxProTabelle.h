@@ -25,6 +25,7 @@ public:
                      const std::vector<DaoSpalte>& columns) override;
     bool AddRow(const std::vector<QVariant>& values) override;
     bool Finish() override;
+    void Abandon() override { m_writer.reset(); }
 
 private:
     dbase::FoxProVersion m_version;

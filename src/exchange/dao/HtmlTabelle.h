@@ -19,6 +19,11 @@ public:
                      const std::vector<DaoSpalte>& columns) override;
     bool AddRow(const std::vector<QVariant>& values) override;
     bool Finish() override;
+    void Abandon() override
+    {
+        m_out.reset();
+        m_file.reset();
+    }
 
 private:
     std::unique_ptr<QFile> m_file;

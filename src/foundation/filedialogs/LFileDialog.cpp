@@ -1,6 +1,7 @@
 #include "foundation/filedialogs/LFileDialog.h"
 
 #include "foundation/DialogPlacement.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/LPlaceButton.h"
 #include "foundation/filedialogs/FileDialogLook.h"
@@ -595,9 +596,10 @@ void LFileDialog::accept()
     // Qt would look for the default extension in the folder typed, and name only that (".tvn"):
     // the folder the user typed is named, and that it does not exist.
     if (const QString folder = MissingTypedFolder(); !folder.isEmpty()) {
-        ShowMessageText(text::FolderMissing.Str() + QStringLiteral("\n\n") +
-                            QDir::toNativeSeparators(folder),
-                        Buttons::Ok, Icon::Error);
+        ShowMessage({0,
+                     FileProblemText(text::FolderMissing, QDir::toNativeSeparators(folder),
+                                     {text::ChooseExistingFolder}),
+                     Buttons::Ok, Icon::Warning});
         return;
     }
     const QString path = SelectedPath();

@@ -1,5 +1,6 @@
 #include "foundation/printing/LPrintable.h"
 
+#include "foundation/FileHelpers.h"
 #include "foundation/LString.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
@@ -112,11 +113,14 @@ bool LPrintable::PrintOn(QPrinter& printer, QWidget* parent, bool withoutDialog)
     } else if (!good && printer.outputFormat() == QPrinter::PdfFormat &&
                !printer.outputFileName().isEmpty()) {
         // The file is named, and why it could not be written, as every file the program writes.
-        QString message =
-            text::PrintFileFailed.Str() + QDir::toNativeSeparators(printer.outputFileName());
-        if (!m_fileFailure.isEmpty())
-            message += QStringLiteral("\n\n") + m_fileFailure;
-        ShowMessage({text::PrintFileFailed.id, message, Buttons::Ok, Icon::Error});
+        const QString other = text::PrintFileChooseOther;
+        const QString advice =
+            AdviceFor(m_fileFailure, {text::PrintFileMakeRoom, other, other, other});
+        ShowMessage({text::PrintFileFailed.id,
+                     FileProblemText(text::PrintFileFailed,
+                                     QDir::toNativeSeparators(printer.outputFileName()),
+                                     {m_fileFailure, advice}),
+                     Buttons::Ok, advice.isEmpty() ? Icon::Error : Icon::Warning});
     } else if (!good)
         ShowMessageById(text::PrintFailed, Buttons::Ok, Icon::Error);
     else if (cancelled && m_pages > 0 && m_pages < std::numeric_limits<int>::max())

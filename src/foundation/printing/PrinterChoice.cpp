@@ -1,5 +1,6 @@
 #include "foundation/printing/PrinterChoice.h"
 
+#include "foundation/FileHelpers.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/SaveFile.h"
 #include "resources/texts/Common.h"
@@ -277,8 +278,8 @@ void AdoptShownMessage(QMessageBox& box)
     const QString reason = RefusedWriteReason(file);
     if (reason.isEmpty())
         return;
-    box.setText(text::PrintFileRefused.Str() + QDir::toNativeSeparators(file) +
-                QStringLiteral("\n\n") + reason + u'\n' + text::PrintFileChooseOther.Str());
+    box.setText(FileProblemText(text::PrintFileRefused, QDir::toNativeSeparators(file),
+                                {reason, text::PrintFileChooseOther}));
 }
 
 bool Choose(QPrinter& printer, QWidget* parent, int lastPage)

@@ -78,6 +78,8 @@ inline constexpr Text PrintFailed{0, u"Der Druck ist fehlgeschlagen."};
 // The printer setup's refusal of an output file: the file, why, then what to do.
 inline constexpr Text PrintFileRefused{0, u"In diese Datei kann nicht gedruckt werden:\n"};
 inline constexpr Text PrintFileChooseOther{0, u"Bitte wählen Sie eine andere Datei."};
+inline constexpr Text PrintFileMakeRoom{
+    0, u"Bitte löschen Sie die unnötigen Dateien und drucken Sie dann erneut."};
 inline constexpr Text PrintFileFailed{
     0, u"Der Druck ist fehlgeschlagen. Die Datei konnte nicht geschrieben werden:\n"};
 inline constexpr Text PrintCancelledOf{

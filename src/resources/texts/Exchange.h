@@ -223,6 +223,19 @@ inline constexpr Text ExportFileFailed{20223, u"Fehler während des Aufbaus der 
 inline constexpr Text ExportMakeRoom{
     0, u"Bitte löschen Sie die unnötigen Dateien und klicken Sie dann erneut auf "
        u"\u201EFertigstellen\u201C: Ihre Auswahl bleibt erhalten."};
+// After a folder or medium that takes no file, a folder that is gone, or a file that may not be
+// replaced: the assistant stays open likewise.
+inline constexpr Text ExportChooseOtherFolder{
+    0, u"Bitte wählen Sie für die Exportdatei ein anderes Verzeichnis oder einen anderen "
+       u"Datenträger und klicken Sie dann erneut auf \u201EFertigstellen\u201C: Ihre übrige "
+       u"Auswahl bleibt erhalten."};
+inline constexpr Text ExportChooseExistingFolder{
+    0, u"Bitte wählen Sie für die Exportdatei ein vorhandenes Verzeichnis und klicken Sie dann "
+       u"erneut auf \u201EFertigstellen\u201C: Ihre übrige Auswahl bleibt erhalten."};
+inline constexpr Text ExportChooseOtherName{
+    0, u"Bitte wählen Sie für die Exportdatei einen anderen Namen oder ein anderes Verzeichnis "
+       u"und klicken Sie dann erneut auf \u201EFertigstellen\u201C: Ihre übrige Auswahl bleibt "
+       u"erhalten."};
 inline constexpr Text ExportOldFileKept{0, u"Die vorhandene Datei wurde nicht verändert."};
 inline constexpr Text ExportDone{20224, u"Export erfolgreich beendet. "};
 inline constexpr Text ExportStopped{20456, u"Export abgebrochen. "};
@@ -282,6 +295,9 @@ inline constexpr Text FirstDateLeftEmpty{
 inline constexpr Text FirstValueNearest{
     0, u"Im Feld „%F“ des Datensatzes %R%N wurden Zeichen ohne Entsprechung im "
        u"Windows-Zeichensatz durch die nächstliegenden ersetzt."};
+// Follows 20005 when the disk has less room than an import needs to begin: the least it needs
+// and the room free.
+inline constexpr Text ImportNeedsRoom{0, u"Der Import braucht mindestens %1, frei sind %2."};
 inline constexpr Text ImportIndexNoRoom{
     0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei. Die importierten "
        u"Datensätze sind gespeichert; der Index wird vervollständigt, sobald wieder Platz ist."};

@@ -7,6 +7,10 @@ namespace text {
 
 inline constexpr Text Preview{12400, u"Vorschau"};
 inline constexpr Text PreviewNotAvailable{12401, u"Vorschau nicht verfügbar."};
+// Follows "Das Verzeichnis existiert nicht." and the folder typed into a file dialog, which stays
+// open with the name.
+inline constexpr Text ChooseExistingFolder{
+    0, u"Bitte wählen Sie ein vorhandenes Verzeichnis, oder legen Sie das Verzeichnis zuerst an."};
 
 inline constexpr Text PlaceRecent{0, u"Verlauf"};
 inline constexpr Text PlaceDocuments{0, u"Eigene Dateien"};

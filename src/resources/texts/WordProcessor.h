@@ -70,6 +70,21 @@ inline constexpr Text PicturesUnreadable{
        u"(gezeigt werden PNG- und JPEG-Bilder). Sie stehen als graue Rahmen im Text und werden "
        u"beim Speichern unverändert mitgeschrieben."};
 inline constexpr Text SaveFailed{11082, u"Fehler beim Speichern der Datei."};
+// After the reason of a failed save: a file of that name stays as it was, and what the user can
+// do about the reason; the text stays in its window.
+inline constexpr Text SaveOldFileKept{0, u"Die bisherige Datei bleibt unverändert erhalten."};
+inline constexpr Text SaveMakeRoom{
+    0, u"Bitte löschen Sie die unnötigen Dateien und speichern Sie dann erneut: Ihr Text bleibt "
+       u"im Fenster erhalten."};
+inline constexpr Text SaveInOtherFolder{
+    0, u"Bitte speichern Sie mit \u201ESpeichern als...\u201C in einem anderen Verzeichnis oder "
+       u"auf einem anderen Datenträger: Ihr Text bleibt im Fenster erhalten."};
+inline constexpr Text SaveInExistingFolder{
+    0, u"Bitte speichern Sie mit \u201ESpeichern als...\u201C in einem vorhandenen Verzeichnis: "
+       u"Ihr Text bleibt im Fenster erhalten."};
+inline constexpr Text SaveUnderOtherName{
+    0, u"Bitte speichern Sie mit \u201ESpeichern als...\u201C unter einem anderen Namen: Ihr "
+       u"Text bleibt im Fenster erhalten."};
 inline constexpr Text UnknownFileType{
     11070,
     u"Die Aufgabe konnte von der Textverarbeitung nicht ausgeführt werden.\nUnbekannter Dateityp."};

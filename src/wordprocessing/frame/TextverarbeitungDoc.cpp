@@ -5,6 +5,7 @@
 #include "addressfile/memo/Memo2.h"
 #include "addressfile/memo/MemoAenderung.h"
 #include "addresswindow/FensterDoc.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/BusyRefusal.h"
@@ -181,13 +182,20 @@ void TextverarbeitungDoc::UpdateTitle()
 
 void TextverarbeitungDoc::ReportSaveFailure(const QString& path, const QString& fehler)
 {
-    // As every other save names its failure: what failed, the file, then why, as a sentence.
+    // As every other save names its failure: what failed, the file, then why as a sentence, that
+    // a file of that name is as it was (a save replaces it only once the new one is complete),
+    // and what to do.
     QString reason = fehler.isEmpty() ? text::UnknownFileType.Str() : fehler;
     if (!reason.endsWith(u'.') && !reason.endsWith(u'!'))
         reason += u'.';
-    ShowMessageText(text::SaveFailed.Str() + u'\n' + QDir::toNativeSeparators(path) +
-                        QStringLiteral("\n\n") + reason,
-                    Buttons::Ok, Icon::Error);
+    const QString advice =
+        AdviceFor(reason, {text::SaveMakeRoom, text::SaveInOtherFolder, text::SaveInExistingFolder,
+                           text::SaveUnderOtherName});
+    const QString kept = QFileInfo(path).isFile() ? text::SaveOldFileKept.Str() : QString();
+    ShowMessage(
+        {text::SaveFailed.id,
+         FileProblemText(text::SaveFailed, QDir::toNativeSeparators(path), {reason, kept, advice}),
+         Buttons::Ok, advice.isEmpty() ? Icon::Error : Icon::Warning});
 }
 
 void TextverarbeitungDoc::ReportLoadFailure(const QString& path, const QString& fehler)
