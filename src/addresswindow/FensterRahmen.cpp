@@ -278,6 +278,13 @@ void FensterRahmen::AddSideBar(QDockWidget* bar)
 
 void FensterRahmen::ToggleSideBar(QDockWidget* bar)
 {
+    // A bar shown in place of one put away would take that one's height: once laid out, the bars
+    // share the height anew, as they first did or as the user gave it.
+    const auto shareAgain = qScopeGuard([this] {
+        if (m_window && !m_window->isMinimized() && !m_widthsPending &&
+            (m_heights.isEmpty() || !m_folded.empty()))
+            RestoreBarHeightsLater();
+    });
     for (SideBar& side : m_bars) {
         if (side.bar == bar) {
             // A bar closed up for want of room opens when the user asks for it, and stays
@@ -641,11 +648,16 @@ bool FensterRahmen::ApplyBarHeights(const QString& stored)
     const std::vector<QDockWidget*> docked = DockedBars();
     QList<QDockWidget*> bars;
     QList<int> heights;
+    bool namesPutAway = false;
     for (qsizetype at = 1; at < shares.size(); ++at) {
         const qsizetype colon = shares[at].lastIndexOf(u':');
         bool ok = false;
         const int share = shares[at].mid(colon + 1).toInt(&ok);
         const QString name = shares[at].left(colon);
+        namesPutAway = namesPutAway || std::any_of(m_folded.begin(), m_folded.end(),
+                                                   [&name](const QPointer<QDockWidget>& bar) {
+                                                       return bar && bar->objectName() == name;
+                                                   });
         for (QDockWidget* bar : docked) {
             if (ok && colon > 0 && share > 0 && bar->objectName() == name) {
                 bars += bar;
@@ -653,8 +665,10 @@ bool FensterRahmen::ApplyBarHeights(const QString& stored)
             }
         }
     }
-    // Only a layout whose bars are all known shares their height anew.
-    if (docked.empty() || bars.size() != qsizetype(docked.size()))
+    // Only a layout whose bars are all known, and that names no bar put away for want of room,
+    // shares their height anew: the share of a bar put away would go to the others in their
+    // proportions, an empty list taking its part while the contacts show a row and a half.
+    if (docked.empty() || bars.size() != qsizetype(docked.size()) || namesPutAway)
         return false;
     resizeDocks(bars, heights, Qt::Vertical);
     return true;

@@ -2595,6 +2595,48 @@ TEST_F(SideWindows, TheFrontCascadedWindowGivesTheRoomToTheListsWithRows)
     EXPECT_LT(empty->viewport()->height(), 2 * empty->verticalHeader()->defaultSectionSize());
 }
 
+// After a restart, the front one of four windows cascaded in a main window of 800 × 500, as at
+// 200 % on a screen of 1600 × 1000, puts a bar away and shows the appointments the user chooses in
+// its place: the bars share the height as they first did, an empty list keeping its least height
+// while the contacts show both rows, rather than in the proportions the layout was left in with
+// the bar put away, which gave the empty appointments and the keywords part of its room and the
+// contacts a row and a fifth.
+TEST_F(SideWindows, AfterARestartTheFrontCascadedWindowGivesTheRoomToTheListsWithRows)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4));
+    QStringList paths;
+    for (QMdiSubWindow* sub : CMainFrame::Instance()->WindowArea().subWindowList()) {
+        sub->showMaximized();
+        QTest::qWait(20);
+        if (auto* frame = qobject_cast<FensterRahmen*>(sub->widget()))
+            paths << frame->LayoutSection().mid(Session::Current().UserName().size());
+    }
+    Stop();
+    ASSERT_TRUE(Start(paths));
+    CMainFrame::Instance()->showNormal();
+    CMainFrame::Instance()->resize(800, 500);
+    QTest::qWait(20);
+    QMdiSubWindow* front = CascadedFront();
+    ASSERT_TRUE(front);
+    QTest::qWait(60);
+    auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+    ASSERT_TRUE(frame);
+    auto* appointments = frame->findChild<QDockWidget*>(QStringLiteral("Termine"));
+    const auto* contacts = frame->findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(contacts && appointments && contacts->isVisible());
+    if (appointments->isHidden())
+        frame->ToggleSideBar(appointments);
+    QTest::qWait(60);
+    ASSERT_TRUE(appointments->isVisible());
+    const LListCtrl& list = contacts->List();
+    ASSERT_EQ(list.model()->rowCount(), 2);
+    const auto* empty = qobject_cast<const QTableView*>(appointments->widget());
+    ASSERT_TRUE(empty);
+    EXPECT_GE(list.viewport()->height(), 2 * list.verticalHeader()->defaultSectionSize());
+    ExpectBarsShareTheHeightAlike(*frame);
+    ExpectBarsOneUnderAnother(*frame);
+}
+
 // Moved from a record without contacts to one with two and back, in the front one of five windows
 // cascaded and in a maximised window, at 800 × 500 as at 200 % on a screen of 1600 × 1000 and at
 // 1600 × 1000, the contacts get the room they had for their rows when the window was
