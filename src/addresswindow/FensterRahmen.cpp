@@ -278,6 +278,13 @@ void FensterRahmen::AddSideBar(QDockWidget* bar)
 
 void FensterRahmen::ToggleSideBar(QDockWidget* bar)
 {
+    // A bar shown in place of one put away would take that one's height: once laid out, the bars
+    // share the height anew, as they first did or as the user gave it.
+    const auto shareAgain = qScopeGuard([this] {
+        if (m_window && !m_window->isMinimized() && !m_widthsPending &&
+            (m_heights.isEmpty() || !m_folded.empty()))
+            RestoreBarHeightsLater();
+    });
     for (SideBar& side : m_bars) {
         if (side.bar == bar) {
             // A bar closed up for want of room opens when the user asks for it, and stays
@@ -297,10 +304,13 @@ void FensterRahmen::ToggleSideBar(QDockWidget* bar)
     // Once the bar is laid out, at the width the layout first gives it.
     QTimer::singleShot(0, this, &FensterRahmen::LeaveFormItsFields);
     // Tiled, a window too low or too narrow for the bar asked for gets its height or width from
-    // the tiling, and gives it back once the bar is closed again.
+    // the tiling, and gives it back once the bar is closed again; a cascaded one keeps to its
+    // place, and the area scrolls where even that bar finds no room there.
     if (m_window && TiledAs(*m_window) != Tiling::None) {
         updateGeometry();
         FollowLeastSize(*m_window);
+    } else if (HeightLimited()) {
+        updateGeometry();
     }
 }
 
@@ -322,7 +332,7 @@ int FensterRahmen::StackedLeast(const std::vector<QDockWidget*>& bars) const
 
 void FensterRahmen::KeepChosenBarsInHeight()
 {
-    if (!HeightShared() || !m_window || m_window->isMaximized() || m_window->isMinimized())
+    if (!HeightLimited() || !m_window || m_window->isMaximized() || m_window->isMinimized())
         return;
     std::vector<QDockWidget*> docked = DockedBars();
     const auto isDocked = [&docked](const QDockWidget* bar) {
@@ -424,6 +434,15 @@ bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
             StandsCascaded(*m_window) != m_cascaded) {
             m_cascaded = StandsCascaded(*m_window);
             FitBarsToRoom();
+        }
+        // Cascaded, the window keeps to its place's height, as a tiled one does; maximised or
+        // minimised it does not, and restored to its place it does again as it comes back, so
+        // that its least height leaves it that place.
+        if ((event->type() == QEvent::DynamicPropertyChange ||
+             event->type() == QEvent::WindowStateChange) &&
+            HeightLimited() != m_heightLimited) {
+            m_heightLimited = HeightLimited();
+            updateGeometry();
         }
         if (event->type() == QEvent::WindowStateChange)
             KeepBarsWidthAcrossMaximising(static_cast<QWindowStateChangeEvent*>(event)->oldState());
@@ -629,11 +648,16 @@ bool FensterRahmen::ApplyBarHeights(const QString& stored)
     const std::vector<QDockWidget*> docked = DockedBars();
     QList<QDockWidget*> bars;
     QList<int> heights;
+    bool namesPutAway = false;
     for (qsizetype at = 1; at < shares.size(); ++at) {
         const qsizetype colon = shares[at].lastIndexOf(u':');
         bool ok = false;
         const int share = shares[at].mid(colon + 1).toInt(&ok);
         const QString name = shares[at].left(colon);
+        namesPutAway = namesPutAway || std::any_of(m_folded.begin(), m_folded.end(),
+                                                   [&name](const QPointer<QDockWidget>& bar) {
+                                                       return bar && bar->objectName() == name;
+                                                   });
         for (QDockWidget* bar : docked) {
             if (ok && colon > 0 && share > 0 && bar->objectName() == name) {
                 bars += bar;
@@ -641,8 +665,10 @@ bool FensterRahmen::ApplyBarHeights(const QString& stored)
             }
         }
     }
-    // Only a layout whose bars are all known shares their height anew.
-    if (docked.empty() || bars.size() != qsizetype(docked.size()))
+    // Only a layout whose bars are all known, and that names no bar put away for want of room,
+    // shares their height anew: the share of a bar put away would go to the others in their
+    // proportions, an empty list taking its part while the contacts show a row and a half.
+    if (docked.empty() || bars.size() != qsizetype(docked.size()) || namesPutAway)
         return false;
     resizeDocks(bars, heights, Qt::Vertical);
     return true;
@@ -732,6 +758,15 @@ int FensterRahmen::FormWholeWidth() const
 std::vector<QDockWidget*> FensterRahmen::BarsFittingBesideForm(std::vector<QDockWidget*> bars,
                                                                int separator) const
 {
+    std::vector<QDockWidget*> fitting = BarsFittingInHeight(std::move(bars), separator);
+    if (fitting.empty() || width() - FormWholeWidth() - separator < TitlesWidth(fitting))
+        return {};
+    return fitting;
+}
+
+std::vector<QDockWidget*> FensterRahmen::BarsFittingInHeight(std::vector<QDockWidget*> bars,
+                                                             int separator) const
+{
     std::stable_sort(
         bars.begin(), bars.end(),
         [](const QDockWidget* one, const QDockWidget* other) { return one->y() < other->y(); });
@@ -745,8 +780,6 @@ std::vector<QDockWidget*> FensterRahmen::BarsFittingBesideForm(std::vector<QDock
             break;
         fitting.push_back(bar);
     }
-    if (fitting.empty() || width() - FormWholeWidth() - separator < TitlesWidth(fitting))
-        return {};
     return fitting;
 }
 
@@ -775,6 +808,12 @@ int FensterRahmen::FormLeastHeight() const
 bool FensterRahmen::HeightShared() const
 {
     return m_window && SharesHeight(*m_window);
+}
+
+bool FensterRahmen::HeightLimited() const
+{
+    return HeightShared() || (m_window && !m_window->isMaximized() && !m_window->isMinimized() &&
+                              KeepsCascadedPlace(*m_window));
 }
 
 int FensterRahmen::BarsWidthFor(int wanted, const std::vector<QDockWidget*>& bars) const
@@ -807,14 +846,18 @@ void FensterRahmen::FitBarsToRoom()
     // so is each bar that would find no room for the least use of its content under those
     // above it, rather than standing as a bare title row.
     const bool narrow = width() - FormLeastWidth() - separator < TitlesWidth(bars);
-    if (narrow || (HeightShared() && height() < BarsLeastHeight())) {
+    if (narrow || (HeightLimited() && height() < BarsLeastHeight())) {
         // Hidden, not closed: the user still wants them, and the layout keeps their places. A bar
         // the user asked for in the narrow window stays, and the form gives way to it. Too low
         // for them all, a window whose whole form leaves room beside it keeps the bars from the
         // top that find their titles and the least use of their content, and they take that
-        // room rather than leaving it empty.
-        const std::vector<QDockWidget*> fitting =
-            narrow ? std::vector<QDockWidget*>{} : BarsFittingBesideForm(bars, separator);
+        // room rather than leaving it empty. Cascaded, the bars from the top that find that in
+        // its height stay beside the form's labels and the start of its fields, as they stand.
+        const bool cascaded = !narrow && !HeightShared();
+        const std::vector<QDockWidget*> fitting = narrow ? std::vector<QDockWidget*>{}
+                                                  : cascaded
+                                                      ? BarsFittingInHeight(bars, separator)
+                                                      : BarsFittingBesideForm(bars, separator);
         const auto fits = [&fitting](const QDockWidget* bar) {
             return std::find(fitting.begin(), fitting.end(), bar) != fitting.end();
         };
@@ -836,7 +879,7 @@ void FensterRahmen::FitBarsToRoom()
         KeepChosenBarsInHeight();
         FitFormToBars();
         LeaveFormItsFields();
-        if (fitting.empty())
+        if (fitting.empty() || cascaded)
             return;
         resizeDocks({fitting.front()}, {width() - FormWholeWidth() - separator}, Qt::Horizontal);
         // Once laid out, the form's viewport shows it whole, beside its scroll bar.
@@ -1110,8 +1153,9 @@ QSize FensterRahmen::minimumSizeHint() const
         own.setWidth(std::max(own.width(), KeptBarsLeastWidth()));
     // Tiled one above the other, the window keeps a row of the form's fields; its bars
     // close up to their titles, or are put away for the while, where they find no room.
-    // The bar the user asked for last keeps its title and the least use of its content.
-    if (HeightShared()) {
+    // The bar the user asked for last keeps its title and the least use of its content. So does
+    // a cascaded window, which keeps to its place.
+    if (HeightLimited()) {
         const SideBar* last = nullptr;
         const std::vector<QDockWidget*> docked = DockedBars();
         for (const SideBar& side : m_bars) {
@@ -1218,7 +1262,7 @@ void FensterRahmen::resizeEvent(QResizeEvent* event)
     // the form giving up all it has (or taking all that comes) while the bars stay as wide; the
     // bars give way to the form's labels and first fields, down to their titles, and close up
     // where even those find no room.
-    if (m_window && !m_window->isMinimized() && !m_widthsPending && HeightShared() &&
+    if (m_window && !m_window->isMinimized() && !m_widthsPending && HeightLimited() &&
         event->oldSize().width() == width() && event->oldSize().height() != height())
         FitBarsToRoom();
     if (!m_window || m_window->isMinimized() || m_widthsPending ||

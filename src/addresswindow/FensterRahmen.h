@@ -113,11 +113,18 @@ private:
     // none otherwise.
     std::vector<QDockWidget*> BarsFittingBesideForm(std::vector<QDockWidget*> bars,
                                                     int separator) const;
+    // Of the bars, those from the top that find their titles and the least use of their content
+    // in the window's height.
+    std::vector<QDockWidget*> BarsFittingInHeight(std::vector<QDockWidget*> bars,
+                                                  int separator) const;
     // The height the form keeps, tiled one above the other: its first row of fields under its
     // card tabs, above its scroll bar where it has one; it scrolls to the field with the focus.
     int FormLeastHeight() const;
     // Whether the window shares the area's height, tiled one above the other or in rows.
     bool HeightShared() const;
+    // Whether the window keeps to the height of its place: sharing the area's height, or
+    // cascaded, also while it comes back to its cascaded place from maximised or minimised.
+    bool HeightLimited() const;
     // A window too narrow for the form and the bars' titles beside it, or tiled one above the
     // other and too low for the titles, closes its bars up; they open again where they were once
     // the window has room enough.
@@ -184,6 +191,7 @@ private:
     bool m_maximised = false; // whether the window was maximised when it was told
     bool m_heightShared = false;
     bool m_cascaded = false; // standing as "Überlappend" left it
+    bool m_heightLimited = false;
     // The bars' heights as shares, which they get back when the window's height changes: those
     // the layout opened with or the user dragged since; empty gives them their first heights.
     QString m_heights;

@@ -95,6 +95,11 @@ bool StandsCascaded(const QWidget& window)
     return window.property(kCascadedPlace).isValid();
 }
 
+bool KeepsCascadedPlace(const QWidget& window)
+{
+    return StandsCascaded(window) || window.property(kCascadedBefore).isValid();
+}
+
 std::vector<QRect> CascadePlaces(int count, const QSize& area, int step)
 {
     std::vector<QRect> places;
@@ -143,6 +148,17 @@ void Cascade(QMdiArea& area)
         style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, windows.front());
     QSize room = area.viewport()->size();
     std::vector<QRect> places = CascadePlaces(int(windows.size()), room, step);
+    // The windows learn that they stand cascaded before they are measured and placed: their side
+    // bars keep to the room of their places, and so does their least height.
+    CascadeWatch& watch = Watch();
+    watch.placing = true;
+    for (int i = 0; i < int(windows.size()); ++i) {
+        QMdiSubWindow* sub = windows[i];
+        if (sub->isMaximized())
+            sub->showNormal();
+        sub->setProperty(kCascadedBefore, QVariant());
+        sub->setProperty(kCascadedPlace, places[size_t(i)]);
+    }
     // Windows that need more height than their places reach below the area, which then scrolls:
     // they leave its scroll bar room beside them.
     for (int i = 0; i < int(windows.size()); ++i) {
@@ -153,18 +169,11 @@ void Cascade(QMdiArea& area)
             break;
         }
     }
-    // The windows learn that they stand cascaded before they are placed: their side bars keep
-    // to the front window's room.
-    CascadeWatch& watch = Watch();
-    watch.placing = true;
     for (int i = 0; i < int(windows.size()); ++i) {
         QMdiSubWindow* sub = windows[i];
-        if (sub->isMaximized())
-            sub->showNormal();
         // A window that needs more room than its place keeps it, and the area scrolls.
         QRect place = places[size_t(i)];
         place.setSize(place.size().expandedTo(sub->minimumSizeHint()));
-        sub->setProperty(kCascadedBefore, QVariant());
         sub->setProperty(kCascadedPlace, place);
         sub->setGeometry(place);
         sub->setProperty(kCascadedPlace, sub->geometry().translated(Scrolled(area)));

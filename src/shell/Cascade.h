@@ -22,3 +22,7 @@ void Cascade(QMdiArea& area);
 // since, nor has it been arranged otherwise. Maximised or minimised it does not, and restored at
 // its place it does again. The window is sent a dynamic property change as that changes.
 bool StandsCascaded(const QWidget& window);
+
+// Whether the window stands cascaded, or was maximised or minimised from its cascaded place and
+// has not come back elsewhere since: restored, it takes that place again.
+bool KeepsCascadedPlace(const QWidget& window);

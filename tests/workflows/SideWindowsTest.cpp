@@ -2281,10 +2281,11 @@ TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
 // Cascaded, tiled one above the other or side by side in a main window of 800 × 500, as at 200 %
 // on a screen of 1600 × 1000, ten windows and the planner are too small for their controls: each
 // window keeps its least size, each bar shown its title and two lines of its content, no title
-// under the bar above, and the window area scrolls to the windows instead; side by side they
-// stand in rows, and the area does not scroll sideways. A window too narrow
-// for the form's labels and first fields (cascaded, a readable start of them) beside the bars'
-// titles, or tiled too low for the bars' titles, closes its bars up.
+// under the bar above, and one above the other the window area scrolls to the windows instead;
+// side by side they stand in rows, and the area does not scroll sideways; cascaded, the bars
+// that find no room in a window's place are put away, and the area does not scroll. A window too
+// narrow for the form's labels and first fields (cascaded, a readable start of them) beside the
+// bars' titles, or tiled too low for the bars' titles, closes its bars up.
 TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(10));
@@ -2349,11 +2350,13 @@ TEST_F(SideWindows, ArrangedWindowsKeepTheirLeastSizeAndTheWindowAreaScrolls)
         if (arrange == &command::TileHorizontally) {
             EXPECT_EQ(checked, 0);
         }
-        // Side by side they stand in rows, which the area holds in its width.
+        // Side by side they stand in rows, which the area holds in its width; cascaded they
+        // keep to their places, which the area holds.
         if (arrange == &command::TileVertically) {
             EXPECT_FALSE(main.WindowArea().horizontalScrollBar()->isVisible());
         } else {
-            EXPECT_TRUE(main.WindowArea().verticalScrollBar()->isVisible());
+            EXPECT_EQ(main.WindowArea().verticalScrollBar()->isVisible(),
+                      arrange == &command::TileHorizontally);
         }
     }
     Messages().Expect(text::QuitProgram, Answer::Ok);
@@ -2615,10 +2618,15 @@ TEST_F(SideWindows, TheFrontCascadedWindowGivesTheRoomToTheListsWithRows)
     QTest::qWait(60);
     auto* frame = qobject_cast<FensterRahmen*>(front->widget());
     ASSERT_TRUE(frame);
-    ExpectBarsOneUnderAnother(*frame);
     const auto* contacts = frame->findChild<NebenadresseFenster*>();
-    const auto* appointments = frame->findChild<QDockWidget*>(QStringLiteral("Termine"));
-    ASSERT_TRUE(contacts && appointments && contacts->isVisible() && appointments->isVisible());
+    auto* appointments = frame->findChild<QDockWidget*>(QStringLiteral("Termine"));
+    ASSERT_TRUE(contacts && appointments && contacts->isVisible());
+    // Too low for every bar, the window put the last away; chosen, it stays.
+    if (appointments->isHidden())
+        frame->ToggleSideBar(appointments);
+    QTest::qWait(60);
+    ASSERT_TRUE(contacts->isVisible() && appointments->isVisible());
+    ExpectBarsOneUnderAnother(*frame);
     const LListCtrl& list = contacts->List();
     ASSERT_EQ(list.model()->rowCount(), 2);
     EXPECT_GE(list.viewport()->height(), 2 * list.verticalHeader()->defaultSectionSize());
@@ -2626,6 +2634,48 @@ TEST_F(SideWindows, TheFrontCascadedWindowGivesTheRoomToTheListsWithRows)
     ASSERT_TRUE(empty);
     ASSERT_EQ(empty->model()->rowCount(), 0);
     EXPECT_LT(empty->viewport()->height(), 2 * empty->verticalHeader()->defaultSectionSize());
+}
+
+// After a restart, the front one of four windows cascaded in a main window of 800 × 500, as at
+// 200 % on a screen of 1600 × 1000, puts a bar away and shows the appointments the user chooses in
+// its place: the bars share the height as they first did, an empty list keeping its least height
+// while the contacts show both rows, rather than in the proportions the layout was left in with
+// the bar put away, which gave the empty appointments and the keywords part of its room and the
+// contacts a row and a fifth.
+TEST_F(SideWindows, AfterARestartTheFrontCascadedWindowGivesTheRoomToTheListsWithRows)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4));
+    QStringList paths;
+    for (QMdiSubWindow* sub : CMainFrame::Instance()->WindowArea().subWindowList()) {
+        sub->showMaximized();
+        QTest::qWait(20);
+        if (auto* frame = qobject_cast<FensterRahmen*>(sub->widget()))
+            paths << frame->LayoutSection().mid(Session::Current().UserName().size());
+    }
+    Stop();
+    ASSERT_TRUE(Start(paths));
+    CMainFrame::Instance()->showNormal();
+    CMainFrame::Instance()->resize(800, 500);
+    QTest::qWait(20);
+    QMdiSubWindow* front = CascadedFront();
+    ASSERT_TRUE(front);
+    QTest::qWait(60);
+    auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+    ASSERT_TRUE(frame);
+    auto* appointments = frame->findChild<QDockWidget*>(QStringLiteral("Termine"));
+    const auto* contacts = frame->findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(contacts && appointments && contacts->isVisible());
+    if (appointments->isHidden())
+        frame->ToggleSideBar(appointments);
+    QTest::qWait(60);
+    ASSERT_TRUE(appointments->isVisible());
+    const LListCtrl& list = contacts->List();
+    ASSERT_EQ(list.model()->rowCount(), 2);
+    const auto* empty = qobject_cast<const QTableView*>(appointments->widget());
+    ASSERT_TRUE(empty);
+    EXPECT_GE(list.viewport()->height(), 2 * list.verticalHeader()->defaultSectionSize());
+    ExpectBarsShareTheHeightAlike(*frame);
+    ExpectBarsOneUnderAnother(*frame);
 }
 
 // Moved from a record without contacts to one with two and back, in the front one of five windows
@@ -2762,9 +2812,9 @@ TEST_F(SideWindows, AWindowOpenedBesideScrollingWindowsStandsInsideTheVisibleAre
     Stop();
 }
 
-// Nine windows tiled one above the other or cascaded at 800 × 500 make the window area scroll
-// (side by side they stand in rows inside it); the active window, one in the middle, comes into
-// sight as the arranging ends, as a
+// Nine windows tiled one above the other at 800 × 500 make the window area scroll (side by side
+// they stand in rows inside it, cascaded in their places); the active window, one in the middle,
+// comes into sight as the arranging ends, as a
 // window chosen from the menu does, rather than the area showing its start and the window Fenster
 // still marks lying scrolled away. A window higher than the area shows its title and as much of
 // it as the area holds.
@@ -2780,8 +2830,10 @@ TEST_F(SideWindows, ArrangingScrollsTheActiveWindowIntoSight)
             QTest::qWait(20);
             ASSERT_TRUE(Trigger(*arrange));
             QTest::qWait(20);
-            ASSERT_TRUE(area.horizontalScrollBar()->isVisible() ||
-                        area.verticalScrollBar()->isVisible());
+            if (arrange == &command::TileHorizontally) {
+                ASSERT_TRUE(area.horizontalScrollBar()->isVisible() ||
+                            area.verticalScrollBar()->isVisible());
+            }
             EXPECT_EQ(area.activeSubWindow(), active);
             const QRect shown = area.viewport()->rect();
             const QRect place = active->geometry();
@@ -2959,8 +3011,8 @@ TEST_F(SideWindows, WindowsOneAboveTheOtherGiveTheFormsSpareWidthToTheBarsThatFi
 // Cascaded in a main window of 800 × 500, as at 200 % on a screen of 1600 × 1000, the front
 // window is too narrow for the form's labels, its whole first fields and the bars' titles: it
 // keeps its bars beside the labels and a readable start of the fields, as it does at 100 %, and
-// the form scrolls, also as the area scrolls to its foot. Moved or resized by the user it stands
-// as any window and puts them away.
+// the form scrolls; the window fits the area, which does not scroll. Moved or resized by the user
+// it stands as any window and puts them away.
 TEST_F(SideWindows, TheFrontCascadedWindowKeepsItsBarsUntilTheUserMovesOrResizesIt)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
@@ -2979,14 +3031,9 @@ TEST_F(SideWindows, TheFrontCascadedWindowKeepsItsBarsUntilTheUserMovesOrResizes
         EXPECT_GE(view->parentWidget()->width(), view->LeadingFieldsWidth(12));
         for (const QDockWidget* bar : bars)
             EXPECT_GE(bar->width(), bar->fontMetrics().horizontalAdvance(bar->windowTitle()));
-        // The area scrolled to the window's foot leaves it cascaded.
-        QScrollBar* scroll = area.verticalScrollBar();
-        ASSERT_GT(scroll->maximum(), 0);
-        scroll->setValue(scroll->maximum());
-        QTest::qWait(20);
-        EXPECT_EQ(DockedBarsTopDown(*frame).size(), bars.size());
-        scroll->setValue(0);
-        QTest::qWait(20);
+        // The window fits the area, which does not scroll.
+        EXPECT_EQ(area.verticalScrollBar()->maximum(), 0);
+        EXPECT_LE(front->geometry().bottom(), area.viewport()->rect().bottom());
         if (moved)
             front->move(front->pos() + QPoint(10, 10));
         else
@@ -3012,18 +3059,21 @@ TEST_F(SideWindows, ANarrowContactsBarShowsAWholeRowAboveItsSidewaysScrollBar)
     ASSERT_TRUE(frame);
     auto* contacts = frame->findChild<NebenadresseFenster*>();
     ASSERT_TRUE(contacts && contacts->isVisible());
+    const size_t shown = DockedBarsTopDown(*frame).size();
+    ASSERT_GE(shown, 3u);
     frame->resizeDocks({contacts}, {1}, Qt::Horizontal);
     QTest::qWait(40);
     ASSERT_TRUE(contacts->List().horizontalScrollBar()->isVisible()) << contacts->width();
-    EXPECT_EQ(DockedBarsTopDown(*frame).size(), 5u);
+    EXPECT_EQ(DockedBarsTopDown(*frame).size(), shown);
     ExpectBarsOneUnderAnother(*frame);
 }
 
 // The front cascaded window of four in a main window of 800 × 500, as at 200 % on a screen of
 // 1600 × 1000, maximised and restored, or minimised and restored, comes back at its cascaded
-// place with its bars, which it had put away as any narrow window (the form filled the window,
-// though the Ansicht menu ticked all five), and they stand one under another, whole, as the
-// arrangement left them (restored from its icon, the contacts' title covered the notes' foot).
+// place with the bars its place holds, the bar chosen last among them, which it had put away as
+// any narrow window (the form filled the window, though the Ansicht menu ticked all five), and
+// they stand one under another, whole, as the arrangement left them (restored from its icon, the
+// contacts' title covered the notes' foot).
 TEST_F(SideWindows, TheFrontCascadedWindowHasItsBarsBackAfterMaximiseOrMinimiseAndRestore)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
@@ -3036,8 +3086,11 @@ TEST_F(SideWindows, TheFrontCascadedWindowHasItsBarsBackAfterMaximiseOrMinimiseA
         QTest::qWait(20);
         const auto* frame = qobject_cast<const FensterRahmen*>(front->widget());
         ASSERT_TRUE(frame);
+        // Those that fit its place, the bar chosen last among them.
         const size_t cascaded = DockedBarsTopDown(*frame).size();
-        ASSERT_EQ(cascaded, 5u);
+        ASSERT_GE(cascaded, 3u);
+        EXPECT_TRUE(frame->findChild<QDockWidget*>(QStringLiteral("Termine"))->isVisible());
+        EXPECT_LE(front->geometry().bottom(), area.viewport()->rect().bottom());
         // The place in the area's viewport, and as the area stands unscrolled: the window area
         // gives a maximised window back at the second, a minimised one at the first.
         const auto place = [&area, front] {
@@ -3052,8 +3105,9 @@ TEST_F(SideWindows, TheFrontCascadedWindowHasItsBarsBackAfterMaximiseOrMinimiseA
         else
             front->showMinimized();
         QTest::qWait(40);
+        // Maximised, it has the room for every bar wanted.
         if (maximise) {
-            EXPECT_EQ(DockedBarsTopDown(*frame).size(), cascaded);
+            EXPECT_EQ(DockedBarsTopDown(*frame).size(), 5u);
         }
         front->showNormal();
         QTest::qWait(40);
@@ -3061,10 +3115,59 @@ TEST_F(SideWindows, TheFrontCascadedWindowHasItsBarsBackAfterMaximiseOrMinimiseA
         EXPECT_EQ(front->size(), before.size());
         EXPECT_EQ(DockedBarsTopDown(*frame).size(), cascaded);
         ExpectBarsOneUnderAnother(*frame);
-        // Moved by the user afterwards, it stands as any other window again.
+        // Moved by the user afterwards, it stands as any other window again: only the bars the
+        // user chose while others were put away stay.
         front->move(front->pos() + QPoint(10, 10));
         QTest::qWait(20);
-        EXPECT_TRUE(DockedBarsTopDown(*frame).empty());
+        EXPECT_LT(DockedBarsTopDown(*frame).size(), cascaded);
+    }
+}
+
+// Cascaded, one to six windows fit the window area in a main window of 800 × 500, as at 200 % on
+// a screen of 1600 × 1000, and of 1600 × 1000: none reaches below it, which does not scroll, and
+// the bars that do not fit a window's place are put away rather than making it taller. A bar the
+// user then chooses in the front window stays, another making room for it.
+TEST_F(SideWindows, CascadedWindowsFitTheAreaWithTheBarsTheirPlacesHold)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(6));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    // The program's own sample, opened at the first start, among them.
+    while (area.subWindowList().size() > 6) {
+        area.subWindowList().front()->close();
+        QTest::qWait(20);
+    }
+    const auto expectInside = [&area] {
+        EXPECT_EQ(area.verticalScrollBar()->maximum(), 0);
+        for (const QMdiSubWindow* sub : area.subWindowList()) {
+            EXPECT_TRUE(area.viewport()->rect().contains(sub->geometry()))
+                << sub->geometry().bottom() << " in " << area.viewport()->height();
+            if (const auto* frame = qobject_cast<const FensterRahmen*>(sub->widget()))
+                ExpectBarsOneUnderAnother(*frame);
+        }
+    };
+    for (int count = 6; count >= 1; --count) {
+        ASSERT_EQ(area.subWindowList().size(), count);
+        for (const QSize size : {QSize(800, 500), QSize(1600, 1000)}) {
+            SCOPED_TRACE(testing::Message() << count << " at " << size.width());
+            main.resize(size);
+            QTest::qWait(20);
+            QMdiSubWindow* front = CascadedFront();
+            ASSERT_TRUE(front);
+            QTest::qWait(40);
+            expectInside();
+            auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+            ASSERT_TRUE(frame);
+            auto* appointments = frame->findChild<QDockWidget*>(QStringLiteral("Termine"));
+            ASSERT_TRUE(appointments);
+            if (appointments->isHidden())
+                frame->ToggleSideBar(appointments);
+            QTest::qWait(40);
+            EXPECT_TRUE(appointments->isVisible());
+            expectInside();
+        }
+        area.activeSubWindow()->close();
+        QTest::qWait(20);
     }
 }
 
