@@ -696,6 +696,88 @@ TEST_F(SideWindows, AMissingSecondaryTableIsNamedWithWhatToDo)
     EXPECT_TRUE(Doc().Frame().findChild<NebenadresseFenster*>());
 }
 
+// A secondary-address table cut within a record is told once as the file opens, with the warning
+// icon, as the address table is: the file opens with the secondary addresses left. A new one
+// would go over the part of the lost record: it is refused with the table's path, and the dialog
+// keeps what was typed.
+TEST_F(SideWindows, ASecondaryTableCutShortIsToldAtOpeningAndTakesNoNewAddress)
+{
+    const QString path = WriteSample(3);
+    const QString secondary = NebenadressTabelle::PathFor(path);
+    std::uint32_t count = 0;
+    int recordLength = 0;
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(secondary).toStdString());
+        ASSERT_TRUE(table);
+        count = (*table)->RecCount();
+        recordLength = (*table)->RecordLength();
+    }
+    ASSERT_GT(count, 2U);
+    const qint64 cut = QFileInfo(secondary).size() - 1 - recordLength / 2;
+    ASSERT_TRUE(QFile::resize(secondary, cut));
+    const QString told = text::TableIncomplete.Str()
+                             .replace(u"%1"_qs, QString::number(count - 1))
+                             .replace(u"%2"_qs, QString::number(count)) +
+                         secondary + u'\n' + text::SecondaryIncompleteOpened.Str();
+    Messages().ExpectContaining(told);
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_EQ(Messages().Shown().size(), 1U);
+    EXPECT_EQ(Messages().Shown().back().text, told);
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+
+    NebenadresseDialog dialog(bar->Table(), bar->Fields(), bar->ColumnCount(), path,
+                              Doc().CurrentNumber(), 0, Doc().ProtectionUnlocked(), nullptr);
+    auto* name = qobject_cast<QLineEdit*>(dialog.Control(bar->Fields().front().column.field));
+    ASSERT_TRUE(name);
+    name->setText(u"Erika Muster"_qs);
+    const QString refused =
+        u"Der Datensatz kann nicht angelegt werden:\n"_qs + secondary +
+        u"\nDie Datei ist unvollständig, und er würde überschreiben, was vom ersten fehlenden "
+        u"Datensatz noch vorhanden ist. Die Datei bleibt unverändert, und Ihre Eingabe bleibt "
+        u"erhalten. "_qs +
+        text::TableIncompleteReorganiseAdvice.Str();
+    Messages().ExpectContaining(refused);
+    dialog.accept();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text, refused);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(name->text(), u"Erika Muster"_qs);
+    EXPECT_EQ(QFileInfo(secondary).size(), cut);
+}
+
+// A secondary-address table whose first bytes were overwritten is told as a damaged header, with
+// what the file holds, that the addresses are whole and what to do; the address file does not
+// open without it.
+TEST_F(SideWindows, ASecondaryTableWithADamagedHeaderIsNamedWithWhatToDo)
+{
+    const QString path = WriteSample(3);
+    const QString secondary = NebenadressTabelle::PathFor(path);
+    QByteArray bytes;
+    {
+        QFile file(secondary);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(QByteArray(12, 'X')), 12);
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    const QString told =
+        u"Die Datei ist beschädigt: Der Dateikopf kann nicht gelesen werden.\n"_qs + secondary +
+        u'\n' + text::SecondaryTableDamaged.Str();
+    Messages().ExpectContaining(told);
+    WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_TRUE(Start({path}));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text, told);
+    EXPECT_FALSE(Documents::FindByPath(DocumentKind::Address, path));
+    QFile file(secondary);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+}
+
 TEST_F(SideWindows, AFileWithoutSecondaryAddressesHasNoEntryForThemInTheViewMenu)
 {
     const QString path = WriteSample(3);

@@ -17,6 +17,7 @@
 #include "resources/texts/Common.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -171,6 +172,14 @@ std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Open(const QString& addr
                         Buttons::Ok, Icon::Error);
         return nullptr;
     }
+    // A file the program wrote that no longer reads as a table lost its header: told with what it
+    // holds, as a missing one is.
+    if (const QString damage = OwnTableDamageText(path); !damage.isEmpty()) {
+        ShowMessageText(FileProblemText(damage, QDir::toNativeSeparators(path),
+                                        {text::SecondaryTableDamaged.Str()}),
+                        Buttons::Ok, Icon::Error);
+        return nullptr;
+    }
     auto plain = OpenTable(path, 0);
     if (!plain)
         return nullptr;
@@ -212,6 +221,16 @@ std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Open(const QString& addr
         return nullptr;
     }
     return std::unique_ptr<NebenadressTabelle>(new NebenadressTabelle(std::move(*opened)));
+}
+
+bool NebenadressTabelle::ReportCutShort()
+{
+    return ReportIncompleteTable(
+        *m_table, QDir::toNativeSeparators(QFile::decodeName(m_table->Path().c_str())),
+        (m_table->RecCount() == 0 ? text::SecondaryIncompleteOpenedEmpty
+                                  : text::SecondaryIncompleteOpened)
+            .Str(),
+        Icon::Warning);
 }
 
 std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Create(const QString& addressFile,
