@@ -56,6 +56,7 @@
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 #include "sidewindows/textmodules/TextbausteinDialog.h"
+#include "support/DamagedIndex.h"
 #include "support/DesktopThemes.h"
 #include "support/ModalDriver.h"
 #include "support/PopUpEntries.h"
@@ -748,34 +749,67 @@ TEST_F(SideWindows, ASecondaryTableCutShortIsToldAtOpeningAndTakesNoNewAddress)
     EXPECT_EQ(QFileInfo(secondary).size(), cut);
 }
 
-// A secondary-address table whose first bytes were overwritten is told as a damaged header, with
-// what the file holds, that the addresses are whole and what to do; the address file does not
-// open without it.
+// A secondary-address table whose first bytes were overwritten, or that is empty, is told as a
+// damaged file, with what the file holds, that the addresses are whole and what to do; the
+// address file does not open without it.
 TEST_F(SideWindows, ASecondaryTableWithADamagedHeaderIsNamedWithWhatToDo)
 {
-    const QString path = WriteSample(3);
-    const QString secondary = NebenadressTabelle::PathFor(path);
-    QByteArray bytes;
-    {
+    const std::pair<bool, QString> cases[] = {
+        {false, u"Die Datei ist beschädigt: Der Dateikopf kann nicht gelesen werden."_qs},
+        {true, u"Die Datei ist leer."_qs},
+    };
+    for (const auto& [empty, reason] : cases) {
+        SCOPED_TRACE(reason.toStdString());
+        const QString path = WriteSample(3);
+        const QString secondary = NebenadressTabelle::PathFor(path);
+        QByteArray bytes;
+        {
+            QFile file(secondary);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            if (empty)
+                ASSERT_TRUE(file.resize(0));
+            else
+                ASSERT_EQ(file.write(QByteArray(12, 'X')), 12);
+            file.close();
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            bytes = file.readAll();
+        }
+        const QString told = reason + u'\n' + secondary + u'\n' + text::SecondaryTableDamaged.Str();
+        Messages().ExpectContaining(told);
+        WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+        EXPECT_TRUE(Start({path}));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().back().text, told);
+        EXPECT_FALSE(Documents::FindByPath(DocumentKind::Address, path));
+        Stop();
         QFile file(secondary);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_EQ(file.write(QByteArray(12, 'X')), 12);
-        file.close();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        bytes = file.readAll();
+        EXPECT_EQ(file.readAll(), bytes);
     }
-    const QString told =
-        u"Die Datei ist beschädigt: Der Dateikopf kann nicht gelesen werden.\n"_qs + secondary +
-        u'\n' + text::SecondaryTableDamaged.Str();
+}
+
+// A damaged index of the secondary addresses is built anew from their records, as the address
+// table's own is, and the user is told which file it was; the file opens with its contacts.
+TEST_F(SideWindows, ADamagedSecondaryIndexIsBuiltAnewAndNamed)
+{
+    const QString path = WriteSample(3);
+    const QString index = IndexFileOf(NebenadressTabelle::PathFor(path));
+    ASSERT_TRUE(QFile::exists(index));
+    {
+        QFile file(index);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(QByteArray(40, 'X')), 40);
+    }
+    const QString told = u"Die Indexdatei war beschädigt:\n"_qs + index +
+                         u"\nSie wurde aus den Datensätzen neu aufgebaut."_qs;
     Messages().ExpectContaining(told);
-    WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
-    EXPECT_TRUE(Start({path}));
+    ASSERT_TRUE(Start({path}));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Messages().Shown().back().text, told);
-    EXPECT_FALSE(Documents::FindByPath(DocumentKind::Address, path));
-    QFile file(secondary);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), bytes);
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->List().GetItemCount(), 0);
 }
 
 TEST_F(SideWindows, AFileWithoutSecondaryAddressesHasNoEntryForThemInTheViewMenu)

@@ -68,12 +68,14 @@ inline constexpr Text MemoFileUnreadable{
        u"gelesen werden. Die Datei ist beschädigt oder unvollständig:\n"};
 // A memo file shorter than its header says, found as the address file opens: the first sentence,
 // the memo file's path, then what is lost, what stays and what to do.
-inline constexpr Text MemoFileIncomplete{0, u"Die Memodatei der Adressdatei ist unvollständig."};
+inline constexpr Text MemoFileIncomplete{
+    0, u"Die Memodatei der Adressdatei ist unvollständig oder beschädigt."};
 inline constexpr Text MemoFileIncompleteOpened{
-    0, u"Sie enthält die Notizen, Stichwörter und Dokumente der Adressen; was davon am Ende der "
-       u"Datei stand, fehlt. Solche Adressen zeigen sie leer und können nicht geändert werden, "
-       u"damit beim Speichern nichts davon verloren geht. Die Datei bleibt unverändert. Bitte "
-       u"stellen Sie die Memodatei aus einer Datensicherung wieder her; damit kommen sie zurück."};
+    0, u"Sie ist kürzer, als ihr Dateikopf angibt: Notizen, Stichwörter und Dokumente, die am "
+       u"Ende der Datei standen, fehlen. Adressen, die das betrifft, zeigen sie leer und können "
+       u"nicht geändert werden, damit beim Speichern nichts davon verloren geht. Die Datei bleibt "
+       u"unverändert. Bitte stellen Sie die Memodatei aus einer Datensicherung wieder her; damit "
+       u"kommen sie zurück."};
 inline constexpr Text MemoUnreadableAdvice{
     0, u"Solche Datensätze zeigen sie leer und können nicht geändert werden, damit beim "
        u"Speichern nichts davon verloren geht. Bitte stellen Sie die Datei aus einer "
