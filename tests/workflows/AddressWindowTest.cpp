@@ -1197,6 +1197,11 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
          text::TableFieldTypeWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
         {[&] { fifthFieldUnknown(true); },
          text::TableFieldTypeWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
+        // First bytes overwritten: beside its mask it is ours, with its header damaged.
+        {[&] {
+             changeHeader([](QByteArray& bytes) { bytes.replace(0, 12, QByteArray(12, 'X')); });
+         },
+         text::TableHeaderUnreadable.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
     };
     const auto bytesOf = [&] {
         QFile file(path);
