@@ -608,9 +608,14 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
             text::MemoFileMissing.Str(),
             QString::fromStdString(dbase::CompanionPath(path.toStdString(), "DBT")));
     case AdressTabelle::Problem::NotDbf:
-        // A file of no bytes is told as empty, not as another program's.
-        if (QFileInfo(path).size() == 0)
-            break;
+        // A file of no bytes is told as empty, not as another program's; beside its own mask,
+        // with what to do.
+        if (QFileInfo(path).size() == 0) {
+            if (!QFileInfo::exists(MaskTable::PathFor(path)))
+                break;
+            *id = text::FileCannotBeOpened.id;
+            return CannotOpenText(path) + u' ' + text::TableDamagedAdvice.Str();
+        }
         // Beside its own mask the file is the program's: one that no longer reads as a table
         // lost its header.
         if (QFileInfo::exists(MaskTable::PathFor(path))) {

@@ -1922,7 +1922,8 @@ TEST_F(AddressWindow, MaximiseAndRestoreKeepTheFocusAndCaret)
 }
 
 // An address table of no bytes, with its mask or without (a .dbf opened as it is), gave 20114 and
-// the path alone: the reason follows, as for an empty mask.
+// the path alone: the reason follows, as for an empty mask; beside its mask, the file is the
+// program's own, and the backup advice follows too.
 TEST_F(AddressWindow, AnEmptyAddressTableSaysItIsEmpty)
 {
     const QString path = WriteSample(2);
@@ -1933,10 +1934,13 @@ TEST_F(AddressWindow, AnEmptyAddressTableSaysItIsEmpty)
         QFile file(empty);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.close();
-        Messages().ExpectContaining(text::FileCannotBeOpened.Str() + empty + u'\n' +
-                                    text::FileOfNoBytes.Str());
+        const QString told = text::FileCannotBeOpened.Str() + empty + u'\n' +
+                             text::FileOfNoBytes.Str() +
+                             (empty == path ? u' ' + text::TableDamagedAdvice.Str() : QString());
+        Messages().ExpectContaining(told);
         EXPECT_FALSE(FensterDoc::OpenInWindow(empty));
         EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().back().text, told);
     }
 }
 
