@@ -3,6 +3,7 @@
 #include "addressfile/LinkedNumbers.h"
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
+#include "addressfile/mask/MaskTable.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "dbase/Companion.h"
 #include "dbase/IndexSize.h"
@@ -607,9 +608,22 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
             text::MemoFileMissing.Str(),
             QString::fromStdString(dbase::CompanionPath(path.toStdString(), "DBT")));
     case AdressTabelle::Problem::NotDbf:
-        // A file of no bytes is told as empty, not as another program's.
-        if (QFileInfo(path).size() == 0)
-            break;
+        // A file of no bytes is told as empty, not as another program's; beside its own mask,
+        // with what to do.
+        if (QFileInfo(path).size() == 0) {
+            if (!QFileInfo::exists(MaskTable::PathFor(path)))
+                break;
+            *id = text::FileCannotBeOpened.id;
+            return CannotOpenText(path) + u' ' + text::TableDamagedAdvice.Str();
+        }
+        // Beside its own mask the file is the program's: one that no longer reads as a table
+        // lost its header.
+        if (QFileInfo::exists(MaskTable::PathFor(path))) {
+            if (const QString damaged = DamagedTableText(path); !damaged.isEmpty()) {
+                *id = 0;
+                return damaged;
+            }
+        }
         *id = text::NotATolvarinFile.id;
         return NotATableText(path);
     case AdressTabelle::Problem::NotTolvarin:

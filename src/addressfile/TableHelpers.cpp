@@ -14,6 +14,7 @@
 #include "shell/StatusPanes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -114,13 +115,14 @@ QString IncompleteTableText(dbase::Table& table, const QString& path, const Inco
            path;
 }
 
-bool ReportIncompleteTable(dbase::Table& table, const QString& path, const QString& consequence)
+bool ReportIncompleteTable(dbase::Table& table, const QString& path, const QString& consequence,
+                           Icon icon)
 {
     const QString shown = IncompleteTableText(table, path);
     if (shown.isEmpty())
         return false;
     ShowMessageText(shown + (consequence.isEmpty() ? QString() : u'\n' + consequence), Buttons::Ok,
-                    Icon::Error);
+                    icon);
     return true;
 }
 
@@ -269,7 +271,14 @@ bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock)
     return true;
 }
 
-bool FinishAppendRecord(dbase::Table& table, bool unlock)
+QString AppendRefusedText(const QString& path, const QStringList& keptAndAdvice)
+{
+    const auto [first, reason] = SplitFirstSentence(text::TableIncompleteNoAppendHere);
+    return FileProblemText(first, QDir::toNativeSeparators(path),
+                           QStringList{reason} + keptAndAdvice);
+}
+
+bool FinishAppendRecord(dbase::Table& table, bool unlock, const QStringList& keptAndAdvice)
 {
     dbase::Error index;
     const dbase::Error error = table.Append(&index);
@@ -280,8 +289,12 @@ bool FinishAppendRecord(dbase::Table& table, bool unlock)
         return true;
     }
     if (AppendMeetsALostRecord(error, table))
-        ShowMessageWithPath(text::TableIncompleteNoAppendHere,
-                            QFile::decodeName(error.path.c_str()));
+        ShowMessageText(AppendRefusedText(QFile::decodeName(error.path.c_str()),
+                                          keptAndAdvice.isEmpty()
+                                              ? QStringList{text::AppendRefusedFileKept.Str(),
+                                                            text::TableDamagedAdvice.Str()}
+                                              : keptAndAdvice),
+                        Buttons::Ok, Icon::Error);
     else
         ReportWriteError(error);
     return false;

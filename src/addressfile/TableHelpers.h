@@ -3,9 +3,11 @@
 #pragma once
 
 #include "dbase/Table.h"
+#include "foundation/Messages.h"
 #include "resources/Text.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -49,8 +51,12 @@ bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock);
 
 // Stores the prepared record at the end. Messages: 20124 a unique key exists, 20123 locked, 20126
 // disk full, the file cut short (AppendMeetsALostRecord) with its path, 20125 otherwise; the index
-// as for FlushTable.
-bool FinishAppendRecord(dbase::Table& table, bool unlock);
+// as for FlushTable. keptAndAdvice tells, after the reason of a refusal for a file cut short, what
+// stays as it was and what to do; by default that the file is unchanged and the backup advice.
+bool FinishAppendRecord(dbase::Table& table, bool unlock, const QStringList& keptAndAdvice = {});
+// The refusal of a new record in a table cut short: its first sentence, the path on a line of its
+// own, then the reason and keptAndAdvice.
+QString AppendRefusedText(const QString& path, const QStringList& keptAndAdvice);
 
 // Writes what is pending and closes the table; 20119 when the writing failed. The table is closed
 // either way.
@@ -103,10 +109,11 @@ QString EntriesUnreadableText(const Text& list, const QString& path);
 void ShowEntriesUnreadable(const Text& list, const QString& path);
 
 // Tells the user, with the path, that the table lost records at its end: its header counted more
-// when it was opened than the file holds (error icon); what follows from it, when given, stands
-// below the path. False, and nothing said, when it holds them all.
+// when it was opened than the file holds; what follows from it, when given, stands below the
+// path. The error icon where the loss stops what the user did, the warning icon where the file
+// opens and can be used. False, and nothing said, when it holds them all.
 bool ReportIncompleteTable(dbase::Table& table, const QString& path,
-                           const QString& consequence = {});
+                           const QString& consequence = {}, Icon icon = Icon::Error);
 // The message's text alone; empty when the table holds all its records.
 QString IncompleteTableText(dbase::Table& table, const QString& path);
 // The words of that text for what the table's records are: several left, one left, none left,

@@ -161,8 +161,16 @@ bool FensterDoc::OnOpenDocument()
     if (ReportIncompleteTable(m_table->Table(), m_path,
                               (m_table->Table().RecCount() == 0 ? text::TableIncompleteOpenedEmpty
                                                                 : text::TableIncompleteOpened)
-                                  .Str()))
+                                  .Str(),
+                              Icon::Warning))
         m_lossToldAt = m_table->Table().RecCount();
+    // A memo file cut short is told at once, not when a record it lost texts of is first shown.
+    if (auto cut = m_table->Table().MemoCutShort(); cut && *cut) {
+        m_memoDamageTold = true;
+        ShowMessageText(FileProblemText(text::MemoFileIncomplete.Str(), MemoPath(),
+                                        {text::MemoFileIncompleteOpened.Str()}),
+                        Buttons::Ok, Icon::Warning);
+    }
 
     m_view = new FensterView;
     m_frame = new FensterRahmen(*this, m_view);
@@ -204,6 +212,7 @@ bool FensterDoc::OnOpenDocument()
             m_table.reset();
             return false;
         }
+        secondary->ReportCutShort();
     }
 
     // The sort order and record the user left the file with.
@@ -697,13 +706,14 @@ void FensterDoc::TellLeftOut(const LeftOutRecords& left, int changed, std::size_
         ShowMessageText(LeftOutText(left, changed), Buttons::Ok, Icon::Warning);
 }
 
-bool FensterDoc::RefusedForUnreadableMemo()
+bool FensterDoc::RefusedForUnreadableMemo(bool asked)
 {
     if (!m_memoUnreadable)
         return false;
     // Said once for the record, whichever way a change was tried first (Ändern, a key, a list
-    // box's arrow); what is tried further goes without another message.
-    if (!m_inputRefused)
+    // box's arrow); what is typed further goes without another message. Ändern, asked for by
+    // itself, is answered each time.
+    if (!m_inputRefused || asked)
         ShowRefusalWithPath(text::MemoUnreadableNoChange, MemoPath());
     m_inputRefused = true;
     return true;
@@ -917,7 +927,10 @@ bool FensterDoc::AppendRecord()
         else if (error.kind == dbase::ErrorKind::Locked && number == 0)
             ShowMessageById(text::TableLockFailed);
         else if (AppendMeetsALostRecord(error, m_table->Table()))
-            ShowMessageById(text::TableIncompleteNoAppend, Buttons::Ok, Icon::Error);
+            ShowMessageText(
+                AppendRefusedText(m_path, {text::AppendRefusedInputKept.Str(),
+                                           text::TableIncompleteReorganiseAdvice.Str()}),
+                Buttons::Ok, Icon::Error);
         else
             ReportWriteError(error);
         return false;
@@ -1341,7 +1354,8 @@ void FensterDoc::OnChangeRecord()
     // A record is entered and changed in the form.
     if (m_tableMode && !SetTableMode(false, true))
         return;
-    if (RefuseWithoutRight(Right::Change, text::NotAllowedToChange) || RefusedForUnreadableMemo())
+    if (RefuseWithoutRight(Right::Change, text::NotAllowedToChange) ||
+        RefusedForUnreadableMemo(true))
         return;
     m_state = State::None;
     m_mode = Mode::Change;

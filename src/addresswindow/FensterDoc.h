@@ -336,8 +336,9 @@ private:
     void KeepInputAsNewRecord();
     // New, Duplicate and Change: the right, and no editing on a network with optimised access.
     bool RefuseWithoutRight(Right right, const Text& message);
-    // The record shown holds a memo text that could not be read: a change is refused, saying so.
-    bool RefusedForUnreadableMemo();
+    // The record shown holds a memo text that could not be read: a change is refused, saying so
+    // once for the record, or each time when the user asked for the change by itself (Ändern).
+    bool RefusedForUnreadableMemo(bool asked = false);
     QString MemoPath() const;
     enum class Step
     {

@@ -168,6 +168,9 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
 
     // The part follows the records held whole: that is its number as the user knew it.
     const std::uint32_t partNo = (*table)->RecCount() + 1;
+    auto partDropped = (*table)->DropsPartOfALostRecord();
+    if (!partDropped)
+        return Failure(partDropped.GetError(), text::ReorganiseFailed, (*table)->Path(), true);
     std::uint32_t madeWhole = 0;
     if (dbase::Error error = (*table)->Pack(&madeWhole))
         return Failure(error, text::ReorganiseFailed, (*table)->Path(), true);
@@ -183,8 +186,14 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
     int secondaryNumber = 0, owner = 0;
     bool renumbered = false, hosted = false;
     QString secondaryName;
+    bool secondaryDropped = false;
     if (secondaryTable) {
         secondaryPartNo = secondaryTable->RecCount() + 1;
+        auto dropped = secondaryTable->DropsPartOfALostRecord();
+        if (!dropped)
+            return Failure(dropped.GetError(), text::ReorganiseFailed, secondaryTable->Path(),
+                           true);
+        secondaryDropped = *dropped;
         if (dbase::Error error = secondaryTable->Pack(&secondaryWhole))
             return Failure(error, text::ReorganiseFailed, secondaryTable->Path(), true);
         // The new address for a secondary address whose own was lost comes after the number
@@ -203,13 +212,17 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
     }
     if (dbase::Error error = (*table)->CompressMemo())
         return Failure(error, text::MemoPackFailed, (*table)->MemoPath(), true);
+    // One line for each part found, none blank between.
     QString message = text::FileReorganised;
+    if (*partDropped)
+        message += u'\n' + text::PartOfARecordDropped.Str().replace(QStringLiteral("%1"),
+                                                                    GroupedNumber(partNo));
     if (madeWhole != 0) {
-        message += QStringLiteral("\n\n") +
-                   (partName.isEmpty() ? text::PartOfARecordKept : text::PartOfANamedRecordKept)
-                       .Str()
-                       .replace(QStringLiteral("%1"), GroupedNumber(partNo))
-                       .replace(QStringLiteral("%2"), partName);
+        message +=
+            u'\n' + (partName.isEmpty() ? text::PartOfARecordKept : text::PartOfANamedRecordKept)
+                        .Str()
+                        .replace(QStringLiteral("%1"), GroupedNumber(partNo))
+                        .replace(QStringLiteral("%2"), partName);
         if (partNumber > 0)
             message += text::PartGotANumber.Str().replace(QStringLiteral("%1"),
                                                           QString::number(partNumber));
@@ -220,14 +233,16 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
                                               : text::PartOfANamedSecondaryAddressHosted)
                    : (secondaryName.isEmpty() ? text::PartOfASecondaryAddressKept
                                               : text::PartOfANamedSecondaryAddressKept);
-        message += QStringLiteral("\n\n") +
-                   kept.Str()
-                       .replace(QStringLiteral("%1"), GroupedNumber(secondaryPartNo))
-                       .replace(QStringLiteral("%2"), QString::number(owner))
-                       .replace(QStringLiteral("%3"), secondaryName);
+        message += u'\n' + kept.Str()
+                               .replace(QStringLiteral("%1"), GroupedNumber(secondaryPartNo))
+                               .replace(QStringLiteral("%2"), QString::number(owner))
+                               .replace(QStringLiteral("%3"), secondaryName);
         if (renumbered)
             message += text::SecondaryPartGotANumber.Str().replace(
                 QStringLiteral("%1"), QString::number(secondaryNumber));
     }
+    if (secondaryDropped)
+        message += u'\n' + text::PartOfASecondaryAddressDropped.Str().replace(
+                               QStringLiteral("%1"), GroupedNumber(secondaryPartNo));
     return {Ausgang::Reorganisiert, message};
 }

@@ -195,6 +195,23 @@ Result<bool> MemoFile::LostWithTheEnd(std::uint64_t block)
     return lost;
 }
 
+Result<bool> MemoFile::CutShort()
+{
+    auto size = m_file->Size();
+    if (!size)
+        return size.GetError();
+    if (m_headerLost || *size < HeaderBytes)
+        return true;
+    char head[4];
+    auto read = m_file->ReadAt(0, head, sizeof head);
+    if (!read)
+        return read.GetError();
+    if (*read < sizeof head)
+        return true;
+    const std::uint64_t word = m_format == MemoFormat::FoxPro ? Be32(head) : Get32(head);
+    return word > (*size + m_blockSize - 1) / m_blockSize;
+}
+
 Result<std::string> MemoFile::ReadChecked(std::uint64_t block, bool& lost)
 {
     lost = false;

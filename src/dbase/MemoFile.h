@@ -40,6 +40,9 @@ public:
     // Whether the text at block was lost with the end of a file cut short: its block lies beyond
     // the end or in the hole the file has grown past since, or the text runs into either.
     Result<bool> LostWithTheEnd(std::uint64_t block);
+    // Whether the file ends before its last block: cut within its header, or shorter than the
+    // header's next free block says it is.
+    Result<bool> CutShort();
     // Writes text into new blocks at the end and returns the first. Writers are serialised by the
     // caller; with reuseEnd the end found by the previous call is trusted (the caller held its lock
     // since).

@@ -1108,6 +1108,40 @@ Result<std::string> Table::PartOfALostRecord(std::string* held)
     return record;
 }
 
+bool Table::PartHoldsAValue(std::string_view part) const
+{
+    for (const Field& field : m_header.fields) {
+        if (std::size_t(field.offset) + std::size_t(field.length) > part.size())
+            continue;
+        const std::string_view bytes =
+            part.substr(std::size_t(field.offset), std::size_t(field.length));
+        const auto first = bytes.find_first_not_of(std::string_view(" \0", 2));
+        if (first == std::string_view::npos)
+            continue;
+        // A memo field refers to a note only by a block number above 0.
+        if (field.type == FieldType::Memo && bytes.substr(first).find_first_not_of(std::string_view(
+                                                 "0 \0", 3)) == std::string_view::npos)
+            continue;
+        return true;
+    }
+    return false;
+}
+
+Result<bool> Table::DropsPartOfALostRecord()
+{
+    auto part = PartOfALostRecord();
+    if (!part)
+        return part.GetError();
+    return !part->empty() && (*part)[0] != '*' && !PartHoldsAValue(*part);
+}
+
+Result<bool> Table::MemoCutShort()
+{
+    if (!m_memo)
+        return false;
+    return m_memo->CutShort();
+}
+
 Error Table::CompressMemo()
 {
     if (!m_memo)
@@ -1213,11 +1247,12 @@ Error Table::Rewrite(const std::function<bool(std::uint32_t, std::string_view)>&
         if (Error error = write())
             return error;
     }
-    // What a file cut short still holds of its first lost record is not thrown away with it.
+    // What a file cut short still holds of its first lost record is not thrown away with it,
+    // unless no field of it came whole with a value.
     auto part = PartOfALostRecord();
     if (!part)
         return part.GetError();
-    if (!part->empty() && keep(m_header.recordCount + 1, *part)) {
+    if (!part->empty() && PartHoldsAValue(*part) && keep(m_header.recordCount + 1, *part)) {
         kept.clear();
         if (Error error = take(*part))
             return error;
@@ -1268,10 +1303,14 @@ Error Table::RewriteInPlace(InPlaceCompaction::Progress progress, std::uint32_t*
         return error;
     // What a file cut short still holds of its first lost record is made a whole record where it
     // stands, so that the removal moves it with the others instead of cutting it off. A writer
-    // stopped after this finds the record counted, as the header's count reaches beyond it.
+    // stopped after this finds the record counted, as the header's count reaches beyond it. A
+    // part without a value is left where it is, beyond the records counted.
     auto part = PartOfALostRecord();
     if (!part)
         return part.GetError();
+    const bool dropped = !part->empty() && !PartHoldsAValue(*part);
+    if (dropped)
+        part->clear();
     if (!part->empty()) {
         const std::uint32_t recNo = m_header.recordCount + 1;
         if (Error error = m_locks->BeginWrite(recNo, 1))
@@ -1320,7 +1359,7 @@ Error Table::RewriteInPlace(InPlaceCompaction::Progress progress, std::uint32_t*
             return error;
         }
     }
-    if (!part->empty()) {
+    if (!part->empty() || dropped) {
         m_stated = m_header.recordCount; // the file holds every record it counts again
         if (partStays && madeWhole)
             *madeWhole = m_header.recordCount;

@@ -111,6 +111,12 @@ public:
     // fields that were cut blank (its deletion mark first); empty when nothing of it is left.
     // Given held, it receives the bytes as the file holds them, a field cut within included.
     Result<std::string> PartOfALostRecord(std::string* held = nullptr);
+    // Whether such a part holds a whole field with a value. One without is no record: packing
+    // and removals drop it rather than keep an empty record in its place.
+    bool PartHoldsAValue(std::string_view part) const;
+    // Whether the file holds a part of its first lost record, not marked deleted, that packing
+    // and removals drop for want of a value (PartHoldsAValue).
+    Result<bool> DropsPartOfALostRecord();
 
     // Empties the buffer for a new record.
     void Blank();
@@ -137,6 +143,8 @@ public:
     Error Pack(std::uint32_t* madeWhole = nullptr);
     // Rewrites the memo file with only the texts that records still refer to. Exclusive only.
     Error CompressMemo();
+    // Whether the memo file ends before its last block (MemoFile::CutShort); false without one.
+    Result<bool> MemoCutShort();
     // Writes everything to the disk (the record buffer is not saved by this).
     Error Flush();
 

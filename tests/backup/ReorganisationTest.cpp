@@ -138,7 +138,7 @@ TEST_F(Reorganisation, APartOfASecondaryAddressStaysUnderANewAddress)
     ASSERT_FALSE(name.isEmpty());
     EXPECT_EQ(
         result.message,
-        text::FileReorganised.Str() + QStringLiteral("\n\n") +
+        text::FileReorganised.Str() + u'\n' +
             text::PartOfANamedSecondaryAddressHosted.Str()
                 .replace(QStringLiteral("%1"), QString::number(m_before[m_secondary]))
                 .replace(QStringLiteral("%2"), QStringLiteral("1000"))
@@ -228,7 +228,7 @@ TEST_F(Reorganisation, APartOfARecordIsNamedByItsNumberInTheFileCutShort)
         ASSERT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::Reorganisiert)
             << result.message.toStdString();
         EXPECT_TRUE(result.message.startsWith(
-            text::FileReorganised.Str() + QStringLiteral("\n\n") +
+            text::FileReorganised.Str() + u'\n' +
             text::PartOfARecordKept.Str().replace(QStringLiteral("%1"), shown)))
             << result.message.toStdString();
     }

@@ -164,6 +164,16 @@ QString FourOfFiveLeft(const QString& path)
            path;
 }
 
+// The refusal of a new record that would go over the part of the record lost: the first
+// sentence, the path on its own line, then reason, what is kept and advice in one paragraph.
+QString NewRecordRefused(const QString& path)
+{
+    return u"Der Datensatz kann nicht angelegt werden:\n"_qs + QDir::toNativeSeparators(path) +
+           u"\nDie Datei ist unvollständig, und er würde überschreiben, was vom ersten fehlenden "
+           u"Datensatz noch vorhanden ist. "_qs +
+           text::AppendRefusedInputKept.Str() + u' ' + text::TableIncompleteReorganiseAdvice.Str();
+}
+
 // The list or combo box of the form's field; null when the field has none.
 AuswahlFeld* SelectorOf(FensterDoc& doc, const QString& name)
 {
@@ -184,14 +194,16 @@ TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndKeepsWhatIsLeftOfT
     Messages().ExpectContaining(FourOfFiveLeft(path));
     ASSERT_TRUE(Start({path}));
     EXPECT_TRUE(Messages().Done());
-    EXPECT_EQ(Messages().Shown().back().icon, Icon::Error);
+    // The file opens and can be used: a warning.
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     ASSERT_TRUE(Trigger(command::NewRecord));
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Nachzügler"));
     // A new record would go over the first half of the lost one: the user is told, and the
     // form keeps the input.
-    Messages().Expect(text::TableIncompleteNoAppend);
+    Messages().ExpectContaining(NewRecordRefused(path));
     Trigger(command::SaveRecord);
     EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text, NewRecordRefused(path));
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Nachzügler");
     EXPECT_EQ(QFileInfo(path).size(), cut);
@@ -274,7 +286,7 @@ TEST_F(AddressWindow, ANewRecordAFileCutShortRefusedIsStoredOnceReorganisingMade
     EXPECT_TRUE(Messages().Done());
     ASSERT_TRUE(Trigger(command::NewRecord));
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Nachzügler"));
-    Messages().Expect(text::TableIncompleteNoAppend);
+    Messages().ExpectContaining(NewRecordRefused(path));
     Trigger(command::SaveRecord);
     // Yes keeps the input through the reorganisation, and the file made whole takes it: the
     // refusal does not come back, and nothing has to be typed again.
@@ -327,7 +339,7 @@ TEST_F(AddressWindow, ReorganisingAFileCutShortKeepsTheWholeFieldsOfThePartOfARe
     Messages()
         .Expect(text::ReorganiseQuestion, Answer::Yes)
         .ExpectContaining(
-            text::FileReorganised.Str() + QStringLiteral("\n\n") +
+            text::FileReorganised.Str() + u'\n' +
             text::PartOfANamedRecordKept.Str()
                 .replace(QStringLiteral("%1"), QStringLiteral("5"))
                 .replace(QStringLiteral("%2"), QStringLiteral("Matthias Schneider")) +
@@ -356,6 +368,34 @@ TEST_F(AddressWindow, ReorganisingAFileCutShortKeepsTheWholeFieldsOfThePartOfARe
     EXPECT_EQ(Doc().CurrentNumber(), 7);
 }
 
+// A part of the lost record that keeps no field whole is no record: reorganising drops it and
+// says so, instead of making an empty address with a new number.
+TEST_F(AddressWindow, ReorganisingDropsAPartOfARecordWithoutAWholeField)
+{
+    const QString path = WriteSample(5);
+    int recordLength = 0;
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+        ASSERT_TRUE(table);
+        recordLength = (*table)->RecordLength();
+    }
+    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - 1 - recordLength + 4));
+    Messages().ExpectContaining(FourOfFiveLeft(path));
+    ASSERT_TRUE(Start({path}));
+    const QString told =
+        text::FileReorganised.Str() + u'\n' +
+        text::PartOfARecordDropped.Str().replace(QStringLiteral("%1"), QStringLiteral("5"));
+    Messages().Expect(text::ReorganiseQuestion, Answer::Yes).ExpectContaining(told);
+    ASSERT_TRUE(Trigger(command::Reorganise));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text, told);
+    EXPECT_EQ(int(Doc().Table()->RecordCount()), 4);
+    auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
+    ASSERT_TRUE(table);
+    EXPECT_EQ((*table)->StatedCount(), 4U);
+    EXPECT_EQ((*table)->RecCount(), 4U);
+}
+
 // A record whose notes, keywords or entries cannot be read shows them empty: the user is told
 // once, with the memo file and what to do, and the record takes no change that would write the
 // empty stand-in over what a backup brings back, by command, field, notes bar or keyword.
@@ -371,9 +411,12 @@ TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsTakeNoChange)
         return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
     };
     const QByteArray table = bytesOf(path);
-    Messages().ExpectContaining(text::MemoFileUnreadable.Str() + memo + u'\n' +
-                                text::MemoUnreadableAdvice.Str());
+    // Told as the file opens, with what is lost, what stays and what to do; the first record
+    // shown then tells nothing more.
+    Messages().ExpectContaining(text::MemoFileIncomplete.Str() + u'\n' + memo + u'\n' +
+                                text::MemoFileIncompleteOpened.Str());
     ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Messages().Done());
     const auto keywordsField = Doc().Table()->FieldIndex(QStringLiteral("MEMO2"));
     ASSERT_TRUE(keywordsField);
     int unreadKeywords = 0;
@@ -386,16 +429,17 @@ TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsTakeNoChange)
             unreadKeywords = Doc().CurrentNumber();
     }
     EXPECT_TRUE(Messages().Done());
-    EXPECT_EQ(Messages().Shown().back().icon, Icon::Error);
+    EXPECT_EQ(Messages().Shown().size(), 1U);
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     // Every record is hit: the message does not speak of one alone.
     EXPECT_FALSE(Messages().Shown().back().text.contains(u"eines Datensatzes"));
     EXPECT_FALSE(Shown(QStringLiteral("NACHNAME")).isEmpty());
     ASSERT_NE(unreadKeywords, 0);
     ASSERT_TRUE(Doc().ShowAddress(unreadKeywords));
 
-    // The refusal is said once for the record, whichever way of changing it comes first: Ändern,
-    // then a key or a list box's arrow, go without another message, and so does Ändern after a
-    // key on the next such record.
+    // The refusal is said once for the record, whichever way of changing it comes first: after
+    // Ändern, a key or a list box's arrow go without another message. Ändern asked for again is
+    // answered again, also after a key on the next such record.
     // It is laid out as the other messages about a file: its first sentence, the notes file's
     // path on a line of its own, then the reason and the advice.
     const QString refused = RefusalWithPathText(text::MemoUnreadableNoChange, memo);
@@ -422,7 +466,10 @@ TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsTakeNoChange)
     Messages().ExpectContaining(refused);
     Type(QStringLiteral("TITEL"), QStringLiteral("Dr."));
     EXPECT_TRUE(Messages().Done());
+    Messages().ExpectContaining(refused).ExpectContaining(refused);
     ASSERT_TRUE(Trigger(command::ChangeRecord));
+    ASSERT_TRUE(Trigger(command::ChangeRecord));
+    EXPECT_TRUE(Messages().Done());
     EXPECT_NE(Doc().EditState(), FensterDoc::State::Edit);
     ASSERT_TRUE(Doc().ShowAddress(unreadKeywords));
     Messages().ExpectContaining(refused);
@@ -447,7 +494,7 @@ TEST_F(AddressWindow, AMemoFileCutShortIsNamedOnceAndItsRecordsTakeNoChange)
     EXPECT_EQ(QFileInfo(memo).size(), 512);
 
     // A record stored since reads: it is changed and saved as any other.
-    Messages().ExpectContaining(text::MemoFileUnreadable.Str() + memo);
+    Messages().ExpectContaining(text::MemoFileIncomplete.Str() + u'\n' + memo);
     ASSERT_TRUE(Start({path}));
     ASSERT_TRUE(Trigger(command::NewRecord));
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Neu"));
@@ -573,7 +620,7 @@ TEST_F(AddressWindow, ARecordWithOneUnreadableMemoTakesNoChangeAtAll)
     ASSERT_NE(number, 0);
     Stop();
     ASSERT_TRUE(QFile::resize(memo, qint64(cut) * 512));
-    Messages().ExpectContaining(text::MemoFileUnreadable.Str());
+    Messages().ExpectContaining(text::MemoFileIncomplete.Str());
     ASSERT_TRUE(Start({path}));
     ASSERT_TRUE(Doc().ShowAddress(number));
     EXPECT_TRUE(Messages().Done());
@@ -1151,6 +1198,11 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
          text::TableFieldTypeWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
         {[&] { fifthFieldUnknown(true); },
          text::TableFieldTypeWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
+        // First bytes overwritten: beside its mask it is ours, with its header damaged.
+        {[&] {
+             changeHeader([](QByteArray& bytes) { bytes.replace(0, 12, QByteArray(12, 'X')); });
+         },
+         text::TableHeaderUnreadable.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
     };
     const auto bytesOf = [&] {
         QFile file(path);
@@ -1871,7 +1923,8 @@ TEST_F(AddressWindow, MaximiseAndRestoreKeepTheFocusAndCaret)
 }
 
 // An address table of no bytes, with its mask or without (a .dbf opened as it is), gave 20114 and
-// the path alone: the reason follows, as for an empty mask.
+// the path alone: the reason follows, as for an empty mask; beside its mask, the file is the
+// program's own, and the backup advice follows too.
 TEST_F(AddressWindow, AnEmptyAddressTableSaysItIsEmpty)
 {
     const QString path = WriteSample(2);
@@ -1882,10 +1935,13 @@ TEST_F(AddressWindow, AnEmptyAddressTableSaysItIsEmpty)
         QFile file(empty);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.close();
-        Messages().ExpectContaining(text::FileCannotBeOpened.Str() + empty + u'\n' +
-                                    text::FileOfNoBytes.Str());
+        const QString told = text::FileCannotBeOpened.Str() + empty + u'\n' +
+                             text::FileOfNoBytes.Str() +
+                             (empty == path ? u' ' + text::TableDamagedAdvice.Str() : QString());
+        Messages().ExpectContaining(told);
         EXPECT_FALSE(FensterDoc::OpenInWindow(empty));
         EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().back().text, told);
     }
 }
 

@@ -56,6 +56,7 @@
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 #include "sidewindows/textmodules/TextbausteinDialog.h"
+#include "support/DamagedIndex.h"
 #include "support/DesktopThemes.h"
 #include "support/ModalDriver.h"
 #include "support/PopUpEntries.h"
@@ -694,6 +695,121 @@ TEST_F(SideWindows, AMissingSecondaryTableIsNamedWithWhatToDo)
     ASSERT_TRUE(QFile::rename(aside, secondary));
     ASSERT_TRUE(Start({path}));
     EXPECT_TRUE(Doc().Frame().findChild<NebenadresseFenster*>());
+}
+
+// A secondary-address table cut within a record is told once as the file opens, with the warning
+// icon, as the address table is: the file opens with the secondary addresses left. A new one
+// would go over the part of the lost record: it is refused with the table's path, and the dialog
+// keeps what was typed.
+TEST_F(SideWindows, ASecondaryTableCutShortIsToldAtOpeningAndTakesNoNewAddress)
+{
+    const QString path = WriteSample(3);
+    const QString secondary = NebenadressTabelle::PathFor(path);
+    std::uint32_t count = 0;
+    int recordLength = 0;
+    {
+        auto table = dbase::Table::Open(QFile::encodeName(secondary).toStdString());
+        ASSERT_TRUE(table);
+        count = (*table)->RecCount();
+        recordLength = (*table)->RecordLength();
+    }
+    ASSERT_GT(count, 2U);
+    const qint64 cut = QFileInfo(secondary).size() - 1 - recordLength / 2;
+    ASSERT_TRUE(QFile::resize(secondary, cut));
+    const QString told = text::TableIncomplete.Str()
+                             .replace(u"%1"_qs, QString::number(count - 1))
+                             .replace(u"%2"_qs, QString::number(count)) +
+                         secondary + u'\n' + text::SecondaryIncompleteOpened.Str();
+    Messages().ExpectContaining(told);
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_EQ(Messages().Shown().size(), 1U);
+    EXPECT_EQ(Messages().Shown().back().text, told);
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+
+    NebenadresseDialog dialog(bar->Table(), bar->Fields(), bar->ColumnCount(), path,
+                              Doc().CurrentNumber(), 0, Doc().ProtectionUnlocked(), nullptr);
+    auto* name = qobject_cast<QLineEdit*>(dialog.Control(bar->Fields().front().column.field));
+    ASSERT_TRUE(name);
+    name->setText(u"Erika Muster"_qs);
+    const QString refused =
+        u"Der Datensatz kann nicht angelegt werden:\n"_qs + secondary +
+        u"\nDie Datei ist unvollständig, und er würde überschreiben, was vom ersten fehlenden "
+        u"Datensatz noch vorhanden ist. Die Datei bleibt unverändert, und Ihre Eingabe bleibt "
+        u"erhalten. "_qs +
+        text::TableIncompleteReorganiseAdvice.Str();
+    Messages().ExpectContaining(refused);
+    dialog.accept();
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text, refused);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(name->text(), u"Erika Muster"_qs);
+    EXPECT_EQ(QFileInfo(secondary).size(), cut);
+}
+
+// A secondary-address table whose first bytes were overwritten, or that is empty, is told as a
+// damaged file, with what the file holds, that the addresses are whole and what to do; the
+// address file does not open without it.
+TEST_F(SideWindows, ASecondaryTableWithADamagedHeaderIsNamedWithWhatToDo)
+{
+    const std::pair<bool, QString> cases[] = {
+        {false, u"Die Datei ist beschädigt: Der Dateikopf kann nicht gelesen werden."_qs},
+        {true, u"Die Datei ist leer."_qs},
+    };
+    for (const auto& [empty, reason] : cases) {
+        SCOPED_TRACE(reason.toStdString());
+        const QString path = WriteSample(3);
+        const QString secondary = NebenadressTabelle::PathFor(path);
+        QByteArray bytes;
+        {
+            QFile file(secondary);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            if (empty)
+                ASSERT_TRUE(file.resize(0));
+            else
+                ASSERT_EQ(file.write(QByteArray(12, 'X')), 12);
+            file.close();
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            bytes = file.readAll();
+        }
+        const QString told = reason + u'\n' + secondary + u'\n' + text::SecondaryTableDamaged.Str();
+        Messages().ExpectContaining(told);
+        WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+        EXPECT_TRUE(Start({path}));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().back().text, told);
+        EXPECT_FALSE(Documents::FindByPath(DocumentKind::Address, path));
+        Stop();
+        QFile file(secondary);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes);
+    }
+}
+
+// A damaged index of the secondary addresses is built anew from their records, as the address
+// table's own is, and the user is told which file it was; the file opens with its contacts.
+TEST_F(SideWindows, ADamagedSecondaryIndexIsBuiltAnewAndNamed)
+{
+    const QString path = WriteSample(3);
+    const QString index = IndexFileOf(NebenadressTabelle::PathFor(path));
+    ASSERT_TRUE(QFile::exists(index));
+    {
+        QFile file(index);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(QByteArray(40, 'X')), 40);
+    }
+    const QString told = u"Die Indexdatei war beschädigt:\n"_qs + index +
+                         u"\nSie wurde aus den Datensätzen neu aufgebaut."_qs;
+    Messages().ExpectContaining(told);
+    ASSERT_TRUE(Start({path}));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text, told);
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->List().GetItemCount(), 0);
 }
 
 TEST_F(SideWindows, AFileWithoutSecondaryAddressesHasNoEntryForThemInTheViewMenu)

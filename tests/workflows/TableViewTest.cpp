@@ -803,7 +803,7 @@ TEST_F(TableView, ARowWhoseNotesCannotBeReadOpensNoEditor)
     const QString path = WriteSample(5);
     const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
     ASSERT_TRUE(QFile::resize(memo, 512));
-    Messages().ExpectContaining(text::MemoFileUnreadable.Str() + memo);
+    Messages().ExpectContaining(text::MemoFileIncomplete.Str() + u'\n' + memo);
     ASSERT_NO_FATAL_FAILURE(OpenForTyping(path));
     auto& model = *qobject_cast<TabellenModell*>(Grid().model());
     Grid().setCurrentIndex(model.index(1, place));

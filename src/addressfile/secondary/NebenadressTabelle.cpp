@@ -17,6 +17,7 @@
 #include "resources/texts/Common.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -171,6 +172,16 @@ std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Open(const QString& addr
                         Buttons::Ok, Icon::Error);
         return nullptr;
     }
+    // A file the program wrote that is empty or no longer reads as a table lost its header: told
+    // with what it holds, as a missing one is.
+    const QString damage =
+        QFileInfo(path).size() == 0 ? text::FileOfNoBytes.Str() : OwnTableDamageText(path);
+    if (!damage.isEmpty()) {
+        ShowMessageText(FileProblemText(damage, QDir::toNativeSeparators(path),
+                                        {text::SecondaryTableDamaged.Str()}),
+                        Buttons::Ok, Icon::Error);
+        return nullptr;
+    }
     auto plain = OpenTable(path, 0);
     if (!plain)
         return nullptr;
@@ -180,38 +191,66 @@ std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Open(const QString& addr
         return nullptr;
     }
     const QString indexPath = paths::Companion(path, u"mdx");
-    const bool build = !QFileInfo::exists(indexPath);
     const qint64 tableBytes = QFileInfo(path).size();
     plain.reset();
 
-    if (build) {
+    // The index is built with the table held alone, then the table is opened as usual.
+    const auto build = [&] {
         const auto free = disk::FreeBytes(path);
         if (free && *free < 2 * tableBytes) {
             ShowMessage({text::NotEnoughSpace.id,
                          WithPathAfterFirstSentence(text::NotEnoughSpace.Str(), path)});
-            return nullptr;
+            return false;
         }
-        // The index is built with the table held alone, then the table is opened as usual.
         const PaneTexts before = ShowIndexing();
         auto alone = dbase::Table::Open(
             NativePath(path),
             {.exclusive = true,
              .productionIndex = dbase::BuildProductionIndex(SecondaryTableTags())});
+        EndIndexing(before);
         if (!alone) {
-            EndIndexing(before);
             ShowMessageWithPath(text::FileBuildFailed, path);
-            return nullptr;
+            return false;
         }
-        if (!CloseTable(*alone))
+        return CloseTable(*alone);
+    };
+    const auto open = [&] {
+        return dbase::Table::Open(NativePath(path),
+                                  {.productionIndex = dbase::OpenProductionIndex()});
+    };
+    const bool missing = !QFileInfo::exists(indexPath);
+    if (missing && !build())
+        return nullptr;
+    auto opened = open();
+    // An index file that is there but does not come up was damaged: it is built anew from the
+    // records, as the address file's own, and the user is told.
+    bool rebuilt = false;
+    if (opened && !dbase::ProductionIndexOf(**opened) && !missing && QFileInfo::exists(indexPath)) {
+        opened->reset(); // the table is held alone for the build
+        if (!build())
             return nullptr;
+        opened = open();
+        rebuilt = true;
     }
-    auto opened =
-        dbase::Table::Open(NativePath(path), {.productionIndex = dbase::OpenProductionIndex()});
     if (!opened || !dbase::ProductionIndexOf(**opened)) {
         ShowMessageWithPath(text::FileCannotBeOpened, path);
         return nullptr;
     }
+    if (rebuilt)
+        ShowMessage({text::IndexRebuiltDamaged.id,
+                     text::IndexRebuiltDamaged.Str().arg(QDir::toNativeSeparators(indexPath)),
+                     Buttons::Ok, Icon::Warning});
     return std::unique_ptr<NebenadressTabelle>(new NebenadressTabelle(std::move(*opened)));
+}
+
+bool NebenadressTabelle::ReportCutShort()
+{
+    return ReportIncompleteTable(
+        *m_table, QDir::toNativeSeparators(QFile::decodeName(m_table->Path().c_str())),
+        (m_table->RecCount() == 0 ? text::SecondaryIncompleteOpenedEmpty
+                                  : text::SecondaryIncompleteOpened)
+            .Str(),
+        Icon::Warning);
 }
 
 std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Create(const QString& addressFile,

@@ -88,10 +88,14 @@ public:
     static QString PathFor(const QString& addressFile);
 
     // Opens the table shared with its index; a missing index is built first, with the table
-    // held alone. Messages: 20118 missing, 20121 no dBASE file, 20114 cannot be opened, 20120
-    // NUMER or A_NUMER missing, 20005 too little room for the index, 20115 the index cannot be
-    // built. Null after a message.
+    // held alone. Messages: missing, its header damaged (both with what the file holds and what
+    // to do), 20114 cannot be opened, 20120 NUMER or A_NUMER missing, 20005 too little room for
+    // the index, 20115 the index cannot be built. Null after a message.
     static std::unique_ptr<NebenadressTabelle> Open(const QString& addressFile);
+    // Tells the user, once when the address file opens, that the table lost secondary addresses
+    // at its end (warning icon: the file opens with those left). False, and nothing said, when it
+    // holds them all.
+    bool ReportCutShort();
 
     // Creates the table with its index for the mask's description and leaves it open.
     static std::unique_ptr<NebenadressTabelle> Create(const QString& addressFile,

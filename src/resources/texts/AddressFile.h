@@ -46,13 +46,15 @@ inline constexpr Text NewRecordNotYetSaved{
     0, u"Der neue Datensatz ist noch nicht gespeichert: Er nähme den Platz des ersten fehlenden "
        u"ein. Stellen Sie die Datei aus einer Datensicherung wieder her, oder speichern Sie "
        u"erneut, um ihn trotzdem anzulegen."};
-// A new record would go over what the file still holds of the first record it lost.
-inline constexpr Text TableIncompleteNoAppend{
-    0,
-    u"Der Datensatz kann nicht angelegt werden: Die Datei ist unvollständig, und er würde "
-    u"überschreiben, was vom ersten fehlenden Datensatz noch vorhanden ist. Bitte stellen Sie "
-    u"die Datei aus einer Datensicherung wieder her oder reorganisieren Sie sie (Datei\u00A0>\u00A0"
-    u"Reorganisieren)."};
+// After the reason of a refused new record (TableIncompleteNoAppendHere) and the path: what
+// stays as it was, then what to do in an address file and its secondary addresses, which
+// reorganising sets right.
+inline constexpr Text AppendRefusedFileKept{0, u"Die Datei bleibt unverändert."};
+inline constexpr Text AppendRefusedInputKept{
+    0, u"Die Datei bleibt unverändert, und Ihre Eingabe bleibt erhalten."};
+inline constexpr Text TableIncompleteReorganiseAdvice{
+    0, u"Bitte stellen Sie die Datei aus einer Datensicherung wieder her oder reorganisieren Sie "
+       u"die Adressdatei (Datei\u00A0>\u00A0Reorganisieren)."};
 // A record to be read or written that the file no longer holds: another program cut the file
 // short since the record was read. The path follows.
 inline constexpr Text RecordLostMeanwhile{
@@ -64,6 +66,16 @@ inline constexpr Text RecordLostMeanwhile{
 inline constexpr Text MemoFileUnreadable{
     0, u"Die Notizen, Stichwörter und Dokumente eines oder mehrerer Datensätze konnten nicht "
        u"gelesen werden. Die Datei ist beschädigt oder unvollständig:\n"};
+// A memo file shorter than its header says, found as the address file opens: the first sentence,
+// the memo file's path, then what is lost, what stays and what to do.
+inline constexpr Text MemoFileIncomplete{
+    0, u"Die Memodatei der Adressdatei ist unvollständig oder beschädigt."};
+inline constexpr Text MemoFileIncompleteOpened{
+    0, u"Sie ist kürzer, als ihr Dateikopf angibt: Notizen, Stichwörter und Dokumente, die am "
+       u"Ende der Datei standen, fehlen. Adressen, die das betrifft, zeigen sie leer und können "
+       u"nicht geändert werden, damit beim Speichern nichts davon verloren geht. Die Datei bleibt "
+       u"unverändert. Bitte stellen Sie die Memodatei aus einer Datensicherung wieder her; damit "
+       u"kommen sie zurück."};
 inline constexpr Text MemoUnreadableAdvice{
     0, u"Solche Datensätze zeigen sie leer und können nicht geändert werden, damit beim "
        u"Speichern nichts davon verloren geht. Bitte stellen Sie die Datei aus einer "
@@ -103,12 +115,11 @@ inline constexpr Text RecordsLeftOut{
     0, u"%1 Datensätze wurden nicht geändert, als erster „%2“, weil ihre Notizen, Stichwörter "
        u"und Dokumente nicht gelesen werden konnten; beim Speichern wären sie verloren gegangen. "
        u"Bitte stellen Sie die Datei aus einer Datensicherung wieder her:\n"};
-// The same refusal in a table beside the address files (a catalogue, the favourites, the
-// appointments); the path follows.
+// A new record would go over what the file still holds of the first record it lost: the first
+// sentence, then the path (AppendRefusedText), then the reason, what is kept and the advice.
 inline constexpr Text TableIncompleteNoAppendHere{
     0, u"Der Datensatz kann nicht angelegt werden: Die Datei ist unvollständig, und er würde "
-       u"überschreiben, was vom ersten fehlenden Datensatz noch vorhanden ist. Bitte stellen Sie "
-       u"die Datei aus einer Datensicherung wieder her.\n"};
+       u"überschreiben, was vom ersten fehlenden Datensatz noch vorhanden ist."};
 // Packing a table cut short kept what it held of its first lost record; its number in the damaged
 // file and the path follow.
 inline constexpr Text PartOfALostRecordKept{
@@ -230,6 +241,21 @@ inline constexpr Text MemoFileMissing{
 inline constexpr Text SecondaryTableMissing{
     0, u"Die Datei der Nebenadressen fehlt. Die Adressen selbst sind davon nicht betroffen; ohne "
        u"sie kann die Adressdatei aber nicht geöffnet werden. Bitte stellen Sie die Datei der "
+       u"Nebenadressen aus einer Datensicherung wieder her."};
+// The same table with a damaged header, after the damage and its path.
+inline constexpr Text SecondaryTableDamaged{
+    0, u"Es ist die Datei der Nebenadressen. Die Adressen selbst sind davon nicht betroffen; ohne "
+       u"sie kann die Adressdatei aber nicht geöffnet werden. Die Datei bleibt unverändert. Bitte "
+       u"stellen Sie die Datei der Nebenadressen aus einer Datensicherung wieder her."};
+// The same table cut short, after what it lost and its path, as the address file opens.
+inline constexpr Text SecondaryIncompleteOpened{
+    0,
+    u"Es ist die Datei der Nebenadressen; die Adressen selbst sind davon nicht betroffen. Die "
+    u"Adressdatei wird mit den vorhandenen Nebenadressen geöffnet. Bitte stellen Sie die Datei "
+    u"der Nebenadressen aus einer Datensicherung wieder her, um die fehlenden zurückzuerhalten."};
+inline constexpr Text SecondaryIncompleteOpenedEmpty{
+    0, u"Es ist die Datei der Nebenadressen; die Adressen selbst sind davon nicht betroffen. Die "
+       u"Adressdatei wird ohne Nebenadressen geöffnet. Bitte stellen Sie die Datei der "
        u"Nebenadressen aus einer Datensicherung wieder her."};
 // A mask file that is no table, before the mask's advice: its first bytes are not a table's.
 inline constexpr Text MaskOfNoKnownFormat{

@@ -127,7 +127,16 @@ inline constexpr Text PartOfARecordKept{
 inline constexpr Text PartOfANamedRecordKept{
     0, u"Vom Datensatz Nr. %1 („%2“) war nur ein Teil in der Datei: Er ist mit den vollständig "
        u"erhaltenen Feldern geblieben, die übrigen Felder sind leer."};
-// Follows either when its address number was lost with the rest.
+// Follows FileReorganised when the part of a record a file cut short held kept no field whole
+// with a value: no record is made of it.
+inline constexpr Text PartOfARecordDropped{
+    0, u"Vom Datensatz Nr. %1 war nur ein Teil in der Datei, in dem kein Feld mit Inhalt "
+       u"vollständig erhalten war: Er wurde entfernt."};
+inline constexpr Text PartOfASecondaryAddressDropped{
+    0, u"Von der Nebenadresse im Datensatz Nr. %1 der Nebenadressen war nur ein Teil in der Datei, "
+       u"in dem kein Feld mit Inhalt vollständig erhalten war: Sie wurde entfernt."};
+// Follows PartOfARecordKept or PartOfANamedRecordKept when its address number was lost with the
+// rest.
 inline constexpr Text PartGotANumber{0, u" Er hat die neue Adressnummer %1 erhalten."};
 // Follow FileReorganised when the secondary-address table held part of a record: its number in
 // that file, then the number of the address it belongs to, and (the Named ones) the name it has by

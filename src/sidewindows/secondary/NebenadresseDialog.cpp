@@ -17,6 +17,7 @@
 #include "foundation/controls/buttons/CaptionRoom.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Notes.h"
@@ -680,7 +681,10 @@ bool NebenadresseDialog::Append(const std::vector<std::pair<int, std::string>>& 
     data.Record().SetText(*ownerField, SecondaryNumberText(unsigned(m_owner)));
     for (const auto& [index, bytes] : values)
         data.Record().SetBytes(index, bytes);
-    return FinishAppendRecord(data, true);
+    // The dialog stays open with what was typed when the record is refused.
+    return FinishAppendRecord(
+        data, true,
+        {text::AppendRefusedInputKept.Str(), text::TableIncompleteReorganiseAdvice.Str()});
 }
 
 QString NebenadresseDialog::Named(const Text& message) const

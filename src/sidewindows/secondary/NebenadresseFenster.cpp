@@ -468,7 +468,9 @@ void NebenadresseFenster::Paste()
                     data.Record().SetBytes(field.index, *bytes);
             }
         }
-        if (!FinishAppendRecord(data, true))
+        if (!FinishAppendRecord(
+                data, true,
+                {text::AppendRefusedFileKept.Str(), text::TableIncompleteReorganiseAdvice.Str()}))
             break;
     }
     Refresh();

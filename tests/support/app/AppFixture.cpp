@@ -171,7 +171,7 @@ QString AppFixture::StartOverACutMemoFile(int records)
     const QString memo = QFileInfo(path).path() + QStringLiteral("/Kunden.dbt");
     if (!QFile::resize(memo, 512)) // its header alone
         return {};
-    Messages().ExpectContaining(text::MemoFileUnreadable.Str());
+    Messages().ExpectContaining(text::MemoFileIncomplete.Str());
     if (!Start({path}))
         return {};
     // Records stored since read, and come after those that don't.
