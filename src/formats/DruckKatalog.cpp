@@ -7,6 +7,8 @@
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 
+#include <QFileInfo>
+
 namespace {
 
 struct Fehlend
@@ -65,8 +67,12 @@ std::unique_ptr<DruckKatalog> DruckKatalog::Open(FensterDoc& doc, VorlageArt art
     if (catalogue)
         formats = catalogue->List();
     if (formats.empty()) {
+        // A file that exists but did not open, or lost every format it held, has been told as
+        // what it is: it is neither missing nor empty.
+        const bool told = catalogue ? catalogue->CutShort() : QFileInfo::exists(path);
         catalogue.reset();
-        ReportMissing(art);
+        if (!told)
+            ReportMissing(art);
         return nullptr;
     }
     return std::unique_ptr<DruckKatalog>(
