@@ -247,7 +247,7 @@ QString GroupProblem(const QByteArray& rtf)
             return text::RtfStructureDamaged.Str();
         }
     }
-    return text::RtfIncomplete.Str();
+    return WrittenOver(rtf) ? text::RtfStructureDamaged.Str() : text::RtfIncomplete.Str();
 }
 
 FormatCheck ReadError(const QFile& file)
@@ -256,6 +256,37 @@ FormatCheck ReadError(const QFile& file)
 }
 
 } // namespace
+
+bool WrittenOver(const QByteArray& rtf)
+{
+    const char* at = rtf.constData();
+    const char* const end = at + rtf.size();
+    for (; at < end; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte == '\\' && end - at > 3 && at[1] == 'b' && at[2] == 'i' && at[3] == 'n') {
+            // Binary data hold any byte.
+            at += 4;
+            qint64 length = 0;
+            while (at < end && *at >= '0' && *at <= '9' && length < rtf.size())
+                length = length * 10 + (*at++ - '0');
+            if (at < end && *at == ' ')
+                ++at;
+            if (length >= end - at)
+                return false;
+            at += length - 1;
+        } else if (byte == '\\' && end - at > 1) {
+            ++at; // an escaped character is text
+        } else if (byte == 0) {
+            // The zero bytes some writers put behind a document end it.
+            if (!std::all_of(at, end, IsTrailing))
+                return true;
+            break;
+        } else if (byte >= 0x80 || (byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n')) {
+            return true;
+        }
+    }
+    return false;
+}
 
 FormatCheck CheckFileFormat(const QString& path)
 {
