@@ -7,8 +7,6 @@
 #include "shell/Session.h"
 #include "shell/commands/CommandRouter.h"
 
-#include <QFileInfo>
-
 namespace {
 
 struct Fehlend
@@ -69,7 +67,7 @@ std::unique_ptr<DruckKatalog> DruckKatalog::Open(FensterDoc& doc, VorlageArt art
     if (formats.empty()) {
         // A file that exists but did not open, or lost every format it held, has been told as
         // what it is: it is neither missing nor empty.
-        const bool told = catalogue ? catalogue->CutShort() : QFileInfo::exists(path);
+        const bool told = catalogue ? catalogue->CutShort() : Formatkatalog::Holds(path);
         catalogue.reset();
         if (!told)
             ReportMissing(art);

@@ -51,6 +51,18 @@ TEST_F(FormatkatalogTest, CreatesAMissingCatalogueOnlyForDesigners)
     EXPECT_EQ(table->Fields()[120].name, "FELD120");
     EXPECT_EQ(table->Fields()[120].length, 254);
 
+    // A file of no bytes holds no format: the readers find none without a word, a designer
+    // makes it anew (it was refused as a file that cannot be opened, by the designers too).
+    const QString empty = Formatkatalog::PathFor(AddressFile(), KatalogArt::Karteikarte);
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
+    EXPECT_FALSE(Formatkatalog::Holds(empty));
+    EXPECT_FALSE(Formatkatalog::Open(empty, Formatkatalog::Missing::Refuse));
+    auto made = Formatkatalog::Open(empty, Formatkatalog::Missing::Create);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->List().empty());
+    made.reset();
+    EXPECT_TRUE(Formatkatalog::Holds(empty));
+
     ASSERT_TRUE(
         CreateTable(PathOf(u"Kunden.lst"_qs), {{"FORMAT", dbase::FieldType::Character, 30}}));
     messages.ExpectContaining(u"Die Datei ist keine Tolvarin-Datei:"_qs);

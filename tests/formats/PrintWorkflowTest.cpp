@@ -8,6 +8,7 @@
 #include "addresswindow/MarkedRecords.h"
 #include "formats/AdressDruckDialog.h"
 #include "formats/EtikettenLayout.h"
+#include "formats/designer/VorlageDesignerDoc.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/printing/LPrintPreview.h"
 #include "foundation/printing/PreviewPages.h"
@@ -312,7 +313,7 @@ TEST_F(PrintWorkflow, AMissingListFileIsReported)
 // A list file whose first bytes were written over was called "keine Tolvarin-Datei" and then
 // missing or empty, the designer offered; a label file cut within its only format was told so,
 // then called missing or empty too, and Ja told it again as the designer opened. Each is told
-// once, as what it is, and nothing follows.
+// once, as what it is, and nothing follows. A list file of no bytes is empty.
 TEST_F(PrintWorkflow, ADamagedListOrLabelFileIsToldOnceAndNotCalledMissing)
 {
     const QString path = StartWithFormats(3);
@@ -335,6 +336,18 @@ TEST_F(PrintWorkflow, ADamagedListOrLabelFileIsToldOnceAndNotCalledMissing)
                                                         text::CatalogueIncompleteOpened.Str()));
     QApplication::processEvents();
     EXPECT_TRUE(Documents::OfKind(DocumentKind::FormatDesigner).empty());
+    // A list file of no bytes holds no format: it is called empty, and the designer it offers
+    // makes it anew (it told that the file cannot be opened).
+    ASSERT_TRUE(QFile::resize(lists, 0));
+    Messages().Expect(text::ListFileMissingAsk, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::PrintList));
+    EXPECT_TRUE(Messages().Done());
+    QApplication::processEvents();
+    const auto designers = Documents::OfKind(DocumentKind::FormatDesigner);
+    ASSERT_EQ(designers.size(), 1u);
+    EXPECT_TRUE(Formatkatalog::Holds(lists));
+    ASSERT_TRUE(static_cast<VorlageDesignerDoc*>(designers.front())->CloseDesigner(false));
+    QApplication::processEvents();
 }
 
 TEST_F(PrintWorkflow, ThePreviewShowsTheCurrentCardAndItsPrintButtonPrintsIt)

@@ -9,6 +9,7 @@
 #include "resources/texts/AddressFile.h"
 #include "shell/Session.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -121,18 +122,30 @@ Formatkatalog::Formatkatalog(QString path, std::unique_ptr<dbase::Table> table)
 
 Formatkatalog::~Formatkatalog() = default;
 
+bool Formatkatalog::Holds(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() && !(file.isFile() && file.size() == 0);
+}
+
 std::unique_ptr<Formatkatalog> Formatkatalog::Open(const QString& path, Missing missing)
 {
     if (path.isEmpty())
         return nullptr;
     std::unique_ptr<dbase::Table> table;
-    if (QFileInfo::exists(path)) {
+    if (Holds(path)) {
         if (ReportDamagedHeader(path,
                                 {DamagedFormats(path).Str(), text::CatalogueDamagedAdvice.Str()}))
             return nullptr;
         table = OpenTable(path, 1 + KatalogEintraege);
-    } else if (missing == Missing::Create)
+    } else if (missing == Missing::Create) {
+        // A file of no bytes (a copy that never got going) holds no format to lose.
+        if (QFileInfo::exists(path) && !QFile::remove(path)) {
+            ShowMessageWithPath(text::FileCannotBeOpened, path);
+            return nullptr;
+        }
         table = CreateTable(path, CatalogueFields());
+    }
     if (!table)
         return nullptr;
     std::unique_ptr<Formatkatalog> catalogue(new Formatkatalog(path, std::move(table)));

@@ -54,6 +54,9 @@ class Formatkatalog
 {
 public:
     static QString PathFor(const QString& addressFile, KatalogArt art);
+    // Whether a catalogue is there: a file of no bytes holds none, for the readers as for the
+    // designers, which make it anew.
+    static bool Holds(const QString& path);
 
     enum class Missing
     {

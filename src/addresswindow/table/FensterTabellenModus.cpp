@@ -150,7 +150,7 @@ void FensterDoc::MissingTableLayout()
 bool FensterDoc::CreateTable(bool showProgress)
 {
     const QString path = Formatkatalog::PathFor(m_path, KatalogArt::Tabelle);
-    if (!QFileInfo::exists(path)) {
+    if (!Formatkatalog::Holds(path)) {
         MissingTableLayout();
         return false;
     }
