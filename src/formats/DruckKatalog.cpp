@@ -65,8 +65,12 @@ std::unique_ptr<DruckKatalog> DruckKatalog::Open(FensterDoc& doc, VorlageArt art
     if (catalogue)
         formats = catalogue->List();
     if (formats.empty()) {
+        // A file that exists but did not open, or lost every format it held, has been told as
+        // what it is: it is neither missing nor empty.
+        const bool told = catalogue ? catalogue->CutShort() : Formatkatalog::Holds(path);
         catalogue.reset();
-        ReportMissing(art);
+        if (!told)
+            ReportMissing(art);
         return nullptr;
     }
     return std::unique_ptr<DruckKatalog>(

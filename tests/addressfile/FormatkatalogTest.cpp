@@ -51,6 +51,18 @@ TEST_F(FormatkatalogTest, CreatesAMissingCatalogueOnlyForDesigners)
     EXPECT_EQ(table->Fields()[120].name, "FELD120");
     EXPECT_EQ(table->Fields()[120].length, 254);
 
+    // A file of no bytes holds no format: the readers find none without a word, a designer
+    // makes it anew (it was refused as a file that cannot be opened, by the designers too).
+    const QString empty = Formatkatalog::PathFor(AddressFile(), KatalogArt::Karteikarte);
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
+    EXPECT_FALSE(Formatkatalog::Holds(empty));
+    EXPECT_FALSE(Formatkatalog::Open(empty, Formatkatalog::Missing::Refuse));
+    auto made = Formatkatalog::Open(empty, Formatkatalog::Missing::Create);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->List().empty());
+    made.reset();
+    EXPECT_TRUE(Formatkatalog::Holds(empty));
+
     ASSERT_TRUE(
         CreateTable(PathOf(u"Kunden.lst"_qs), {{"FORMAT", dbase::FieldType::Character, 30}}));
     messages.ExpectContaining(u"Die Datei ist keine Tolvarin-Datei:"_qs);
@@ -274,6 +286,9 @@ TEST_F(FormatkatalogTest, ACutCatalogueIsToldOfAndNeverWritten)
         ASSERT_TRUE(designer);
         EXPECT_EQ(designer->List().size(), 2u);
         EXPECT_TRUE(messages.Done());
+        // It opens and serves with what it holds: a warning, as for a mask cut short.
+        EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
+        EXPECT_TRUE(designer->CutShort());
     }
     // Cut within its only format, it holds none whole, and says so rather than opening empty.
     ASSERT_TRUE(QFile::resize(path, whole - 2 * recordLength - recordLength / 2 - 1));
@@ -282,6 +297,49 @@ TEST_F(FormatkatalogTest, ACutCatalogueIsToldOfAndNeverWritten)
     auto designer = Formatkatalog::Open(path, Formatkatalog::Missing::Refuse);
     ASSERT_TRUE(designer);
     EXPECT_TRUE(designer->List().empty());
+    EXPECT_EQ(messages.Shown().back().icon, Icon::Error);
+}
+
+// A catalogue whose first bytes were written over was called "keine Tolvarin-Datei", with no
+// reason and no advice: it is told as damaged, with which formats it holds and what cannot be
+// done with them, that the addresses are not affected and to restore it from a backup; chosen as
+// a designer's template, that its formats are not taken. The file stays as it is.
+TEST_F(FormatkatalogTest, ACatalogueWithADamagedHeaderIsToldAsDamaged)
+{
+    const struct
+    {
+        KatalogArt art;
+        const Text& formats;
+    } kinds[] = {{KatalogArt::Tabelle, text::TableLayoutsDamaged},
+                 {KatalogArt::Liste, text::ListFormatsDamaged},
+                 {KatalogArt::Etikett, text::LabelFormatsDamaged},
+                 {KatalogArt::Karteikarte, text::CardFormatsDamaged}};
+    for (const auto& kind : kinds) {
+        const QString path = Formatkatalog::PathFor(AddressFile(), kind.art);
+        SCOPED_TRACE(path.toStdString());
+        {
+            auto catalogue = Formatkatalog::Open(path, Formatkatalog::Missing::Create);
+            ASSERT_TRUE(catalogue);
+            ASSERT_NE(catalogue->Save({}, u"A"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(QByteArray(64, 'X')), 64);
+        file.close();
+        const QByteArray before = FileContents(path);
+        const QString damage = text::TableHeaderUnreadable.Str() + path + u'\n';
+        for (const auto missing :
+             {Formatkatalog::Missing::Refuse, Formatkatalog::Missing::Create}) {
+            messages.ExpectContaining(damage + kind.formats.Str() + u' ' +
+                                      text::CatalogueDamagedAdvice.Str());
+            EXPECT_FALSE(Formatkatalog::Open(path, missing));
+            EXPECT_EQ(messages.Shown().back().icon, Icon::Error);
+        }
+        messages.ExpectContaining(damage + text::TemplateIncomplete.Str());
+        EXPECT_FALSE(Formatkatalog::OpenTemplate(path));
+        EXPECT_TRUE(messages.Done());
+        EXPECT_EQ(FileContents(path), before);
+    }
 }
 
 TEST_F(FormatkatalogTest, TheLastFormatIsRememberedPerFileAndKind)

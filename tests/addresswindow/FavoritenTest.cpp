@@ -341,7 +341,8 @@ TEST_F(Favoriten, ACutFileRefusesAnAddAndASaveDropsWhatIsLeftOfItsEntry)
 // damaged header's message, that the missing favourites are not shown, naming the one cut where
 // its label is left, to restore the file from a backup, and that saving without one writes the
 // file with those shown. Saving then says nothing more and writes exactly the entries shown:
-// what was left of the cut entry, with or without its label, is not written as a record.
+// what was left of the cut entry, with or without its label, is not written as a record. The
+// message's icon was the error's though the manager opens and can be used: a warning.
 TEST_F(Favoriten, TheManagerSaysOnceWhatACutFileLostAndSavingWritesOnlyWhatIsShown)
 {
     const int recordLength = StartWithAnna();
@@ -396,6 +397,8 @@ TEST_F(Favoriten, TheManagerSaysOnceWhatACutFileLostAndSavingWritesOnlyWhatIsSho
                 });
             manager.show();
             EXPECT_TRUE(QTest::qWaitFor([&] { return Messages().Done(); }, 2000)) << c.cut;
+            // The manager opens and serves: a warning, as for a mask or an index cut short.
+            EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning) << c.cut;
             EXPECT_EQ(manager.Count(), c.shown);
             EXPECT_TRUE(manager.OnSave());
             EXPECT_TRUE(Messages().Done()) << c.cut;
@@ -457,6 +460,8 @@ TEST_F(Favoriten, TheManagerOverADamagedHeaderOffersToReplaceTheFile)
                 .WhileShown([&] { EXPECT_TRUE(manager.isVisible()); });
             manager.show();
             EXPECT_TRUE(QTest::qWaitFor([&] { return Messages().Done(); }, 2000));
+            // Nothing of the file can be shown: an error.
+            EXPECT_EQ(Messages().Shown().back().icon, Icon::Error);
             EXPECT_EQ(manager.Count(), 0);
             EXPECT_TRUE(manager.OnSave());
             EXPECT_TRUE(Messages().Done());

@@ -8,6 +8,7 @@
 #include "addresswindow/MarkedRecords.h"
 #include "formats/AdressDruckDialog.h"
 #include "formats/EtikettenLayout.h"
+#include "formats/designer/VorlageDesignerDoc.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/printing/LPrintPreview.h"
 #include "foundation/printing/PreviewPages.h"
@@ -16,9 +17,11 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/commands/Table.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Printing.h"
 #include "shell/ApplicationPrinter.h"
+#include "shell/Documents.h"
 #include "shell/Session.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
@@ -305,6 +308,46 @@ TEST_F(PrintWorkflow, AMissingListFileIsReported)
     Messages().Expect(text::ListFileMissingAsk, Answer::No);
     ASSERT_TRUE(Trigger(command::PrintList));
     EXPECT_TRUE(Messages().Done());
+}
+
+// A list file whose first bytes were written over was called "keine Tolvarin-Datei" and then
+// missing or empty, the designer offered; a label file cut within its only format was told so,
+// then called missing or empty too, and Ja told it again as the designer opened. Each is told
+// once, as what it is, and nothing follows. A list file of no bytes is empty.
+TEST_F(PrintWorkflow, ADamagedListOrLabelFileIsToldOnceAndNotCalledMissing)
+{
+    const QString path = StartWithFormats(3);
+    const QString lists = Formatkatalog::PathFor(path, KatalogArt::Liste);
+    QFile file(lists);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_EQ(file.write(QByteArray(64, 'X')), 64);
+    file.close();
+    Messages().ExpectContaining(text::TableHeaderUnreadable.Str() + lists + u'\n' +
+                                text::ListFormatsDamaged.Str() + u' ' +
+                                text::CatalogueDamagedAdvice.Str());
+    ASSERT_TRUE(Trigger(command::PrintList));
+    EXPECT_TRUE(Messages().Done());
+    const QString labels = Formatkatalog::PathFor(path, KatalogArt::Etikett);
+    ASSERT_TRUE(QFile::resize(labels, 8000));
+    Messages().ExpectContaining(QStringLiteral("Die Datei ist unvollständig: "));
+    ASSERT_TRUE(Trigger(command::PrintLabels));
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(Messages().Shown().back().text.endsWith(labels + u'\n' +
+                                                        text::CatalogueIncompleteOpened.Str()));
+    QApplication::processEvents();
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::FormatDesigner).empty());
+    // A list file of no bytes holds no format: it is called empty, and the designer it offers
+    // makes it anew (it told that the file cannot be opened).
+    ASSERT_TRUE(QFile::resize(lists, 0));
+    Messages().Expect(text::ListFileMissingAsk, Answer::Yes);
+    ASSERT_TRUE(Trigger(command::PrintList));
+    EXPECT_TRUE(Messages().Done());
+    QApplication::processEvents();
+    const auto designers = Documents::OfKind(DocumentKind::FormatDesigner);
+    ASSERT_EQ(designers.size(), 1u);
+    EXPECT_TRUE(Formatkatalog::Holds(lists));
+    ASSERT_TRUE(static_cast<VorlageDesignerDoc*>(designers.front())->CloseDesigner(false));
+    QApplication::processEvents();
 }
 
 TEST_F(PrintWorkflow, ThePreviewShowsTheCurrentCardAndItsPrintButtonPrintsIt)

@@ -95,9 +95,10 @@ TEST_F(FileFormats, AHeaderPointingBehindTheFileIsRefused)
 
 // A file that begins as a template of ours and does not read as one is called damaged, not of
 // an unknown type: one with a byte of every 97 flipped, its first among them, was; so is a file
-// with a template's name whose first bytes are overwritten, as the rest of its start shows. One
-// cut short before its text is called incomplete. The message says that the file is left as it is
-// and the addresses are not affected, and what to do.
+// with a template's name whose first bytes are overwritten, as the rest of its start shows, and
+// one written over inside its text (it was called cut short). One cut short is called incomplete.
+// The message says that the file is left as it is and the addresses are not affected, and what to
+// do.
 TEST_F(FileFormats, ATemplateWithFlippedBytesIsCalledDamaged)
 {
     QTextDocument body;
@@ -112,6 +113,12 @@ TEST_F(FileFormats, ATemplateWithFlippedBytesIsCalledDamaged)
     QByteArray overwritten = whole;
     overwritten.replace(0, 4, "XXXX");
     QByteArray cut = whole.left(whole.size() - 20);
+    // 30 bytes written over inside its text, braces among them, its length unchanged.
+    QByteArray writtenOver = whole;
+    const qsizetype brace = whole.indexOf(";}}");
+    ASSERT_GT(brace, 0);
+    ASSERT_LT(brace + 30, whole.size());
+    writtenOver.replace(brace, 30, QByteArray(30, '\xff'));
     // Another program's file under a template's name: an archive.
     QByteArray foreign("PK\x03\x04\x14\0\0\0\x08\0\x5a\x7b\x21\x5c", 14);
     foreign += QByteArray(200, '\x9c');
@@ -126,6 +133,7 @@ TEST_F(FileFormats, ATemplateWithFlippedBytesIsCalledDamaged)
         {"ohne-text.brf", noText, text::TemplateTextMissing.Str()},
         {"kopf-kaputt.brf", overwritten, text::TemplateDamaged.Str()},
         {"halb.brf", cut, text::RtfIncomplete.Str()},
+        {"ueberschrieben.brf", writtenOver, text::RtfStructureDamaged.Str()},
         {"fremd.brf", foreign, text::UnknownFileType.Str()},
     };
     for (const auto& c : cases) {

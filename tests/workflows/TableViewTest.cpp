@@ -1587,6 +1587,54 @@ TEST_F(TableView, AQuickSearchMovesTheGridToTheRecordFound)
     EXPECT_EQ(Grid().RowOfRecord(recNo), wanted);
 }
 
+// The table view over a layout file whose first bytes were written over said "Die Datei ist keine
+// Tolvarin-Datei:" and its path alone; cut short so that it holds no layout, it was told so and
+// then called missing or empty, with the designer offered. Each is told once as what it is, and
+// the view stays off, its tool-bar button not pressed while the message shows nor after it.
+TEST_F(TableView, ADamagedLayoutFileIsToldAsDamagedAndTheViewStaysOff)
+{
+    const QString path = WriteSample(6);
+    ASSERT_TRUE(Start({path}));
+    const QString layouts = Formatkatalog::PathFor(path, KatalogArt::Tabelle);
+    QFile file(layouts);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray whole = file.readAll();
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(QByteArray(64, 'X')), 64);
+    file.close();
+    CommandRouter::Instance().UpdateStates();
+    QAction* button = CommandRouter::Instance().Find(command::Table.id);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isCheckable());
+    const auto staysOff = [&] {
+        EXPECT_FALSE(Doc().InTableMode());
+        EXPECT_FALSE(button->isChecked());
+    };
+    for (int click = 0; click < 2; ++click) {
+        Messages()
+            .ExpectContaining(text::TableHeaderUnreadable.Str() + layouts + u'\n' +
+                              text::TableLayoutsDamaged.Str() + u' ' +
+                              text::CatalogueDamagedAdvice.Str())
+            .WhileShown(staysOff);
+        button->trigger();
+        EXPECT_TRUE(Messages().Done());
+        QApplication::processEvents();
+        staysOff();
+    }
+    // Cut within its first layout, it holds none.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(whole.left(8000)), 8000);
+    file.close();
+    Messages()
+        .ExpectContaining(layouts + u'\n' + text::CatalogueIncompleteOpened.Str())
+        .WhileShown(staysOff);
+    button->trigger();
+    EXPECT_TRUE(Messages().Done());
+    QApplication::processEvents();
+    staysOff();
+    EXPECT_TRUE(Documents::OfKind(DocumentKind::TableDesigner).empty());
+}
+
 TEST_F(TableView, TheFirstLayoutOfAFileOpensTheTableViewAtOnce)
 {
     const QString path = WriteSample(6);

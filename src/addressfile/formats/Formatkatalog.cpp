@@ -1,6 +1,7 @@
 #include "addressfile/formats/Formatkatalog.h"
 
 #include "addressfile/TableHelpers.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
@@ -8,6 +9,7 @@
 #include "resources/texts/AddressFile.h"
 #include "shell/Session.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -26,6 +28,31 @@ std::vector<dbase::Field> CatalogueFields()
 QString Stored(const dbase::RecordBuffer& record, int field)
 {
     return cp1252::Decode(record.Text(field));
+}
+
+// What a catalogue holds and what cannot be done with it while its header is damaged, by the
+// kind its extension names.
+const Text& DamagedFormats(const QString& path)
+{
+    const QString extension = QFileInfo(path).suffix();
+    const auto is = [&](KatalogArt art) {
+        return extension.compare(KatalogEndung(art), Qt::CaseInsensitive) == 0;
+    };
+    return is(KatalogArt::Liste)         ? text::ListFormatsDamaged
+           : is(KatalogArt::Etikett)     ? text::LabelFormatsDamaged
+           : is(KatalogArt::Karteikarte) ? text::CardFormatsDamaged
+                                         : text::TableLayoutsDamaged;
+}
+
+// The program wrote the catalogue: one whose header no longer reads (overwritten, or cut inside
+// it) is told as damaged, with what follows from it, rather than as a file of another kind.
+bool ReportDamagedHeader(const QString& path, const QStringList& after)
+{
+    const QString damage = OwnTableDamageText(path);
+    if (damage.isEmpty())
+        return false;
+    ShowMessageText(FileProblemText(damage, path, after), Buttons::Ok, Icon::Error);
+    return true;
 }
 
 } // namespace
@@ -95,26 +122,44 @@ Formatkatalog::Formatkatalog(QString path, std::unique_ptr<dbase::Table> table)
 
 Formatkatalog::~Formatkatalog() = default;
 
+bool Formatkatalog::Holds(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() && !(file.isFile() && file.size() == 0);
+}
+
 std::unique_ptr<Formatkatalog> Formatkatalog::Open(const QString& path, Missing missing)
 {
     if (path.isEmpty())
         return nullptr;
     std::unique_ptr<dbase::Table> table;
-    if (QFileInfo::exists(path))
+    if (Holds(path)) {
+        if (ReportDamagedHeader(path,
+                                {DamagedFormats(path).Str(), text::CatalogueDamagedAdvice.Str()}))
+            return nullptr;
         table = OpenTable(path, 1 + KatalogEintraege);
-    else if (missing == Missing::Create)
+    } else if (missing == Missing::Create) {
+        // A file of no bytes (a copy that never got going) holds no format to lose.
+        if (QFileInfo::exists(path) && !QFile::remove(path)) {
+            ShowMessageWithPath(text::FileCannotBeOpened, path);
+            return nullptr;
+        }
         table = CreateTable(path, CatalogueFields());
+    }
     if (!table)
         return nullptr;
     std::unique_ptr<Formatkatalog> catalogue(new Formatkatalog(path, std::move(table)));
-    // A catalogue cut short opens with the formats it holds whole, after the user is told.
-    catalogue->CheckWhole(text::CatalogueIncompleteOpened);
+    // A catalogue cut short opens with the formats it holds whole, after the user is told: a
+    // warning while it still holds one.
+    catalogue->CheckWhole(text::CatalogueIncompleteOpened, Icon::Warning);
     return catalogue;
 }
 
 std::unique_ptr<Formatkatalog> Formatkatalog::OpenTemplate(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
+        return nullptr;
+    if (ReportDamagedHeader(path, {text::TemplateIncomplete.Str()}))
         return nullptr;
     std::unique_ptr<dbase::Table> table = OpenTable(path, 1 + KatalogEintraege);
     if (!table)
@@ -125,7 +170,7 @@ std::unique_ptr<Formatkatalog> Formatkatalog::OpenTemplate(const QString& path)
     return catalogue;
 }
 
-bool Formatkatalog::CheckWhole(const Text& consequence)
+bool Formatkatalog::CheckWhole(const Text& consequence, Icon icon)
 {
     // A catalogue that another user put in place of this one (restored it from a backup, say)
     // is the one written to: this one's writes would reach nobody.
@@ -137,7 +182,17 @@ bool Formatkatalog::CheckWhole(const Text& consequence)
         ReportWriteError(error);
         return false;
     }
-    return !ReportIncompleteTable(*m_table, m_path, consequence.Str());
+    const QString incomplete = IncompleteTableText(*m_table, m_path);
+    if (incomplete.isEmpty())
+        return true;
+    ShowMessageText(incomplete + u'\n' + consequence.Str(), Buttons::Ok,
+                    List().empty() ? Icon::Error : icon);
+    return false;
+}
+
+bool Formatkatalog::CutShort()
+{
+    return m_table && m_table->StatedCount() > m_table->RecCount();
 }
 
 QString Formatkatalog::NameAt(std::uint32_t recNo, bool* live)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dbase/Table.h"
+#include "foundation/Messages.h"
 #include "resources/Text.h"
 
 #include <QString>
@@ -53,6 +54,9 @@ class Formatkatalog
 {
 public:
     static QString PathFor(const QString& addressFile, KatalogArt art);
+    // Whether a catalogue is there: a file of no bytes holds none, for the readers as for the
+    // designers, which make it anew.
+    static bool Holds(const QString& path);
 
     enum class Missing
     {
@@ -60,7 +64,9 @@ public:
         Refuse, // the readers: null without a message, they say so themselves
     };
     // Opens the catalogue shared, checking its 121 fields. Messages as for any table (20118,
-    // 20121, 20120, 20114; when creating 20127, 20115).
+    // 20121, 20120, 20114; when creating 20127, 20115); a header the program wrote that no
+    // longer reads is told as damaged, with what the catalogue holds and what to do. A reader
+    // that gets nothing for an existing file has had its failure told.
     static std::unique_ptr<Formatkatalog> Open(const QString& path, Missing missing);
     // Opens an existing catalogue whose formats a designer takes as templates. One cut short is
     // refused with a message that names it and how to get on: its formats are not taken.
@@ -113,8 +119,13 @@ public:
     // Whether the file on the disk still holds every format its header counts. A catalogue cut
     // short (by another program, or before it was opened) is never written: the user is told,
     // with the path and what follows (consequence), and the result is false. One that another
-    // program put in its place is opened instead. Open, Save and Delete ask it first.
-    bool CheckWhole(const Text& consequence);
+    // program put in its place is opened instead. Open, Save and Delete ask it first. The icon is
+    // the error's, or the one given while the file still holds a format.
+    bool CheckWhole(const Text& consequence, Icon icon = Icon::Error);
+    // Whether the file holds fewer formats than its header counts, as CheckWhole last found it:
+    // a reader that finds no format in it has told the damage and says nothing of a missing or
+    // empty file.
+    bool CutShort();
 
     bool Close();
 

@@ -177,10 +177,10 @@ void FavoritenDialog::FillList()
         m_loaded.clear();
         m_list->Fill(m_loaded);
         m_cutShort = std::move(damaged);
-        m_damaged = true;
+        m_damaged = m_headerDamaged = true;
         SetChanged(false);
         if (isVisible())
-            ShowMessageText(std::exchange(m_cutShort, {}), Buttons::Ok, Icon::Error);
+            TellDamage();
         return;
     }
     std::unique_ptr<FavoritenTabelle> table = FavoritenTabelle::Open();
@@ -192,9 +192,17 @@ void FavoritenDialog::FillList()
     m_cutShort = table->CutShortText();
     table->Close();
     m_damaged = !m_cutShort.isEmpty();
+    m_headerDamaged = false;
     SetChanged(false);
-    if (isVisible() && !m_cutShort.isEmpty())
-        ShowMessageText(std::exchange(m_cutShort, {}), Buttons::Ok, Icon::Error);
+    if (isVisible())
+        TellDamage();
+}
+
+void FavoritenDialog::TellDamage()
+{
+    if (!m_cutShort.isEmpty())
+        ShowMessageText(std::exchange(m_cutShort, {}), Buttons::Ok,
+                        m_headerDamaged ? Icon::Error : Icon::Warning);
 }
 
 void FavoritenDialog::showEvent(QShowEvent* event)
@@ -202,10 +210,7 @@ void FavoritenDialog::showEvent(QShowEvent* event)
     LMenuDialog::showEvent(event);
     if (m_cutShort.isEmpty())
         return;
-    QTimer::singleShot(0, this, [this] {
-        if (!m_cutShort.isEmpty())
-            ShowMessageText(std::exchange(m_cutShort, {}), Buttons::Ok, Icon::Error);
-    });
+    QTimer::singleShot(0, this, [this] { TellDamage(); });
 }
 
 void FavoritenDialog::SetChanged(bool changed)

@@ -69,4 +69,8 @@ private:
     // which closing never does unasked.
     bool m_damaged = false;
     QString m_cutShort; // what to tell of a file cut short or damaged once the manager shows
+    // A file cut short opens with what it holds, a warning; one whose header is damaged shows
+    // nothing of it, an error.
+    bool m_headerDamaged = false;
+    void TellDamage();
 };

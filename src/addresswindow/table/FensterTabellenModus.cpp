@@ -150,7 +150,7 @@ void FensterDoc::MissingTableLayout()
 bool FensterDoc::CreateTable(bool showProgress)
 {
     const QString path = Formatkatalog::PathFor(m_path, KatalogArt::Tabelle);
-    if (!QFileInfo::exists(path)) {
+    if (!Formatkatalog::Holds(path)) {
         MissingTableLayout();
         return false;
     }
@@ -169,8 +169,11 @@ bool FensterDoc::CreateTable(bool showProgress)
                                       m_table->Fields(), *m_view));
     }
     if (sheets.empty()) {
+        // A file that lost every layout it held has been told as cut short: it is not empty.
+        const bool cutShort = catalogue->CutShort();
         catalogue->Close();
-        MissingTableLayout();
+        if (!cutShort)
+            MissingTableLayout();
         return false;
     }
     DestroyTable();

@@ -318,6 +318,23 @@ inline constexpr Text TemplateIncomplete{
 inline constexpr Text CatalogueIncompleteNotDeleted{
     0, u"Das Format wurde nicht gelöscht. Bitte stellen Sie die Datei aus einer Datensicherung "
        u"wieder her."};
+// A catalogue whose header is damaged (the damage, then its path, comes first): which formats
+// it holds and what cannot be done with them, by its kind; then CatalogueDamagedAdvice.
+inline constexpr Text TableLayoutsDamaged{
+    0, u"Die Formate der Tabellenansicht stehen in dieser Datei; solange sie beschädigt ist, "
+       u"können sie weder gezeigt noch geändert werden."};
+inline constexpr Text ListFormatsDamaged{
+    0, u"Die Listenformate stehen in dieser Datei; solange sie beschädigt ist, können sie weder "
+       u"gedruckt noch geändert werden."};
+inline constexpr Text LabelFormatsDamaged{
+    0, u"Die Etikettenformate stehen in dieser Datei; solange sie beschädigt ist, können sie "
+       u"weder gedruckt noch geändert werden."};
+inline constexpr Text CardFormatsDamaged{
+    0, u"Die Karteikartenformate stehen in dieser Datei; solange sie beschädigt ist, können sie "
+       u"weder gedruckt noch geändert werden."};
+inline constexpr Text CatalogueDamagedAdvice{
+    0, u"Die Adressen selbst sind davon nicht betroffen. Bitte stellen Sie die Datei aus einer "
+       u"Datensicherung wieder her."};
 
 // Password prompts
 inline constexpr Text PasswordMissing{20012, u"Passwort nicht vorhanden! Bitte korrigieren."};

@@ -261,6 +261,15 @@ bool CommandRouter::Trigger(int id)
         ScheduleUpdate();
         return false;
     }
+    // A checkable entry shows the state of what it switches, not the click that toggled it:
+    // until the command has switched, it stays as it was, also under a message that the command
+    // shows meanwhile.
+    if (handler->checked) {
+        const bool checked = handler->checked();
+        for (QAction* action : m_actions[id])
+            if (action->isCheckable())
+                action->setChecked(checked);
+    }
     // The handler may close the window whose table holds it.
     const auto run = handler->run;
     run();

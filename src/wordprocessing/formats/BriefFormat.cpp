@@ -1,6 +1,7 @@
 #include "wordprocessing/formats/BriefFormat.h"
 
 #include "resources/texts/WordProcessor.h"
+#include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/formats/PageSettingsHeader.h"
 #include "wordprocessing/formats/RtfReader.h"
 #include "wordprocessing/formats/RtfWriter.h"
@@ -66,8 +67,13 @@ bool ReadBrief(const QByteArray& bytes, QTextDocument& body, TextSeite& page, QS
         return false;
     }
     const QByteArray rtf = bytes.mid(*headerLength + start);
-    if (!ReadRtf(rtf, body, page, problem))
+    if (!ReadRtf(rtf, body, page, problem)) {
+        // Its text ends inside its groups where the file was cut short, and where bytes written
+        // over it took braces with them: the bytes tell the one from the other.
+        if (problem && *problem == text::RtfIncomplete.Str() && WrittenOver(rtf))
+            *problem = text::RtfStructureDamaged.Str();
         return false;
+    }
     // The header holds the page.
     page.breite = header.breite;
     page.hoehe = header.hoehe;

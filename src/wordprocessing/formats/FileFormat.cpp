@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -215,39 +216,54 @@ bool EndsWithBrace(const QByteArray& bytes)
     return last >= 0 && bytes[last] == '}';
 }
 
-// What is wrong with the groups of an RTF document, read whole: none when the group it opens
-// with closes where it ends. A backslash escapes the character behind it; binary data (\binN)
-// are skipped.
-QString GroupProblem(const QByteArray& rtf)
+// Walks the bytes of an RTF document that stand for themselves: the character a backslash escapes
+// and binary data (\binN) are passed over. `visit` is given each other byte and the end, and says
+// whether to go on.
+template <typename Visit>
+void WalkRtf(const QByteArray& rtf, Visit visit)
 {
     const char* at = rtf.constData();
     const char* const end = at + rtf.size();
-    int depth = 0;
     for (; at < end; ++at) {
-        if (*at == '\\') {
-            if (end - at > 3 && at[1] == 'b' && at[2] == 'i' && at[3] == 'n') {
-                at += 4;
-                qint64 length = 0;
-                while (at < end && *at >= '0' && *at <= '9' && length < rtf.size())
-                    length = length * 10 + (*at++ - '0');
-                if (at < end && *at == ' ')
-                    ++at;
-                if (length >= end - at)
-                    break;
-                at += length - 1;
-            } else {
+        if (*at != '\\') {
+            if (!visit(at, end))
+                return;
+        } else if (end - at > 3 && at[1] == 'b' && at[2] == 'i' && at[3] == 'n') {
+            at += 4;
+            qint64 length = 0;
+            while (at < end && *at >= '0' && *at <= '9' && length < rtf.size())
+                length = length * 10 + (*at++ - '0');
+            if (at < end && *at == ' ')
                 ++at;
-            }
-        } else if (*at == '{') {
+            if (length >= end - at)
+                return;
+            at += length - 1;
+        } else {
+            ++at;
+        }
+    }
+}
+
+// What is wrong with the groups of an RTF document, read whole: none when the group it opens
+// with closes where it ends.
+QString GroupProblem(const QByteArray& rtf)
+{
+    int depth = 0;
+    std::optional<QString> closed;
+    WalkRtf(rtf, [&](const char* at, const char* end) {
+        if (*at == '{') {
             ++depth;
         } else if (*at == '}' && --depth == 0) {
             // Closed before its end: braces put in or taken out inside.
-            if (std::all_of(at + 1, end, IsTrailing))
-                return {};
-            return text::RtfStructureDamaged.Str();
+            closed =
+                std::all_of(at + 1, end, IsTrailing) ? QString() : text::RtfStructureDamaged.Str();
+            return false;
         }
-    }
-    return text::RtfIncomplete.Str();
+        return true;
+    });
+    if (closed)
+        return *closed;
+    return WrittenOver(rtf) ? text::RtfStructureDamaged.Str() : text::RtfIncomplete.Str();
 }
 
 FormatCheck ReadError(const QFile& file)
@@ -256,6 +272,22 @@ FormatCheck ReadError(const QFile& file)
 }
 
 } // namespace
+
+bool WrittenOver(const QByteArray& rtf)
+{
+    bool foreign = false;
+    WalkRtf(rtf, [&](const char* at, const char* end) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte == 0) {
+            // The zero bytes some writers put behind a document end it.
+            foreign = !std::all_of(at, end, IsTrailing);
+            return false;
+        }
+        foreign = byte >= 0x80 || (byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n');
+        return !foreign;
+    });
+    return foreign;
+}
 
 FormatCheck CheckFileFormat(const QString& path)
 {

@@ -36,5 +36,10 @@ FormatCheck CheckFileFormat(const QString& path);
 // damaged and one cut short; other damage inside it shows only when it is read.
 FormatCheck GlanceAtTemplate(const QString& path);
 
+// Whether the RTF of a template holds a byte that its writer never puts there: a control
+// character, or one above 127, outside binary data. Such a text that ends inside its groups was
+// written over, braces with it, rather than cut short.
+bool WrittenOver(const QByteArray& rtf);
+
 // The format that a file name suggests when saving; Unknown for an extension of no format.
 FileFormat FormatForExtension(const QString& path);
