@@ -53,17 +53,17 @@ inline constexpr Text DesktopMailProgramFailedForNewMail{
     0, u"Das E-Mail-Programm der Arbeitsumgebung konnte keine neue E-Mail anlegen. Pr\u00fcfen "
        u"Sie, ob es als Standard eingerichtet ist und startet, und wiederholen Sie."};
 inline constexpr Text DesktopPageFailed{
-    0, u"Das Programm der Arbeitsumgebung konnte diese Seite nicht \u00f6ffnen:\n%1\nPr\u00fcfen "
-       u"Sie, ob der Web-Browser, den die Arbeitsumgebung als Standard nutzt, eingerichtet ist "
-       u"und startet, und wiederholen Sie."};
+    0,
+    u"Der Web-Browser der Arbeitsumgebung konnte diese Seite nicht \u00f6ffnen:\n%1\nPr\u00fcfen "
+    u"Sie, ob er als Standard eingerichtet ist und startet, und wiederholen Sie."};
 inline constexpr Text DesktopEmptyPageFailed{
-    0, u"Das Programm der Arbeitsumgebung konnte keine leere Seite \u00f6ffnen. Pr\u00fcfen Sie, "
-       u"ob der Web-Browser, den die Arbeitsumgebung als Standard nutzt, eingerichtet ist und "
-       u"startet, und wiederholen Sie."};
+    0,
+    u"Der Web-Browser der Arbeitsumgebung konnte keine leere Seite \u00f6ffnen. Pr\u00fcfen Sie, "
+    u"ob er als Standard eingerichtet ist und startet, und wiederholen Sie."};
 inline constexpr Text DesktopNumberFailed{
-    0, u"Das Programm der Arbeitsumgebung konnte diese Nummer nicht w\u00e4hlen:\n%1\nPr\u00fcfen "
-       u"Sie, ob das Programm, das die Arbeitsumgebung f\u00fcr Telefonnummern (tel:) als "
-       u"Standard nutzt, eingerichtet ist und startet, und wiederholen Sie."};
+    0, u"Das Programm der Arbeitsumgebung f\u00fcr Telefonnummern konnte diese Nummer nicht "
+       u"w\u00e4hlen:\n%1\nPr\u00fcfen Sie, ob es als Standard eingerichtet ist und startet, und "
+       u"wiederholen Sie."};
 inline constexpr Text DesktopLinkFailed{
     0, u"Das Programm der Arbeitsumgebung konnte dies nicht \u00f6ffnen:\n%1\nPr\u00fcfen Sie, "
        u"ob das Programm, das die Arbeitsumgebung daf\u00fcr als Standard nutzt, eingerichtet ist "
