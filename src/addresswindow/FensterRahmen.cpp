@@ -42,6 +42,10 @@ constexpr char kRowsShared[] = "rowsShared";
 // at one scale as at another while the window holds more or fewer: a layout of another scale
 // gives the bars the room beside the form, as a file opened the first time does.
 constexpr QStringView kScaleName = u"LeistenMassstab";
+// Whether the heights among the shares are the user's, dragged in this window or one before it:
+// only those are kept when a list gets rows or loses them. Heights the window gave its bars
+// itself follow the rows of the record shown, also in the next run.
+constexpr QStringView kOwnHeightsName = u"LeistenHoehenEigene";
 // Which bars the user wants shown, "name:1" or "name:0" with "@" between them: kept from a window
 // of any size, also while its bars are put away for want of room, which the layout itself
 // would hold as closed.
@@ -1028,13 +1032,16 @@ void FensterRahmen::LoadLayout()
         own->activate();
     const int scale = settings.Int(LayoutSection(), kScaleName, 0);
     const bool sameScale = scale <= 0 || scale == ScalePercent();
-    m_heights = shares;
+    m_heights = settings.Int(LayoutSection(), kOwnHeightsName, 0) != 0 ? shares : QString();
     const auto apply = [this, shares, sameScale] {
         if (shares.isEmpty()) {
             ApplyFirstHeights();
             ApplyFirstWidth();
-        } else
-            ApplyBarShares(shares, sameScale);
+            return;
+        }
+        ApplyBarShares(shares, sameScale);
+        if (m_heights.isEmpty())
+            ApplyFirstHeights();
     };
     apply();
     m_widthsPending = true;
@@ -1316,6 +1323,7 @@ void FensterRahmen::SaveLayout()
         return;
     settings.SetValue(LayoutSection(), kLayoutName, QString::fromLatin1(saveState().toBase64()));
     settings.SetValue(LayoutSection(), kSharesName, BarShares());
+    settings.SetValue(LayoutSection(), kOwnHeightsName, m_heights.isEmpty() ? 0 : 1);
     settings.SetValue(LayoutSection(), kScaleName, ScalePercent());
 }
 

@@ -6,17 +6,39 @@
 #include "foundation/Messages.h"
 #include "platform/MailProgram.h"
 #include "resources/texts/Communication.h"
+#include "resources/texts/Desktop.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-// The message names where the mail program is set up, as that of the SMTP server does.
-void ReportNoMailProgram()
+// What was to be sent, as the address window's hand-offs say it: the files on lines of their
+// own, else the address, else a new mail; then what to do.
+QString MailProgramText(bool missing, const QStringList& to, const QStringList& files)
 {
-    ShowMessage({text::NoMailProgram.id,
-                 text::NoMailProgram.Str() + QStringLiteral("\n\n") + text::MailProgramWhere.Str(),
-                 Buttons::Ok, Icon::Warning});
+    if (!files.isEmpty()) {
+        QStringList shown;
+        for (const QString& file : files)
+            shown << QDir::toNativeSeparators(file);
+        const Text& said =
+            files.size() == 1
+                ? (missing ? text::NoMailProgram : text::MailProgramFailed)
+                : (missing ? text::NoMailProgramForFiles : text::MailProgramFailedForFiles);
+        return said.Str().arg(shown.join(u'\n'));
+    }
+    if (!to.isEmpty())
+        return (missing ? text::DesktopNoMailProgram : text::DesktopMailProgramFailed)
+            .Str()
+            .arg(to.join(QStringLiteral(", ")));
+    return missing ? text::DesktopNoMailProgramForNewMail.Str()
+                   : text::DesktopMailProgramFailedForNewMail.Str();
+}
+
+void ReportMailProgram(bool missing, const QStringList& to, const QStringList& files)
+{
+    ShowMessage({missing ? text::NoMailProgram.id : text::MailProgramFailed.id,
+                 MailProgramText(missing, to, files), Buttons::Ok, Icon::Warning});
 }
 
 } // namespace
@@ -24,29 +46,35 @@ void ReportNoMailProgram()
 bool SendEMail(const QString& recipients, const QString& subject, const QString& text,
                const QString& attachments, bool zip)
 {
-    if (mailprogram::Program().isEmpty()) {
-        ReportNoMailProgram();
-        return false;
-    }
-    mailprogram::Entwurf entwurf{.subject = subject, .body = text};
+    // A record's "mailto:" link gives its address; the launcher would take a whole link as it
+    // stands, with whatever "?bcc=" or "?attach=" a record added to it.
+    QStringList to;
     for (QString address : emailadresse::Split(recipients)) {
-        // A record's "mailto:" link gives its address; the launcher would take a whole link as
-        // it stands, with whatever "?bcc=" or "?attach=" a record added to it.
         if (address.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive))
             address = address.mid(7).trimmed();
+        to << address;
+    }
+    // The messages name the files the user chose, also where they go zipped.
+    QStringList paths;
+    for (const QString& path : AttachmentPaths(attachments))
+        paths << QFileInfo(path).absoluteFilePath();
+    const QStringList files = paths;
+    if (mailprogram::Program().isEmpty()) {
+        ReportMailProgram(true, to, files);
+        return false;
+    }
+    mailprogram::Entwurf entwurf{.to = to, .subject = subject, .body = text};
+    for (const QString& address : to) {
         if (!emailadresse::IsSafe(address) || !address.contains(u'@')) {
             ShowMessageText(text::RecipientRefused.Str() + address, Buttons::Ok, Icon::Warning);
             return false;
         }
-        entwurf.to << address;
     }
-    QStringList paths;
-    for (const QString& path : AttachmentPaths(attachments)) {
+    for (const QString& path : paths) {
         if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) {
             ShowMessageText(text::AttachmentMissing.Str() + path, Buttons::Ok, Icon::Error);
             return false;
         }
-        paths << QFileInfo(path).absoluteFilePath();
     }
     if (zip && !paths.isEmpty()) {
         const QString name =
@@ -61,17 +89,18 @@ bool SendEMail(const QString& recipients, const QString& subject, const QString&
     {
         const LWaitCursor wait;
         // A desktop slow to find that it has no mail program says so when it does.
-        result = mailprogram::Compose(entwurf, 3000, ReportNoMailProgram);
+        result = mailprogram::Compose(entwurf, 3000,
+                                      [to, files] { ReportMailProgram(true, to, files); });
     }
     switch (result) {
     case mailprogram::Ergebnis::Gestartet:
         return true;
     case mailprogram::Ergebnis::NichtVorhanden:
-        ReportNoMailProgram();
+        ReportMailProgram(true, to, files);
         return false;
     case mailprogram::Ergebnis::Fehlgeschlagen:
         break;
     }
-    ShowMessageById(text::MailProgramFailed, Buttons::Ok, Icon::Error);
+    ReportMailProgram(false, to, files);
     return false;
 }

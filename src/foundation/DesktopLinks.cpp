@@ -45,6 +45,12 @@ QString DesktopLinks::FailureText(const QUrl& url, bool noHandler)
         if (scheme == u"mailto")
             return newMail ? text::DesktopMailProgramFailedForNewMail.Str()
                            : text::DesktopMailProgramFailed.Str().arg(url.path());
+        if (scheme == u"about")
+            return text::DesktopEmptyPageFailed.Str();
+        if (scheme == u"http" || scheme == u"https" || scheme == u"ftp")
+            return text::DesktopPageFailed.Str().arg(shown);
+        if (scheme == u"tel")
+            return text::DesktopNumberFailed.Str().arg(url.path());
         return text::DesktopLinkFailed.Str().arg(shown);
     }
     if (scheme == u"mailto")

@@ -2,6 +2,8 @@
 
 #include "communication/ZipAttachments.h"
 #include "resources/texts/Communication.h"
+#include "resources/texts/Desktop.h"
+#include "support/MailLauncher.h"
 #include "support/MessageScript.h"
 
 #include <QElapsedTimer>
@@ -12,48 +14,9 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace {
-
-// A mail launcher of the test's own that writes its arguments, one a line, into a file and ends
-// with exitCode, after delaySeconds.
-class FakeLauncher
-{
-public:
-    explicit FakeLauncher(int exitCode = 0, double delaySeconds = 0)
-        : m_path(qgetenv("PATH"))
-    {
-        QFile script(m_folder.filePath(QStringLiteral("xdg-email")));
-        script.open(QIODevice::WriteOnly);
-        script.write(
-            "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\nsleep " +
-            QByteArray::number(delaySeconds) + "\nexit " + QByteArray::number(exitCode) + "\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", QFile::encodeName(m_folder.path()) + ':' + m_path);
-    }
-    ~FakeLauncher() { qputenv("PATH", m_path); }
-
-    // The arguments of the last start, once it has written them.
-    QStringList Arguments() const
-    {
-        QFile file(m_folder.filePath(QStringLiteral("xdg-email.args")));
-        for (int i = 0; i < 200 && !file.exists(); ++i)
-            QTest::qWait(10);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    QTemporaryDir m_folder;
-    QByteArray m_path;
-};
-
-} // namespace
-
 TEST(SendEMail, ALinkInARecipientLosesItsSchemeSoTheLauncherEncodesIt)
 {
-    FakeLauncher launcher;
+    MailLauncher launcher;
     MessageScript messages;
     ASSERT_TRUE(SendEMail(QStringLiteral(" mailto:anna@example.de?bcc=spion@example.org; "
                                          "bert@example.de"),
@@ -76,24 +39,82 @@ TEST(SendEMail, ALinkInARecipientLosesItsSchemeSoTheLauncherEncodesIt)
     EXPECT_TRUE(messages.Done());
 }
 
-TEST(SendEMail, ADesktopWithoutAMailProgramIsToldSo)
+// Without a mail program, or with one that fails, the message names what was to be sent on a line
+// of its own, the file or else the address, and ends with what to do, as the address window's
+// hand-offs do: no blank line, the warning icon.
+TEST(SendEMail, AMailProgramMissingOrFailingIsToldWithWhatWasToBeSent)
 {
-    // The launcher finds nothing to open the mail with.
-    FakeLauncher launcher(3);
-    MessageScript messages;
-    messages.ExpectContaining(text::NoMailProgram.Str());
-    EXPECT_FALSE(SendEMail(QStringLiteral("anna@example.de"), {}, {}, {}, false));
-    EXPECT_TRUE(messages.Done());
-    // It names where the user sets one up, in the sentence order German uses.
-    ASSERT_FALSE(messages.Shown().empty());
-    EXPECT_EQ(messages.Shown().back().text,
-              u"Kein E-Mail-Programm eingerichtet! Es können keine E-Mails versendet werden.\n\n"
-              u"Das E-Mail-Programm wird in den Einstellungen der Arbeitsumgebung als "
-              u"Standardprogramm für E-Mails eingerichtet."_qs);
-
-    FakeLauncher broken(1);
-    messages.Expect(text::MailProgramFailed);
-    EXPECT_FALSE(SendEMail(QStringLiteral("anna@example.de"), {}, {}, {}, false));
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("Bild.png"));
+    const QString other = folder.filePath(QStringLiteral("Angebot.doc"));
+    for (const QString& path : {picture, other}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    const QString address = QStringLiteral("anna@example.de");
+    struct Case
+    {
+        const char* name;
+        QString recipients;
+        QString attachments;
+        bool zip;
+        QString missing; // said without a mail program
+        QString failing; // said when it fails
+    };
+    const std::vector<Case> cases = {
+        {"a file",
+         {},
+         picture,
+         false,
+         text::NoMailProgram.Str().arg(picture),
+         text::MailProgramFailed.Str().arg(picture)},
+        {"a file zipped",
+         {},
+         picture,
+         true,
+         text::NoMailProgram.Str().arg(picture),
+         text::MailProgramFailed.Str().arg(picture)},
+        {"a file to an address", QStringLiteral("mailto:") + address, picture, false,
+         text::NoMailProgram.Str().arg(picture), text::MailProgramFailed.Str().arg(picture)},
+        {"two files",
+         {},
+         picture + QChar(30) + other,
+         false,
+         text::NoMailProgramForFiles.Str().arg(picture + u'\n' + other),
+         text::MailProgramFailedForFiles.Str().arg(picture + u'\n' + other)},
+        {"a text to an address",
+         address,
+         {},
+         false,
+         text::DesktopNoMailProgram.Str().arg(address),
+         text::DesktopMailProgramFailed.Str().arg(address)},
+        {"a new mail",
+         {},
+         {},
+         false,
+         text::DesktopNoMailProgramForNewMail.Str(),
+         text::DesktopMailProgramFailedForNewMail.Str()},
+    };
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(sent.name);
+        for (const int exitCode : {MailLauncher::kNone, 3, 4}) {
+            SCOPED_TRACE(exitCode);
+            const MailLauncher launcher(exitCode);
+            MessageScript messages;
+            messages.ExpectContaining(exitCode == 4 ? sent.failing : sent.missing);
+            EXPECT_FALSE(
+                SendEMail(sent.recipients, {}, QStringLiteral("Text"), sent.attachments, sent.zip));
+            EXPECT_TRUE(messages.Done());
+            ASSERT_EQ(messages.Shown().size(), 1U);
+            const Message& said = messages.Shown().front();
+            EXPECT_EQ(said.text, exitCode == 4 ? sent.failing : sent.missing);
+            EXPECT_EQ(said.id, exitCode == 4 ? text::MailProgramFailed.id : text::NoMailProgram.id);
+            EXPECT_EQ(said.icon, Icon::Warning);
+            EXPECT_FALSE(said.text.contains(QStringLiteral("\n\n")));
+            EXPECT_TRUE(said.text.endsWith(QStringLiteral(" und wiederholen Sie.")));
+        }
+    }
 }
 
 // A desktop slow to find that it has no mail program says so once it has: the launcher still
@@ -103,7 +124,7 @@ TEST(SendEMail, ALauncherThatFindsNoMailProgramAfterTheWaitIsSaidThen)
 {
     for (const int exitCode : {3, 4}) {
         SCOPED_TRACE(exitCode);
-        FakeLauncher launcher(exitCode, 3.5);
+        MailLauncher launcher(exitCode, 3.5);
         MessageScript messages;
         QElapsedTimer clock;
         clock.start();
@@ -111,7 +132,8 @@ TEST(SendEMail, ALauncherThatFindsNoMailProgramAfterTheWaitIsSaidThen)
         ASSERT_LT(clock.elapsed(), 3500) << "the launcher was waited for to its end";
         EXPECT_TRUE(messages.Shown().empty());
         if (exitCode == 3)
-            messages.ExpectContaining(text::NoMailProgram.Str());
+            messages.ExpectContaining(
+                text::DesktopNoMailProgram.Str().arg(QStringLiteral("anna@example.de")));
         QTest::qWait(int(std::max<qint64>(0, 4500 - clock.elapsed())));
         EXPECT_TRUE(messages.Done());
         EXPECT_EQ(messages.Shown().size(), exitCode == 3 ? 1U : 0U);

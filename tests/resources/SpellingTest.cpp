@@ -168,6 +168,8 @@ const QStringList& CorrectedWords()
         // "Sie können" after a sentence on files would read as the formal "you can".
         u"\\. Sie können Briefe"_qs,
         u"hätte sie leer"_qs,
+        // One word for it wherever a password is asked: login, users, backup, ODBC source.
+        u"Kennwort"_qs,
     };
     return wrong;
 }

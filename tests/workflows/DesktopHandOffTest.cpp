@@ -4,6 +4,7 @@
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "communication/internet/BrowserLader.h"
+#include "foundation/DesktopLinks.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "platform/ProgramFolder.h"
 #include "resources/commands/AddressWindow.h"
@@ -47,12 +48,34 @@ TEST(DesktopTexts, WhatWasHandedOffStandsOnALineOfItsOwn)
     for (const Text& said :
          {text::DesktopNoMailProgram, text::DesktopNoBrowser, text::DesktopNoTelephone,
           text::DesktopNoFileManager, text::DesktopNoProgramForFile, text::DesktopNoProgram,
-          text::DesktopOpenFailed, text::DesktopMailProgramFailed, text::DesktopLinkFailed}) {
+          text::DesktopOpenFailed, text::DesktopMailProgramFailed, text::DesktopPageFailed,
+          text::DesktopNumberFailed, text::DesktopLinkFailed}) {
         EXPECT_TRUE(said.Str().contains(QStringLiteral(":\n%1\n"))) << said.Str().toStdString();
         EXPECT_FALSE(said.Str().contains(QStringLiteral("\n\n"))) << said.Str().toStdString();
     }
     for (const Text& said : {text::ShortcutFileMissing, text::ShortcutFileWithoutAddress})
         EXPECT_FALSE(said.Str().contains(QStringLiteral("\n\n"))) << said.Str().toStdString();
+}
+
+// A link whose program failed names what it was, as the mail program's message says "diese
+// E-Mail": a page, an empty page, a number; only a link of another kind is "dies".
+TEST(DesktopTexts, AFailedLinkSaysWhatItWas)
+{
+    const std::vector<std::pair<QUrl, QString>> cases = {
+        {QUrl(QStringLiteral("https://www.meyer.de/")),
+         text::DesktopPageFailed.Str().arg(QStringLiteral("https://www.meyer.de/"))},
+        {QUrl(QStringLiteral("ftp://ftp.meyer.de/")),
+         text::DesktopPageFailed.Str().arg(QStringLiteral("ftp://ftp.meyer.de/"))},
+        {QUrl(QStringLiteral("about:blank")), text::DesktopEmptyPageFailed.Str()},
+        {QUrl(QStringLiteral("tel:0511 5556922")),
+         text::DesktopNumberFailed.Str().arg(QStringLiteral("0511 5556922"))},
+        {QUrl(QStringLiteral("news:de.comp")),
+         text::DesktopLinkFailed.Str().arg(QStringLiteral("news:de.comp"))},
+    };
+    for (const auto& [url, said] : cases)
+        EXPECT_EQ(DesktopLinks::FailureText(url, false), said) << url.toString().toStdString();
+    EXPECT_TRUE(
+        text::DesktopEmptyPageFailed.Str().endsWith(QStringLiteral(" und wiederholen Sie.")));
 }
 
 TEST_F(DesktopHandOff, WhatNoProgramOpensIsSaidAndWhatOneOpensIsQuiet)
@@ -96,7 +119,7 @@ TEST_F(DesktopHandOff, WhatNoProgramOpensIsSaidAndWhatOneOpensIsQuiet)
          QStringLiteral("kein Web-Browser eingerichtet")},
         {"web page", [this] { ASSERT_TRUE(Trigger(command::Internet)); },
          QStringLiteral("http://www.meyer.de"), QStringLiteral("kein Web-Browser eingerichtet"),
-         text::DesktopLinkFailed.Str().arg(QStringLiteral("http://www.meyer.de"))},
+         text::DesktopPageFailed.Str().arg(QStringLiteral("http://www.meyer.de"))},
         {"document",
          [documents] {
              documents->List().selectAll();
@@ -161,8 +184,7 @@ TEST_F(DesktopHandOff, ANewMailOrAnEmptyPageIsSaidWithoutABareLink)
     };
     const std::vector<Case> cases = {
         {"web page of an empty field", true, &command::Internet, QStringLiteral("about:blank"),
-         text::DesktopNoBrowserForEmptyPage.Str(),
-         text::DesktopLinkFailed.Str().arg(text::DesktopEmptyPage.Str())},
+         text::DesktopNoBrowserForEmptyPage.Str(), text::DesktopEmptyPageFailed.Str()},
         {"e-mail without a file", false, &command::EMail, QStringLiteral("mailto:"),
          text::DesktopNoMailProgramForNewMail.Str(),
          text::DesktopMailProgramFailedForNewMail.Str()},

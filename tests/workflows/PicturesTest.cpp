@@ -15,6 +15,7 @@
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Communication.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/CMainFrame.h"
@@ -24,11 +25,13 @@
 #include "shell/commands/CommandRouter.h"
 #include "support/AccessKeys.h"
 #include "support/FileChoice.h"
+#include "support/MailLauncher.h"
 #include "support/app/AppFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -305,6 +308,34 @@ TEST_F(Pictures, WithoutAFaxLineThePictureWindowOffersNoFax)
     EXPECT_TRUE(window->CloseFile(false));
     // Faxing sends the picture, as the fax window's own button does: it shows no printer.
     EXPECT_STREQ(command::FaxPicture.icon, command::FaxSend.icon);
+}
+
+// Datei > Senden and Senden als ZIP-Datei without a mail program, or with one that fails: the
+// message names the picture's file on a line of its own and says what to do, with the warning
+// icon, as the address window's E-Mail does.
+TEST_F(Pictures, SendingAPictureWithoutAWorkingMailProgramNamesItsFile)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const QString path = WritePicture(Folder(), QStringLiteral("senden.png"), {20, 10});
+    BildDoc* window = BildDoc::Open(path);
+    ASSERT_TRUE(window);
+    QApplication::processEvents();
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    for (const Command* send : {&command::SendPicture, &command::SendPictureZip}) {
+        for (const int exitCode : {MailLauncher::kNone, 3, 4}) {
+            SCOPED_TRACE(exitCode);
+            const MailLauncher launcher(exitCode);
+            const QString said = exitCode == 4 ? text::MailProgramFailed.Str().arg(shown)
+                                               : text::NoMailProgram.Str().arg(shown);
+            Messages().ExpectContaining(said);
+            ASSERT_TRUE(Trigger(*send));
+            EXPECT_TRUE(Messages().Done());
+            ASSERT_FALSE(Messages().Shown().empty());
+            EXPECT_EQ(Messages().Shown().back().text, said);
+            EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+        }
+    }
+    EXPECT_TRUE(window->CloseFile(false));
 }
 
 // "Zoom-Vorschau einstellen..." in the picture window's Ansicht is reached by its first letter,

@@ -6,10 +6,13 @@
 #include "addresswindow/FensterView.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
+#include "resources/commands/Records.h"
 #include "shell/CMainFrame.h"
 #include "shell/FileCommands.h"
 #include "shell/RecentFiles.h"
 #include "shell/Session.h"
+#include "sidewindows/catalogue/EintragsKatalogListe.h"
+#include "sidewindows/secondary/NebenadresseFenster.h"
 #include "support/app/AppFixture.h"
 
 #include <QAbstractButton>
@@ -19,9 +22,11 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 
 class SideBars : public AppFixture
 {
@@ -53,6 +58,15 @@ protected:
             OpenFile(file);
         QApplication::processEvents();
         return true;
+    }
+    // A press or a release of the left button on the window's own parts, as on the separator
+    // between its bars: what lies between is the user's dragging.
+    static void Drag(FensterRahmen& frame, QEvent::Type type)
+    {
+        QMouseEvent event(type, QPointF(1, 1), frame.mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&frame, &event);
     }
     // How far the form and the docked bars fall short of the window's width.
     static int GapBesideForm(FensterRahmen& frame)
@@ -181,8 +195,11 @@ TEST_F(SideBars, ALayoutKeepsItsProportionsInAWindowOfAnotherSize)
     QList<QDockWidget*> docks(bars.begin(), bars.end());
     QList<int> heights(docks.size(), 40);
     heights.back() = small.height();
+    Drag(small, QEvent::MouseButtonPress);
     small.resizeDocks(docks, heights, Qt::Vertical);
     small.resizeDocks({docks.front()}, {small.width() / 3}, Qt::Horizontal);
+    QApplication::processEvents();
+    Drag(small, QEvent::MouseButtonRelease);
     QApplication::processEvents();
     const std::vector<double> before = shares(small);
     ASSERT_GT(before[bars.size() - 1], 0.4);
@@ -366,6 +383,65 @@ TEST_F(SideBars, ALayoutOpensAsItWasLeftRunAfterRun)
         }
         Stop();
     }
+}
+
+// A maximised window at 800 × 500, as at 200 % on a screen of 1600 × 1000, left on a record
+// without contacts: the next run's heights are the window's own, not the user's, so that a record
+// with two contacts shows both rows whole above the list's sideways scroll bar rather than a row
+// and a half. Heights the user dragged are kept run after run.
+TEST_F(SideBars, HeightsTheWindowGaveItsBarsFollowTheRowsInTheNextRun)
+{
+    const QString file = WriteSample(3);
+    const auto open = [&] {
+        if (!OpenInALargeWindow({file}, {800, 500}))
+            return false;
+        auto* sub = qobject_cast<QMdiSubWindow*>(Doc().Frame().parentWidget());
+        if (!sub)
+            return false;
+        sub->showMaximized();
+        QTest::qWait(60);
+        return true;
+    };
+    const auto contacts = [this] { return Doc().Frame().findChild<NebenadresseFenster*>(); };
+    // The rows of the contacts list shown whole above its sideways scroll bar, up to two.
+    const auto wholeRows = [](const QTableView& list) {
+        return list.viewport()->height() / std::max(1, list.verticalHeader()->defaultSectionSize());
+    };
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(contacts() && contacts()->isVisible());
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    QTest::qWait(40);
+    ASSERT_EQ(contacts()->List().model()->rowCount(), 2);
+    ASSERT_GE(wholeRows(contacts()->List()), 2) << "laid out on the record with contacts";
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    QTest::qWait(40);
+    ASSERT_EQ(contacts()->List().model()->rowCount(), 0);
+    Stop();
+
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    QTest::qWait(60);
+    ASSERT_EQ(contacts()->List().model()->rowCount(), 2);
+    EXPECT_GE(wholeRows(contacts()->List()), 2)
+        << contacts()->height() << " of " << Doc().Frame().height();
+
+    // The user drags the contacts lower, though not to the least height of a list with rows or
+    // without: that stays, on every record and in the next run.
+    FensterRahmen& frame = Doc().Frame();
+    Drag(frame, QEvent::MouseButtonPress);
+    frame.resizeDocks({contacts()}, {contacts()->height() - 12}, Qt::Vertical);
+    QApplication::processEvents();
+    Drag(frame, QEvent::MouseButtonRelease);
+    QTest::qWait(40);
+    const int dragged = contacts()->height();
+    ASSERT_TRUE(Trigger(command::NextRecord));
+    QTest::qWait(60);
+    EXPECT_NEAR(contacts()->height(), dragged, 2);
+    Stop();
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(Trigger(command::FirstRecord));
+    QTest::qWait(60);
+    EXPECT_NEAR(contacts()->height(), dragged, 2);
 }
 
 TEST_F(SideBars, AResizedWindowKeepsTheBarsShareOfItsWidth)

@@ -6,15 +6,24 @@
 
 namespace text {
 
-// The mail program
+// The mail program: the message names the file that was to be sent on a line of its own, then
+// what to do. A mail without a file is said as the address window says it (texts/Desktop.h).
 inline constexpr Text NoMailProgram{
-    20477, u"Kein E-Mail-Programm eingerichtet! Es können keine E-Mails versendet werden."};
-// Where the mail program is set up, said after the message above.
-inline constexpr Text MailProgramWhere{
-    0, u"Das E-Mail-Programm wird in den Einstellungen der Arbeitsumgebung als "
-       u"Standardprogramm für E-Mails eingerichtet."};
-inline constexpr Text MailProgramFailed{20478,
-                                        u"Das E-Mail-Programm konnte nicht gestartet werden!"};
+    20477, u"Auf diesem Rechner ist kein E-Mail-Programm eingerichtet, das eine E-Mail mit dieser "
+           u"Datei anlegen könnte:\n%1\nRichten Sie in der Arbeitsumgebung ein "
+           u"E-Mail-Programm als Standard ein und wiederholen Sie."};
+inline constexpr Text NoMailProgramForFiles{
+    20477, u"Auf diesem Rechner ist kein E-Mail-Programm eingerichtet, das eine E-Mail mit diesen "
+           u"Dateien anlegen könnte:\n%1\nRichten Sie in der Arbeitsumgebung ein "
+           u"E-Mail-Programm als Standard ein und wiederholen Sie."};
+inline constexpr Text MailProgramFailed{
+    20478, u"Das E-Mail-Programm der Arbeitsumgebung konnte keine E-Mail mit dieser Datei "
+           u"anlegen:\n%1\nPrüfen Sie, ob es als Standard eingerichtet ist und startet, und "
+           u"wiederholen Sie."};
+inline constexpr Text MailProgramFailedForFiles{
+    20478, u"Das E-Mail-Programm der Arbeitsumgebung konnte keine E-Mail mit diesen Dateien "
+           u"anlegen:\n%1\nPrüfen Sie, ob es als Standard eingerichtet ist und startet, und "
+           u"wiederholen Sie."};
 inline constexpr Text RecipientRefused{
     20600, u"Die E-Mail-Adresse enthält unzulässige Zeichen und wird nicht verwendet:\n"};
 inline constexpr Text AttachmentMissing{20601,

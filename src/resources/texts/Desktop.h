@@ -45,13 +45,25 @@ inline constexpr Text DesktopNoProgram{
 inline constexpr Text DesktopOpenFailed{
     0, u"Das Programm der Arbeitsumgebung konnte dies nicht \u00f6ffnen:\n%1\nPr\u00fcfen Sie, "
        u"ob es da ist und ob Sie es \u00f6ffnen d\u00fcrfen, und wiederholen Sie."};
-// A link whose program failed: the mail program, the browser or the telephone program.
+// A link whose program failed: the mail program, the browser, the telephone program or another.
 inline constexpr Text DesktopMailProgramFailed{
     0, u"Das E-Mail-Programm der Arbeitsumgebung konnte diese E-Mail nicht anlegen:\n%1\n"
        u"Pr\u00fcfen Sie, ob es als Standard eingerichtet ist und startet, und wiederholen Sie."};
 inline constexpr Text DesktopMailProgramFailedForNewMail{
     0, u"Das E-Mail-Programm der Arbeitsumgebung konnte keine neue E-Mail anlegen. Pr\u00fcfen "
        u"Sie, ob es als Standard eingerichtet ist und startet, und wiederholen Sie."};
+inline constexpr Text DesktopPageFailed{
+    0,
+    u"Der Web-Browser der Arbeitsumgebung konnte diese Seite nicht \u00f6ffnen:\n%1\nPr\u00fcfen "
+    u"Sie, ob er als Standard eingerichtet ist und startet, und wiederholen Sie."};
+inline constexpr Text DesktopEmptyPageFailed{
+    0,
+    u"Der Web-Browser der Arbeitsumgebung konnte keine leere Seite \u00f6ffnen. Pr\u00fcfen Sie, "
+    u"ob er als Standard eingerichtet ist und startet, und wiederholen Sie."};
+inline constexpr Text DesktopNumberFailed{
+    0, u"Das Programm der Arbeitsumgebung f\u00fcr Telefonnummern konnte diese Nummer nicht "
+       u"w\u00e4hlen:\n%1\nPr\u00fcfen Sie, ob es als Standard eingerichtet ist und startet, und "
+       u"wiederholen Sie."};
 inline constexpr Text DesktopLinkFailed{
     0, u"Das Programm der Arbeitsumgebung konnte dies nicht \u00f6ffnen:\n%1\nPr\u00fcfen Sie, "
        u"ob das Programm, das die Arbeitsumgebung daf\u00fcr als Standard nutzt, eingerichtet ist "

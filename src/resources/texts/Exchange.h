@@ -129,10 +129,10 @@ inline constexpr Text ChooseAnotherTable{
 inline constexpr Text OdbcSourceTitle{0, u"ODBC-Datenquelle"};
 inline constexpr Text OdbcSourceHint{
     0, u"Geben Sie den Namen der Datenquelle oder eine vollständige Verbindungszeichenfolge ein. "
-       u"Benutzer und Kennwort werden nicht gespeichert."};
+       u"Benutzer und Passwort werden nicht gespeichert."};
 inline constexpr Text OdbcSource{0, u"&Datenquelle:"};
 inline constexpr Text OdbcUser{0, u"&Benutzer:"};
-inline constexpr Text OdbcPassword{0, u"&Kennwort:"};
+inline constexpr Text OdbcPassword{0, u"&Passwort:"};
 inline constexpr Text ChooseDataSource{0, u"Datenquelle wählen"};
 inline constexpr Text OpenFile{12500, u"Datei öffnen"};
 inline constexpr Text OpenImportFileTitle{12427, u"Importdatei öffnen..."};
