@@ -5,6 +5,7 @@
 #include "foundation/Separators.h"
 #include "platform/DiskSpace.h"
 #include "platform/SaveFile.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 
 #include <QClipboard>
@@ -109,6 +110,12 @@ QString NotEnoughSpaceText(const QString& path, const QStringList& between)
     return FileProblemText(full, QDir::toNativeSeparators(path), between + QStringList{advice});
 }
 
+QString FileLockedText(const QString& path, const QString& advice)
+{
+    const auto [first, locked] = SplitFirstSentence(text::CannotOpenExclusively);
+    return FileProblemText(first, QDir::toNativeSeparators(path), {locked, advice});
+}
+
 void ShowNotEnoughSpace(const QString& path)
 {
     ShowMessage({text::NotEnoughSpace.id, NotEnoughSpaceText(path), Buttons::Ok, Icon::Warning});
@@ -130,7 +137,7 @@ QString AdviceFor(const QString& reason, const WriteAdvice& advice)
 QString WithWriteFailureReason(const QString& message, const QString& path)
 {
     const QString reason = RefusedWriteReason(path);
-    return reason.isEmpty() ? message : message + QStringLiteral("\n\n") + reason;
+    return reason.isEmpty() ? message : message + u'\n' + reason;
 }
 
 bool CheckFreeSpace(const QString& path)

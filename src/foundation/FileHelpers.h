@@ -40,6 +40,9 @@ std::pair<QString, QString> SplitFirstSentence(const QString& text);
 // to do, in the order given. Empty parts are left out, and the line feeds that end a text of its
 // own are dropped: no blank line parts them.
 QString FileProblemText(const QString& first, const QString& path, const QStringList& after);
+// Message 20117 about a file that another user holds, in the same layout: its first sentence, the
+// path, then that the file is locked and `advice`, what the user can do once it is free.
+QString FileLockedText(const QString& path, const QString& advice);
 void ShowNotEnoughSpace(const QString& path);
 // What the user can do about a file that could not be written, in the words of the place that
 // tells it: after a full disk, a medium or folder that takes no file, a folder that is gone, a
@@ -55,8 +58,8 @@ struct WriteAdvice
 // FolderMissing, FileAccessDenied); none for a reason of the system's, which the user cannot
 // mend from here.
 QString AdviceFor(const QString& reason, const WriteAdvice& advice);
-// `message`, then why nothing could be written at `path` where the system tells it (a
-// write-protected medium, no right to the folder or the file).
+// `message`, then on the next line why nothing could be written at `path` where the system tells
+// it (a write-protected medium, no right to the folder or the file).
 QString WithWriteFailureReason(const QString& message, const QString& path);
 // The rule alone: false for a known free space below 12,400 bytes, 0 included.
 bool HasRoomToWrite(std::optional<qint64> freeBytes);

@@ -123,10 +123,8 @@ void OnFileDelete()
         ShowMessageById(text::NotADbfFile, Buttons::Ok, Icon::Error);
         return;
     case Check::Locked:
-        ShowMessageText(WithPathAfterFirstSentence(text::CannotOpenExclusively.Str(),
-                                                   QDir::toNativeSeparators(path)) +
-                            QStringLiteral("\n\n") + text::DeleteWaitsForTheFile.Str(),
-                        Buttons::Ok, Icon::Error);
+        ShowMessageText(FileLockedText(path, text::DeleteWaitsForTheFile), Buttons::Ok,
+                        Icon::Error);
         return;
     case Check::CannotOpen:
         ShowMessageText(text::FileCannotBeOpened + QDir::toNativeSeparators(path), Buttons::Ok,

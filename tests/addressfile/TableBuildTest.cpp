@@ -338,8 +338,9 @@ TEST_F(TableBuildTest, TheStoredMaskBuildsTheTablesAndARebuildStoresTheMaskWithI
     ASSERT_TRUE(held);
     mask[1].length = 6;
     // The designer's user learns that the saved mask waits.
-    const QString waits =
-        text::CannotOpenExclusively.Str() + u"\n\n"_qs + text::SavedMaskWaitsForTheFile.Str();
+    const auto [first, locked] = SplitFirstSentence(text::CannotOpenExclusively);
+    const QString waits = first + u'\n' + AddressFile() + u'\n' + locked + u' ' +
+                          text::SavedMaskWaitsForTheFile.Str();
     messages.ExpectContaining(waits).ExpectContaining(waits);
     EXPECT_FALSE(RebuildAddressTableAndMask(AddressFile(), mask));
     EXPECT_FALSE(RemoveIndexAndStoreMask(AddressFile(), mask));
@@ -362,7 +363,12 @@ TEST_F(TableBuildTest, ARebuildNeverDropsAColumnWithDataWhoseObjectTheMaskLost)
     auto mask = FirstMask();
     mask.erase(mask.begin() + 3, mask.begin() + 5);
     mask.insert(mask.begin() + 3, Field(MaskKind::Edit, "FIRMA", 0, 40));
-    messages.ExpectContaining(u"KUNDENNR, ALT"_qs);
+    // Why the file stays as it is, the file, then the fields and what to do, no blank line.
+    messages.ExpectContaining(u"Die Datei wird nicht umgebaut, damit ihre Daten erhalten "
+                              u"bleiben:\n"_qs +
+                              AddressFile() +
+                              u"\nDie Maske enthält kein Objekt mehr für diese Felder, die "
+                              u"noch Daten enthalten: KUNDENNR, ALT. Bitte stellen Sie"_qs);
     EXPECT_FALSE(RebuildAddressTableAndMask(AddressFile(), mask));
     auto table = Open(AddressFile());
     ASSERT_TRUE(table && !table->Go(2));

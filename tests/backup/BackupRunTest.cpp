@@ -456,15 +456,14 @@ TEST_F(BackupRun, AFolderThatTakesNoWritesIsToldSoWhateverItsRoom)
         EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt);
         EXPECT_EQ(restored.message,
                   text::FileBuildFailed.Str() +
-                      QDir(folder.Path()).filePath(QFileInfo(m_addressFile).fileName()) +
-                      u"\n\n"_qs + reason.Str());
+                      QDir(folder.Path()).filePath(QFileInfo(m_addressFile).fileName()) + u'\n' +
+                      reason.Str());
         const QString archive = QDir(folder.Path()).filePath(QStringLiteral("Kunden.sav"));
         disk::SetFreeBytes(0);
         const SicherungsErgebnis backup = Backup(archive);
         disk::SetFreeBytes(std::nullopt);
         EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt);
-        EXPECT_EQ(backup.message,
-                  text::FileBuildFailed.Str() + archive + u"\n\n"_qs + reason.Str());
+        EXPECT_EQ(backup.message, text::FileBuildFailed.Str() + archive + u'\n' + reason.Str());
         EXPECT_TRUE(QDir(folder.Path()).isEmpty());
     }
     if (tried == 0)

@@ -320,7 +320,7 @@ TEST_F(BackupWorkflow, AFolderThatTakesNothingIsToldWithWhyAndTheDialogStays)
         ASSERT_EQ(typed.size(), 2);
         typed[0]->setText(u"Jörg"_qs);
         typed[1]->setText(u"Quartal"_qs);
-        Messages().ExpectContaining(text::FileBuildFailed.Str() + refused + u"\n\n"_qs +
+        Messages().ExpectContaining(text::FileBuildFailed.Str() + refused + u'\n' +
                                     text::ReadOnlyMedium.Str());
         dialog.accept();
         EXPECT_TRUE(dialog.isVisible());

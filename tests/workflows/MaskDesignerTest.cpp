@@ -11,6 +11,7 @@
 #include "designer/SymbolAuswahl.h"
 #include "formats/EtikettenDialog.h"
 #include "foundation/Drawing.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/controls/fonts/LBarFontCombo.h"
 #include "foundation/controls/fonts/LFontDialog.h"
 #include "foundation/controls/fonts/LFontSizeCombo.h"
@@ -265,8 +266,7 @@ protected:
         const QByteArray table = FileBytes(held);
         Messages()
             .Expect(question, Answer::Yes)
-            .ExpectContaining(text::CannotOpenExclusively.Str() + u"\n\n"_qs +
-                              text::SavedMaskWaitsForTheFile.Str())
+            .ExpectContaining(FileLockedText(held, text::SavedMaskWaitsForTheFile))
             .WhileShown([&] { EXPECT_EQ(FileBytes(maskPath), mask); });
         EXPECT_FALSE(designer.CloseDesigner(true));
         EXPECT_TRUE(Messages().Done());

@@ -14,6 +14,7 @@
 #include "backup/SicherungDialog.h"
 #include "dbase/Table.h"
 #include "filework/Zusammenfuehren.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Scrambler.h"
 #include "foundation/controls/buttons/LFlatButton.h"
 #include "foundation/filedialogs/LFileDialog.h"
@@ -30,6 +31,7 @@
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/FileWork.h"
@@ -903,6 +905,18 @@ TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
             page.ChooseButton()->click();
             EXPECT_TRUE(Messages().Done());
             EXPECT_FALSE(asked);
+        }
+        {
+            // 20117's first sentence, the file, then that it is locked and when to try again.
+            SCOPED_TRACE("delete it");
+            ChooseInFileDialog(other);
+            const auto [first, locked] = SplitFirstSentence(text::CannotOpenExclusively);
+            Messages().ExpectContaining(first + u'\n' + QDir::toNativeSeparators(other) + u'\n' +
+                                        locked + u' ' + text::DeleteWaitsForTheFile.Str());
+            FileDelete::OnFileDelete();
+            EXPECT_TRUE(Messages().Done());
+            ASSERT_FALSE(Messages().Shown().empty());
+            EXPECT_FALSE(Messages().Shown().back().text.contains(u"\n\n"_qs));
         }
         EXPECT_EQ(FileContents(other), otherBytes);
     }

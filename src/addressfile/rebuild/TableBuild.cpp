@@ -52,9 +52,8 @@ bool HoldAlone(const QString& path, std::unique_ptr<dbase::Table>& held, bool un
     if (unread && (kind == dbase::ErrorKind::NotDataFile || kind == dbase::ErrorKind::Damaged))
         return true;
     if (maskWaits)
-        ShowMessageText(QString(text::CannotOpenExclusively) + QStringLiteral("\n\n") +
-                            text::SavedMaskWaitsForTheFile.Str(),
-                        Buttons::Ok, Icon::Error);
+        ShowMessageText(FileLockedText(path, text::SavedMaskWaitsForTheFile), Buttons::Ok,
+                        Icon::Error);
     else
         ShowMessageById(text::CannotOpenExclusively, Buttons::Ok, Icon::Error);
     return false;

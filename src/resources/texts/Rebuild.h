@@ -25,8 +25,8 @@ inline constexpr Text RebuildValuesDropped{
 // A rebuild that would drop a column with data whose object the mask no longer has, with the
 // fields and the table's path.
 inline constexpr Text RebuildWouldDropHeldFields{
-    0, u"Die Maske enthält kein Objekt mehr für diese Felder der Datei %2, die noch Daten "
-       u"enthalten: %1. Die Datei wird nicht umgebaut, damit die Daten erhalten bleiben.\n\n"
+    0, u"Die Datei wird nicht umgebaut, damit ihre Daten erhalten bleiben:\n%2\nDie Maske "
+       u"enthält kein Objekt mehr für diese Felder, die noch Daten enthalten: %1. "
        u"Bitte stellen Sie die Maskendatei aus einer Datensicherung wieder her oder legen Sie "
        u"für die Felder wieder Objekte an."};
 
