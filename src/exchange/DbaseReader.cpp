@@ -4,6 +4,7 @@
 #include "dbase/Companion.h"
 #include "dbase/TableHeader.h"
 #include "exchange/Zeichensatz.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
 #include "platform/Windows1252.h"
@@ -88,8 +89,8 @@ bool DbaseReader::Open(const QString& path)
         const QString memo =
             QString::fromStdString(dbase::CompanionPath(path.toStdString(), "DBT"));
         if (!QFile::exists(memo)) {
-            ShowMessageText(text::ImportMemoMissing + memo + QStringLiteral("\n\n") +
-                                text::ImportMemoMissingConsequence.Str(),
+            ShowMessageText(FileProblemText(text::ImportMemoMissing, memo,
+                                            {text::ImportMemoMissingConsequence}),
                             Buttons::Ok, Icon::Error);
             return false;
         }

@@ -29,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -502,8 +503,9 @@ bool ExportAssistent::Finish()
     }
     // A path from a profile or typed in replaces an existing file only when the user says so.
     if (QFileInfo::exists(s.settings.path) && s.settings.path != s.confirmed &&
-        ShowMessage({0, text::ReplaceExportFile.Str() + s.settings.path, Buttons::YesNo,
-                     Icon::Question, Answer::No}) != Answer::Yes)
+        ShowMessage({0,
+                     text::ReplaceExportFile.Str().arg(QDir::toNativeSeparators(s.settings.path)),
+                     Buttons::YesNo, Icon::Question, Answer::No}) != Answer::Yes)
         return false;
     if (s.Hits()) {
         Austauschprofile(s.section).Save(s.settings);

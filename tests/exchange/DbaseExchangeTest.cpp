@@ -199,7 +199,7 @@ TEST_F(DbaseExchange, ADamagedSourceSaysWhatIsMissing)
     // Without its memo file the source is refused, naming the memo file as the table's and why
     // nothing is imported.
     QFile::remove(memo);
-    messages.ExpectContaining(text::ImportMemoMissing.Str() + memo + u"\n\n"_qs +
+    messages.ExpectContaining(text::ImportMemoMissing.Str() + memo + u'\n' +
                               text::ImportMemoMissingConsequence.Str());
     DbaseReader noMemo(false);
     EXPECT_FALSE(noMemo.Open(path));

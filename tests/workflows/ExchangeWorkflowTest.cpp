@@ -280,7 +280,9 @@ TEST_F(Exchange, AnExistingTargetThatNoDialogConfirmedIsReplacedOnlyWhenTheUserS
         stayed = wizard.isVisible();
         wizard.reject();
     });
-    Messages().ExpectContaining(text::ReplaceExportFile.Str().trimmed(), Answer::No);
+    // The file on a line of its own between the finding and the question.
+    Messages().ExpectContaining(
+        u"Die Datei besteht bereits:\n"_qs + target + u"\nSoll sie ersetzt werden?"_qs, Answer::No);
     ASSERT_TRUE(Trigger(command::ExportRecords));
     EXPECT_TRUE(stayed);
     QFile old(target);
@@ -289,7 +291,7 @@ TEST_F(Exchange, AnExistingTargetThatNoDialogConfirmedIsReplacedOnlyWhenTheUserS
     old.close();
 
     DriveWizard<ExportAssistent>();
-    Messages().ExpectContaining(text::ReplaceExportFile.Str().trimmed(), Answer::Yes);
+    Messages().ExpectContaining(text::ReplaceExportFile.Str().arg(target), Answer::Yes);
     Messages().ExpectContaining(text::ExportDone.Str().trimmed());
     ASSERT_TRUE(Trigger(command::ExportRecords));
     EXPECT_GT(QFileInfo(target).size(), 3);

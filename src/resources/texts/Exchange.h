@@ -216,8 +216,9 @@ inline constexpr Text NoRightToExport{
            u"Aktion wird abgebrochen."};
 
 // Closing messages.
-inline constexpr Text ReplaceExportFile{0,
-                                        u"Die Datei besteht bereits. Soll sie ersetzt werden?\n\n"};
+// %1 the file.
+inline constexpr Text ReplaceExportFile{
+    0, u"Die Datei besteht bereits:\n%1\nSoll sie ersetzt werden?"};
 inline constexpr Text ExportFileFailed{20223, u"Fehler während des Aufbaus der Exportdatei!"};
 // After a full disk: the assistant stays open with every choice.
 inline constexpr Text ExportMakeRoom{
