@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "platform/FolderLock.h"
 #include "platform/ProgramFolder.h"
@@ -117,11 +118,13 @@ bool SingleInstance::Claim(const QStringList& files)
         // A running program that takes nothing would leave this start without a word, and the
         // files it was given unopened.
         if (!handed)
-            ShowMessageText(text::RunningProgramNotAnswering.Str().arg(
-                                files.isEmpty()
-                                    ? QString()
-                                    : QStringLiteral("\n\n") + text::FilesNotOpened.Str() + u'\n' +
-                                          QDir::toNativeSeparators(files.join(u'\n'))),
+            ShowMessageText(files.isEmpty()
+                                ? text::RunningProgramNotAnswering.Str() + u' ' +
+                                      text::RunningProgramWaitOrEnd.Str()
+                                : FileProblemText(text::RunningProgramNotAnswering,
+                                                  text::FilesNotOpened.Str() + u'\n' +
+                                                      QDir::toNativeSeparators(files.join(u'\n')),
+                                                  {text::RunningProgramWaitOrEnd}),
                             Buttons::Ok, Icon::Warning);
         return false;
     }

@@ -943,8 +943,9 @@ void CMainFrame::WriteStoredSettings()
 {
     while (!Settings::Flush()) {
         const QString file = Settings::FileName(Settings::Scope::User);
-        const QString head = text::SettingsNotSaved.Str().arg(QDir::toNativeSeparators(file)) +
-                             QStringLiteral("\n\n");
+        // The file on a line of its own, then why and what to do in one paragraph.
+        const QString head =
+            text::SettingsNotSaved.Str().arg(QDir::toNativeSeparators(file)) + u'\n';
         if (const int error = Settings::NotReadAtStart()) {
             ShowMessageText(head + text::SettingsNotReadAtStart.Str().arg(ReadErrorText(error)),
                             Buttons::Ok, Icon::Warning);
@@ -952,8 +953,7 @@ void CMainFrame::WriteStoredSettings()
             return;
         }
         const QString reason = WriteFailure(file);
-        const QString message =
-            head + reason + QStringLiteral("\n\n") + text::SettingsRetryOrLeave.Str();
+        const QString message = head + reason + u' ' + text::SettingsRetryOrLeave.Str();
         if (ShowMessageText(message, Buttons::RetryCancel, Icon::Error, Answer::Retry) !=
             Answer::Retry) {
             Settings::ForgetUnwritten();

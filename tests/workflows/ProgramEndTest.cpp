@@ -110,6 +110,9 @@ TEST_F(ProgramEnd, SettingsThatCannotBeWrittenAreSaidAndWrittenWhenTriedAgain)
         ASSERT_EQ(said.size(), 1u) << "told once";
         EXPECT_TRUE(
             said[0].startsWith(text::SettingsNotSaved.Str().arg(QDir::toNativeSeparators(file))));
+        // The file on a line of its own, then why and what to do in one paragraph.
+        EXPECT_EQ(said[0].count(u'\n'), text::SettingsNotSaved.Str().count(u'\n') + 1)
+            << said[0].toStdString();
         EXPECT_TRUE(whole) << "the earlier settings stay whole";
         if (c.answer == Answer::Cancel) {
             EXPECT_EQ(after, before);

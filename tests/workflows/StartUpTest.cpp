@@ -609,11 +609,13 @@ TEST_F(StartUp, ASecondStartThatFindsNoAnswerSaysWhichFilesStayUnopened)
     QDir().mkpath(ProgramFolder::Home());
     QLockFile held(ProgramFolder::Home() + QStringLiteral("/tolvarin.lock"));
     ASSERT_TRUE(held.tryLock(0));
-    Messages().ExpectContaining(text::FilesNotOpened.Str());
+    // The files below the first sentence, then what to do, without a blank line.
+    Messages().ExpectContaining(
+        text::RunningProgramNotAnswering.Str() + u'\n' + text::FilesNotOpened.Str() + u'\n' +
+        QDir::toNativeSeparators(file) + u'\n' + text::RunningProgramWaitOrEnd.Str());
     SingleInstance second;
     EXPECT_FALSE(second.Claim({file}));
     ASSERT_TRUE(Messages().Done());
-    EXPECT_TRUE(Messages().Shown().back().text.contains(QDir::toNativeSeparators(file)));
 }
 
 // A network folder whose lock service does not answer refuses every lock, though its files can

@@ -13,18 +13,20 @@ inline constexpr Text NotInstalledProperly{
 inline constexpr Text DataFolderMissing{
     20538, u"Achtung! Das Netzwerk-Verzeichnis existiert nicht oder Zugriff wurde "
            u"verweigert.\nProgramm wird abgebrochen..."};
+// The files a second start was given follow on lines of their own, then the advice.
 inline constexpr Text RunningProgramNotAnswering{
-    0, u"Das Programm l\u00e4uft bereits, antwortet aber nicht.%1\n\nWarten Sie, bis es wieder "
-       u"antwortet, oder beenden Sie es, und starten Sie dann erneut."};
+    0, u"Das Programm l\u00e4uft bereits, antwortet aber nicht."};
+inline constexpr Text RunningProgramWaitOrEnd{
+    0, u"Warten Sie, bis es wieder antwortet, oder beenden Sie es, und starten Sie dann erneut."};
 // What the running program's status bar says when a second start hands over to it.
 inline constexpr Text ProgramAlreadyRunning{0,
                                             u"Das Programm l\u00e4uft bereits in diesem Fenster."};
 inline constexpr Text FilesNotOpened{0, u"Nicht ge\u00f6ffnet:"};
 inline constexpr Text StartUpEndedFilesNotOpened{
     0, u"Das Programm wird beendet, ohne die Dateien zu \u00f6ffnen, die ihm ein weiterer Start "
-       u"\u00fcbergeben hat.\n\n%1"};
+       u"\u00fcbergeben hat.\n%1"};
 inline constexpr Text ProgramFolderNotWritable{
-    0, u"Im Programmordner kann nicht geschrieben werden:\n%1\n\nPr\u00fcfen Sie, ob es ihn "
+    0, u"Im Programmordner kann nicht geschrieben werden:\n%1\nPr\u00fcfen Sie, ob es ihn "
        u"gibt und ob Sie darin schreiben d\u00fcrfen."};
 inline constexpr Text SpeechNotReady{0, u"Der Orvane Server ist nicht bereit!"};
 // At the program's end, when its settings cannot be written. %1: the settings file.
@@ -36,17 +38,16 @@ inline constexpr Text SettingsFolderNotWritable{
        u"d\u00fcrfen."};
 // At the start, when the settings file is there and cannot be read. %1: the file, %2: why.
 inline constexpr Text SettingsNotRead{
-    0, u"Ihre Einstellungen konnten nicht gelesen werden:\n%1\n\n%2\n\nDas Programm arbeitet "
+    0, u"Ihre Einstellungen konnten nicht gelesen werden:\n%1\n%2 Das Programm arbeitet "
        u"bis zum Beenden mit den voreingestellten Werten und \u00fcberschreibt die Datei nicht, "
        u"damit die darin gespeicherten Einstellungen erhalten bleiben."};
 // At the end, when the file could not be read at the start. %1: why.
 inline constexpr Text SettingsNotReadAtStart{
-    0,
-    u"Die Datei konnte beim Start nicht gelesen werden. %1\n\nSie wird nicht \u00fcberschrieben, "
-    u"damit die darin gespeicherten Einstellungen erhalten bleiben."};
+    0, u"Die Datei konnte beim Start nicht gelesen werden. %1 Sie wird nicht \u00fcberschrieben, "
+       u"damit die darin gespeicherten Einstellungen erhalten bleiben."};
 // At the end, when the file was read at the start and cannot be read now. %1: why.
 inline constexpr Text SettingsNowUnreadable{
-    0, u"Die Datei kann nicht gelesen werden. %1\n\nGeben Sie sich das Recht, sie zu lesen."};
+    0, u"Die Datei kann nicht gelesen werden. %1 Geben Sie sich das Recht, sie zu lesen."};
 // At the end, when the user may not read or not write the settings file.
 inline constexpr Text SettingsFileRights{
     0, u"Sie haben nicht das Recht, die Datei zu lesen und zu schreiben. Pr\u00fcfen Sie ihre "
