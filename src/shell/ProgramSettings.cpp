@@ -222,6 +222,6 @@ bool ProgramSettings::Save() const
 
 void ShowNetworkRefusal()
 {
-    ShowMessageText(text::NoEditingOnNetworkWithOptimisation.Str() + QStringLiteral("\n\n") +
+    ShowMessageText(text::NoEditingOnNetworkWithOptimisation.Str() + u' ' +
                     text::OptimisationSwitchedOffWhere.Str());
 }

@@ -263,6 +263,8 @@ TEST(SmtpVerbindung, ACertificateThatFailsEndsTheConnectionWithNothingSent)
             const QString expected = text::SmtpCertificateRefused.Str().arg(
                 server.Address(), QSslError(c.reason).errorString());
             EXPECT_EQ(smtp.LastError(), expected) << smtp.LastError().toStdString();
+            // The reason on the line below, what became of the mail on the next.
+            EXPECT_FALSE(smtp.LastError().contains(u"\n\n"_s));
             EXPECT_FALSE(smtp.SendMessage(Brief(u"joerg@example.org"_s)));
         }
         // Nothing after the request but the handshake: no goodbye in the clear, no mail.

@@ -83,5 +83,8 @@ TEST(ProgramSettings, AccessOptimisationIsOffUntilSwitchedOnAndItsRefusalSaysWhe
     // and what follows it says so.
     EXPECT_TRUE(said.contains(u"ein Neustart ist daf\u00fcr nicht n\u00f6tig"))
         << said.toStdString();
+    // The advice where to switch it off follows in the same paragraph.
+    EXPECT_EQ(said, text::NoEditingOnNetworkWithOptimisation.Str() + u' ' +
+                        text::OptimisationSwitchedOffWhere.Str());
     Session::Current().SetUserName(QStringLiteral("@"));
 }

@@ -2024,8 +2024,8 @@ TEST_F(Merge, SendingWithoutAServerSaysWhereItIsSet)
         settingOpened = true;
         dialog.reject();
     });
-    Messages().ExpectContaining(text::NoSmtpServer.Str() + QStringLiteral("\n\n") +
-                                text::SmtpServerWhere.Str());
+    // Where the server is set follows in the same paragraph.
+    Messages().ExpectContaining(text::NoSmtpServer.Str() + u' ' + text::SmtpServerWhere.Str());
     window->SendSerial(Folder() + QStringLiteral("/Rundschreiben.htm"));
     EXPECT_TRUE(Messages().Done());
     EXPECT_TRUE(settingOpened);

@@ -70,8 +70,7 @@ BrowserFabrik* Fabrik()
     QObject* instance = loader->instance();
     state.fabrik = instance ? qobject_cast<BrowserFabrik*>(instance) : nullptr;
     if (!state.fabrik) {
-        state.reason =
-            text::BrowserNotLoaded.Str() + QStringLiteral("\n\n") + loader->errorString();
+        state.reason = text::BrowserNotLoaded.Str() + u'\n' + loader->errorString();
         loader->unload();
     }
     return state.fabrik;

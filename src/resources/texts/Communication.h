@@ -72,10 +72,10 @@ inline constexpr Text SmtpNoRecipientAccepted{20621,
 
 // Encryption of the SMTP connection: the server and the reason follow.
 inline constexpr Text SmtpCertificateRefused{
-    20650, u"Das Zertifikat des SMTP-Servers %1 wurde nicht angenommen:\n%2\n\nDie Verbindung "
+    20650, u"Das Zertifikat des SMTP-Servers %1 wurde nicht angenommen:\n%2\nDie Verbindung "
            u"wurde getrennt, es wurde nichts gesendet."};
 inline constexpr Text SmtpTlsFailed{
-    20651, u"Die verschlüsselte Verbindung zum SMTP-Server %1 kam nicht zustande:\n%2\n\nDie "
+    20651, u"Die verschlüsselte Verbindung zum SMTP-Server %1 kam nicht zustande:\n%2\nDie "
            u"Verbindung wurde getrennt, es wurde nichts gesendet."};
 inline constexpr Text SmtpNoTls{20652,
                                 u"Auf diesem System steht keine Verschlüsselung (OpenSSL) bereit."};

@@ -1162,10 +1162,9 @@ void MehrfachbriefFenster::SendSerial(const QString& kopien)
     SerienEMailEinstellung einstellung = SerienEMailEinstellung::Lesen();
     if (einstellung.server.isEmpty() || einstellung.antwortAdresse.trimmed().isEmpty()) {
         if (einstellung.server.isEmpty())
-            ShowMessage(
-                {text::NoSmtpServer.id,
-                 text::NoSmtpServer.Str() + QStringLiteral("\n\n") + text::SmtpServerWhere.Str(),
-                 Buttons::Ok, Icon::Warning});
+            ShowMessage({text::NoSmtpServer.id,
+                         text::NoSmtpServer.Str() + u' ' + text::SmtpServerWhere.Str(), Buttons::Ok,
+                         Icon::Warning});
         if (EMailUebertragungDialog(this).exec() != QDialog::Accepted)
             return;
         einstellung = SerienEMailEinstellung::Lesen();

@@ -47,7 +47,10 @@ TEST(BrowserLader, AMissingOrBrokenPlugInIsRefusedWithAReason)
     EXPECT_TRUE(BrowserLader::Present());
     EXPECT_TRUE(BrowserLader::Reason().isEmpty()) << "nothing is known before the first use";
     EXPECT_EQ(BrowserLader::Fabrik(), nullptr);
-    EXPECT_TRUE(BrowserLader::Reason().startsWith(text::BrowserNotLoaded.Str()));
+    // The loader's reason, which names the file, on the next line.
+    EXPECT_TRUE(BrowserLader::Reason().startsWith(text::BrowserNotLoaded.Str() + u'\n'));
+    EXPECT_FALSE(BrowserLader::Reason().contains(u"\n\n"_s))
+        << BrowserLader::Reason().toStdString();
     BrowserLader::SetPluginPath({});
 }
 
