@@ -57,9 +57,10 @@ TEST_F(TableHelpers, AppendOnAFullDiskSaysTheDiskIsFullWithTheTableAndTheAdvice)
 {
     const QString path = PathOf(QStringLiteral("kunden.dat"));
     ASSERT_TRUE(CreateTable(path, TwoFields()));
-    dbasetest::FaultyFileSystem full(1, dbasetest::FaultyFileSystem::Fault::DiskFull);
+    dbasetest::FaultyFileSystem full(-1, dbasetest::FaultyFileSystem::Fault::DiskFull);
     auto table = OpenTable(path, 2, nullptr, {.fileSystem = &full});
     ASSERT_TRUE(table);
+    full.SetFull(true);
     const QString advice = u"Auf dem Datenträger ist kein Platz mehr. Bitte löschen Sie die "
                            u"unnötigen Dateien und wiederholen Sie."_qs;
     struct Case
