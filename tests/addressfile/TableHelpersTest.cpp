@@ -78,7 +78,7 @@ TEST_F(TableHelpers, AppendOnAFullDiskSaysTheDiskIsFullWithTheTableAndTheAdvice)
         const QString expected = u"Fehler beim Schreiben des Datensatzes!\n"_qs +
                                  QDir::toNativeSeparators(path) + u'\n' + c.after;
         messages.ExpectContaining(expected);
-        EXPECT_FALSE(FinishAppendRecord(*table, true, c.failure));
+        EXPECT_FALSE(FinishAppendRecord(*table, true, {}, c.failure));
         EXPECT_EQ(table->RecCount(), 0u);
         ASSERT_TRUE(messages.Done());
         const Message& shown = messages.Shown().back();
