@@ -7,6 +7,7 @@
 #include "foundation/Numbers.h"
 #include "platform/DiskSpace.h"
 #include "platform/Paths.h"
+#include "platform/SaveFile.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
@@ -238,7 +239,19 @@ bool LockTable(dbase::Table& table)
     return true;
 }
 
-bool FlushTable(dbase::Table& table, bool unlock)
+namespace {
+
+// The failure with the table's path where it names none.
+RecordWriteFailure OfTable(const dbase::Table& table, RecordWriteFailure failure)
+{
+    if (failure.path.isEmpty())
+        failure.path = QFile::decodeName(QByteArray::fromStdString(table.Path()));
+    return failure;
+}
+
+} // namespace
+
+bool FlushTable(dbase::Table& table, bool unlock, const RecordWriteFailure& failure)
 {
     dbase::Error index;
     const dbase::Error error = table.Change(&index);
@@ -252,8 +265,12 @@ bool FlushTable(dbase::Table& table, bool unlock)
         ShowMessageById(text::RecordLockedForWrite, Buttons::Ok, Icon::Error);
     else if (error.kind == dbase::ErrorKind::Damaged)
         ReportWriteError(error);
+    else if (error.kind == dbase::ErrorKind::DiskFull)
+        ReportWriteError(error, OfTable(table, failure));
     else
-        ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+        ShowMessage({text::RecordWriteFailed.id,
+                     RecordWriteFailureText(false, OfTable(table, failure)), Buttons::Ok,
+                     Icon::Error});
     return false;
 }
 
@@ -278,10 +295,13 @@ QString AppendRefusedText(const QString& path, const QStringList& keptAndAdvice)
                            QStringList{reason} + keptAndAdvice);
 }
 
-bool FinishAppendRecord(dbase::Table& table, bool unlock, const QStringList& keptAndAdvice)
+bool FinishAppendRecord(dbase::Table& table, bool unlock, const QStringList& keptAndAdvice,
+                        const RecordWriteFailure& failure, dbase::ErrorKind* failedAs)
 {
     dbase::Error index;
     const dbase::Error error = table.Append(&index);
+    if (failedAs)
+        *failedAs = error.kind;
     if (unlock)
         table.Unlock();
     if (!error) {
@@ -296,7 +316,7 @@ bool FinishAppendRecord(dbase::Table& table, bool unlock, const QStringList& kep
                                               : keptAndAdvice),
                         Buttons::Ok, Icon::Error);
     else
-        ReportWriteError(error);
+        ReportWriteError(error, OfTable(table, failure));
     return false;
 }
 
@@ -305,8 +325,28 @@ bool AppendMeetsALostRecord(const dbase::Error& error, dbase::Table& table)
     return error.kind == dbase::ErrorKind::Damaged && table.StatedCount() > table.RecCount();
 }
 
-void ReportWriteError(const dbase::Error& error)
+QString RecordWriteFailureText(bool diskFull, const RecordWriteFailure& failure)
 {
+    if (failure.path.isEmpty())
+        return diskFull ? text::RecordWriteDiskFull.Str() : text::RecordWriteFailed.Str();
+    if (!diskFull)
+        return FileProblemText(text::RecordWriteFailed, QDir::toNativeSeparators(failure.path),
+                               {RefusedWriteReason(failure.path), failure.kept});
+    const auto [first, reason] = SplitFirstSentence(text::RecordWriteDiskFull);
+    const auto [full, advice] = SplitFirstSentence(text::NotEnoughSpace);
+    return FileProblemText(first, QDir::toNativeSeparators(failure.path),
+                           {reason, failure.kept, advice, failure.then});
+}
+
+void ReportWriteError(const dbase::Error& error, const RecordWriteFailure& given)
+{
+    RecordWriteFailure failure = given;
+    if (failure.path.isEmpty())
+        failure.path = QFile::decodeName(QByteArray::fromStdString(error.path));
+    const auto failed = [&failure](bool diskFull) {
+        const Text& text = diskFull ? text::RecordWriteDiskFull : text::RecordWriteFailed;
+        ShowMessage({text.id, RecordWriteFailureText(diskFull, failure), Buttons::Ok, Icon::Error});
+    };
     switch (error.kind) {
     case dbase::ErrorKind::DuplicateKey:
         ShowMessageById(text::RecordExistsAlready, Buttons::Ok, Icon::Error);
@@ -315,7 +355,7 @@ void ReportWriteError(const dbase::Error& error)
         ShowMessageById(text::RecordLockedForWrite, Buttons::Ok, Icon::Error);
         break;
     case dbase::ErrorKind::DiskFull:
-        ShowMessageById(text::RecordWriteDiskFull, Buttons::Ok, Icon::Error);
+        failed(true);
         break;
     case dbase::ErrorKind::Damaged:
         if (error.damage == dbase::Damage::RecordLost) {
@@ -333,7 +373,7 @@ void ReportWriteError(const dbase::Error& error)
         }
         [[fallthrough]];
     default:
-        ShowMessageById(text::RecordWriteFailed, Buttons::Ok, Icon::Error);
+        failed(false);
         break;
     }
 }

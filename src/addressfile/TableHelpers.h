@@ -41,19 +41,35 @@ std::unique_ptr<dbase::Table> CreateTable(const QString& path, std::vector<dbase
 // Every record and the append lock; 20367 when another user holds one.
 bool LockTable(dbase::Table& table);
 
-// Stores the buffer over the current record. Messages: 20123 locked, 20125 otherwise; a record
-// stored whose index could not be written says so (ReportIndexUnwritten) and counts as stored.
-bool FlushTable(dbase::Table& table, bool unlock);
+// What the message of a record that could not be written says besides its reason: the table
+// written (the file the engine names when empty), what is kept of the work (the record typed
+// stays in the form, the records imported so far stay stored) and, after the advice to free
+// room, what to do then. Empty parts are left out.
+struct RecordWriteFailure
+{
+    QString path;
+    QString kept;
+    QString then;
+};
+
+// Stores the buffer over the current record. Messages: 20123 locked, 20125 otherwise (laid out as
+// RecordWriteFailureText); a record stored whose index could not be written says so
+// (ReportIndexUnwritten) and counts as stored.
+bool FlushTable(dbase::Table& table, bool unlock, const RecordWriteFailure& failure = {});
 
 // Prepares the buffer for a new record, blank. With a path, refuses below 12400 free bytes on its
 // drive (20005); 20367 when the append lock is held elsewhere.
 bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock);
 
 // Stores the prepared record at the end. Messages: 20124 a unique key exists, 20123 locked, 20126
-// disk full, the file cut short (AppendMeetsALostRecord) with its path, 20125 otherwise; the index
-// as for FlushTable. keptAndAdvice tells, after the reason of a refusal for a file cut short, what
-// stays as it was and what to do; by default that the file is unchanged and the backup advice.
-bool FinishAppendRecord(dbase::Table& table, bool unlock, const QStringList& keptAndAdvice = {});
+// disk full, the file cut short (AppendMeetsALostRecord) with its path, 20125 otherwise (20126 and
+// 20125 as RecordWriteFailureText, with the table's path unless the failure names another); the
+// index as for FlushTable. keptAndAdvice tells, after the reason of a refusal for a file cut
+// short, what stays as it was and what to do; by default that the file is unchanged and the
+// backup advice. failedAs, when given, tells the kind of a failure.
+bool FinishAppendRecord(dbase::Table& table, bool unlock, const QStringList& keptAndAdvice = {},
+                        const RecordWriteFailure& failure = {},
+                        dbase::ErrorKind* failedAs = nullptr);
 // The refusal of a new record in a table cut short: its first sentence, the path on a line of its
 // own, then the reason and keptAndAdvice.
 QString AppendRefusedText(const QString& path, const QStringList& keptAndAdvice);
@@ -137,7 +153,12 @@ void ReportPartOfARecordKept(std::uint32_t recNo, const QString& entry, const QS
 bool AppendMeetsALostRecord(const dbase::Error& error, dbase::Table& table);
 
 // Tells the user why a record could not be written, as the two steps above do.
-void ReportWriteError(const dbase::Error& error);
+void ReportWriteError(const dbase::Error& error, const RecordWriteFailure& failure = {});
+// The text of 20126 (a full disk) or 20125 (another failure) laid out as the program's room
+// messages: the first sentence, the path on a line of its own, then in one paragraph the reason
+// (no room; for 20125 what the system tells, if anything), what is kept and, for a full disk, the
+// advice to free room and what to do then.
+QString RecordWriteFailureText(bool diskFull, const RecordWriteFailure& failure);
 
 // The refusal of a change to the table's record whose memo text could not be read: written, the
 // text the window put in its place would replace it. ReportWriteError names the memo file.

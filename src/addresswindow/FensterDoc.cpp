@@ -886,7 +886,7 @@ bool FensterDoc::UpdateRecord(const Datensatzstand& stored)
     dbase::Error index;
     const dbase::Error error = m_table->UpdateRecord(Session::Current().UserName(), &index);
     if (error) {
-        ReportWriteError(error);
+        ReportWriteError(error, InputKept());
         m_table->GoToNumber(m_currentNumber);
         return false;
     }
@@ -932,12 +932,17 @@ bool FensterDoc::AppendRecord()
                                            text::TableIncompleteReorganiseAdvice.Str()}),
                 Buttons::Ok, Icon::Error);
         else
-            ReportWriteError(error);
+            ReportWriteError(error, InputKept());
         return false;
     }
     m_currentNumber = number;
     ReportIndexUnwritten(index, m_table->Table());
     return true;
+}
+
+RecordWriteFailure FensterDoc::InputKept() const
+{
+    return {.path = m_table->Path(), .kept = text::FormInputKept, .then = text::FormSaveAgain};
 }
 
 void FensterDoc::LeaveWhatADuplicateDoesNotTake()

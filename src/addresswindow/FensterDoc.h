@@ -368,6 +368,8 @@ private:
     // The record buffer of a duplicate loses the notes, keywords and documents of its source
     // that the user's settings do not copy.
     void LeaveWhatADuplicateDoesNotTake();
+    // For the message of a save that failed: the table, and that the input stays in the form.
+    RecordWriteFailure InputKept() const;
     // What a new record would store as the form stands; nothing when the form cannot be stored.
     std::optional<dbase::RecordBuffer> NewRecordAsStored();
     // A new record that holds nothing but the form's defaults and presets.

@@ -196,6 +196,13 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
         }
     const std::vector<DublettenEintrag> definition =
         options.duplicateCheck ? DuplicateDefinition(mask) : std::vector<DublettenEintrag>{};
+    // A record that finds no room says what stays and how to import the rest: with the duplicate
+    // check, where the mask has one, which leaves out the records already imported.
+    const bool canCheck = !definition.empty() || !DuplicateDefinition(mask).empty();
+    const RecordWriteFailure kept{.path = table.Path(),
+                                  .kept = text::ImportedSoFarKept,
+                                  .then = canCheck ? text::ImportAgainWithDuplicateCheck
+                                                   : text::ImportOnlyTheRest};
     const int numberField = *engine.FieldIndex(SystemFields::kNumber);
     const auto createdBy = engine.FieldIndex(SystemFields::kCreatedBy);
     const auto createdOn = engine.FieldIndex(SystemFields::kCreatedOn);
@@ -354,8 +361,10 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
                         QStringLiteral("%1").arg(counter.next++, 9, 10, QChar(u'0')).toStdString());
             const QString alteredName =
                 firstAltered && result.altered == 0 ? RecordDisplayName(engine, mask) : QString();
-            if (!FinishAppendRecord(engine, false)) {
+            dbase::ErrorKind failed = dbase::ErrorKind::None;
+            if (!FinishAppendRecord(engine, false, {}, kept, &failed)) {
                 stopped = told = true;
+                result.stoppedForRoom = failed == dbase::ErrorKind::DiskFull;
                 break;
             }
             ++next;
@@ -385,7 +394,8 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
             if (!definition.empty() && engine.BatchWithoutIndex()) {
                 dbase::Error unwritten;
                 if ((error = engine.EndBatch(&unwritten)) || (error = engine.BeginBatch())) {
-                    ReportWriteError(error);
+                    ReportWriteError(error, kept);
+                    result.stoppedForRoom = error.kind == dbase::ErrorKind::DiskFull;
                     stopped = true;
                     break;
                 }
@@ -400,8 +410,10 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
     // the end: the user was told of the full disk once.
     dbase::Error lastIndexError;
     if ((error = engine.EndBatch(&lastIndexError))) {
-        if (!told || error.kind != dbase::ErrorKind::DiskFull)
-            ReportWriteError(error);
+        if (!told || error.kind != dbase::ErrorKind::DiskFull) {
+            ReportWriteError(error, kept);
+            result.stoppedForRoom = error.kind == dbase::ErrorKind::DiskFull;
+        }
         stopped = true;
     }
     if (!indexError)
@@ -487,9 +499,10 @@ QString ImportMessage(const ImportErgebnis& result)
     if (result.indexUnwritten != dbase::ErrorKind::None) {
         if (!message.endsWith(u'\n'))
             message += u'\n';
-        message += result.indexUnwritten == dbase::ErrorKind::DiskFull
-                       ? text::ImportIndexNoRoom.Str()
-                       : text::ImportIndexNotWritten.Str();
+        // After 20126 the user knows that there is no room and that the records stay.
+        message += result.indexUnwritten != dbase::ErrorKind::DiskFull ? text::ImportIndexNotWritten
+                   : result.stoppedForRoom ? text::ImportIndexWaitsForRoom
+                                           : text::ImportIndexNoRoom;
     }
     return JoinedSentences(message);
 }

@@ -67,6 +67,8 @@ struct ImportErgebnis
     // Why the index could not be written after the records were stored, if it could not; the
     // index is then built anew.
     dbase::ErrorKind indexUnwritten = dbase::ErrorKind::None;
+    // A record found no room on the disk (20126, which said what is kept and what to do).
+    bool stoppedForRoom = false;
 };
 
 ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& mask,

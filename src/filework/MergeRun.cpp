@@ -6,6 +6,7 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "filework/RecordBytes.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -49,8 +50,12 @@ RunOutcome MergeRecords(AdressTabelle& source, const RecordRange& range, AdressT
                         const MergeSetup& setup)
 {
     RunOutcome outcome;
-    const auto fail = [&](const dbase::Error& error) {
-        ReportWriteError(error);
+    // A record that could not be written into a table says which, what is kept and what to do.
+    const auto fail = [&](const dbase::Error& error, const QString& written = {}) {
+        if (written.isEmpty())
+            ReportWriteError(error);
+        else
+            ReportWriteError(error, {written, setup.written.kept, setup.written.then});
         outcome.kind = RunOutcome::Kind::Failed;
         return outcome;
     };
@@ -134,7 +139,7 @@ RunOutcome MergeRecords(AdressTabelle& source, const RecordRange& range, AdressT
         SetText(to, SystemFields::kNumber, NumberText(next));
         record.SetDeleted(false);
         if (dbase::Error error = to.Append())
-            return fail(error);
+            return fail(error, target.Path());
         ++outcome.done;
         if (fromSecondary) {
             std::vector<std::uint32_t> entries;
@@ -149,7 +154,7 @@ RunOutcome MergeRecords(AdressTabelle& source, const RecordRange& range, AdressT
                 SetText(into, "NUMER", NumberText(nextSecondary++));
                 SetText(into, "A_NUMER", NumberText(next));
                 if (dbase::Error error = into.Append())
-                    return fail(error);
+                    return fail(error, QFile::decodeName(QByteArray::fromStdString(into.Path())));
             }
         }
         ++next;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "addressfile/AdressTabelle.h"
+#include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
 #include "addressfile/range/RecordRange.h"
 #include "filework/RecordPaste.h"
@@ -30,6 +31,8 @@ struct MergeSetup
     Nummernvergabe numbers = Nummernvergabe::Hochzaehlen;
     bool withSecondary = false; // both files have secondary-address tables
     RunStep step;
+    // What a record's write that failed keeps, and what to do then; the path is the table's.
+    RecordWriteFailure written;
 };
 
 // True when both tables have the same fields (type, width and decimals by position) and, when

@@ -191,7 +191,10 @@ void OnMerge(FensterDoc& doc)
              .numberFields = AddressNumberFieldNames(doc.Mask()),
              .numbers = options->numbers,
              .withSecondary = doc.HasSecondaryAddresses() && HasSecondaryDialog(mask),
-             .step = StepsOf(run)});
+             .step = StepsOf(run),
+             .written = {.kept = text::MergedSoFarKept,
+                         .then = definition.empty() ? text::MergeOnlyTheRest
+                                                    : text::MergeAgainWithDuplicateCheck}});
     }
     doc.SetOperationMode(FensterDoc::Mode::Browse);
     if (outcome.done > 0)

@@ -7,6 +7,7 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -49,19 +50,47 @@ TEST_F(TableHelpers, OpenTellsWhyATableDidNotOpen)
     EXPECT_EQ(outcome, OpenOutcome::Opened);
 }
 
-// A write that finds the disk full says so (20126), apart from the other write failures.
-TEST_F(TableHelpers, AppendOnAFullDiskSaysTheDiskIsFull)
+// A write that finds the disk full says so (20126), apart from the other write failures, laid out
+// as the other room messages: the table's path after the first sentence, then the reason, what
+// the caller keeps, the advice to free room and what to do then.
+TEST_F(TableHelpers, AppendOnAFullDiskSaysTheDiskIsFullWithTheTableAndTheAdvice)
 {
     const QString path = PathOf(QStringLiteral("kunden.dat"));
     ASSERT_TRUE(CreateTable(path, TwoFields()));
-    dbasetest::FaultyFileSystem full(1, dbasetest::FaultyFileSystem::Fault::DiskFull);
+    dbasetest::FaultyFileSystem full(-1, dbasetest::FaultyFileSystem::Fault::DiskFull);
     auto table = OpenTable(path, 2, nullptr, {.fileSystem = &full});
     ASSERT_TRUE(table);
-    ASSERT_TRUE(BeginAppendRecord(*table, QString(), false));
-    ASSERT_FALSE(table->Record().SetText(0, "Meier"));
-    messages.Expect(text::RecordWriteDiskFull);
-    EXPECT_FALSE(FinishAppendRecord(*table, true));
-    EXPECT_EQ(table->RecCount(), 0u);
+    full.SetFull(true);
+    const QString advice = u"Auf dem Datenträger ist kein Platz mehr. Bitte löschen Sie die "
+                           u"unnötigen Dateien und wiederholen Sie."_qs;
+    struct Case
+    {
+        RecordWriteFailure failure;
+        QString after;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{}, advice},
+             {{.kept = u"Es bleibt."_qs, .then = u"Dann weiter."_qs},
+              u"Auf dem Datenträger ist kein Platz mehr. Es bleibt. Bitte löschen Sie die "
+              u"unnötigen Dateien und wiederholen Sie. Dann weiter."_qs}}) {
+        ASSERT_TRUE(BeginAppendRecord(*table, QString(), false));
+        ASSERT_FALSE(table->Record().SetText(0, "Meier"));
+        const QString expected = u"Fehler beim Schreiben des Datensatzes!\n"_qs +
+                                 QDir::toNativeSeparators(path) + u'\n' + c.after;
+        messages.ExpectContaining(expected);
+        EXPECT_FALSE(FinishAppendRecord(*table, true, {}, c.failure));
+        EXPECT_EQ(table->RecCount(), 0u);
+        ASSERT_TRUE(messages.Done());
+        const Message& shown = messages.Shown().back();
+        EXPECT_EQ(shown.text, expected);
+        EXPECT_EQ(shown.id, text::RecordWriteDiskFull.id);
+        EXPECT_EQ(shown.icon, Icon::Error);
+    }
+    // Another failure keeps its one sentence, the file and what is kept; without a file, the
+    // sentences alone.
+    EXPECT_EQ(RecordWriteFailureText(false, {.path = path, .kept = u"Es bleibt."_qs}),
+              u"Fehler beim Schreiben des Datensatzes!\n"_qs + path + u"\nEs bleibt."_qs);
+    EXPECT_EQ(RecordWriteFailureText(true, {}), text::RecordWriteDiskFull.Str());
 }
 
 TEST_F(TableHelpers, AppendOfAKeyTheUniqueTagHoldsSaysTheRecordExists)

@@ -320,8 +320,9 @@ TEST_F(ImportRun, ADiskThatFillsCountsOnlyTheRecordsStored)
     TextReader reader(21, {0, 2, Textoptionen::kLineEnd, false});
     ASSERT_TRUE(reader.Open(path));
     disk.SetFull(true);
-    messages.Expect(text::RecordWriteDiskFull);
+    messages.ExpectContaining(text::ImportedSoFarKept);
     const ImportErgebnis result = RunImport(*table, mask, reader, {{0, 0}, {1, 1}}, {}, nullptr);
+    EXPECT_EQ(messages.Shown().back().id, text::RecordWriteDiskFull.id);
     disk.SetFull(false);
     EXPECT_FALSE(result.completed);
     table.reset();
@@ -538,16 +539,39 @@ TEST_F(ImportRun, ADiskThatFillsMidImportKeepsWhatReachedItAndTellsItOnce)
         if (next == firstPiece + 200)
             disk.SetFull(true);
     });
-    messages.Expect(text::RecordWriteDiskFull);
+    // The message names the file, that the records imported so far stay, and how to import the
+    // rest without importing those twice.
+    const QString noRoom =
+        u"Fehler beim Schreiben des Datensatzes!\n"_qs + QDir::toNativeSeparators(target) +
+        u"\nAuf dem Datenträger ist kein Platz mehr. Die bis dahin importierten "
+        u"Datensätze bleiben gespeichert; ihre Anzahl nennt die folgende "
+        u"Meldung. Bitte löschen Sie die unnötigen Dateien und wiederholen "
+        u"Sie. Importieren Sie die Datei dann erneut mit eingeschalteter "
+        u"Dublettenkontrolle; sie lässt die schon importierten Datensätze aus."_qs;
+    messages.ExpectContaining(noRoom);
     const ImportErgebnis result = RunImport(*table, mask, filling, bindings, {}, nullptr);
     disk.SetFull(false);
+    ASSERT_TRUE(messages.Done());
+    EXPECT_EQ(messages.Shown().back().text, noRoom);
+    EXPECT_EQ(messages.Shown().back().id, text::RecordWriteDiskFull.id);
     EXPECT_FALSE(result.completed);
+    EXPECT_TRUE(result.stoppedForRoom);
     EXPECT_GE(result.imported, int(firstPiece));
     EXPECT_LT(result.imported, int(firstPiece) + 200);
     const QString message = ImportMessage(result);
     EXPECT_TRUE(message.startsWith(text::ImportStopped.Str())) << message.toStdString();
     EXPECT_TRUE(message.contains(WithCount(text::RecordsImported, result.imported).trimmed()))
         << message.toStdString();
+    // The summary keeps its count and does not say again that there is no room.
+    EXPECT_FALSE(message.contains(u"kein Platz"_qs)) << message.toStdString();
+    // Where the index waits for room, the summary says only that.
+    ImportErgebnis indexWaits;
+    indexWaits.imported = 2408;
+    indexWaits.indexUnwritten = dbase::ErrorKind::DiskFull;
+    indexWaits.stoppedForRoom = true;
+    EXPECT_EQ(ImportMessage(indexWaits),
+              u"Import abgebrochen. Es wurden 2408 Datensätze importiert.\nDer Index der Datei "
+              u"wird vervollständigt, sobald wieder Platz ist."_qs);
     table.reset();
     AdressTabelle::Problem problem{};
     table = AdressTabelle::Open(target, mask, problem);

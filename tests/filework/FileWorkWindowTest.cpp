@@ -8,6 +8,7 @@
 #include "addresswindow/FensterRahmen.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/EingabeFeld.h"
+#include "addresswindow/mask/MaskLoader.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "filework/DateiEigenschaftenDialog.h"
 #include "filework/DatensatzWiederherstellenDialog.h"
@@ -26,6 +27,7 @@
 #include "sidewindows/catalogue/EintragsKatalogListe.h"
 #include "sidewindows/keywords/StichwortFenster.h"
 #include "sidewindows/secondary/NebenadressTransfer.h"
+#include "support/DiskRoom.h"
 #include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/ProtectedMask.h"
@@ -309,6 +311,38 @@ TEST_F(FileWorkWindow, PasswordProtectedTargetAsksAsOnOpening)
     Messages().ExpectContaining(text::MergeSucceeded.Str());
     ASSERT_TRUE(Trigger(command::MergeFiles));
     EXPECT_EQ(AdressTabelle::Open(target, {}, problem)->RecordCount(), 6u);
+}
+
+// A merge whose target finds no room names the target's table, that the records merged so far
+// stay there and how to merge the rest without copying those twice; the count follows.
+TEST_F(FileWorkWindow, AMergeThatFindsNoRoomNamesTheTargetAndWhatStays)
+{
+    ProgramSettings::Current().duplicateCheck = false;
+    ASSERT_TRUE(Start({WriteSample(30)}));
+    const QString target = Folder() + QStringLiteral("/Ziel.tvn");
+    ChooseInFileDialog(target);
+    AcceptRange();
+    Messages().ExpectContaining(text::FileCreated.Str());
+    ASSERT_TRUE(Trigger(command::SaveRecordsAs));
+
+    const QString noRoom =
+        u"Fehler beim Schreiben des Datensatzes!\n"_qs + QDir::toNativeSeparators(target) +
+        u"\nAuf dem Datenträger ist kein Platz mehr. "_qs + text::MergedSoFarKept.Str() +
+        u" Bitte löschen Sie die unnötigen Dateien und wiederholen Sie. "_qs +
+        text::MergeAgainWithDuplicateCheck.Str();
+    // Its index is built before the disk fills.
+    AdressTabelle::Problem problem{};
+    ASSERT_TRUE(AdressTabelle::Open(target, MaskLoader::Load(target).objects, problem));
+    ChooseInFileDialog(target);
+    AcceptRange();
+    {
+        DiskRoom room(rlim_t(QFileInfo(target).size()));
+        Messages().ExpectContaining(noRoom).ExpectContaining(text::ActionCancelled.Str());
+        ASSERT_TRUE(Trigger(command::MergeFiles));
+        ASSERT_TRUE(Messages().Done());
+    }
+    EXPECT_EQ(Messages().Shown().end()[-2].text, noRoom);
+    EXPECT_EQ(AdressTabelle::Open(target, {}, problem)->RecordCount(), 30u);
 }
 
 // The Bearbeiten menu names the record clipboard's keys, and they act on the record where no

@@ -51,6 +51,7 @@
 #include "sidewindows/textmodules/TextbausteinDialog.h"
 #include "support/ChangedMask.h"
 #include "support/DamagedIndex.h"
+#include "support/DiskRoom.h"
 #include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
@@ -134,6 +135,36 @@ TEST_F(AddressWindow, TooLittleRoomNamesTheFileThatFoundIt)
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Messages().Shown().back().text, NotEnoughSpaceText(MaskTable::PathFor(path)));
     disk::SetFreeBytes(std::nullopt);
+
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_EQ(Pane(0), text::RecordCreated.Str());
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Platzmangel");
+}
+
+// A new record that finds no room on the disk as it is written (the free space looked fine before)
+// names the table, says that the input stays in the form, unsaved, and what to do: the room
+// messages' advice, then to save again, which stores it once there is room.
+TEST_F(AddressWindow, ARecordThatFindsNoRoomNamesTheTableAndKeepsTheInput)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::NewRecord));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("Platzmangel"));
+    const QString noRoom =
+        u"Fehler beim Schreiben des Datensatzes!\n"_qs + QDir::toNativeSeparators(path) +
+        u"\nAuf dem Datenträger ist kein Platz mehr. Ihre Eingaben bleiben im Formular, sind "
+        u"aber noch nicht gespeichert. Bitte löschen Sie die unnötigen Dateien und wiederholen "
+        u"Sie. Speichern Sie den Datensatz dann erneut."_qs;
+    {
+        DiskRoom disk(rlim_t(QFileInfo(path).size()));
+        Messages().ExpectContaining(noRoom);
+        Trigger(command::SaveRecord);
+        ASSERT_TRUE(Messages().Done());
+    }
+    EXPECT_EQ(Messages().Shown().back().text, noRoom);
+    EXPECT_EQ(Messages().Shown().back().id, text::RecordWriteDiskFull.id);
+    EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::New);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Platzmangel");
 
     ASSERT_TRUE(Trigger(command::SaveRecord));
     EXPECT_EQ(Pane(0), text::RecordCreated.Str());

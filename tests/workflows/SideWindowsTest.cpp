@@ -58,6 +58,7 @@
 #include "sidewindows/textmodules/TextbausteinDialog.h"
 #include "support/DamagedIndex.h"
 #include "support/DesktopThemes.h"
+#include "support/DiskRoom.h"
 #include "support/ModalDriver.h"
 #include "support/PopUpEntries.h"
 #include "support/TableCutShort.h"
@@ -1129,7 +1130,25 @@ TEST_F(SideWindows, TooLittleRoomForASecondaryAddressNamesItsTable)
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(name->text(), u"Platz Mangel"_qs);
 
+    // Room that runs out as the address is written: 20126 names the table too, that the input
+    // stays in the dialog, the advice and to press OK again.
     disk::SetFreeBytes(std::nullopt);
+    const QString tablePath = NebenadressTabelle::PathFor(path);
+    const QString noRoom =
+        u"Fehler beim Schreiben des Datensatzes!\n"_qs + QDir::toNativeSeparators(tablePath) +
+        u"\nAuf dem Datenträger ist kein Platz mehr. Ihre Eingaben bleiben im Dialog, sind aber "
+        u"noch nicht gespeichert. Bitte löschen Sie die unnötigen Dateien und wiederholen Sie. "
+        u"Klicken Sie dann erneut auf „OK“."_qs;
+    {
+        DiskRoom room(rlim_t(QFileInfo(tablePath).size()));
+        Messages().ExpectContaining(noRoom);
+        dialog.accept();
+        ASSERT_TRUE(Messages().Done());
+    }
+    EXPECT_EQ(Messages().Shown().back().text, noRoom);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(name->text(), u"Platz Mangel"_qs);
+
     bar->Refresh();
     ASSERT_GT(bar->List().GetItemCount(), 0);
     bar->List().SelectRow(0);

@@ -743,7 +743,12 @@ bool FensterTabelle::WriteBackRecord()
     dbase::Error index;
     const dbase::Error error = m_doc.Table()->UpdateRecord(Session::Current().UserName(), &index);
     if (error) {
-        ReportWriteError(error);
+        // A typed text stays in the cell's editor; a value chosen otherwise is simply chosen
+        // again.
+        RecordWriteFailure failure{.path = m_doc.Table()->Path()};
+        if (m_editing)
+            failure.kept = text::CellInputKept, failure.then = text::CellSaveAgain;
+        ReportWriteError(error, failure);
         return false;
     }
     ReportIndexUnwritten(index, m_doc.Table()->Table());

@@ -166,6 +166,17 @@ inline constexpr Text RecordExistsAlready{
 inline constexpr Text RecordWriteFailed{20125, u"Fehler beim Schreiben des Datensatzes!"};
 inline constexpr Text RecordWriteDiskFull{
     20126, u"Fehler beim Schreiben des Datensatzes! Auf dem Datenträger ist kein Platz mehr."};
+// What a record that could not be written leaves, after the path of 20126 or 20125, and what to
+// do once room is free, after the advice of 20005.
+inline constexpr Text FormInputKept{
+    0, u"Ihre Eingaben bleiben im Formular, sind aber noch nicht gespeichert."};
+inline constexpr Text FormSaveAgain{0, u"Speichern Sie den Datensatz dann erneut."};
+inline constexpr Text CellInputKept{
+    0, u"Ihre Eingabe bleibt in der Zelle, ist aber noch nicht gespeichert."};
+inline constexpr Text CellSaveAgain{0, u"Drücken Sie dann erneut die Eingabetaste."};
+inline constexpr Text DialogInputKept{
+    0, u"Ihre Eingaben bleiben im Dialog, sind aber noch nicht gespeichert."};
+inline constexpr Text DialogSaveAgain{0, u"Klicken Sie dann erneut auf „OK“."};
 // The index waits for room on the disk to be built anew: the room it needs and the room free
 // (RoomKilobytes or RoomMegabytes). Said after a record stored without it, and
 // before a read in its order that cannot be.

@@ -302,6 +302,19 @@ inline constexpr Text ImportNeedsRoom{0, u"Der Import braucht mindestens %1, fre
 inline constexpr Text ImportIndexNoRoom{
     0, u"Auf dem Datenträger ist kein Platz mehr für den Index der Datei. Die importierten "
        u"Datensätze sind gespeichert; der Index wird vervollständigt, sobald wieder Platz ist."};
+// The same after 20126 stopped the import, which said that there is no room and what is kept.
+inline constexpr Text ImportIndexWaitsForRoom{
+    0, u"Der Index der Datei wird vervollständigt, sobald wieder Platz ist."};
+// After the path of 20126 in an import: what is kept, and what to do once room is free, with and
+// without a duplicate check to turn on.
+inline constexpr Text ImportedSoFarKept{
+    0, u"Die bis dahin importierten Datensätze bleiben gespeichert; ihre Anzahl nennt die "
+       u"folgende Meldung."};
+inline constexpr Text ImportAgainWithDuplicateCheck{
+    0, u"Importieren Sie die Datei dann erneut mit eingeschalteter Dublettenkontrolle; sie lässt "
+       u"die schon importierten Datensätze aus."};
+inline constexpr Text ImportOnlyTheRest{
+    0, u"Importieren Sie danach nur die übrigen Datensätze, damit keiner doppelt angelegt wird."};
 inline constexpr Text ImportIndexNotWritten{
     0, u"Der Index der Datei konnte nicht geschrieben werden. Die importierten Datensätze sind "
        u"gespeichert; der Index wird später vervollständigt oder neu aufgebaut."};

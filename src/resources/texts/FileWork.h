@@ -95,6 +95,17 @@ inline constexpr Text MergeSucceeded{20272, u"Zusammenführung erfolgreich abges
 inline constexpr Text MergeFrom{0, u"Von Datei:"};
 inline constexpr Text MergeInto{0, u"In Datei:"};
 inline constexpr Text MergeDuplicateCheck{0, u"&Dublettenkontrolle"};
+// After the target's path in 20126 when merging: what is kept, and what to do once room is free,
+// with and without a duplicate check to turn on.
+inline constexpr Text MergedSoFarKept{
+    0, u"Die bis dahin eingefügten Datensätze bleiben in der Zieldatei gespeichert; ihre Anzahl "
+       u"nennt die folgende Meldung."};
+inline constexpr Text MergeAgainWithDuplicateCheck{
+    0, u"Führen Sie die Dateien dann erneut mit eingeschalteter Dublettenkontrolle zusammen; sie "
+       u"lässt die schon eingefügten Datensätze aus."};
+inline constexpr Text MergeOnlyTheRest{
+    0, u"Führen Sie danach nur die übrigen Datensätze zusammen, damit keiner doppelt angelegt "
+       u"wird."};
 inline constexpr Text MergeNumberGroup{0, u"Adressen-Nummer"};
 inline constexpr Text MergeNumberCount{0, u"Automatisch &hochzählen"};
 inline constexpr Text MergeNumberTake{0, u"Über&nehmen"};

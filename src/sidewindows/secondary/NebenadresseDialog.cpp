@@ -56,6 +56,12 @@ bool IsDialogField(const MaskObject& object)
            object.kind <= MaskKind::CheckBox && !object.field.trimmed().isEmpty();
 }
 
+// For the message of a save that failed: the input stays in the dialog.
+RecordWriteFailure InputKept()
+{
+    return {.kept = text::DialogInputKept, .then = text::DialogSaveAgain};
+}
+
 } // namespace
 
 NebenadresseDialog::NebenadresseDialog(NebenadressTabelle& table,
@@ -660,7 +666,7 @@ bool NebenadresseDialog::Write(const std::vector<std::pair<int, std::string>>& v
         seen = stored;
     }
     putValues();
-    const bool written = FlushTable(data, false);
+    const bool written = FlushTable(data, false, InputKept());
     data.UnlockRecord(m_recNo);
     return written;
 }
@@ -681,10 +687,11 @@ bool NebenadresseDialog::Append(const std::vector<std::pair<int, std::string>>& 
     data.Record().SetText(*ownerField, SecondaryNumberText(unsigned(m_owner)));
     for (const auto& [index, bytes] : values)
         data.Record().SetBytes(index, bytes);
-    // The dialog stays open with what was typed when the record is refused.
+    // The dialog stays open with what was typed when the record is refused or finds no room.
     return FinishAppendRecord(
         data, true,
-        {text::AppendRefusedInputKept.Str(), text::TableIncompleteReorganiseAdvice.Str()});
+        {text::AppendRefusedInputKept.Str(), text::TableIncompleteReorganiseAdvice.Str()},
+        InputKept());
 }
 
 QString NebenadresseDialog::Named(const Text& message) const
