@@ -4,6 +4,7 @@
 #include "designer/DesignerEingaben.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/FocusWithin.h"
+#include "resources/texts/Designer.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -89,7 +90,10 @@ EigenschaftLeiste::EigenschaftLeiste(const Aufbau& layout, QWidget* parent)
     form->addRow(formatBox);
     form->addRow(Separator(this));
 
-    m_kind = new QLabel(this);
+    // Without a current object the kind says so, greyed like the emptied boxes below it.
+    m_kind = new QLabel(text::PropertyNothingMarked.Str(), this);
+    m_kind->setObjectName(QStringLiteral("Objektart"));
+    m_kind->setEnabled(false);
     form->addRow(layout.kind.Str(), m_kind);
     m_caption = new QLineEdit(this);
     m_caption->setObjectName(QStringLiteral("Bezeichnung"));
@@ -201,6 +205,7 @@ void EigenschaftLeiste::Fill(const QString& kind, const QString& caption, const 
     m_filling = true;
     const QSignalBlocker block(m_field);
     m_kind->setText(kind);
+    m_kind->setEnabled(true);
     m_caption->setText(caption);
     m_field->setCurrentIndex(-1);
     m_field->setEditText(field);
@@ -256,7 +261,8 @@ void EigenschaftLeiste::Clear()
 {
     m_filling = true;
     const QSignalBlocker block(m_field);
-    m_kind->clear();
+    m_kind->setText(text::PropertyNothingMarked.Str());
+    m_kind->setEnabled(false);
     m_caption->clear();
     m_caption->setEnabled(false);
     m_field->setEditText(QString());

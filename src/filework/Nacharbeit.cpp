@@ -1,5 +1,6 @@
 #include "filework/Nacharbeit.h"
 
+#include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterRahmen.h"
 #include "foundation/FileHelpers.h"
@@ -72,7 +73,10 @@ bool RoomOnDrive(const QString& path, qint64 bytes)
 {
     const auto free = disk::FreeBytes(path);
     if (free && *free > 0 && *free < bytes) {
-        ShowNotEnoughSpace(path);
+        ShowMessage({text::NotEnoughSpace.id,
+                     NotEnoughSpaceText(path, {IndexRoomText(text::FileWorkNeedsRoom,
+                                                             std::uint64_t(bytes), *free)}),
+                     Buttons::Ok, Icon::Warning});
         return false;
     }
     return true;

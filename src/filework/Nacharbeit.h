@@ -37,8 +37,8 @@ QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const Q
                           const QString& okCaption = {},
                           std::function<bool(const QString&)> check = {});
 
-// False after 20005 when the drive of the path has fewer than bytes free; a drive that cannot tell
-// passes.
+// False after 20005, with the room needed and free, when the drive of the path has fewer than
+// bytes free; a drive that cannot tell passes.
 bool RoomOnDrive(const QString& path, qint64 bytes);
 
 // What a paste or merge says it did: the records inserted (or that none were), then on a line of

@@ -135,12 +135,13 @@ void OnMerge(FensterDoc& doc)
         mask = std::move(loaded.objects);
         AdressTabelle::Problem problem = AdressTabelle::Problem::None;
         dbase::Damage damage = dbase::Damage::None;
+        std::uint64_t roomNeeded = 0;
         {
             const LWaitCursor wait;
-            opened = AdressTabelle::Open(target, mask, problem, nullptr, &damage);
+            opened = AdressTabelle::Open(target, mask, problem, nullptr, &damage, &roomNeeded);
         }
         if (!opened) {
-            ShowMessage(OpenProblemMessage(problem, target, damage));
+            ShowMessage(OpenProblemMessage(problem, target, damage, roomNeeded));
             return;
         }
         into = opened.get();

@@ -9,6 +9,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -92,5 +93,22 @@ TEST(PropertyBarNumbers, ATextThatIsNoNumberOfTheRangeIsNeverHandedOn)
         QTest::keyClick(width, Qt::Key_Return);
         EXPECT_EQ(edited, std::vector<int>{250});
         EXPECT_TRUE(width->alignment() & Qt::AlignRight);
+    }
+}
+
+// The kind beside "Objektart:" is never an empty row: without a current object it says so,
+// greyed like the emptied boxes below it.
+TEST(PropertyBarNumbers, TheKindSaysWhenNothingIsMarked)
+{
+    EigenschaftLeiste bar(Layout());
+    auto* kind = bar.findChild<QLabel*>(QStringLiteral("Objektart"));
+    ASSERT_NE(kind, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(kind->text(), text::PropertyNothingMarked.Str());
+        EXPECT_FALSE(kind->isEnabled());
+        bar.Fill(QStringLiteral("Spalte"), QStringLiteral("Name"), QStringLiteral("NAME"));
+        EXPECT_EQ(kind->text(), u"Spalte");
+        EXPECT_TRUE(kind->isEnabled());
+        bar.Clear();
     }
 }

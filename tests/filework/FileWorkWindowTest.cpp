@@ -1,5 +1,6 @@
 // The whole-file work from the address window's menus, as a user goes through it on the sample.
 #include "addressfile/AdressTabelle.h"
+#include "addressfile/TableHelpers.h"
 #include "addressfile/mask/MaskTable.h"
 #include "addressfile/passwords/DateiPasswortDialog.h"
 #include "addressfile/range/DatenbereichDialog.h"
@@ -15,6 +16,7 @@
 #include "filework/RecordTransfer.h"
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/filedialogs/LFileDialog.h"
+#include "platform/DiskSpace.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
@@ -231,6 +233,51 @@ TEST_F(FileWorkWindow, SavedFileTakesTheMergeOfTheSample)
     ChooseInFileDialog(Doc().Path());
     Messages().Expect(text::MergeSourceIsTarget);
     ASSERT_TRUE(Trigger(command::MergeFiles));
+}
+
+// A target needs as much room free as it is large: a merge refused for less says how much is
+// needed and how much is free, so that the user knows what to make room for.
+TEST_F(FileWorkWindow, MergeWithoutRoomSaysTheRoomNeededAndFree)
+{
+    ProgramSettings::Current().duplicateCheck = false;
+    ASSERT_TRUE(Start({WriteSample(80)}));
+    const QString target = Folder() + QStringLiteral("/Auszug.tvn");
+    ChooseInFileDialog(target);
+    AcceptRange();
+    Messages().ExpectContaining(text::FileCreated.Str());
+    ASSERT_TRUE(Trigger(command::SaveRecordsAs));
+    // A target whose index is still to be built says the room that needs, and what is free.
+    disk::SetFreeBytes(QFileInfo(target).size() / 2);
+    ChooseInFileDialog(target);
+    Messages().ExpectContaining(QDir::toNativeSeparators(target));
+    ASSERT_TRUE(Trigger(command::MergeFiles));
+    disk::SetFreeBytes(std::nullopt);
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_TRUE(Messages().Shown().back().text.contains(u", frei sind "_qs))
+        << Messages().Shown().back().text.toStdString();
+
+    // Opened once, the target has its index and needs no room to build it.
+    {
+        AdressTabelle::Problem problem{};
+        ASSERT_TRUE(AdressTabelle::Open(target, MaskLoader::Load(target).objects, problem));
+    }
+    const qint64 length = QFileInfo(target).size();
+    // Enough for the work on the open file (12400 bytes), too little for the target.
+    const qint64 free = length - 4096;
+    ASSERT_GT(free, 12400);
+    disk::SetFreeBytes(free);
+    ChooseInFileDialog(target);
+    AcceptRange();
+    Messages().ExpectContaining(
+        u"Zu wenig Platz auf dem Datenträger!\n"_qs + QDir::toNativeSeparators(target) + u'\n' +
+        IndexRoomText(text::FileWorkNeedsRoom, std::uint64_t(length), free) +
+        u" Bitte löschen Sie die unnötigen Dateien und wiederholen Sie."_qs);
+    ASSERT_TRUE(Trigger(command::MergeFiles));
+    disk::SetFreeBytes(std::nullopt);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    AdressTabelle::Problem problem{};
+    EXPECT_EQ(AdressTabelle::Open(target, {}, problem)->RecordCount(), 80u);
 }
 
 // A name that differs from the open file's only in case is refused: the companions of such a

@@ -104,6 +104,23 @@ TEST_F(AdressDruckTest, ALongListPrintsEveryRecordOnceOnThePagesItCounted)
     const std::map<int, int> seen = RunningNumbers(text);
     for (int n = 1; n <= 260; ++n)
         EXPECT_EQ(seen.count(n) ? seen.at(n) : 0, 1) << "row " << n;
+    // Each page's number stands centred under the columns (15 mm to 193 mm), "Seite 1" as one.
+    const std::vector<PdfWord> words = Words();
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        const PdfWord *label = nullptr, *number = nullptr;
+        for (const PdfWord& word : words) {
+            if (word.page != page - 1 || word.yMin < 2800)
+                continue;
+            if (word.text == u"Seite")
+                label = &word;
+            else if (word.text == QString::number(page))
+                number = &word;
+        }
+        ASSERT_TRUE(label && number);
+        EXPECT_NEAR((label->xMin + number->xMax) / 2, (150 + 1930) / 2, 30);
+        EXPECT_LT(number->xMin - label->xMax, 40);
+    }
 }
 
 TEST_F(AdressDruckTest, RowsThatWrapMoveWholeToTheNextPage)
@@ -124,9 +141,10 @@ TEST_F(AdressDruckTest, RowsThatWrapMoveWholeToTheNextPage)
     const std::map<int, int> seen = RunningNumbers(PlainText());
     for (int n = 1; n <= 120; ++n)
         EXPECT_EQ(seen.count(n) ? seen.at(n) : 0, 1) << "row " << n;
-    // Nothing is printed below the foot of the firm's column.
+    // Nothing is printed below the foot of the firm's column but the page's number in the
+    // footer (from 283 mm down).
     for (const PdfWord& word : words) {
-        if (word.xMin > 800 && word.xMin < 1300) {
+        if (word.xMin > 800 && word.xMin < 1300 && word.yMin < 2800) {
             EXPECT_LT(word.yMax, 370 + 2000 + 3) << word.text.toStdString();
         }
     }

@@ -302,24 +302,24 @@ TEST(LPrintPreview, WalksThePagesAndPrintsOnlyOnceItIsClosed)
         pages.ShowPrintPreview(nullptr, [] { return true; });
         EXPECT_EQ(OpenPreviews().size(), 1u);
 
-        EXPECT_EQ(PageText(preview), u"Seite 1");
+        EXPECT_EQ(PageText(preview), u"Seite 1 von 3");
         EXPECT_FALSE(Button(preview, text::PreviewPrevious)->isEnabled());
         Button(preview, text::PreviewNext)->trigger();
-        EXPECT_EQ(PageText(preview), u"Seite 2");
+        EXPECT_EQ(PageText(preview), u"Seite 2 von 3");
         // The page button says what it shows next.
         EXPECT_EQ(PagesButton(preview)->text(), text::PreviewTwoPages.Str());
         EXPECT_EQ(PagesButton(preview)->toolTip(), text::PreviewTwoPages.Str());
         // Side by side, pages 1 and 2 share the first row; the buttons page by two.
         PagesButton(preview)->trigger();
-        EXPECT_EQ(PageText(preview), u"Seiten 1–2");
+        EXPECT_EQ(PageText(preview), u"Seiten 1–2 von 3");
         EXPECT_EQ(PagesButton(preview)->text(), text::PreviewOnePage.Str());
         EXPECT_EQ(PagesButton(preview)->toolTip(), text::PreviewOnePage.Str());
         EXPECT_FALSE(Button(preview, text::PreviewPrevious)->isEnabled());
         Button(preview, text::PreviewNext)->trigger();
-        EXPECT_EQ(PageText(preview), u"Seite 3");
+        EXPECT_EQ(PageText(preview), u"Seite 3 von 3");
         EXPECT_FALSE(Button(preview, text::PreviewNext)->isEnabled());
         Button(preview, text::PreviewPrevious)->trigger();
-        EXPECT_EQ(PageText(preview), u"Seiten 1–2");
+        EXPECT_EQ(PageText(preview), u"Seiten 1–2 von 3");
         Button(preview, text::PreviewPrint)->trigger();
     });
     pages.ShowPrintPreview(nullptr, [&] {
@@ -347,7 +347,7 @@ TEST(LPrintPreview, AFailedPrintBringsThePreviewBackOnItsPage)
             Button(preview, text::PreviewNext)->trigger();
             Button(preview, text::PreviewNext)->trigger();
         }
-        EXPECT_EQ(PageText(preview), u"Seite 3");
+        EXPECT_EQ(PageText(preview), u"Seite 3 von 3");
         Button(preview, text::PreviewPrint)->trigger();
     };
     QTimer::singleShot(0, look);
@@ -377,17 +377,17 @@ TEST(LPrintPreview, PosEinsAndEndeGoToTheFirstAndTheLastPage)
         const char16_t* shown;
     };
     const Case cases[] = {
-        {Qt::Key_End, Qt::NoModifier, false, u"Seite 7"},
-        {Qt::Key_Home, Qt::NoModifier, false, u"Seite 1"},
-        {Qt::Key_End, Qt::ControlModifier, false, u"Seite 7"},
-        {Qt::Key_Home, Qt::ControlModifier, false, u"Seite 1"},
-        {Qt::Key_PageDown, Qt::NoModifier, false, u"Seite 2"},
-        {Qt::Key_Down, Qt::NoModifier, false, u"Seite 2"},
-        {Qt::Key_End, Qt::NoModifier, true, u"Seite 7"},
-        {Qt::Key_Home, Qt::ControlModifier, true, u"Seiten 1–2"},
-        {Qt::Key_PageDown, Qt::NoModifier, true, u"Seiten 3–4"},
-        {Qt::Key_End, Qt::ControlModifier, true, u"Seite 7"},
-        {Qt::Key_PageUp, Qt::NoModifier, true, u"Seiten 5–6"},
+        {Qt::Key_End, Qt::NoModifier, false, u"Seite 7 von 7"},
+        {Qt::Key_Home, Qt::NoModifier, false, u"Seite 1 von 7"},
+        {Qt::Key_End, Qt::ControlModifier, false, u"Seite 7 von 7"},
+        {Qt::Key_Home, Qt::ControlModifier, false, u"Seite 1 von 7"},
+        {Qt::Key_PageDown, Qt::NoModifier, false, u"Seite 2 von 7"},
+        {Qt::Key_Down, Qt::NoModifier, false, u"Seite 2 von 7"},
+        {Qt::Key_End, Qt::NoModifier, true, u"Seite 7 von 7"},
+        {Qt::Key_Home, Qt::ControlModifier, true, u"Seiten 1–2 von 7"},
+        {Qt::Key_PageDown, Qt::NoModifier, true, u"Seiten 3–4 von 7"},
+        {Qt::Key_End, Qt::ControlModifier, true, u"Seite 7 von 7"},
+        {Qt::Key_PageUp, Qt::NoModifier, true, u"Seiten 5–6 von 7"},
     };
     bool checked = false;
     QTimer::singleShot(0, [&] {
@@ -423,7 +423,7 @@ TEST(LPrintPreview, OnePageOffersNoOtherAndEscapeCloses)
     QTimer::singleShot(0, [&] {
         ASSERT_EQ(OpenPreviews().size(), 1u);
         QWidget* preview = OpenPreviews().front();
-        EXPECT_EQ(PageText(preview), u"Seite 1");
+        EXPECT_EQ(PageText(preview), u"Seite 1 von 1");
         EXPECT_FALSE(Button(preview, text::PreviewNext)->isEnabled());
         EXPECT_FALSE(Button(preview, text::PreviewPrevious)->isEnabled());
         QAction* pages = PagesButton(preview);
@@ -469,19 +469,19 @@ TEST(LPrintPreview, DrawsOnlyThePagesItShows)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
         QApplication::processEvents();
         preview->repaint();
-        EXPECT_EQ(PageText(preview), u"Seite 1");
+        EXPECT_EQ(PageText(preview), u"Seite 1 von 400");
         EXPECT_GE(pages.drawn, 1);
         EXPECT_LE(pages.drawn, 4);
         for (int i = 0; i < 5; ++i)
             Button(preview, text::PreviewNext)->trigger();
         preview->repaint();
-        EXPECT_EQ(PageText(preview), u"Seite 6");
+        EXPECT_EQ(PageText(preview), u"Seite 6 von 400");
         EXPECT_EQ(pages.last >= 5 && pages.last <= 7, true) << pages.last;
         PagesButton(preview)->trigger();
         Button(preview, text::PreviewZoomIn)->trigger();
         Button(preview, text::PreviewZoomOut)->trigger();
         preview->repaint();
-        EXPECT_EQ(PageText(preview), u"Seiten 5–6");
+        EXPECT_EQ(PageText(preview), u"Seiten 5–6 von 400");
         EXPECT_LE(pages.drawn, 40) << "pages drawn of 400";
         EXPECT_EQ(pages.begun, 1);
         preview->reject();

@@ -897,13 +897,20 @@ TEST_F(AddressWindow, AChangedRecordSavedFromTheListOfDuplicatesIsStoredOverItse
     Type(QStringLiteral("VORNAME"), first);
     Type(QStringLiteral("PLZ"), code);
     bool listed = false;
+    bool numbered = false;
     WhenShown<AdressAuswahlListe>([&](AdressAuswahlListe& list) {
-        // The list reads the duplicate's record to show it.
-        listed = !list.findChild<QTableView*>()->model()->index(0, 0).data().toString().isEmpty();
+        // The list reads the duplicate's record to show it, with its customer number, which
+        // tells it apart from other records of the same name and place.
+        const QAbstractItemModel* rows = list.findChild<QTableView*>()->model();
+        listed = !rows->index(0, 0).data().toString().isEmpty();
+        for (int column = 0; column < rows->columnCount(); ++column)
+            numbered = numbered || CleanAddressNumber(rows->index(0, column).data().toString()) ==
+                                       CleanAddressNumber(number);
         list.done(AdressAuswahlListe::Save);
     });
     ASSERT_TRUE(Trigger(command::SaveRecord));
     EXPECT_TRUE(listed);
+    EXPECT_TRUE(numbered);
     const auto stored = [&](std::uint32_t recNo, const char* field) {
         EXPECT_FALSE(table.GoToRecNo(recNo));
         return cp1252::Decode(table.Record().Text(*table.FieldIndex(QString::fromLatin1(field))))

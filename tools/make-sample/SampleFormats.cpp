@@ -79,8 +79,10 @@ bool TelephoneList(const QString& addressFile)
     std::vector<Druckobjekt> objects = {
         text(QStringLiteral("Telefonliste"), {150, 130, 1000, 100}, 20, true),
         Object(ObjektArt::Datum, list, {}, {1480, 160, 450, 60}, 11),
-        text(QStringLiteral("Seite"), {1400, 2830, 300, 60}, 11),
-        Object(ObjektArt::Seitenzaehler, list, {}, {1710, 2830, 220, 60}, 11),
+        // The page's number is centred under the columns (15 mm to 193 mm): "Seite" ends at
+        // the middle, the number begins a blank's width after it.
+        text(QStringLiteral("Seite"), {740, 2830, 300, 60}, 11),
+        Object(ObjektArt::Seitenzaehler, list, {}, {1055, 2830, 300, 60}, 11),
     };
     objects[1].alignment = 2;
     objects[2].alignment = 2;

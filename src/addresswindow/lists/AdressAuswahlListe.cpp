@@ -96,7 +96,9 @@ protected:
     void keyboardSearch(const QString&) override { ErrorFeedback(Refusal::NotPossible); }
 };
 
-// The searched field, then the form's name and place fields, each table field once.
+// The searched field, then the form's name and place fields, then its address numbers, which
+// tell apart records that agree in all the others (the duplicates of a record being saved);
+// each table field once.
 std::vector<int> ColumnsOf(FensterView& view, const AdressTabelle& table, int keyField,
                            QStringList& titles, std::vector<bool>& numbers)
 {
@@ -120,6 +122,9 @@ std::vector<int> ColumnsOf(FensterView& view, const AdressTabelle& table, int ke
             }
         }
     }
+    for (const FensterView::Field& field : fields)
+        if (field.edit->IsAddressNumber())
+            add(*field.edit);
     return columns;
 }
 

@@ -1,6 +1,6 @@
 // The list of records to pick one from when several match a search: the searched field first,
-// then the name and place fields of the form. Rows are read from the table as they come into
-// view, so a long list opens at once. "Gehe zu" ends it with the chosen record.
+// then the name and place fields of the form and its address numbers. Rows are read from the table
+// as they come into view, so a long list opens at once. "Gehe zu" ends it with the chosen record.
 #pragma once
 
 #include "foundation/dialogs/LResizableDialog.h"

@@ -159,8 +159,10 @@ void LPrintPreview::UpdatePageState()
 {
     const int first = RowStart(m_view->currentPage());
     const int last = RowEnd(first);
-    m_page->setText(last > first ? WithNumbers(text::PreviewPageSpan.Str(), {first, last})
-                                 : WithNumbers(text::PreviewPage.Str(), {first}));
+    // The pages shown and how many there are.
+    const int count = m_view->pageCount();
+    m_page->setText(last > first ? WithNumbers(text::PreviewPageSpan.Str(), {first, last, count})
+                                 : WithNumbers(text::PreviewPage.Str(), {first, count}));
     m_next->setEnabled(last < m_view->pageCount());
     m_previous->setEnabled(first > 1);
     m_pages->setEnabled(m_view->pageCount() > 1 || m_twoPages);

@@ -66,8 +66,8 @@ inline constexpr Text PreviewTwoPages{0, u"Zwei Seiten"};
 inline constexpr Text PreviewZoomIn{0, u"Vergrößern"};
 inline constexpr Text PreviewZoomOut{0, u"Verkleinern"};
 inline constexpr Text PreviewClose{0, u"Schließen"};
-inline constexpr Text PreviewPage{0, u"Seite %d"};
-inline constexpr Text PreviewPageSpan{0, u"Seiten %d–%d"};
+inline constexpr Text PreviewPage{0, u"Seite %d von %d"};
+inline constexpr Text PreviewPageSpan{0, u"Seiten %d–%d von %d"};
 inline constexpr Text PreviewCancelled{
     0,
     u"Die Vorschau wurde abgebrochen. Es ist nichts verloren: gedruckt und geändert wurde nichts."};

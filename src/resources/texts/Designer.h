@@ -129,6 +129,8 @@ inline constexpr Text DistinctFieldLimit{
 // The property bar.
 inline constexpr Text PropertyBarTitle{12308, u"Eigenschaften..."};
 inline constexpr Text PropertyKind{0, u"Objektart:"};
+// Beside the kind while no object is current.
+inline constexpr Text PropertyNothingMarked{0, u"Nichts markiert"};
 inline constexpr Text PropertyLabel{0, u"Bezeichnung:"};
 inline constexpr Text PropertyField{0, u"Feldname in Datei:"};
 inline constexpr Text PropertyLength{0, u"Max. Zeichen:"};

@@ -82,6 +82,9 @@ inline constexpr Text SomeRestoredRenumbered{
 inline constexpr Text RestoreSelectAll{0, u"Alles &markieren"};
 inline constexpr Text RestoreButton{0, u"&Wiederherstellen"};
 
+// Follows 20005 and the file when its drive has less room than the work on it needs.
+inline constexpr Text FileWorkNeedsRoom{0, u"Nötig sind mindestens %1, frei sind %2."};
+
 // Merging address files
 inline constexpr Text MergeFilesTitle{0, u"Datensätze zusammenführen..."};
 inline constexpr Text MergeTargetTitle{12438, u"Zieldatei öffnen..."};
