@@ -1048,3 +1048,30 @@ TEST(LApplication, TheIconThemeIsFoundWhateverTheDataFoldersSay)
     QIcon::setThemeSearchPaths(before);
     QIcon::setThemeName(theme);
 }
+
+// A dialog that closes itself after its closing message (the restore list) leaves the keys with
+// the window that opened it and its control that had them, even when the window manager, asked
+// by the message's answer to give them back to the dialog just before it went, gives them to no
+// window: Strg+F and typing went nowhere until a menu was opened with the mouse.
+TEST(LDialog, ClosingItselfItLeavesTheKeysWithTheWindowThatOpenedIt)
+{
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    new QLineEdit(&window);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    LResizableDialog dialog(0x7fff, &window);
+    QObject::connect(&dialog, &QDialog::finished, &window,
+                     [] { QApplication::setActiveWindow(nullptr); });
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.activateWindow();
+        QApplication::setActiveWindow(&dialog);
+        dialog.accept();
+    });
+    dialog.exec();
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+}

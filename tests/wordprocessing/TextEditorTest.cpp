@@ -515,20 +515,25 @@ TEST_F(Editor, ReplacingEveryPlaceTouchesTheTextOnlyWhereTheWordIs)
     Type(QStringLiteral("Frau Bauer und Herr Bauer"));
     dokument.SetModified(false);
     const int steps = dokument.Text().availableUndoSteps();
-    EXPECT_EQ(SuchenDialog::ReplaceAll(editor, QStringLiteral("Meier"), QStringLiteral("X"), 0), 0);
+    EXPECT_EQ(
+        SuchenDialog::ReplaceAll(editor.Aktiv(), QStringLiteral("Meier"), QStringLiteral("X"), 0),
+        0);
     EXPECT_FALSE(dokument.IsModified());
     EXPECT_EQ(dokument.Text().availableUndoSteps(), steps);
 
-    EXPECT_EQ(
-        SuchenDialog::ReplaceAll(editor, QStringLiteral("Bauer"), QStringLiteral("Schulze"), 0), 2);
+    EXPECT_EQ(SuchenDialog::ReplaceAll(editor.Aktiv(), QStringLiteral("Bauer"),
+                                       QStringLiteral("Schulze"), 0),
+              2);
     EXPECT_EQ(Text(), QStringLiteral("Frau Schulze und Herr Schulze"));
     EXPECT_TRUE(dokument.IsModified());
     dokument.Text().undo();
     EXPECT_EQ(Text(), QStringLiteral("Frau Bauer und Herr Bauer"));
 }
 
-// "Alle ersetzen" counts the places in words that fit the number.
-TEST_F(Editor, ReplacingEveryPlaceSaysHowManyInWordsThatFitTheCount)
+// "Alle ersetzen" replaces in the body and in every header and footer the pages have, and its
+// count, in words that fit the number, names the parts outside the body. A header the pages do
+// not have is left alone.
+TEST_F(Editor, ReplacingEveryPlaceCoversHeadersAndFootersAndSaysWhere)
 {
     MessageScript messages;
     SuchenDialog dialog(editor, true);
@@ -540,17 +545,56 @@ TEST_F(Editor, ReplacingEveryPlaceSaysHowManyInWordsThatFitTheCount)
             all = button;
     ASSERT_TRUE(what && with && all);
     Type(QStringLiteral("Bauer, Bauer, Bauer und Meier"));
+    editor.EditKopfFuss(int(KopfFussArt::Fuss));
+    Type(QStringLiteral("Bauer GmbH, Kiel; Lange"));
+    editor.EditKopfFuss(0);
+    dokument.KopfFuss(KopfFussArt::ErsteKopf).setPlainText(QStringLiteral("Bauer"));
+    ASSERT_FALSE(dokument.SeitenMasse().Hat(KopfFussArt::ErsteKopf));
     with->setText(QStringLiteral("X"));
-    what->setText(QStringLiteral("Meier"));
-    messages.ExpectContaining(QStringLiteral("ersetzt."));
-    all->click();
-    what->setText(QStringLiteral("Bauer"));
-    messages.ExpectContaining(QStringLiteral("ersetzt."));
-    all->click();
-    EXPECT_TRUE(messages.Done());
-    ASSERT_EQ(messages.Shown().size(), 2u);
-    EXPECT_EQ(QString(messages.Shown()[0].text).replace(u'\u00A0', u' '), "1 Stelle ersetzt.");
-    EXPECT_EQ(QString(messages.Shown()[1].text).replace(u'\u00A0', u' '), "3 Stellen ersetzt.");
+    const std::vector<std::pair<QString, QString>> cases{
+        {QStringLiteral("Meier"), QStringLiteral("1 Stelle ersetzt.")},
+        {QStringLiteral("Kiel"), QStringLiteral("1 Stelle in der Fußzeile ersetzt.")},
+        {QStringLiteral("Bauer"),
+         QStringLiteral("4 Stellen ersetzt: 3 im Text und 1 in der Fußzeile.")},
+    };
+    for (const auto& [word, said] : cases) {
+        what->setText(word);
+        messages.ExpectContaining(QStringLiteral("ersetzt"));
+        all->click();
+        ASSERT_TRUE(messages.Done()) << word.toStdString();
+        EXPECT_EQ(QString(messages.Shown().back().text).replace(u'\u00A0', u' '), said);
+    }
+    EXPECT_EQ(Text(), QStringLiteral("X, X, X und X"));
+    EXPECT_EQ(dokument.KopfFuss(KopfFussArt::Fuss).toPlainText(),
+              QStringLiteral("X GmbH, X; Lange"));
+    EXPECT_EQ(dokument.KopfFuss(KopfFussArt::ErsteKopf).toPlainText(), QStringLiteral("Bauer"));
+}
+
+// Weitersuchen goes on from the body into the footer, editing it with the word selected, and
+// round to the body again; backwards the other way.
+TEST_F(Editor, FindingGoesOnIntoTheFooterAndRoundToTheBody)
+{
+    Type(QStringLiteral("Norvex schreibt"));
+    editor.EditKopfFuss(int(KopfFussArt::Fuss));
+    Type(QStringLiteral("Zeile der Norvex"));
+    editor.EditKopfFuss(0);
+    editor.SetSeitenlayout(false);
+    QTextCursor start(&dokument.Text());
+    editor.SetTextCursor(start);
+    const QString word = QStringLiteral("Norvex");
+    ASSERT_TRUE(SuchenDialog::FindNext(editor, word, 0));
+    EXPECT_EQ(editor.AktiveArt(), 0);
+    ASSERT_TRUE(SuchenDialog::FindNext(editor, word, 0));
+    EXPECT_EQ(editor.AktiveArt(), int(KopfFussArt::Fuss));
+    EXPECT_EQ(editor.TextCursor().selectedText(), word);
+    EXPECT_EQ(editor.TextCursor().selectionStart(), 10);
+    EXPECT_TRUE(editor.Seitenlayout());
+    ASSERT_TRUE(SuchenDialog::FindNext(editor, word, 0));
+    EXPECT_EQ(editor.AktiveArt(), 0);
+    EXPECT_EQ(editor.TextCursor().selectionStart(), 0);
+    ASSERT_TRUE(SuchenDialog::FindNext(editor, word, int(QTextDocument::FindBackward)));
+    EXPECT_EQ(editor.AktiveArt(), int(KopfFussArt::Fuss));
+    EXPECT_FALSE(SuchenDialog::FindNext(editor, QStringLiteral("Meier"), 0));
 }
 
 // Undo counts from the unchanged state: undoing every step since the text was opened or saved

@@ -1,11 +1,16 @@
 #include "foundation/dialogs/LDialog.h"
 
+#include "foundation/dialogs/KeysBackToOwner.h"
+
 #include <QEvent>
 #include <QTimer>
 
 LDialog::LDialog(QWidget* parent)
     : QDialog(parent)
-{}
+{
+    // Many of the program's dialogs close themselves after their closing message.
+    new KeysBackToOwner(*this);
+}
 
 void LDialog::ScheduleUpdate()
 {

@@ -2,6 +2,7 @@
 
 #include "foundation/LLocale.h"
 #include "foundation/Numbers.h"
+#include "foundation/dialogs/KeysBackToOwner.h"
 #include "platform/DiskSpace.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/FileDialogs.h"
@@ -252,71 +253,6 @@ std::function<bool()>& MayChangeFiles()
     static std::function<bool()> allowed;
     return allowed;
 }
-
-// Closed, a file dialog leaves the keys with the window that opened it, which gives them to the
-// control that had them there or to a window it opened meanwhile (the letter of a chosen
-// template). The window manager, left with the dialog (or Qt's question whether to replace a
-// file) as its active window once both are gone, would otherwise give the keys to no window: the
-// window is activated again once the dialog has gone and once more after the window manager has
-// dealt with its going.
-class KeysBackToOwner : public QObject
-{
-public:
-    explicit KeysBackToOwner(QFileDialog& dialog)
-        : QObject(&dialog)
-    {
-        dialog.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* dialog = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Show && !event->spontaneous()) {
-            QWidget* owner = QApplication::activeWindow();
-            if (!owner || owner == dialog)
-                owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-            m_owner = owner;
-        } else if (event->type() == QEvent::Hide && !event->spontaneous() && m_owner) {
-            const QPointer<QWidget> gone = dialog;
-            GiveBack(m_owner, gone);
-            // Once now, once after the events of the dialog's going, once after the window
-            // manager's answer to them.
-            for (const int delay : {0, 100})
-                QTimer::singleShot(delay, m_owner.data(),
-                                   [owner = m_owner, gone] { GiveBack(owner, gone); });
-        }
-        return false;
-    }
-
-private:
-    static void GiveBack(const QPointer<QWidget>& owner, const QPointer<QWidget>& dialog)
-    {
-        if (!owner || !owner->isVisible())
-            return;
-        // A window the program opened meanwhile keeps the keys; only none, a window that has
-        // gone, or the dialog or its question gives them back.
-        QWidget* active = QApplication::activeWindow();
-        if (active == owner)
-            return;
-        const bool ofTheDialog =
-            dialog && active &&
-            (active == dialog.data() || active->parentWidget() == dialog.data());
-        if (active && active->isVisible() && !ofTheDialog)
-            return;
-        // Another dialog opened meanwhile keeps the keys.
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != owner) {
-            QWidget* within = owner;
-            while (within && within != modal)
-                within = within->parentWidget();
-            if (!within)
-                return;
-        }
-        owner->activateWindow();
-    }
-
-    QPointer<QWidget> m_owner;
-};
 
 } // namespace
 

@@ -220,6 +220,18 @@ inline constexpr Text ReplaceAll{0, u"&Alle ersetzen"};
 inline constexpr Text NotFound{0, u"Der Suchbegriff wurde nicht gefunden."};
 inline constexpr Text ReplacedOne{0, u"1 Stelle ersetzt."};
 inline constexpr Text ReplacedCount{0, u"%1 Stellen ersetzt."};
+// Where a replacement lay outside the body: "2 Stellen in der Fußzeile ersetzt.", "4 Stellen
+// ersetzt: 3 im Text und 1 in der Fußzeile."
+inline constexpr Text ReplacedInPart{0, u"%1 %2 ersetzt."};
+inline constexpr Text ReplacedInParts{0, u"%1 ersetzt: %2."};
+inline constexpr Text OnePlace{0, u"1 Stelle"};
+inline constexpr Text SomePlaces{0, u"%1 Stellen"};
+inline constexpr Text InBody{0, u"im Text"};
+inline constexpr Text InHeader{0, u"in der Kopfzeile"};
+inline constexpr Text InFirstHeader{0, u"in der Kopfzeile der ersten Seite"};
+inline constexpr Text InFooter{0, u"in der Fußzeile"};
+inline constexpr Text InFirstFooter{0, u"in der Fußzeile der ersten Seite"};
+inline constexpr Text And{0, u" und "};
 inline constexpr Text PageSetupTitle{0, u"Seite einrichten"};
 inline constexpr Text PaperSize{0, u"Papierformat"};
 inline constexpr Text PaperFormat{0, u"&Format:"};

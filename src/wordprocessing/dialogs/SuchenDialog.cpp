@@ -5,6 +5,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/WordProcessor.h"
+#include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/editor/TextEditor.h"
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 SuchenDialog::SuchenDialog(TextEditor& editor, bool replace, QWidget* parent)
     : QDialog(parent)
@@ -102,28 +105,98 @@ int SuchenDialog::Flags() const
     return int(flags);
 }
 
+namespace {
+
+// The parts of the letter that a search walks, in its order: the body, then the headers and
+// footers the pages have.
+std::vector<int> Parts(TextEditor& editor)
+{
+    std::vector<int> parts{0};
+    for (KopfFussArt art :
+         {KopfFussArt::Kopf, KopfFussArt::ErsteKopf, KopfFussArt::Fuss, KopfFussArt::ErsteFuss})
+        if (editor.Dokument().SeitenMasse().Hat(art))
+            parts.push_back(int(art));
+    return parts;
+}
+
+QTextDocument& PartText(TextEditor& editor, int part)
+{
+    return part == 0 ? editor.Dokument().Text() : editor.Dokument().KopfFuss(KopfFussArt(part));
+}
+
+QString PartName(int part)
+{
+    switch (part) {
+    case int(KopfFussArt::Kopf):
+        return text::InHeader.Str();
+    case int(KopfFussArt::ErsteKopf):
+        return text::InFirstHeader.Str();
+    case int(KopfFussArt::Fuss):
+        return text::InFooter.Str();
+    case int(KopfFussArt::ErsteFuss):
+        return text::InFirstFooter.Str();
+    }
+    return text::InBody.Str();
+}
+
+QString Places(int count)
+{
+    return count == 1 ? text::OnePlace.Str() : text::SomePlaces.Str().arg(GroupedNumber(count));
+}
+
+} // namespace
+
 bool SuchenDialog::FindNext(TextEditor& editor, const QString& what, int flags)
 {
     const QTextDocument::FindFlags find(flags);
-    QTextDocument& document = editor.Aktiv();
-    QTextCursor found = document.find(what, editor.TextCursor(), find);
+    const bool backwards = find & QTextDocument::FindBackward;
+    QTextCursor found = editor.Aktiv().find(what, editor.TextCursor(), find);
+    int part = editor.AktiveArt();
     if (found.isNull()) {
-        // Once round the end.
-        QTextCursor start(&document);
-        if (find & QTextDocument::FindBackward)
-            start.movePosition(QTextCursor::End);
-        found = document.find(what, start, find);
+        // On through the other parts of the letter from their start (or end), and once round to
+        // the start of the part the search began in.
+        std::vector<int> parts = Parts(editor);
+        auto at = std::find(parts.begin(), parts.end(), part);
+        if (at == parts.end())
+            parts.push_back(part), at = parts.end() - 1;
+        std::rotate(parts.begin(), at, parts.end());
+        if (backwards)
+            std::reverse(parts.begin() + 1, parts.end());
+        parts.push_back(parts.front());
+        for (auto next = parts.begin() + 1; next != parts.end() && found.isNull(); ++next) {
+            QTextDocument& document = PartText(editor, *next);
+            QTextCursor start(&document);
+            if (backwards)
+                start.movePosition(QTextCursor::End);
+            found = document.find(what, start, find);
+            part = *next;
+        }
     }
     if (found.isNull())
         return false;
+    if (part != editor.AktiveArt()) {
+        // Headers and footers live on pages.
+        if (part != 0)
+            editor.SetSeitenlayout(true);
+        editor.EditKopfFuss(part);
+    }
     editor.SetTextCursor(found);
     return true;
 }
 
-int SuchenDialog::ReplaceAll(TextEditor& editor, const QString& what, const QString& with,
+std::vector<std::pair<int, int>> SuchenDialog::ReplaceAll(TextEditor& editor, const QString& what,
+                                                          const QString& with, int flags)
+{
+    std::vector<std::pair<int, int>> counts;
+    for (int part : Parts(editor))
+        if (const int count = ReplaceAll(PartText(editor, part), what, with, flags))
+            counts.emplace_back(part, count);
+    return counts;
+}
+
+int SuchenDialog::ReplaceAll(QTextDocument& document, const QString& what, const QString& with,
                              int flags)
 {
-    QTextDocument& document = editor.Aktiv();
     const QTextDocument::FindFlags find =
         QTextDocument::FindFlags(flags) & ~QTextDocument::FindBackward;
     QTextCursor found = document.find(what, QTextCursor(&document), find);
@@ -139,6 +212,24 @@ int SuchenDialog::ReplaceAll(TextEditor& editor, const QString& what, const QStr
     }
     cursor.endEditBlock();
     return count;
+}
+
+QString SuchenDialog::ReplacedText(const std::vector<std::pair<int, int>>& counts)
+{
+    int total = 0;
+    for (const auto& [part, count] : counts)
+        total += count;
+    if (counts.size() == 1 && counts.front().first == 0)
+        return total == 1 ? text::ReplacedOne.Str()
+                          : text::ReplacedCount.Str().arg(GroupedNumber(total));
+    if (counts.size() == 1)
+        return text::ReplacedInPart.Str().arg(Places(total), PartName(counts.front().first));
+    QStringList parts;
+    for (const auto& [part, count] : counts)
+        parts << GroupedNumber(count) + u' ' + PartName(part);
+    const QString last = parts.takeLast();
+    return text::ReplacedInParts.Str().arg(Places(total), parts.join(QStringLiteral(", ")) +
+                                                              text::And.Str() + last);
 }
 
 void SuchenDialog::OnFind()
@@ -175,11 +266,9 @@ void SuchenDialog::OnReplace()
 
 void SuchenDialog::OnReplaceAll()
 {
-    const int count = ReplaceAll(m_editor, m_what->text(), m_with->text(), Flags());
-    if (count == 0)
+    const auto counts = ReplaceAll(m_editor, m_what->text(), m_with->text(), Flags());
+    if (counts.empty())
         ShowMessageById(text::NotFound, Buttons::Ok, Icon::Information);
     else
-        ShowMessageText(count == 1 ? text::ReplacedOne.Str()
-                                   : text::ReplacedCount.Str().arg(GroupedNumber(count)),
-                        Buttons::Ok, Icon::Information);
+        ShowMessageText(ReplacedText(counts), Buttons::Ok, Icon::Information);
 }

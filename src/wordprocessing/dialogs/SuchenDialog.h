@@ -1,12 +1,17 @@
-// Find and replace in the text being edited. It stays open beside the window; each search starts
-// at the caret and wraps round the end once; the dialog never covers what it found.
+// Find and replace in a letter, its headers and footers included. It stays open beside the
+// window; each search starts at the caret and wraps round the end once; the dialog never covers
+// what it found.
 #pragma once
 
 #include <QDialog>
 
+#include <utility>
+#include <vector>
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QTextDocument;
 class TextEditor;
 
 class SuchenDialog : public QDialog
@@ -18,10 +23,17 @@ public:
 
     void SetReplace(bool replace);
 
-    // The search itself, apart from the dialog's controls; false when nothing was found.
+    // The search itself, apart from the dialog's controls: from the caret on through the body and
+    // the headers and footers the pages have; false when nothing was found.
     static bool FindNext(TextEditor& editor, const QString& what, int flags);
-    // Replaces every hit in the text; the number of replacements.
-    static int ReplaceAll(TextEditor& editor, const QString& what, const QString& with, int flags);
+    // Replaces every hit in the body and in the headers and footers the pages have; the number
+    // of replacements in each part that had any (0 for the body, else its KopfFussArt).
+    static std::vector<std::pair<int, int>> ReplaceAll(TextEditor& editor, const QString& what,
+                                                       const QString& with, int flags);
+    static int ReplaceAll(QTextDocument& document, const QString& what, const QString& with,
+                          int flags);
+    // "3 Stellen ersetzt.", naming the parts where any lay outside the body.
+    static QString ReplacedText(const std::vector<std::pair<int, int>>& counts);
 
 private:
     int Flags() const;
