@@ -1,5 +1,8 @@
 #include "formats/EtikettenLayoutDialog.h"
 
+#include "foundation/LString.h"
+#include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/dialogs/LButtonBox.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Printing.h"
@@ -47,9 +50,11 @@ private:
 
 } // namespace
 
-EtikettenLayoutDialog::EtikettenLayoutDialog(const EtikettenLayout& layout, QWidget* parent)
+EtikettenLayoutDialog::EtikettenLayoutDialog(const EtikettenLayout& layout, QWidget* parent,
+                                             QSize page)
     : QDialog(parent)
     , m_original(layout)
+    , m_page(page)
     , m_top(Length(layout.top, 0))
     , m_side(Length(layout.side, 0))
     , m_across(Length(layout.gapAcross, 0))
@@ -129,6 +134,26 @@ void EtikettenLayoutDialog::accept()
         if (!length->CheckArrowRange())
             return;
     }
-    if (m_perRow->CheckArrowRange() && m_perColumn->CheckArrowRange())
+    if (m_perRow->CheckArrowRange() && m_perColumn->CheckArrowRange() && FitsOnPage())
         QDialog::accept();
+}
+
+bool EtikettenLayoutDialog::FitsOnPage()
+{
+    const EtikettenLayout layout = Layout();
+    if (m_page.isEmpty() || layout.FitsOn(m_page))
+        return true;
+    const QSize sheet = layout.Extent();
+    const auto millimetres = [](int tenths) {
+        return FormatNumber(tenths / 10.0, tenths % 10 ? 1 : 0);
+    };
+    ShowMessageText(LString::Format(text::LabelLayoutOffPage, millimetres(sheet.width()),
+                                    millimetres(sheet.height()), millimetres(m_page.width()),
+                                    millimetres(m_page.height())),
+                    Buttons::Ok, Icon::Warning);
+    // The sheet reaches over the page across or down: its labels' size is where most change it.
+    QDoubleSpinBox* over = sheet.width() > m_page.width() ? m_width : m_height;
+    over->setFocus();
+    over->selectAll();
+    return false;
 }

@@ -1,7 +1,7 @@
 // The dialog "Etiketten-Layout...": the label sheet's margins, gaps and label size in centimetres
 // and the labels across and down. A length typed beyond its range becomes its bound, a count
-// outside 1 to 99 is refused at OK, and the layout it gives is in whole hundredths of a
-// centimetre, rounded.
+// outside 1 to 99 is refused at OK, as is a sheet larger than the page, and the layout it gives is
+// in whole hundredths of a centimetre, rounded.
 #pragma once
 
 #include "formats/EtikettenLayout.h"
@@ -17,7 +17,8 @@ class EtikettenLayoutDialog : public QDialog
     Q_OBJECT
 
 public:
-    EtikettenLayoutDialog(const EtikettenLayout& layout, QWidget* parent);
+    // The page (1/10 mm) the sheet must fit on; an empty size checks nothing.
+    EtikettenLayoutDialog(const EtikettenLayout& layout, QWidget* parent, QSize page = {});
 
     EtikettenLayout Layout() const;
     // The layout differs from the one the dialog was given.
@@ -29,7 +30,12 @@ public:
 private:
     CheckedDoubleSpinBox* Length(Zehntelmm value, Zehntelmm minimum);
 
+    // The sheet fits on the page, or the user was told and the box that reaches over it has the
+    // focus.
+    bool FitsOnPage();
+
     EtikettenLayout m_original;
+    QSize m_page;
     CheckedDoubleSpinBox* m_top;
     CheckedDoubleSpinBox* m_side;
     CheckedDoubleSpinBox* m_across;

@@ -89,6 +89,29 @@ TEST(EtikettenLayoutDialog, OkWithoutChangesChangesNothing)
     EXPECT_TRUE(dialog.Changed());
 }
 
+// Three labels of 7 cm beside a side margin of 0,5 cm reach over an A4 page: OK says so and keeps
+// the dialog with the values as typed; labels that fit close it.
+TEST(EtikettenLayoutDialog, OkRefusesASheetLargerThanThePage)
+{
+    MessageScript messages;
+    EtikettenLayout layout;
+    layout.side = 0;
+    layout.perRow = 3;
+    layout.width = 700;
+    EtikettenLayoutDialog dialog(layout, nullptr, QSize(2100, 2970));
+    dialog.show();
+    LengthBox(dialog, 1)->setValue(0.5);
+    messages.ExpectContaining(QStringLiteral("215 x 288,5 mm groß, die Seite 210 x 297 mm"));
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.Layout().side, 50);
+    LengthBox(dialog, 4)->setValue(6.8);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(messages.Shown().size(), 1u);
+}
+
 class EtikettenDialogTest : public testing::Test
 {
 protected:

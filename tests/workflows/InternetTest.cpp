@@ -19,6 +19,7 @@
 #include "communication/internet/SuchdienstTabelle.h"
 #include "communication/internet/SuchdiensteDialog.h"
 #include "dbase/Table.h"
+#include "foundation/controls/lists/ListCellDelegate.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -562,6 +563,20 @@ TEST_F(Internet, TheServicesListGivesEveryRowRoomAroundItsBoxAndName)
     for (int row = 0; row < list->count(); ++row)
         EXPECT_GE(list->visualItemRect(list->item(row)).height(), std::max(line, box) + line / 3)
             << row;
+    // The manager's rows are as high as the rows of the program's other lists.
+    {
+        ASSERT_TRUE(search.StoreServiceChecks());
+        SuchdiensteDialog manager(search.Ticked(), &search);
+        manager.show();
+        QCoreApplication::processEvents();
+        auto* rows = manager.findChild<QTreeWidget*>();
+        ASSERT_EQ(rows->topLevelItemCount(), 2);
+        for (int row = 0; row < 2; ++row)
+            EXPECT_GE(rows->visualItemRect(rows->topLevelItem(row)).height(),
+                      rows->fontMetrics().height() + ListCellDelegate::kRowPadding)
+                << row;
+        manager.reject();
+    }
     search.reject();
 }
 

@@ -1,6 +1,7 @@
 #include "communication/internet/SuchdienstListe.h"
 
 #include "communication/internet/InternetRegeln.h"
+#include "foundation/controls/lists/ListCellDelegate.h"
 #include "foundation/progress/BusyState.h"
 
 #include <QDrag>
@@ -19,6 +20,11 @@ SuchdienstListe::SuchdienstListe(QWidget* parent)
     setDragEnabled(true);
     setDropIndicatorShown(true);
     setUniformRowHeights(true);
+    // Its rows look like those of the program's other lists: the text in from the cell's edges,
+    // room above and below it, and the lines between the cells.
+    auto* cells = new ListCellDelegate(this);
+    cells->paddedRows = true;
+    setItemDelegate(cells);
 }
 
 QTreeWidgetItem* SuchdienstListe::AddRow(const QString& name, const QString& address)

@@ -516,7 +516,7 @@ void VorlageDesignerDoc::AlignSelection(Blockausrichtung how)
 
 void VorlageDesignerDoc::OnLabelLayout()
 {
-    EtikettenLayoutDialog dialog(m_layout, Window());
+    EtikettenLayoutDialog dialog(m_layout, Window(), View().PageSize());
     if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
         return;
     m_layout = dialog.Layout();

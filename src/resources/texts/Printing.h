@@ -53,6 +53,11 @@ inline constexpr Text LabelSheetOffPaper{
        u"Wählen Sie unter \u201EDatei\u00A0>\u00A0Seite\u00A0einrichten...\u201C ein passendes "
        u"Papier und Hochformat "
        u"oder Querformat, oder ändern Sie das Etiketten-Layout."};
+// The label layout's OK refuses a sheet larger than the designer's page; the dialog stays open.
+inline constexpr Text LabelLayoutOffPage{
+    0, u"Die Etiketten passen so nicht auf die Seite: Der Etikettenbogen ist %1 x %2 mm groß, "
+       u"die Seite %3 x %4 mm.\n\n"
+       u"Verkleinern Sie die Ränder, die Abstände, die Etiketten oder ihre Anzahl."};
 
 // Defaults of new print-format objects
 inline constexpr Text PageCounterDefault{12381, u"SEITE"};

@@ -45,7 +45,7 @@ LListCtrl::LListCtrl(QWidget* parent)
     setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + ListCellDelegate::kRowPadding);
     m_header->setStretchLastSection(false);
     m_header->installEventFilter(this);
     m_header->viewport()->installEventFilter(this);

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <algorithm>
+
 bool ListCellDelegate::IsCut(const QFontMetrics& metrics, const QString& text, int cellWidth)
 {
     return metrics.horizontalAdvance(text) > cellWidth - 2 * kTextMargin;
@@ -72,5 +74,7 @@ QSize ListCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.rwidth() += 2 * kTextMargin;
+    if (paddedRows)
+        size.setHeight(std::max(size.height(), option.fontMetrics.height() + kRowPadding));
     return size;
 }

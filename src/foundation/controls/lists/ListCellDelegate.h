@@ -19,9 +19,14 @@ public:
     static bool IsCut(const QFontMetrics& metrics, const QString& text, int cellWidth);
 
     static constexpr int kTextMargin = 5;
+    // A row is this much higher than its text.
+    static constexpr int kRowPadding = 6;
 
     bool horizontalLines = true;
     bool verticalLines = true;
     // When off, selected rows look like the others unless the list has the focus.
     bool showSelectionAlways = true;
+    // When on, the rows are as high as a list's rows (a tree's rows take the delegate's height;
+    // a list sets its own).
+    bool paddedRows = false;
 };
