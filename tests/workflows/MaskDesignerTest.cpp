@@ -242,6 +242,17 @@ protected:
         return designer;
     }
 
+    // Drags the designer's surname field down by the distance, a change of the mask.
+    static bool MoveTheSurname(MaskeDesignerDoc& designer, int down)
+    {
+        const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
+        if (index < 0)
+            return false;
+        const QPoint grab = designer.Content().objects[std::size_t(index)].record.rect.center();
+        Drag(ViewOf(designer), grab, grab + QPoint(0, down));
+        return designer.IsChanged();
+    }
+
     // Whether the active address window's table has the field NEU.
     bool TableHasTheNewField()
     {
@@ -1978,12 +1989,7 @@ TEST_F(MaskDesigner, ASaveKeepsTheFontsTheUserLeftAloneAsTheyWereRead)
     ASSERT_TRUE(Start({path}));
     ASSERT_TRUE(Trigger(command::MaskDesigner));
     MaskeDesignerDoc& designer = *Designer();
-    const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
-    ASSERT_GE(index, 0);
-    const QRect rect = designer.Content().objects[std::size_t(index)].record.rect;
-    const QPoint grab = rect.center();
-    Drag(ViewOf(designer), grab, grab + QPoint(0, 270));
-    ASSERT_TRUE(designer.IsChanged());
+    ASSERT_TRUE(MoveTheSurname(designer, 270));
     ASSERT_TRUE(Trigger(command::SaveRecord));
     ASSERT_TRUE(designer.CloseDesigner(true));
     QApplication::processEvents();
@@ -2010,10 +2016,7 @@ TEST_F(MaskDesigner, TheWindowGivenBackKeepsItsSearchFilterOrSaysItWasLifted)
         ASSERT_TRUE(Trigger(command::MaskDesigner));
         MaskeDesignerDoc& designer = *Designer();
         if (save) {
-            const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
-            ASSERT_GE(index, 0);
-            const QPoint grab = designer.Content().objects[std::size_t(index)].record.rect.center();
-            Drag(ViewOf(designer), grab, grab + QPoint(0, 270));
+            ASSERT_TRUE(MoveTheSurname(designer, 270));
             ASSERT_TRUE(Trigger(command::SaveRecord));
         }
         ASSERT_TRUE(designer.CloseDesigner(true));
