@@ -279,6 +279,20 @@ public:
                      const Suchbeschreibung& description);
     // Browses the whole file again; the description stays for the next filter file.
     void SwitchFilterOff();
+    // The search filter as it outlives the window: the file closed and opened again in a new
+    // window (the mask designer takes the window's place). A search that involves another
+    // table cannot keep it open meanwhile and is not kept.
+    struct KeptFilter
+    {
+        std::optional<FensterRelation::Search> search;
+        Suchbeschreibung description;
+    };
+    // None while the filter is off.
+    std::optional<KeptFilter> KeepFilter() const;
+    // Runs the kept search over the file opened again and browses what it finds; when the
+    // search was not kept, cannot run over the file as it is now or finds nothing, the window
+    // browses the whole file and the user is told that the filter was lifted.
+    void TakeFilterBack(const KeptFilter& kept);
 
     // Criteria entry: the form takes search criteria instead of a record. Begin asks to save
     // an edited record first; false when the user cancelled. End gives the browse state back

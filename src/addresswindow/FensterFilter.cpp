@@ -59,6 +59,33 @@ void FensterDoc::SwitchFilterOff()
         SetTableMode(false, false);
 }
 
+std::optional<FensterDoc::KeptFilter> FensterDoc::KeepFilter() const
+{
+    if (!m_filterOn)
+        return std::nullopt;
+    KeptFilter kept{.search = std::nullopt, .description = m_description};
+    if (!m_filterSearch.relation)
+        kept.search = m_filterSearch;
+    return kept;
+}
+
+void FensterDoc::TakeFilterBack(const KeptFilter& kept)
+{
+    m_description = kept.description;
+    if (kept.search) {
+        SetOperationMode(Mode::LongRun);
+        const dbase::Error error = m_relation.Run(*kept.search);
+        SetOperationMode(Mode::Browse);
+        if (!error && !m_relation.Found().empty()) {
+            ApplyFilter(*kept.search, m_relation.Found(), kept.description);
+            return;
+        }
+    }
+    m_relation.Clear();
+    SetStatusText(0, text::FilterSwitchedOff);
+    ShowMessageById(text::FilterLiftedAfterDesigner, Buttons::Ok, Icon::Information);
+}
+
 void FensterDoc::MoveInFoundSet(Step step)
 {
     const int count = int(m_found.size());

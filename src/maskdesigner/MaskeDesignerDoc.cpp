@@ -74,15 +74,22 @@ QMdiSubWindow* WindowOf(Document& document)
     return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
 }
 
-// The address window opens again where it stood before the designer took its place.
-void Reopen(const QString& path, const WindowPlace& place)
+// The address window opens again where it stood before the designer took its place, with the
+// search filter it had.
+void Reopen(const QString& path, const WindowPlace& place,
+            const std::optional<FensterDoc::KeptFilter>& filter)
 {
-    // The window was open before and told of a mask cut short already; the designer told again.
-    const MaskTable::Quiet quiet;
-    Openers::Open(DocumentKind::Address, path);
+    {
+        // The window was open before and told of a mask cut short already; the designer told
+        // again.
+        const MaskTable::Quiet quiet;
+        Openers::Open(DocumentKind::Address, path);
+    }
     if (Document* window = Documents::FindByPath(DocumentKind::Address, path)) {
         if (QMdiSubWindow* sub = WindowOf(*window))
             PutInPlace(*sub, place);
+        if (auto* doc = dynamic_cast<FensterDoc*>(window); doc && filter)
+            doc->TakeFilterBack(*filter);
     }
 }
 
@@ -104,9 +111,12 @@ bool MaskeDesignerDoc::OpenDesigner(const QString& addressFile, const QString& d
     const QString path = QFileInfo(addressFile).absoluteFilePath();
     bool reopen = false;
     WindowPlace place;
+    std::optional<FensterDoc::KeptFilter> filter;
     if (Document* window = Documents::FindByPath(DocumentKind::Address, path)) {
         if (const auto* sub = WindowOf(*window))
             place = PlaceOf(*sub);
+        if (const auto* doc = dynamic_cast<const FensterDoc*>(window))
+            filter = doc->KeepFilter();
         // The record being edited is saved or dropped as the user says before the window goes.
         if (!window->CloseFile(true))
             return false;
@@ -115,12 +125,13 @@ bool MaskeDesignerDoc::OpenDesigner(const QString& addressFile, const QString& d
     auto* document = new MaskeDesignerDoc(path);
     document->m_reopen = reopen;
     document->m_place = place;
+    document->m_filter = filter;
     document->m_newFile = !draftMask.isEmpty() || !QFileInfo::exists(path);
     if (!draftMask.isEmpty())
         document->m_maskOwner = QFileInfo(draftMask).absoluteFilePath();
     if (!Opened(document, document->OnOpenDocument())) {
         if (reopen)
-            Reopen(path, place);
+            Reopen(path, place, filter);
         return false;
     }
     return true;
@@ -632,5 +643,5 @@ void MaskeDesignerDoc::Destroy(bool reopen)
         m_frame->deleteLater();
     deleteLater();
     if (reopen)
-        Reopen(m_addressFile, m_place);
+        Reopen(m_addressFile, m_place, m_filter);
 }

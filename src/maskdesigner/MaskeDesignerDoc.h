@@ -6,6 +6,7 @@
 #pragma once
 
 #include "addressfile/rebuild/FeldBeschreibung.h"
+#include "addresswindow/FensterDoc.h"
 #include "designer/BasisDesignerDoc.h"
 #include "designer/SnapGrid.h"
 #include "maskdesigner/MaskeInhalt.h"
@@ -179,9 +180,10 @@ private:
     int m_currentCard = 0;
     int m_insertTool = -1;
     bool m_changed = false;
-    bool m_reopen = false;  // the file was open in an address window
-    WindowPlace m_place;    // where that window stood, which it gets back
-    bool m_newFile = false; // the address table is still to be built
+    bool m_reopen = false;                          // the file was open in an address window
+    WindowPlace m_place;                            // where that window stood, which it gets back
+    std::optional<FensterDoc::KeptFilter> m_filter; // the search filter it had
+    bool m_newFile = false;                         // the address table is still to be built
     std::vector<FeldBeschreibung> m_mainFields;
     std::vector<FeldBeschreibung> m_secondaryFields;
     int m_gridX = 9, m_gridY = 9, m_snapX = 9, m_snapY = 9;

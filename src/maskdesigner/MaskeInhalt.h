@@ -15,6 +15,7 @@ struct MaskeKarte
 {
     MaskObject record; // caption in text, font and colour; hidden when its access is Invisible
     QRect rect;        // the tab, or in the dialog the dialog's rectangle
+    std::optional<MaskObject> fontAsRead; // as MaskeObjekt's
 
     bool Hidden() const { return record.access == MaskAccess::Invisible; }
 };

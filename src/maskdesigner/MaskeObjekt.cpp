@@ -75,6 +75,21 @@ void MaskeObjekt::SetDefaultFont(MaskObject& record)
     record.textColor = Qt::black;
 }
 
+bool MaskeObjekt::HasDefaultFont(const MaskObject& record)
+{
+    return record.fontName == DefaultFace() && record.fontWidth == 0 && record.fontHeight == 12 &&
+           !record.bold && !record.italic && !record.underline && !record.strikeOut &&
+           record.textColor == QColor(Qt::black);
+}
+
+void MaskeObjekt::KeepFontAsRead(const std::optional<MaskObject>& read, MaskObject& record)
+{
+    if (!read || !HasDefaultFont(record))
+        return;
+    CopyFont(*read, record);
+    record.textColor = read->textColor;
+}
+
 void MaskeObjekt::CopyFont(const MaskObject& from, MaskObject& to)
 {
     to.fontName = from.fontName;

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "addressfile/MaskObject.h"
+#include "addresswindow/fields/FieldStyle.h"
 
 #include <QImage>
+
+#include <optional>
 
 struct MaskeObjekt
 {
@@ -17,9 +20,14 @@ struct MaskeObjekt
     // The system colours that fill new objects: button faces, and data fields.
     static QColor ButtonFace();
     static QColor ButtonHighlight();
-    static QString DefaultFace() { return QStringLiteral("MS Sans Serif"); }
+    static QString DefaultFace() { return FieldStyle::kDefaultFace.toString(); }
     // Gives the record the default font in black.
     static void SetDefaultFont(MaskObject& record);
+    // Whether the record still has the default font in black that SetDefaultFont gives.
+    static bool HasDefaultFont(const MaskObject& record);
+    // A record that still has the default font in black gets the font columns back as the
+    // file gave them (kept where its face was empty); one the user changed keeps its font.
+    static void KeepFontAsRead(const std::optional<MaskObject>& read, MaskObject& record);
     // Face, width, height and styles, without the colour.
     static void CopyFont(const MaskObject& from, MaskObject& to);
     // The picture of a file; none, without a message, when it is missing or unreadable.
@@ -44,4 +52,7 @@ struct MaskeObjekt
     bool selected = false;
     bool current = false;
     QImage picture; // kind 80: the image its file holds
+    // The font columns as read when they named no face: saved so while the font stays the
+    // default that stands for them.
+    std::optional<MaskObject> fontAsRead;
 };

@@ -21,15 +21,6 @@ int ScrollBarExtent()
     return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
-QFont DrawingFont(const MaskObject& record)
-{
-    QFont font = FieldStyle::FontOf(record);
-    // The mask's height as points of 0.8, at the mask's 96 pixels per inch.
-    font.setPixelSize(
-        qMax(6, qRound(qAbs(record.fontHeight ? record.fontHeight : 12) * 0.8 * 96.0 / 72.0)));
-    return font;
-}
-
 void DrawArrow(QPainter& painter, const QRect& rect, QStyle::PrimitiveElement arrow)
 {
     QStyleOption option;
@@ -56,7 +47,7 @@ void DrawDataObject(QPainter& painter, const MaskeObjekt& object, const MaskenHi
     QRect rect = record.rect.normalized();
     const int style = object.FrameStyle();
     const int sb = ScrollBarExtent();
-    painter.setFont(DrawingFont(record));
+    painter.setFont(FieldStyle::DrawingFont(record));
     const QFontMetrics metrics = painter.fontMetrics();
     if (record.kind == MaskKind::ComboBox || record.kind == MaskKind::ListBox)
         rect.setHeight(qMax(23, metrics.boundingRect(u'X').height()));
@@ -143,7 +134,7 @@ void DrawButton(QPainter& painter, const MaskeObjekt& object)
     option.text = record.text;
     option.palette = QApplication::palette();
     option.palette.setColor(QPalette::ButtonText, record.textColor);
-    painter.setFont(DrawingFont(record));
+    painter.setFont(FieldStyle::DrawingFont(record));
     option.fontMetrics = painter.fontMetrics();
     QApplication::style()->drawControl(QStyle::CE_PushButton, &option, &painter);
 }

@@ -50,10 +50,21 @@ bool InPart(const MaskObject& record, bool dialog)
     return (record.roleSet == kDialogGroup) == dialog;
 }
 
+bool NamesNoFace(const MaskObject& record)
+{
+    return QString(LString(record.fontName).TrimRight()).isEmpty();
+}
+
+// The font columns of a record that names no face, to be saved as they were read.
+std::optional<MaskObject> FontAsRead(const MaskObject& record)
+{
+    return NamesNoFace(record) ? std::optional<MaskObject>(record) : std::nullopt;
+}
+
 // Font and text colour of a card or object: an empty face gives the default font in black.
 void TakeFont(const MaskObject& from, MaskObject& to)
 {
-    if (QString(LString(from.fontName).TrimRight()).isEmpty()) {
+    if (NamesNoFace(from)) {
         MaskeObjekt::SetDefaultFont(to);
         return;
     }
@@ -122,6 +133,7 @@ MaskeInhalt LoadMask(const std::vector<MaskObject>& records, const LoadOptions& 
             card.record.roleSet = record.roleSet;
             card.record.text = QString(LString(record.text).TrimRight());
             TakeFont(record, card.record);
+            card.fontAsRead = FontAsRead(record);
             if (!options.takeOver && record.access == MaskAccess::Invisible)
                 card.record.access = MaskAccess::Invisible;
             if (options.dialog)
@@ -174,6 +186,8 @@ MaskeInhalt LoadMask(const std::vector<MaskObject>& records, const LoadOptions& 
         }
         if (record.kind != MaskKind::Picture)
             TakeFont(record, to);
+        if (MaskeObjekt::HasDefaultFont(to))
+            object.fontAsRead = FontAsRead(record);
         if (modern && record.kind != MaskKind::CheckBox && record.kind != MaskKind::GroupFrame)
             to.fillColor = record.fillColor;
         if (options.format == MaskFormat::Current) {
@@ -226,6 +240,7 @@ std::vector<MaskObject> StoreMask(const MaskeInhalt& content, bool dialog)
     int number = 0;
     for (int card = 0; card < int(content.cards.size()); ++card) {
         MaskObject record = content.cards[std::size_t(card)].record;
+        MaskeObjekt::KeepFontAsRead(content.cards[std::size_t(card)].fontAsRead, record);
         record.kind = MaskKind::Card;
         record.card = card;
         record.number.clear();
@@ -247,6 +262,7 @@ std::vector<MaskObject> StoreMask(const MaskeInhalt& content, bool dialog)
             [](const MaskeObjekt* a, const MaskeObjekt* b) { return a->tabOrder < b->tabOrder; });
         for (const MaskeObjekt* object : fields) {
             MaskObject field = object->record;
+            MaskeObjekt::KeepFontAsRead(object->fontAsRead, field);
             field.number = QStringLiteral("%1").arg(number++, 3, 10, QChar(u'0'));
             field.roleSet = dialog ? kDialogGroup : object->record.roleSet;
             field.owner.clear();
@@ -257,6 +273,7 @@ std::vector<MaskObject> StoreMask(const MaskeInhalt& content, bool dialog)
             if (object.record.card != card || object.IsDataObject())
                 continue;
             MaskObject item = object.record;
+            MaskeObjekt::KeepFontAsRead(object.fontAsRead, item);
             item.number.clear();
             item.length = 0;
             if (!dialog) {

@@ -268,3 +268,21 @@ TEST(FormBuilder, ACardLeftOutKeepsTheNumbersOfTheCardsAfterIt)
     EXPECT_EQ(view.CurrentCard(), 0);
     EXPECT_FALSE(view.ShownControl(1)->isVisibleTo(&view));
 }
+
+TEST(MaskenElement, TheDefaultFontWrittenOutIsDrawnAsTheFontNoneNamed)
+{
+    const auto font = [](const QString& face, int height, bool bold = false) {
+        MaskObject object = Label(u"0"_qs, 1, false, false, false, false);
+        object.fontName = face;
+        object.fontHeight = height;
+        object.bold = bold;
+        return MaskenElement(object).DrawingFont();
+    };
+    const QFont none = font(QString(), 0);
+    for (const auto& [face, height] :
+         {std::pair(u"MS Sans Serif"_qs, 12), std::pair(u"MS Sans Serif  "_qs, 12),
+          std::pair(u"ms sans serif"_qs, -12), std::pair(QString(), 12)})
+        EXPECT_EQ(font(face, height), none) << face.toStdString() << height;
+    EXPECT_NE(font(u"MS Sans Serif"_qs, 14), none);
+    EXPECT_NE(font(u"MS Sans Serif"_qs, 12, true), none);
+}

@@ -41,6 +41,7 @@
 #include "resources/texts/Controls.h"
 #include "resources/texts/Designer.h"
 #include "resources/texts/Rebuild.h"
+#include "resources/texts/Search.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/FileDelete.h"
@@ -86,6 +87,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -239,6 +241,17 @@ protected:
         if (save && !Trigger(command::SaveRecord))
             return nullptr;
         return designer;
+    }
+
+    // Drags the designer's surname field down by the distance, a change of the mask.
+    static bool MoveTheSurname(MaskeDesignerDoc& designer, int down)
+    {
+        const int index = IndexOf(designer, QStringLiteral("NACHNAME"));
+        if (index < 0)
+            return false;
+        const QPoint grab = designer.Content().objects[std::size_t(index)].record.rect.center();
+        Drag(ViewOf(designer), grab, grab + QPoint(0, down));
+        return designer.IsChanged();
     }
 
     // Whether the active address window's table has the field NEU.
@@ -1955,4 +1968,71 @@ TEST_F(MaskDesigner, AMaskCutShortIsToldOfOnceByTheWindowAndOnceByTheDesigner)
     EXPECT_FALSE(Designer());
     ASSERT_FALSE(Documents::OfKind(DocumentKind::Address).empty());
     EXPECT_EQ(Messages().Shown().size(), told);
+}
+
+TEST_F(MaskDesigner, ASaveKeepsTheFontsTheUserLeftAloneAsTheyWereRead)
+{
+    const QString path = WriteSample(5);
+    const auto fonts = [&] {
+        auto table = MaskTable::Open(path);
+        auto objects = table ? table->Read() : std::nullopt;
+        EXPECT_TRUE(objects && table->Close());
+        std::map<QString, std::pair<QString, int>> byObject;
+        for (const MaskObject& o : objects.value_or(std::vector<MaskObject>()))
+            byObject[u"%1 %2 %3 %4"_qs.arg(int(o.kind)).arg(o.card).arg(o.field, o.text)] = {
+                o.fontName, o.fontHeight};
+        return byObject;
+    };
+    const auto before = fonts();
+    ASSERT_TRUE(std::any_of(before.begin(), before.end(),
+                            [](const auto& entry) { return entry.second.first.isEmpty(); }));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(Trigger(command::MaskDesigner));
+    MaskeDesignerDoc& designer = *Designer();
+    ASSERT_TRUE(MoveTheSurname(designer, 270));
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    ASSERT_TRUE(designer.CloseDesigner(true));
+    QApplication::processEvents();
+    const auto after = fonts();
+    for (const auto& [object, font] : before) {
+        ASSERT_TRUE(after.count(object)) << object.toStdString();
+        EXPECT_EQ(after.at(object), font) << object.toStdString();
+    }
+}
+
+TEST_F(MaskDesigner, TheWindowGivenBackKeepsItsSearchFilterOrSaysItWasLifted)
+{
+    ASSERT_TRUE(Start({WriteSample(30)}));
+    FensterRelation::Search search;
+    search.filter = QStringLiteral(".NOT.DELETED().AND.UPPER(ORT)<'M'");
+    ASSERT_FALSE(Doc().Relation().Run(search));
+    const std::vector<std::uint32_t> found = Doc().Relation().Found();
+    ASSERT_GT(found.size(), 2u);
+    Doc().ApplyFilter(search, found, {});
+    ASSERT_TRUE(Doc().FilterOn());
+
+    // Closed unchanged, and closed after a save.
+    for (const bool save : {false, true}) {
+        ASSERT_TRUE(Trigger(command::MaskDesigner));
+        MaskeDesignerDoc& designer = *Designer();
+        if (save) {
+            ASSERT_TRUE(MoveTheSurname(designer, 270));
+            ASSERT_TRUE(Trigger(command::SaveRecord));
+        }
+        ASSERT_TRUE(designer.CloseDesigner(true));
+        QApplication::processEvents();
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_TRUE(Doc().FilterOn()) << save;
+        EXPECT_EQ(Doc().FoundRecords(), found);
+        EXPECT_EQ(Doc().FoundPosition(), 1);
+    }
+
+    // A search the file can no longer answer lifts the filter, and the user hears so.
+    FensterDoc::KeptFilter gone{.search = search, .description = {}};
+    gone.search->filter = QStringLiteral("UPPER(GIBTESNICHT)<'M'");
+    Doc().SwitchFilterOff();
+    Messages().Expect(text::FilterLiftedAfterDesigner);
+    Doc().TakeFilterBack(gone);
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_FALSE(Doc().FilterOn());
 }

@@ -9,9 +9,19 @@
 
 namespace FieldStyle {
 
+bool UsesDefaultFont(const MaskObject& object)
+{
+    const QString face = object.fontName.trimmed();
+    if (face.isEmpty())
+        return true;
+    return face.compare(kDefaultFace, Qt::CaseInsensitive) == 0 && qAbs(object.fontHeight) == 12 &&
+           object.fontWidth == 0 && !object.bold && !object.italic && !object.underline &&
+           !object.strikeOut;
+}
+
 QFont FontOf(const MaskObject& object)
 {
-    if (object.fontName.trimmed().isEmpty())
+    if (UsesDefaultFont(object))
         return DefaultFont(false);
     QFont font(object.fontName.trimmed().left(31));
     font.setPixelSize(qMax(6, qAbs(object.fontHeight) > 0 ? qAbs(object.fontHeight) : 12));
@@ -19,6 +29,14 @@ QFont FontOf(const MaskObject& object)
     font.setItalic(object.italic);
     font.setUnderline(object.underline);
     font.setStrikeOut(object.strikeOut);
+    return font;
+}
+
+QFont DrawingFont(const MaskObject& object)
+{
+    QFont font = FontOf(object);
+    if (!UsesDefaultFont(object) && object.fontHeight != 0)
+        font.setPixelSize(qMax(6, qRound(qAbs(object.fontHeight) * 0.8 * 96.0 / 72.0)));
     return font;
 }
 

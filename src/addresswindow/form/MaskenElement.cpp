@@ -123,12 +123,7 @@ void MaskenElement::ReleasePicture()
 
 QFont MaskenElement::DrawingFont() const
 {
-    QFont font = FieldStyle::FontOf(m_object);
-    if (!m_object.fontName.trimmed().isEmpty() && m_object.fontHeight != 0) {
-        // Tenths of a point: height x 8, at the mask's 96 pixels per inch.
-        font.setPixelSize(qMax(6, qRound(qAbs(m_object.fontHeight) * 0.8 * 96.0 / 72.0)));
-    }
-    return font;
+    return FieldStyle::DrawingFont(m_object);
 }
 
 QRect MaskenElement::InnerRect() const

@@ -23,6 +23,10 @@ inline constexpr Text FilterFileOtherFile{
 inline constexpr Text FilterFileInvalid{
     20184, u"Die Suchkriterien in der Relations-Datei sind fehlerhaft!"};
 inline constexpr Text FilterSwitchedOff{20200, u"Suchfilter abgeschaltet."};
+inline constexpr Text FilterLiftedAfterDesigner{
+    0,
+    u"Der Suchfilter wurde aufgehoben, denn seine Suche ließ sich nach dem Masken-Designer nicht "
+    u"wiederholen oder fand keinen Datensatz mehr. Das Fenster zeigt wieder alle Adressen."};
 inline constexpr Text FileWriteFailed{20238, u"Fehler beim Schreiben in die Datei!"};
 inline constexpr Text NoSearchTerm{20287, u"Suchbegriff nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text NoSearchFields{20288,
