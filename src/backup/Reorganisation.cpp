@@ -78,6 +78,64 @@ dbase::Error HighestIn(dbase::Table& table, int field, int& highest)
     return {};
 }
 
+// Every record held whole keeps its number, so secondary addresses pointing to a number above
+// every address's belonged to the record the file held only a part of, or none of. lost is that
+// number, when just one such is found, and count how many point to it; skip is the record made
+// whole from the part, whose number, when it kept one, its secondary addresses point to anyway.
+dbase::Error NumberOfTheLostRecord(dbase::Table& addresses, dbase::Table& secondary,
+                                   std::uint32_t skip, int& lost, int& count)
+{
+    lost = 0;
+    count = 0;
+    const auto addressNumber = addresses.FieldIndex(SystemFields::kNumber);
+    const auto ownerField = secondary.FieldIndex("A_NUMER");
+    if (!addressNumber || !ownerField)
+        return {};
+    int highest = 0;
+    for (std::uint32_t recNo = 1; recNo <= addresses.RecCount(); ++recNo) {
+        if (dbase::Error error = addresses.Go(recNo))
+            return error;
+        const int number = QString::fromStdString(addresses.Record().Text(*addressNumber)).toInt();
+        if (recNo != skip || number > 0)
+            highest = std::max(highest, number);
+    }
+    for (std::uint32_t recNo = 1; recNo <= secondary.RecCount(); ++recNo) {
+        if (dbase::Error error = secondary.Go(recNo))
+            return error;
+        const int owner = QString::fromStdString(secondary.Record().Text(*ownerField)).toInt();
+        if (owner <= highest)
+            continue;
+        if (lost != 0 && owner != lost) {
+            lost = 0;
+            count = 0;
+            return {};
+        }
+        lost = owner;
+        ++count;
+    }
+    return {};
+}
+
+// An otherwise empty address with the given number.
+dbase::Error AppendEmptyAddress(dbase::Table& addresses, int number)
+{
+    const auto addressNumber = addresses.FieldIndex(SystemFields::kNumber);
+    if (!addressNumber)
+        return {};
+    addresses.Blank();
+    if (dbase::Error error =
+            addresses.Record().SetText(*addressNumber, EightDigits(number).toStdString()))
+        return error;
+    return addresses.Append();
+}
+
+QString ItsSecondaryAddressesText(int count)
+{
+    return count == 1 ? text::ItsSecondaryAddress.Str()
+                      : text::ItsSecondaryAddresses.Str().replace(QStringLiteral("%1"),
+                                                                  QString::number(count));
+}
+
 // A secondary address of which the file held only a part lost with the rest the number of the
 // address it belongs to, which ends its record. It gets its own number anew when that was lost
 // too, and, its address unknown, stands under a new empty address numbered host, where the user
@@ -110,11 +168,7 @@ dbase::Error KeepSecondaryPart(dbase::Table& addresses, dbase::Table& secondary,
                 return error;
             ++host;
         }
-        addresses.Blank();
-        if (dbase::Error error =
-                addresses.Record().SetText(*addressNumber, EightDigits(host).toStdString()))
-            return error;
-        if (dbase::Error error = addresses.Append())
+        if (dbase::Error error = AppendEmptyAddress(addresses, host))
             return error;
         owner = host;
         hosted = true;
@@ -174,18 +228,7 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
     std::uint32_t madeWhole = 0;
     if (dbase::Error error = (*table)->Pack(&madeWhole))
         return Failure(error, text::ReorganiseFailed, (*table)->Path(), true);
-    int partNumber = 0;
-    QString partName;
-    if (madeWhole != 0) {
-        if (dbase::Error error = GiveANumber(**table, madeWhole, numberForAPart, partNumber))
-            return Failure(error, text::ReorganiseFailed, (*table)->Path(), false);
-        if (!(*table)->Go(madeWhole))
-            partName = RecordDisplayName(**table, mask);
-    }
     std::uint32_t secondaryWhole = 0, secondaryPartNo = 0;
-    int secondaryNumber = 0, owner = 0;
-    bool renumbered = false, hosted = false;
-    QString secondaryName;
     bool secondaryDropped = false;
     if (secondaryTable) {
         secondaryPartNo = secondaryTable->RecCount() + 1;
@@ -196,25 +239,55 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
         secondaryDropped = *dropped;
         if (dbase::Error error = secondaryTable->Pack(&secondaryWhole))
             return Failure(error, text::ReorganiseFailed, secondaryTable->Path(), true);
+    }
+    // The secondary addresses of a record the file held only a part of stay with it: the part
+    // made whole takes the number they point to, and a part dropped leaves an empty address
+    // with it.
+    int lostNumber = 0, lostsSecondaries = 0;
+    if (secondaryTable && (madeWhole != 0 || *partDropped))
+        if (dbase::Error error = NumberOfTheLostRecord(**table, *secondaryTable, madeWhole,
+                                                       lostNumber, lostsSecondaries))
+            return Failure(error, text::ReorganiseFailed, (*table)->Path(), false);
+    int partNumber = 0;
+    QString partName;
+    if (madeWhole != 0) {
+        if (dbase::Error error = GiveANumber(
+                **table, madeWhole, lostNumber > 0 ? lostNumber : numberForAPart, partNumber))
+            return Failure(error, text::ReorganiseFailed, (*table)->Path(), false);
+        if (!(*table)->Go(madeWhole))
+            partName = RecordDisplayName(**table, mask);
+    } else if (*partDropped && lostNumber > 0) {
+        if (dbase::Error error = AppendEmptyAddress(**table, lostNumber))
+            return Failure(error, text::ReorganiseFailed, (*table)->Path(), false);
+    }
+    const bool numberBack = lostNumber > 0 && (madeWhole == 0 || partNumber == lostNumber);
+    int secondaryNumber = 0, owner = 0;
+    bool renumbered = false, hosted = false;
+    QString secondaryName;
+    if (secondaryWhole != 0) {
         // The new address for a secondary address whose own was lost comes after the number
-        // given to a part of an address.
-        const int host = numberForAPart <= 0                                     ? 0
-                         : partNumber >= numberForAPart && partNumber < 99999999 ? partNumber + 1
-                                                                                 : numberForAPart;
-        if (secondaryWhole != 0) {
-            if (dbase::Error error =
-                    KeepSecondaryPart(**table, *secondaryTable, secondaryWhole, host,
-                                      secondaryNumber, owner, renumbered, hosted))
-                return Failure(error, text::ReorganiseFailed, secondaryTable->Path(), false);
-            if (!secondaryTable->Go(secondaryWhole))
-                secondaryName = RecordDisplayName(*secondaryTable, mask, true);
-        }
+        // given to a part of an address, and after the one kept for a lost record's.
+        const int after = std::max(partNumber, numberBack ? lostNumber : 0);
+        const int host = numberForAPart <= 0                           ? 0
+                         : after >= numberForAPart && after < 99999999 ? after + 1
+                                                                       : numberForAPart;
+        if (dbase::Error error = KeepSecondaryPart(**table, *secondaryTable, secondaryWhole, host,
+                                                   secondaryNumber, owner, renumbered, hosted))
+            return Failure(error, text::ReorganiseFailed, secondaryTable->Path(), false);
+        if (!secondaryTable->Go(secondaryWhole))
+            secondaryName = RecordDisplayName(*secondaryTable, mask, true);
     }
     if (dbase::Error error = (*table)->CompressMemo())
         return Failure(error, text::MemoPackFailed, (*table)->MemoPath(), true);
     // One line for each part found, none blank between.
     QString message = text::FileReorganised;
-    if (*partDropped)
+    if (*partDropped && numberBack)
+        message +=
+            u'\n' + text::PartOfARecordLeftEmpty.Str()
+                        .replace(QStringLiteral("%1"), GroupedNumber(partNo))
+                        .replace(QStringLiteral("%2"), QString::number(lostNumber))
+                        .replace(QStringLiteral("%3"), ItsSecondaryAddressesText(lostsSecondaries));
+    else if (*partDropped)
         message += u'\n' + text::PartOfARecordDropped.Str().replace(QStringLiteral("%1"),
                                                                     GroupedNumber(partNo));
     if (madeWhole != 0) {
@@ -223,7 +296,12 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
                         .Str()
                         .replace(QStringLiteral("%1"), GroupedNumber(partNo))
                         .replace(QStringLiteral("%2"), partName);
-        if (partNumber > 0)
+        if (partNumber > 0 && numberBack)
+            message +=
+                text::PartGotItsNumberBack.Str()
+                    .replace(QStringLiteral("%1"), QString::number(partNumber))
+                    .replace(QStringLiteral("%2"), ItsSecondaryAddressesText(lostsSecondaries));
+        else if (partNumber > 0)
             message += text::PartGotANumber.Str().replace(QStringLiteral("%1"),
                                                           QString::number(partNumber));
     }

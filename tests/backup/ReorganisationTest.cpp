@@ -154,6 +154,70 @@ TEST_F(Reorganisation, APartOfASecondaryAddressStaysUnderANewAddress)
     EXPECT_TRUE(addresses.contains("00001000"));
 }
 
+// The secondary addresses of a record the file was cut short in keep their address: a part
+// kept takes back the lost number they point to rather than a new one, and a part too short to
+// keep stays as an empty address with that number. The part's line in the message says so and
+// how many there are.
+TEST_F(Reorganisation, APartOfARecordKeepsItsSecondaryAddresses)
+{
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "dropped" : "kept");
+        QTemporaryDir dir;
+        const QString path = WriteSampleFile(dir.path(), 30);
+        ASSERT_FALSE(path.isEmpty());
+        const QString secondary = NebenadressTabelle::PathFor(path);
+        int recordLength = 0;
+        int linked = 0;
+        {
+            auto table = dbase::Table::Open(NativePath(path), {.exclusive = true});
+            ASSERT_TRUE(table);
+            recordLength = (*table)->RecordLength();
+            ASSERT_FALSE((*table)->Go(30));
+            ASSERT_EQ((*table)->Record().Text(*(*table)->FieldIndex("NUMER")), "00000030");
+            // Two more secondary addresses belong to the last address.
+            auto people = dbase::Table::Open(NativePath(secondary), {.exclusive = true});
+            ASSERT_TRUE(people);
+            const int owner = *(*people)->FieldIndex("A_NUMER");
+            for (std::uint32_t recNo = 1; recNo <= 2; ++recNo) {
+                ASSERT_FALSE((*people)->Go(recNo));
+                ASSERT_FALSE((*people)->Record().SetText(owner, "00000030"));
+                ASSERT_FALSE((*people)->Change());
+            }
+            for (std::uint32_t recNo = 1; recNo <= (*people)->RecCount(); ++recNo) {
+                ASSERT_FALSE((*people)->Go(recNo));
+                linked += (*people)->Record().Text(owner) == "00000030";
+            }
+        }
+        ASSERT_GE(linked, 2);
+        ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - 1 - recordLength +
+                                            (dropped ? 4 : recordLength / 2)));
+
+        const ReorganisationsErgebnis result =
+            Reorganisieren(path, true, 1000, nullptr, SampleMask());
+        ASSERT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::Reorganisiert)
+            << result.message.toStdString();
+        const QString theirs = text::ItsSecondaryAddresses.Str().replace(QStringLiteral("%1"),
+                                                                         QString::number(linked));
+        if (dropped)
+            EXPECT_EQ(result.message, text::FileReorganised.Str() + u'\n' +
+                                          text::PartOfARecordLeftEmpty.Str()
+                                              .replace(QStringLiteral("%1"), QStringLiteral("30"))
+                                              .replace(QStringLiteral("%2"), QStringLiteral("30"))
+                                              .replace(QStringLiteral("%3"), theirs))
+                << result.message.toStdString();
+        else
+            EXPECT_TRUE(
+                result.message.endsWith(text::PartGotItsNumberBack.Str()
+                                            .replace(QStringLiteral("%1"), QStringLiteral("30"))
+                                            .replace(QStringLiteral("%2"), theirs)))
+                << result.message.toStdString();
+        const auto addresses = LiveRecords(path);
+        EXPECT_EQ(addresses.size(), 30U);
+        EXPECT_TRUE(addresses.contains("00000030"));
+        EXPECT_FALSE(addresses.contains("00001000"));
+    }
+}
+
 TEST_F(Reorganisation, AnotherUserKeepsTheFileUnchanged)
 {
     for (const QString& path : {m_path, m_secondary}) {

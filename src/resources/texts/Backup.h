@@ -138,6 +138,15 @@ inline constexpr Text PartOfASecondaryAddressDropped{
 // Follows PartOfARecordKept or PartOfANamedRecordKept when its address number was lost with the
 // rest.
 inline constexpr Text PartGotANumber{0, u" Er hat die neue Adressnummer %1 erhalten."};
+// In place of PartGotANumber when secondary addresses point to the number no whole record holds:
+// the part takes it, then %2 is ItsSecondaryAddress or ItsSecondaryAddresses.
+inline constexpr Text PartGotItsNumberBack{0, u" Er hat die Adressnummer %1 erhalten, zu der %2."};
+// In place of PartOfARecordDropped when secondary addresses point to the lost record's number.
+inline constexpr Text PartOfARecordLeftEmpty{
+    0, u"Vom Datensatz Nr. %1 war nur ein Teil in der Datei, in dem kein Feld mit Inhalt "
+       u"vollständig erhalten war: Er ist als leere Adresse Nr. %2 geblieben, zu der %3."};
+inline constexpr Text ItsSecondaryAddress{0, u"seine Nebenadresse gehört"};
+inline constexpr Text ItsSecondaryAddresses{0, u"seine %1 Nebenadressen gehören"};
 // Follow FileReorganised when the secondary-address table held part of a record: its number in
 // that file, then the number of the address it belongs to, and (the Named ones) the name it has by
 // what survived.
@@ -158,7 +167,7 @@ inline constexpr Text PartOfANamedSecondaryAddressHosted{
        u"Datei, ohne die Nummer der Adresse, zu der sie gehört: Sie ist mit den vollständig "
        u"erhaltenen Feldern geblieben und steht jetzt bei der neuen, leeren Adresse Nr. %2."};
 // Follows any of them when its own number was lost with the rest.
-inline constexpr Text SecondaryPartGotANumber{0,
-                                              u" Sie hat die neue Nebenadressnummer %1 erhalten."};
+// Its number is the next free one, which may well be the one it had.
+inline constexpr Text SecondaryPartGotANumber{0, u" Sie hat die Nebenadressnummer %1 erhalten."};
 
 } // namespace text
