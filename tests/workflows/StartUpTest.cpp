@@ -694,16 +694,32 @@ void LookAtTheProgramFolderAfresh(const QTemporaryDir& home)
     qputenv("TOLVARIN_HOME", home.path().toUtf8());
 }
 
+// Moves the program folder to the new one given, whose start shows no tip of the day.
+void MoveTheProgramFolderTo(const QTemporaryDir& home)
+{
+    qputenv("TOLVARIN_HOME", home.path().toUtf8());
+    Settings settings;
+    settings.SetValue(u"@", u"TipsTricks", 0);
+    settings.Sync();
+}
+
+// The one address window open shows the sample file of the program folder.
+void ExpectOnlyTheSampleFileOpen(const QTemporaryDir& home)
+{
+    const auto open = Documents::OfKind(DocumentKind::Address);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(
+        QFileInfo(open.front()->Path()).canonicalFilePath(),
+        QFileInfo(home.filePath(QStringLiteral("Beispieldateien/Kunden.tvn"))).canonicalFilePath());
+}
+
 } // namespace
 
 TEST_F(StartUp, AFirstStartCutShortBeforeItsSampleFileOpensOpensItTheNextTime)
 {
     QTemporaryDir home;
     const HomeBack back;
-    qputenv("TOLVARIN_HOME", home.path().toUtf8());
-    Settings settings;
-    settings.SetValue(u"@", u"TipsTricks", 0);
-    settings.Sync();
+    MoveTheProgramFolderTo(home);
     {
         CMainApp first;
         ASSERT_TRUE(first.InitInstance({}));
@@ -718,11 +734,7 @@ TEST_F(StartUp, AFirstStartCutShortBeforeItsSampleFileOpensOpensItTheNextTime)
     });
     ASSERT_TRUE(Start({}));
     EXPECT_FALSE(asked) << "no file dialog in place of the sample file";
-    const auto open = Documents::OfKind(DocumentKind::Address);
-    ASSERT_EQ(open.size(), 1u);
-    EXPECT_EQ(
-        QFileInfo(open.front()->Path()).canonicalFilePath(),
-        QFileInfo(home.filePath(QStringLiteral("Beispieldateien/Kunden.tvn"))).canonicalFilePath());
+    ExpectOnlyTheSampleFileOpen(home);
     Stop();
     EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral(".ersterstart"))))
         << "a start that opened the sample file ends the first start";
@@ -736,10 +748,7 @@ TEST_F(StartUp, AFirstStartOnAFullDiskEndsAndTheNextStartWithRoomFinishesIt)
 {
     QTemporaryDir home;
     const HomeBack back;
-    qputenv("TOLVARIN_HOME", home.path().toUtf8());
-    Settings settings;
-    settings.SetValue(u"@", u"TipsTricks", 0);
-    settings.Sync();
+    MoveTheProgramFolderTo(home);
     const QString users = UserTable::PathIn(home.path());
     {
         DiskRoom full(0);
@@ -762,11 +771,7 @@ TEST_F(StartUp, AFirstStartOnAFullDiskEndsAndTheNextStartWithRoomFinishesIt)
     LookAtTheProgramFolderAfresh(home);
     ASSERT_TRUE(Start({}));
     EXPECT_TRUE(QFileInfo::exists(users));
-    const auto open = Documents::OfKind(DocumentKind::Address);
-    ASSERT_EQ(open.size(), 1u);
-    EXPECT_EQ(
-        QFileInfo(open.front()->Path()).canonicalFilePath(),
-        QFileInfo(home.filePath(QStringLiteral("Beispieldateien/Kunden.tvn"))).canonicalFilePath());
+    ExpectOnlyTheSampleFileOpen(home);
     Stop();
     EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral(".ersterstart"))));
 }
