@@ -205,19 +205,19 @@ bool CMainApp::InitInstance(const QStringList& files)
     const QString dataFolder = store.String(u"Net", u"FileDir", programFolder);
     if (hasDataFolder && dataFolder.trimmed().isEmpty()) {
         ShowMessageById(text::NotInstalledProperly, Buttons::Ok, Icon::Error);
-        return false;
+        return Abort(firstStart);
     }
     const QFileInfo data(dataFolder);
     if (!data.isDir() || !data.isWritable()) {
         ShowMessageById(text::DataFolderMissing, Buttons::Ok, Icon::Error);
-        return false;
+        return Abort(firstStart);
     }
     Session::Current().SetFolders(programFolder, data.absoluteFilePath());
     // A first start that could not make its user table stays one: the next start makes it.
     if (!CreateUserTableOnFirstStart())
-        return false;
-    if (!Anmeldung().Run())
-        return false;
+        return Abort(firstStart);
+    if (Anmeldung login; !login.Run())
+        return login.Aborted() ? Abort(firstStart) : false;
     earlyKeys.reset();
     settings.Load();
     // The telephone line is the device of the setting; without one, dialling goes through the
@@ -248,8 +248,10 @@ void CMainApp::FinishStartUp(const QStringList& files, bool openSample)
     if (openSample && QFileInfo::exists(sample))
         OpenFile(sample);
     // A first start ended before this point (killed, the power gone) stays one: the next start
-    // opens the sample file instead of asking for a file.
-    ProgramFolder::EndFirstStart();
+    // opens the sample file instead of asking for a file. So does one whose sample file did not
+    // open (no room to copy it or to build its index): the next start with room opens it.
+    if (!openSample || Documents::FindByPath(DocumentKind::Address, sample))
+        ProgramFolder::EndFirstStart();
     OpenStartFiles(files);
     m_router->UpdateStates();
     const ProgramSettings& settings = ProgramSettings::Current();
@@ -259,6 +261,14 @@ void CMainApp::FinishStartUp(const QStringList& files, bool openSample)
     BringUp();
     if (settings.tipsAtStart)
         TippDialog::Run(m_frame.get());
+}
+
+bool CMainApp::Abort(bool firstStart)
+{
+    m_exitCode = 1;
+    if (firstStart)
+        ProgramFolder::LeaveFirstStartUnfinished();
+    return false;
 }
 
 bool CMainApp::CreateUserTableOnFirstStart()

@@ -27,6 +27,10 @@ public:
     // open and the start-up ends with StartedUp (before the tip of the day).
     bool InitInstance(const QStringList& files);
     bool IsStartedUp() const { return m_startedUp; }
+    // After InitInstance gave false: 0 when the program ends by the user's choice or has handed
+    // its files to the instance that runs, 1 when it is aborted (a missing data folder, a user
+    // table that cannot be read or made, a failed login).
+    int ExitCode() const { return m_exitCode; }
 
 signals:
     void StartedUp();
@@ -34,6 +38,8 @@ signals:
 private:
     void FinishStartUp(const QStringList& files, bool openSample);
     bool CreateUserTableOnFirstStart();
+    // Ends a start-up that cannot go on: the exit code tells it, and a first start stays one.
+    bool Abort(bool firstStart);
     void InstallCommands();
     void OpenStartFiles(const QStringList& files);
     // Shows the main window maximised and opens the files that second starts have handed over,
@@ -45,6 +51,7 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     CommandTable m_commands;
     bool m_startedUp = false;
+    int m_exitCode = 0;
     // What second starts have handed over and not yet opened, and whether one asked for the
     // window since it was last brought up.
     QStringList m_handed;

@@ -24,6 +24,6 @@ int main(int argc, char** argv)
     files.removeFirst();
     CMainApp program;
     if (!program.InitInstance(files))
-        return 0;
+        return program.ExitCode();
     return app.exec();
 }

@@ -27,6 +27,8 @@ constexpr char kGrownMovedTo[] = "tolvarinGrownMovedTo";
 // Set while a dialog that grew where the program had placed it is kept centred over its window,
 // with the number of moves asked of the window manager so far.
 constexpr char kGrownCentred[] = "tolvarinGrownCentred";
+// Set on a dialog that keeps its place as it grows or shrinks, rather than staying centred.
+constexpr char kKeepsPlace[] = "tolvarinKeepsPlace";
 // A window manager that will not take the place asked for is not asked again without end.
 constexpr int kMostGrownMoves = 6;
 // Set while a dialog that opened is kept inside the area: when it showed, in milliseconds since
@@ -304,7 +306,8 @@ void KeepGrownInView(QWidget& dialog, const QSize& before, const QRect& area)
         // The program placed it on a frame it guessed before the window manager drew one.
         const QPoint off = CentredPlace(dialog, was, area) - frame.topLeft();
         const int slack = 2 + frame.height() - dialog.height();
-        if (std::abs(off.x()) <= slack && std::abs(off.y()) <= slack) {
+        if (!dialog.property(kKeepsPlace).toBool() && std::abs(off.x()) <= slack &&
+            std::abs(off.y()) <= slack) {
             dialog.setProperty(kGrownCentred, 0);
         } else if (grown > 0) {
             dialog.setProperty(kGrownFrom, dialog.geometry().top());
@@ -315,6 +318,11 @@ void KeepGrownInView(QWidget& dialog, const QSize& before, const QRect& area)
     }
     if (MoveGrownIntoView(dialog, area))
         StopKeepingGrownInView(dialog);
+}
+
+void KeepPlaceWhenGrown(QWidget& dialog)
+{
+    dialog.setProperty(kKeepsPlace, true);
 }
 
 void KeepGrownInViewOnceFramed(QWidget& dialog, const QRect& area)

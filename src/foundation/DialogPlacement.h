@@ -55,6 +55,9 @@ void PlaceAgainOnceFramed(QWidget& dialog, const QRect& area);
 // asked, the dialog is kept in view again on each move, resize and activation
 // (KeepGrownInViewOnceFramed), on the real frame once it is known.
 void KeepGrownInView(QWidget& dialog, const QSize& before, const QRect& area);
+// A dialog that folds out and in ("Felder >>") keeps its place instead, wherever it stood: as it
+// grows it moves only as far as it takes to stay on the screen, and as it shrinks not at all.
+void KeepPlaceWhenGrown(QWidget& dialog);
 void KeepGrownInViewOnceFramed(QWidget& dialog, const QRect& area);
 
 // A window manager may place a dialog on its own once it maps it, and a dialog may take its size

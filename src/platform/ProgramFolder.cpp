@@ -412,6 +412,30 @@ void EndFirstStart()
         QFile::remove(FirstStartMark(Home()));
 }
 
+void LeaveFirstStartUnfinished()
+{
+    const std::lock_guard lock(FillGuard());
+    EndFilling();
+    if (!g_new)
+        return;
+    const QString home = Home();
+    const QDir shipped(InstalledData());
+    QStringList folders;
+    QDirIterator it(shipped.path(), QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = shipped.relativeFilePath(it.next());
+        if (relative != kManualFolder && !relative.startsWith(kManualFolder + u'/'))
+            folders << home + u'/' + relative;
+    }
+    // The deepest first; only a folder that holds nothing goes.
+    std::sort(folders.begin(), folders.end(), [](const QString& one, const QString& other) {
+        return one.count(u'/') > other.count(u'/');
+    });
+    for (const QString& folder : folders)
+        QDir().rmdir(folder);
+}
+
 QString Manual()
 {
     return InstalledData() + u'/' + kManualFolder + QStringLiteral("/index.html");

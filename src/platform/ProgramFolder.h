@@ -24,6 +24,10 @@ bool IsNew();
 // Called once the first start has set the folder up and opened the sample file: the next start
 // is a later one.
 void EndFirstStart();
+// Called when a first start ends before it set the folder up (no room for its user table, say):
+// the folders its filling made and left empty go, and the mark stays, so that the next start is
+// the first start again.
+void LeaveFirstStartUnfinished();
 // A path inside the program folder.
 QString File(QStringView relative);
 // A file of the program folder to read at once, without waiting for the filling: while its copy

@@ -205,8 +205,9 @@ TEST_F(ErsetzenWorkflow, WhileTheMaskIsLockedOffersNoProtectedField)
     EXPECT_FALSE(secondary->TextOperands().contains(u"KUNDEN_->TELEFON"));
 }
 
-// Folding the field table out and in again gives the dialog back the size it opened with, at
-// the place it stood, with the layout's own margin under its lowest controls. Folded or not, it
+// Folding the field table out and in again gives the dialog back the size it opened with, with
+// the layout's own margin under its lowest controls; the dialog keeps its place as it folds out
+// and in, so that the button just clicked stays under the mouse. Folded or not, it
 // keeps that one size: no resize strip, no room to drag into. The full-text search shares the
 // field table and its fold.
 TEST_F(ErsetzenWorkflow, FoldingTheFieldsOutAndInKeepsTheSizeItOpenedWith)
@@ -227,6 +228,7 @@ TEST_F(ErsetzenWorkflow, FoldingTheFieldsOutAndInKeepsTheSizeItOpenedWith)
             return dialog.geometry();
         }();
         EXPECT_GT(grownAt.height(), opened.height());
+        EXPECT_EQ(grownAt.topLeft(), opened.topLeft()) << "unfolded";
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "unfolded";
         EXPECT_EQ(dialog.size(), dialog.minimumSize()) << "unfolded";
         toggle->click();

@@ -142,15 +142,32 @@ TEST_F(LoginTest, ThreeWrongPasswordsEndTheProgram)
         for (int n = 0; n < 3; ++n)
             TypeAndConfirm(dialog, QStringLiteral("UDO"), QStringLiteral("UDO1"));
     });
-    EXPECT_FALSE(Anmeldung().Run());
+    Anmeldung login;
+    EXPECT_FALSE(login.Run());
+    EXPECT_TRUE(login.Aborted()) << "the program ends with an error code";
+    // Abbrechen is the user's own end.
+    WhenShown<AnmeldungDialog>([](AnmeldungDialog& dialog) { dialog.reject(); });
+    Anmeldung cancelled;
+    EXPECT_FALSE(cancelled.Run());
+    EXPECT_FALSE(cancelled.Aborted());
 }
 
 TEST_F(LoginTest, AVanishedTableNeedsTheInstallationsAccessCode)
 {
+    // The messages name the table that is gone on a line of their own after the first sentence.
+    const QString gone = u"Benutzerdatei wurde inzwischen gelöscht!\n"_qs +
+                         QDir::toNativeSeparators(TablePath()) + u'\n';
     {
         MessageScript messages;
-        messages.Expect(text::NoAccessCodeConfigured);
-        EXPECT_FALSE(Anmeldung().Run()) << "without an access code nothing opens the program";
+        messages.ExpectContaining(gone);
+        Anmeldung login;
+        EXPECT_FALSE(login.Run()) << "without an access code nothing opens the program";
+        EXPECT_TRUE(login.Aborted());
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown().front().text,
+                  gone + u"Für diese Installation ist kein Werkpasswort eingerichtet, die "
+                         u"Benutzerdatei kann daher nicht neu angelegt werden. Bitte wenden Sie "
+                         u"sich an den Systemverwalter. Das Programm wird abgebrochen."_qs);
     }
     Settings installation(Settings::Scope::Installation);
     installation.SetValue(u"Sicherheit", u"Verwalter-ID", QStringLiteral("Verwalter"));
@@ -162,7 +179,9 @@ TEST_F(LoginTest, AVanishedTableNeedsTheInstallationsAccessCode)
     installation.Sync();
 
     MessageScript messages;
-    messages.Expect(text::UserTableDeleted)
+    messages
+        .ExpectContaining(gone +
+                          u"Um eine neue Datei anzulegen, geben Sie das Werkpasswort ein."_qs)
         .Expect(text::WrongAccessCode)
         .Expect(text::UserTableRecreated);
     WhenShown<AnmeldungDialog>([](AnmeldungDialog& dialog) {

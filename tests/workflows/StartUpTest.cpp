@@ -11,6 +11,7 @@
 #include "resources/commands/Application.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Users.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/FileCommands.h"
@@ -23,6 +24,7 @@
 #include "shell/users/AnmeldungDialog.h"
 #include "shell/users/UserTable.h"
 #include "support/DesktopThemes.h"
+#include "support/DiskRoom.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -671,34 +673,62 @@ TEST_F(StartUp, WhereTheFolderTakesNoLocksTheProgramStartsOnceAndOnlyOnce)
 // A first start ended after it made its user table and before its sample file opened (killed,
 // the power gone) stays a first start: the next one opens the sample file instead of asking for
 // a file to open.
-TEST_F(StartUp, AFirstStartCutShortBeforeItsSampleFileOpensOpensItTheNextTime)
+namespace {
+
+// Gives the tests their own program folder back at the end.
+struct HomeBack
 {
-    QTemporaryDir home;
-    QTemporaryDir other;
-    struct HomeBack
+    QByteArray path = qgetenv("TOLVARIN_HOME");
+    ~HomeBack()
     {
-        QByteArray path = qgetenv("TOLVARIN_HOME");
-        ~HomeBack()
-        {
-            qputenv("TOLVARIN_HOME", path);
-            ProgramFolder::Path();
-        }
-    } back;
+        qputenv("TOLVARIN_HOME", path);
+        ProgramFolder::Path();
+    }
+};
+
+// The next start is a new process, which looks at the program folder afresh: this one does once
+// it has been in another.
+void LookAtTheProgramFolderAfresh(const QTemporaryDir& home)
+{
+    QTemporaryDir other;
+    qputenv("TOLVARIN_HOME", other.path().toUtf8());
+    ProgramFolder::Path();
+    qputenv("TOLVARIN_HOME", home.path().toUtf8());
+}
+
+// Moves the program folder to the new one given, whose start shows no tip of the day.
+void MoveTheProgramFolderTo(const QTemporaryDir& home)
+{
     qputenv("TOLVARIN_HOME", home.path().toUtf8());
     Settings settings;
     settings.SetValue(u"@", u"TipsTricks", 0);
     settings.Sync();
+}
+
+// The one address window open shows the sample file of the program folder.
+void ExpectOnlyTheSampleFileOpen(const QTemporaryDir& home)
+{
+    const auto open = Documents::OfKind(DocumentKind::Address);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(
+        QFileInfo(open.front()->Path()).canonicalFilePath(),
+        QFileInfo(home.filePath(QStringLiteral("Beispieldateien/Kunden.tvn"))).canonicalFilePath());
+}
+
+} // namespace
+
+TEST_F(StartUp, AFirstStartCutShortBeforeItsSampleFileOpensOpensItTheNextTime)
+{
+    QTemporaryDir home;
+    const HomeBack back;
+    MoveTheProgramFolderTo(home);
     {
         CMainApp first;
         ASSERT_TRUE(first.InitInstance({}));
         ASSERT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("DBUSER.DAT"))));
         // Ends here, before the main window's first paint opens the files.
     }
-    // The next start is a new process, which looks at the program folder afresh: this one does
-    // once it has been in another.
-    qputenv("TOLVARIN_HOME", other.path().toUtf8());
-    ProgramFolder::Path();
-    qputenv("TOLVARIN_HOME", home.path().toUtf8());
+    LookAtTheProgramFolderAfresh(home);
     bool asked = false;
     WhenShown<QFileDialog>([&asked](QFileDialog& dialog) {
         asked = true;
@@ -706,12 +736,44 @@ TEST_F(StartUp, AFirstStartCutShortBeforeItsSampleFileOpensOpensItTheNextTime)
     });
     ASSERT_TRUE(Start({}));
     EXPECT_FALSE(asked) << "no file dialog in place of the sample file";
-    const auto open = Documents::OfKind(DocumentKind::Address);
-    ASSERT_EQ(open.size(), 1u);
-    EXPECT_EQ(
-        QFileInfo(open.front()->Path()).canonicalFilePath(),
-        QFileInfo(home.filePath(QStringLiteral("Beispieldateien/Kunden.tvn"))).canonicalFilePath());
+    ExpectOnlyTheSampleFileOpen(home);
     Stop();
     EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral(".ersterstart"))))
         << "a start that opened the sample file ends the first start";
+}
+
+// A first start on a full disk cannot make its user table: it says so with the file, the reason,
+// what to do and that the program ends, with the warning icon, ends with exit code 1 and leaves
+// no empty folder of its filling behind. The next start with room is the first start: it makes
+// the user table, so nobody is asked for the access code, and opens the sample file.
+TEST_F(StartUp, AFirstStartOnAFullDiskEndsAndTheNextStartWithRoomFinishesIt)
+{
+    QTemporaryDir home;
+    const HomeBack back;
+    MoveTheProgramFolderTo(home);
+    const QString users = UserTable::PathIn(home.path());
+    {
+        DiskRoom full(0);
+        Messages().ExpectContaining(QDir::toNativeSeparators(users));
+        CMainApp first;
+        EXPECT_FALSE(first.InitInstance({}));
+        EXPECT_EQ(first.ExitCode(), 1);
+    }
+    ASSERT_FALSE(Messages().Shown().empty());
+    const Message& told = Messages().Shown().back();
+    EXPECT_EQ(told.text, u"Die Datei konnte nicht angelegt werden!\n"_qs +
+                             QDir::toNativeSeparators(users) +
+                             u"\nAuf dem Datenträger ist kein Platz mehr. "_qs +
+                             text::UserTableRoomAdvice.Str() + u' ' + text::ProgramAborted.Str());
+    EXPECT_EQ(told.icon, Icon::Warning);
+    EXPECT_FALSE(QFileInfo::exists(users));
+    for (const char* folder : {"Beispieldateien", "GRAFIK", "MULTIMEDIA"})
+        EXPECT_FALSE(QFileInfo::exists(home.filePath(QString::fromLatin1(folder)))) << folder;
+
+    LookAtTheProgramFolderAfresh(home);
+    ASSERT_TRUE(Start({}));
+    EXPECT_TRUE(QFileInfo::exists(users));
+    ExpectOnlyTheSampleFileOpen(home);
+    Stop();
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral(".ersterstart"))));
 }

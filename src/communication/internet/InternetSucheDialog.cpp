@@ -66,6 +66,9 @@ InternetSucheDialog::InternetSucheDialog(QWidget* parent, const QString& words)
     layout->addWidget(m_list, 3, 0);
     layout->addLayout(buttons, 1, 1, 3, 1);
     layout->setRowStretch(3, 1);
+    // Nothing in it grows usefully with the window: the list is as tall as its services need, up
+    // to a limit, and the dialog keeps that one size, without a resize strip under it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     m_wordsBox->setFocus();
     if (m_wordsBox->lineEdit())
         m_wordsBox->lineEdit()->selectAll();
@@ -95,6 +98,10 @@ bool InternetSucheDialog::LoadServices()
     }
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
+    // Every service in view, up to a dozen; more scroll.
+    constexpr int kMostRowsShown = 12;
+    const int rows = std::min(m_list->count(), kMostRowsShown);
+    m_list->setFixedHeight(std::max(180, rows * rowHeight + 2 * m_list->frameWidth()));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/dialogs/LDialogExpander.h"
 
+#include "foundation/DialogPlacement.h"
+
 #include <QAbstractButton>
 #include <QLayout>
 #include <QWidget>
@@ -16,6 +18,9 @@ LDialogExpander::LDialogExpander(QWidget* dialog, QWidget* extra, QAbstractButto
 {
     if (m_toggle)
         connect(m_toggle, &QAbstractButton::clicked, this, &LDialogExpander::Toggle);
+    // Folding out or in leaves the dialog where it stands, so that the button just clicked stays
+    // under the mouse.
+    KeepPlaceWhenGrown(*m_dialog);
     Apply();
 }
 

@@ -34,6 +34,11 @@ inline constexpr Text NoAccessCodeConfigured{
        u"sich an den Systemverwalter."};
 inline constexpr Text UserTableUnreadable{
     0, u"Die Benutzerdatei kann nicht gelesen werden. Das Programm wird abgebrochen."};
+// The start-up ends because the user table cannot be made: what to do (where the disk is full),
+// then that the program ends.
+inline constexpr Text UserTableRoomAdvice{
+    0, u"Bitte löschen Sie die unnötigen Dateien und starten Sie das Programm erneut."};
+inline constexpr Text ProgramAborted{0, u"Das Programm wird abgebrochen."};
 
 // User administration
 inline constexpr Text UserListTitle{0, u"Benutzerliste..."};

@@ -9,8 +9,24 @@
 #include "shell/users/AnmeldungDialog.h"
 #include "shell/users/UserTable.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+
+namespace {
+
+// A message of a user table that is gone or cannot be made: its first sentence, the table's path
+// on a line of its own, then the rest.
+Message UserTableMessage(const Text& text, const QString& path, const QStringList& after,
+                         Buttons buttons, Icon icon)
+{
+    const auto [first, rest] = SplitFirstSentence(text.Str());
+    return {text.id,
+            FileProblemText(first, QDir::toNativeSeparators(path), QStringList{rest} + after),
+            buttons, icon};
+}
+
+} // namespace
 
 bool Anmeldung::Run()
 {
@@ -29,12 +45,12 @@ bool Anmeldung::Run()
         else
             ShowMessageById(indexFailed ? text::IndexingFailed : text::CannotOpenExclusively,
                             Buttons::Ok, Icon::Error);
-        return false;
+        return Abort();
     }
     std::vector<Benutzer> users;
     if ((*table)->LiveUsers(users)) {
         ShowMessageById(text::UserTableUnreadable, Buttons::Ok, Icon::Error);
-        return false;
+        return Abort();
     }
     if (users.empty()) {
         session.LogInNobody();
@@ -42,7 +58,7 @@ bool Anmeldung::Run()
     }
     AnmeldungDialog dialog(AnmeldungDialog::Mode::Login, table->get(), m_parent);
     if (dialog.Run() != QDialog::Accepted || !dialog.LoggedIn())
-        return false;
+        return dialog.Refused() ? Abort() : false;
     const Benutzer& user = *dialog.LoggedIn();
     session.LogIn(user.DisplayName(), user.number, user.shortCode, user.storedPassword,
                   user.Granted());
@@ -53,17 +69,19 @@ bool Anmeldung::RecreateTable(const QString& path)
 {
     QGuiApplication::restoreOverrideCursor();
     if (!installation::HasAccessCode()) {
-        ShowMessageById(text::NoAccessCodeConfigured, Buttons::Ok, Icon::Error);
-        return false;
+        ShowMessage(UserTableMessage(text::NoAccessCodeConfigured, path,
+                                     {text::ProgramAborted.Str()}, Buttons::Ok, Icon::Error));
+        return Abort();
     }
-    if (ShowMessageById(text::UserTableDeleted, Buttons::OkCancel, Icon::Warning) != Answer::Ok)
+    if (ShowMessage(UserTableMessage(text::UserTableDeleted, path, {}, Buttons::OkCancel,
+                                     Icon::Warning)) != Answer::Ok)
         return false;
     AnmeldungDialog dialog(AnmeldungDialog::Mode::AccessCode, nullptr, m_parent);
     if (dialog.Run() != QDialog::Accepted)
-        return false;
+        return dialog.Refused() ? Abort() : false;
     Session::Current().LogInNobody();
     if (!CreateTable(path, true))
-        return false;
+        return Abort();
     ShowMessageById(text::UserTableRecreated, Buttons::Ok, Icon::Information);
     return true;
 }
@@ -73,10 +91,23 @@ bool Anmeldung::CreateTable(const QString& path, bool exclusive)
     const dbase::Error error = UserTable::Create(path, exclusive);
     if (!error)
         return true;
+    // The program cannot go on without it: the user is told so, and what to do where the disk
+    // is full.
+    QGuiApplication::restoreOverrideCursor();
     if (error.kind == dbase::ErrorKind::DiskFull)
-        ShowMessageById(text::FileCreateDiskFull, Buttons::Ok, Icon::Error);
+        ShowMessage(UserTableMessage(text::FileCreateDiskFull, path,
+                                     {text::UserTableRoomAdvice.Str(), text::ProgramAborted.Str()},
+                                     Buttons::Ok, Icon::Warning));
     else
-        ShowMessageText(text::FileBuildFailed.Str() + QStringLiteral("dbuser.dat"), Buttons::Ok,
-                        Icon::Error);
+        ShowMessage({text::FileBuildFailed.id,
+                     FileProblemText(text::FileBuildFailed.Str(), QDir::toNativeSeparators(path),
+                                     {text::ProgramAborted.Str()}),
+                     Buttons::Ok, Icon::Error});
+    return false;
+}
+
+bool Anmeldung::Abort()
+{
+    m_aborted = true;
     return false;
 }

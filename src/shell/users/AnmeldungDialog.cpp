@@ -92,6 +92,7 @@ AnmeldungDialog::AnmeldungDialog(Mode mode, UserTable* table, QWidget* parent)
 int AnmeldungDialog::Run()
 {
     m_failures = 0;
+    m_refused = false;
     m_user.reset();
     QGuiApplication::restoreOverrideCursor();
     // What was typed while the program started comes into the fields once the dialog has the
@@ -118,6 +119,7 @@ void AnmeldungDialog::Failed(const Text& first, const Text& second)
 {
     ++m_failures;
     if (m_failures >= 3) {
+        m_refused = true;
         reject();
         return;
     }
@@ -155,6 +157,7 @@ void AnmeldungDialog::OnOk()
     std::optional<Benutzer> user;
     if (!m_table || m_table->FindLogin(id, password, user)) {
         ShowMessageById(text::UserTableUnreadable, Buttons::Ok, Icon::Error);
+        m_refused = true;
         reject();
         return;
     }

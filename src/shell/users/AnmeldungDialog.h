@@ -31,6 +31,9 @@ public:
     int Run();
     // The user who logged in.
     const std::optional<Benutzer>& LoggedIn() const { return m_user; }
+    // True when the dialog ended without the user's Cancel: three wrong tries, or a user table
+    // that could not be read. The program is then aborted.
+    bool Refused() const { return m_refused; }
 
     QLineEdit* IdEdit() const { return m_id; }
     QLineEdit* PasswordEdit() const { return m_password; }
@@ -50,5 +53,6 @@ private:
     QLineEdit* m_password;
     QPushButton* m_ok;
     int m_failures = 0;
+    bool m_refused = false;
     std::optional<Benutzer> m_user;
 };
