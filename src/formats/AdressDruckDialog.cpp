@@ -197,14 +197,8 @@ bool AdressDruckDialog::FitsOnPaper() const
     const QSize paper(qRound(mm.width() * 10.0), qRound(mm.height() * 10.0));
     if (m_layout.FitsOn(paper))
         return true;
-    const QSize sheet = m_layout.Extent();
-    const auto millimetres = [](int tenths) {
-        return FormatNumber(tenths / 10.0, tenths % 10 ? 1 : 0);
-    };
-    ShowMessageText(LString::Format(text::LabelSheetOffPaper, millimetres(sheet.width()),
-                                    millimetres(sheet.height()), millimetres(paper.width()),
-                                    millimetres(paper.height())),
-                    Buttons::Ok, Icon::Warning);
+    ShowMessageText(m_layout.OverPaperText(text::LabelSheetOffPaper, paper), Buttons::Ok,
+                    Icon::Warning);
     return false;
 }
 

@@ -1,5 +1,8 @@
 #include "formats/EtikettenLayout.h"
 
+#include "foundation/LString.h"
+#include "foundation/Numbers.h"
+
 QPoint EtikettenLayout::Offset(int position) const
 {
     const int index = qMax(1, position) - 1;
@@ -16,6 +19,16 @@ bool EtikettenLayout::FitsOn(QSize paper) const
 {
     const QSize extent = Extent();
     return extent.width() <= paper.width() && extent.height() <= paper.height();
+}
+
+QString EtikettenLayout::OverPaperText(const Text& text, QSize paper) const
+{
+    const QSize sheet = Extent();
+    const auto millimetres = [](int tenths) {
+        return FormatNumber(tenths / 10.0, tenths % 10 ? 1 : 0);
+    };
+    return LString::Format(text, millimetres(sheet.width()), millimetres(sheet.height()),
+                           millimetres(paper.width()), millimetres(paper.height()));
 }
 
 std::optional<EtikettenLayout> ReadEtikettenLayout(const Formatobjekt& entry)

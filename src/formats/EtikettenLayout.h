@@ -5,6 +5,7 @@
 
 #include "addressfile/formats/Formatobjekt.h"
 #include "formats/Zehntelmm.h"
+#include "resources/Text.h"
 
 #include <QPoint>
 #include <QSize>
@@ -41,6 +42,9 @@ struct EtikettenLayout
     QSize Extent() const;
     // Every label of the sheet lies on paper of that size (1/10 mm).
     bool FitsOn(QSize paper) const;
+    // A text on a sheet that does not fit its paper, filled with the sheet's and the paper's
+    // width and height in millimetres (%1 to %4).
+    QString OverPaperText(const Text& text, QSize paper) const;
 };
 
 // Ranges of the layout dialog: lengths in hundredths of a centimetre, counts.

@@ -144,13 +144,8 @@ bool EtikettenLayoutDialog::FitsOnPage()
     if (m_page.isEmpty() || layout.FitsOn(m_page))
         return true;
     const QSize sheet = layout.Extent();
-    const auto millimetres = [](int tenths) {
-        return FormatNumber(tenths / 10.0, tenths % 10 ? 1 : 0);
-    };
-    ShowMessageText(LString::Format(text::LabelLayoutOffPage, millimetres(sheet.width()),
-                                    millimetres(sheet.height()), millimetres(m_page.width()),
-                                    millimetres(m_page.height())),
-                    Buttons::Ok, Icon::Warning);
+    ShowMessageText(layout.OverPaperText(text::LabelLayoutOffPage, m_page), Buttons::Ok,
+                    Icon::Warning);
     // The sheet reaches over the page across or down: its labels' size is where most change it.
     QDoubleSpinBox* over = sheet.width() > m_page.width() ? m_width : m_height;
     over->setFocus();
