@@ -112,6 +112,9 @@ void BuildDesignerMenu()
         Menus::kSeparator, c::FieldProperties,
         c::FieldOrder,     c::MaskBackground,
     };
+    // Where the screen is too narrow (at 200 %), the block alignment and the mask's dialogs go on
+    // in a second row.
+    Menus::SecondRowFrom(DocumentKind::MaskDesigner) = c::SnapToGrid.id;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/ToolBarKeys.h"
+#include "foundation/controls/ToolBarRows.h"
 #include "foundation/controls/combos/LZoomComboBox.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/DiskSpace.h"
@@ -498,15 +499,33 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
     bar->setIconSize(QSize(22, 22));
     bar->setVisible(false);
     Menus::AddTools(*bar, buttons, barKind);
-    // A zoom box serves the active window's view: F6 leads from the view to the box, also
-    // when the box waits behind the bar's arrow, and Tab or Escape lead back.
-    if (const auto* zoom = bar->findChild<LZoomComboBox*>())
-        toolbarkeys::ServeActive({bar}, [zoom] { return zoom->Served(); });
     const Settings settings;
     const int side =
         settings.Int(kToolBars, QStringLiteral("Ausrichtung%1").arg(SettingsId(barKind)), 0x402834);
-    addToolBar(SideArea(side), bar);
+    // A designer's bar wider than the screen (at 200 %) goes on in a second row at the gap its
+    // kind names, so that its last groups show; other bars keep one row.
+    QAction* from = nullptr;
+    for (QAction* action : bar->actions()) {
+        if (Menus::SecondRowFrom(barKind) != 0 &&
+            action->data() == QVariant(Menus::SecondRowFrom(barKind)))
+            from = action;
+    }
+    std::vector<QToolBar*> rows{bar};
+    if (QToolBar* second =
+            toolbarrows::Place(*this, *bar, SideArea(side), toolbarrows::Room(*this), from)) {
+        second->installEventFilter(this);
+        rows.push_back(second);
+    }
+    // A zoom box serves the active window's view: F6 leads from the view to the box, also
+    // when the box waits behind the bar's arrow, and Tab or Escape lead back.
+    for (const QToolBar* row : rows) {
+        if (const auto* zoom = row->findChild<LZoomComboBox*>()) {
+            toolbarkeys::ServeActive(rows, [zoom] { return zoom->Served(); });
+            break;
+        }
+    }
     m_toolBars[barKind] = bar;
+    m_secondRows[barKind] = rows.back();
     return bar;
 }
 
@@ -514,6 +533,15 @@ QToolBar* CMainFrame::ToolBarOf(DocumentKind kind) const
 {
     const auto it = m_toolBars.find(Menus::ToolBarOf(kind));
     return it == m_toolBars.end() ? nullptr : it->second;
+}
+
+std::vector<QToolBar*> CMainFrame::ToolBarRows(DocumentKind kind) const
+{
+    QToolBar* first = ToolBarOf(kind);
+    if (!first)
+        return {};
+    QToolBar* last = m_secondRows.at(Menus::ToolBarOf(kind));
+    return last == first ? std::vector{first} : std::vector{first, last};
 }
 
 void CMainFrame::WatchToolBar(QToolBar& bar)

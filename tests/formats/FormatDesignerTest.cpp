@@ -1324,9 +1324,11 @@ TEST_F(FormatDesigner, TheZoomBoxHoldsItsPercentageTo50Till250)
     VorlageDesignerDoc& designer = OpenEmptyCardDesigner();
     VorlageDesignerView& view = ViewOf(designer);
     // The box stands in the program's tool bar and zooms the active designer's page.
-    QToolBar* bar = CMainFrame::Instance()->ToolBarOf(designer.Kind());
-    ASSERT_NE(bar, nullptr);
-    auto* zoom = bar->findChild<LZoomComboBox*>();
+    LZoomComboBox* zoom = nullptr;
+    for (QToolBar* bar : CMainFrame::Instance()->ToolBarRows(designer.Kind())) {
+        if (!zoom)
+            zoom = bar->findChild<LZoomComboBox*>();
+    }
     ASSERT_NE(zoom, nullptr);
     EXPECT_EQ(zoom->GetZoom(), view.Zoom());
     zoom->setEditText(QStringLiteral("300"));

@@ -767,7 +767,7 @@ TEST_F(CommandCoverage, EveryToolOfEveryWindowIsInItsRowOrBehindTheArrow)
         const Document* active = frame.ActiveDocument();
         const DocumentKind kind = Menus::ToolBarOf(active ? active->Kind() : DocumentKind::None);
         std::set<QAction*> tools;
-        if (const QToolBar* bar = frame.ToolBarOf(kind)) {
+        for (const QToolBar* bar : frame.ToolBarRows(kind)) {
             for (QAction* action : bar->actions()) {
                 if (!action->isSeparator())
                     tools.insert(action);

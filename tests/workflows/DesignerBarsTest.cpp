@@ -1,8 +1,9 @@
 // The designers' bars: the program's tool bar holds each designer's own work (files, clipboard,
 // objects, block alignment), the designer window's format bar the font boxes and the tools that
 // shape the selection's text, each bar on one row with the tools that find no room behind its
-// arrow, its colour buttons showing the colour they give; the keys lead from the designer's page
-// to its format bar and back.
+// arrow (a designer's bar too wide for the screen on two, broken before its block alignment),
+// its colour buttons showing the colour they give; the keys lead from the designer's page to its
+// format bar and back.
 #include "SampleFormats.h"
 #include "designer/ColourStrip.h"
 #include "designer/LeistenFarben.h"
@@ -38,6 +39,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -278,16 +280,21 @@ TEST_F(DesignerBars, EachDesignerHoldsItsToolsInItsBarsOnOneRow)
             SCOPED_TRACE(std::string(designer.name) + " " + std::to_string(width));
             Document* open = Open(designer);
             ASSERT_NE(open, nullptr);
-            const QToolBar* main = frame.ToolBarOf(designer.kind);
-            ASSERT_NE(main, nullptr);
+            const std::vector<QToolBar*> rows = frame.ToolBarRows(designer.kind);
+            ASSERT_FALSE(rows.empty());
             auto* format = open->Window()->findChild<LFormatBar*>();
             ASSERT_NE(format, nullptr);
-            EXPECT_TRUE(main->isVisible());
             EXPECT_TRUE(format->isVisible());
-            EXPECT_EQ(Described(*main), designer.main);
             EXPECT_EQ(Described(*format), designer.format);
             const int row = format->FaceCombo()->sizeHint().height();
-            ExpectOneRowAndTheArrow(*main, row);
+            // The second row goes on where the first ended, at the gap between two groups.
+            std::string main;
+            for (const QToolBar* bar : rows) {
+                EXPECT_TRUE(bar->isVisible());
+                main += (main.empty() ? "" : " | ") + Described(*bar);
+                ExpectOneRowAndTheArrow(*bar, row);
+            }
+            EXPECT_EQ(main, designer.main);
             ExpectOneRowAndTheArrow(*format, row);
             ExpectColourStrips(*format);
             ASSERT_TRUE(Trigger(command::Close));
@@ -337,17 +344,21 @@ TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
             EXPECT_TRUE(Holds(page));
         }
 
-        // Shift+F6 opens the arrow for the last tool; Escape leads back and closes it.
-        QToolBar* main = frame.ToolBarOf(designer.kind);
-        ASSERT_NE(main, nullptr);
-        auto* zoom = main->findChild<LZoomComboBox*>();
-        QToolBar* last = zoom ? main : format;
-        auto* arrow = last->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"),
-                                                    Qt::FindDirectChildrenOnly);
+        // Shift+F6 leads to the last tool: the tool bar's zoom box, which stands in the second
+        // row without the arrow, or the format bar's last tool behind its arrow, which opens;
+        // Escape leads back and closes it.
+        LZoomComboBox* zoom = nullptr;
+        for (QToolBar* row : frame.ToolBarRows(designer.kind)) {
+            if (!zoom)
+                zoom = row->findChild<LZoomComboBox*>();
+        }
+        auto* arrow = format->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"),
+                                                      Qt::FindDirectChildrenOnly);
         ASSERT_TRUE(arrow && arrow->isVisible());
+        EXPECT_TRUE(!zoom || zoom->isVisible());
         Press(Qt::Key_F6, Qt::ShiftModifier);
         EXPECT_TRUE(zoom ? Holds(zoom) : Holds(format));
-        EXPECT_TRUE(arrow->isChecked());
+        EXPECT_EQ(arrow->isChecked(), !zoom);
         if (zoom && Holds(zoom)) {
             // The box zooms the page to what is typed, and shows the zoom the tools give.
             auto* view = static_cast<VorlageDesignerView*>(page);
@@ -383,6 +394,59 @@ TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
     EXPECT_TRUE(Holds(table.Grid()));
     table.CloseDesigner(false);
     QApplication::processEvents();
+}
+
+// A screen at 200 % is 800 pixels wide: a designer's tool bar goes on in a second row before its
+// block alignment, so that the alignment tools and a print format's zoom box and buttons show
+// without the arrow, also in a program's window as narrow as 640 pixels, and the page keeps its
+// room. The table designer's bar has no block alignment and fits in one row.
+TEST_F(DesignerBars, AtTwoHundredPercentTheAlignmentAndTheZoomShowWithoutTheArrow)
+{
+    ASSERT_TRUE(StartWithFormats());
+    CMainFrame& frame = *CMainFrame::Instance();
+    frame.resize(640, 500);
+    QApplication::processEvents();
+    namespace c = command;
+    for (const Designer& designer : kDesigners) {
+        SCOPED_TRACE(designer.name);
+        Document* open = Open(designer);
+        ASSERT_NE(open, nullptr);
+        QApplication::processEvents();
+        const std::vector<QToolBar*> rows = frame.ToolBarRows(designer.kind);
+        EXPECT_EQ(rows.size(), designer.kind == DocumentKind::TableDesigner ? 1u : 2u);
+        std::set<int> shown;
+        bool zoom = false;
+        for (QToolBar* row : rows) {
+            row->layout()->activate();
+            int tallest = 0;
+            for (QAction* action : row->actions()) {
+                const QWidget* tool = row->widgetForAction(action);
+                if (!tool || !tool->isVisible())
+                    continue;
+                tallest = std::max(tallest, tool->height());
+                shown.insert(action->data().toInt());
+                zoom = zoom || qobject_cast<const LZoomComboBox*>(tool);
+            }
+            // Each row is one row of tools.
+            EXPECT_LT(row->height(), 2 * tallest);
+        }
+        if (designer.kind != DocumentKind::TableDesigner) {
+            for (const Command& tool : {c::SnapToGrid, c::BlockLeft, c::BlockWidth, c::BlockRight,
+                                        c::BlockTop, c::BlockHeight, c::BlockBottom})
+                EXPECT_TRUE(shown.contains(tool.id)) << tool.id;
+        }
+        if (designer.kind == DocumentKind::FormatDesigner) {
+            EXPECT_TRUE(zoom);
+            EXPECT_TRUE(shown.contains(c::PageZoomIn.id));
+            EXPECT_TRUE(shown.contains(c::PageZoomOut.id));
+        }
+        // The page below the bars keeps its room.
+        const QWidget* page = designer.page(*open->Window());
+        ASSERT_NE(page, nullptr);
+        EXPECT_GT(page->height(), frame.height() / 3);
+        ASSERT_TRUE(Trigger(c::Close));
+        QApplication::processEvents();
+    }
 }
 
 // A tool reached by the keys shows its focus mark at once, also when the user had clicked into

@@ -138,6 +138,9 @@ void BuildDesignerMenu()
     bar.insert(bar.end(), {Menus::kSeparator, c::SnapToGrid, c::BlockLeft, c::BlockWidth,
                            c::BlockRight, c::BlockTop, c::BlockHeight, c::BlockBottom,
                            Menus::kSeparator, c::DesignerZoomBox, c::PageZoomIn, c::PageZoomOut});
+    // Where the screen is too narrow (at 200 %), the block alignment and the zoom go on in a
+    // second row.
+    Menus::SecondRowFrom(DocumentKind::FormatDesigner) = c::SnapToGrid.id;
     Menus::Widgets(DocumentKind::FormatDesigner)[c::DesignerZoomBox.id] = [](QWidget* parent) {
         return new VorlageZoomBox(parent);
     };

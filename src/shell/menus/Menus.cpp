@@ -17,6 +17,12 @@ std::vector<Command>& Menus::ToolBar(DocumentKind kind)
     return bars[kind];
 }
 
+int& Menus::SecondRowFrom(DocumentKind kind)
+{
+    static std::map<DocumentKind, int> buttons;
+    return buttons[kind];
+}
+
 void Menus::AddTools(QToolBar& bar, const std::vector<Command>& buttons, DocumentKind kind)
 {
     const std::map<int, WidgetMaker>& own = Widgets(kind);

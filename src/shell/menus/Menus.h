@@ -24,6 +24,9 @@ public:
     // The buttons of the kind's tool bar; a command numbered 0 stands for a separator.
     static std::vector<Command>& ToolBar(DocumentKind kind);
     static constexpr Command kSeparator{0, u""};
+    // The button of the kind's bar before which a bar wider than the screen goes on in a second
+    // row, at the gap between two groups (0: the bar keeps one row).
+    static int& SecondRowFrom(DocumentKind kind);
     // Puts the buttons into the bar as the kind's bars show them: separators, the kind's boxes
     // and the buttons with an arrow beside them.
     static void AddTools(QToolBar& bar, const std::vector<Command>& buttons, DocumentKind kind);
