@@ -46,10 +46,13 @@ int Room(const QWidget& window, int frames)
 
 QToolBar* Place(QMainWindow& window, QToolBar& bar, Qt::ToolBarArea area, int width, QAction* from)
 {
-    window.addToolBar(area, &bar);
+    // Measured along a row before the bar is docked: a bar on a side of the window would need
+    // the room as a column, which a screen has less of.
     const QList<QAction*> actions = bar.actions();
     const qsizetype at = from ? actions.indexOf(from) : -1;
-    if (at <= 0 || bar.sizeHint().width() <= width)
+    const bool whole = at <= 0 || bar.sizeHint().width() <= width;
+    window.addToolBar(area, &bar);
+    if (whole)
         return nullptr;
     auto* second = new QToolBar(bar.windowTitle(), &window);
     second->setObjectName(bar.objectName() + QStringLiteral(".2"));

@@ -18,8 +18,9 @@ int Room(const QWidget& window, int frames = 16);
 
 // Adds the bar to the window's area. Where the bar is wider than `width`, its tools from `from`
 // on go on in a second row below it, without the separator before them; that row shows and
-// hides with the bar and follows it to another side of the window. Each row keeps one row: the
-// tools it has no room for wait behind its arrow. Returns the second row, or null.
+// hides with the bar and follows it to another side of the window (on the left or the right it
+// stands as a second column). Each row keeps one row: the tools it has no room for wait behind its
+// arrow. Returns the second row, or null.
 QToolBar* Place(QMainWindow& window, QToolBar& bar, Qt::ToolBarArea area, int width, QAction* from);
 
 } // namespace toolbarrows
