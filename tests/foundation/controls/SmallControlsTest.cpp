@@ -4,6 +4,7 @@
 #include "foundation/controls/LMagnifierWnd.h"
 #include "foundation/controls/LPlaceButton.h"
 #include "foundation/controls/LToolBarCombo.h"
+#include "foundation/controls/ToolBarRows.h"
 #include "foundation/controls/dates/DateLineEdit.h"
 #include "foundation/controls/dates/WholeDateTyping.h"
 #include "platform/Settings.h"
@@ -17,6 +18,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -390,5 +392,50 @@ TEST(WholeDateTyping, TakesADateTypedAsOnPaperAndTabGoesToTheNextField)
         QTest::keyClick(edit, Qt::Key_Tab);
         EXPECT_TRUE(next->hasFocus()) << c.keys;
         EXPECT_EQ(edit->dateTime(), c.wanted) << c.keys;
+    }
+}
+
+// A bar with a named gap goes on in a second row there only where it is wider than the room it
+// is given (a screen at 200 %): the second row takes the tools from the gap on, stands below the
+// bar, and shows and hides with it; with room enough (at 100 %) the bar keeps its one row.
+TEST(ToolBarRows, ABarGoesOnInASecondRowOnlyWhereItHasNoRoom)
+{
+    for (const bool narrow : {false, true}) {
+        SCOPED_TRACE(narrow ? "narrow" : "wide");
+        QMainWindow window;
+        auto* bar = new QToolBar(QStringLiteral("Leiste"), &window);
+        bar->setObjectName(QStringLiteral("bar"));
+        QAction* from = nullptr;
+        for (int tool = 0; tool < 12; ++tool) {
+            if (tool == 8)
+                bar->addSeparator();
+            QAction* action = bar->addAction(QStringLiteral("Werkzeug %1").arg(tool));
+            if (tool == 8)
+                from = action;
+        }
+        bar->hide();
+        const int whole = bar->sizeHint().width();
+        QToolBar* second =
+            toolbarrows::Place(window, *bar, Qt::TopToolBarArea, narrow ? whole - 1 : whole, from);
+        EXPECT_EQ(window.toolBarArea(bar), Qt::TopToolBarArea);
+        if (!narrow) {
+            EXPECT_EQ(second, nullptr);
+            EXPECT_EQ(bar->actions().size(), 13);
+            continue;
+        }
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(bar->actions().size(), 8);
+        ASSERT_EQ(second->actions().size(), 4);
+        EXPECT_EQ(second->actions().front(), from);
+        EXPECT_EQ(window.toolBarArea(second), Qt::TopToolBarArea);
+        EXPECT_TRUE(window.toolBarBreak(second));
+        // It follows the bar, also before the window shows.
+        EXPECT_TRUE(second->isHidden());
+        bar->show();
+        EXPECT_FALSE(second->isHidden());
+        window.show();
+        EXPECT_TRUE(second->isVisible());
+        bar->hide();
+        EXPECT_FALSE(second->isVisible());
     }
 }
