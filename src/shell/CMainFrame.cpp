@@ -507,8 +507,10 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
     QAction* from = nullptr;
     for (QAction* action : bar->actions()) {
         if (Menus::SecondRowFrom(barKind) != 0 &&
-            action->data() == QVariant(Menus::SecondRowFrom(barKind)))
+            action->data().toInt() == Menus::SecondRowFrom(barKind)) {
             from = action;
+            break;
+        }
     }
     std::vector<QToolBar*> rows{bar};
     if (QToolBar* second =
