@@ -342,6 +342,52 @@ TEST_F(FormatkatalogTest, ACatalogueWithADamagedHeaderIsToldAsDamaged)
     }
 }
 
+// A catalogue cut inside its header (its header is nearly 4 KB long) was called damaged, "Der
+// Dateikopf gibt eine Länge an, die über das Dateiende hinausreicht.", where a mask or a table cut
+// short is called incomplete: it is told as incomplete in the same words, with the rest of the
+// damaged catalogue's message. A header whose length was written over stays damaged.
+TEST_F(FormatkatalogTest, ACatalogueCutInsideItsHeaderIsToldAsIncomplete)
+{
+    const struct
+    {
+        KatalogArt art;
+        const Text& formats;
+    } kinds[] = {{KatalogArt::Tabelle, text::TableLayoutsDamaged},
+                 {KatalogArt::Liste, text::ListFormatsDamaged},
+                 {KatalogArt::Etikett, text::LabelFormatsDamaged},
+                 {KatalogArt::Karteikarte, text::CardFormatsDamaged}};
+    for (const auto& kind : kinds) {
+        const QString path = Formatkatalog::PathFor(AddressFile(), kind.art);
+        SCOPED_TRACE(path.toStdString());
+        {
+            auto catalogue = Formatkatalog::Open(path, Formatkatalog::Missing::Create);
+            ASSERT_TRUE(catalogue);
+            ASSERT_NE(catalogue->Save({}, u"A"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
+        }
+        const QByteArray whole = FileContents(path);
+        const auto told = [&](const Text& damage) {
+            return damage.Str() + path + u'\n' + kind.formats.Str() + u' ' +
+                   text::CatalogueDamagedAdvice.Str();
+        };
+        for (const qint64 cut : {2000, 20}) {
+            ASSERT_TRUE(QFile::resize(path, cut));
+            messages.ExpectContaining(told(text::TableHeaderCut));
+            EXPECT_FALSE(Formatkatalog::Open(path, Formatkatalog::Missing::Refuse)) << cut;
+            EXPECT_TRUE(messages.Done()) << cut;
+            EXPECT_EQ(QFileInfo(path).size(), cut);
+        }
+        QByteArray lengthless = whole;
+        lengthless[9] = char(0xFF);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(lengthless), lengthless.size());
+        file.close();
+        messages.ExpectContaining(told(text::TableHeaderBeyondFile));
+        EXPECT_FALSE(Formatkatalog::Open(path, Formatkatalog::Missing::Refuse));
+        EXPECT_TRUE(messages.Done());
+    }
+}
+
 TEST_F(FormatkatalogTest, TheLastFormatIsRememberedPerFileAndKind)
 {
     const QString other = PathOf(u"Lieferanten.tvn"_qs);
