@@ -1,5 +1,6 @@
 // One running program per program folder: a second start hands the files it was given to the
-// running program, which shows its main window maximised and opens them, and ends.
+// running program, which answers that it took them, shows its main window maximised and opens
+// them; the second start then ends.
 #pragma once
 
 #include <QObject>
@@ -21,7 +22,9 @@ public:
     ~SingleInstance() override;
 
     // True when this is the first program on the folder; otherwise the running one has been
-    // given the files (as absolute paths) and told to show itself.
+    // given the files (as absolute paths) and told to show itself. One that does not say within
+    // a few seconds that it took them (hung, say) takes them neither later: the user is told
+    // that it does not answer and that the files were not opened.
     bool Claim(const QStringList& files = {});
     // Called in the first program when a second one starts, with the files it was given.
     std::function<void(const QStringList& files)> onSecondStart;
