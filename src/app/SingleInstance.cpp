@@ -136,6 +136,7 @@ bool SingleInstance::Claim(const QStringList& files)
             ShowMessageText(text::ProgramFolderNotWritable.Str().arg(
                                 QDir::toNativeSeparators(ProgramFolder::Home())),
                             Buttons::Ok, Icon::Error);
+            m_refused = true;
             return false;
         }
         QLocalSocket socket;
@@ -159,6 +160,7 @@ bool SingleInstance::Claim(const QStringList& files)
         }
         // A running program that takes nothing would leave this start without a word, and the
         // files it was given unopened.
+        m_refused = !handed;
         if (!handed)
             ShowMessageText(files.isEmpty()
                                 ? text::RunningProgramNotAnswering.Str() + u' ' +

@@ -26,6 +26,9 @@ public:
     // a few seconds that it took them (hung, say) takes them neither later: the user is told
     // that it does not answer and that the files were not opened.
     bool Claim(const QStringList& files = {});
+    // True after a Claim that ended with a message instead: the program folder cannot be
+    // written, or the running program did not answer. The start was aborted.
+    bool Refused() const { return m_refused; }
     // Called in the first program when a second one starts, with the files it was given.
     std::function<void(const QStringList& files)> onSecondStart;
 
@@ -38,4 +41,5 @@ private:
     // The lock where the folder keeps no locks of the system.
     std::unique_ptr<QLockFile> m_fileLock;
     QLocalServer* m_server = nullptr;
+    bool m_refused = false;
 };

@@ -628,7 +628,8 @@ TEST_F(StartUp, ASecondStartThatFindsNoAnswerSaysWhichFilesStayUnopened)
 // still has a second start's connection and files taken by the system, and the second start
 // ended without a word while the files waited for the first to run again. The second start waits
 // a few seconds for the answer that the files were taken and, when none comes, says so and ends;
-// running again, the first does not open them behind the user's back.
+// running again, the first does not open them behind the user's back. The start ends with exit
+// status 1, as other starts aborted after their message do.
 TEST_F(StartUp, ASecondStartToAHungProgramSaysItDoesNotAnswer)
 {
     const QString file = WriteSample(1);
@@ -657,8 +658,9 @@ TEST_F(StartUp, ASecondStartToAHungProgramSaysItDoesNotAnswer)
     QElapsedTimer waited;
     waited.start();
     {
-        SingleInstance second;
-        EXPECT_FALSE(second.Claim({file}));
+        CMainApp second;
+        EXPECT_FALSE(second.InitInstance({file}));
+        EXPECT_EQ(second.ExitCode(), 1) << "the start was aborted";
     }
     EXPECT_TRUE(Messages().Done());
     EXPECT_LT(waited.elapsed(), 8000);
