@@ -1,6 +1,7 @@
 #include "addressfile/TableHelpers.h"
 
 #include "dbase/Companion.h"
+#include "dbase/TableHeader.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
@@ -77,6 +78,8 @@ QString HeaderDamageText(const dbase::Error& error)
     switch (error.damage) {
     case dbase::Damage::HeaderBeyondFile:
         return text::TableHeaderBeyondFile.Str();
+    case dbase::Damage::HeaderCut:
+        return text::TableHeaderCut.Str();
     case dbase::Damage::HeaderLength:
         return text::TableHeaderLengthWrong.Str();
     case dbase::Damage::FieldType:
@@ -152,10 +155,25 @@ QString OwnTableDamageText(const QString& path)
     auto opened = dbase::Table::Open(NativePath(path), {});
     if (opened)
         return {};
-    // The program wrote this file as a table: one that reads as none lost its header.
+    // The program wrote this file as a table: one that reads as none lost its header, or all but
+    // its first bytes.
     if (opened.GetError().kind == dbase::ErrorKind::NotDataFile)
-        return text::TableHeaderUnreadable.Str();
+        return CutInsideTheHeader(path) ? text::TableHeaderCut.Str()
+                                        : text::TableHeaderUnreadable.Str();
     return HeaderDamageText(opened.GetError());
+}
+
+bool CutInsideTheHeader(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() >= qint64(dbase::HeaderPrefix))
+        return false;
+    char first = 0;
+    if (!file.getChar(&first))
+        return false;
+    const auto version = std::uint8_t(first);
+    return version == dbase::version::Plain || version == dbase::version::DBase3Memo ||
+           version == dbase::version::DBase4Memo;
 }
 
 QString DamagedTableText(const QString& path)

@@ -97,8 +97,12 @@ QString HeaderDamageText(const dbase::Error& error);
 // opens, is missing or fails otherwise. Such a file that reads as no table at all (its first
 // bytes overwritten) has a damaged header.
 QString DamagedTableText(const QString& path);
-// The damage alone of such a table (HeaderDamageText); empty as above.
+// The damage alone of such a table (HeaderDamageText); empty as above. One cut inside its first
+// bytes (CutInsideTheHeader) is told as cut short.
 QString OwnTableDamageText(const QString& path);
+// Whether the file begins as a table of ours does but ends inside the first bytes of its header:
+// cut short, not of another format.
+bool CutInsideTheHeader(const QString& path);
 // The message for a file that is no table at all: no Tolvarin file, its path, and for a letter
 // where letters are opened.
 QString NotATableText(const QString& path);

@@ -116,8 +116,11 @@ bool CMainApp::InitInstance(const QStringList& files)
     // first line waits for them otherwise.
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
     m_instance = std::make_unique<SingleInstance>();
-    if (!m_instance->Claim(files))
+    if (!m_instance->Claim(files)) {
+        if (m_instance->Refused())
+            m_exitCode = 1;
         return false;
+    }
     // A second start (a file opened from the desktop, say) hands its files over from here on.
     // The main window comes up maximised and opens them once the start-up is through, as the
     // files of the command line do (and in place of the Open dialog): a second start while the

@@ -8,12 +8,14 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
@@ -23,6 +25,36 @@ namespace {
 
 // A second start says at most this much; anything longer is not from a second start.
 constexpr qint64 kMaxMessage = 1 << 20;
+// How long a second start waits for the running program to take its files. One that answers
+// does so at once; one that is hung (or stopped) would leave the second start waiting unseen.
+constexpr int kAnswerWaitMs = 5000;
+// The last lines of a second start's message: the end of its files, and, after it, that the second
+// start gave up waiting and told its user the files were not opened.
+constexpr char kEnd[] = "\nend\n";
+constexpr char kGivenUp[] = "\nend\ngiven up\n";
+// The running program's answer: it took the files.
+constexpr char kTaken[] = "taken\n";
+
+// Waits, with the events of this thread going on (a running program in the same process answers
+// from them), until the running program says it took the files, or the wait is over.
+bool Answered(QLocalSocket& socket, int waitMs)
+{
+    const auto taken = [&socket] { return socket.peek(qstrlen(kTaken)) == kTaken; };
+    if (taken())
+        return true;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
+        if (taken())
+            loop.quit();
+    });
+    QObject::connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
+    timer.start(waitMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return taken();
+}
 
 QString ServerName()
 {
@@ -59,11 +91,12 @@ SingleInstance::~SingleInstance() = default;
 
 QByteArray SingleInstance::Message(const QStringList& files)
 {
-    // One line per file, each path percent-encoded so that no name can break the lines.
+    // One line per file, each path percent-encoded so that no name can break the lines, and a
+    // line that ends them.
     QByteArray message("show\n");
     for (const QString& file : files)
         message += "open " + QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath()) + '\n';
-    return message;
+    return message + QByteArray(kEnd).mid(1);
 }
 
 QStringList SingleInstance::FilesOf(const QByteArray& message)
@@ -103,6 +136,7 @@ bool SingleInstance::Claim(const QStringList& files)
             ShowMessageText(text::ProgramFolderNotWritable.Str().arg(
                                 QDir::toNativeSeparators(ProgramFolder::Home())),
                             Buttons::Ok, Icon::Error);
+            m_refused = true;
             return false;
         }
         QLocalSocket socket;
@@ -110,13 +144,23 @@ bool SingleInstance::Claim(const QStringList& files)
         bool handed = false;
         if (socket.waitForConnected(1000)) {
             socket.write(Message(files));
-            handed = socket.waitForBytesWritten(1000) || socket.bytesToWrite() == 0;
+            socket.flush();
+            // The system takes the files even from a program that is hung; only its answer says
+            // that it took them.
+            handed = Answered(socket, kAnswerWaitMs);
+            if (!handed && socket.state() == QLocalSocket::ConnectedState) {
+                // Running again later, it finds that this start told its user already.
+                socket.write(QByteArray(kGivenUp).mid(qstrlen(kEnd)));
+                socket.flush();
+                handed = Answered(socket, 0);
+            }
             socket.disconnectFromServer();
             if (socket.state() != QLocalSocket::UnconnectedState)
                 socket.waitForDisconnected(1000);
         }
         // A running program that takes nothing would leave this start without a word, and the
         // files it was given unopened.
+        m_refused = !handed;
         if (!handed)
             ShowMessageText(files.isEmpty()
                                 ? text::RunningProgramNotAnswering.Str() + u' ' +
@@ -134,20 +178,33 @@ bool SingleInstance::Claim(const QStringList& files)
     m_server->listen(ServerName());
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            // The message is read whole once the second start has gone.
+            // The message is taken once its last line is there, unless the second start gave up
+            // waiting meanwhile (this program was hung): it told its user the files were not
+            // opened.
             auto received = std::make_shared<QByteArray>();
-            connect(socket, &QLocalSocket::readyRead, socket, [socket, received] {
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket, received] {
+                if (received->endsWith(kEnd)) {
+                    socket->readAll();
+                    return;
+                }
                 *received += socket->readAll();
-                if (received->size() > kMaxMessage)
+                const QByteArray start("show\n");
+                if (received->size() > kMaxMessage ||
+                    !received->startsWith(start.left(received->size()))) {
                     socket->abort();
-            });
-            connect(socket, &QLocalSocket::disconnected, this, [this, socket, received] {
-                *received += socket->readAll();
-                socket->deleteLater();
-                if (onSecondStart && received->size() <= kMaxMessage &&
-                    received->startsWith("show\n"))
+                    return;
+                }
+                if (!received->endsWith(kEnd)) {
+                    if (received->endsWith(kGivenUp))
+                        socket->abort();
+                    return;
+                }
+                socket->write(kTaken);
+                socket->flush();
+                if (onSecondStart)
                     onSecondStart(FilesOf(*received));
             });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
     return true;

@@ -26,7 +26,8 @@ enum class ErrorKind
 enum class Damage
 {
     None,
-    HeaderBeyondFile, // the header is longer than the file
+    HeaderBeyondFile, // the header is longer than the file, whose descriptors end before it says
+    HeaderCut,        // the file ends inside its header, before the descriptors' end: cut short
     HeaderLength,     // the header's length disagrees with its field descriptors
     FieldType,        // a field's type is none a table of this version has
     FieldLength,      // a field's length (or decimals) is not one its type allows

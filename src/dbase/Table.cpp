@@ -79,11 +79,19 @@ Result<TableHeader> ReadHeader(File& file, std::uint32_t* stated = nullptr)
     auto length = TableHeader::HeaderLength(prefix, file.Path());
     if (!length)
         return length.GetError();
-    if (*length > *size)
+    if (*length > *size) {
+        // Shorter than a header of at most 64 KB: what there is tells a file cut short from one
+        // whose length is damaged.
+        std::string present(std::size_t(*size), '\0');
+        read = file.ReadAt(0, present.data(), present.size());
+        if (!read)
+            return read.GetError();
+        present.resize(*read);
         return Error{.kind = ErrorKind::Damaged,
                      .path = file.Path(),
                      .detail = "header longer than the file",
-                     .damage = Damage::HeaderBeyondFile};
+                     .damage = TableHeader::BeyondFile(present)};
+    }
     std::string bytes(*length, '\0');
     read = file.ReadAt(0, bytes.data(), bytes.size());
     if (!read)

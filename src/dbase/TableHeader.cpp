@@ -118,6 +118,14 @@ Result<std::uint16_t> TableHeader::HeaderLength(std::string_view prefix, const s
     return length;
 }
 
+Damage TableHeader::BeyondFile(std::string_view present)
+{
+    for (std::size_t at = HeaderPrefix; at < present.size(); at += 32)
+        if (present[at] == '\x0D')
+            return Damage::HeaderBeyondFile;
+    return Damage::HeaderCut;
+}
+
 Result<TableHeader> TableHeader::Parse(std::string_view bytes, std::uint64_t fileSize,
                                        const std::string& path)
 {
@@ -125,7 +133,10 @@ Result<TableHeader> TableHeader::Parse(std::string_view bytes, std::uint64_t fil
     if (!length)
         return length.GetError();
     if (bytes.size() < *length || fileSize < *length)
-        return Damaged(path, Damage::HeaderBeyondFile, "header longer than the file");
+        return Damaged(path,
+                       BeyondFile(bytes.substr(
+                           0, std::size_t(std::min<std::uint64_t>(bytes.size(), fileSize)))),
+                       "header longer than the file");
     TableHeader header;
     header.version = std::uint8_t(bytes[0]);
     header.year = std::uint8_t(bytes[1]);

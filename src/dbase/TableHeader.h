@@ -39,6 +39,9 @@ struct TableHeader
 
     // The first 32 bytes tell how long the whole header is.
     static Result<std::uint16_t> HeaderLength(std::string_view prefix, const std::string& path);
+    // Why a header is longer than its file of the bytes present: cut short inside it when they
+    // hold no end of its descriptors, otherwise its length is damaged.
+    static Damage BeyondFile(std::string_view present);
     // Parses a whole header of a file of fileSize bytes.
     static Result<TableHeader> Parse(std::string_view bytes, std::uint64_t fileSize,
                                      const std::string& path);

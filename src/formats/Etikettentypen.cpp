@@ -2,12 +2,14 @@
 
 #include "addressfile/FieldValue.h"
 #include "addressfile/TableHelpers.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/Printing.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -37,10 +39,31 @@ std::optional<Etikettentypen> Etikettentypen::Read(const QString& path)
         ShowMessageById(text::LabelTypesMissing, Buttons::Ok, Icon::Error);
         return std::nullopt;
     }
+    const QString shown = QDir::toNativeSeparators(path);
+    // The table comes with the program: one whose header no longer reads is damaged, not another
+    // program's file.
+    if (const QString damage = OwnTableDamageText(path); !damage.isEmpty()) {
+        ShowMessageText(
+            FileProblemText(damage, shown,
+                            {text::LabelTypesDamaged.Str(), text::LabelTypesDamagedAdvice.Str()}),
+            Buttons::Ok, Icon::Error);
+        return std::nullopt;
+    }
     std::unique_ptr<dbase::Table> table =
         OpenTable(path, EtikettentypFelder, nullptr, {.readOnly = true});
     if (!table)
         return std::nullopt;
+    // Cut short, it offers the types it still holds whole, after the user is told.
+    if (const QString incomplete = IncompleteTableText(*table, {}); !incomplete.isEmpty()) {
+        const bool noneLeft = table->RecCount() == 0;
+        ShowMessageText(FileProblemText(incomplete, shown,
+                                        {noneLeft ? text::LabelTypesDamaged.Str()
+                                                  : text::LabelTypesIncomplete.Str(),
+                                         text::LabelTypesDamagedAdvice.Str()}),
+                        Buttons::Ok, noneLeft ? Icon::Error : Icon::Warning);
+        if (noneLeft)
+            return std::nullopt;
+    }
     Etikettentypen result;
     const auto text = [&](int field) {
         return cp1252::Decode(table->Record().Text(field)).trimmed();

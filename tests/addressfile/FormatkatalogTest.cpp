@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <functional>
 
 using FormatkatalogTest = AddressFileTest;
 
@@ -303,7 +304,10 @@ TEST_F(FormatkatalogTest, ACutCatalogueIsToldOfAndNeverWritten)
 // A catalogue whose first bytes were written over was called "keine Tolvarin-Datei", with no
 // reason and no advice: it is told as damaged, with which formats it holds and what cannot be
 // done with them, that the addresses are not affected and to restore it from a backup; chosen as
-// a designer's template, that its formats are not taken. The file stays as it is.
+// a designer's template, that its formats are not taken. The file stays as it is. One cut inside
+// its header (nearly 4 KB long) was called damaged, "Der Dateikopf gibt eine Länge an, die über
+// das Dateiende hinausreicht.", where a mask or a table cut short is called incomplete: it is told
+// as incomplete in the same words. A header whose length was written over stays damaged.
 TEST_F(FormatkatalogTest, ACatalogueWithADamagedHeaderIsToldAsDamaged)
 {
     const struct
@@ -314,31 +318,49 @@ TEST_F(FormatkatalogTest, ACatalogueWithADamagedHeaderIsToldAsDamaged)
                  {KatalogArt::Liste, text::ListFormatsDamaged},
                  {KatalogArt::Etikett, text::LabelFormatsDamaged},
                  {KatalogArt::Karteikarte, text::CardFormatsDamaged}};
+    const struct
+    {
+        const char* what;
+        std::function<void(QByteArray&)> damage;
+        const Text& told;
+    } damages[] = {
+        {"overwritten", [](QByteArray& bytes) { bytes.replace(0, 64, QByteArray(64, 'X')); },
+         text::TableHeaderUnreadable},
+        {"cut inside the header", [](QByteArray& bytes) { bytes.truncate(2000); },
+         text::TableHeaderCut},
+        {"cut to a few bytes", [](QByteArray& bytes) { bytes.truncate(20); }, text::TableHeaderCut},
+        {"length past the end", [](QByteArray& bytes) { bytes[9] = char(0xFF); },
+         text::TableHeaderBeyondFile},
+    };
     for (const auto& kind : kinds) {
         const QString path = Formatkatalog::PathFor(AddressFile(), kind.art);
-        SCOPED_TRACE(path.toStdString());
         {
             auto catalogue = Formatkatalog::Open(path, Formatkatalog::Missing::Create);
             ASSERT_TRUE(catalogue);
             ASSERT_NE(catalogue->Save({}, u"A"_qs, {Entry({"70"})}, AddressFile()).recNo, 0u);
         }
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_EQ(file.write(QByteArray(64, 'X')), 64);
-        file.close();
-        const QByteArray before = FileContents(path);
-        const QString damage = text::TableHeaderUnreadable.Str() + path + u'\n';
-        for (const auto missing :
-             {Formatkatalog::Missing::Refuse, Formatkatalog::Missing::Create}) {
-            messages.ExpectContaining(damage + kind.formats.Str() + u' ' +
-                                      text::CatalogueDamagedAdvice.Str());
-            EXPECT_FALSE(Formatkatalog::Open(path, missing));
-            EXPECT_EQ(messages.Shown().back().icon, Icon::Error);
+        const QByteArray whole = FileContents(path);
+        for (const auto& damaged : damages) {
+            SCOPED_TRACE(path.toStdString() + ", " + damaged.what);
+            QByteArray before = whole;
+            damaged.damage(before);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(before), before.size());
+            file.close();
+            const QString damage = damaged.told.Str() + path + u'\n';
+            for (const auto missing :
+                 {Formatkatalog::Missing::Refuse, Formatkatalog::Missing::Create}) {
+                messages.ExpectContaining(damage + kind.formats.Str() + u' ' +
+                                          text::CatalogueDamagedAdvice.Str());
+                EXPECT_FALSE(Formatkatalog::Open(path, missing));
+                EXPECT_EQ(messages.Shown().back().icon, Icon::Error);
+            }
+            messages.ExpectContaining(damage + text::TemplateIncomplete.Str());
+            EXPECT_FALSE(Formatkatalog::OpenTemplate(path));
+            EXPECT_TRUE(messages.Done());
+            EXPECT_EQ(FileContents(path), before);
         }
-        messages.ExpectContaining(damage + text::TemplateIncomplete.Str());
-        EXPECT_FALSE(Formatkatalog::OpenTemplate(path));
-        EXPECT_TRUE(messages.Done());
-        EXPECT_EQ(FileContents(path), before);
     }
 }
 

@@ -163,8 +163,8 @@ TEST_F(MaskTableTest, AMaskUnreadableForItsContentSaysWhyWithAMasksRemedy)
              bytes[9] = char((length - 32) >> 8);
          },
          text::TableHeaderLengthWrong},
-        {"cut", [](QByteArray& bytes) { bytes.truncate(200); }, text::TableHeaderBeyondFile},
-        {"stub", [](QByteArray& bytes) { bytes.truncate(20); }, text::MaskHeaderCut},
+        {"cut", [](QByteArray& bytes) { bytes.truncate(200); }, text::TableHeaderCut},
+        {"stub", [](QByteArray& bytes) { bytes.truncate(20); }, text::TableHeaderCut},
         {"overwritten", [](QByteArray& bytes) { bytes.replace(0, 8, "XXXXXXXX"); },
          text::MaskOfNoKnownFormat},
     };

@@ -431,7 +431,7 @@ TEST_F(Favoriten, TheManagerOverADamagedHeaderOffersToReplaceTheFile)
     {
         bool overwrite;
         const Text& damage;
-    } cases[] = {{false, text::TableHeaderBeyondFile}, {true, text::TableHeaderUnreadable}};
+    } cases[] = {{false, text::TableHeaderCut}, {true, text::TableHeaderUnreadable}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.overwrite);
         QFile::remove(path);

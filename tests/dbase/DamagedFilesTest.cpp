@@ -231,6 +231,8 @@ TEST_F(DamagedFiles, AHeaderContradictingItselfIsRefusedWithItsDamage)
          Damage::HeaderLength},
         {"header longer than the file", [&](QByteArray& dbf) { setHeaderLength(dbf, 0x7FFF); },
          Damage::HeaderBeyondFile},
+        {"file cut inside its header", [](QByteArray& dbf) { dbf.truncate(32 + 2 * 32 + 5); },
+         Damage::HeaderCut},
         {"field of length 0", [](QByteArray& dbf) { dbf[32 + 2 * 32 + 16] = 0; },
          Damage::FieldLength},
         {"field of an unknown type", [](QByteArray& dbf) { dbf[32 + 4 * 32 + 11] = 'Q'; },

@@ -9,7 +9,9 @@
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -169,4 +171,65 @@ TEST(Etikettentypen, AMissingTableIsReported)
     QTemporaryDir dir;
     EXPECT_FALSE(Etikettentypen::Read(dir.filePath(QStringLiteral("DBLAB_D.DAT"))));
     EXPECT_TRUE(messages.Done());
+}
+
+// The label-type table that comes with the program, its header written over or the file cut
+// short, was called "keine Tolvarin-Datei" or "leer": it is told as damaged or incomplete, with
+// its path, what it holds, that the layout can still be typed, that addresses and formats are not
+// affected and what to do. Cut within its records, it offers the types it still holds whole.
+TEST(Etikettentypen, ADamagedTableIsToldAsDamagedAndACutOneOffersWhatItHolds)
+{
+    QTemporaryDir dir;
+    ASSERT_GT(WriteLabelTable(QStringLiteral(TOLVARIN_LABEL_TYPES), dir.path(), nullptr), 0);
+    const QString path = dir.filePath(QStringLiteral("DBLAB_D.DAT"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    const int headerLength = quint8(whole[8]) | quint8(whole[9]) << 8;
+    const int recordLength = quint8(whole[10]) | quint8(whole[11]) << 8;
+    const int records = (int(whole.size()) - headerLength) / recordLength;
+    ASSERT_GT(records, 3);
+    const QString after = u'\n' + QDir::toNativeSeparators(path) + u'\n';
+    const QString advice = u' ' + text::LabelTypesDamagedAdvice.Str();
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        QString told;
+        Icon icon;
+        int left; // types offered, -1 for none
+    } cases[] = {
+        {"overwritten", QByteArray(64, 'X') + whole.mid(64),
+         u"Die Datei ist beschädigt: Der Dateikopf kann nicht gelesen werden."_qs + after +
+             text::LabelTypesDamaged.Str() + advice,
+         Icon::Error, -1},
+        {"cut inside the header", whole.left(headerLength / 2),
+         u"Die Datei ist unvollständig: Sie endet, bevor ihr Dateikopf vollständig ist."_qs +
+             after + text::LabelTypesDamaged.Str() + advice,
+         Icon::Error, -1},
+        {"cut inside the first record", whole.left(headerLength + recordLength / 2),
+         u"Die Datei ist unvollständig: Von ihren %1 Datensätzen ist keiner vorhanden."_qs.arg(
+             records) +
+             after + text::LabelTypesDamaged.Str() + advice,
+         Icon::Error, -1},
+        {"cut inside the fourth record", whole.left(headerLength + 3 * recordLength + 5),
+         u"Die Datei ist unvollständig: Von ihren %1 Datensätzen sind nur 3 vorhanden."_qs.arg(
+             records) +
+             after + text::LabelTypesIncomplete.Str() + advice,
+         Icon::Warning, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        file.close();
+        MessageScript messages;
+        messages.ExpectContaining(c.told);
+        const auto types = Etikettentypen::Read(path);
+        ASSERT_TRUE(messages.Done());
+        EXPECT_EQ(messages.Shown().back().text, c.told);
+        EXPECT_EQ(messages.Shown().back().icon, c.icon);
+        EXPECT_EQ(types ? int(types->All().size()) : -1, c.left);
+    }
 }

@@ -654,7 +654,11 @@ TEST(PrinterChoice, APdfIsOfferedUnderTheDocumentsNameWhereTheLastOneWent)
         GTEST_SKIP() << "a printer is installed";
     QTemporaryDir folder;
     QPrinter printer;
-    printer.setDocName(QStringLiteral("Angebot 3/2026"));
+    // The file typed for a document is offered again for it while the program runs: each run of
+    // the test prints a document of its own, as a user printing another offer would.
+    static int s_run = 0;
+    const int year = 2026 + s_run++;
+    printer.setDocName(QStringLiteral("Angebot 3/%1").arg(year));
     QString offered, start;
     const auto offer = [&](QFileDialog& dialog) {
         offered = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
@@ -669,7 +673,7 @@ TEST(PrinterChoice, APdfIsOfferedUnderTheDocumentsNameWhereTheLastOneWent)
         static_cast<QDialog&>(dialog).accept();
     });
     ASSERT_TRUE(PrinterChoice::Choose(printer, nullptr));
-    EXPECT_EQ(offered, QStringLiteral("Angebot 3-2026.pdf"));
+    EXPECT_EQ(offered, QStringLiteral("Angebot 3-%1.pdf").arg(year));
     EXPECT_EQ(printer.outputFileName(), folder.filePath(QStringLiteral("angebot.pdf")));
 
     QPrinter next;

@@ -1,10 +1,14 @@
 #include "UserFixture.h"
+#include "dbase/Table.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/LApplication.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Users.h"
 #include "shell/EarlyKeys.h"
 #include "shell/StartBild.h"
 #include "shell/users/Anmeldung.h"
 #include "shell/users/AnmeldungDialog.h"
+#include "support/DiskRoom.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 
@@ -23,6 +27,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -241,6 +246,45 @@ TEST_F(LoginTest, ADamagedHeaderIsToldAsDamaged)
                        "Programm wird abgebrochen."));
     EXPECT_FALSE(Anmeldung().Run());
     EXPECT_TRUE(messages.Done());
+}
+
+// A user file that another program holds, or whose index cannot be built, ends the program with
+// exit code 1: the message says so, and names the file on a line of its own.
+TEST_F(LoginTest, AUserFileThatCannotBeOpenedOrIndexedSaysTheProgramEnds)
+{
+    const QString path = UserTable::PathIn(m_dir.path());
+    const QString index = m_dir.path() + QStringLiteral("/DBUSER.MDX");
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held elsewhere" : "index not built");
+        AddUsers();
+        ASSERT_TRUE(QFile::remove(index));
+        std::unique_ptr<dbase::Table> holder;
+        std::optional<DiskRoom> full;
+        if (held) {
+            auto opened =
+                dbase::Table::Open(QFile::encodeName(path).toStdString(), {.exclusive = true});
+            ASSERT_TRUE(opened);
+            holder = std::move(*opened);
+        } else {
+            full.emplace(100);
+        }
+        const auto [first, rest] =
+            SplitFirstSentence(held ? text::CannotOpenExclusively : text::IndexingFailed);
+        const QString told = first + u'\n' + QDir::toNativeSeparators(path) + u'\n' + rest + u' ' +
+                             text::ProgramAborted.Str();
+        MessageScript messages;
+        messages.ExpectContaining(told);
+        Anmeldung login;
+        EXPECT_FALSE(login.Run());
+        EXPECT_TRUE(login.Aborted());
+        ASSERT_TRUE(messages.Done());
+        EXPECT_EQ(messages.Shown().back().text, told);
+        EXPECT_EQ(messages.Shown().back().icon, Icon::Error);
+        holder.reset();
+        full.reset();
+        for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
+            QFile::remove(m_dir.filePath(name));
+    }
 }
 
 // The message of a damaged user file comes while the splash is up: the splash goes as the message

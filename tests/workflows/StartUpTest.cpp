@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -46,12 +47,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QToolBar>
 
+#include <atomic>
 #include <cerrno>
 #include <functional>
 #include <sys/resource.h>
@@ -618,6 +622,65 @@ TEST_F(StartUp, ASecondStartThatFindsNoAnswerSaysWhichFilesStayUnopened)
     SingleInstance second;
     EXPECT_FALSE(second.Claim({file}));
     ASSERT_TRUE(Messages().Done());
+}
+
+// A running program that is hung (here its thread waits; stopped with kill -STOP the same holds)
+// still has a second start's connection and files taken by the system, and the second start
+// ended without a word while the files waited for the first to run again. The second start waits
+// a few seconds for the answer that the files were taken and, when none comes, says so and ends;
+// running again, the first does not open them behind the user's back. The start ends with exit
+// status 1, as other starts aborted after their message do.
+TEST_F(StartUp, ASecondStartToAHungProgramSaysItDoesNotAnswer)
+{
+    const QString file = WriteSample(1);
+    QThread thread;
+    thread.start();
+    QObject inThread;
+    inThread.moveToThread(&thread);
+    std::unique_ptr<SingleInstance> first;
+    std::atomic<bool> handed = false;
+    bool claimed = false;
+    QMetaObject::invokeMethod(
+        &inThread,
+        [&] {
+            first = std::make_unique<SingleInstance>();
+            first->onSecondStart = [&](const QStringList&) { handed = true; };
+            claimed = first->Claim({});
+        },
+        Qt::BlockingQueuedConnection);
+    ASSERT_TRUE(claimed);
+    QSemaphore hung;
+    QMetaObject::invokeMethod(&inThread, [&] { hung.acquire(); });
+
+    Messages().ExpectContaining(
+        text::RunningProgramNotAnswering.Str() + u'\n' + text::FilesNotOpened.Str() + u'\n' +
+        QDir::toNativeSeparators(file) + u'\n' + text::RunningProgramWaitOrEnd.Str());
+    QElapsedTimer waited;
+    waited.start();
+    {
+        CMainApp second;
+        EXPECT_FALSE(second.InitInstance({file}));
+        EXPECT_EQ(second.ExitCode(), 1) << "the start was aborted";
+    }
+    EXPECT_TRUE(Messages().Done());
+    EXPECT_LT(waited.elapsed(), 8000);
+
+    hung.release();
+    QTest::qWait(500);
+    QMetaObject::invokeMethod(
+        &inThread, [] {}, Qt::BlockingQueuedConnection);
+    EXPECT_FALSE(handed) << "the files the second start gave up on are not opened later";
+    // Running again, it answers the next start, which hands its files over without a word.
+    {
+        SingleInstance second;
+        EXPECT_FALSE(second.Claim({file}));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handed.load(); }, 5000));
+    EXPECT_EQ(Messages().Shown().size(), 1u);
+    QMetaObject::invokeMethod(
+        &inThread, [&] { first.reset(); }, Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait();
 }
 
 // A network folder whose lock service does not answer refuses every lock, though its files can

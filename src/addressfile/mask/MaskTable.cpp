@@ -3,7 +3,6 @@
 #include "addressfile/TableHelpers.h"
 #include "addressfile/mask/MaskRecord.h"
 #include "dbase/FileSetReplacement.h"
-#include "dbase/TableHeader.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "platform/Paths.h"
@@ -21,21 +20,6 @@ constexpr QChar ListEntrySeparator{char16_t(29)};
 // The Quiet objects alive.
 int QuietReports = 0;
 
-// Whether the file begins as a table of ours does but ends inside the header's first part: cut
-// short, not of another format.
-bool CutInsideTheHeader(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() >= qint64(dbase::HeaderPrefix))
-        return false;
-    char first = 0;
-    if (!file.getChar(&first))
-        return false;
-    const auto version = std::uint8_t(first);
-    return version == dbase::version::Plain || version == dbase::version::DBase3Memo ||
-           version == dbase::version::DBase4Memo;
-}
-
 // 20114 and the path; for a mask that cannot be read for its content (empty, cut, damaged or of
 // no known format) then why and a mask's remedy: the addresses are untouched, the mask file is
 // restored from a backup. A file the system would not give (locked, no right) has 20114 alone.
@@ -48,7 +32,7 @@ QString CannotOpenMaskText(const dbase::Error& error, const QString& path)
         return cannot + u' ' + advice;
     if (error.kind == dbase::ErrorKind::NotDataFile)
         reason =
-            CutInsideTheHeader(path) ? text::MaskHeaderCut.Str() : text::MaskOfNoKnownFormat.Str();
+            CutInsideTheHeader(path) ? text::TableHeaderCut.Str() : text::MaskOfNoKnownFormat.Str();
     else if (error.kind == dbase::ErrorKind::Damaged)
         reason = HeaderDamageText(error);
     if (reason.isEmpty())

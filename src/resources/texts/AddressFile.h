@@ -134,6 +134,10 @@ inline constexpr Text PartOfALostEntryKept{
 inline constexpr Text TableHeaderBeyondFile{
     0, u"Die Datei ist beschädigt: Der Dateikopf gibt eine Länge an, die über das Dateiende "
        u"hinausreicht.\n"};
+// A table of the program's own that begins as a table does but ends before its header does: cut
+// short, not damaged; the path follows.
+inline constexpr Text TableHeaderCut{
+    0, u"Die Datei ist unvollständig: Sie endet, bevor ihr Dateikopf vollständig ist.\n"};
 inline constexpr Text TableHeaderLengthWrong{
     0, u"Die Datei ist beschädigt: Die Länge ihres Dateikopfs passt nicht zu ihren "
        u"Feldbeschreibungen.\n"};
@@ -272,10 +276,6 @@ inline constexpr Text SecondaryIncompleteOpenedEmpty{
 inline constexpr Text MaskOfNoKnownFormat{
     0, u"Die Datei hat kein bekanntes Format: Der Dateikopf ist beschädigt, oder es ist keine "
        u"Maskendatei."};
-// A mask file that begins as a table does but ends before its header does, before the mask's
-// advice.
-inline constexpr Text MaskHeaderCut{
-    0, u"Die Datei ist unvollständig: Sie endet, bevor ihr Dateikopf vollständig ist."};
 // A mask table cut short, after what it lost and its path: what the window shows, what becomes of
 // the lost objects and what to do. The addresses are in a file of their own.
 inline constexpr Text MaskIncomplete{

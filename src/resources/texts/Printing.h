@@ -97,5 +97,21 @@ inline constexpr Text LabelInfoGapDown{0, u"Vertikalabstand:"};
 inline constexpr Text LabelInfoGapAcross{0, u"Horiz. Abstand:"};
 inline constexpr Text LabelTypesMissing{20368, u"Die Vorlage-Datei existiert nicht!"};
 inline constexpr Text LabelTypesEmpty{20369, u"Die Vorlage-Datei ist leer!"};
+// The label-type table damaged or cut short, after what is wrong and its path: what it holds, what
+// cannot be done meanwhile and what still can, what is not affected, and what to do. The program
+// folder gets the shipped table again at the next start when it lacks it.
+inline constexpr Text LabelTypesDamaged{
+    0, u"In dieser Datei stehen die Etikettentypen, die der Etikettendesigner unter "
+       u"Datei\u00A0>\u00A0Katalog anbietet; solange sie beschädigt ist, kann dort kein "
+       u"Etikettentyp übernommen werden. Das Etiketten-Layout lässt sich weiterhin unter "
+       u"Extras\u00A0>\u00A0Layout eingeben. Die Adressen und die Etikettenformate sind davon "
+       u"nicht betroffen."};
+// The same table cut short that still holds types, after what it lost and its path.
+inline constexpr Text LabelTypesIncomplete{
+    0, u"In dieser Datei stehen die Etikettentypen des Katalogs; er bietet nur die vorhandenen an. "
+       u"Die Adressen und die Etikettenformate sind davon nicht betroffen."};
+inline constexpr Text LabelTypesDamagedAdvice{
+    0, u"Bitte stellen Sie die Datei aus einer Datensicherung wieder her, oder löschen Sie sie: "
+       u"Beim nächsten Start legt das Programm sie wieder so an, wie es sie mitbringt."};
 
 } // namespace text

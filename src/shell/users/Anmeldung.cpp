@@ -43,13 +43,15 @@ bool Anmeldung::Run()
             !damaged.isEmpty())
             ShowMessageText(damaged, Buttons::Ok, Icon::Error);
         else
-            ShowMessageById(indexFailed ? text::IndexingFailed : text::CannotOpenExclusively,
-                            Buttons::Ok, Icon::Error);
+            ShowMessage(
+                UserTableMessage(indexFailed ? text::IndexingFailed : text::CannotOpenExclusively,
+                                 path, {text::ProgramAborted.Str()}, Buttons::Ok, Icon::Error));
         return Abort();
     }
     std::vector<Benutzer> users;
     if ((*table)->LiveUsers(users)) {
-        ShowMessageById(text::UserTableUnreadable, Buttons::Ok, Icon::Error);
+        ShowMessage(
+            UserTableMessage(text::UserTableUnreadable, path, {}, Buttons::Ok, Icon::Error));
         return Abort();
     }
     if (users.empty()) {
