@@ -954,7 +954,7 @@ void CMainFrame::WriteStoredSettings()
         }
         const QString reason = WriteFailure(file);
         const QString message = head + reason + u' ' + text::SettingsRetryOrLeave.Str();
-        if (ShowMessageText(message, Buttons::RetryCancel, Icon::Error, Answer::Retry) !=
+        if (ShowMessageText(message, Buttons::RetryCancel, Icon::Warning, Answer::Retry) !=
             Answer::Retry) {
             Settings::ForgetUnwritten();
             return;
