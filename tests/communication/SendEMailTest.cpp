@@ -16,6 +16,26 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+namespace {
+
+// Two small files to attach, a picture and a document.
+struct Attachments
+{
+    Attachments()
+    {
+        for (const QString& path : {picture, other}) {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("x");
+        }
+    }
+    QTemporaryDir folder;
+    QString picture = folder.filePath(QStringLiteral("Bild.png"));
+    QString other = folder.filePath(QStringLiteral("Angebot.doc"));
+};
+
+} // namespace
+
 TEST(SendEMail, ALinkInARecipientLosesItsSchemeSoTheLauncherEncodesIt)
 {
     MailLauncher launcher;
@@ -46,14 +66,9 @@ TEST(SendEMail, ALinkInARecipientLosesItsSchemeSoTheLauncherEncodesIt)
 // hand-offs do: no blank line, the warning icon.
 TEST(SendEMail, AMailProgramMissingOrFailingIsToldWithWhatWasToBeSent)
 {
-    QTemporaryDir folder;
-    const QString picture = folder.filePath(QStringLiteral("Bild.png"));
-    const QString other = folder.filePath(QStringLiteral("Angebot.doc"));
-    for (const QString& path : {picture, other}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
-    }
+    const Attachments files;
+    const QString& picture = files.picture;
+    const QString& other = files.other;
     const QString address = QStringLiteral("anna@example.de");
     struct Case
     {
@@ -118,14 +133,9 @@ TEST(SendEMail, AMailProgramMissingOrFailingIsToldWithWhatWasToBeSent)
 // any mail launcher no ZIP file is made, and the message names the file.
 TEST(SendEMail, AZipFileTheMailProgramDidNotTakeIsNamedAndRemoved)
 {
-    QTemporaryDir folder;
-    const QString picture = folder.filePath(QStringLiteral("Bild.png"));
-    const QString other = folder.filePath(QStringLiteral("Angebot.doc"));
-    for (const QString& path : {picture, other}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
-    }
+    const Attachments files;
+    const QString& picture = files.picture;
+    const QString& other = files.other;
     const auto made = [] {
         return QDir(TempFolder::Path())
             .entryList({QStringLiteral("zip-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
