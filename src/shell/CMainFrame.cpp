@@ -7,6 +7,7 @@
 #include "foundation/controls/combos/LZoomComboBox.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/DiskSpace.h"
+#include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
@@ -917,6 +918,9 @@ QString WriteFailure(const QString& file)
 {
     if (const int error = Settings::ReadError())
         return text::SettingsNowUnreadable.Str().arg(ReadErrorText(error));
+    // A medium that takes no writes is no matter of rights.
+    if (RefusedWriteReason(file) == text::ReadOnlyMedium.Str())
+        return text::ReadOnlyMedium.Str() + u' ' + text::SettingsLiftWriteProtection.Str();
     // The system refuses to replace a file the user may not write, even in a folder he may.
     const QFileInfo info(file);
     if (info.exists() && (!info.isReadable() || !info.isWritable()))
