@@ -292,6 +292,16 @@ bool FlushTable(dbase::Table& table, bool unlock, const RecordWriteFailure& fail
     return false;
 }
 
+bool CheckRoomForRecord(const RecordWriteFailure& failure)
+{
+    if (HasRoomToWrite(disk::FreeBytes(failure.path)))
+        return true;
+    ShowMessage({text::NotEnoughSpace.id,
+                 NotEnoughSpaceText(failure.path, {failure.kept}, {failure.then}), Buttons::Ok,
+                 Icon::Warning});
+    return false;
+}
+
 bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock)
 {
     if (!path.isEmpty() && !CheckFreeSpace(path))

@@ -57,6 +57,10 @@ struct RecordWriteFailure
 // (ReportIndexUnwritten) and counts as stored.
 bool FlushTable(dbase::Table& table, bool unlock, const RecordWriteFailure& failure = {});
 
+// The program's rule before writing, for a run that stores one record after another: below 12400
+// free bytes 20005 with the failure's path, what is kept, the advice and what to do then.
+bool CheckRoomForRecord(const RecordWriteFailure& failure);
+
 // Prepares the buffer for a new record, blank. With a path, refuses below 12400 free bytes on its
 // drive (20005); 20367 when the append lock is held elsewhere.
 bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock);

@@ -153,9 +153,7 @@ RestaurierenDialog::RestaurierenDialog(const QString& archive, Sicherungskopf he
     layout->addLayout(form);
     layout->addWidget(entries);
     layout->addWidget(buttons);
-    // The line of damage comes on top of the list's room.
-    resize(520,
-           480 + (damage ? damage->layout()->totalHeightForWidth(496) + layout->spacing() : 0));
+    FitArchiveDialog(*this, *files);
 }
 
 void RestaurierenDialog::OnChooseFolder()

@@ -98,9 +98,9 @@ SicherungDialog::SicherungDialog(FensterDoc& doc, QWidget* parent)
     layout->addWidget(m_files, 1);
     layout->addLayout(form);
     layout->addLayout(buttonRow);
-    resize(520, 480);
 
     FillFiles();
+    FitArchiveDialog(*this, *m_files);
     const QString name = Session::Current().UserName();
     if (name != u"@")
         m_recorder->setText(name);

@@ -5,6 +5,7 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "platform/MailProgram.h"
+#include "platform/TempFolder.h"
 #include "resources/texts/Communication.h"
 #include "resources/texts/Desktop.h"
 
@@ -14,13 +15,19 @@
 namespace {
 
 // What was to be sent, as the address window's hand-offs say it: the files on lines of their
-// own, else the address, else a new mail; then what to do.
-QString MailProgramText(bool missing, const QStringList& to, const QStringList& files)
+// own (a ZIP file by its name, then the files it held), else the address, else a new mail; then
+// what to do.
+QString MailProgramText(bool missing, const QStringList& to, const QStringList& files,
+                        const QString& archive)
 {
     if (!files.isEmpty()) {
         QStringList shown;
         for (const QString& file : files)
             shown << QDir::toNativeSeparators(file);
+        if (!archive.isEmpty())
+            return (missing ? text::NoMailProgramForZip : text::MailProgramFailedForZip)
+                .Str()
+                .arg(QFileInfo(archive).fileName(), shown.join(u'\n'));
         const Text& said =
             files.size() == 1
                 ? (missing ? text::NoMailProgram : text::MailProgramFailed)
@@ -35,10 +42,13 @@ QString MailProgramText(bool missing, const QStringList& to, const QStringList& 
                    : text::DesktopMailProgramFailedForNewMail.Str();
 }
 
-void ReportMailProgram(bool missing, const QStringList& to, const QStringList& files)
+void ReportMailProgram(bool missing, const QStringList& to, const QStringList& files,
+                       const QString& archive = {})
 {
+    // A ZIP file the mail program did not take is not left in the temporary folder.
+    TempFolder::RemoveMade(archive);
     ShowMessage({missing ? text::NoMailProgram.id : text::MailProgramFailed.id,
-                 MailProgramText(missing, to, files), Buttons::Ok, Icon::Warning});
+                 MailProgramText(missing, to, files, archive), Buttons::Ok, Icon::Warning});
 }
 
 } // namespace
@@ -54,7 +64,7 @@ bool SendEMail(const QString& recipients, const QString& subject, const QString&
             address = address.mid(7).trimmed();
         to << address;
     }
-    // The messages name the files the user chose, also where they go zipped.
+    // The messages name the files the user chose, and a ZIP file made of them by its name.
     QStringList paths;
     for (const QString& path : AttachmentPaths(attachments))
         paths << QFileInfo(path).absoluteFilePath();
@@ -76,10 +86,11 @@ bool SendEMail(const QString& recipients, const QString& subject, const QString&
             return false;
         }
     }
+    QString archive;
     if (zip && !paths.isEmpty()) {
         const QString name =
             subject.isEmpty() ? QFileInfo(paths.front()).completeBaseName() : subject;
-        const QString archive = ZipAttachments(name, paths.join(QChar(30)));
+        archive = ZipAttachments(name, paths.join(QChar(30)));
         if (archive.isEmpty())
             return false;
         paths = {archive};
@@ -89,18 +100,18 @@ bool SendEMail(const QString& recipients, const QString& subject, const QString&
     {
         const LWaitCursor wait;
         // A desktop slow to find that it has no mail program says so when it does.
-        result = mailprogram::Compose(entwurf, 3000,
-                                      [to, files] { ReportMailProgram(true, to, files); });
+        result = mailprogram::Compose(
+            entwurf, 3000, [to, files, archive] { ReportMailProgram(true, to, files, archive); });
     }
     switch (result) {
     case mailprogram::Ergebnis::Gestartet:
         return true;
     case mailprogram::Ergebnis::NichtVorhanden:
-        ReportMailProgram(true, to, files);
+        ReportMailProgram(true, to, files, archive);
         return false;
     case mailprogram::Ergebnis::Fehlgeschlagen:
         break;
     }
-    ReportMailProgram(false, to, files);
+    ReportMailProgram(false, to, files, archive);
     return false;
 }

@@ -258,7 +258,13 @@ ImportErgebnis RunImport(AdressTabelle& table, const std::vector<MaskObject>& ma
             // The free space and the append lock (held since LockTable) are looked at every
             // so many records: asking the system for each one would cost more than the record.
             if (appended % kCheckEvery == 0) {
-                if (!BeginAppendRecord(engine, table.Path(), false)) {
+                // Too little room says, as a record that found none, what stays and what then.
+                if (!CheckRoomForRecord(kept)) {
+                    stopped = told = true;
+                    result.stoppedForRoom = true;
+                    break;
+                }
+                if (!BeginAppendRecord(engine, {}, false)) {
                     stopped = told = true;
                     break;
                 }

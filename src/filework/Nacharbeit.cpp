@@ -82,11 +82,13 @@ bool RoomOnDrive(const QString& path, qint64 bytes)
     return true;
 }
 
-QString InsertedText(int inserted, int duplicates)
+QString InsertedText(int inserted, int duplicates, const Text* kept)
 {
     QString text = inserted > 0
                        ? CountText(inserted, text::RecordsInserted, text::OneRecordInserted)
                        : text::RecordsNotCopied.Str();
+    if (inserted > 0 && kept)
+        text += u' ' + kept->Str();
     if (duplicates > 0)
         text += u'\n' + CountText(duplicates, text::DuplicatesSkipped, text::OneDuplicateSkipped);
     return text;
@@ -113,8 +115,9 @@ QString CountText(int count, const Text& many, const Text& one, const Text* none
 
 void ReportStopped(const QString& counted)
 {
+    // A run that did not finish leaves the user something to see to.
     ShowMessageText(JoinedSentences(text::ActionCancelled.Str() + counted), Buttons::Ok,
-                    Icon::Information);
+                    Icon::Warning);
 }
 
 RunStep StepsOf(LongRun& run)

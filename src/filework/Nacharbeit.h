@@ -41,9 +41,9 @@ QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const Q
 // bytes free; a drive that cannot tell passes.
 bool RoomOnDrive(const QString& path, qint64 bytes);
 
-// What a paste or merge says it did: the records inserted (or that none were), then on a line of
-// their own the duplicates skipped.
-QString InsertedText(int inserted, int duplicates);
+// What a paste or merge says it did: the records inserted (or that none were) and, when given,
+// where they stay, then on a line of their own the duplicates skipped.
+QString InsertedText(int inserted, int duplicates, const Text* kept = nullptr);
 
 // Shows the records anew: in table mode or with the search filter on the rows are read again;
 // otherwise the record shown is found again, or its neighbour when it went.
@@ -53,7 +53,8 @@ void ShowChangedRecords(FensterDoc& doc);
 // "%d".
 QString CountText(int count, const Text& many, const Text& one, const Text* none = nullptr);
 
-// The closing message of a run that did not complete: "Aktion abgebrochen. " and what was done.
+// The closing message of a run that did not complete: "Aktion abgebrochen. " and what was done,
+// with the warning icon.
 void ReportStopped(const QString& counted);
 
 // A step callback over a long run: the counter line shows the records done.

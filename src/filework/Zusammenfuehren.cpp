@@ -203,12 +203,12 @@ void OnMerge(FensterDoc& doc)
     into->Table().Unlock();
     source.Table().Unlock();
 
-    const QString counted = InsertedText(outcome.done, outcome.duplicates);
     if (!outcome.Complete())
-        ReportStopped(counted);
+        ReportStopped(InsertedText(outcome.done, outcome.duplicates, &text::MergeStoppedKept));
     else
         ShowMessageText(
-            JoinedSentences(outcome.done > 0 ? text::MergeSucceeded.Str() + counted : counted),
+            JoinedSentences((outcome.done > 0 ? text::MergeSucceeded.Str() : QString()) +
+                            InsertedText(outcome.done, outcome.duplicates)),
             Buttons::Ok, Icon::Information);
     doc.RefindCurrentRecord(false);
     if (other)

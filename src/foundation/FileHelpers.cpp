@@ -104,10 +104,12 @@ QString FileProblemText(const QString& first, const QString& path, const QString
     return message;
 }
 
-QString NotEnoughSpaceText(const QString& path, const QStringList& between)
+QString NotEnoughSpaceText(const QString& path, const QStringList& between,
+                           const QStringList& after)
 {
     const auto [full, advice] = SplitFirstSentence(text::NotEnoughSpace);
-    return FileProblemText(full, QDir::toNativeSeparators(path), between + QStringList{advice});
+    return FileProblemText(full, QDir::toNativeSeparators(path),
+                           between + QStringList{advice} + after);
 }
 
 QString FileLockedText(const QString& path, const QString& advice)

@@ -27,8 +27,10 @@ qint64 GetFileLength(const QString& path);
 bool CheckFreeSpace(const QString& path);
 // Message 20005 with the file or folder that found too little room after its first sentence, on a
 // line of its own; the warning icon, as CheckFreeSpace shows it. `between` (the room needed and
-// free, what is kept) stands before the advice, in the same paragraph.
-QString NotEnoughSpaceText(const QString& path, const QStringList& between = {});
+// free, what is kept) stands before the advice, in the same paragraph, and `after` (what to do
+// once room is free) after it.
+QString NotEnoughSpaceText(const QString& path, const QStringList& between = {},
+                           const QStringList& after = {});
 // A message about a file laid out as a damaged table's: its first sentence, the path on a line
 // of its own, then the rest of the text.
 QString WithPathAfterFirstSentence(const QString& text, const QString& path);

@@ -386,7 +386,7 @@ bool LApplication::notify(QObject* receiver, QEvent* event)
         // The boxes that Qt's own dialogs ask with ("Soll sie überschrieben werden?") too.
         if (auto* box = qobject_cast<QMessageBox*>(receiver)) {
             PrinterChoice::AdoptShownMessage(*box);
-            GiveNoItsOwnIcon(*box);
+            GiveEveryButtonAnIcon(*box);
             LetTheTextBeCopied(*box);
             AnswerKeyLettersAtOnce(*box);
             KeepTitleWhole(*box);

@@ -418,13 +418,22 @@ void KeepTitleWhole(QMessageBox& box)
         label->setMinimumWidth(wanted);
 }
 
-void GiveNoItsOwnIcon(QMessageBox& box)
+void GiveEveryButtonAnIcon(QMessageBox& box)
 {
     QAbstractButton* no = box.button(QMessageBox::No);
     if (no && !no->icon().isNull())
         no->setIcon(QIcon::fromTheme(
             QStringLiteral("dialog-close"),
             box.style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, &box)));
+    const QList<QAbstractButton*> buttons = box.buttons();
+    if (std::none_of(buttons.begin(), buttons.end(),
+                     [](const QAbstractButton* button) { return !button->icon().isNull(); }))
+        return;
+    QAbstractButton* retry = box.button(QMessageBox::Retry);
+    if (retry && retry->icon().isNull())
+        retry->setIcon(
+            QIcon::fromTheme(QStringLiteral("view-refresh"),
+                             box.style()->standardIcon(QStyle::SP_BrowserReload, nullptr, &box)));
 }
 
 Answer ShowMessage(const Message& shown)
@@ -465,7 +474,7 @@ Answer ShowMessage(const Message& shown)
         if (entry.answer == message.preferred)
             box.setDefaultButton(static_cast<QPushButton*>(button));
     }
-    GiveNoItsOwnIcon(box);
+    GiveEveryButtonAnIcon(box);
     LetTheTextBeCopied(box);
     AnswerKeyLettersAtOnce(box);
     box.exec();

@@ -67,9 +67,10 @@ Answer ShowMessage(const Message& message);
 // Qt's own questions carry their dialog's title ("Dokument speichern/exportieren als").
 void KeepTitleWhole(QMessageBox& box);
 
-// Gives the box's "Nein" an icon of its own: the style gives it that of "Abbrechen", and beside it
-// the two would read alike. Also for the boxes that Qt's own dialogs ask with.
-void GiveNoItsOwnIcon(QMessageBox& box);
+// Gives the box's "Nein" an icon of its own (the style gives it that of "Abbrechen", and beside it
+// the two would read alike) and "Wiederholen" one where the other buttons have theirs. Also for
+// the boxes that Qt's own dialogs ask with.
+void GiveEveryButtonAnIcon(QMessageBox& box);
 
 // The box's text can be selected with the mouse, and Strg+C copies the selection or, with nothing
 // selected, the whole message, as the message gave it: a path whole, without the marks that lead

@@ -1,6 +1,8 @@
 #include "platform/TempFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace TempFolder {
@@ -17,6 +19,16 @@ std::unique_ptr<QTemporaryFile> NewFile(const QString& suffix)
     if (!file->open())
         return nullptr;
     return file;
+}
+
+void RemoveMade(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    QFile::remove(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folder != Path())
+        QDir().rmdir(folder);
 }
 
 } // namespace TempFolder

@@ -8,6 +8,7 @@
 #include "foundation/controls/combos/LZoomComboBox.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/DiskSpace.h"
+#include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
@@ -947,6 +948,9 @@ QString WriteFailure(const QString& file)
 {
     if (const int error = Settings::ReadError())
         return text::SettingsNowUnreadable.Str().arg(ReadErrorText(error));
+    // A medium that takes no writes is no matter of rights.
+    if (RefusedWriteReason(file) == text::ReadOnlyMedium.Str())
+        return text::ReadOnlyMedium.Str() + u' ' + text::SettingsLiftWriteProtection.Str();
     // The system refuses to replace a file the user may not write, even in a folder he may.
     const QFileInfo info(file);
     if (info.exists() && (!info.isReadable() || !info.isWritable()))
@@ -984,7 +988,7 @@ void CMainFrame::WriteStoredSettings()
         }
         const QString reason = WriteFailure(file);
         const QString message = head + reason + u' ' + text::SettingsRetryOrLeave.Str();
-        if (ShowMessageText(message, Buttons::RetryCancel, Icon::Error, Answer::Retry) !=
+        if (ShowMessageText(message, Buttons::RetryCancel, Icon::Warning, Answer::Retry) !=
             Answer::Retry) {
             Settings::ForgetUnwritten();
             return;

@@ -38,6 +38,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +47,29 @@
 #include <optional>
 
 using BackupWorkflow = AppFixture;
+
+namespace {
+
+// The backup's and the restore's dialogs keep one size, so that they have no resize strip under
+// their buttons: their list shows every file without empty room below, and they fit the screen.
+void ExpectOneSizeWithEveryFileInView(QDialog& dialog)
+{
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.size() == dialog.maximumSize(); }, 2000));
+    EXPECT_LE(dialog.frameGeometry().height(), dialog.screen()->availableGeometry().height());
+    const auto* list = dialog.findChild<LListCtrl*>();
+    ASSERT_TRUE(list);
+    const int rows = list->GetItemCount();
+    ASSERT_GT(rows, 0);
+    EXPECT_EQ(list->verticalScrollBar()->maximum(), 0) << "every file is in view";
+    const int below = list->viewport()->height() -
+                      (list->rowViewportPosition(rows - 1) + list->rowHeight(rows - 1));
+    EXPECT_LT(below, list->rowHeight(0)) << "no empty room under the files";
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        EXPECT_LE(label->geometry().right(), dialog.width()) << label->text().toStdString();
+}
+
+} // namespace
 
 TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
 {
@@ -55,6 +80,7 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
     QFile::remove(archive);
 
     WhenShown<SicherungDialog>([](SicherungDialog& dialog) {
+        ExpectOneSizeWithEveryFileInView(dialog);
         // "Archiv:" leads by its letter to the button that chooses another archive, and no
         // other label or button of the dialog claims that letter.
         bool archiveKey = false;
@@ -84,6 +110,7 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
     // The restore offers the folder the file was saved from.
     WhenShown<QFileDialog>([&](QFileDialog& files) {
         WhenShown<RestaurierenDialog>([](RestaurierenDialog& dialog) {
+            ExpectOneSizeWithEveryFileInView(dialog);
             // "Verzeichnis:" leads by its letter to the button that chooses another folder.
             bool folderKey = false;
             for (const QLabel* label : dialog.findChildren<QLabel*>())

@@ -1,11 +1,13 @@
 #include "communication/SendEMail.h"
 
 #include "communication/ZipAttachments.h"
+#include "platform/TempFolder.h"
 #include "resources/texts/Communication.h"
 #include "resources/texts/Desktop.h"
 #include "support/MailLauncher.h"
 #include "support/MessageScript.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +15,26 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Two small files to attach, a picture and a document.
+struct Attachments
+{
+    Attachments()
+    {
+        for (const QString& path : {picture, other}) {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("x");
+        }
+    }
+    QTemporaryDir folder;
+    QString picture = folder.filePath(QStringLiteral("Bild.png"));
+    QString other = folder.filePath(QStringLiteral("Angebot.doc"));
+};
+
+} // namespace
 
 TEST(SendEMail, ALinkInARecipientLosesItsSchemeSoTheLauncherEncodesIt)
 {
@@ -44,14 +66,9 @@ TEST(SendEMail, ALinkInARecipientLosesItsSchemeSoTheLauncherEncodesIt)
 // hand-offs do: no blank line, the warning icon.
 TEST(SendEMail, AMailProgramMissingOrFailingIsToldWithWhatWasToBeSent)
 {
-    QTemporaryDir folder;
-    const QString picture = folder.filePath(QStringLiteral("Bild.png"));
-    const QString other = folder.filePath(QStringLiteral("Angebot.doc"));
-    for (const QString& path : {picture, other}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
-    }
+    const Attachments files;
+    const QString& picture = files.picture;
+    const QString& other = files.other;
     const QString address = QStringLiteral("anna@example.de");
     struct Case
     {
@@ -67,12 +84,6 @@ TEST(SendEMail, AMailProgramMissingOrFailingIsToldWithWhatWasToBeSent)
          {},
          picture,
          false,
-         text::NoMailProgram.Str().arg(picture),
-         text::MailProgramFailed.Str().arg(picture)},
-        {"a file zipped",
-         {},
-         picture,
-         true,
          text::NoMailProgram.Str().arg(picture),
          text::MailProgramFailed.Str().arg(picture)},
         {"a file to an address", QStringLiteral("mailto:") + address, picture, false,
@@ -115,6 +126,50 @@ TEST(SendEMail, AMailProgramMissingOrFailingIsToldWithWhatWasToBeSent)
             EXPECT_TRUE(said.text.endsWith(QStringLiteral(" und wiederholen Sie.")));
         }
     }
+}
+
+// A ZIP file made for the mail program that did not take it is named in the message with the
+// files it held, and is gone with its folder: nothing is left in the temporary folder. Without
+// any mail launcher no ZIP file is made, and the message names the file.
+TEST(SendEMail, AZipFileTheMailProgramDidNotTakeIsNamedAndRemoved)
+{
+    const Attachments files;
+    const QString& picture = files.picture;
+    const QString& other = files.other;
+    const auto made = [] {
+        return QDir(TempFolder::Path())
+            .entryList({QStringLiteral("zip-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = made();
+    for (const bool two : {false, true}) {
+        const QString attachments = two ? picture + QChar(30) + other : picture;
+        const QString files = two ? picture + u'\n' + other : picture;
+        for (const int exitCode : {MailLauncher::kNone, 3, 4}) {
+            SCOPED_TRACE(testing::Message() << two << " " << exitCode);
+            const MailLauncher launcher(exitCode);
+            MessageScript messages;
+            const QString said =
+                exitCode == MailLauncher::kNone
+                    ? (two ? text::NoMailProgramForFiles : text::NoMailProgram).Str().arg(files)
+                : exitCode == 3
+                    ? text::NoMailProgramForZip.Str().arg(QStringLiteral("Bild.zip"), files)
+                    : text::MailProgramFailedForZip.Str().arg(QStringLiteral("Bild.zip"), files);
+            messages.ExpectContaining(said);
+            EXPECT_FALSE(SendEMail({}, {}, {}, attachments, true));
+            EXPECT_TRUE(messages.Done());
+            ASSERT_EQ(messages.Shown().size(), 1U);
+            EXPECT_EQ(messages.Shown().front().text, said);
+            EXPECT_EQ(messages.Shown().front().icon, Icon::Warning);
+            if (exitCode != MailLauncher::kNone) {
+                EXPECT_TRUE(launcher.Arguments().back().endsWith(u"/Bild.zip"));
+            }
+            EXPECT_EQ(made(), before);
+        }
+    }
+    // One the mail program took stays for it to read.
+    const MailLauncher launcher(0);
+    ASSERT_TRUE(SendEMail({}, {}, {}, picture, true));
+    EXPECT_TRUE(QFile::exists(launcher.Arguments().back()));
 }
 
 // A desktop slow to find that it has no mail program says so once it has: the launcher still

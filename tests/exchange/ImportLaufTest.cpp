@@ -10,8 +10,10 @@
 #include "exchange/ExportLauf.h"
 #include "exchange/TextReader.h"
 #include "foundation/Numbers.h"
+#include "platform/DiskSpace.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Exchange.h"
 #include "support/ProgressWindows.h"
 
@@ -329,6 +331,37 @@ TEST_F(ImportRun, ADiskThatFillsCountsOnlyTheRecordsStored)
     auto stored = dbase::Table::Open(NativePath(target));
     ASSERT_TRUE(stored);
     EXPECT_EQ(result.imported, int((*stored)->RecCount()) - 1);
+    EXPECT_TRUE(ImportMessage(result).startsWith(text::ImportStopped.Str()));
+}
+
+// Too little room found by the check before a record says, in the one layout, which file it was,
+// that the records imported so far stay and how to import the rest; the summary keeps the count.
+TEST_F(ImportRun, TooLittleRoomBeforeARecordSaysWhatStays)
+{
+    Add("Erster", "Bonn", "", "", "");
+    const QString path = PathOf(QStringLiteral("zwei.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Neu;Ort\nNeu2;Ort\n");
+    }
+    TextReader reader(21, {0, 2, Textoptionen::kLineEnd, false});
+    ASSERT_TRUE(reader.Open(path));
+    disk::SetFreeBytes(4096);
+    messages.ExpectContaining(text::ImportedSoFarKept);
+    const ImportErgebnis result = RunImport(*table, mask, reader, {{0, 0}, {1, 1}}, {}, nullptr);
+    disk::SetFreeBytes(std::nullopt);
+    ASSERT_TRUE(messages.Done());
+    const Message& said = messages.Shown().back();
+    EXPECT_EQ(said.id, text::NotEnoughSpace.id);
+    EXPECT_EQ(said.icon, Icon::Warning);
+    const QString file = QDir::toNativeSeparators(PathOf(QStringLiteral("Kunden.tvn")));
+    EXPECT_EQ(said.text, u"Zu wenig Platz auf dem Datenträger!\n"_qs + file + u'\n' +
+                             text::ImportedSoFarKept.Str() +
+                             u" Bitte löschen Sie die unnötigen Dateien und wiederholen Sie. "_qs +
+                             text::ImportAgainWithDuplicateCheck.Str());
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(result.imported, 0);
     EXPECT_TRUE(ImportMessage(result).startsWith(text::ImportStopped.Str()));
 }
 

@@ -14,6 +14,7 @@
 #include "filework/DateiEigenschaftenDialog.h"
 #include "filework/DatensatzWiederherstellenDialog.h"
 #include "filework/RecordTransfer.h"
+#include "foundation/Numbers.h"
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/DiskSpace.h"
@@ -389,7 +390,31 @@ TEST_F(FileWorkWindow, AMergeThatFindsNoRoomNamesTheTargetAndWhatStays)
         ASSERT_TRUE(Messages().Done());
     }
     EXPECT_EQ(Messages().Shown().end()[-2].text, noRoom);
+    // The closing message of a merge that did not finish has the warning icon.
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     EXPECT_EQ(AdressTabelle::Open(target, {}, problem)->RecordCount(), 30u);
+
+    // With room for a few records they are counted, and said to stay in the target.
+    const qint64 size = QFileInfo(target).size();
+    ChooseInFileDialog(target);
+    AcceptRange();
+    {
+        DiskRoom room(rlim_t(size + size / 10));
+        Messages()
+            .ExpectContaining(text::MergedSoFarKept.Str())
+            .ExpectContaining(text::MergeStoppedKept.Str());
+        ASSERT_TRUE(Trigger(command::MergeFiles));
+        ASSERT_TRUE(Messages().Done());
+    }
+    const Message& closing = Messages().Shown().back();
+    EXPECT_EQ(closing.icon, Icon::Warning);
+    const auto count = AdressTabelle::Open(target, {}, problem)->RecordCount();
+    ASSERT_GT(count, 30u);
+    const QString inserted = count == 31 ? text::OneRecordInserted.Str()
+                                         : WithCount(text::RecordsInserted, int(count - 30));
+    EXPECT_TRUE(closing.text.startsWith(text::ActionCancelled.Str() + inserted.trimmed() + u' ' +
+                                        text::MergeStoppedKept.Str()))
+        << closing.text.toStdString();
 }
 
 // The Bearbeiten menu names the record clipboard's keys, and they act on the record where no

@@ -248,6 +248,26 @@ TEST_F(DesktopButtonIcons, NoAndCancelLookDifferent)
     EXPECT_NE(no, cancel);
 }
 
+// Every button of every box carries an icon where the style shows them: "Wiederholen" had none
+// beside "Abbrechen".
+TEST_F(DesktopButtonIcons, EveryButtonHasAnIcon)
+{
+    for (const Buttons buttons : {Buttons::Ok, Buttons::OkCancel, Buttons::YesNo,
+                                  Buttons::YesNoCancel, Buttons::RetryCancel}) {
+        QStringList bare;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (const QAbstractButton* button : box->buttons())
+                if (button->icon().isNull())
+                    bare << button->text();
+            box->reject();
+        });
+        ShowMessageText(QStringLiteral("Hinweis"), buttons, Icon::Warning);
+        EXPECT_TRUE(bare.isEmpty()) << int(buttons) << ' ' << bare.join(u", ").toStdString();
+    }
+}
+
 // The file dialog's own question before it replaces a file gives "Nein" the same icon as the
 // program's questions do: the letter's "Speichern als" showed the cancel icon on it.
 TEST_F(DesktopButtonIcons, TheFileDialogsQuestionMarksNoAsTheProgramDoes)

@@ -9,6 +9,7 @@
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/Settings.h"
+#include "platform/TempFolder.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
@@ -17,6 +18,7 @@
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Communication.h"
 #include "resources/texts/WordProcessor.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -28,6 +30,7 @@
 #include "support/DesktopLauncher.h"
 #include "support/DiskRoom.h"
 #include "support/FileChoice.h"
+#include "support/MailLauncher.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 #include "wordprocessing/dialogs/AbsatzDialog.h"
@@ -428,6 +431,35 @@ TEST_F(Letters, AFiledLetterOpensFromTheRecordsDocumentsInTheProgramsOwnWindow)
     }
     EXPECT_TRUE(Documents::FindByPath(DocumentKind::WordProcessor, path));
 
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
+// A letter the mail program did not take, sent as it is or as a ZIP file, leaves nothing of
+// what was made for it in the temporary folder.
+TEST_F(Letters, ALetterTheMailProgramDidNotTakeLeavesNothingBehind)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    briefvorlage::Merken(Doc().Path(), WriteSampleLetter(Folder()));
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    ASSERT_TRUE(Letter());
+    const auto made = [] {
+        return QDir(TempFolder::Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = made();
+    for (const Command* send : {&command::SendText, &command::SendTextZip}) {
+        for (const int exitCode : {3, 4}) {
+            SCOPED_TRACE(exitCode);
+            const MailLauncher launcher(exitCode);
+            Messages().ExpectContaining(
+                (exitCode == 4 ? text::MailProgramFailed : text::NoMailProgram)
+                    .Str()
+                    .section(u' ', 0, 3));
+            ASSERT_TRUE(Trigger(*send));
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_EQ(made(), before);
+        }
+    }
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();
 }

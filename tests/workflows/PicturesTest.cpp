@@ -10,6 +10,7 @@
 #include "pictures/BildEigenschaftenDialog.h"
 #include "pictures/BildView.h"
 #include "pictures/BildZoomBox.h"
+#include "platform/TempFolder.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Fax.h"
 #include "resources/commands/Records.h"
@@ -17,6 +18,7 @@
 #include "resources/texts/Application.h"
 #include "resources/texts/Communication.h"
 #include "resources/texts/Exchange.h"
+#include "resources/texts/Pictures.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -312,7 +314,8 @@ TEST_F(Pictures, WithoutAFaxLineThePictureWindowOffersNoFax)
 
 // Datei > Senden and Senden als ZIP-Datei without a mail program, or with one that fails: the
 // message names the picture's file on a line of its own and says what to do, with the warning
-// icon, as the address window's E-Mail does.
+// icon, as the address window's E-Mail does. A ZIP file made for the mail program is named with
+// the picture it held, and is not left in the temporary folder.
 TEST_F(Pictures, SendingAPictureWithoutAWorkingMailProgramNamesItsFile)
 {
     ASSERT_TRUE(Start({WriteSample(1)}));
@@ -321,18 +324,30 @@ TEST_F(Pictures, SendingAPictureWithoutAWorkingMailProgramNamesItsFile)
     ASSERT_TRUE(window);
     QApplication::processEvents();
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    const QString zip = text::PictureSubject.Str() + QStringLiteral(".zip");
+    const auto made = [] {
+        return QDir(TempFolder::Path())
+            .entryList({QStringLiteral("zip-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = made();
     for (const Command* send : {&command::SendPicture, &command::SendPictureZip}) {
         for (const int exitCode : {MailLauncher::kNone, 3, 4}) {
             SCOPED_TRACE(exitCode);
             const MailLauncher launcher(exitCode);
-            const QString said = exitCode == 4 ? text::MailProgramFailed.Str().arg(shown)
-                                               : text::NoMailProgram.Str().arg(shown);
+            const bool zipped = send == &command::SendPictureZip && exitCode != MailLauncher::kNone;
+            const QString said =
+                zipped ? (exitCode == 4 ? text::MailProgramFailedForZip : text::NoMailProgramForZip)
+                             .Str()
+                             .arg(zip, shown)
+                : exitCode == 4 ? text::MailProgramFailed.Str().arg(shown)
+                                : text::NoMailProgram.Str().arg(shown);
             Messages().ExpectContaining(said);
             ASSERT_TRUE(Trigger(*send));
             EXPECT_TRUE(Messages().Done());
             ASSERT_FALSE(Messages().Shown().empty());
             EXPECT_EQ(Messages().Shown().back().text, said);
             EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+            EXPECT_EQ(made(), before);
         }
     }
     EXPECT_TRUE(window->CloseFile(false));

@@ -83,9 +83,11 @@ TEST_F(ProgramEnd, SettingsThatCannotBeWrittenAreSaidAndWrittenWhenTriedAgain)
             EXPECT_FALSE(store.Sync());
         }
         std::vector<QString> said;
+        std::vector<Icon> icons;
         bool whole = false;
         SetMessageHook([&](const Message& message) {
             said.push_back(message.text);
+            icons.push_back(message.icon);
             whole = Contents(file) == before;
             if (c.answer == Answer::Retry)
                 room.Free();
@@ -108,6 +110,8 @@ TEST_F(ProgramEnd, SettingsThatCannotBeWrittenAreSaidAndWrittenWhenTriedAgain)
         Messages().Install();
         Stop();
         ASSERT_EQ(said.size(), 1u) << "told once";
+        // The user can act on it: the warning icon.
+        EXPECT_EQ(icons[0], Icon::Warning);
         EXPECT_TRUE(
             said[0].startsWith(text::SettingsNotSaved.Str().arg(QDir::toNativeSeparators(file))));
         // The file on a line of its own, then why and what to do in one paragraph.

@@ -1160,6 +1160,29 @@ TEST_F(SideWindows, TooLittleRoomForASecondaryAddressNamesItsTable)
     EXPECT_EQ(Messages().Shown().back().text, table);
     bar->Refresh();
     EXPECT_EQ(bar->List().GetItemCount(), before);
+
+    // Of several pasted, one that finds no room says that those pasted before it stay and how to
+    // paste the rest.
+    disk::SetFreeBytes(std::nullopt);
+    const int copied = bar->List().GetItemCount();
+    ASSERT_GE(copied, 2);
+    for (int row = 0; row < copied; ++row)
+        bar->List().SelectRow(row, true);
+    ASSERT_TRUE(bar->Copy());
+    {
+        DiskRoom room(rlim_t(QFileInfo(tablePath).size() + bar->Table().Table().RecordLength()));
+        // The first is stored, its index entry not (the room is that of the table file); the
+        // next is refused.
+        Messages()
+            .ExpectContaining(u"Der Datensatz ist gespeichert."_qs)
+            .ExpectContaining(u"Fehler beim Schreiben des Datensatzes!\n"_qs +
+                              QDir::toNativeSeparators(tablePath) + u'\n' +
+                              text::OneSecondaryPastedSoFarKept.Str());
+        bar->Paste();
+        ASSERT_TRUE(Messages().Done());
+    }
+    bar->Refresh();
+    EXPECT_EQ(bar->List().GetItemCount(), copied + 1);
 }
 
 TEST_F(SideWindows, TheSecondaryAddressDialogStandsAsItsMaskRecordsDrawIt)

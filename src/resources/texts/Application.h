@@ -52,6 +52,8 @@ inline constexpr Text SettingsNowUnreadable{
 inline constexpr Text SettingsFileRights{
     0, u"Sie haben nicht das Recht, die Datei zu lesen und zu schreiben. Pr\u00fcfen Sie ihre "
        u"Rechte."};
+// At the end, after ReadOnlyMedium, when the settings file lies on a write-protected medium.
+inline constexpr Text SettingsLiftWriteProtection{0, u"Heben Sie den Schreibschutz auf."};
 inline constexpr Text ReadNoRight{0, u"Sie haben nicht das Recht, sie zu lesen."};
 inline constexpr Text ReadDiskError{0, u"Der Datentr\u00e4ger meldet einen Lesefehler."};
 inline constexpr Text ReadIsFolder{0, u"Unter ihrem Namen steht ein Ordner."};

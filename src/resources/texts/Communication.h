@@ -24,6 +24,17 @@ inline constexpr Text MailProgramFailedForFiles{
     20478, u"Das E-Mail-Programm der Arbeitsumgebung konnte keine E-Mail mit diesen Dateien "
            u"anlegen:\n%1\nPrüfen Sie, ob es als Standard eingerichtet ist und startet, und "
            u"wiederholen Sie."};
+// A ZIP file the mail program did not take is deleted again; the message names it and what it
+// held, as the user's own files.
+inline constexpr Text NoMailProgramForZip{
+    20477, u"Auf diesem Rechner ist kein E-Mail-Programm eingerichtet, das eine E-Mail mit der "
+           u"ZIP-Datei „%1“ anlegen könnte. Sie enthielt:\n%2\nDie ZIP-Datei wurde wieder "
+           u"gelöscht. Richten Sie in der Arbeitsumgebung ein E-Mail-Programm als Standard ein "
+           u"und wiederholen Sie."};
+inline constexpr Text MailProgramFailedForZip{
+    20478, u"Das E-Mail-Programm der Arbeitsumgebung konnte keine E-Mail mit der ZIP-Datei „%1“ "
+           u"anlegen. Sie enthielt:\n%2\nDie ZIP-Datei wurde wieder gelöscht. Prüfen Sie, ob es "
+           u"als Standard eingerichtet ist und startet, und wiederholen Sie."};
 inline constexpr Text RecipientRefused{
     20600, u"Die E-Mail-Adresse enthält unzulässige Zeichen und wird nicht verwendet:\n"};
 inline constexpr Text AttachmentMissing{20601,

@@ -103,6 +103,9 @@ inline constexpr Text MergeDuplicateCheck{0, u"&Dublettenkontrolle"};
 inline constexpr Text MergedSoFarKept{
     0, u"Die bis dahin eingefügten Datensätze bleiben in der Zieldatei gespeichert; ihre Anzahl "
        u"nennt die folgende Meldung."};
+// After the count of a merge that did not finish.
+inline constexpr Text MergeStoppedKept{
+    0, u"Was eingefügt wurde, bleibt in der Zieldatei gespeichert."};
 inline constexpr Text MergeAgainWithDuplicateCheck{
     0, u"Führen Sie die Dateien dann erneut mit eingeschalteter Dublettenkontrolle zusammen; sie "
        u"lässt die schon eingefügten Datensätze aus."};

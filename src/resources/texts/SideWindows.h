@@ -78,6 +78,14 @@ inline constexpr Text MenuSecondary{0, u"&Nebenadressen"};
 inline constexpr Text MenuTextModules{0, u"&Textbausteine"};
 
 // Secondary addresses
+// Said, when several secondary addresses are pasted, of those pasted before one found no room:
+// what stays, and what to do once room is free.
+inline constexpr Text SecondaryPastedSoFarKept{
+    0, u"Die %d bis dahin eingefügten Nebenadressen bleiben gespeichert."};
+inline constexpr Text OneSecondaryPastedSoFarKept{
+    0, u"Die bis dahin eingefügte Nebenadresse bleibt gespeichert."};
+inline constexpr Text SecondaryPasteOnlyTheRest{
+    0, u"Fügen Sie danach nur die übrigen Nebenadressen ein, damit keine doppelt angelegt wird."};
 inline constexpr Text SecondaryMaskChanged{
     20309, u"Die Beschreibung der Nebenadressendatei wurde inzwischen geändert! Schließen Sie die "
            u"Datei und wiederholen."};

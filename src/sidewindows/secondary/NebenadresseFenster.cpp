@@ -12,6 +12,7 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/MenuEntry.h"
 #include "foundation/Messages.h"
+#include "foundation/Numbers.h"
 #include "foundation/controls/lists/ColumnProportions.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/Settings.h"
@@ -451,8 +452,19 @@ void NebenadresseFenster::Paste()
         return;
     LWaitCursor wait;
     const QString tablePath = QFile::decodeName(QByteArray::fromStdString(data.Path()));
+    int pasted = 0;
     for (const TransferBlock& block : *blocks) {
-        if (!numberField || !ownerField || !BeginAppendRecord(data, tablePath, false))
+        // Those pasted before one that finds no room stay, and the user is told so.
+        const RecordWriteFailure failure =
+            pasted == 0
+                ? RecordWriteFailure{.path = tablePath}
+                : RecordWriteFailure{
+                      .path = tablePath,
+                      .kept = pasted == 1 ? text::OneSecondaryPastedSoFarKept.Str()
+                                          : WithCount(text::SecondaryPastedSoFarKept, pasted),
+                      .then = text::SecondaryPasteOnlyTheRest};
+        if (!numberField || !ownerField || !CheckRoomForRecord(failure) ||
+            !BeginAppendRecord(data, {}, false))
             break;
         const unsigned number = NextSecondaryNumber(data);
         data.Blank();
@@ -470,8 +482,10 @@ void NebenadresseFenster::Paste()
         }
         if (!FinishAppendRecord(
                 data, true,
-                {text::AppendRefusedFileKept.Str(), text::TableIncompleteReorganiseAdvice.Str()}))
+                {text::AppendRefusedFileKept.Str(), text::TableIncompleteReorganiseAdvice.Str()},
+                failure))
             break;
+        ++pasted;
     }
     Refresh();
 }

@@ -65,8 +65,9 @@ void Send(TextverarbeitungDoc& doc, bool zip)
         return;
     }
     // The mail program reads the file after this returns; the folder goes when the program ends.
-    folder.setAutoRemove(false);
-    SendEMail(Recipient(doc), {}, {}, path, zip);
+    // A file it did not take goes at once.
+    if (SendEMail(Recipient(doc), {}, {}, path, zip))
+        folder.setAutoRemove(false);
 }
 
 } // namespace

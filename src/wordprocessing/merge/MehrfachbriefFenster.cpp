@@ -929,8 +929,12 @@ void MehrfachbriefFenster::SendLetter(bool all, bool zip)
     } else {
         path = TempFile(name, static_cast<int>(FileFormat::Word), false);
     }
-    if (!path.isEmpty())
-        SendEMail({}, {}, {}, path, zip);
+    if (path.isEmpty() || SendEMail({}, {}, {}, path, zip))
+        return;
+    // A letter the mail program did not take is not left in the temporary folder.
+    TempFolder::RemoveMade(path);
+    if (path == m_kombiniert)
+        m_kombiniert.clear();
 }
 
 void MehrfachbriefFenster::SetSubject(const QString& subject)

@@ -11,6 +11,7 @@
 #include "foundation/LLocale.h"
 #include "foundation/Numbers.h"
 #include "foundation/progress/LongRun.h"
+#include "platform/TempFolder.h"
 #include "resources/texts/Merge.h"
 #include "wordprocessing/document/TextDokument.h"
 #include "wordprocessing/formats/FileFormat.h"
@@ -145,8 +146,7 @@ SerienEMailErgebnis SendeSerienEMail(const Mehrfachbrief& merge, const SerienEMa
             }
         }
     }
-    if (!zip.isEmpty())
-        QFile::remove(zip);
+    TempFolder::RemoveMade(zip);
     merge.ZurueckZumAktuellen();
     return ergebnis;
 }
