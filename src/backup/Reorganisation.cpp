@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <map>
+
 namespace {
 
 using Ausgang = ReorganisationsErgebnis::Ausgang;
@@ -78,40 +80,20 @@ dbase::Error HighestIn(dbase::Table& table, int field, int& highest)
     return {};
 }
 
-// Every record held whole keeps its number, so secondary addresses pointing to a number above
-// every address's belonged to the record the file held only a part of, or none of. lost is that
-// number, when just one such is found, and count how many point to it; skip is the record made
-// whole from the part, whose number, when it kept one, its secondary addresses point to anyway.
-dbase::Error NumberOfTheLostRecord(dbase::Table& addresses, dbase::Table& secondary,
-                                   std::uint32_t skip, int& lost, int& count)
+// The numbers secondary addresses point to that lie above every address's (above) and so
+// belonged to records the file lost, each with how many point to it.
+dbase::Error NumbersOfLostRecords(dbase::Table& secondary, int above, std::map<int, int>& lost)
 {
-    lost = 0;
-    count = 0;
-    const auto addressNumber = addresses.FieldIndex(SystemFields::kNumber);
+    lost.clear();
     const auto ownerField = secondary.FieldIndex("A_NUMER");
-    if (!addressNumber || !ownerField)
+    if (!ownerField)
         return {};
-    int highest = 0;
-    for (std::uint32_t recNo = 1; recNo <= addresses.RecCount(); ++recNo) {
-        if (dbase::Error error = addresses.Go(recNo))
-            return error;
-        const int number = QString::fromStdString(addresses.Record().Text(*addressNumber)).toInt();
-        if (recNo != skip || number > 0)
-            highest = std::max(highest, number);
-    }
     for (std::uint32_t recNo = 1; recNo <= secondary.RecCount(); ++recNo) {
         if (dbase::Error error = secondary.Go(recNo))
             return error;
         const int owner = QString::fromStdString(secondary.Record().Text(*ownerField)).toInt();
-        if (owner <= highest)
-            continue;
-        if (lost != 0 && owner != lost) {
-            lost = 0;
-            count = 0;
-            return {};
-        }
-        lost = owner;
-        ++count;
+        if (owner > above)
+            ++lost[owner];
     }
     return {};
 }
@@ -184,6 +166,51 @@ dbase::Error KeepSecondaryPart(dbase::Table& addresses, dbase::Table& secondary,
     return secondary.Change();
 }
 
+// What the message says of the records a file lost whole, count of them from its record first
+// on, and of the empty addresses that now hold the secondary addresses whose address was lost
+// (lost). notThePart: the one number they point to cannot be the part's, so they are the one
+// record's lost whole.
+QString LostRecordsText(std::uint32_t first, std::uint32_t count, const std::map<int, int>& lost,
+                        bool notThePart)
+{
+    if (count == 1 && lost.size() == 1 && notThePart) {
+        const auto [number, secondaries] = *lost.begin();
+        return text::LostRecordsSecondaryAddressesHosted.Str()
+            .replace(QStringLiteral("%1"), GroupedNumber(first))
+            .replace(QStringLiteral("%2"),
+                     secondaries == 1 ? text::ItsSecondaryAddressStands.Str()
+                                      : text::ItsSecondaryAddressesStand.Str().replace(
+                                            QStringLiteral("%1"), QString::number(secondaries)))
+            .replace(QStringLiteral("%3"), QString::number(number));
+    }
+    QStringList sentences;
+    if (count == 1)
+        sentences << text::LostRecordMissing.Str().replace(QStringLiteral("%1"),
+                                                           GroupedNumber(first));
+    else if (count > 1)
+        sentences << text::LostRecordsMissing.Str()
+                         .replace(QStringLiteral("%1"), GroupedNumber(first))
+                         .replace(QStringLiteral("%2"), GroupedNumber(first + count - 1));
+    if (lost.size() == 1) {
+        const auto [number, secondaries] = *lost.begin();
+        sentences << (secondaries == 1 ? text::SecondaryAddressOfALostAddressHosted
+                                       : text::SecondaryAddressesOfALostAddressHosted)
+                         .Str()
+                         .replace(QStringLiteral("%1"), QString::number(number))
+                         .replace(QStringLiteral("%2"), QString::number(secondaries));
+    } else if (lost.size() > 1) {
+        int secondaries = 0;
+        for (const auto& [number, pointing] : lost)
+            secondaries += pointing;
+        sentences << text::SecondaryAddressesOfLostAddressesHosted.Str()
+                         .replace(QStringLiteral("%1"), QString::number(secondaries))
+                         .replace(QStringLiteral("%2"), QString::number(lost.size()))
+                         .replace(QStringLiteral("%3"), QString::number(lost.begin()->first))
+                         .replace(QStringLiteral("%4"), QString::number(lost.rbegin()->first));
+    }
+    return sentences.join(u' ');
+}
+
 } // namespace
 
 QString ReorganiseRefusedText(const QString& table)
@@ -220,8 +247,26 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
         secondaryTable = std::move(*opened);
     }
 
-    // The part follows the records held whole: that is its number as the user knew it.
-    const std::uint32_t partNo = (*table)->RecCount() + 1;
+    // The part follows the records held whole: that is its number as the user knew it. The
+    // header counts the records the file lost whole beyond it.
+    const std::uint32_t whole = (*table)->RecCount();
+    const std::uint32_t partNo = whole + 1;
+    auto part = (*table)->PartOfALostRecord();
+    if (!part)
+        return Failure(part.GetError(), text::ReorganiseFailed, (*table)->Path(), true);
+    const bool hasPart = !part->empty();
+    const std::uint32_t held = whole + (hasPart ? 1 : 0);
+    const std::uint32_t lostWhole =
+        (*table)->StatedCount() > held ? (*table)->StatedCount() - held : 0;
+    const bool cut = hasPart || lostWhole > 0;
+    // The highest number of the records held whole, deleted ones included, which packing
+    // removes. Each record took at most one more than the highest before it, so a number above
+    // the next one cannot have been the part's.
+    const auto numberField = (*table)->FieldIndex(SystemFields::kNumber);
+    int before = 0;
+    if (secondaryTable && numberField && cut)
+        if (dbase::Error error = HighestIn(**table, *numberField, before))
+            return Failure(error, text::ReorganiseFailed, (*table)->Path(), true);
     auto partDropped = (*table)->DropsPartOfALostRecord();
     if (!partDropped)
         return Failure(partDropped.GetError(), text::ReorganiseFailed, (*table)->Path(), true);
@@ -240,34 +285,53 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
         if (dbase::Error error = secondaryTable->Pack(&secondaryWhole))
             return Failure(error, text::ReorganiseFailed, secondaryTable->Path(), true);
     }
-    // The secondary addresses of a record the file held only a part of stay with it: the part
-    // made whole takes the number they point to, and a part dropped leaves an empty address
-    // with it.
-    int lostNumber = 0, lostsSecondaries = 0;
-    if (secondaryTable && (madeWhole != 0 || *partDropped))
-        if (dbase::Error error = NumberOfTheLostRecord(**table, *secondaryTable, madeWhole,
-                                                       lostNumber, lostsSecondaries))
-            return Failure(error, text::ReorganiseFailed, (*table)->Path(), false);
+    // Secondary addresses pointing above every address's number belonged to a record lost
+    // whole, or to the part when its number went with the rest; only those can have left them.
+    int partOwn = 0;
+    std::map<int, int> lost;
+    if (secondaryTable && numberField && cut) {
+        if (madeWhole != 0) {
+            if (dbase::Error error = (*table)->Go(madeWhole))
+                return Failure(error, text::ReorganiseFailed, (*table)->Path(), false);
+            partOwn = QString::fromStdString((*table)->Record().Text(*numberField)).toInt();
+        }
+        const bool partNumberLost = hasPart && partOwn <= 0;
+        if (lostWhole > 0 || partNumberLost)
+            if (dbase::Error error =
+                    NumbersOfLostRecords(*secondaryTable, std::max(before, partOwn), lost))
+                return Failure(error, text::ReorganiseFailed, (*table)->Path(), false);
+    }
+    // Where the header counts the part as the only record lost, they are its: the part made
+    // whole takes back the number they point to, and a part dropped leaves an empty address
+    // with it. Otherwise nothing tells whose they are, and they are handed to nobody: each
+    // number they point to stays with an empty address of its own, where the user finds them.
+    const bool numberBack =
+        lostWhole == 0 && lost.size() == 1 && partOwn <= 0 && (madeWhole != 0 || *partDropped);
+    const int lostNumber = numberBack ? lost.begin()->first : 0;
+    const int lostsSecondaries = numberBack ? lost.begin()->second : 0;
     int partNumber = 0;
     QString partName;
     if (madeWhole != 0) {
-        if (dbase::Error error = GiveANumber(
-                **table, madeWhole, lostNumber > 0 ? lostNumber : numberForAPart, partNumber))
+        if (dbase::Error error = GiveANumber(**table, madeWhole,
+                                             numberBack ? lostNumber : numberForAPart, partNumber))
             return Failure(error, text::ReorganiseFailed, (*table)->Path(), false);
         if (!(*table)->Go(madeWhole))
             partName = RecordDisplayName(**table, mask);
-    } else if (*partDropped && lostNumber > 0) {
+    } else if (*partDropped && numberBack) {
         if (dbase::Error error = AppendEmptyAddress(**table, lostNumber))
             return Failure(error, text::ReorganiseFailed, (*table)->Path(), false);
     }
-    const bool numberBack = lostNumber > 0 && (madeWhole == 0 || partNumber == lostNumber);
+    if (!numberBack)
+        for (const auto& [number, count] : lost)
+            if (dbase::Error error = AppendEmptyAddress(**table, number))
+                return Failure(error, text::ReorganiseFailed, (*table)->Path(), false);
     int secondaryNumber = 0, owner = 0;
     bool renumbered = false, hosted = false;
     QString secondaryName;
     if (secondaryWhole != 0) {
         // The new address for a secondary address whose own was lost comes after the number
-        // given to a part of an address, and after the one kept for a lost record's.
-        const int after = std::max(partNumber, numberBack ? lostNumber : 0);
+        // given to a part of an address, and after those kept for lost records'.
+        const int after = std::max(partNumber, lost.empty() ? 0 : lost.rbegin()->first);
         const int host = numberForAPart <= 0                           ? 0
                          : after >= numberForAPart && after < 99999999 ? after + 1
                                                                        : numberForAPart;
@@ -305,6 +369,11 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
             message += text::PartGotANumber.Str().replace(QStringLiteral("%1"),
                                                           QString::number(partNumber));
     }
+    if (lostWhole > 0 || (!numberBack && !lost.empty()))
+        message +=
+            u'\n' + LostRecordsText(held + 1, lostWhole, lost,
+                                    !hasPart || partOwn > 0 ||
+                                        (lost.size() == 1 && lost.begin()->first > before + 1));
     if (secondaryWhole != 0) {
         const Text& kept =
             hosted ? (secondaryName.isEmpty() ? text::PartOfASecondaryAddressHosted

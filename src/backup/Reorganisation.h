@@ -4,8 +4,10 @@
 // place once complete, so a failure or a full disk leaves every record in a whole file. What a
 // file cut short still holds of its first lost record stays as a record: when its address
 // number was lost too, it takes numberForAPart; the message names it by its number in the file
-// cut short and by its name, which the mask's roles give, when that survived. The run shows no
-// window; the caller has closed the tables it holds itself.
+// cut short and by its name, which the mask's roles give, when that survived. Secondary addresses
+// of a record lost go to the part only where the header counts it as the only record lost; those
+// of records lost whole stay with empty addresses of their numbers. The run shows no window; the
+// caller has closed the tables it holds itself.
 #pragma once
 
 #include "addressfile/MaskObject.h"

@@ -6,6 +6,7 @@
 #include "SampleMask.h"
 #include "addressfile/TableHelpers.h"
 #include "addressfile/secondary/NebenadressTabelle.h"
+#include "addresswindow/fields/RollenText.h"
 #include "dbase/FaultyFileSystem.h"
 #include "dbase/Table.h"
 #include "dbase/TableIndex.h"
@@ -154,67 +155,170 @@ TEST_F(Reorganisation, APartOfASecondaryAddressStaysUnderANewAddress)
     EXPECT_TRUE(addresses.contains("00001000"));
 }
 
-// The secondary addresses of a record the file was cut short in keep their address: a part
-// kept takes back the lost number they point to rather than a new one, and a part too short to
-// keep stays as an empty address with that number. The part's line in the message says so and
-// how many there are.
-TEST_F(Reorganisation, APartOfARecordKeepsItsSecondaryAddresses)
+// The secondary addresses of a record lost with the end of a file go to no other address. Where
+// the header counts the record cut as the only one lost, they are its: a part kept takes back the
+// number they point to rather than a new one, and a part too short to keep stays as an empty
+// address with it. Where a record after it was lost whole, the part, whose number went with the
+// rest, is numbered anew, and the secondary addresses of the record lost whole stay with an
+// empty address of its number, also after a cut between two records or a part that kept its own
+// number; where the part may have held either of two lost numbers, it holds neither. The
+// message says which record went and where its secondary addresses are.
+TEST(ReorganisationOfAFileCutShort, TheSecondaryAddressesOfALostRecordGoToNoOtherAddress)
 {
-    for (const bool dropped : {false, true}) {
-        SCOPED_TRACE(dropped ? "dropped" : "kept");
+    enum class Left
+    {
+        Nothing,
+        FourBytes,
+        Half,
+        PastTheNumber
+    };
+    struct Case
+    {
+        const char* name;
+        std::uint32_t cutIn;           // the record the file ends in, of 30
+        Left left;                     // what the file holds of it
+        int of29, of30;                // secondary addresses of the 29th and the 30th address
+        QStringList lines;             // the message after its first line; %N the part's name
+        std::vector<const char*> from; // the address numbers from the record cut on afterwards
+    };
+    const QString kept = u"war nur ein Teil in der Datei: Er ist mit den vollständig erhaltenen "
+                         u"Feldern geblieben, die übrigen Felder sind leer."_qs;
+    const Case cases[] = {
+        {"the last record cut, its part kept",
+         30,
+         Left::Half,
+         0,
+         2,
+         {u"Vom Datensatz Nr. 30%N "_qs + kept +
+          u" Er hat die Adressnummer 30 erhalten, zu der seine 2 Nebenadressen gehören."_qs},
+         {"00000030"}},
+        {"the last record cut, its part too short",
+         30,
+         Left::FourBytes,
+         0,
+         2,
+         {u"Vom Datensatz Nr. 30 war nur ein Teil in der Datei, in dem kein Feld mit Inhalt "
+          u"vollständig erhalten war: Er ist als leere Adresse Nr. 30 geblieben, zu der seine 2 "
+          u"Nebenadressen gehören."_qs},
+         {"00000030"}},
+        {"the record before the last cut, the last lost whole",
+         29,
+         Left::Half,
+         0,
+         2,
+         {u"Vom Datensatz Nr. 29%N "_qs + kept + u" Er hat die neue Adressnummer 1000 erhalten."_qs,
+          u"Der Datensatz Nr. 30 fehlte ganz; seine 2 Nebenadressen stehen jetzt bei der leeren "
+          u"Adresse Nr. 30."_qs},
+         {"00001000", "00000030"}},
+        {"a cut between the last two records",
+         30,
+         Left::Nothing,
+         0,
+         1,
+         {u"Der Datensatz Nr. 30 fehlte ganz; seine Nebenadresse steht jetzt bei der leeren "
+          u"Adresse Nr. 30."_qs},
+         {"00000030"}},
+        {"a part with its own number before a record lost whole",
+         29,
+         Left::PastTheNumber,
+         1,
+         2,
+         {u"Vom Datensatz Nr. 29%N "_qs + kept,
+          u"Der Datensatz Nr. 30 fehlte ganz; seine 2 Nebenadressen stehen jetzt bei der leeren "
+          u"Adresse Nr. 30."_qs},
+         {"00000029", "00000030"}},
+        {"a part that may have held either of two lost numbers",
+         29,
+         Left::Half,
+         1,
+         2,
+         {u"Vom Datensatz Nr. 29%N "_qs + kept + u" Er hat die neue Adressnummer 1000 erhalten."_qs,
+          u"Der Datensatz Nr. 30 fehlte ganz. Die 3 Nebenadressen von 2 nicht erhaltenen Adressen "
+          u"stehen jetzt bei leeren Adressen mit deren Nummern, von Nr. 29 bis Nr. 30."_qs},
+         {"00001000", "00000029", "00000030"}},
+        {"two records lost whole after the part",
+         28,
+         Left::Half,
+         0,
+         2,
+         {u"Vom Datensatz Nr. 28%N "_qs + kept + u" Er hat die neue Adressnummer 1000 erhalten."_qs,
+          u"Die Datensätze Nr. 29 bis 30 fehlten ganz. Die 2 Nebenadressen der nicht erhaltenen "
+          u"Adresse Nr. 30 stehen jetzt bei einer leeren Adresse mit dieser Nummer."_qs},
+         {"00001000", "00000030"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = WriteSampleFile(dir.path(), 30);
         ASSERT_FALSE(path.isEmpty());
         const QString secondary = NebenadressTabelle::PathFor(path);
-        int recordLength = 0;
-        int linked = 0;
+        qint64 end = 0;
+        QString name;
         {
             auto table = dbase::Table::Open(NativePath(path), {.exclusive = true});
             ASSERT_TRUE(table);
-            recordLength = (*table)->RecordLength();
-            ASSERT_FALSE((*table)->Go(30));
-            ASSERT_EQ((*table)->Record().Text(*(*table)->FieldIndex("NUMER")), "00000030");
-            // Two more secondary addresses belong to the last address.
+            ASSERT_EQ((*table)->RecCount(), 30U);
+            const int recordLength = (*table)->RecordLength();
+            const dbase::Field& number = (*table)->Fields()[*(*table)->FieldIndex("NUMER")];
+            ASSERT_GT(number.offset + number.length, recordLength / 2)
+                << "the number must be lost with the second half";
+            ASSERT_LT(number.offset + number.length, recordLength);
+            const qint64 held = c.left == Left::Nothing     ? 0
+                                : c.left == Left::FourBytes ? 4
+                                : c.left == Left::Half      ? recordLength / 2
+                                                            : number.offset + number.length;
+            end = QFileInfo(path).size() - 1 - qint64(31 - c.cutIn) * recordLength + held;
+            ASSERT_FALSE((*table)->Go(c.cutIn));
+            name = RecordDisplayName(**table, SampleMask());
+            // The last two addresses have the secondary addresses the case gives, no others.
             auto people = dbase::Table::Open(NativePath(secondary), {.exclusive = true});
             ASSERT_TRUE(people);
             const int owner = *(*people)->FieldIndex("A_NUMER");
-            for (std::uint32_t recNo = 1; recNo <= 2; ++recNo) {
-                ASSERT_FALSE((*people)->Go(recNo));
-                ASSERT_FALSE((*people)->Record().SetText(owner, "00000030"));
-                ASSERT_FALSE((*people)->Change());
-            }
             for (std::uint32_t recNo = 1; recNo <= (*people)->RecCount(); ++recNo) {
                 ASSERT_FALSE((*people)->Go(recNo));
-                linked += (*people)->Record().Text(owner) == "00000030";
+                const int to = recNo <= std::uint32_t(c.of30)            ? 30
+                               : recNo <= std::uint32_t(c.of30 + c.of29) ? 29
+                                                                         : 0;
+                const int was = std::stoi((*people)->Record().Text(owner));
+                if (to != 0 || was >= 28) {
+                    ASSERT_FALSE((*people)->Record().SetText(
+                        owner,
+                        QStringLiteral("%1").arg(to ? to : 1, 8, 10, QChar(u'0')).toStdString()));
+                    ASSERT_FALSE((*people)->Change());
+                }
             }
         }
-        ASSERT_GE(linked, 2);
-        ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - 1 - recordLength +
-                                            (dropped ? 4 : recordLength / 2)));
+        ASSERT_TRUE(QFile::resize(path, end));
 
         const ReorganisationsErgebnis result =
             Reorganisieren(path, true, 1000, nullptr, SampleMask());
         ASSERT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::Reorganisiert)
             << result.message.toStdString();
-        const QString theirs = text::ItsSecondaryAddresses.Str().replace(QStringLiteral("%1"),
-                                                                         QString::number(linked));
-        if (dropped)
-            EXPECT_EQ(result.message, text::FileReorganised.Str() + u'\n' +
-                                          text::PartOfARecordLeftEmpty.Str()
-                                              .replace(QStringLiteral("%1"), QStringLiteral("30"))
-                                              .replace(QStringLiteral("%2"), QStringLiteral("30"))
-                                              .replace(QStringLiteral("%3"), theirs))
-                << result.message.toStdString();
-        else
-            EXPECT_TRUE(
-                result.message.endsWith(text::PartGotItsNumberBack.Str()
-                                            .replace(QStringLiteral("%1"), QStringLiteral("30"))
-                                            .replace(QStringLiteral("%2"), theirs)))
-                << result.message.toStdString();
-        const auto addresses = LiveRecords(path);
-        EXPECT_EQ(addresses.size(), 30U);
-        EXPECT_TRUE(addresses.contains("00000030"));
-        EXPECT_FALSE(addresses.contains("00001000"));
+        QStringList lines = c.lines;
+        lines.replaceInStrings(u"%N"_qs, name.isEmpty() ? QString() : u" („"_qs + name + u"“)"_qs);
+        lines.prepend(text::FileReorganised.Str());
+        EXPECT_EQ(result.message, lines.join(u'\n')) << result.message.toStdString();
+
+        auto table = dbase::Table::Open(NativePath(path));
+        ASSERT_TRUE(table);
+        const int number = *(*table)->FieldIndex("NUMER");
+        const std::uint32_t count = (*table)->RecCount();
+        ASSERT_EQ(count, c.cutIn - 1 + c.from.size());
+        for (std::uint32_t recNo = c.cutIn; recNo <= count; ++recNo) {
+            ASSERT_FALSE((*table)->Go(recNo));
+            EXPECT_EQ((*table)->Record().Text(number), c.from[recNo - c.cutIn]) << recNo;
+        }
+        // Every secondary address still points to the number it pointed to.
+        auto people = dbase::Table::Open(NativePath(secondary));
+        ASSERT_TRUE(people);
+        std::map<std::string, int> owners;
+        for (std::uint32_t recNo = 1; recNo <= (*people)->RecCount(); ++recNo) {
+            ASSERT_FALSE((*people)->Go(recNo));
+            ++owners[(*people)->Record().Text(*(*people)->FieldIndex("A_NUMER"))];
+        }
+        EXPECT_EQ(owners["00000030"], c.of30);
+        EXPECT_EQ(owners["00000029"], c.of29);
+        EXPECT_FALSE(owners.contains("00001000"));
     }
 }
 

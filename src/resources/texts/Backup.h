@@ -138,8 +138,9 @@ inline constexpr Text PartOfASecondaryAddressDropped{
 // Follows PartOfARecordKept or PartOfANamedRecordKept when its address number was lost with the
 // rest.
 inline constexpr Text PartGotANumber{0, u" Er hat die neue Adressnummer %1 erhalten."};
-// In place of PartGotANumber when secondary addresses point to the number no whole record holds:
-// the part takes it, then %2 is ItsSecondaryAddress or ItsSecondaryAddresses.
+// In place of PartGotANumber when secondary addresses point to the number no whole record holds
+// and the header counts the part as the only record lost: the part takes it, then %2 is
+// ItsSecondaryAddress or ItsSecondaryAddresses.
 inline constexpr Text PartGotItsNumberBack{0, u" Er hat die Adressnummer %1 erhalten, zu der %2."};
 // In place of PartOfARecordDropped when secondary addresses point to the lost record's number.
 inline constexpr Text PartOfARecordLeftEmpty{
@@ -147,6 +148,29 @@ inline constexpr Text PartOfARecordLeftEmpty{
        u"vollständig erhalten war: Er ist als leere Adresse Nr. %2 geblieben, zu der %3."};
 inline constexpr Text ItsSecondaryAddress{0, u"seine Nebenadresse gehört"};
 inline constexpr Text ItsSecondaryAddresses{0, u"seine %1 Nebenadressen gehören"};
+// Follow the part's line, or FileReorganised, when the file lost records whole: their numbers in
+// it.
+inline constexpr Text LostRecordMissing{0, u"Der Datensatz Nr. %1 fehlte ganz."};
+inline constexpr Text LostRecordsMissing{0, u"Die Datensätze Nr. %1 bis %2 fehlten ganz."};
+// In place of LostRecordMissing when secondary addresses point to the number of the one record
+// lost whole: an empty address with it holds them; %2 is ItsSecondaryAddressStands or
+// ItsSecondaryAddressesStand.
+inline constexpr Text LostRecordsSecondaryAddressesHosted{
+    0, u"Der Datensatz Nr. %1 fehlte ganz; %2 jetzt bei der leeren Adresse Nr. %3."};
+inline constexpr Text ItsSecondaryAddressStands{0, u"seine Nebenadresse steht"};
+inline constexpr Text ItsSecondaryAddressesStand{0, u"seine %1 Nebenadressen stehen"};
+// Follow LostRecordMissing or LostRecordsMissing, or stand alone, when secondary addresses point
+// to numbers no address kept and nothing tells which record they belonged to: an empty address
+// with each number holds them.
+inline constexpr Text SecondaryAddressOfALostAddressHosted{
+    0, u"Die Nebenadresse der nicht erhaltenen Adresse Nr. %1 steht jetzt bei einer leeren "
+       u"Adresse mit dieser Nummer."};
+inline constexpr Text SecondaryAddressesOfALostAddressHosted{
+    0, u"Die %2 Nebenadressen der nicht erhaltenen Adresse Nr. %1 stehen jetzt bei einer leeren "
+       u"Adresse mit dieser Nummer."};
+inline constexpr Text SecondaryAddressesOfLostAddressesHosted{
+    0, u"Die %1 Nebenadressen von %2 nicht erhaltenen Adressen stehen jetzt bei leeren Adressen "
+       u"mit deren Nummern, von Nr. %3 bis Nr. %4."};
 // Follow FileReorganised when the secondary-address table held part of a record: its number in
 // that file, then the number of the address it belongs to, and (the Named ones) the name it has by
 // what survived.
