@@ -266,7 +266,7 @@ TEST(LFileDialog, TheProgramsOwnFilesAreNamedByTheProgramInAColumnWideEnough)
         {"Kunden.DOK", u"DOK-Datei"},
         {"Kunden.sav", u"TVN-Archiv"},
         {"Suche.flt", u"Filtervorlage"},
-        {"Brief.brf", u"Brief- oder E-Mail-Vorlage"},
+        {"Brief.brf", u"Brief- und E-Mail-Vorlage"},
         {"DBUSER.DAT", u"DAT-Datei"},
     };
     QTemporaryDir dir;

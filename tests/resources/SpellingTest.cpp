@@ -170,6 +170,8 @@ const QStringList& CorrectedWords()
         u"hätte sie leer"_qs,
         // One word for it wherever a password is asked: login, users, backup, ODBC source.
         u"Kennwort"_qs,
+        // That the text stays in its window is a sentence of its own after the advice.
+        u": Ihr Text bleibt"_qs,
     };
     return wrong;
 }

@@ -278,6 +278,82 @@ TEST(Rtf, APageBreakBeforeAParagraphStartsItsPage)
                 QTextFormat::PageBreak_AlwaysBefore);
 }
 
+// The last paragraph of a text ends without a paragraph mark, as ours and many others write
+// it: it keeps its alignment, spacing, indent and list through reading, showing and writing.
+TEST(Rtf, TheLastParagraphWithoutAMarkKeepsItsFormat)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray rtf;
+        QString last; // the start of the last paragraph
+        Qt::Alignment alignment;
+        int before, after, left; // twips
+        QTextListFormat::Style list;
+    };
+    const Case cases[] = {
+        {"signature",
+         "{\\rtf1\\ansi\\pard\\plain Mit freundlichen Gr\\'fc\\'dfen\\par"
+         "\\pard\\plain\\qj\\sb765 {\\plain\\f0\\fs22 Norvex Software GmbH}}",
+         u"Norvex"_s, Qt::AlignJustify, 765, 0, 0, QTextListFormat::ListStyleUndefined},
+        {"list item",
+         "{\\rtf1\\ansi Punkte\\par\\pard\\plain\\li720\\sa120 "
+         "{\\*\\pn\\pnlvlblt\\pnindent360{\\pntxtb\\'95}}{\\listtext \\'95\\tab}"
+         "{Letzter Punkt}}",
+         u"Letzter"_s, Qt::AlignLeft, 0, 120, 720, QTextListFormat::ListDisc},
+        {"after a table",
+         "{\\rtf1\\ansi\\trowd\\cellx2000\\cellx4000\\intbl a\\cell b\\cell\\row"
+         "\\pard\\plain\\qc\\sb240\\sa360 Nach der Tabelle}",
+         u"Nach der"_s, Qt::AlignHCenter, 240, 360, 0, QTextListFormat::ListStyleUndefined},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto expect = [&](const QTextDocument& body) {
+            const QTextBlock last = body.lastBlock();
+            ASSERT_TRUE(last.text().startsWith(c.last)) << last.text().toStdString();
+            const QTextBlockFormat format = last.blockFormat();
+            EXPECT_EQ(format.alignment() & Qt::AlignHorizontal_Mask, c.alignment);
+            EXPECT_NEAR(format.topMargin(), TwipsToPixels(c.before), 0.5);
+            EXPECT_NEAR(format.bottomMargin(), TwipsToPixels(c.after), 0.5);
+            double left = format.leftMargin();
+            if (const QTextList* list = last.textList()) {
+                EXPECT_EQ(list->format().style(), c.list);
+                left += list->format().indent() * body.indentWidth();
+            } else {
+                EXPECT_EQ(c.list, QTextListFormat::ListStyleUndefined);
+            }
+            EXPECT_NEAR(left, TwipsToPixels(c.left), 0.5);
+        };
+        QTextDocument body;
+        TextSeite page;
+        ASSERT_TRUE(DocumentFiles::Read(c.rtf, FileFormat::Rtf, body, page));
+        expect(body);
+        // Shown: the space stands above the paragraph's first line.
+        body.setTextWidth(600);
+        body.documentLayout()->documentSize(); // lays the text out
+        const QTextBlock last = body.lastBlock();
+        const QTextBlock above = last.previous();
+        if (above.isValid() && !QTextCursor(above).currentTable()) {
+            const double gap =
+                last.layout()->position().y() -
+                (above.layout()->position().y() + above.layout()->boundingRect().height());
+            EXPECT_NEAR(gap, TwipsToPixels(c.before) + above.blockFormat().bottomMargin(), 1.0);
+        }
+        for (const FileFormat format : {FileFormat::Rtf, FileFormat::Brief}) {
+            const auto written = DocumentFiles::Write(format, body, page);
+            ASSERT_TRUE(written);
+            if (c.before > 0) {
+                EXPECT_TRUE(written->contains("\\sb" + QByteArray::number(c.before)))
+                    << written->toStdString();
+            }
+            QTextDocument again;
+            TextSeite againPage;
+            ASSERT_TRUE(DocumentFiles::Read(*written, format, again, againPage));
+            expect(again);
+        }
+    }
+}
+
 TEST(Rtf, AnotherReaderFindsTheTextOfOurRtf)
 {
     QTextDocument body;

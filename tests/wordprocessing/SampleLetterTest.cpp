@@ -116,6 +116,14 @@ TEST(SampleLetter, TheFilledTemplatePrintsTheAddressIntoTheEnvelopeWindow)
     const Word date = find(QStringLiteral("28.12.2026"));
     EXPECT_GT(date.top, 90.0);
     EXPECT_GT(date.left, 150.0);
+    // Room for the handwritten signature: 13.5 mm between the closing line and the firm's name
+    // below it, the template's last paragraph.
+    const Word closing = find(QStringLiteral("freundlichen"));
+    const auto signature = std::find_if(words.begin(), words.end(), [&](const Word& w) {
+        return w.text == QStringLiteral("Norvex") && w.top > closing.top;
+    });
+    ASSERT_NE(signature, words.end());
+    EXPECT_NEAR(signature->top - closing.top, 13.5 + 4.5, 1.5);
 }
 
 } // namespace

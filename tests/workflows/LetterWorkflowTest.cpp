@@ -583,9 +583,9 @@ TEST_F(Letters, ATypedLetterAsksBeforeItsTextGoesOnEveryWayOut)
         Messages().ExpectContaining(text::SaveChanges.Str(), Answer::Cancel);
         Trigger(*way);
         // The question names the letter, which has no file to be written back to.
-        EXPECT_TRUE(Messages().Shown().back().text.startsWith(
-            text::LetterTitle.Str() + QFileInfo(letter->TemplatePath()).completeBaseName() +
-            QStringLiteral("\n\n")))
+        EXPECT_EQ(Messages().Shown().back().text,
+                  text::LetterTitle.Str() + QFileInfo(letter->TemplatePath()).completeBaseName() +
+                      u'\n' + text::SaveChanges.Str())
             << way->id;
         ASSERT_EQ(Letter(), letter) << way->id;
         EXPECT_TRUE(letter->Text().Text().toPlainText().contains(QStringLiteral("Getippt")))

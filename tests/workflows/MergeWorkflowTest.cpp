@@ -1837,6 +1837,10 @@ TEST_F(Merge, ALetterTypedIntoIsNeitherLeftNorClosedUnasked)
     ASSERT_TRUE(Trigger(command::NextLetter));
     EXPECT_EQ(window->Merge().Aktuell(), 0);
     EXPECT_TRUE(typed());
+    // The question names the window on its first line, without an empty one below.
+    ASSERT_FALSE(Messages().Shown().empty());
+    EXPECT_TRUE(Messages().Shown().back().text.endsWith(u'\n' + text::SaveChanges.Str()));
+    EXPECT_FALSE(Messages().Shown().back().text.contains(QStringLiteral("\n\n")));
     // A double click on another letter's row: the letter and its row stay.
     LListCtrl& list = window->AddressList();
     Messages().ExpectContaining(text::SaveChanges.Str(), Answer::Cancel);
@@ -2056,6 +2060,9 @@ TEST_F(Merge, ASerialEMailsSubjectAndAttachmentsAreNotClosedAwayUnasked)
     ASSERT_TRUE(Trigger(command::Close));
     EXPECT_TRUE(Messages().Done());
     ASSERT_TRUE(open());
+    ASSERT_FALSE(Messages().Shown().empty());
+    EXPECT_TRUE(Messages().Shown().back().text.endsWith(u'\n' + discard));
+    EXPECT_FALSE(Messages().Shown().back().text.contains(QStringLiteral("\n\n")));
     Messages().ExpectContaining(discard, Answer::No);
     CMainFrame::Instance()->WindowArea().activeSubWindow()->close();
     EXPECT_TRUE(Messages().Done());

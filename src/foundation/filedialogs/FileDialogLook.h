@@ -20,6 +20,6 @@ void SetFileDialogsMayChangeFiles(std::function<bool()> allowed);
 
 // The icon of a file's kind as the file dialogs show it; the program's own letters by their own.
 QIcon FileKindIcon(const QFileInfo& info);
-// The name of a file's kind as the file dialogs' Typ column gives it ("Brief- oder
+// The name of a file's kind as the file dialogs' Typ column gives it ("Brief- und
 // E-Mail-Vorlage", "PDF-Dokument").
 QString FileKindName(const QFileInfo& info);

@@ -32,7 +32,7 @@ inline constexpr Text LabelFileType{0, u"TVN-Etikett"};
 inline constexpr Text CardFileType{0, u"TVN-Karteikarte"};
 inline constexpr Text ArchiveFileType{0, u"TVN-Archiv"};
 inline constexpr Text FilterTemplateType{0, u"Filtervorlage"};
-inline constexpr Text LetterTemplateType{0, u"Brief- oder E-Mail-Vorlage"};
+inline constexpr Text LetterTemplateType{0, u"Brief- und E-Mail-Vorlage"};
 
 inline constexpr Text ChooseDocuments{12417, u"Dokument(e) auswählen..."};
 inline constexpr Text LoadPicture{12429, u"Bild laden..."};

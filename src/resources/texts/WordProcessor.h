@@ -74,16 +74,16 @@ inline constexpr Text SaveFailed{11082, u"Fehler beim Speichern der Datei."};
 // do about the reason; the text stays in its window.
 inline constexpr Text SaveOldFileKept{0, u"Die bisherige Datei bleibt unverändert erhalten."};
 inline constexpr Text SaveMakeRoom{
-    0, u"Bitte löschen Sie die unnötigen Dateien und speichern Sie dann erneut: Ihr Text bleibt "
+    0, u"Bitte löschen Sie die unnötigen Dateien und speichern Sie dann erneut. Ihr Text bleibt "
        u"im Fenster erhalten."};
 inline constexpr Text SaveInOtherFolder{
     0, u"Bitte speichern Sie mit \u201ESpeichern als...\u201C in einem anderen Verzeichnis oder "
-       u"auf einem anderen Datenträger: Ihr Text bleibt im Fenster erhalten."};
+       u"auf einem anderen Datenträger. Ihr Text bleibt im Fenster erhalten."};
 inline constexpr Text SaveInExistingFolder{
-    0, u"Bitte speichern Sie mit \u201ESpeichern als...\u201C in einem vorhandenen Verzeichnis: "
+    0, u"Bitte speichern Sie mit \u201ESpeichern als...\u201C in einem vorhandenen Verzeichnis. "
        u"Ihr Text bleibt im Fenster erhalten."};
 inline constexpr Text SaveUnderOtherName{
-    0, u"Bitte speichern Sie mit \u201ESpeichern als...\u201C unter einem anderen Namen: Ihr "
+    0, u"Bitte speichern Sie mit \u201ESpeichern als...\u201C unter einem anderen Namen. Ihr "
        u"Text bleibt im Fenster erhalten."};
 inline constexpr Text UnknownFileType{
     11070,

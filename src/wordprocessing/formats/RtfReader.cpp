@@ -199,8 +199,13 @@ public:
             return false;
         }
         for (Target& target : m_targets) {
-            if (!target.finished)
-                FinishParagraph(target, m_stack.empty() ? State{} : m_stack.back(), false);
+            if (!target.finished) {
+                // The last paragraph needs no mark of its own: it has the format in force where
+                // the document ends, as a mark there would give it.
+                if (!m_closing.inTable)
+                    Place(target, m_closing);
+                FinishParagraph(target, m_closing, false);
+            }
             DropClosingParagraph(*target.document);
         }
         for (auto& [art, part] : m_parts)
@@ -258,8 +263,10 @@ private:
         m_stack.pop_back();
         if (m_picture && m_picture->depth > static_cast<int>(m_stack.size()))
             FinishPicture(closed);
-        if (m_stack.empty())
+        if (m_stack.empty()) {
+            m_closing = closed;
             return;
+        }
         if (!m_pendingField.isEmpty() && static_cast<int>(m_stack.size()) < m_pendingDepth)
             InsertPendingField(closed);
         if (closed.target != Top().target) {
@@ -1069,6 +1076,7 @@ private:
     bool m_titlePage = false;
     qsizetype m_at = 0;
     std::vector<State> m_stack;
+    State m_closing; // the document's own group as it closed
     std::vector<Target> m_targets;
     QTextCharFormat m_defaultChars;
     bool m_groupStart = false;

@@ -292,12 +292,11 @@ bool TextverarbeitungDoc::SaveModified()
     // own to write back to, so the question names the letter and saving it asks for a file.
     if (!m_text.IsModified())
         return true;
-    const Answer answer =
-        m_modus == Modus::Brief
-            ? ShowMessageText(Title() + QStringLiteral("\n\n") + text::SaveChanges.Str(),
-                              Buttons::YesNoCancel, Icon::Question, Answer::Yes)
-            : ShowMessageById(text::SaveChangedDocument, Buttons::YesNoCancel, Icon::Question,
-                              Answer::Yes);
+    const Answer answer = m_modus == Modus::Brief
+                              ? ShowMessageText(Title() + u'\n' + text::SaveChanges.Str(),
+                                                Buttons::YesNoCancel, Icon::Question, Answer::Yes)
+                              : ShowMessageById(text::SaveChangedDocument, Buttons::YesNoCancel,
+                                                Icon::Question, Answer::Yes);
     switch (answer) {
     case Answer::Cancel:
         return false;

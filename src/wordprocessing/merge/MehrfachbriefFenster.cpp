@@ -787,8 +787,8 @@ MehrfachbriefFenster::Getippt MehrfachbriefFenster::AskAboutTypedLetter()
     // exists nowhere else, so it goes only when the user says so, as a single letter asks.
     if (!m_brief.IsModified() || m_merge.Count() == 0)
         return Getippt::Nichts;
-    switch (ShowMessageText(Title() + QStringLiteral("\n\n") + text::SaveChanges.Str(),
-                            Buttons::YesNoCancel, Icon::Question, Answer::Yes)) {
+    switch (ShowMessageText(Title() + u'\n' + text::SaveChanges.Str(), Buttons::YesNoCancel,
+                            Icon::Question, Answer::Yes)) {
     case Answer::Cancel:
         return Getippt::Behalten;
     case Answer::No:
@@ -831,8 +831,8 @@ bool MehrfachbriefFenster::MayClose()
     const Text& lost = !subject                   ? text::CloseUnsentAttachments
                        : m_anlagenPfade.isEmpty() ? text::CloseUnsentSubject
                                                   : text::CloseUnsentSerialMail;
-    return ShowMessageText(Title() + QStringLiteral("\n\n") + lost.Str(), Buttons::YesNo,
-                           Icon::Question, Answer::No) == Answer::Yes;
+    return ShowMessageText(Title() + u'\n' + lost.Str(), Buttons::YesNo, Icon::Question,
+                           Answer::No) == Answer::Yes;
 }
 
 bool MehrfachbriefFenster::SaveAll(const QString& path, int format)
