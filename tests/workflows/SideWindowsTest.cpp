@@ -3311,10 +3311,10 @@ TEST_F(SideWindows, CascadedWindowsFitTheAreaWithTheBarsTheirPlacesHold)
 
 // Cascaded with every bar wanted, the front window of six or two in a main window of
 // 1600 × 1000 shows its form whole, which does not scroll sideways: the bars take only the room
-// the form leaves, down to their titles (with two they took 40 % of the window, the form's picture
+// the form leaves, down to their titles (with two they left a form of 750 px 737, its picture
 // box cut behind a sideways scroll bar). The front one of four in a main window of 800 × 500, as
 // at 200 % on a screen of 1600 × 1000, too narrow for the whole form and the bars' titles, puts
-// the bars away and gives the form all its width (they took 58 % of it). A bar the user then
+// the bars away and gives the form all its width (the bars left it 310 px). A bar the user then
 // chooses stays, the form giving way to it.
 TEST_F(SideWindows, CascadedWindowsShowTheirFormsWholeBesideTheBarsOrPutThemAway)
 {
