@@ -324,7 +324,8 @@ int FensterRahmen::StackedLeast(const std::vector<QDockWidget*>& bars) const
     int count = 0;
     for (QDockWidget* bar : bars) {
         if (bar && bar->widget()) {
-            least += TitlesHeight({bar}, 0) + UsableLeast(*bar->widget());
+            least +=
+                TitlesHeight({bar}, 0) + UsableLeast(*bar->widget()) + SidewaysRoom(*bar->widget());
             ++count;
         }
     }
@@ -779,7 +780,8 @@ std::vector<QDockWidget*> FensterRahmen::BarsFittingInHeight(std::vector<QDockWi
     for (QDockWidget* bar : bars) {
         if (!bar->widget())
             continue;
-        high += TitlesHeight({bar}, 0) + UsableLeast(*bar->widget()) + separator;
+        high += TitlesHeight({bar}, 0) + UsableLeast(*bar->widget()) +
+                SidewaysRoom(*bar->widget()) + separator;
         if (high > height())
             break;
         fitting.push_back(bar);
@@ -823,7 +825,25 @@ bool FensterRahmen::HeightLimited() const
 int FensterRahmen::BarsWidthFor(int wanted, const std::vector<QDockWidget*>& bars) const
 {
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-    return std::max(TitlesWidth(bars), std::min(wanted, width() - FormLeastWidth() - separator));
+    return std::max(TitlesWidth(bars), std::min(wanted, width() - FormKeptWidth() - separator));
+}
+
+bool FensterRahmen::FormKeptWhole() const
+{
+    if (!m_window || m_window->isMaximized() || m_window->isMinimized() ||
+        TiledAs(*m_window) != Tiling::None || HeightShared() ||
+        m_central->currentWidget() != m_formArea)
+        return false;
+    // A window of about the area's size keeps its bars beside the form's labels and first
+    // fields, as a maximised one does.
+    const QMdiArea* area = m_window->mdiArea();
+    return KeepsCascadedPlace(*m_window) ||
+           (area && m_window->width() <= area->viewport()->width() - kLayoutTolerance);
+}
+
+int FensterRahmen::FormKeptWidth() const
+{
+    return FormKeptWhole() ? FormWholeWidth() : FormLeastWidth();
 }
 
 void FensterRahmen::FitBarsToRoom()
@@ -849,7 +869,7 @@ void FensterRahmen::FitBarsToRoom()
     // of their content, are of no use beside the form they squeeze: they are put away too, and
     // so is each bar that would find no room for the least use of its content under those
     // above it, rather than standing as a bare title row.
-    const bool narrow = width() - FormLeastWidth() - separator < TitlesWidth(bars);
+    const bool narrow = width() - FormKeptWidth() - separator < TitlesWidth(bars);
     if (narrow || (HeightLimited() && height() < BarsLeastHeight())) {
         // Hidden, not closed: the user still wants them, and the layout keeps their places. A bar
         // the user asked for in the narrow window stays, and the form gives way to it. Too low
@@ -883,8 +903,10 @@ void FensterRahmen::FitBarsToRoom()
         KeepChosenBarsInHeight();
         FitFormToBars();
         LeaveFormItsFields();
-        if (fitting.empty() || cascaded)
+        if (fitting.empty() || cascaded) {
+            GiveFormItsWholeWidth();
             return;
+        }
         resizeDocks({fitting.front()}, {width() - FormWholeWidth() - separator}, Qt::Horizontal);
         // Once laid out, the form's viewport shows it whole, beside its scroll bar.
         QTimer::singleShot(0, this, [this, bar = QPointer<QDockWidget>(fitting.front())] {
@@ -925,13 +947,18 @@ void FensterRahmen::FitBarsToRoom()
 void FensterRahmen::GiveFormItsWholeWidth()
 {
     const std::vector<QDockWidget*> docked = DockedBars();
-    if (!HeightShared() || docked.empty() || m_central->currentWidget() != m_formArea)
+    const bool whole = FormKeptWhole();
+    if ((!HeightShared() && !whole) || docked.empty() || m_central->currentWidget() != m_formArea)
         return;
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     const int room = width() - FormWholeWidth() - separator;
     const int now = docked.front()->width();
-    const int wanted =
-        std::min(now, std::max(room, std::max(TitlesWidth(docked), HeadingsWidth(docked))));
+    // Beside others in one above the other, the bars keep their lists' headings; in a window of
+    // its own, they give way down to their titles, and are put away where even those leave the
+    // form cut.
+    const int least =
+        whole ? TitlesWidth(docked) : std::max(TitlesWidth(docked), HeadingsWidth(docked));
+    const int wanted = std::min(now, std::max(room, least));
     if (wanted == now)
         return;
     // The share stays the user's: the bars get it back where the form leaves room for it.
@@ -1108,7 +1135,7 @@ bool FensterRahmen::ChosenBarsNarrowed(const std::vector<QDockWidget*>& docked) 
         return false;
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     const int titles = TitlesWidth(docked);
-    return docked.front()->width() <= titles && width() - FormLeastWidth() - separator <= titles;
+    return docked.front()->width() <= titles && width() - FormKeptWidth() - separator <= titles;
 }
 
 int FensterRahmen::KeptBarsLeastWidth() const
@@ -1134,8 +1161,7 @@ int FensterRahmen::BarsLeastHeight() const
     int count = 0;
     for (QDockWidget* bar : bars) {
         if (const QWidget* content = bar ? bar->widget() : nullptr) {
-            least += bar->minimumSizeHint().height() - content->minimumHeight() +
-                     UsableLeast(*content) + SidewaysRoom(*content);
+            least += TitlesHeight({bar}, 0) + UsableLeast(*content) + SidewaysRoom(*content);
             ++count;
         }
     }

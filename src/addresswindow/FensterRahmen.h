@@ -108,13 +108,20 @@ private:
     int BarsWidthFor(int wanted, const std::vector<QDockWidget*>& bars) const;
     // The width the form needs to show whole, beside its scroll bar.
     int FormWholeWidth() const;
+    // Whether the form keeps its whole width before the bars beside it: in a cascaded window, or
+    // one the user made smaller than the area; a tiled one keeps its labels and the start of its
+    // fields, and so does a maximised one or one of about the area's size.
+    bool FormKeptWhole() const;
+    // The width the form keeps before the bars: whole or its labels and first fields.
+    int FormKeptWidth() const;
     // Of the bars, those from the top that find their titles and the least use of their content
     // in the window's height, where they find the room for their titles beside the whole form;
     // none otherwise.
     std::vector<QDockWidget*> BarsFittingBesideForm(std::vector<QDockWidget*> bars,
                                                     int separator) const;
     // Of the bars, those from the top that find their titles and the least use of their content
-    // in the window's height.
+    // in the window's height, a list's with the room of the sideways scroll bar it may come to
+    // need as another record fills it.
     std::vector<QDockWidget*> BarsFittingInHeight(std::vector<QDockWidget*> bars,
                                                   int separator) const;
     // The height the form keeps, tiled one above the other: its first row of fields under its
@@ -137,9 +144,10 @@ private:
     // gives them, which would leave the form its labels alone.
     void LeaveFormItsFields();
     void GiveFormItsScrollBar();
-    // Tiled one above the other, the form shows whole beside the bars, which keep the user's
-    // share only as far as it leaves the form that room, and give way down to their titles and
-    // headings; the form scrolls sideways only beside bars that narrow.
+    // Tiled one above the other, or in a window of its own, the form shows whole beside the bars,
+    // which keep the user's share only as far as it leaves the form that room, and give way down
+    // to their titles (tiled, and their headings); the form scrolls sideways only beside bars
+    // that narrow, which a window of its own puts away unless the user asked for them there.
     void GiveFormItsWholeWidth();
     void FitBarsToHeight();
     // Tiled one above the other, the bars the user asked for in a window too low for all of
@@ -156,7 +164,8 @@ private:
     // beside the bars the user asked for in a window too narrow for them, at their titles' width;
     // none without such bars.
     int KeptBarsLeastWidth() const;
-    // The height the bars need for their titles and the least use of each content, stacked.
+    // The height the bars need for their titles and the least use of each content, stacked, a
+    // list's with the room of its sideways scroll bar, shown or not.
     int StackedLeast(const std::vector<QDockWidget*>& bars) const;
     // The height the stacked bars need for their titles and the least use of each content.
     int BarsLeastHeight() const;

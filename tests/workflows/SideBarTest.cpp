@@ -447,7 +447,8 @@ TEST_F(SideBars, HeightsTheWindowGaveItsBarsFollowTheRowsInTheNextRun)
 TEST_F(SideBars, AResizedWindowKeepsTheBarsShareOfItsWidth)
 {
     // Made narrower, the form keeps its part of the width instead of shrinking to a strip beside
-    // bars as wide as before; back at full size, the bars are as they were. The
+    // bars as wide as before, and shows whole where the bars' share would cut it; back at full
+    // size, the bars are as they were. The
     // window takes a large screen's size before the file opens, as the test screen is smaller.
     const QString file = WriteSample(3);
     ASSERT_TRUE(Start({}));
@@ -477,7 +478,15 @@ TEST_F(SideBars, AResizedWindowKeepsTheBarsShareOfItsWidth)
             continue;
         }
         ASSERT_TRUE(bar->isVisible()) << width;
-        EXPECT_NEAR(double(bar->width()) / frame.width(), share, 0.02) << width;
+        // Where the share would cut the form, the form shows whole and the bars take the rest.
+        const auto* form = frame.findChild<QScrollArea*>();
+        ASSERT_TRUE(form && form->widget());
+        if (share * frame.width() > frame.width() - form->widget()->sizeHint().width()) {
+            EXPECT_GE(form->viewport()->width(), form->widget()->sizeHint().width()) << width;
+            EXPECT_LE(frame.width() - form->width() - bar->width(), 10) << width;
+        } else {
+            EXPECT_NEAR(double(bar->width()) / frame.width(), share, 0.02) << width;
+        }
     }
     EXPECT_NEAR(bar->width(), full, 4);
 }

@@ -2762,12 +2762,12 @@ TEST_F(SideWindows, TheTableOfALowTiledWindowKeepsAWholeRowAndTheBarsTheirWidth)
     }
 }
 
-// The front one of four windows cascaded at 800 × 500, as at 200 % on a screen of 1600 × 1000,
+// The front one of four windows cascaded at 1100 × 500, as at 200 % on a screen of 2200 × 1000,
 // shares its bars' height by what they hold: the contacts show both their rows above their
 // sideways scroll bar, while the empty appointments keep no more than their headings and a row.
 TEST_F(SideWindows, TheFrontCascadedWindowGivesTheRoomToTheListsWithRows)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4, {1100, 500}));
     QMdiArea& area = CMainFrame::Instance()->WindowArea();
     for (QMdiSubWindow* sub : area.subWindowList())
         ShowEveryBarOf(*sub);
@@ -2794,15 +2794,15 @@ TEST_F(SideWindows, TheFrontCascadedWindowGivesTheRoomToTheListsWithRows)
     EXPECT_LT(empty->viewport()->height(), 2 * empty->verticalHeader()->defaultSectionSize());
 }
 
-// After a restart, the front one of four windows cascaded in a main window of 800 × 500, as at
-// 200 % on a screen of 1600 × 1000, puts a bar away and shows the appointments the user chooses in
+// After a restart, the front one of four windows cascaded in a main window of 1100 × 500, as at
+// 200 % on a screen of 2200 × 1000, puts a bar away and shows the appointments the user chooses in
 // its place: the bars share the height as they first did, an empty list keeping its least height
 // while the contacts show both rows, rather than in the proportions the layout was left in with
 // the bar put away, which gave the empty appointments and the keywords part of its room and the
 // contacts a row and a fifth.
 TEST_F(SideWindows, AfterARestartTheFrontCascadedWindowGivesTheRoomToTheListsWithRows)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4));
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4, {1100, 500}));
     QStringList paths;
     for (QMdiSubWindow* sub : CMainFrame::Instance()->WindowArea().subWindowList()) {
         sub->showMaximized();
@@ -2813,7 +2813,7 @@ TEST_F(SideWindows, AfterARestartTheFrontCascadedWindowGivesTheRoomToTheListsWit
     Stop();
     ASSERT_TRUE(Start(paths));
     CMainFrame::Instance()->showNormal();
-    CMainFrame::Instance()->resize(800, 500);
+    CMainFrame::Instance()->resize(1100, 500);
     QTest::qWait(20);
     QMdiSubWindow* front = CascadedFront();
     ASSERT_TRUE(front);
@@ -2837,9 +2837,10 @@ TEST_F(SideWindows, AfterARestartTheFrontCascadedWindowGivesTheRoomToTheListsWit
 }
 
 // Moved from a record without contacts to one with two and back, in the front one of five windows
-// cascaded and in a maximised window, at 800 × 500 as at 200 % on a screen of 1600 × 1000 and at
-// 1600 × 1000, the contacts get the room they had for their rows when the window was
-// laid out on a record with them (both rows, or all but a pixel of the second, at 800 × 500),
+// cascaded and in a maximised window, at 800 × 500 as at 200 % on a screen of 1600 × 1000 (cascaded
+// 1100 wide, beside the whole form) and at 1600 × 1000, the contacts get the room they had for
+// their rows when the window was laid out on a record with them (both rows, or all but a pixel of
+// the second, at 500 high),
 // rather than keeping an empty list's, and give it back once they have none.
 TEST_F(SideWindows, TheBarsShareTheHeightAgainAsAListGetsRowsOrLosesThem)
 {
@@ -2850,7 +2851,7 @@ TEST_F(SideWindows, TheBarsShareTheHeightAgainAsAListGetsRowsOrLosesThem)
         QSize main;
         bool maximised;
     };
-    for (const Case& tried : {Case{{800, 500}, false}, Case{{800, 500}, true},
+    for (const Case& tried : {Case{{1100, 500}, false}, Case{{800, 500}, true},
                               Case{{1600, 1000}, false}, Case{{1600, 1000}, true}}) {
         SCOPED_TRACE(testing::Message() << tried.main.width() << (tried.maximised ? " max" : ""));
         main.resize(tried.main);
@@ -3166,29 +3167,32 @@ TEST_F(SideWindows, WindowsOneAboveTheOtherGiveTheFormsSpareWidthToTheBarsThatFi
     }
 }
 
-// Cascaded in a main window of 800 × 500, as at 200 % on a screen of 1600 × 1000, the front
-// window is too narrow for the form's labels, its whole first fields and the bars' titles: it
-// keeps its bars beside the labels and a readable start of the fields, as it does at 100 %, and
-// the form scrolls; the window fits the area, which does not scroll. Moved or resized by the user
-// it stands as any window and puts them away.
-TEST_F(SideWindows, TheFrontCascadedWindowKeepsItsBarsUntilTheUserMovesOrResizesIt)
+// Cascaded in a main window of 1100 × 500, as at 200 % on a screen of 2200 × 1000, the front
+// window shows its form whole and the bars beside it take the rest, the window fitting the area,
+// which does not scroll; moved or resized by the user it stands as any window smaller than the
+// area, which also keeps the form whole beside the bars.
+TEST_F(SideWindows, TheFrontCascadedWindowKeepsItsFormWholeAlsoMovedOrResized)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4, {1100, 500}));
     QMdiArea& area = CMainFrame::Instance()->WindowArea();
     for (const bool moved : {true, false}) {
         SCOPED_TRACE(moved);
         QMdiSubWindow* front = CascadedFront();
         ASSERT_TRUE(front);
+        QTest::qWait(20);
         const auto* frame = qobject_cast<const FensterRahmen*>(front->widget());
         ASSERT_TRUE(frame);
-        const auto* view = frame->findChild<FensterView*>();
-        ASSERT_TRUE(view && view->parentWidget());
-        std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
-        ASSERT_GE(bars.size(), 4u);
-        ASSERT_LT(frame->width() - bars.front()->width(), view->LeadingFieldsWidth());
-        EXPECT_GE(view->parentWidget()->width(), view->LeadingFieldsWidth(12));
-        for (const QDockWidget* bar : bars)
-            EXPECT_GE(bar->width(), bar->fontMetrics().horizontalAdvance(bar->windowTitle()));
+        const auto* form = frame->findChild<QScrollArea*>();
+        ASSERT_TRUE(form && form->widget());
+        const auto expectWhole = [frame, form] {
+            const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
+            EXPECT_FALSE(bars.empty());
+            EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+            EXPECT_GE(form->viewport()->width(), form->widget()->sizeHint().width());
+            for (const QDockWidget* bar : bars)
+                EXPECT_GE(bar->width(), bar->fontMetrics().horizontalAdvance(bar->windowTitle()));
+        };
+        expectWhole();
         // The window fits the area, which does not scroll.
         EXPECT_EQ(area.verticalScrollBar()->maximum(), 0);
         EXPECT_LE(front->geometry().bottom(), area.viewport()->rect().bottom());
@@ -3197,8 +3201,7 @@ TEST_F(SideWindows, TheFrontCascadedWindowKeepsItsBarsUntilTheUserMovesOrResizes
         else
             front->resize(front->width() - 10, front->height());
         QTest::qWait(20);
-        EXPECT_TRUE(DockedBarsTopDown(*frame).empty());
-        EXPECT_GE(view->parentWidget()->width(), view->LeadingFieldsWidth());
+        expectWhole();
     }
 }
 
@@ -3273,11 +3276,11 @@ TEST_F(SideWindows, TheFrontCascadedWindowHasItsBarsBackAfterMaximiseOrMinimiseA
         EXPECT_EQ(front->size(), before.size());
         EXPECT_EQ(DockedBarsTopDown(*frame).size(), cascaded);
         ExpectBarsOneUnderAnother(*frame);
-        // Moved by the user afterwards, it stands as any other window again: only the bars the
-        // user chose while others were put away stay.
+        // Moved by the user afterwards, it stands as any other window again: the bars the user
+        // chose while others were put away stay, all of those shown here.
         front->move(front->pos() + QPoint(10, 10));
         QTest::qWait(20);
-        EXPECT_LT(DockedBarsTopDown(*frame).size(), cascaded);
+        EXPECT_EQ(DockedBarsTopDown(*frame).size(), cascaded);
     }
 }
 
@@ -3326,6 +3329,118 @@ TEST_F(SideWindows, CascadedWindowsFitTheAreaWithTheBarsTheirPlacesHold)
         }
         area.activeSubWindow()->close();
         QTest::qWait(20);
+    }
+}
+
+// Cascaded with every bar wanted, the front window of six or two in a main window of
+// 1600 × 1000 shows its form whole, which does not scroll sideways: the bars take only the room
+// the form leaves, down to their titles (with two they left a form of 750 px 737, its picture
+// box cut behind a sideways scroll bar). The front one of four in a main window of 800 × 500, as
+// at 200 % on a screen of 1600 × 1000, too narrow for the whole form and the bars' titles, puts
+// the bars away and gives the form all its width (the bars left it 310 px). A bar the user then
+// chooses stays, the form giving way to it.
+TEST_F(SideWindows, CascadedWindowsShowTheirFormsWholeBesideTheBarsOrPutThemAway)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(6, {1600, 1000}));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    struct Case
+    {
+        int windows;
+        QSize main;
+        bool barsFit;
+    };
+    for (const Case& tried :
+         {Case{6, {1600, 1000}, true}, Case{4, {800, 500}, false}, Case{2, {1600, 1000}, true}}) {
+        SCOPED_TRACE(testing::Message() << tried.windows << " at " << tried.main.width());
+        // The program's own sample, opened at the first start, and the front window of the case
+        // before go first.
+        while (area.subWindowList().size() > tried.windows) {
+            (area.activeSubWindow() ? area.activeSubWindow() : area.subWindowList().front())
+                ->close();
+            QTest::qWait(20);
+        }
+        main.resize(tried.main);
+        QTest::qWait(20);
+        QMdiSubWindow* front = CascadedFront();
+        ASSERT_TRUE(front);
+        QTest::qWait(60);
+        auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+        ASSERT_TRUE(frame);
+        const auto* form = frame->findChild<QScrollArea*>();
+        ASSERT_TRUE(form && form->widget());
+        // Where the window is too narrow for the whole form, it has the window to itself.
+        const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
+        EXPECT_EQ(bars.empty(), !tried.barsFit);
+        if (tried.barsFit) {
+            EXPECT_FALSE(form->horizontalScrollBar()->isVisible())
+                << form->viewport()->width() << " for " << form->widget()->sizeHint().width();
+            EXPECT_GE(form->viewport()->width(), form->widget()->sizeHint().width());
+        } else {
+            EXPECT_EQ(form->width(), frame->width());
+        }
+        for (const QDockWidget* bar : bars)
+            EXPECT_GE(bar->width(), bar->minimumWidth()) << bar->objectName().toStdString();
+        ExpectBarsOneUnderAnother(*frame);
+        EXPECT_LE(front->geometry().bottom(), area.viewport()->rect().bottom());
+        auto* appointments = frame->findChild<QDockWidget*>(QStringLiteral("Termine"));
+        ASSERT_TRUE(appointments);
+        if (appointments->isHidden())
+            frame->ToggleSideBar(appointments);
+        QTest::qWait(40);
+        EXPECT_TRUE(appointments->isVisible());
+        EXPECT_TRUE(frame->IsSideBarShown(appointments));
+        ExpectBarsOneUnderAnother(*frame);
+    }
+}
+
+// In the front one of four windows cascaded in a main window about 500 high, as at 200 % on a
+// screen of 1600 × 1000, on a record without contacts, with every bar wanted beside the whole form
+// (1100 wide), or with every bar then chosen beside a form that leaves them no room (800 wide),
+// moving to one with two contacts (whose columns need a sideways scroll bar in the narrow bar)
+// starves no bar: each shown keeps its title and the least use of its content, a list its
+// headings and a whole row, and its tick, the window its place; before, at some heights the
+// appointments were left their title alone at the window's foot, still ticked.
+TEST_F(SideWindows, ContactsComingInACascadedWindowLeaveEveryBarItsLeastHeight)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    for (const bool chosen : {false, true}) {
+        for (int high = 480; high <= 620; high += 10) {
+            SCOPED_TRACE(testing::Message() << chosen << " at " << high);
+            main.resize(chosen ? 800 : 1100, high);
+            QTest::qWait(20);
+            ASSERT_TRUE(Trigger(command::NextRecord));
+            QTest::qWait(40);
+            QMdiSubWindow* front = CascadedFront();
+            ASSERT_TRUE(front);
+            QTest::qWait(60);
+            auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+            ASSERT_TRUE(frame);
+            auto* contacts = frame->findChild<NebenadresseFenster*>();
+            ASSERT_TRUE(contacts);
+            ASSERT_EQ(contacts->List().model()->rowCount(), 0);
+            if (chosen)
+                ShowEveryBarOf(*front);
+            QTest::qWait(60);
+            ASSERT_TRUE(Trigger(command::FirstRecord));
+            QTest::qWait(80);
+            ASSERT_EQ(contacts->List().model()->rowCount(), 2);
+            EXPECT_FALSE(DockedBarsTopDown(*frame).empty());
+            for (const QDockWidget* bar : frame->findChildren<QDockWidget*>()) {
+                SCOPED_TRACE(bar->objectName().toStdString());
+                EXPECT_EQ(frame->IsSideBarShown(bar), bar->isVisible());
+                if (!bar->isVisible())
+                    continue;
+                const QWidget* content = bar->widget();
+                EXPECT_GT(content->maximumHeight(), 0);
+                EXPECT_GE(content->height(), 2 * content->fontMetrics().height())
+                    << frame->height();
+            }
+            ExpectBarsOneUnderAnother(*frame);
+            EXPECT_LE(front->geometry().bottom(), area.viewport()->rect().bottom());
+        }
     }
 }
 
@@ -4177,9 +4292,12 @@ TEST_F(SideWindows, ANarrowContactsBarGivesTheNamesWhatTheOtherColumnsCanSpare)
     FensterRahmen& frame = Doc().Frame();
     auto* contacts = frame.findChild<NebenadresseFenster*>();
     ASSERT_TRUE(contacts);
+    ASSERT_TRUE(Trigger(command::Cascade));
+    QTest::qWait(40);
+    // Too narrow for the whole form and the bars, the window puts them away; chosen, the contacts
+    // stay.
     if (!contacts->isVisible())
         frame.ToggleSideBar(contacts);
-    ASSERT_TRUE(Trigger(command::Cascade));
     QTest::qWait(40);
     ASSERT_TRUE(contacts->isVisible());
     const LListCtrl& list = contacts->List();
