@@ -2431,6 +2431,13 @@ TEST_F(SideWindows, TheContactsFirstGetTheRoomOfTheirRows)
     ASSERT_TRUE(contacts && keywords);
     ASSERT_TRUE(contacts->isVisible() && keywords->isVisible());
     const LListCtrl& list = contacts->List();
+    // The bars share the height once the window's layout has settled, which takes longer on a
+    // busy machine.
+    (void)QTest::qWaitFor(
+        [&] {
+            return list.viewport()->height() >= 2 * list.verticalHeader()->defaultSectionSize();
+        },
+        2000);
     SCOPED_TRACE(std::to_string(frame.height()));
     EXPECT_GT(contacts->height(), keywords->height());
     EXPECT_GE(list.viewport()->height(), 2 * list.verticalHeader()->defaultSectionSize());
