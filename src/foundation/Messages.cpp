@@ -140,29 +140,52 @@ constexpr char16_t kBreakHere = u'\u200B'; // zero width space
 constexpr char16_t kNoBreak = u'\u2060';   // word joiner
 constexpr char16_t kFixedBlank = u'\u00A0';
 
+// A name of a path as the label may break it, in a line `room` wide: not at all where it fits
+// one, else after its hyphens, and a part that still does not fit anywhere, so that no line runs
+// past the box's edge.
+QString MarkedName(QTextDocument& measure, const QString& name, int room)
+{
+    const auto fixed = [](QString part) { return part.replace(u' ', kFixedBlank); };
+    if (WidthOf(measure, name) <= room) {
+        QString kept = fixed(name);
+        return kept.replace(u'-', QString(u'-') + kNoBreak);
+    }
+    QString marked;
+    for (const QString& part : name.split(u'-')) {
+        if (!marked.isEmpty())
+            marked += QString(u'-') + kBreakHere;
+        if (WidthOf(measure, part) <= room) {
+            marked += fixed(part);
+            continue;
+        }
+        for (const QChar c : part)
+            marked += QString(c == u' ' ? QChar(kFixedBlank) : c) + kBreakHere;
+    }
+    return marked;
+}
+
 // A line naming a path wider than the box: it may break only after a separator of the path (a
-// slash or a backslash), never at a blank or hyphen inside a name; the label breaks it into lines
-// no wider than the box where the names allow. The words after the path's last separator go with
-// its last name. No line break is put into the text itself: a copy would carry it.
-QString BrokenAtSeparators(const QString& line)
+// slash or a backslash), never at a blank or hyphen inside a name that fits a line; the label
+// breaks it into lines no wider than the box where the names allow. The words after the path's
+// last separator go with its last name. No line break is put into the text itself: a copy would
+// carry it.
+QString BrokenAtSeparators(const QString& line, QTextDocument& measure, int room)
 {
     const QRegularExpressionMatch path = PathStart().match(line);
     if (!path.hasMatch())
         return line;
     QString marked = line.left(path.capturedStart(2));
+    QString name;
     for (qsizetype at = path.capturedStart(2); at < line.size(); ++at) {
         const QChar c = line[at];
-        if (c == u' ') {
-            marked += kFixedBlank;
+        if (c != u'/' && c != u'\\') {
+            name += c;
             continue;
         }
-        marked += c;
-        if (c == u'/' || c == u'\\')
-            marked += kBreakHere;
-        else if (c == u'-')
-            marked += kNoBreak;
+        marked += MarkedName(measure, name, room) + c + kBreakHere;
+        name.clear();
     }
-    return marked;
+    return marked + MarkedName(measure, name, room);
 }
 
 // Where the label breaks a line between two sentences (BreakAtASentence).
@@ -251,7 +274,7 @@ void KeepRowsWhole(QMessageBox& box)
     QStringList shown;
     for (const QString& line : lines) {
         shown << (!line.contains(u'\t') && WidthOf(document, line) > width - chrome
-                      ? BrokenAtSeparators(line)
+                      ? BrokenAtSeparators(line, document, width - chrome)
                       : line);
     }
     box.setText(shown.join(u'\n'));

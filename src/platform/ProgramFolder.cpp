@@ -156,6 +156,38 @@ void LeaveToSync(Unsynced unsynced)
         SyncInTheBackground(std::move(*earlier));
 }
 
+// What the fillings of this run put into a program folder where nothing lay: the copies that got
+// their names, and the mark of unsynced copies where it laid that mark. A first start that ends
+// unfinished takes them away again, and nothing else.
+struct Made
+{
+    QString home;
+    QStringList copies;
+    bool mark = false;
+};
+
+std::mutex& MadeGuard()
+{
+    static std::mutex guard;
+    return guard;
+}
+
+Made& MadeThisRun()
+{
+    static Made made;
+    return made;
+}
+
+void Remember(const QString& home, const QStringList& copies, bool mark)
+{
+    const std::lock_guard lock(MadeGuard());
+    Made& made = MadeThisRun();
+    if (made.home != home)
+        made = Made{home, {}, false};
+    made.copies << copies;
+    made.mark = made.mark || mark;
+}
+
 // The copies are written, all of them, and given their names only once whole: a run ended on
 // the way leaves no part of a file under a name that a later start would take as complete
 // (that start copies what is still missing). Writing them all before the first rename lets the
@@ -172,17 +204,22 @@ void CopyWhole(const QList<std::pair<QString, QString>>& files, const QSet<QStri
     // Without the mark (no room left for it, say) nothing would tell the start after a power loss
     // that a copy may have come back empty: each copy is then on the disk before its name.
     const bool marked = copies.empty() || QFile(UnsyncedMark(home)).open(QIODevice::WriteOnly);
+    QStringList made;
     for (Copy& copy : copies) {
         if (!marked && !SyncPath(copy.file->handle(), copy.to, false))
             continue;
         // A copy that came back empty gives way to a whole one.
-        if (present.contains(copy.to))
+        const bool replaces = present.contains(copy.to);
+        if (replaces)
             QFile::remove(copy.to);
         if (!copy.file->rename(copy.to))
             continue;
         copy.file->setAutoRemove(false);
         left.copies << copy.to;
+        if (!replaces)
+            made << copy.to;
     }
+    Remember(home, made, marked && !copies.empty() && !unsynced);
     // While the mark lies, the copies that an earlier start named may not be on the disk yet:
     // they are synced too before the mark goes, or an empty file of the user's would later be
     // taken for one of them.
@@ -419,6 +456,30 @@ void LeaveFirstStartUnfinished()
     if (!g_new)
         return;
     const QString home = Home();
+    // The copies this try made go, giving back the room they took; a file that lay there before
+    // stays. They need no syncing any more, and the mark of unsynced copies goes where this try
+    // laid it and nothing else is left to sync.
+    Made made;
+    {
+        const std::lock_guard madeLock(MadeGuard());
+        if (MadeThisRun().home == home)
+            std::swap(made, MadeThisRun());
+    }
+    for (const QString& copy : made.copies)
+        QFile::remove(copy);
+    bool leftToSync = false;
+    {
+        const std::lock_guard unsyncedLock(UnsyncedGuard());
+        if (std::optional<Unsynced>& pending = Pending(); pending && pending->home == home) {
+            for (const QString& copy : made.copies)
+                pending->copies.removeAll(copy);
+            if (pending->copies.isEmpty())
+                pending.reset();
+        }
+        leftToSync = Pending() && Pending()->home == home;
+    }
+    if (made.mark && !leftToSync)
+        QFile::remove(UnsyncedMark(home));
     const QDir shipped(InstalledData());
     QStringList folders;
     QDirIterator it(shipped.path(), QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,

@@ -25,8 +25,9 @@ bool IsNew();
 // is a later one.
 void EndFirstStart();
 // Called when a first start ends before it set the folder up (no room for its user table, say):
-// the folders its filling made and left empty go, and the mark stays, so that the next start is
-// the first start again.
+// the copies its filling made go, giving their room back (a file that lay there before stays),
+// then the folders left empty, and the mark stays, so that the next start is the first start
+// again.
 void LeaveFirstStartUnfinished();
 // A path inside the program folder.
 QString File(QStringView relative);

@@ -557,6 +557,45 @@ TEST(ShowMessageOnAWideScreen, EveryLineOfAPathIsShownWhole)
     }
 }
 
+// At 200 % a message of the start (the user table damaged, its folder named at length) was
+// reported hard against the screen's right edge, and a folder name longer than the box was cut
+// at the box's edge. A message shown before any window is centred on the screen, lies inside
+// it, and shows every line whole: a name too long for a line breaks inside it.
+TEST(ShowMessage, AMessageBeforeAnyWindowIsCentredOnTheScreenAndShownWhole)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    ASSERT_TRUE(std::none_of(windows.begin(), windows.end(),
+                             [](const QWidget* window) { return window->isVisible(); }));
+    const QString name = u"Tolvarin-Daten-der-Hauptstelle-Buero-Muenchen-Abteilung-Vertrieb-und-"
+                         u"Kundendienst-Sicherung-vom-Januar-2027"_qs;
+    const QString text = u"Die Benutzerdatei kann nicht gelesen werden.\n/home/eva/"_qs + name +
+                         u"/DBUSER.DAT\nDie Datei ist beschädigt: Der Dateikopf kann nicht "
+                         u"gelesen werden. Das Programm wird abgebrochen."_qs;
+    QRect frame, screen;
+    Lines shown;
+    int textWidth = 0, labelRight = 0, boxRight = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        frame = box->frameGeometry();
+        screen = box->screen()->availableGeometry();
+        labelRight = label->geometry().right();
+        boxRight = box->contentsRect().right();
+        textWidth = label->contentsRect().width() - std::max(0, label->indent());
+        shown = ShownLines(*label, textWidth);
+        box->accept();
+    });
+    ShowMessageText(text, Buttons::Ok, Icon::Error);
+    const std::string joined = shown.texts.join(u'|').toStdString();
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.width();
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 2) << frame.x();
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 2) << frame.y();
+    EXPECT_LE(labelRight, boxRight);
+    EXPECT_LE(shown.widest, textWidth) << joined;
+}
+
 // A narrow box broke "Es wurden 6 / Datensätze importiert." between the count and its noun: the
 // box joins them with a no-break space, and leaves a line that names a path as it is.
 TEST(ShowMessage, ACountStaysWithItsNoun)

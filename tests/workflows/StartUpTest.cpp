@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -805,18 +806,45 @@ TEST_F(StartUp, AFirstStartCutShortBeforeItsSampleFileOpensOpensItTheNextTime)
         << "a start that opened the sample file ends the first start";
 }
 
-// A first start on a full disk cannot make its user table: it says so with the file, the reason,
-// what to do and that the program ends, with the warning icon, ends with exit code 1 and leaves
-// no empty folder of its filling behind. The next start with room is the first start: it makes
-// the user table, so nobody is asked for the access code, and opens the sample file.
+// The files below the folder, by their path in it, but for the settings and the first start's
+// mark.
+QStringList FilesIn(const QTemporaryDir& home)
+{
+    QStringList files;
+    const QDir folder(home.path());
+    QDirIterator it(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = folder.relativeFilePath(it.next());
+        if (!file.startsWith(u"settings/"_qs) && file != u".ersterstart"_qs)
+            files << file;
+    }
+    files.sort();
+    return files;
+}
+
+// A first start with too little room cannot make its user table: it says so with the file, the
+// reason, what to do and that the program ends, with the warning icon, ends with exit code 1 and
+// gives back the room its copies took, leaving the files that lay there before and no empty
+// folder of its filling. The next start with room is the first start: it makes the user table,
+// so nobody is asked for the access code, and opens the sample file.
 TEST_F(StartUp, AFirstStartOnAFullDiskEndsAndTheNextStartWithRoomFinishesIt)
 {
     QTemporaryDir home;
     const HomeBack back;
     MoveTheProgramFolderTo(home);
     const QString users = UserTable::PathIn(home.path());
+    // The user's own files: a picture beside the shipped ones and tips of their own.
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("GRAFIK")));
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(home.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(write("GRAFIK/EIGEN.HGR", "eigenes Bild"));
+    ASSERT_TRUE(write("tipps.txt", "Eigene Tipps"));
+    const QStringList before = FilesIn(home);
     {
-        DiskRoom full(0);
+        // Room for the small pictures, not for the user table.
+        DiskRoom full(300);
         Messages().ExpectContaining(QDir::toNativeSeparators(users));
         CMainApp first;
         EXPECT_FALSE(first.InitInstance({}));
@@ -830,8 +858,11 @@ TEST_F(StartUp, AFirstStartOnAFullDiskEndsAndTheNextStartWithRoomFinishesIt)
                              text::UserTableRoomAdvice.Str() + u' ' + text::ProgramAborted.Str());
     EXPECT_EQ(told.icon, Icon::Warning);
     EXPECT_FALSE(QFileInfo::exists(users));
-    for (const char* folder : {"Beispieldateien", "GRAFIK", "MULTIMEDIA"})
+    EXPECT_EQ(FilesIn(home).join(u", "_qs).toStdString(), before.join(u", "_qs).toStdString())
+        << "the copies of the try are gone, the user's files stay";
+    for (const char* folder : {"Beispieldateien", "MULTIMEDIA"})
         EXPECT_FALSE(QFileInfo::exists(home.filePath(QString::fromLatin1(folder)))) << folder;
+    EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral(".ersterstart"))));
 
     LookAtTheProgramFolderAfresh(home);
     ASSERT_TRUE(Start({}));
@@ -839,4 +870,7 @@ TEST_F(StartUp, AFirstStartOnAFullDiskEndsAndTheNextStartWithRoomFinishesIt)
     ExpectOnlyTheSampleFileOpen(home);
     Stop();
     EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral(".ersterstart"))));
+    QFile tips(home.filePath(QStringLiteral("tipps.txt")));
+    ASSERT_TRUE(tips.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tips.readAll(), QByteArray("Eigene Tipps"));
 }
