@@ -123,8 +123,9 @@ void OnFileDelete()
         ShowMessageById(text::NotADbfFile, Buttons::Ok, Icon::Error);
         return;
     case Check::Locked:
-        ShowMessageText(FileLockedText(path, text::DeleteWaitsForTheFile), Buttons::Ok,
-                        Icon::Error);
+        // The user can wait for the file and try again.
+        ShowMessageText(FileLockedText(path, text::DeleteWaitsForTheFile, text::FileNotDeleted),
+                        Buttons::Ok, Icon::Warning);
         return;
     case Check::CannotOpen:
         ShowMessageText(text::FileCannotBeOpened + QDir::toNativeSeparators(path), Buttons::Ok,

@@ -895,6 +895,7 @@ TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
             ASSERT_TRUE(Trigger(c::SaveRecordsAs));
             EXPECT_TRUE(Messages().Done());
             EXPECT_FALSE(asked);
+            EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
         }
         {
             SCOPED_TRACE("a new file of its name");
@@ -912,11 +913,14 @@ TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
             ChooseInFileDialog(other);
             const auto [first, locked] = SplitFirstSentence(text::CannotOpenExclusively);
             Messages().ExpectContaining(first + u'\n' + QDir::toNativeSeparators(other) + u'\n' +
-                                        locked + u' ' + text::DeleteWaitsForTheFile.Str());
+                                        locked + u' ' + text::FileNotDeleted.Str() + u' ' +
+                                        text::DeleteWaitsForTheFile.Str());
             FileDelete::OnFileDelete();
             EXPECT_TRUE(Messages().Done());
             ASSERT_FALSE(Messages().Shown().empty());
             EXPECT_FALSE(Messages().Shown().back().text.contains(u"\n\n"_qs));
+            // The user can wait for the other and try again.
+            EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
         }
         EXPECT_EQ(FileContents(other), otherBytes);
     }
@@ -927,9 +931,12 @@ TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
         auto elsewhere = dbase::Table::Open(QFile::encodeName(path).toStdString(), {});
         ASSERT_TRUE(elsewhere);
         RefusedRestoreFrom(archive);
-        Messages().ExpectContaining(refusal + QDir::toNativeSeparators(path) + waits);
+        Messages().ExpectContaining(refusal + QDir::toNativeSeparators(path) + u'\n' +
+                                    text::TargetFolderUnchanged.Str() + u' ' +
+                                    text::ReplaceWaitsForTheFile.Str());
         ASSERT_TRUE(Trigger(c::RestoreFile));
         EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
         EXPECT_EQ(FileContents(path), saved);
     }
 }

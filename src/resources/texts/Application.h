@@ -94,6 +94,8 @@ inline constexpr Text LetterIsOpenedAsALetter{
 inline constexpr Text CannotOpenExclusively{
     20117, u"Die Datei konnte nicht exklusiv geöffnet werden! Die Datei ist gesperrt."};
 // After 20117, the file and the reason, when another user has the file to be deleted open.
+// After 20117, the file and the reason, before DeleteWaitsForTheFile.
+inline constexpr Text FileNotDeleted{0, u"Die Datei wurde nicht gelöscht."};
 inline constexpr Text DeleteWaitsForTheFile{
     0, u"Sobald kein anderer Benutzer die Adressdatei mehr geöffnet hat, löschen Sie sie "
        u"erneut."};
