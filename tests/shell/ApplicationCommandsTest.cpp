@@ -743,6 +743,45 @@ TEST_F(ApplicationPrinterTest, AnOutputFileOnAWriteProtectedMediumIsRefusedWithW
                   .toStdString());
 }
 
+// An output file that exists is asked for as the save dialogs ask, with its whole path on a line
+// of its own and the question icon, not in Qt's words with the bare name; Nein keeps the setup.
+TEST_F(ApplicationPrinterTest, AnExistingOutputFileIsAskedForAsTheSaveDialogsAsk)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("Druck.pdf"));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("%PDF");
+    }
+    QString told;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool stayed = false;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(printers && name && buttons);
+        printers->setCurrentIndex(printers->count() - 1);
+        name->setText(target);
+        WhenShown<QMessageBox>([&](QMessageBox& box) {
+            told = box.text();
+            icon = box.icon();
+            box.button(QMessageBox::No) ? box.button(QMessageBox::No)->click() : box.reject();
+        });
+        buttons->button(QDialogButtonBox::Ok)->click();
+        stayed = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+        dialog.reject();
+    });
+    ApplicationPrinter::OnFilePrintSetup(nullptr);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(told.toStdString(),
+              (u"Die Datei besteht bereits:\n"_qs + QDir::toNativeSeparators(target) +
+               u"\nSoll sie ersetzt werden?"_qs)
+                  .toStdString());
+    EXPECT_EQ(icon, QMessageBox::Question);
+}
+
 // The output file the printer setup chose is every print job's; a setup left with Abbrechen
 // keeps the one before.
 TEST_F(ApplicationPrinterTest, EveryJobPrintsToTheOutputFileOfTheSetup)
