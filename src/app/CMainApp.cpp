@@ -57,6 +57,7 @@
 #include "shell/Documents.h"
 #include "shell/EarlyKeys.h"
 #include "shell/FileCommands.h"
+#include "shell/FileDelete.h"
 #include "shell/Openers.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ReminderTimer.h"
@@ -161,6 +162,8 @@ bool CMainApp::InitInstance(const QStringList& files)
     DesktopLinks::Install();
     // A file dialog's own pop-up deletes and renames files: it follows the right to delete.
     SetFileDialogsMayChangeFiles([] { return Session::Current().Has(Right::Delete); });
+    // Never a file of an address file that is open, here or for another user.
+    SetFileDialogsChangeCheck(FileDelete::RenameOrDeleteRefusal);
     m_router = std::make_unique<CommandRouter>();
     m_router->SetApplicationTable(&m_commands);
     // Without the right to copy data the program offers no text to the desktop's selection,

@@ -215,9 +215,7 @@ QString LostRecordsText(std::uint32_t first, std::uint32_t count, const std::map
 
 QString ReorganiseRefusedText(const QString& table)
 {
-    const auto [first, reason] = SplitFirstSentence(text::CannotOpenExclusively);
-    return FileProblemText(first, QDir::toNativeSeparators(table),
-                           {reason, text::ReorganiseWaitsForTheFile});
+    return FileLockedText(table, text::ReorganiseWaitsForTheFile, text::ReorganiseKeptTheFile);
 }
 
 ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondary,
@@ -229,21 +227,21 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
                                    .productionIndex = dbase::OpenProductionIndex()};
     // Both tables are held alone before either is touched.
     auto table = dbase::Table::Open(NativePath(paths::Resolve(addressFile)), alone);
+    // Another user who has the file open can be waited for: the warning icon.
     if (!table)
-        return {table.GetError().kind == dbase::ErrorKind::Locked ? Ausgang::NichtExklusiv
-                                                                  : Ausgang::Fehler,
-                table.GetError().kind == dbase::ErrorKind::Locked
-                    ? ReorganiseRefusedText(addressFile)
-                    : CannotOpenText(addressFile)};
+        return table.GetError().kind == dbase::ErrorKind::Locked
+                   ? ReorganisationsErgebnis{Ausgang::NichtExklusiv,
+                                             ReorganiseRefusedText(addressFile), Icon::Warning}
+                   : ReorganisationsErgebnis{Ausgang::Fehler, CannotOpenText(addressFile)};
     std::unique_ptr<dbase::Table> secondaryTable;
     if (secondary) {
         const QString path = paths::Resolve(NebenadressTabelle::PathFor(addressFile));
         auto opened = dbase::Table::Open(NativePath(path), alone);
         if (!opened)
-            return {opened.GetError().kind == dbase::ErrorKind::Locked ? Ausgang::NichtExklusiv
-                                                                       : Ausgang::Fehler,
-                    opened.GetError().kind == dbase::ErrorKind::Locked ? ReorganiseRefusedText(path)
-                                                                       : CannotOpenText(path)};
+            return opened.GetError().kind == dbase::ErrorKind::Locked
+                       ? ReorganisationsErgebnis{Ausgang::NichtExklusiv,
+                                                 ReorganiseRefusedText(path), Icon::Warning}
+                       : ReorganisationsErgebnis{Ausgang::Fehler, CannotOpenText(path)};
         secondaryTable = std::move(*opened);
     }
 

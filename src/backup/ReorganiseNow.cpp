@@ -49,7 +49,7 @@ bool MayReorganiseNow(FensterDoc& doc)
             return false;
     }
     if (!alone)
-        ShowMessageText(ReorganiseRefusedText(path), Buttons::Ok, Icon::Error);
+        ShowMessageText(ReorganiseRefusedText(path), Buttons::Ok, Icon::Warning);
     return alone;
 }
 

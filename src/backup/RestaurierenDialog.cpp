@@ -188,7 +188,8 @@ void RestaurierenDialog::accept()
     if (!existing.isEmpty() && !MayReplaceFile())
         return;
     if (const QStringList targets = RestoreTargets(m_header, folder);
-        !existing.isEmpty() && !targets.isEmpty() && !NotOpenElsewhere(targets.front()))
+        !existing.isEmpty() && !targets.isEmpty() &&
+        !NotOpenElsewhere(targets.front(), text::TargetFolderUnchanged))
         return;
     if (!existing.isEmpty() && ShowMessageById(text::ReplaceExistingVersion, Buttons::YesNo,
                                                Icon::Question) != Answer::Yes)

@@ -39,10 +39,29 @@ SicherungsErgebnis Refused(const QString& message, Icon icon = Icon::Error)
     return {Ausgang::Abgelehnt, message, 0, 0, icon};
 }
 
+// An archive that could not be made or written where `at` is refused: `first`, the archive on a
+// line of its own, then why where the system tells it, that an archive of that name that was
+// there before stays as it was (it is replaced only by a whole successor), and, while the dialog
+// stays open, what to do; the warning icon where the user can mend it there.
+SicherungsErgebnis CannotWrite(Ausgang ausgang, const QString& first, const QString& archive,
+                               const QString& at, bool olderKept)
+{
+    const QString reason = RefusedWriteReason(at);
+    const QString advice = ausgang == Ausgang::Abgelehnt
+                               ? AdviceFor(reason, {.otherFolder = text::ArchiveOnOtherMedium,
+                                                    .existingFolder = text::ArchiveInExistingFolder,
+                                                    .otherName = text::ArchiveUnderOtherName,
+                                                    .getTheRight = text::ArchiveGetTheRight})
+                               : QString();
+    return {ausgang,
+            FileProblemText(first, QDir::toNativeSeparators(archive),
+                            {reason, olderKept ? text::OlderArchiveKept.Str() : QString(), advice}),
+            0, 0, advice.isEmpty() ? Icon::Error : Icon::Warning};
+}
+
 // A write that failed: on a full disk message 20005 with the archive, the room it needs and what
 // is free (room, may be empty), with the warning icon, as wherever 20005 is shown; otherwise 20330
-// with the archive and the reason where one is known. Either says, when an archive of that name
-// was there before, that it stays as it was (it is replaced only by a whole successor).
+// as CannotWrite gives it.
 SicherungsErgebnis WriteFailure(Ausgang ausgang, const dbase::Error& error, const QString& archive,
                                 const QString& room, bool olderKept)
 {
@@ -51,11 +70,7 @@ SicherungsErgebnis WriteFailure(Ausgang ausgang, const dbase::Error& error, cons
                 NotEnoughSpaceText(archive,
                                    {room, olderKept ? text::OlderArchiveKept.Str() : QString()}),
                 0, 0, Icon::Warning};
-    return {ausgang,
-            FileProblemText(text::WritingFileFailed, QDir::toNativeSeparators(archive),
-                            {RefusedWriteReason(archive),
-                             olderKept ? text::OlderArchiveKept.Str() : QString()}),
-            0, 0, Icon::Error};
+    return CannotWrite(ausgang, text::WritingFileFailed, archive, archive, olderKept);
 }
 
 // The room an archive needs, estimated from how far its files had come when the disk was full
@@ -144,7 +159,8 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
     // archive there is replaced by renaming.
     if (const QString inFolder = QFileInfo(archive).absolutePath() + u'/';
         !RefusedWriteReason(inFolder).isEmpty())
-        return Refused(WithWriteFailureReason(text::FileBuildFailed + archive, inFolder));
+        return CannotWrite(Ausgang::Abgelehnt, text::FileBuildFailed, archive, inFolder,
+                           QFileInfo::exists(archive));
     // How well the files pack is known only once they are written: the archive is tried, and a
     // disk that fills up meanwhile takes nothing of it.
     const std::optional<qint64> free = disk::FreeBytes(QFileInfo(archive).absolutePath());
@@ -180,8 +196,11 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
     const bool older = QFileInfo::exists(archive);
     const std::string successor = replacement.Add(NativePath(archive));
     auto created = fs.Open(successor, dbase::OpenMode::CreateNew);
-    if (!created)
-        return Refused(WithWriteFailureReason(text::FileBuildFailed + archive, archive));
+    if (!created) {
+        if (created.GetError().kind == dbase::ErrorKind::DiskFull)
+            return WriteFailure(Ausgang::Abgelehnt, created.GetError(), archive, {}, older);
+        return CannotWrite(Ausgang::Abgelehnt, text::FileBuildFailed, archive, archive, older);
+    }
     ArchiveWriter writer(std::move(*created));
 
     Sicherungskopf header;

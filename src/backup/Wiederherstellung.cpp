@@ -153,6 +153,29 @@ bool IsTarget(const QStringList& targets, const QString& path)
                        [&](const QString& target) { return paths::SameFile(target, path); });
 }
 
+// A file that could not be made or written where `at` is refused: `first`, the file on a line of
+// its own, then why where the system tells it and, for a failure before the successors are put in
+// place (only that leaves the folder as it was, and the dialog open), that nothing changed and
+// what to do; the warning icon where the user can mend it there.
+WiederherstellErgebnis CannotWrite(Ausgang ausgang, const QString& first, const QString& path,
+                                   const QString& at)
+{
+    const bool refused = ausgang == Ausgang::Abgelehnt;
+    const QString reason = RefusedWriteReason(at);
+    const QString advice = refused
+                               ? AdviceFor(reason, {.otherFolder = text::RestoreToOtherMedium,
+                                                    .existingFolder = text::RestoreToExistingFolder,
+                                                    .otherName = text::RestoreToOtherFolder,
+                                                    .getTheRight = text::RestoreGetTheRight})
+                               : QString();
+    return {
+        ausgang,
+        FileProblemText(first, QDir::toNativeSeparators(path),
+                        {reason, refused ? text::TargetFolderUnchanged.Str() : QString(), advice}),
+        {},
+        advice.isEmpty() ? Icon::Error : Icon::Warning};
+}
+
 // The files written so far are taken back, and those before are put back in their place. A full
 // disk gives message 20005 with the warning icon, as wherever it is shown.
 WiederherstellErgebnis WriteFailure(Ausgang ausgang, const dbase::Error& error, const QString& path)
@@ -160,14 +183,7 @@ WiederherstellErgebnis WriteFailure(Ausgang ausgang, const dbase::Error& error, 
     if (error.kind == dbase::ErrorKind::DiskFull)
         return {
             ausgang, NotEnoughSpaceText(path, {text::TargetFolderUnchanged}), {}, Icon::Warning};
-    // Only a failure before the successors are put in place leaves the folder as it was.
-    return {ausgang,
-            FileProblemText(text::WritingFileFailed, QDir::toNativeSeparators(path),
-                            {RefusedWriteReason(path), ausgang == Ausgang::Abgelehnt
-                                                           ? text::TargetFolderUnchanged.Str()
-                                                           : QString()}),
-            {},
-            Icon::Error};
+    return CannotWrite(ausgang, text::WritingFileFailed, path, path);
 }
 
 } // namespace
@@ -259,10 +275,7 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
     // is weighed: a small medium that takes no writes is not full. The folder is asked, as the
     // files there are replaced by renaming.
     if (const QString inFolder = auftrag.folder + u'/'; !RefusedWriteReason(inFolder).isEmpty())
-        return {Ausgang::Abgelehnt,
-                WithWriteFailureReason(text::FileBuildFailed + targets.front(), inFolder),
-                {},
-                Icon::Error};
+        return CannotWrite(Ausgang::Abgelehnt, text::FileBuildFailed, targets.front(), inFolder);
     if (const auto free = disk::FreeBytes(auftrag.folder);
         free && std::uint64_t(*free) < total * 5 / 2)
         return {Ausgang::Abgelehnt,
@@ -271,14 +284,23 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
                                     text::TargetFolderUnchanged}),
                 {},
                 Icon::Warning};
+    // A folder of a file's name takes no file there.
     for (const QString& target : targets)
         if (QFileInfo(target).isDir())
-            return Failure(text::FileBuildFailed + target);
+            return {Ausgang::Abgelehnt,
+                    FileProblemText(text::FileBuildFailed, QDir::toNativeSeparators(target),
+                                    {text::NameTakenByFolder, text::TargetFolderUnchanged,
+                                     text::RestoreToOtherFolder}),
+                    {},
+                    Icon::Warning};
     // The tables there are held alone until their successors are in place.
     ExclusiveHold held;
     const QString secondaryTable = paths::Resolve(NebenadressTabelle::PathFor(targets.front()));
     if (!held.Take(targets.front()) || !held.Take(secondaryTable))
-        return {Ausgang::Abgelehnt, OpenElsewhereText(targets.front()), {}, Icon::Error};
+        return {Ausgang::Abgelehnt,
+                OpenElsewhereText(targets.front(), text::TargetFolderUnchanged),
+                {},
+                Icon::Warning};
 
     dbase::FileSetReplacement replacement;
     std::uint64_t done = 0;
@@ -291,10 +313,7 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
         if (!created) {
             if (created.GetError().kind == dbase::ErrorKind::DiskFull)
                 return WriteFailure(Ausgang::Abgelehnt, created.GetError(), target);
-            return {Ausgang::Abgelehnt,
-                    WithWriteFailureReason(text::FileBuildFailed + target, target),
-                    {},
-                    Icon::Error};
+            return CannotWrite(Ausgang::Abgelehnt, text::FileBuildFailed, target, target);
         }
         std::unique_ptr<dbase::File> out = std::move(*created);
         std::uint64_t offset = 0;

@@ -23,6 +23,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Exchange.h"
+#include "resources/texts/FileDialogs.h"
 #include "resources/texts/NewFile.h"
 #include "shell/CMainFrame.h"
 #include "shell/Session.h"
@@ -504,7 +505,7 @@ bool ExportAssistent::Finish()
     // A path from a profile or typed in replaces an existing file only when the user says so.
     if (QFileInfo::exists(s.settings.path) && s.settings.path != s.confirmed &&
         ShowMessage({0,
-                     text::ReplaceExportFile.Str().arg(QDir::toNativeSeparators(s.settings.path)),
+                     text::ReplaceExistingFile.Str().arg(QDir::toNativeSeparators(s.settings.path)),
                      Buttons::YesNo, Icon::Question, Answer::No}) != Answer::Yes)
         return false;
     if (s.Hits()) {

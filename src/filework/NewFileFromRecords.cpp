@@ -87,7 +87,7 @@ RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range
     ExclusiveHold held;
     if (!held.Take(paths::Resolve(setup.target)) ||
         !held.Take(paths::Resolve(NebenadressTabelle::PathFor(setup.target)))) {
-        ShowMessageText(OpenElsewhereText(setup.target), Buttons::Ok, Icon::Error);
+        ShowMessageText(OpenElsewhereText(setup.target), Buttons::Ok, Icon::Warning);
         outcome.kind = RunOutcome::Kind::Refused;
         return outcome;
     }

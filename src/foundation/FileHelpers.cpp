@@ -112,10 +112,10 @@ QString NotEnoughSpaceText(const QString& path, const QStringList& between,
                            between + QStringList{advice} + after);
 }
 
-QString FileLockedText(const QString& path, const QString& advice)
+QString FileLockedText(const QString& path, const QString& advice, const QString& kept)
 {
     const auto [first, locked] = SplitFirstSentence(text::CannotOpenExclusively);
-    return FileProblemText(first, QDir::toNativeSeparators(path), {locked, advice});
+    return FileProblemText(first, QDir::toNativeSeparators(path), {locked, kept, advice});
 }
 
 void ShowNotEnoughSpace(const QString& path)
@@ -127,6 +127,8 @@ QString AdviceFor(const QString& reason, const WriteAdvice& advice)
 {
     if (reason == text::NoRoomLeft.Str())
         return advice.makeRoom;
+    if (reason == text::FolderNoRight.Str() && !advice.getTheRight.isEmpty())
+        return advice.getTheRight;
     if (reason == text::ReadOnlyMedium.Str() || reason == text::FolderNoRight.Str())
         return advice.otherFolder;
     if (reason == text::FolderMissing.Str())

@@ -43,18 +43,21 @@ std::pair<QString, QString> SplitFirstSentence(const QString& text);
 // own are dropped: no blank line parts them.
 QString FileProblemText(const QString& first, const QString& path, const QStringList& after);
 // Message 20117 about a file that another user holds, in the same layout: its first sentence, the
-// path, then that the file is locked and `advice`, what the user can do once it is free.
-QString FileLockedText(const QString& path, const QString& advice);
+// path, then that the file is locked, `kept` (what stays as it was) and `advice`, what the user
+// can do once it is free.
+QString FileLockedText(const QString& path, const QString& advice, const QString& kept = {});
 void ShowNotEnoughSpace(const QString& path);
 // What the user can do about a file that could not be written, in the words of the place that
 // tells it: after a full disk, a medium or folder that takes no file, a folder that is gone, a
-// file that may not be replaced.
+// file that may not be replaced; where a place has words for a folder the user has no right to
+// (the right can be given him, which a write-protected medium cannot), those, else otherFolder.
 struct WriteAdvice
 {
     QString makeRoom;
     QString otherFolder;
     QString existingFolder;
     QString otherName;
+    QString getTheRight;
 };
 // The advice that fits the reason the program gave (NoRoomLeft, ReadOnlyMedium, FolderNoRight,
 // FolderMissing, FileAccessDenied); none for a reason of the system's, which the user cannot

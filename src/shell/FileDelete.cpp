@@ -41,6 +41,37 @@ QString StartFolder()
     return QFileInfo(stored).isDir() ? stored : program;
 }
 
+// The address or secondary-address table a file belongs to: itself, or the table of its name
+// whose companion it is; empty for none.
+QString TableOf(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString extension = info.suffix().toLower();
+    if (extension == u"tvn" || extension == u"tvs")
+        return path;
+    bool companion = false;
+    for (const char16_t* own : companions::kAll)
+        companion = companion || extension == QStringView(own);
+    if (!companion)
+        return {};
+    const QString base = info.absoluteDir().filePath(info.completeBaseName());
+    for (const QString& table : {base + QStringLiteral(".tvn"), base + QStringLiteral(".tvs")})
+        if (const QString found = paths::Resolve(table); QFileInfo(found).isFile())
+            return found;
+    return {};
+}
+
+// The address table a secondary-address table ("Kunden_.tvs") belongs to; any other table itself.
+QString AddressTableOf(const QString& table)
+{
+    const QFileInfo info(table);
+    if (info.suffix().compare(u"tvs", Qt::CaseInsensitive) != 0 ||
+        !info.completeBaseName().endsWith(u'_'))
+        return table;
+    return paths::Resolve(
+        info.absoluteDir().filePath(info.completeBaseName().chopped(1) + QStringLiteral(".tvn")));
+}
+
 } // namespace
 
 Check Examine(const QString& path)
@@ -123,8 +154,9 @@ void OnFileDelete()
         ShowMessageById(text::NotADbfFile, Buttons::Ok, Icon::Error);
         return;
     case Check::Locked:
-        ShowMessageText(FileLockedText(path, text::DeleteWaitsForTheFile), Buttons::Ok,
-                        Icon::Error);
+        // The user can wait for the file and try again.
+        ShowMessageText(FileLockedText(path, text::DeleteWaitsForTheFile, text::FileNotDeleted),
+                        Buttons::Ok, Icon::Warning);
         return;
     case Check::CannotOpen:
         ShowMessageText(text::FileCannotBeOpened + QDir::toNativeSeparators(path), Buttons::Ok,
@@ -149,6 +181,20 @@ void OnFileDelete()
     if (!failed.isEmpty())
         ShowMessageText(text::DeleteFailed.Str() + u'\n' + failed.join(u'\n'), Buttons::Ok,
                         Icon::Error);
+}
+
+QString RenameOrDeleteRefusal(const QString& path, bool rename)
+{
+    const QString table = TableOf(path);
+    if (table.isEmpty())
+        return {};
+    if (Documents::FindByPath(DocumentKind::Address, AddressTableOf(table)))
+        return OpenInOwnWindowText(path, rename ? text::CloseOwnWindowToRename
+                                                : text::CloseOwnWindowToDelete);
+    if (Examine(table) != Check::Locked)
+        return {};
+    return rename ? FileLockedText(path, text::RenameWaitsForTheFile, text::FileNotRenamed)
+                  : FileLockedText(path, text::DeleteWaitsForTheFile, text::FileNotDeleted);
 }
 
 } // namespace FileDelete

@@ -30,4 +30,9 @@ QStringList DeleteSet(const QString& path);
 // The command: asks for the file, checks it, asks again and deletes.
 void OnFileDelete();
 
+// Why a file dialog may not rename or delete the file, empty where it may: a file of an address
+// file that a window of this program or another user has open, which would then write into a
+// file no longer in its place, or lose it.
+QString RenameOrDeleteRefusal(const QString& path, bool rename);
+
 } // namespace FileDelete

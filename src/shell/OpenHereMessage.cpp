@@ -6,9 +6,12 @@
 
 #include <QDir>
 
+QString OpenInOwnWindowText(const QString& path, const Text& remedy)
+{
+    return FileProblemText(text::FileOpenInOwnWindow, QDir::toNativeSeparators(path), {remedy});
+}
+
 void ShowOpenInOwnWindow(const QString& path, const Text& remedy)
 {
-    ShowMessageText(
-        FileProblemText(text::FileOpenInOwnWindow, QDir::toNativeSeparators(path), {remedy}),
-        Buttons::Ok, Icon::Warning);
+    ShowMessageText(OpenInOwnWindowText(path, remedy), Buttons::Ok, Icon::Warning);
 }

@@ -8,3 +8,5 @@
 
 // Shows that the file is open in one of the user's own windows, with the remedy after it.
 void ShowOpenInOwnWindow(const QString& path, const Text& remedy);
+// Its text.
+QString OpenInOwnWindowText(const QString& path, const Text& remedy);

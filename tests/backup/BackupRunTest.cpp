@@ -180,14 +180,16 @@ TEST_F(BackupRun, AVersionThatAnotherUserHasOpenIsNotReplacedUnderThem)
         ASSERT_TRUE(other);
         const WiederherstellErgebnis restored = Restore(header, Archive());
         EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt);
-        // The file on the line below the first sentence, what to do on the next, no blank line.
+        // The file on the line below the first sentence, what stays and what to do on the next,
+        // no blank line.
         EXPECT_EQ(restored.message.toStdString(),
                   (text::FileOpenByAnotherUser.Str() + u'\n' +
                    QDir::toNativeSeparators(m_target.filePath(QStringLiteral("Kunden.tvn"))) +
-                   u'\n' + text::ReplaceWaitsForTheFile.Str())
+                   u'\n' + text::TargetFolderUnchanged.Str() + u' ' +
+                   text::ReplaceWaitsForTheFile.Str())
                       .toStdString());
-        // As Datei > Löschen refuses the file another user has open.
-        EXPECT_EQ(restored.icon, Icon::Error);
+        // The user can wait for the other and try again, as Datei > Löschen of such a file.
+        EXPECT_EQ(restored.icon, Icon::Warning);
         EXPECT_TRUE(FolderContents(m_target.path()) == before);
     }
     EXPECT_EQ(Restore(header, Archive()).ausgang,
@@ -435,36 +437,69 @@ TEST_F(BackupRun, ABackupNeedsRoomForTheArchiveOnlyAndTellsHowMuchWhenItLacks)
 }
 
 // A medium that takes no writes, or a folder closed to the user, is told as such even when it is
-// too small for the files, restoring or backing up: the user would look for room in vain.
+// too small for the files, restoring or backing up: the user would look for room in vain. Each
+// says, in the one layout, what stays and what to do, with the warning icon: the dialog stays
+// open for another folder.
 TEST_F(BackupRun, AFolderThatTakesNoWritesIsToldSoWhateverItsRoom)
 {
     ASSERT_EQ(Backup(Archive()).ausgang, SicherungsErgebnis::Ausgang::Gesichert);
     const Sicherungskopf header = Header(Archive());
+    QFile saved(Archive());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray older = saved.readAll();
+    const struct
+    {
+        WriteProtectedFolder::Kind kind;
+        const Text& reason;
+        const Text& restoreAdvice;
+        const Text& backupAdvice;
+        bool olderArchive; // one of the name is there before: it stays
+    } cases[] = {
+        {WriteProtectedFolder::Kind::Medium, text::ReadOnlyMedium, text::RestoreToOtherMedium,
+         text::ArchiveOnOtherMedium, false},
+        {WriteProtectedFolder::Kind::NoRight, text::FolderNoRight, text::RestoreGetTheRight,
+         text::ArchiveGetTheRight, true},
+    };
     int tried = 0;
-    for (const auto& [kind, reason] :
-         {std::pair{WriteProtectedFolder::Kind::Medium, text::ReadOnlyMedium},
-          std::pair{WriteProtectedFolder::Kind::NoRight, text::FolderNoRight}}) {
-        const WriteProtectedFolder folder(
-            kind, m_target.filePath(QStringLiteral("geschuetzt%1").arg(int(kind))));
+    for (const auto& item : cases) {
+        const QString path = m_target.filePath(QStringLiteral("geschuetzt%1").arg(int(item.kind)));
+        const QString archive = QDir(path).filePath(QStringLiteral("Kunden.sav"));
+        if (item.olderArchive) {
+            ASSERT_TRUE(QDir().mkpath(path));
+            WriteBytes(archive, older);
+        }
+        const WriteProtectedFolder folder(item.kind, path);
         if (!folder.Ready())
             continue;
         ++tried;
+        SCOPED_TRACE(item.reason.Str().toStdString());
         disk::SetFreeBytes(0);
         const WiederherstellErgebnis restored =
             Wiederherstellen({Archive(), header, folder.Path(), {}, nullptr});
         disk::SetFreeBytes(std::nullopt);
         EXPECT_EQ(restored.ausgang, WiederherstellErgebnis::Ausgang::Abgelehnt);
-        EXPECT_EQ(restored.message,
-                  text::FileBuildFailed.Str() +
-                      QDir(folder.Path()).filePath(QFileInfo(m_addressFile).fileName()) + u'\n' +
-                      reason.Str());
-        const QString archive = QDir(folder.Path()).filePath(QStringLiteral("Kunden.sav"));
+        EXPECT_EQ(restored.message.toStdString(),
+                  (u"Fehler während des Aufbaus der Datei:\n"_qs +
+                   QDir(folder.Path()).filePath(QFileInfo(m_addressFile).fileName()) + u'\n' +
+                   item.reason.Str() + u" Im Zielverzeichnis wurde nichts verändert. "_qs +
+                   item.restoreAdvice.Str())
+                      .toStdString());
+        EXPECT_EQ(restored.icon, Icon::Warning);
         disk::SetFreeBytes(0);
         const SicherungsErgebnis backup = Backup(archive);
         disk::SetFreeBytes(std::nullopt);
         EXPECT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Abgelehnt);
-        EXPECT_EQ(backup.message, text::FileBuildFailed.Str() + archive + u'\n' + reason.Str());
-        EXPECT_TRUE(QDir(folder.Path()).isEmpty());
+        EXPECT_EQ(backup.message.toStdString(),
+                  (u"Fehler während des Aufbaus der Datei:\n"_qs + archive + u'\n' +
+                   item.reason.Str() +
+                   (item.olderArchive ? u" Das bisherige Archiv bleibt unverändert erhalten."_qs
+                                      : QString()) +
+                   u' ' + item.backupAdvice.Str())
+                      .toStdString());
+        EXPECT_EQ(backup.icon, Icon::Warning);
+        const Contents expected =
+            item.olderArchive ? Contents{{QStringLiteral("Kunden.sav"), older}} : Contents{};
+        EXPECT_TRUE(FolderContents(folder.Path()) == expected);
     }
     if (tried == 0)
         GTEST_SKIP() << "no folder that takes no writes can be made here";

@@ -211,13 +211,15 @@ TEST_F(BackupWorkflow, ReorganisingEndsWithTheReadyTextAndARefusalKeepsThePanes)
     Messages()
         .ExpectContaining(WithPathAfterFirstSentence(text::CannotOpenExclusively.Str(),
                                                      QDir::toNativeSeparators(Doc().Path())) +
-                          u" "_qs + text::ReorganiseWaitsForTheFile.Str())
+                          u" "_qs + text::ReorganiseKeptTheFile.Str() + u" "_qs +
+                          text::ReorganiseWaitsForTheFile.Str())
         .WhileShown([&] {
             for (int pane = 0; pane < 5; ++pane)
                 EXPECT_EQ(Pane(pane), panes[pane]) << pane;
         });
     ASSERT_TRUE(Trigger(command::Reorganise));
     EXPECT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     (*other).reset();
 
     Messages().Expect(text::ReorganiseQuestion, Answer::Yes).Expect(text::FileReorganised);

@@ -329,12 +329,15 @@ TEST_F(Reorganisation, AnotherUserKeepsTheFileUnchanged)
         ASSERT_TRUE(other);
         const ReorganisationsErgebnis result = Reorganisieren(m_path, true);
         EXPECT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::NichtExklusiv);
-        // It names the table another user holds, and says why and what to do.
+        // It names the table another user holds, and says why, that nothing changed and what
+        // to do; the user can wait for the other: the warning icon.
         EXPECT_EQ(result.message, ReorganiseRefusedText(path));
         EXPECT_EQ(result.message, u"Die Datei konnte nicht exklusiv geöffnet werden!\n"_qs +
                                       QDir::toNativeSeparators(path) +
                                       u"\nDie Datei ist gesperrt. "_qs +
+                                      text::ReorganiseKeptTheFile.Str() + u' ' +
                                       text::ReorganiseWaitsForTheFile.Str());
+        EXPECT_EQ(result.icon, Icon::Warning);
         EXPECT_EQ(Count(m_path), m_before[m_path]);
         EXPECT_EQ(Count(m_secondary), m_before[m_secondary]);
     }

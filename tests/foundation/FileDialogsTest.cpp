@@ -1170,6 +1170,72 @@ TEST(LFileDialog, AMissingFolderTypedIsNamedAsAFolder)
     }
 }
 
+// A save dialog asks before it takes an existing file in the program's words, the whole path on a
+// line of its own and the question icon, not in Qt's (the bare name inside a warning's sentence);
+// Nein keeps the dialog open with the name. A caller that asks itself, a dialog told not to ask
+// and an open dialog ask nothing.
+TEST(LFileDialog, AnExistingFileIsReplacedOnlyAfterTheProgramsQuestion)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("L145-exp.doc"));
+    WriteFile(file, "x");
+    const QString question = u"Die Datei besteht bereits:\n"_qs + QDir::toNativeSeparators(file) +
+                             u"\nSoll sie ersetzt werden?"_qs;
+    const struct
+    {
+        const char* name;
+        bool open;
+        bool asksItself;
+        bool dontConfirm;
+        std::optional<Answer> answer; // none: nothing is asked
+    } cases[] = {
+        {"no", false, false, false, Answer::No},
+        {"yes", false, false, false, Answer::Yes},
+        {"the caller asks", false, true, false, std::nullopt},
+        {"told not to ask", false, false, true, std::nullopt},
+        {"open", true, false, false, std::nullopt},
+    };
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.name);
+        LFileDialog dialog(run.open, PreviewKind::None, dir.path(), QStringLiteral("doc"), {}, {});
+        if (run.asksItself)
+            dialog.SetOwnReplaceQuestion([](const QString&) { return true; });
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, run.dontConfirm);
+        ASSERT_NE(ShownActive(dialog), nullptr);
+        ChooseFile(dialog, file);
+        MessageScript script;
+        if (run.answer)
+            script.ExpectContaining(question, *run.answer);
+        int qtBoxes = 0;
+        QTimer qtBox;
+        QObject::connect(&qtBox, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++qtBoxes;
+                box->reject();
+            }
+        });
+        qtBox.start(10);
+        dialog.accept();
+        QTest::qWait(50);
+        EXPECT_EQ(qtBoxes, 0);
+        EXPECT_TRUE(script.Done());
+        if (run.answer) {
+            ASSERT_EQ(script.Shown().size(), 1U);
+            EXPECT_EQ(script.Shown().front().text, question);
+            EXPECT_EQ(script.Shown().front().icon, Icon::Question);
+            EXPECT_EQ(script.Shown().front().buttons, Buttons::YesNo);
+        }
+        const bool taken = run.answer != Answer::No;
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, taken);
+        EXPECT_EQ(dialog.isVisible(), !taken);
+        if (taken)
+            EXPECT_EQ(dialog.SelectedPath(), file);
+        else
+            EXPECT_EQ(dialog.FileNameEdit()->text(), QFileInfo(file).fileName());
+        dialog.reject();
+    }
+}
+
 // Closed, a file dialog leaves the keys with the window that opened it and with its control that
 // had them, even when the window manager, left with the closed dialog or Qt's question whether to
 // replace the file, gives them to no window: typed text, Strg+S and Strg+F4 went nowhere until a

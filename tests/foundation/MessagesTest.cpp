@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -293,10 +294,11 @@ TEST_F(DesktopButtonIcons, TheFileDialogsQuestionMarksNoAsTheProgramDoes)
     EXPECT_EQ(no, QIcon::fromTheme(QStringLiteral("dialog-close")).pixmap(16, 16).toImage());
 }
 
-// The questions that Qt's own dialogs ask carry the dialog's title: the box is as wide as that
-// title, as every dialog of the program is. The letter's "Speichern als" asked with "Dokument
-// speic… n/exportieren als" in its title bar.
-TEST(ShowMessage, TheFileDialogsQuestionIsAsWideAsItsTitle)
+// The file dialogs ask whether a file is to be replaced as every message of the program asks:
+// under the program's name, the whole path on a line of its own, the question icon, the box as
+// wide as its title. The letter's "Speichern als" asked in Qt's words under a title cut short
+// ("Dokument speic… n/exportieren als").
+TEST(ShowMessage, TheFileDialogsQuestionIsTheProgramsOwn)
 {
     QTemporaryDir dir;
     QFile existing(dir.filePath(QStringLiteral("meinbrief.doc")));
@@ -306,15 +308,22 @@ TEST(ShowMessage, TheFileDialogsQuestionIsAsWideAsItsTitle)
     dialog.setWindowTitle(text::SaveDocumentAs);
     ChooseFile(dialog, existing.fileName());
     QString title;
+    QString said;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     int width = 0;
     WhenShown<QMessageBox>([&](QMessageBox& box) {
         title = box.windowTitle();
+        said = box.text();
+        icon = box.icon();
         width = box.width();
         box.reject();
     });
     dialog.accept();
     DropPendingDialogActions();
-    EXPECT_EQ(title, LApplication::WindowTitle(text::SaveDocumentAs));
+    EXPECT_EQ(title, QGuiApplication::applicationDisplayName());
+    EXPECT_TRUE(said.contains(u'\n' + QDir::toNativeSeparators(existing.fileName()) + u'\n'))
+        << said.toStdString();
+    EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_GE(width, LApplication::TitleWidth(title));
 }
 

@@ -709,38 +709,65 @@ TEST_F(ApplicationPrinterTest, PrintToFileAsksInTheProgramsDialogAndThePropertie
 }
 
 // An output file on a write-protected medium is refused by the setup with why, not as a file that
-// is write-protected (it does not exist), and the setup stays for another file to be chosen.
-TEST_F(ApplicationPrinterTest, AnOutputFileOnAWriteProtectedMediumIsRefusedWithWhy)
+// is write-protected (it does not exist); one that exists is asked for as the save dialogs ask,
+// with its whole path on a line of its own and the question icon, not in Qt's words with the bare
+// name. Either way (Nein to the question) the setup stays for another file to be chosen.
+TEST_F(ApplicationPrinterTest, AnOutputFileThatCannotBeOrIsWrittenIsToldInTheProgramsWords)
 {
     QTemporaryDir dir;
     const WriteProtectedFolder folder(WriteProtectedFolder::Kind::Medium,
                                       dir.filePath(QStringLiteral("cd")));
-    if (!folder.Ready())
-        GTEST_SKIP() << "no write-protected medium can be made here";
-    const QString target = QDir(folder.Path()).filePath(QStringLiteral("Druck.pdf"));
-    QString told;
-    bool stayed = false;
-    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
-        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-        auto* buttons = dialog.findChild<QDialogButtonBox*>();
-        ASSERT_TRUE(printers && name && buttons);
-        printers->setCurrentIndex(printers->count() - 1);
-        name->setText(target);
-        WhenShown<QMessageBox>([&](QMessageBox& box) {
-            told = box.text();
-            box.accept();
+    const QString refused = QDir(folder.Path()).filePath(QStringLiteral("Druck.pdf"));
+    const QString existing = dir.filePath(QStringLiteral("Druck.pdf"));
+    {
+        QFile old(existing);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("%PDF");
+    }
+    const struct
+    {
+        const char* name;
+        QString target;
+        QString told;
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {"write-protected medium", refused,
+         text::PrintFileRefused.Str() + refused + u'\n' + text::ReadOnlyMedium.Str() + u' ' +
+             text::PrintFileChooseOther.Str(),
+         QMessageBox::Warning},
+        {"existing file", existing,
+         u"Die Datei besteht bereits:\n"_qs + QDir::toNativeSeparators(existing) +
+             u"\nSoll sie ersetzt werden?"_qs,
+         QMessageBox::Question},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        if (item.target == refused && !folder.Ready())
+            continue;
+        QString told;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool stayed = false;
+        WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+            auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            ASSERT_TRUE(printers && name && buttons);
+            printers->setCurrentIndex(printers->count() - 1);
+            name->setText(item.target);
+            WhenShown<QMessageBox>([&](QMessageBox& box) {
+                told = box.text();
+                icon = box.icon();
+                box.button(QMessageBox::No) ? box.button(QMessageBox::No)->click() : box.accept();
+            });
+            buttons->button(QDialogButtonBox::Ok)->click();
+            stayed = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+            dialog.reject();
         });
-        buttons->button(QDialogButtonBox::Ok)->click();
-        stayed = dialog.isVisible() && dialog.result() != QDialog::Accepted;
-        dialog.reject();
-    });
-    ApplicationPrinter::OnFilePrintSetup(nullptr);
-    EXPECT_TRUE(stayed);
-    EXPECT_EQ(told.toStdString(),
-              (text::PrintFileRefused.Str() + target + u'\n' + text::ReadOnlyMedium.Str() + u' ' +
-               text::PrintFileChooseOther.Str())
-                  .toStdString());
+        ApplicationPrinter::OnFilePrintSetup(nullptr);
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(told.toStdString(), item.told.toStdString());
+        EXPECT_EQ(icon, item.icon);
+    }
 }
 
 // The output file the printer setup chose is every print job's; a setup left with Abbrechen

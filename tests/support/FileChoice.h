@@ -2,9 +2,13 @@
 // dialog as a user would.
 #pragma once
 
+#include "foundation/Messages.h"
 #include "foundation/filedialogs/LFileDialog.h"
+#include "resources/texts/FileDialogs.h"
+#include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QMessageBox>
@@ -21,40 +25,68 @@ inline QByteArray FileContents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Chooses the file in the next file dialog; with confirmReplacing, Qt's question before a file
+// Takes the dialog's choice (its OK) while the save dialog's question whether an existing file
+// is to be replaced ("Die Datei besteht bereits: … Soll sie ersetzt werden?") is answered with
+// `answer` and counted in asked; every other message goes to the test's script, and a box of
+// Qt's own while it runs is counted too and answered the same, so that a test sees it.
+inline void TakeAnsweringReplaceQuestion(LFileDialog& dialog, Answer answer, int* asked)
+{
+    const QString question =
+        text::ReplaceExistingFile.Str().left(text::ReplaceExistingFile.Str().indexOf(u'\n'));
+    MessageScript* script = MessageScript::Current();
+    SetMessageHook([&](const Message& message) {
+        if (message.text.startsWith(question) && message.buttons == Buttons::YesNo) {
+            ++*asked;
+            EXPECT_EQ(message.icon, Icon::Question);
+            return answer;
+        }
+        if (script)
+            return script->Receive(message);
+        ADD_FAILURE() << "unexpected message: " << message.text.toStdString();
+        return Answer::Cancel;
+    });
+    QTimer qtBox;
+    QObject::connect(&qtBox, &QTimer::timeout, [asked, answer] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                ++*asked;
+                QAbstractButton* button =
+                    box->button(answer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+                button ? button->click() : box->reject();
+                return;
+            }
+    });
+    qtBox.start(10);
+    QMetaObject::invokeMethod(&dialog, "accept");
+    if (script)
+        script->Install();
+    else
+        SetMessageHook({});
+}
+
+// Chooses the file in the next file dialog; with confirmReplacing, the question before a file
 // is replaced is answered yes.
 inline void ChooseInFileDialog(const QString& path, bool confirmReplacing = false)
 {
     WhenShown<LFileDialog>([path, confirmReplacing](LFileDialog& dialog) {
-        if (confirmReplacing) {
-            WhenShown<QMessageBox>([](QMessageBox& box) {
-                box.button(QMessageBox::Yes) ? box.button(QMessageBox::Yes)->click() : box.accept();
-            });
-        }
         ChooseFile(dialog, path);
-        QMetaObject::invokeMethod(&dialog, "accept");
+        if (!confirmReplacing) {
+            QMetaObject::invokeMethod(&dialog, "accept");
+            return;
+        }
+        int asked = 0;
+        TakeAnsweringReplaceQuestion(dialog, Answer::Yes, &asked);
     });
 }
 
-// Chooses the file in the next save dialog and answers each question Qt asks while taking it
+// Chooses the file in the next save dialog and answers each question it asks while taking it
 // (whether the file is to be replaced) yes; asked counts them.
 inline void ChooseCountingReplaceQuestions(const QString& path, int* asked)
 {
     *asked = 0;
     WhenShown<LFileDialog>([path, asked](LFileDialog& dialog) {
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [asked] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
-                    ++*asked;
-                    QAbstractButton* yes = box->button(QMessageBox::Yes);
-                    yes ? yes->click() : box->accept();
-                    return;
-                }
-        });
-        answer.start(10);
         ChooseFile(dialog, path);
-        QMetaObject::invokeMethod(&dialog, "accept");
+        TakeAnsweringReplaceQuestion(dialog, Answer::Yes, asked);
     });
 }
 
@@ -71,20 +103,16 @@ inline void ChooseInFileDialogAsType(const QString& path, const QString& pattern
 }
 
 // Chooses the file in the next file dialog for a choice the dialog is to refuse: taken, it stays
-// open without Qt's question whether to replace the file (asked tells whether that came; it is
+// open without the question whether to replace the file (asked tells whether that came; it is
 // answered no), and is then cancelled.
 inline void ChooseRefusedInFileDialog(const QString& path, bool* asked)
 {
     *asked = false;
     WhenShown<LFileDialog>([path, asked](LFileDialog& dialog) {
-        WhenShown<QMessageBox>(
-            [asked](QMessageBox& box) {
-                *asked = true;
-                box.button(QMessageBox::No) ? box.button(QMessageBox::No)->click() : box.reject();
-            },
-            1000);
         ChooseFile(dialog, path);
-        QMetaObject::invokeMethod(&dialog, "accept");
+        int questions = 0;
+        TakeAnsweringReplaceQuestion(dialog, Answer::No, &questions);
+        *asked = questions > 0;
         EXPECT_TRUE(dialog.isVisible()) << "the dialog stays for another choice";
         dialog.reject();
     });

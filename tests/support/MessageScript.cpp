@@ -2,18 +2,32 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+MessageScript* g_current = nullptr;
+
+} // namespace
+
 MessageScript::MessageScript()
 {
     Install();
 }
 
+MessageScript* MessageScript::Current()
+{
+    return g_current;
+}
+
 void MessageScript::Install()
 {
+    g_current = this;
     SetMessageHook([this](const Message& message) { return Receive(message); });
 }
 
 MessageScript::~MessageScript()
 {
+    if (g_current == this)
+        g_current = nullptr;
     SetMessageHook({});
     EXPECT_TRUE(m_expected.empty())
         << "an expected message did not come: " << m_expected.front().text.toStdString();

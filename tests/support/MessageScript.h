@@ -29,6 +29,11 @@ public:
     // True when every expected message has come.
     bool Done() const { return m_expected.empty(); }
 
+    // The script that takes the program's messages now, if any; a helper that answers some
+    // messages itself for a while hands it the others.
+    static MessageScript* Current();
+    Answer Receive(const Message& message);
+
 private:
     struct Expected
     {
@@ -38,7 +43,6 @@ private:
         Answer answer;
         std::function<void()> look;
     };
-    Answer Receive(const Message& message);
 
     std::deque<Expected> m_expected;
     std::vector<Message> m_shown;

@@ -1,15 +1,19 @@
 // A folder that takes no writes, for the messages that must tell why. A write-protected medium
 // is a small file system mounted read-only, seen by the calling thread alone (its own mount
 // namespace, which only the administrator may make); a folder closed to the user has its write
-// rights taken, which binds everyone but the administrator. Ready() is false where this machine
-// can make neither.
+// rights taken, or, for the administrator whom rights do not bind, is made unchangeable (what
+// "chattr +i" does). Files put there before stay. Ready() is false where this machine can make
+// neither.
 #pragma once
 
 #include <QDir>
 #include <QFile>
 #include <QString>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -29,8 +33,9 @@ public:
     {
         QDir().mkpath(path);
         if (kind == Kind::NoRight) {
-            m_ready =
-                ::geteuid() != 0 && QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+            m_ready = ::geteuid() != 0
+                          ? QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner)
+                          : SetUnchangeable(path, true);
             return;
         }
         if (::geteuid() != 0 || !OwnMountNamespace())
@@ -42,7 +47,9 @@ public:
     {
         if (!m_ready)
             return;
-        if (m_kind == Kind::NoRight)
+        if (m_kind == Kind::NoRight && ::geteuid() == 0)
+            SetUnchangeable(m_path, false);
+        else if (m_kind == Kind::NoRight)
             QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         else
             ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
@@ -54,6 +61,21 @@ public:
     QString Path() const { return m_path; }
 
 private:
+    static bool SetUnchangeable(const QString& path, bool on)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
     // Mounts made after this stay within the calling thread and vanish with the test.
     static bool OwnMountNamespace()
     {

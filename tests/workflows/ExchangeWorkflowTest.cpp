@@ -24,6 +24,7 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Exchange.h"
+#include "resources/texts/FileDialogs.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -291,7 +292,7 @@ TEST_F(Exchange, AnExistingTargetThatNoDialogConfirmedIsReplacedOnlyWhenTheUserS
     old.close();
 
     DriveWizard<ExportAssistent>();
-    Messages().ExpectContaining(text::ReplaceExportFile.Str().arg(target), Answer::Yes);
+    Messages().ExpectContaining(text::ReplaceExistingFile.Str().arg(target), Answer::Yes);
     Messages().ExpectContaining(text::ExportDone.Str().trimmed());
     ASSERT_TRUE(Trigger(command::ExportRecords));
     EXPECT_GT(QFileInfo(target).size(), 3);

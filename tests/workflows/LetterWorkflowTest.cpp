@@ -19,6 +19,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Communication.h"
+#include "resources/texts/FileDialogs.h"
 #include "resources/texts/WordProcessor.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -100,7 +101,8 @@ protected:
     {
         // A file that is there already is replaced.
         if (QFileInfo::exists(path))
-            WhenShown<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+            Messages().ExpectContaining(
+                text::ReplaceExistingFile.Str().arg(QDir::toNativeSeparators(path)), Answer::Yes);
         WhenShown<QFileDialog>([path](QFileDialog& dialog) {
             ChooseFile(dialog, path);
             static_cast<QDialog&>(dialog).accept();
@@ -950,7 +952,8 @@ TEST_F(Letters, SavingAgainTheDialogOffersTheLastName)
         if (again) {
             letter->Frame()->Editor().setFocus();
             TypeHere(QStringLiteral("Nachtrag"));
-            WhenShown<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+            Messages().ExpectContaining(
+                text::ReplaceExistingFile.Str().arg(QDir::toNativeSeparators(path)), Answer::Yes);
         }
         QString offered;
         QString folder;

@@ -64,6 +64,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -72,8 +73,10 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSortFilterProxyModel>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 #include <functional>
@@ -895,6 +898,7 @@ TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
             ASSERT_TRUE(Trigger(c::SaveRecordsAs));
             EXPECT_TRUE(Messages().Done());
             EXPECT_FALSE(asked);
+            EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
         }
         {
             SCOPED_TRACE("a new file of its name");
@@ -912,11 +916,14 @@ TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
             ChooseInFileDialog(other);
             const auto [first, locked] = SplitFirstSentence(text::CannotOpenExclusively);
             Messages().ExpectContaining(first + u'\n' + QDir::toNativeSeparators(other) + u'\n' +
-                                        locked + u' ' + text::DeleteWaitsForTheFile.Str());
+                                        locked + u' ' + text::FileNotDeleted.Str() + u' ' +
+                                        text::DeleteWaitsForTheFile.Str());
             FileDelete::OnFileDelete();
             EXPECT_TRUE(Messages().Done());
             ASSERT_FALSE(Messages().Shown().empty());
             EXPECT_FALSE(Messages().Shown().back().text.contains(u"\n\n"_qs));
+            // The user can wait for the other and try again.
+            EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
         }
         EXPECT_EQ(FileContents(other), otherBytes);
     }
@@ -927,10 +934,115 @@ TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
         auto elsewhere = dbase::Table::Open(QFile::encodeName(path).toStdString(), {});
         ASSERT_TRUE(elsewhere);
         RefusedRestoreFrom(archive);
-        Messages().ExpectContaining(refusal + QDir::toNativeSeparators(path) + waits);
+        Messages().ExpectContaining(refusal + QDir::toNativeSeparators(path) + u'\n' +
+                                    text::TargetFolderUnchanged.Str() + u' ' +
+                                    text::ReplaceWaitsForTheFile.Str());
         ASSERT_TRUE(Trigger(c::RestoreFile));
         EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
         EXPECT_EQ(FileContents(path), saved);
+    }
+}
+
+// A file dialog's pop-up and Delete key renamed or deleted a file of an address file that another
+// user had open (its companions kept the old name, and what the other saved went into a file no
+// longer in its place) without a word: the file stays, and the user is told why, as Datei >
+// Löschen tells it, or which of his windows has it. Any other file is renamed as before.
+TEST_F(RightsWorkflow, AFileDialogKeepsAFileThatIsOpenAndSaysWhy)
+{
+    ProgramSettings::Current().duplicateCheck = false;
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    // The dialogs rename and delete only with the right to delete.
+    LogInWithout(Right::None);
+    const QString own = Doc().Path();
+    // Another address file beside it: its files copied under another name.
+    const qsizetype base = QFileInfo(own).completeBaseName().size();
+    for (const QString& file : FileDelete::FilesOf(own)) {
+        const QFileInfo info(file);
+        ASSERT_TRUE(QFile::copy(file, info.absoluteDir().filePath(QStringLiteral("Andere") +
+                                                                  info.fileName().mid(base))));
+    }
+    const QString other = Folder() + QStringLiteral("/Andere.tvn");
+    const QString note = Folder() + QStringLiteral("/Notiz.txt");
+    {
+        QFile file(note);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto elsewhere = dbase::Table::Open(QFile::encodeName(other).toStdString(), {});
+    ASSERT_TRUE(elsewhere);
+    const auto [first, locked] = SplitFirstSentence(text::CannotOpenExclusively);
+    const QString byOther = first + u'\n' + QDir::toNativeSeparators(other) + u'\n' + locked + u' ';
+    const QStringList set = FileDelete::FilesOf(other);
+    ASSERT_GE(set.size(), 2);
+    const QString companion = set[1];
+    const struct
+    {
+        const char* name;
+        QString path;
+        bool rename;
+        QString told; // empty: the file is renamed
+    } cases[] = {
+        {"rename, another user's", other, true,
+         byOther + text::FileNotRenamed.Str() + u' ' + text::RenameWaitsForTheFile.Str()},
+        {"delete, another user's", other, false,
+         byOther + text::FileNotDeleted.Str() + u' ' + text::DeleteWaitsForTheFile.Str()},
+        {"rename a companion", companion, true,
+         first + u'\n' + QDir::toNativeSeparators(companion) + u'\n' + locked + u' ' +
+             text::FileNotRenamed.Str()},
+        {"rename, in an own window", own, true,
+         text::FileOpenInOwnWindow.Str() + QDir::toNativeSeparators(own) + u'\n' +
+             text::CloseOwnWindowToRename.Str()},
+        {"rename another file", note, true, {}},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        std::optional<bool> renamed;
+        WhenShown<QFileDialog>([&](QFileDialog& files) {
+            files.setDirectory(Folder());
+            // Every file of the folder, the address files' companions with them.
+            files.setNameFilter(QStringLiteral("*"));
+            auto* view = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+            auto* proxy = view ? qobject_cast<QSortFilterProxyModel*>(view->model()) : nullptr;
+            auto* model = proxy ? qobject_cast<QFileSystemModel*>(proxy->sourceModel()) : nullptr;
+            ASSERT_TRUE(model);
+            QModelIndex index;
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                index = proxy->mapFromSource(model->index(item.path));
+                return index.isValid();
+            }));
+            if (!item.told.isEmpty()) {
+                Messages().ExpectContaining(item.told);
+            }
+            if (item.rename) {
+                renamed = proxy->setData(
+                    index, QStringLiteral("Neu_%1").arg(QFileInfo(item.path).fileName()));
+            } else {
+                view->setCurrentIndex(index);
+                QApplication::setActiveWindow(&files);
+                view->setFocus();
+                QTest::keyClick(view, Qt::Key_Delete);
+                QTest::qWait(50);
+                auto* remove = files.findChild<QAction*>(QStringLiteral("qt_delete_action"));
+                ASSERT_TRUE(remove);
+                // The pop-up's Löschen alike.
+                Messages().ExpectContaining(item.told);
+                remove->setEnabled(true);
+                remove->trigger();
+            }
+            // The refusal comes once the list is done with the name or the key.
+            QTest::qWait(50);
+            files.reject();
+        });
+        ASSERT_TRUE(Trigger(c::OpenFile));
+        EXPECT_TRUE(Messages().Done());
+        if (!item.told.isEmpty()) {
+            ASSERT_FALSE(Messages().Shown().empty());
+            EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+        }
+        EXPECT_EQ(QFileInfo(item.path).isFile(), !item.told.isEmpty());
+        if (item.rename) {
+            EXPECT_EQ(renamed, std::optional<bool>(item.told.isEmpty()));
+        }
     }
 }
 

@@ -24,21 +24,21 @@ void Refuse(const Text& why, const QString& path)
 
 } // namespace
 
-QString OpenElsewhereText(const QString& table)
+QString OpenElsewhereText(const QString& table, const QString& kept)
 {
     return FileProblemText(text::FileOpenByAnotherUser,
                            QDir::toNativeSeparators(QFileInfo(table).absoluteFilePath()),
-                           {text::ReplaceWaitsForTheFile});
+                           {kept, text::ReplaceWaitsForTheFile});
 }
 
-bool NotOpenElsewhere(const QString& table)
+bool NotOpenElsewhere(const QString& table, const QString& kept)
 {
     // Taken alone for a moment only: the work that replaces the file takes it again.
     ExclusiveHold held;
     if (held.Take(paths::Resolve(table)) &&
         held.Take(paths::Resolve(NebenadressTabelle::PathFor(table))))
         return true;
-    ShowMessageText(OpenElsewhereText(table), Buttons::Ok, Icon::Error);
+    ShowMessageText(OpenElsewhereText(table, kept), Buttons::Ok, Icon::Warning);
     return false;
 }
 

@@ -6,12 +6,14 @@
 #include <QString>
 
 // True when nobody else has the address file or its secondary addresses open (a missing file has
-// nobody); otherwise the user is told so, with the file's path, and the answer is false.
-bool NotOpenElsewhere(const QString& table);
+// nobody); otherwise the user is told so, with the file's path, `kept` and what to do, and the
+// answer is false.
+bool NotOpenElsewhere(const QString& table, const QString& kept = {});
 
-// The refusal to replace an address file that another user has open, with its path and what to
-// do; shown with the error icon.
-QString OpenElsewhereText(const QString& table);
+// The refusal to replace an address file that another user has open, with its path, `kept` (what
+// stays as it was, where more than the file) and what to do; shown with the warning icon, as the
+// user can wait and try again.
+QString OpenElsewhereText(const QString& table, const QString& kept = {});
 
 // True when the address file is missing, or this program has it in no window, the user has the
 // rights to replace it and nobody else has it open; otherwise the user has been told why.

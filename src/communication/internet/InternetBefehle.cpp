@@ -9,7 +9,7 @@
 #include "communication/internet/InternetDoc.h"
 #include "communication/internet/SeitenVerknuepfung.h"
 #include "foundation/Messages.h"
-#include "foundation/filedialogs/FileDialogLook.h"
+#include "foundation/filedialogs/LFileDialog.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
 #include "resources/commands/AddressWindow.h"
@@ -25,7 +25,6 @@
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
 
-#include <QFileDialog>
 #include <QMenu>
 #include <QPrinter>
 
@@ -244,11 +243,11 @@ void InternetDoc::OnSaveAs()
     if (!page)
         return;
     // A name typed without an extension is saved as a web page, which the dialog then checks
-    // against an existing file like any other name.
-    QFileDialog dialog(this, text::PageSaveAsTitle, {}, text::PageSaveAsFilter);
-    ApplyProgramLook(dialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("htm"));
+    // against an existing file like any other name: the program's own save dialog, which asks
+    // as every other one does.
+    LFileDialog dialog(false, PreviewKind::None, {}, QStringLiteral("htm"), {},
+                       {text::PageSaveAsFilter.Str()}, this);
+    dialog.setWindowTitle(text::PageSaveAsTitle);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();

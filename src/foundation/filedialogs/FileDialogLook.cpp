@@ -1,12 +1,15 @@
 #include "foundation/filedialogs/FileDialogLook.h"
 
 #include "foundation/LLocale.h"
+#include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/dialogs/KeysBackToOwner.h"
 #include "platform/DiskSpace.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/FileDialogs.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -14,9 +17,11 @@
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTimer>
@@ -27,6 +32,27 @@
 #include <vector>
 
 namespace {
+
+std::function<QString(const QString&, bool)>& ChangeCheck()
+{
+    static std::function<QString(const QString&, bool)> check;
+    return check;
+}
+
+// True when the dialog may rename or delete the file. A refusal is shown once the list has
+// finished with the name typed or the key: a message inside a rename would come while Qt closes
+// its editor, whose keys then went to a widget no longer there.
+bool MayChange(const QString& path, bool rename)
+{
+    if (!ChangeCheck())
+        return true;
+    const QString refusal = ChangeCheck()(path, rename);
+    if (refusal.isEmpty())
+        return true;
+    QTimer::singleShot(0, qApp,
+                       [refusal] { ShowMessageText(refusal, Buttons::Ok, Icon::Warning); });
+    return false;
+}
 
 // "Description (*.a *.b)" without its patterns; empty for a filter without them.
 QString FilterName(const QString& filter)
@@ -173,6 +199,15 @@ public:
             sourceModel()->sort(column, order);
     }
 
+    // A name typed into the list renames the file: the check may keep it.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files && role == Qt::EditRole && !MayChange(files->filePath(mapToSource(index)), true))
+            return false;
+        return QSortFilterProxyModel::setData(index, value, role);
+    }
+
     QVariant data(const QModelIndex& index, int role) const override
     {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
@@ -254,11 +289,74 @@ std::function<bool()>& MayChangeFiles()
     return allowed;
 }
 
+// Qt deletes the list's current file from its pop-up's "Löschen" and on the Delete key (a
+// shortcut of each view), asking only whether the user is sure: the check comes first and may keep
+// the file.
+class CheckedDelete : public QObject
+{
+public:
+    explicit CheckedDelete(QFileDialog& dialog)
+        : QObject(&dialog)
+        , m_dialog(dialog)
+    {
+        for (QShortcut* key : dialog.findChildren<QShortcut*>())
+            if (key->key() == QKeySequence(QKeySequence::Delete) &&
+                qobject_cast<QAbstractItemView*>(key->parent())) {
+                key->installEventFilter(this);
+                m_keys.push_back(key);
+            }
+        auto* remove = dialog.findChild<QAction*>(QStringLiteral("qt_delete_action"));
+        if (!remove || m_keys.empty())
+            return;
+        // The pop-up's entry goes the way of the key, through the check: what Qt connected it
+        // to in the dialog is let go.
+        QObject::disconnect(remove, nullptr, &dialog, nullptr);
+        connect(remove, &QAction::triggered, this, [this] {
+            if (MayDeleteCurrent())
+                emit m_keys.front()->activated();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut && qobject_cast<QShortcut*>(watched))
+            return !MayDeleteCurrent();
+        return false;
+    }
+
+private:
+    // The file Qt deletes is the current one of the list shown.
+    bool MayDeleteCurrent() const
+    {
+        for (const char* name : {"treeView", "listView"}) {
+            auto* view = m_dialog.findChild<QAbstractItemView*>(QString::fromLatin1(name));
+            if (!view || !view->isVisible())
+                continue;
+            const auto* proxy = qobject_cast<const QSortFilterProxyModel*>(view->model());
+            const auto* files =
+                proxy ? qobject_cast<const QFileSystemModel*>(proxy->sourceModel()) : nullptr;
+            if (!files || !view->currentIndex().isValid())
+                return true;
+            return MayChange(files->filePath(proxy->mapToSource(view->currentIndex())), false);
+        }
+        return true;
+    }
+
+    QFileDialog& m_dialog;
+    std::vector<QShortcut*> m_keys;
+};
+
 } // namespace
 
 void SetFileDialogsMayChangeFiles(std::function<bool()> allowed)
 {
     MayChangeFiles() = std::move(allowed);
+}
+
+void SetFileDialogsChangeCheck(std::function<QString(const QString& path, bool rename)> check)
+{
+    ChangeCheck() = std::move(check);
 }
 
 void ApplyProgramLook(QFileDialog& dialog)
@@ -269,6 +367,7 @@ void ApplyProgramLook(QFileDialog& dialog)
     dialog.setOption(QFileDialog::ReadOnly, MayChangeFiles() && !MayChangeFiles()());
     dialog.setIconProvider(&Kinds());
     dialog.setProxyModel(new GermanFileList(&dialog));
+    new CheckedDelete(dialog);
     dialog.setLabelText(QFileDialog::LookIn, text::LookInLabel);
     dialog.setLabelText(QFileDialog::FileName, text::FileNameLabel);
     dialog.setLabelText(QFileDialog::FileType, text::FileTypeLabel);

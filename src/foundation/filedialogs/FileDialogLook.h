@@ -18,6 +18,11 @@ void ApplyProgramLook(QFileDialog& dialog);
 // and keys; without it they only choose. Asked each time a dialog is made.
 void SetFileDialogsMayChangeFiles(std::function<bool()> allowed);
 
+// Asked before a file dialog's pop-up or Delete key renames or deletes a file (rename tells
+// which): a text keeps the file as it is, and is shown with the warning icon, since the user can
+// wait and try again; empty lets the dialog go on.
+void SetFileDialogsChangeCheck(std::function<QString(const QString& path, bool rename)> check);
+
 // The icon of a file's kind as the file dialogs show it; the program's own letters by their own.
 QIcon FileKindIcon(const QFileInfo& info);
 // The name of a file's kind as the file dialogs' Typ column gives it ("Brief- und

@@ -607,8 +607,15 @@ void LFileDialog::accept()
     if (m_choiceCheck && file && !m_choiceCheck(path))
         return;
     const bool confirms = !testOption(QFileDialog::DontConfirmOverwrite);
-    if (confirms && file && m_asksItself && m_asksItself(path))
+    if (confirms && file && acceptMode() == QFileDialog::AcceptSave && QFileInfo::exists(path)) {
+        // Asked in the program's words, with the whole path, as every other replace question;
+        // not in Qt's, which names the bare file in its sentence and warns.
+        if (!(m_asksItself && m_asksItself(path)) &&
+            ShowMessage({0, text::ReplaceExistingFile.Str().arg(QDir::toNativeSeparators(path)),
+                         Buttons::YesNo, Icon::Question, Answer::No}) != Answer::Yes)
+            return;
         setOption(QFileDialog::DontConfirmOverwrite, true);
+    }
     QFileDialog::accept();
     setOption(QFileDialog::DontConfirmOverwrite, !confirms);
 }

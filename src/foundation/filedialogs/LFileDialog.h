@@ -78,7 +78,7 @@ public:
     // The first chosen path, or empty.
     QString SelectedPath() const { return selectedFiles().value(0); }
 
-    // A check of the chosen path before the dialog takes it, in a save dialog before Qt asks
+    // A check of the chosen path before the dialog takes it, in a save dialog before it asks
     // whether an existing file is to be replaced: a refusal (which says why) keeps the dialog
     // open, so that the user is never asked for what he may not do.
     void SetChoiceCheck(std::function<bool(const QString& path)> check)
@@ -86,7 +86,7 @@ public:
         m_choiceCheck = std::move(check);
     }
     // In a save dialog: true for a chosen file whose replacing the caller asks about itself,
-    // in words that say more than Qt's, so that one save asks one question.
+    // in words that say more than the dialog's, so that one save asks one question.
     void SetOwnReplaceQuestion(std::function<bool(const QString& path)> asksItself)
     {
         m_asksItself = std::move(asksItself);
@@ -94,7 +94,8 @@ public:
 
     // A name with "*" or "?" is a pattern: the list shows the files it matches (in the folder
     // it names, if any) and nothing is chosen. Any other name is checked, then taken as Qt
-    // takes it.
+    // takes it; in a save dialog an existing file is replaced only after "Die Datei besteht
+    // bereits: … Soll sie ersetzt werden?" is answered Ja, with the question icon.
     void accept() override;
 
 protected:

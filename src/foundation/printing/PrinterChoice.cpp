@@ -4,6 +4,7 @@
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/SaveFile.h"
 #include "resources/texts/Common.h"
+#include "resources/texts/FileDialogs.h"
 #include "resources/texts/Printing.h"
 
 #include <QComboBox>
@@ -270,10 +271,17 @@ void AdoptShownMessage(QMessageBox& box)
 {
     const auto* print = qobject_cast<QPrintDialog*>(box.parentWidget());
     const auto* name = print ? print->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
-    if (!name || !name->isEnabled() || box.icon() != QMessageBox::Warning)
+    if (!name || !name->isEnabled() || name->text().isEmpty())
         return;
     const QString file = QFileInfo(name->text()).absoluteFilePath();
-    if (name->text().isEmpty() || QFileInfo(file).isDir())
+    // Qt asks whether the file is to be replaced with its bare name inside the sentence: it is
+    // asked as every save dialog of the program asks.
+    if (box.icon() == QMessageBox::Question) {
+        if (QFileInfo(file).isFile() && box.text().contains(QFileInfo(file).fileName()))
+            box.setText(text::ReplaceExistingFile.Str().arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    if (box.icon() != QMessageBox::Warning || QFileInfo(file).isDir())
         return;
     const QString reason = RefusedWriteReason(file);
     if (reason.isEmpty())

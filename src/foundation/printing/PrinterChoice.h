@@ -38,7 +38,8 @@ void Adopt(QPrintDialog& dialog);
 void AdoptShown(QWidget& dialog);
 // Qt's print dialog refuses an output file it cannot write as write-protected, whatever the
 // cause: its box, as it is shown, says why in the program's words (a write-protected medium, a
-// folder closed to the user, a missing one).
+// folder closed to the user, a missing one). Its question whether an existing file is to be
+// replaced is asked in the words of the program's save dialogs, with the whole path.
 void AdoptShownMessage(QMessageBox& box);
 
 } // namespace PrinterChoice

@@ -71,6 +71,8 @@ inline constexpr Text FileOpenInOwnWindow{
 inline constexpr Text CloseOwnWindowToDelete{
     0, u"Sie kann erst gelöscht werden, wenn Sie dieses Fenster geschlossen haben. Wählen Sie "
        u"den Befehl dann erneut."};
+inline constexpr Text CloseOwnWindowToRename{
+    0, u"Sie kann erst umbenannt werden, wenn Sie dieses Fenster geschlossen haben."};
 inline constexpr Text CloseOwnWindowToRestore{
     0, u"Sie kann erst ersetzt werden, wenn Sie dieses Fenster geschlossen haben. Wählen Sie "
        u"den Befehl dann erneut, oder wählen Sie ein anderes Verzeichnis für die "
@@ -96,6 +98,13 @@ inline constexpr Text LetterIsOpenedAsALetter{
 inline constexpr Text CannotOpenExclusively{
     20117, u"Die Datei konnte nicht exklusiv geöffnet werden! Die Datei ist gesperrt."};
 // After 20117, the file and the reason, when another user has the file to be deleted open.
+// After 20117, the file and the reason, before DeleteWaitsForTheFile.
+inline constexpr Text FileNotDeleted{0, u"Die Datei wurde nicht gelöscht."};
+// The same of a file of an address file renamed in a file dialog.
+inline constexpr Text FileNotRenamed{0, u"Die Datei wurde nicht umbenannt."};
+inline constexpr Text RenameWaitsForTheFile{
+    0, u"Sobald kein anderer Benutzer die Adressdatei mehr geöffnet hat, benennen Sie sie "
+       u"erneut um."};
 inline constexpr Text DeleteWaitsForTheFile{
     0, u"Sobald kein anderer Benutzer die Adressdatei mehr geöffnet hat, löschen Sie sie "
        u"erneut."};

@@ -34,6 +34,18 @@ inline constexpr Text ArchiveNeedsRoom{0, u"Das Archiv braucht etwa %1, frei sin
 // Follows them when an archive of that name was there before: the backup replaces it only once
 // the new one is complete.
 inline constexpr Text OlderArchiveKept{0, u"Das bisherige Archiv bleibt unverändert erhalten."};
+// Follow the reason when the archive's folder takes no file (a write-protected medium, a folder
+// the user has no right to), is gone, or holds an archive that may not be replaced: the dialog
+// stays open with what was typed.
+inline constexpr Text ArchiveOnOtherMedium{
+    0, u"Bitte wählen Sie für das Archiv ein Verzeichnis auf einem anderen Datenträger."};
+inline constexpr Text ArchiveGetTheRight{
+    0, u"Bitte wählen Sie für das Archiv ein anderes Verzeichnis oder lassen Sie sich das "
+       u"Schreibrecht dafür geben."};
+inline constexpr Text ArchiveInExistingFolder{
+    0, u"Bitte wählen Sie für das Archiv ein vorhandenes Verzeichnis."};
+inline constexpr Text ArchiveUnderOtherName{
+    0, u"Bitte wählen Sie für das Archiv einen anderen Namen oder ein anderes Verzeichnis."};
 inline constexpr Text FilesBackedUp{20333, u"Dateien erfolgreich gesichert!"};
 inline constexpr Text FileTooLargeForArchive{
     20871, u"Die Datei ist zu groß für ein Archiv (höchstens 4 GB je Datei):\n"};
@@ -90,6 +102,18 @@ inline constexpr Text DamagedNameNotRestored{
 inline constexpr Text RestoreNeedsRoom{0, u"Die Wiederherstellung braucht etwa %1, frei sind %2."};
 // Follows the reason of a restore that failed while writing: what it wrote is taken back.
 inline constexpr Text TargetFolderUnchanged{0, u"Im Zielverzeichnis wurde nichts verändert."};
+// Follow TargetFolderUnchanged when the target folder takes no file, is gone, or holds a file that
+// may not be replaced: the dialog stays open for another folder.
+inline constexpr Text RestoreToOtherMedium{
+    0, u"Bitte wählen Sie ein Zielverzeichnis auf einem anderen Datenträger."};
+inline constexpr Text RestoreGetTheRight{
+    0, u"Bitte wählen Sie ein anderes Zielverzeichnis oder lassen Sie sich das Schreibrecht dafür "
+       u"geben."};
+inline constexpr Text RestoreToExistingFolder{0,
+                                              u"Bitte wählen Sie ein vorhandenes Zielverzeichnis."};
+inline constexpr Text RestoreToOtherFolder{0, u"Bitte wählen Sie ein anderes Zielverzeichnis."};
+// Why a file cannot be restored where a folder stands under its name.
+inline constexpr Text NameTakenByFolder{0, u"Ein Verzeichnis trägt bereits diesen Namen."};
 inline constexpr Text NoRestoreFolder{
     20334, u"Wiederherstellungs-Verzeichnis nicht angegeben! Bitte korrigieren."};
 inline constexpr Text ReplaceExistingVersion{

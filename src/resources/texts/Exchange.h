@@ -216,9 +216,6 @@ inline constexpr Text NoRightToExport{
            u"Aktion wird abgebrochen."};
 
 // Closing messages.
-// %1 the file.
-inline constexpr Text ReplaceExportFile{
-    0, u"Die Datei besteht bereits:\n%1\nSoll sie ersetzt werden?"};
 inline constexpr Text ExportFileFailed{20223, u"Fehler während des Aufbaus der Exportdatei!"};
 // After a full disk: the assistant stays open with every choice.
 inline constexpr Text ExportMakeRoom{

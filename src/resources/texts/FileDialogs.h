@@ -11,6 +11,9 @@ inline constexpr Text PreviewNotAvailable{12401, u"Vorschau nicht verfügbar."};
 // open with the name.
 inline constexpr Text ChooseExistingFolder{
     0, u"Bitte wählen Sie ein vorhandenes Verzeichnis, oder legen Sie das Verzeichnis zuerst an."};
+// Asked before a file chosen or named to be written replaces one of that name; %1 the file.
+inline constexpr Text ReplaceExistingFile{
+    0, u"Die Datei besteht bereits:\n%1\nSoll sie ersetzt werden?"};
 
 inline constexpr Text PlaceRecent{0, u"Verlauf"};
 inline constexpr Text PlaceDocuments{0, u"Eigene Dateien"};
