@@ -170,6 +170,10 @@ bool FensterDoc::CheckFormFields(bool full)
         }
         texts.push_back(text);
     }
+    // The list shows the records as they are stored: a record being duplicated is one of them,
+    // never with the copy's input in its row.
+    if (m_currentNumber)
+        m_table->GoToNumber(m_currentNumber);
     AdressAuswahlListe list(*m_view, *m_table, keyField, DuplicateListTitle(definition, texts),
                             duplicates);
     list.OfferSave();

@@ -567,7 +567,11 @@ void FensterRahmen::HoldDuringRun(bool hold)
         return;
     QWidget* waiting = m_window ? static_cast<QWidget*>(m_window.data()) : this;
     if (hold) {
+        // A main window that is not active yet (the question that closed a designer has only
+        // just gone) has no control with the keys; the one it will give them to is held.
         QWidget* focus = QApplication::focusWidget();
+        if (!focus || !isAncestorOf(focus))
+            focus = window()->focusWidget();
         m_heldFocus = focus && isAncestorOf(focus) ? focus : nullptr;
         // The window's frame stays enabled and keeps the focus inside this window, also when a
         // dialog of the run closes and the main window gives the focus back to its last holder.
@@ -589,14 +593,25 @@ void FensterRahmen::HoldDuringRun(bool hold)
 
 void FensterRahmen::FocusFirstChild()
 {
-    // The first control of the form or the table, in the order Tab walks them.
+    // The first control of the form or the table, in the order Tab walks them; the scroll area
+    // the form's fields stand in is no control of its own.
+    const auto takes = [this](QWidget* widget) {
+        return m_central->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) &&
+               widget->isVisible() && widget->isEnabled();
+    };
     for (QWidget* next = m_central->nextInFocusChain(); next && next != m_central;
          next = next->nextInFocusChain()) {
-        if (m_central->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) &&
-            next->isVisible() && next->isEnabled()) {
-            next->setFocus(Qt::OtherFocusReason);
-            return;
+        if (!takes(next))
+            continue;
+        if (qobject_cast<QScrollArea*>(next)) {
+            QWidget* inner = next->nextInFocusChain();
+            while (inner && inner != next && next->isAncestorOf(inner) && !takes(inner))
+                inner = inner->nextInFocusChain();
+            if (inner && inner != next && next->isAncestorOf(inner))
+                continue;
         }
+        next->setFocus(Qt::OtherFocusReason);
+        return;
     }
     m_central->setFocus(Qt::OtherFocusReason);
 }

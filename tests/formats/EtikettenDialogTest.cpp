@@ -108,6 +108,13 @@ TEST(EtikettenLayoutDialog, OkRefusesASheetLargerThanThePage)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(dialog.Layout().side, 50);
+    // One paragraph: the figures, then what to do, with no blank line between them.
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown().front().text,
+              QStringLiteral("Die Etiketten passen so nicht auf die Seite: Der Etikettenbogen ist "
+                             "215 x 288,5 mm "
+                             "groß, die Seite 210 x 297 mm. Verkleinern Sie die Ränder, die "
+                             "Abstände, die Etiketten oder ihre Anzahl."));
     LengthBox(dialog, 4)->setValue(6.8);
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

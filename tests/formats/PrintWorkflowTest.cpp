@@ -447,6 +447,9 @@ TEST_F(PrintWorkflow, ALabelSheetLargerThanThePaperIsNeitherPrintedNorPreviewedC
     EXPECT_TRUE(Trigger(command::PrintLabels));
     printer.setPageLayout(before);
     EXPECT_TRUE(Messages().Done());
+    // The figures and the advice in one paragraph.
+    for (const auto& message : Messages().Shown())
+        EXPECT_FALSE(message.text.contains(u'\n')) << message.text.toStdString();
     EXPECT_FALSE(previewed);
     EXPECT_FALSE(QFile::exists(pdf));
 }

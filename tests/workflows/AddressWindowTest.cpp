@@ -38,6 +38,7 @@
 #include "resources/texts/Backup.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Options.h"
+#include "resources/texts/Sorting.h"
 #include "search/SchnellsucheDialog.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -873,6 +874,97 @@ TEST_F(AddressWindow, ADuplicateIsListedBeforeItIsSavedAndSavedOnlyWhenChosen)
         EXPECT_EQ(Doc().EditState(), save ? FensterDoc::State::Browse : FensterDoc::State::Edit);
         if (!save) {
             ASSERT_TRUE(Trigger(command::RevertRecord));
+        }
+    }
+}
+
+// A new record given up shows again the record shown before F2, whichever way it is given up
+// (after the list of duplicates, after Abbrechen to the question on moving on, with no list at
+// all), from either of two records of the same name, in either sort order, with and without a
+// search filter.
+TEST_F(AddressWindow, AGivenUpNewRecordShowsTheRecordShownBefore)
+{
+    Settings().SetValue(u"@", u"DubletteKontrolle", 1);
+    ASSERT_TRUE(Start({WriteSample(12)}));
+    const QString last = Shown(QStringLiteral("NACHNAME"));
+    const QString first = Shown(QStringLiteral("VORNAME"));
+    const QString code = Shown(QStringLiteral("PLZ"));
+    const int original = Doc().CurrentNumber();
+    const QString street = Shown(QStringLiteral("STRASSE"));
+    const QString number = Shown(QStringLiteral("KUNDENNR"));
+    // A second record of the same name and postcode, stored from the list of duplicates, which
+    // shows the record duplicated as it is stored, not with the copy's street and number.
+    ASSERT_TRUE(Trigger(command::DuplicateRecord));
+    Type(QStringLiteral("STRASSE"), QStringLiteral("Uferweg"));
+    ASSERT_NE(Shown(QStringLiteral("KUNDENNR")), number);
+    QStringList row;
+    WhenShown<AdressAuswahlListe>([&row](AdressAuswahlListe& list) {
+        const QAbstractItemModel* rows = list.findChild<QTableView*>()->model();
+        for (int column = 0; column < rows->columnCount(); ++column)
+            row << rows->index(0, column).data().toString();
+        list.done(AdressAuswahlListe::Save);
+    });
+    ASSERT_TRUE(Trigger(command::SaveRecord));
+    EXPECT_TRUE(row.contains(street)) << row.join(u'|').toStdString();
+    EXPECT_TRUE(row.contains(number)) << row.join(u'|').toStdString();
+    const int copy = Doc().CurrentNumber();
+    ASSERT_NE(copy, original);
+    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), u"Uferweg");
+
+    enum class Way
+    {
+        AfterTheList,
+        AfterTheQuestion,
+        WithoutAList
+    };
+    const int sorts = int(std::min<qsizetype>(2, Doc().Table()->SortNames().size()));
+    for (const bool filtered : {false, true}) {
+        if (filtered) {
+            FensterRelation::Search search;
+            search.filter = QStringLiteral(".NOT.DELETED()");
+            ASSERT_FALSE(Doc().Relation().Run(search));
+            Doc().ApplyFilter(search, Doc().Relation().Found(), {});
+        }
+        for (int sort = 0; sort < sorts; ++sort) {
+            if (filtered && Doc().Table()->CurrentSort() != Doc().Table()->SortNames()[sort])
+                Messages().Expect(text::FoundRecordsResorted);
+            Doc().OnSortEntry(sort);
+            for (const int shown : {original, copy}) {
+                for (const Way way :
+                     {Way::AfterTheList, Way::AfterTheQuestion, Way::WithoutAList}) {
+                    const std::string what =
+                        "filter " + std::to_string(filtered) + ", sort " + std::to_string(sort) +
+                        ", from " + std::to_string(shown) + ", way " + std::to_string(int(way));
+                    // Moved to as the user moves, which a search filter leaves open.
+                    ASSERT_TRUE(Trigger(command::FirstRecord)) << what;
+                    for (int step = 0; step < 13 && Doc().CurrentNumber() != shown; ++step)
+                        ASSERT_TRUE(Trigger(command::NextRecord)) << what;
+                    ASSERT_EQ(Doc().CurrentNumber(), shown) << what;
+                    const QString before = Shown(QStringLiteral("STRASSE"));
+                    ASSERT_TRUE(Trigger(command::NewRecord)) << what;
+                    Type(QStringLiteral("NACHNAME"),
+                         way == Way::WithoutAList ? QStringLiteral("Einzig") : last);
+                    Type(QStringLiteral("VORNAME"), first);
+                    Type(QStringLiteral("PLZ"), code);
+                    if (way == Way::AfterTheQuestion) {
+                        ProgramSettings::Current().confirmSave = true;
+                        Messages().Expect(text::CreateNewRecord, Answer::Cancel);
+                        Trigger(command::NextRecord);
+                        ProgramSettings::Current().confirmSave = false;
+                    }
+                    if (way != Way::WithoutAList) {
+                        WhenShown<AdressAuswahlListe>(
+                            [](AdressAuswahlListe& list) { list.reject(); });
+                        Trigger(command::SaveRecord);
+                    }
+                    EXPECT_TRUE(Messages().Done()) << what;
+                    ASSERT_EQ(Doc().EditState(), FensterDoc::State::Edit) << what;
+                    ASSERT_TRUE(Trigger(command::RevertRecord)) << what;
+                    EXPECT_EQ(Pane(0), text::RecordNotCreated.Str()) << what;
+                    EXPECT_EQ(Doc().CurrentNumber(), shown) << what;
+                    EXPECT_EQ(Shown(QStringLiteral("STRASSE")), before) << what;
+                }
+            }
         }
     }
 }

@@ -2000,6 +2000,40 @@ TEST_F(MaskDesigner, ASaveKeepsTheFontsTheUserLeftAloneAsTheyWereRead)
     }
 }
 
+// The designer closes through its save question while that question is still the active window:
+// the address window opens again behind it, and once it has gone, the window's first field has
+// the keys, with and without a search filter (whose search runs as the window opens).
+TEST_F(MaskDesigner, AfterTheSaveQuestionTheWindowGivenBackHasTheKeysInItsFirstField)
+{
+    ASSERT_TRUE(Start({WriteSample(30)}));
+    QWidget question;
+    question.resize(300, 100);
+    for (const bool filtered : {false, true}) {
+        if (filtered) {
+            FensterRelation::Search search;
+            search.filter = QStringLiteral(".NOT.DELETED().AND.UPPER(ORT)<'M'");
+            ASSERT_FALSE(Doc().Relation().Run(search));
+            Doc().ApplyFilter(search, Doc().Relation().Found(), {});
+        }
+        ASSERT_TRUE(Trigger(command::MaskDesigner));
+        MaskeDesignerDoc& designer = *Designer();
+        ASSERT_TRUE(MoveTheSurname(designer, filtered ? 240 : 270));
+        Messages().Expect(text::MaskChangedSave, Answer::Yes).WhileShown([&question] {
+            question.show();
+            question.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&question));
+        });
+        ASSERT_TRUE(designer.CloseDesigner(true));
+        QApplication::processEvents();
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Doc().FilterOn(), filtered);
+        question.hide();
+        CMainFrame::Instance()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(CMainFrame::Instance()));
+        EXPECT_EQ(Focused(), u"FIRMA") << filtered;
+    }
+}
+
 TEST_F(MaskDesigner, TheWindowGivenBackKeepsItsSearchFilterOrSaysItWasLifted)
 {
     ASSERT_TRUE(Start({WriteSample(30)}));

@@ -49,14 +49,14 @@ inline constexpr Text LabelFileMissing{0, u"Die Etikettendatei existiert nicht o
 inline constexpr Text FormatWithoutFields{20315, u"Das ausgewählte Format enthält keine Felder!"};
 // A label sheet larger than the paper of the page setup is neither printed nor previewed cut.
 inline constexpr Text LabelSheetOffPaper{
-    0, u"Der Etikettenbogen (%1 x %2 mm) passt nicht auf das Papier (%3 x %4 mm).\n\n"
+    0, u"Der Etikettenbogen (%1 x %2 mm) passt nicht auf das Papier (%3 x %4 mm). "
        u"Wählen Sie unter \u201EDatei\u00A0>\u00A0Seite\u00A0einrichten...\u201C ein passendes "
        u"Papier und Hochformat "
        u"oder Querformat, oder ändern Sie das Etiketten-Layout."};
 // The label layout's OK refuses a sheet larger than the designer's page; the dialog stays open.
 inline constexpr Text LabelLayoutOffPage{
     0, u"Die Etiketten passen so nicht auf die Seite: Der Etikettenbogen ist %1 x %2 mm groß, "
-       u"die Seite %3 x %4 mm.\n\n"
+       u"die Seite %3 x %4 mm. "
        u"Verkleinern Sie die Ränder, die Abstände, die Etiketten oder ihre Anzahl."};
 
 // Defaults of new print-format objects
