@@ -6,11 +6,13 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
+#include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Appointments.h"
+#include "resources/texts/Common.h"
 #include "shell/Session.h"
 
 #include <QDir>
@@ -378,14 +380,27 @@ int TerminTabelle::NextNumber()
     return QString::fromStdString(last->key).trimmed().toInt() + 1;
 }
 
-bool TerminTabelle::Store(Termin& termin)
+bool TerminTabelle::Store(Termin& termin, const RecordWriteFailure& failure)
 {
     if (termin.recNo == 0) {
-        if (!BeginAppendRecord(*m_table, QString::fromStdString(m_table->Path()), false))
+        // The room check of every new record, saying what stays of the input where it refuses.
+        const QString path = QFile::decodeName(QByteArray::fromStdString(m_table->Path()));
+        if (!HasRoomToWrite(disk::FreeBytes(path))) {
+            QString message = NotEnoughSpaceText(path, {failure.kept});
+            if (!failure.then.isEmpty())
+                message += u' ' + failure.then;
+            ShowMessage({text::NotEnoughSpace.id, message, Buttons::Ok, Icon::Warning});
+            return false;
+        }
+        if (!BeginAppendRecord(*m_table, QString(), false))
             return false;
         termin.number = NextNumber();
         Put(termin);
-        if (!FinishAppendRecord(*m_table, true))
+        const QStringList refusedKept =
+            failure.kept.isEmpty()
+                ? QStringList{}
+                : QStringList{text::AppendRefusedInputKept.Str(), text::TableDamagedAdvice.Str()};
+        if (!FinishAppendRecord(*m_table, true, refusedKept, failure))
             return false;
         termin.recNo = m_table->RecNo();
         return true;
@@ -408,7 +423,7 @@ bool TerminTabelle::Store(Termin& termin)
         return false;
     }
     Put(termin);
-    const bool written = FlushTable(*m_table, false);
+    const bool written = FlushTable(*m_table, false, failure);
     m_table->UnlockRecord(termin.recNo);
     return written;
 }
