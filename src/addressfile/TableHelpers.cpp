@@ -235,14 +235,17 @@ std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
 }
 
 std::unique_ptr<dbase::Table> CreateTable(const QString& path, std::vector<dbase::Field> fields,
-                                          const dbase::CreateOptions& options)
+                                          const dbase::CreateOptions& options, const QString& kept,
+                                          const QString& shown)
 {
     auto created = dbase::Table::Create(NativePath(path), std::move(fields), options);
     if (!created) {
+        const QString named = shown.isEmpty() ? path : shown;
         if (created.GetError().kind == dbase::ErrorKind::DiskFull)
-            ShowMessageById(text::FileCreateDiskFull, Buttons::Ok, Icon::Error);
+            ShowMessage({text::FileCreateDiskFull.id, FileCreateNoRoomText(named, kept),
+                         Buttons::Ok, Icon::Warning});
         else
-            ShowMessageWithPath(text::FileBuildFailed, path);
+            ShowMessageWithPath(text::FileBuildFailed, named);
         return nullptr;
     }
     return std::move(*created);

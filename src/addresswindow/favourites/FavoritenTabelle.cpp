@@ -72,7 +72,7 @@ FavoritenTabelle::~FavoritenTabelle()
         CloseTable(m_table);
 }
 
-std::unique_ptr<FavoritenTabelle> FavoritenTabelle::Open()
+std::unique_ptr<FavoritenTabelle> FavoritenTabelle::Open(const QString& kept)
 {
     const QString path = Path();
     std::unique_ptr<dbase::Table> table;
@@ -84,7 +84,7 @@ std::unique_ptr<FavoritenTabelle> FavoritenTabelle::Open()
         }
         table = OpenTable(path, 3);
     } else {
-        table = CreateTable(path, Fields());
+        table = CreateTable(path, Fields(), {}, kept);
     }
     if (!table)
         return nullptr;

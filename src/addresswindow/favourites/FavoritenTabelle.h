@@ -24,9 +24,9 @@ class FavoritenTabelle
 public:
     static QString Path();
 
-    // Opens the table, creating it when it is missing; null after a message (20114, 20127, 20115,
-    // a damaged header's DamagedText for adding).
-    static std::unique_ptr<FavoritenTabelle> Open();
+    // Opens the table, creating it when it is missing; null after a message (20114, 20127 with
+    // `kept`, what stays as it was, 20115, a damaged header's DamagedText for adding).
+    static std::unique_ptr<FavoritenTabelle> Open(const QString& kept = {});
     ~FavoritenTabelle();
 
     // Appends one favourite; false after the append's own message.
