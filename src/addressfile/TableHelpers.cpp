@@ -375,8 +375,10 @@ void ReportWriteError(const dbase::Error& error, const RecordWriteFailure& given
     if (failure.path.isEmpty())
         failure.path = QFile::decodeName(QByteArray::fromStdString(error.path));
     const auto failed = [&failure](bool diskFull) {
+        // Where the disk is full the user can act: free room and save again.
         const Text& text = diskFull ? text::RecordWriteDiskFull : text::RecordWriteFailed;
-        ShowMessage({text.id, RecordWriteFailureText(diskFull, failure), Buttons::Ok, Icon::Error});
+        ShowMessage({text.id, RecordWriteFailureText(diskFull, failure), Buttons::Ok,
+                     diskFull ? Icon::Warning : Icon::Error});
     };
     switch (error.kind) {
     case dbase::ErrorKind::DuplicateKey:
@@ -571,8 +573,11 @@ void ReportIndexUnwritten(const dbase::Error& indexError, const dbase::Table& ta
     if (indexError.kind == dbase::ErrorKind::DiskFull) {
         if (!ToldWaiting().insert(IndexPathOf(indexError.path)).second)
             return;
-        ShowMessageText(text::RecordStoredIndexWaits.Str() + u' ' +
-                            IndexWaitsForRoomText(indexError),
+        // The table the record went into on a line of its own, as every message about a file.
+        ShowMessageText(WithPathAfterFirstSentence(text::RecordStoredIndexWaits.Str() + u' ' +
+                                                       IndexWaitsForRoomText(indexError),
+                                                   QDir::toNativeSeparators(QFile::decodeName(
+                                                       QByteArray::fromStdString(table.Path())))),
                         Buttons::Ok, Icon::Warning);
         return;
     }
