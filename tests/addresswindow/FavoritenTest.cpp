@@ -7,6 +7,7 @@
 #include "addresswindow/favourites/FavoritenListe.h"
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "foundation/FileHelpers.h"
+#include "platform/DiskSpace.h"
 #include "platform/Settings.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressFile.h"
@@ -26,6 +27,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 
@@ -677,4 +679,20 @@ TEST_F(Favoriten, AFavouritesFileThatFindsNoRoomIsNamedAndTheAddWorksOnceThereIs
     }
     EXPECT_TRUE(Messages().Done());
     ASSERT_EQ(FavoritenTabelle::Open()->Read().size(), 1u);
+
+    // The file made, too little room for the favourite itself: the room check says the same.
+    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) {
+        dialog.SetChoice(Datenbereich::Aktueller);
+        dialog.accept();
+    });
+    const auto restoreRoom = qScopeGuard([] { disk::SetFreeBytes(std::nullopt); });
+    disk::SetFreeBytes(0);
+    Messages().ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs +
+                                QDir::toNativeSeparators(path) + u'\n' +
+                                text::FavouritesNoneAdded.Str() + u' ');
+    ASSERT_TRUE(Trigger(command::AddFavourites));
+    disk::SetFreeBytes(std::nullopt);
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    EXPECT_EQ(FavoritenTabelle::Open()->Read().size(), 1u);
 }

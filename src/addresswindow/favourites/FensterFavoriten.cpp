@@ -130,7 +130,9 @@ void FensterDoc::OnFavoritenHinzufuegen()
                 numberField ? QString::fromStdString(m_table->Record().Text(*numberField))
                             : QString();
             // One that could not be stored (after its message) was not passed over as empty.
-            if (!favourites->Add({label, number, m_path})) {
+            if (!favourites->Add({label, number, m_path}, added == 0
+                                                              ? text::FavouritesNoneAdded.Str()
+                                                              : text::FavouritesAddedKept.Str())) {
                 --processed;
                 break;
             }
