@@ -773,3 +773,42 @@ TEST_F(Appointments, AnAppointmentThatFindsNoRoomStaysInItsDialog)
     }
     EXPECT_TRUE(planner->CloseFile(true));
 }
+
+// A note typed in the planner that finds no room as another appointment is chosen stays in the
+// editor, its appointment still chosen, and the message says so; chosen away with room again,
+// it is stored. (The other appointment's note took its place, and it was lost.)
+TEST_F(Appointments, APlannerNoteThatFindsNoRoomStaysInTheEditor)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const int user = Session::Current().UserNumber();
+    {
+        auto table = TerminTabelle::Shared();
+        Termin first = Appointment(user, kToday, QTime(9, 0), false, false);
+        Termin second = Appointment(user, kToday, QTime(11, 0), false, false);
+        ASSERT_TRUE(table && table->Store(first) && table->Store(second));
+    }
+    auto* planner = TerminplanerDoc::Open();
+    ASSERT_TRUE(planner);
+    planner->ShowDay(kToday);
+    ASSERT_EQ(planner->Shown().size(), 2u);
+    planner->List().SelectRow(0);
+    const QString typed = u"Unterlagen mitbringen, "_qs.repeated(40);
+    planner->Note().setPlainText(typed);
+    planner->Note().document()->setModified(true);
+    {
+        DiskRoom full(1);
+        Messages().ExpectContaining(text::AppointmentNoteKept.Str());
+        planner->List().SelectRow(1);
+    }
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_TRUE(Messages().Shown().back().text.endsWith(text::AppointmentNoteSaveAgain.Str()));
+    EXPECT_EQ(planner->List().SelectedRows(), std::vector<int>{0});
+    EXPECT_EQ(planner->Note().toPlainText(), typed);
+
+    planner->List().SelectRow(1);
+    EXPECT_TRUE(Messages().Done());
+    planner->ShowDay(kToday);
+    ASSERT_EQ(planner->Shown().size(), 2u);
+    EXPECT_EQ(planner->Shown()[0].note, typed);
+    EXPECT_TRUE(planner->CloseFile(true));
+}
