@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -144,8 +145,14 @@ QDate TerminplanerDoc::Day() const
 
 void TerminplanerDoc::ShowDay(const QDate& day)
 {
-    if (!StorePendingNote(true))
+    if (!StorePendingNote(true)) {
+        // The calendar goes back to the day whose appointment keeps the note.
+        if (m_shownDay.isValid() && m_calendar->selectedDate() != m_shownDay) {
+            const QSignalBlocker quiet(m_calendar);
+            m_calendar->setSelectedDate(m_shownDay);
+        }
         return;
+    }
     if (m_calendar->selectedDate() != day)
         m_calendar->setSelectedDate(day); // comes back here through the signal
     Refresh();
@@ -155,6 +162,7 @@ void TerminplanerDoc::Refresh()
 {
     m_filling = true;
     const QDate day = Day();
+    m_shownDay = day;
     m_dayLabel->setText(QLocale().toString(day, QStringLiteral("dddd, d. MMMM yyyy")));
     m_list->EnableRedraw(false);
     m_list->DeleteAllItems();

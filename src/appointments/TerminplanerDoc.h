@@ -60,6 +60,7 @@ private:
     QCalendarWidget* m_calendar;
     QCheckBox* m_allUsers;
     QLabel* m_dayLabel;
+    QDate m_shownDay; // the day the list shows
     LListCtrl* m_list;
     QLabel* m_noteLabel;
     TerminNotizEdit* m_note;

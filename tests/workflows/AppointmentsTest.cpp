@@ -804,6 +804,18 @@ TEST_F(Appointments, APlannerNoteThatFindsNoRoomStaysInTheEditor)
     EXPECT_TRUE(Messages().Shown().back().text.endsWith(text::AppointmentNoteSaveAgain.Str()));
     EXPECT_EQ(planner->List().SelectedRows(), std::vector<int>{0});
     EXPECT_EQ(planner->Note().toPlainText(), typed);
+    // So does another day chosen in the calendar, which goes back to the day shown.
+    {
+        DiskRoom full(1);
+        Messages().ExpectContaining(text::AppointmentNoteKept.Str());
+        auto* calendar = planner->findChild<QCalendarWidget*>();
+        ASSERT_TRUE(calendar);
+        calendar->setSelectedDate(kToday.addDays(1));
+    }
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_EQ(planner->Day(), kToday);
+    ASSERT_EQ(planner->Shown().size(), 2u);
+    EXPECT_EQ(planner->Note().toPlainText(), typed);
 
     planner->List().SelectRow(1);
     EXPECT_TRUE(Messages().Done());
