@@ -6,13 +6,11 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
-#include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Appointments.h"
-#include "resources/texts/Common.h"
 #include "shell/Session.h"
 
 #include <QDir>
@@ -384,15 +382,9 @@ bool TerminTabelle::Store(Termin& termin, const RecordWriteFailure& failure)
 {
     if (termin.recNo == 0) {
         // The room check of every new record, saying what stays of the input where it refuses.
-        const QString path = QFile::decodeName(QByteArray::fromStdString(m_table->Path()));
-        if (!HasRoomToWrite(disk::FreeBytes(path))) {
-            QString message = NotEnoughSpaceText(path, {failure.kept});
-            if (!failure.then.isEmpty())
-                message += u' ' + failure.then;
-            ShowMessage({text::NotEnoughSpace.id, message, Buttons::Ok, Icon::Warning});
-            return false;
-        }
-        if (!BeginAppendRecord(*m_table, QString(), false))
+        RecordWriteFailure room = failure;
+        room.path = QFile::decodeName(QByteArray::fromStdString(m_table->Path()));
+        if (!CheckRoomForRecord(room) || !BeginAppendRecord(*m_table, QString(), false))
             return false;
         termin.number = NextNumber();
         Put(termin);

@@ -6,12 +6,10 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/LString.h"
 #include "foundation/Messages.h"
-#include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
-#include "resources/texts/Common.h"
 #include "resources/texts/Notes.h"
 #include "resources/texts/Table.h"
 
@@ -97,12 +95,8 @@ bool FavoritenTabelle::Add(const Favorit& favourite, const QString& kept)
 {
     dbase::Table& table = *m_table;
     // The room check of every new record, saying what stays where it refuses.
-    if (!HasRoomToWrite(disk::FreeBytes(Path()))) {
-        ShowMessage({text::NotEnoughSpace.id, NotEnoughSpaceText(Path(), {kept}), Buttons::Ok,
-                     Icon::Warning});
-        return false;
-    }
-    if (!BeginAppendRecord(table, QString(), true))
+    if (!CheckRoomForRecord({.path = Path(), .kept = kept}) ||
+        !BeginAppendRecord(table, QString(), true))
         return false;
     if (!Set(table, "BEZEICHN", favourite.label.left(kLabelLength)) ||
         !Set(table, "DATEI", favourite.path) || !Set(table, "P_NUMER", favourite.number)) {
