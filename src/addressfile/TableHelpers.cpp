@@ -235,14 +235,17 @@ std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
 }
 
 std::unique_ptr<dbase::Table> CreateTable(const QString& path, std::vector<dbase::Field> fields,
-                                          const dbase::CreateOptions& options)
+                                          const dbase::CreateOptions& options, const QString& kept,
+                                          const QString& shown)
 {
     auto created = dbase::Table::Create(NativePath(path), std::move(fields), options);
     if (!created) {
+        const QString named = shown.isEmpty() ? path : shown;
         if (created.GetError().kind == dbase::ErrorKind::DiskFull)
-            ShowMessageById(text::FileCreateDiskFull, Buttons::Ok, Icon::Error);
+            ShowMessage({text::FileCreateDiskFull.id, FileCreateNoRoomText(named, kept),
+                         Buttons::Ok, Icon::Warning});
         else
-            ShowMessageWithPath(text::FileBuildFailed, path);
+            ShowMessageWithPath(text::FileBuildFailed, named);
         return nullptr;
     }
     return std::move(*created);
@@ -372,8 +375,10 @@ void ReportWriteError(const dbase::Error& error, const RecordWriteFailure& given
     if (failure.path.isEmpty())
         failure.path = QFile::decodeName(QByteArray::fromStdString(error.path));
     const auto failed = [&failure](bool diskFull) {
+        // Where the disk is full the user can act: free room and save again.
         const Text& text = diskFull ? text::RecordWriteDiskFull : text::RecordWriteFailed;
-        ShowMessage({text.id, RecordWriteFailureText(diskFull, failure), Buttons::Ok, Icon::Error});
+        ShowMessage({text.id, RecordWriteFailureText(diskFull, failure), Buttons::Ok,
+                     diskFull ? Icon::Warning : Icon::Error});
     };
     switch (error.kind) {
     case dbase::ErrorKind::DuplicateKey:
@@ -568,8 +573,11 @@ void ReportIndexUnwritten(const dbase::Error& indexError, const dbase::Table& ta
     if (indexError.kind == dbase::ErrorKind::DiskFull) {
         if (!ToldWaiting().insert(IndexPathOf(indexError.path)).second)
             return;
-        ShowMessageText(text::RecordStoredIndexWaits.Str() + u' ' +
-                            IndexWaitsForRoomText(indexError),
+        // The table the record went into on a line of its own, as every message about a file.
+        ShowMessageText(WithPathAfterFirstSentence(text::RecordStoredIndexWaits.Str() + u' ' +
+                                                       IndexWaitsForRoomText(indexError),
+                                                   QDir::toNativeSeparators(QFile::decodeName(
+                                                       QByteArray::fromStdString(table.Path())))),
                         Buttons::Ok, Icon::Warning);
         return;
     }

@@ -34,9 +34,12 @@ std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
                                         OpenOutcome* outcome = nullptr,
                                         const dbase::OpenOptions& options = {});
 
-// Creates the table and leaves it open. Messages: 20127 disk full, 20115 otherwise.
+// Creates the table and leaves it open. Messages: 20127 disk full (FileCreateNoRoomText with
+// `kept`, what stays as it was), 20115 otherwise; each names `shown`, the file the table is
+// made for, where the table is its successor built beside it, and the path otherwise.
 std::unique_ptr<dbase::Table> CreateTable(const QString& path, std::vector<dbase::Field> fields,
-                                          const dbase::CreateOptions& options = {});
+                                          const dbase::CreateOptions& options = {},
+                                          const QString& kept = {}, const QString& shown = {});
 
 // Every record and the append lock; 20367 when another user holds one.
 bool LockTable(dbase::Table& table);

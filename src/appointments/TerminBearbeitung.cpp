@@ -7,6 +7,7 @@
 #include "foundation/Messages.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/dialogs/WindowPlacement.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Appointments.h"
 #include "shell/CMainFrame.h"
 #include "shell/Session.h"
@@ -38,8 +39,10 @@ std::vector<Termin>& Copied()
 
 bool TerminBearbeitung::Save(Termin& termin)
 {
+    // Saved while the dialog is open: what was typed stays in it where the save fails.
     auto table = TerminTabelle::Shared();
-    return table && table->Store(termin);
+    return table &&
+           table->Store(termin, {.kept = text::DialogInputKept, .then = text::DialogSaveAgain});
 }
 
 void TerminBearbeitung::New()
@@ -49,11 +52,9 @@ void TerminBearbeitung::New()
     Termin fresh = preset ? preset() : Termin{};
     fresh.ownerNumber = Session::Current().UserNumber();
     TerminDialog dialog(fresh, parent);
+    dialog.SetStore([this](Termin& entered) { return Save(entered); });
     Place(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    Termin entered = dialog.Result();
-    if (Save(entered) && reload)
+    if (dialog.exec() == QDialog::Accepted && reload)
         reload();
 }
 
@@ -70,12 +71,9 @@ void TerminBearbeitung::Change()
         return;
     }
     TerminDialog dialog(rows.front(), parent);
+    dialog.SetStore([this](Termin& changed) { return Save(changed); });
     Place(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    Termin changed = dialog.Result();
-    Save(changed);
-    if (reload)
+    if (dialog.exec() == QDialog::Accepted && reload)
         reload();
 }
 

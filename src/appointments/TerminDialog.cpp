@@ -144,5 +144,7 @@ void TerminDialog::accept()
     m_termin.phone = m_phone->text().trimmed();
     m_termin.email = m_email->text().trimmed();
     m_termin.note = m_note->toPlainText();
+    if (m_store && !m_store(m_termin))
+        return;
     LDialog::accept();
 }

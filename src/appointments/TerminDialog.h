@@ -5,6 +5,8 @@
 #include "appointments/Termin.h"
 #include "foundation/dialogs/LDialog.h"
 
+#include <functional>
+
 class QCheckBox;
 class QDateTime;
 class QDateTimeEdit;
@@ -20,6 +22,9 @@ public:
 
     // The appointment as entered; valid after the dialog was accepted.
     const Termin& Result() const { return m_termin; }
+    // Stores the appointment as entered on OK, before the dialog closes; where it says false
+    // (after its message), the dialog stays open with what was typed.
+    void SetStore(std::function<bool(Termin&)> store) { m_store = std::move(store); }
     void accept() override;
 
 private:
@@ -28,6 +33,7 @@ private:
     void OnEndChanged(const QDateTime& end);
 
     Termin m_termin;
+    std::function<bool(Termin&)> m_store;
     QLineEdit* m_person;
     QLineEdit* m_subject;
     QLineEdit* m_place;

@@ -378,14 +378,21 @@ int TerminTabelle::NextNumber()
     return QString::fromStdString(last->key).trimmed().toInt() + 1;
 }
 
-bool TerminTabelle::Store(Termin& termin)
+bool TerminTabelle::Store(Termin& termin, const RecordWriteFailure& failure)
 {
     if (termin.recNo == 0) {
-        if (!BeginAppendRecord(*m_table, QString::fromStdString(m_table->Path()), false))
+        // The room check of every new record, saying what stays of the input where it refuses.
+        RecordWriteFailure room = failure;
+        room.path = QFile::decodeName(QByteArray::fromStdString(m_table->Path()));
+        if (!CheckRoomForRecord(room) || !BeginAppendRecord(*m_table, QString(), false))
             return false;
         termin.number = NextNumber();
         Put(termin);
-        if (!FinishAppendRecord(*m_table, true))
+        const QStringList refusedKept =
+            failure.kept.isEmpty()
+                ? QStringList{}
+                : QStringList{text::AppendRefusedInputKept.Str(), text::TableDamagedAdvice.Str()};
+        if (!FinishAppendRecord(*m_table, true, refusedKept, failure))
             return false;
         termin.recNo = m_table->RecNo();
         return true;
@@ -408,7 +415,7 @@ bool TerminTabelle::Store(Termin& termin)
         return false;
     }
     Put(termin);
-    const bool written = FlushTable(*m_table, false);
+    const bool written = FlushTable(*m_table, false, failure);
     m_table->UnlockRecord(termin.recNo);
     return written;
 }

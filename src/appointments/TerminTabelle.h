@@ -3,6 +3,7 @@
 // once under the record's lock, so that several users share the table.
 #pragma once
 
+#include "addressfile/TableHelpers.h"
 #include "appointments/Termin.h"
 #include "dbase/Table.h"
 #include "dbase/TagDefinition.h"
@@ -55,8 +56,10 @@ public:
     void WalkUserDay(int owner, const QDate& day, const std::function<bool(const Termin&)>& visit);
 
     // Appends a new appointment (with the next free number) or writes a stored one under its
-    // lock; false after a message. A stored one whose note cannot be read is refused.
-    bool Store(Termin& termin);
+    // lock; false after a message. A stored one whose note cannot be read is refused. Where the
+    // disk has too little room, the message tells what stays of the input (failure.kept) and
+    // what to do once room is free (failure.then).
+    bool Store(Termin& termin, const RecordWriteFailure& failure = {});
     // Marks the stored appointment deleted; false after a message.
     bool Remove(const Termin& termin);
 

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -144,8 +145,14 @@ QDate TerminplanerDoc::Day() const
 
 void TerminplanerDoc::ShowDay(const QDate& day)
 {
-    if (!StorePendingNote())
+    if (!StorePendingNote(true)) {
+        // The calendar goes back to the day whose appointment keeps the note.
+        if (m_shownDay.isValid() && m_calendar->selectedDate() != m_shownDay) {
+            const QSignalBlocker quiet(m_calendar);
+            m_calendar->setSelectedDate(m_shownDay);
+        }
         return;
+    }
     if (m_calendar->selectedDate() != day)
         m_calendar->setSelectedDate(day); // comes back here through the signal
     Refresh();
@@ -155,6 +162,7 @@ void TerminplanerDoc::Refresh()
 {
     m_filling = true;
     const QDate day = Day();
+    m_shownDay = day;
     m_dayLabel->setText(QLocale().toString(day, QStringLiteral("dddd, d. MMMM yyyy")));
     m_list->EnableRedraw(false);
     m_list->DeleteAllItems();
@@ -200,7 +208,16 @@ void TerminplanerDoc::OnSelectionChanged()
 {
     if (m_filling)
         return;
-    StorePendingNote();
+    // A note that found no room stays in the editor, pending, and its appointment chosen.
+    if (!StorePendingNote(true) && m_note->document()->isModified()) {
+        m_filling = true;
+        for (int row = 0; row < m_list->GetItemCount(); ++row) {
+            if (m_list->GetItemData(row) == m_noteOf)
+                m_list->SelectRow(row);
+        }
+        m_filling = false;
+        return;
+    }
     const std::vector<int> rows = m_list->SelectedRows();
     m_noteOf = rows.size() == 1 ? int(m_list->GetItemData(rows.front())) : -1;
     const bool unreadable = m_noteOf >= 0 && m_shown[std::size_t(m_noteOf)].noteUnreadable;
@@ -221,7 +238,7 @@ void TerminplanerDoc::OnSelectionChanged()
     }
 }
 
-bool TerminplanerDoc::StorePendingNote()
+bool TerminplanerDoc::StorePendingNote(bool staying)
 {
     if (m_noteOf < 0 || !m_note->document()->isModified())
         return true;
@@ -235,8 +252,16 @@ bool TerminplanerDoc::StorePendingNote()
     Termin changed = termin;
     changed.note = typed;
     auto table = TerminTabelle::Shared();
-    if (!table || !table->Store(changed))
+    const RecordWriteFailure kept = staying
+                                        ? RecordWriteFailure{.kept = text::AppointmentNoteKept,
+                                                             .then = text::AppointmentNoteSaveAgain}
+                                        : RecordWriteFailure{};
+    if (!table || !table->Store(changed, kept)) {
+        // Kept for another try where the appointment is still there to take it.
+        if (staying && table && !termin.noteUnreadable && table->Read(termin.recNo))
+            m_note->document()->setModified(true);
         return false;
+    }
     termin = changed;
     return true;
 }
@@ -244,7 +269,7 @@ bool TerminplanerDoc::StorePendingNote()
 void TerminplanerDoc::GoToAddress()
 {
     const std::vector<Termin> rows = Selected();
-    if (!rows.empty() && StorePendingNote())
+    if (!rows.empty() && StorePendingNote(true))
         GoToAddressOf(rows.front());
 }
 

@@ -51,14 +51,16 @@ private:
     TerminplanerDoc();
     void InstallCommands();
     void OnSelectionChanged();
-    // Writes the note typed for the selected appointment; false after a message.
-    bool StorePendingNote();
+    // Stores the note typed for the appointment shown; false after a message. Where the planner
+    // stays on that appointment (staying), a note that finds no room stays in the editor, pending.
+    bool StorePendingNote(bool staying = false);
     std::vector<Termin> Selected() const;
 
     CommandTable m_commands;
     QCalendarWidget* m_calendar;
     QCheckBox* m_allUsers;
     QLabel* m_dayLabel;
+    QDate m_shownDay; // the day the list shows
     LListCtrl* m_list;
     QLabel* m_noteLabel;
     TerminNotizEdit* m_note;

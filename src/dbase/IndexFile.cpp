@@ -34,9 +34,10 @@ std::function<bool()>& WriteGate()
 
 Error SystemError(const std::string& path, const char* what)
 {
+    // A file the system lets grow no further has no room, as for the table's own files.
     const int code = errno;
-    return {code == ENOSPC || code == EDQUOT ? ErrorKind::DiskFull : ErrorKind::Io, path,
-            std::string(what) + ": " + std::strerror(code)};
+    return {code == ENOSPC || code == EDQUOT || code == EFBIG ? ErrorKind::DiskFull : ErrorKind::Io,
+            path, std::string(what) + ": " + std::strerror(code)};
 }
 
 } // namespace

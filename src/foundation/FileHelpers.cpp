@@ -5,6 +5,7 @@
 #include "foundation/Separators.h"
 #include "platform/DiskSpace.h"
 #include "platform/SaveFile.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 
@@ -110,6 +111,13 @@ QString NotEnoughSpaceText(const QString& path, const QStringList& between,
     const auto [full, advice] = SplitFirstSentence(text::NotEnoughSpace);
     return FileProblemText(full, QDir::toNativeSeparators(path),
                            between + QStringList{advice} + after);
+}
+
+QString FileCreateNoRoomText(const QString& path, const QString& kept)
+{
+    const auto [first, reason] = SplitFirstSentence(text::FileCreateDiskFull);
+    const auto [full, advice] = SplitFirstSentence(text::NotEnoughSpace);
+    return FileProblemText(first, QDir::toNativeSeparators(path), {reason, kept, advice});
 }
 
 QString FileLockedText(const QString& path, const QString& advice, const QString& kept)

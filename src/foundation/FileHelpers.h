@@ -31,6 +31,10 @@ bool CheckFreeSpace(const QString& path);
 // once room is free) after it.
 QString NotEnoughSpaceText(const QString& path, const QStringList& between = {},
                            const QStringList& after = {});
+// Message 20127 about a file that could not be made for want of room, laid out as 20005: its
+// first sentence, the path on a line of its own, then the reason, `kept` (what stays as it was)
+// and the advice of 20005. Shown with the warning icon: the user can free room and try again.
+QString FileCreateNoRoomText(const QString& path, const QString& kept = {});
 // A message about a file laid out as a damaged table's: its first sentence, the path on a line
 // of its own, then the rest of the text.
 QString WithPathAfterFirstSentence(const QString& text, const QString& path);

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <cerrno>
+
 namespace vcard {
 namespace {
 
@@ -489,15 +491,21 @@ ReadStatus Read(const QString& path, std::vector<Contact>& contacts)
     return Parse(bytes, contacts) ? ReadStatus::Ok : ReadStatus::Damaged;
 }
 
-bool Write(const QString& path, const std::vector<Contact>& contacts)
+bool Write(const QString& path, const std::vector<Contact>& contacts, QString* reason)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (reason)
+            *reason = SaveFileOpenReason(file);
         return false;
+    }
     const QByteArray bytes = Serialize(contacts);
-    if (file.write(bytes) != bytes.size())
+    if (file.write(bytes) != bytes.size()) {
+        if (reason)
+            *reason = SaveFileWriteReason(file, errno);
         return false;
-    return CommitSaveFile(file);
+    }
+    return CommitSaveFile(file, reason);
 }
 
 } // namespace vcard

@@ -62,7 +62,8 @@ ReadStatus Read(const QString& path, std::vector<Contact>& contacts);
 // Parses the text of a file; false when it is no vCard file or is cut short.
 bool Parse(const QByteArray& bytes, std::vector<Contact>& contacts);
 QByteArray Serialize(const std::vector<Contact>& contacts);
-// Writes beside the file and renames; false when any step failed, the old file then unchanged.
-bool Write(const QString& path, const std::vector<Contact>& contacts);
+// Writes beside the file and renames; false when any step failed, the old file then unchanged,
+// and `reason` receives why (SaveFileOpenReason, SaveFileWriteReason).
+bool Write(const QString& path, const std::vector<Contact>& contacts, QString* reason = nullptr);
 
 } // namespace vcard

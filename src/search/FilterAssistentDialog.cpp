@@ -15,7 +15,6 @@
 #include "foundation/progress/BusyState.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFolder.h"
-#include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/Editing.h"
@@ -51,7 +50,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -614,15 +612,12 @@ bool FilterAssistentDialog::WriteTemplate(const QString& path)
         parts.nebenadressen = CleanExpression(m_secondaryPage->Editor()->toPlainText(), false);
     const std::optional<QByteArray> bytes =
         Filterdatei::Write(m_doc.Path(), parts, m_secondaryPage != nullptr);
-    QSaveFile file(path);
-    if (!bytes || !file.open(QIODevice::WriteOnly)) {
+    if (!bytes) {
         ErrorFeedback(Refusal::NotPossible);
         return false;
     }
-    if (file.write(*bytes) != bytes->size() || !CommitSaveFile(file)) {
-        ShowMessageById(text::FileWriteFailed, Buttons::Ok, Icon::Error);
+    if (!WriteFilterFile(path, *bytes))
         return false;
-    }
     SetUnchanged();
     return true;
 }

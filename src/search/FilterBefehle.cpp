@@ -6,7 +6,6 @@
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
 #include "platform/DiskSpace.h"
-#include "platform/SaveFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Search.h"
@@ -15,7 +14,6 @@
 #include "search/SuchLauf.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -43,13 +41,11 @@ void OnSaveSearchFilter(FensterDoc& doc)
     if (path.isEmpty() || !CheckAddressFileName(path))
         return;
     const std::optional<QByteArray> bytes = Filterdatei::Write(doc.Path(), doc.Description());
-    QSaveFile file(path);
-    if (!bytes || !file.open(QIODevice::WriteOnly)) {
+    if (!bytes) {
         ErrorFeedback(Refusal::NotPossible);
         return;
     }
-    if (file.write(*bytes) != bytes->size() || !CommitSaveFile(file))
-        ShowMessageById(text::FileWriteFailed, Buttons::Ok, Icon::Error);
+    WriteFilterFile(path, *bytes);
 }
 
 void OnLoadSearchFilter(FensterDoc& doc)

@@ -1,11 +1,13 @@
 #include "search/FilterDateiWahl.h"
 
+#include "foundation/FileHelpers.h"
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
 #include "foundation/filedialogs/FileTypeFilters.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/DiskSpace.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "resources/texts/FileDialogs.h"
 #include "resources/texts/Search.h"
@@ -14,6 +16,35 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+
+bool WriteFilterFile(const QString& path, const QByteArray& bytes)
+{
+    const bool existed = QFileInfo(path).isFile();
+    QSaveFile file(path);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = SaveFileOpenReason(file);
+    } else if (file.write(bytes) != bytes.size()) {
+        reason = SaveFileWriteReason(file, errno);
+        file.cancelWriting();
+    } else if (CommitSaveFile(file, &reason)) {
+        return true;
+    }
+    if (!reason.isEmpty() && !reason.endsWith(u'.') && !reason.endsWith(u'!'))
+        reason += u'.';
+    const QString advice =
+        AdviceFor(reason, {text::FilterSaveMakeRoom, text::FilterSaveInOtherFolder,
+                           text::FilterSaveInExistingFolder, text::FilterSaveUnderOtherName});
+    ShowMessage(
+        {text::FileWriteFailed.id,
+         FileProblemText(text::FileWriteFailed, QDir::toNativeSeparators(path),
+                         {reason, existed ? text::FilterFileKept.Str() : QString(), advice}),
+         Buttons::Ok, advice.isEmpty() ? Icon::Error : Icon::Warning});
+    return false;
+}
 
 QString ChooseFilterFile(QWidget* parent, bool open, const Text& title)
 {

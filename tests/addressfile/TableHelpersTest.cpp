@@ -84,7 +84,7 @@ TEST_F(TableHelpers, AppendOnAFullDiskSaysTheDiskIsFullWithTheTableAndTheAdvice)
         const Message& shown = messages.Shown().back();
         EXPECT_EQ(shown.text, expected);
         EXPECT_EQ(shown.id, text::RecordWriteDiskFull.id);
-        EXPECT_EQ(shown.icon, Icon::Error);
+        EXPECT_EQ(shown.icon, Icon::Warning);
     }
     // Another failure keeps its one sentence, the file and what is kept; without a file, the
     // sentences alone.

@@ -2,25 +2,32 @@
 // order shown, labels typed in place are checked, the column width is kept, and dragged entries
 // go where the drop puts them.
 #include "addressfile/TableHelpers.h"
+#include "addressfile/range/DatenbereichDialog.h"
 #include "addresswindow/favourites/FavoritenDialog.h"
 #include "addresswindow/favourites/FavoritenListe.h"
 #include "addresswindow/favourites/FavoritenTabelle.h"
+#include "foundation/FileHelpers.h"
+#include "platform/DiskSpace.h"
 #include "platform/Settings.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Table.h"
+#include "support/DiskRoom.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 
@@ -638,4 +645,54 @@ TEST_F(Favoriten, SavingTheListKeepsFavouritesAddedElsewhereMeanwhile)
     EXPECT_FALSE(manager.IsChanged());
     EXPECT_EQ(Labels(manager.List()), QStringList({"Anne", "Berta", "Carla"}));
     EXPECT_EQ(FavoritenTabelle::Open()->Read().front().label, u"Anne");
+}
+
+// Bearbeiten > Zu Favoriten hinzufügen on a disk too full to make the favourites file: the message
+// names the file on a line of its own, why, that nothing was added and what to do, with the
+// warning icon; with room again the same command makes the file and adds the record.
+TEST_F(Favoriten, AFavouritesFileThatFindsNoRoomIsNamedAndTheAddWorksOnceThereIsRoom)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString path = FavoritenTabelle::Path();
+    QFile::remove(path);
+    const QString noRoom =
+        u"Die Datei konnte nicht angelegt werden!\n"_qs + QDir::toNativeSeparators(path) +
+        u"\nAuf dem Datenträger ist kein Platz mehr. Es wurde kein Datensatz zu den Favoriten "
+        u"hinzugefügt. "_qs +
+        SplitFirstSentence(text::NotEnoughSpace).second;
+    for (const bool room : {false, true}) {
+        WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) {
+            dialog.SetChoice(Datenbereich::Aktueller);
+            dialog.accept();
+        });
+        if (room) {
+            ASSERT_TRUE(Trigger(command::AddFavourites));
+            continue;
+        }
+        DiskRoom full(1);
+        Messages().ExpectContaining(noRoom);
+        ASSERT_TRUE(Trigger(command::AddFavourites));
+        full.Free();
+        ASSERT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().back().text, noRoom);
+        EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    }
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_EQ(FavoritenTabelle::Open()->Read().size(), 1u);
+
+    // The file made, too little room for the favourite itself: the room check says the same.
+    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) {
+        dialog.SetChoice(Datenbereich::Aktueller);
+        dialog.accept();
+    });
+    const auto restoreRoom = qScopeGuard([] { disk::SetFreeBytes(std::nullopt); });
+    disk::SetFreeBytes(0);
+    Messages().ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs +
+                                QDir::toNativeSeparators(path) + u'\n' +
+                                text::FavouritesNoneAdded.Str() + u' ');
+    ASSERT_TRUE(Trigger(command::AddFavourites));
+    disk::SetFreeBytes(std::nullopt);
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    EXPECT_EQ(FavoritenTabelle::Open()->Read().size(), 1u);
 }

@@ -6,20 +6,26 @@
 #include "exchange/ExportLauf.h"
 #include "exchange/VcfReader.h"
 #include "exchange/VcfWriter.h"
+#include "foundation/FileHelpers.h"
 #include "platform/VCardFile.h"
 #include "resources/texts/AddressBook.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Exchange.h"
 #include "support/AccessKeys.h"
+#include "support/DiskRoom.h"
 #include "support/ModalDriver.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <map>
+#include <optional>
 
 using namespace vcard;
 
@@ -376,6 +382,54 @@ TEST_F(Adressbuch, DetailsChangedElsewhereMeanwhileAreNotOverwritten)
     ASSERT_EQ(Read(Book(), contacts), ReadStatus::Ok);
     EXPECT_EQ(contacts[0].values[DisplayName], u"Ida M. Lang");
     EXPECT_EQ(contacts[0].values[EMail], u"ida@example.de");
+}
+
+// A contact changed when the address book cannot be written (no room left): the message names the
+// file, why, that it is unchanged, that the input stays in the dialog and what to do, with the
+// warning icon; the dialog comes back with the input, and OK with room again stores it. (The
+// dialog closed, its input lost, and the message spoke of no access to the entry.)
+TEST_F(Adressbuch, AContactThatCannotBeWrittenStaysInItsDialog)
+{
+    const QByteArray stored =
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:a\r\nFN:Ida Lang\r\nN:Lang;Ida;;;\r\nEND:VCARD\r\n";
+    WriteFile(Book(), stored);
+    WindowsAdressbuch book(nullptr, Book());
+    ASSERT_EQ(book.MoveFirst(), WindowsAdressbuch::kOk);
+    const QString expected =
+        text::AddressBookNotSaved.Str() + u'\n' + QDir::toNativeSeparators(Book()) + u'\n' +
+        text::NoRoomLeft.Str() + u' ' + text::AddressBookKept.Str() + u' ' +
+        text::DialogInputKept.Str() + u' ' + SplitFirstSentence(text::NotEnoughSpace).second +
+        u' ' + text::DialogSaveAgain.Str();
+    int shown = 0;
+    std::optional<DiskRoom> full;
+    std::function<void(KontaktDialog&)> type = [&](KontaktDialog& dialog) {
+        ++shown;
+        bool typed = false;
+        for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+            if (shown == 1 && edit->text() == u"Ida Lang")
+                edit->setText(QStringLiteral("Ida M. Lang"));
+            typed = typed || edit->text() == u"Ida M. Lang";
+        }
+        EXPECT_TRUE(typed) << shown;
+        if (shown == 1) {
+            full.emplace(rlim_t(8));
+            messages.ExpectContaining(expected);
+            WhenShown<KontaktDialog>(type);
+        } else {
+            full.reset();
+        }
+        dialog.accept();
+    };
+    WhenShown<KontaktDialog>(type);
+    EXPECT_EQ(book.ShowContactDetails(), 1);
+    full.reset();
+    EXPECT_EQ(shown, 2);
+    ASSERT_TRUE(messages.Done());
+    EXPECT_EQ(messages.Shown().back().text, expected);
+    EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
+    std::vector<Contact> contacts;
+    ASSERT_EQ(Read(Book(), contacts), ReadStatus::Ok);
+    EXPECT_EQ(contacts[0].values[DisplayName], u"Ida M. Lang");
 }
 
 // Each page of the contact gives every label a key of its own ("Telefon:" and "Telefax:" shared

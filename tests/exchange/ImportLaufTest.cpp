@@ -587,6 +587,7 @@ TEST_F(ImportRun, ADiskThatFillsMidImportKeepsWhatReachedItAndTellsItOnce)
     ASSERT_TRUE(messages.Done());
     EXPECT_EQ(messages.Shown().back().text, noRoom);
     EXPECT_EQ(messages.Shown().back().id, text::RecordWriteDiskFull.id);
+    EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
     EXPECT_FALSE(result.completed);
     EXPECT_TRUE(result.stoppedForRoom);
     EXPECT_GE(result.imported, int(firstPiece));

@@ -3,14 +3,17 @@
 #include "platform/Windows1252.h"
 #include "resources/commands/FilterAssistant.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Search.h"
 #include "search/FilterAssistentDialog.h"
 #include "search/NebenSuche.h"
 #include "search/SuchAusdruck.h"
 #include "search/SuchLauf.h"
+#include "support/DiskRoom.h"
 #include "support/app/AppFixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolBar>
+
+#include <optional>
 
 namespace {
 
@@ -290,4 +295,50 @@ TEST_F(FilterAssistent, ConditionsOnTheSecondaryAddressesFindTheirAddresses)
     // As the assistant's command runs it.
     ASSERT_EQ(RunDescription(doc, dialog.Result()), SuchErgebnis::Found);
     EXPECT_EQ(doc.FoundRecords(), expected);
+}
+
+// A template that cannot be saved (its folder on a disk with no room, or gone) is named on a line
+// of its own with why, that a template stored under that name stays as it was, and what to do,
+// with the warning icon.
+TEST_F(FilterAssistent, ATemplateThatCannotBeSavedSaysWhyAndWhatStays)
+{
+    ASSERT_TRUE(Start({WriteSample(20)}));
+    const QString stored = Folder() + QStringLiteral("/a.flt");
+    FilterAssistentDialog dialog(Doc(), nullptr);
+    Controls controls(dialog);
+    controls.Add(QStringLiteral("Nachname"), 2, QStringLiteral("Meier"));
+    ASSERT_TRUE(dialog.WriteTemplate(stored));
+    QFile before(stored);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+    controls.Add(QStringLiteral("Vorname"), 2, QStringLiteral("Anna"));
+
+    const QString gone = Folder() + QStringLiteral("/weg/b.flt");
+    const struct
+    {
+        QString path;
+        QString after;
+    } cases[] = {
+        {stored, text::NoRoomLeft.Str() + u' ' + text::FilterFileKept.Str() + u' ' +
+                     text::FilterSaveMakeRoom.Str()},
+        {gone, text::FolderMissing.Str() + u' ' + text::FilterSaveInExistingFolder.Str()},
+    };
+    for (const auto& c : cases) {
+        const QString expected = text::FileWriteFailed.Str() + u'\n' +
+                                 QDir::toNativeSeparators(c.path) + u'\n' + c.after;
+        Messages().ExpectContaining(expected);
+        {
+            std::optional<DiskRoom> full;
+            if (c.path == stored)
+                full.emplace(rlim_t(16));
+            EXPECT_FALSE(dialog.WriteTemplate(c.path));
+        }
+        ASSERT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().back().text, expected);
+        EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    }
+    QFile after(stored);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes);
 }

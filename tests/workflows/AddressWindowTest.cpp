@@ -164,6 +164,8 @@ TEST_F(AddressWindow, ARecordThatFindsNoRoomNamesTheTableAndKeepsTheInput)
     }
     EXPECT_EQ(Messages().Shown().back().text, noRoom);
     EXPECT_EQ(Messages().Shown().back().id, text::RecordWriteDiskFull.id);
+    // The user can act on it: the warning icon, as every message about too little room.
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::New);
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Platzmangel");
 
@@ -1909,8 +1911,10 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomChangesAreSavedAndMovesSayWhyThey
             Type(QStringLiteral("NACHNAME"), name);
             noteEdit->moveCursor(QTextCursor::End);
             ASSERT_TRUE(noteEdit->InsertText(u" Notiz "_qs + name));
+            // The file on a line of its own, as every message about a file.
             if (name == u"Zweitens")
-                Messages().ExpectContaining(text::RecordStoredIndexWaits.Str() + u' ' +
+                Messages().ExpectContaining(text::RecordStoredIndexWaits.Str() + u'\n' +
+                                            QDir::toNativeSeparators(path) + u'\n' +
                                             text::IndexWaitsForRoom.Str().left(40));
             ASSERT_TRUE(Trigger(command::SaveRecord));
             ASSERT_TRUE(Messages().Done()) << name.toStdString();

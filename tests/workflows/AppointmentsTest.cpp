@@ -12,9 +12,11 @@
 #include "appointments/TerminFenster.h"
 #include "appointments/TerminTabelle.h"
 #include "appointments/TerminplanerDoc.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/controls/lists/LListCtrl.h"
 #include "foundation/progress/BusyState.h"
 #include "lookup/AuskunftFenster.h"
+#include "platform/DiskSpace.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
@@ -25,6 +27,7 @@
 #include "shell/ReminderTimer.h"
 #include "shell/Session.h"
 #include "shell/StatusPanes.h"
+#include "support/DiskRoom.h"
 #include "support/ModalDriver.h"
 #include "support/app/AppFixture.h"
 
@@ -35,9 +38,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -701,4 +706,121 @@ TEST_F(Appointments, ANoteThatCannotBeReadIsNeverWrittenOver)
     EXPECT_TRUE(planner->CloseFile(true));
     EXPECT_EQ(bytesOf(TerminTabelle::DefaultPath()), stored);
     EXPECT_EQ(QFileInfo(memo).size(), 512);
+}
+
+// A new or changed appointment that finds no room on the disk is not lost: the dialog stays open
+// with what was typed, the message names the table and says that the input stays in the dialog,
+// and OK once room is free stores it.
+TEST_F(Appointments, AnAppointmentThatFindsNoRoomStaysInItsDialog)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    auto* planner = TerminplanerDoc::Open();
+    ASSERT_TRUE(planner);
+    planner->ShowDay(QDate::currentDate());
+    ASSERT_TRUE(planner->Shown().empty());
+    const QString table = QDir::toNativeSeparators(TerminTabelle::DefaultPath());
+    const auto restoreRoom = qScopeGuard([] { disk::SetFreeBytes(std::nullopt); });
+    const QString kept = text::DialogInputKept.Str() + u' ';
+    const QString noRoom = u"Fehler beim Schreiben des Datensatzes!\n"_qs + table +
+                           u"\nAuf dem Datenträger ist kein Platz mehr. "_qs + kept;
+
+    for (const bool change : {false, true}) {
+        SCOPED_TRACE(change ? "Ändern" : "Neu");
+        bool stayed = false, stored = false;
+        WhenShown<TerminDialog>([&](TerminDialog& dialog) {
+            auto* person = dialog.findChild<QLineEdit*>(QStringLiteral("Person"));
+            auto* subject = dialog.findChild<QLineEdit*>(QStringLiteral("Betreff"));
+            ASSERT_TRUE(person && subject);
+            person->setText(u"Frau Platz"_qs);
+            subject->setText(change ? u"Besprechung verschoben"_qs : u"Besprechung voll"_qs);
+            // The room check before a new record; a change is written in place.
+            if (!change) {
+                disk::SetFreeBytes(0);
+                Messages().ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs + table +
+                                            u'\n' + kept);
+                dialog.accept();
+                disk::SetFreeBytes(std::nullopt);
+                EXPECT_TRUE(Messages().Done());
+                EXPECT_TRUE(Messages().Shown().back().text.endsWith(text::DialogSaveAgain.Str()))
+                    << Messages().Shown().back().text.toStdString();
+                EXPECT_TRUE(dialog.isVisible());
+            }
+            {
+                DiskRoom room(1);
+                Messages().ExpectContaining(noRoom);
+                dialog.accept();
+            }
+            EXPECT_TRUE(Messages().Done());
+            EXPECT_TRUE(Messages().Shown().back().text.endsWith(text::DialogSaveAgain.Str()));
+            EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+            stayed = dialog.isVisible() && person->text() == u"Frau Platz"_qs;
+            dialog.accept();
+            stored = !dialog.isVisible() && dialog.result() == QDialog::Accepted;
+        });
+        if (change) {
+            planner->List().SelectRow(0);
+            planner->Editing().Change();
+        } else {
+            planner->Editing().New();
+        }
+        EXPECT_TRUE(stayed);
+        EXPECT_TRUE(stored);
+        planner->ShowDay(QDate::currentDate());
+        ASSERT_EQ(planner->Shown().size(), 1u);
+        EXPECT_EQ(planner->Shown().front().person, u"Frau Platz"_qs);
+        EXPECT_EQ(planner->Shown().front().subject,
+                  change ? u"Besprechung verschoben"_qs : u"Besprechung voll"_qs);
+    }
+    EXPECT_TRUE(planner->CloseFile(true));
+}
+
+// A note typed in the planner that finds no room as another appointment is chosen stays in the
+// editor, its appointment still chosen, and the message says so; chosen away with room again,
+// it is stored. (The other appointment's note took its place, and it was lost.)
+TEST_F(Appointments, APlannerNoteThatFindsNoRoomStaysInTheEditor)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    const int user = Session::Current().UserNumber();
+    {
+        auto table = TerminTabelle::Shared();
+        Termin first = Appointment(user, kToday, QTime(9, 0), false, false);
+        Termin second = Appointment(user, kToday, QTime(11, 0), false, false);
+        ASSERT_TRUE(table && table->Store(first) && table->Store(second));
+    }
+    auto* planner = TerminplanerDoc::Open();
+    ASSERT_TRUE(planner);
+    planner->ShowDay(kToday);
+    ASSERT_EQ(planner->Shown().size(), 2u);
+    planner->List().SelectRow(0);
+    const QString typed = u"Unterlagen mitbringen, "_qs.repeated(40);
+    planner->Note().setPlainText(typed);
+    planner->Note().document()->setModified(true);
+    {
+        DiskRoom full(1);
+        Messages().ExpectContaining(text::AppointmentNoteKept.Str());
+        planner->List().SelectRow(1);
+    }
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_TRUE(Messages().Shown().back().text.endsWith(text::AppointmentNoteSaveAgain.Str()));
+    EXPECT_EQ(planner->List().SelectedRows(), std::vector<int>{0});
+    EXPECT_EQ(planner->Note().toPlainText(), typed);
+    // So does another day chosen in the calendar, which goes back to the day shown.
+    {
+        DiskRoom full(1);
+        Messages().ExpectContaining(text::AppointmentNoteKept.Str());
+        auto* calendar = planner->findChild<QCalendarWidget*>();
+        ASSERT_TRUE(calendar);
+        calendar->setSelectedDate(kToday.addDays(1));
+    }
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_EQ(planner->Day(), kToday);
+    ASSERT_EQ(planner->Shown().size(), 2u);
+    EXPECT_EQ(planner->Note().toPlainText(), typed);
+
+    planner->List().SelectRow(1);
+    EXPECT_TRUE(Messages().Done());
+    planner->ShowDay(kToday);
+    ASSERT_EQ(planner->Shown().size(), 2u);
+    EXPECT_EQ(planner->Shown()[0].note, typed);
+    EXPECT_TRUE(planner->CloseFile(true));
 }

@@ -581,11 +581,13 @@ TEST_F(Internet, TheServicesListGivesEveryRowRoomAroundItsBoxAndName)
     EXPECT_EQ(search.minimumSize(), search.maximumSize());
     search.reject();
 
-    // Ten services are all in view, without a scroll bar; the list grows no further than a dozen.
+    // Seven services (as supplied) and ten are all in view, without a scroll bar, and the list
+    // ends with its last row (it showed about two empty rows below seven); it grows no further
+    // than a dozen.
     std::vector<Suchdienst> many;
     for (int n = 1; n <= 14; ++n)
         many.push_back({u"Dienst %1"_s.arg(n), u"http://127.0.0.1/%1?q="_s.arg(n), n == 1});
-    for (const int count : {10, 14}) {
+    for (const int count : {7, 10, 14}) {
         ASSERT_TRUE(
             SuchdienstTabelle::Write(SuchdienstTabelle::Path(),
                                      std::vector<Suchdienst>(many.begin(), many.begin() + count)));
@@ -595,7 +597,8 @@ TEST_F(Internet, TheServicesListGivesEveryRowRoomAroundItsBoxAndName)
         QCoreApplication::processEvents();
         EXPECT_EQ(longer.minimumSize(), longer.maximumSize()) << count;
         const int shown = std::min(count, 12);
-        EXPECT_LE(rows->visualItemRect(rows->item(shown - 1)).bottom(), rows->viewport()->height())
+        EXPECT_EQ(rows->visualItemRect(rows->item(shown - 1)).bottom() + 1,
+                  rows->viewport()->height())
             << count;
         EXPECT_EQ(rows->verticalScrollBar()->isVisible(), count > 12) << count;
         longer.reject();

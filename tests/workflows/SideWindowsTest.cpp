@@ -1146,6 +1146,7 @@ TEST_F(SideWindows, TooLittleRoomForASecondaryAddressNamesItsTable)
         ASSERT_TRUE(Messages().Done());
     }
     EXPECT_EQ(Messages().Shown().back().text, noRoom);
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(name->text(), u"Platz Mangel"_qs);
 

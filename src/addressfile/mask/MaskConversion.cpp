@@ -163,8 +163,11 @@ std::unique_ptr<MaskTable> ConvertMaskTable(MaskTable& old)
     auto created =
         dbase::Table::Create(replacement.Add(NativePath(maskPath)), fields, {.exclusive = true});
     if (!created) {
+        // Too little room names the mask, which stays as it was.
         if (created.GetError().kind == dbase::ErrorKind::DiskFull)
-            ShowMessageById(text::FileCreateDiskFull, Buttons::Ok, Icon::Error);
+            ShowMessage({text::FileCreateDiskFull.id,
+                         FileCreateNoRoomText(maskPath, text::AppendRefusedFileKept.Str()),
+                         Buttons::Ok, Icon::Warning});
         else
             ShowMessageById(text::NewMaskBuildFailed, Buttons::Ok, Icon::Error);
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include "addressfile/TableHelpers.h"
 #include "dbase/Companion.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Rebuild.h"
@@ -39,8 +40,11 @@ std::unique_ptr<dbase::Table> TableReplacement::Create(std::vector<dbase::Field>
     auto created = dbase::Table::Create(m_tableSuccessor, std::move(fields),
                                         {.exclusive = true, .fileSystem = fileSystem});
     if (!created) {
+        // Too little room names the table being replaced, which stays as it was.
         if (created.GetError().kind == dbase::ErrorKind::DiskFull)
-            ShowMessageById(text::FileCreateDiskFull, Buttons::Ok, Icon::Error);
+            ShowMessage({text::FileCreateDiskFull.id,
+                         FileCreateNoRoomText(m_target, text::AppendRefusedFileKept.Str()),
+                         Buttons::Ok, Icon::Warning});
         else
             ShowMessageById(text::NewMaskBuildFailed, Buttons::Ok, Icon::Error);
         QFile::remove(m_builtMemo);

@@ -72,7 +72,7 @@ FavoritenTabelle::~FavoritenTabelle()
         CloseTable(m_table);
 }
 
-std::unique_ptr<FavoritenTabelle> FavoritenTabelle::Open()
+std::unique_ptr<FavoritenTabelle> FavoritenTabelle::Open(const QString& kept)
 {
     const QString path = Path();
     std::unique_ptr<dbase::Table> table;
@@ -84,17 +84,19 @@ std::unique_ptr<FavoritenTabelle> FavoritenTabelle::Open()
         }
         table = OpenTable(path, 3);
     } else {
-        table = CreateTable(path, Fields());
+        table = CreateTable(path, Fields(), {}, kept);
     }
     if (!table)
         return nullptr;
     return std::unique_ptr<FavoritenTabelle>(new FavoritenTabelle(std::move(table)));
 }
 
-bool FavoritenTabelle::Add(const Favorit& favourite)
+bool FavoritenTabelle::Add(const Favorit& favourite, const QString& kept)
 {
     dbase::Table& table = *m_table;
-    if (!BeginAppendRecord(table, Path(), true))
+    // The room check of every new record, saying what stays where it refuses.
+    if (!CheckRoomForRecord({.path = Path(), .kept = kept}) ||
+        !BeginAppendRecord(table, QString(), true))
         return false;
     if (!Set(table, "BEZEICHN", favourite.label.left(kLabelLength)) ||
         !Set(table, "DATEI", favourite.path) || !Set(table, "P_NUMER", favourite.number)) {

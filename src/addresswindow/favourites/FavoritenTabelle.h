@@ -24,13 +24,14 @@ class FavoritenTabelle
 public:
     static QString Path();
 
-    // Opens the table, creating it when it is missing; null after a message (20114, 20127, 20115,
-    // a damaged header's DamagedText for adding).
-    static std::unique_ptr<FavoritenTabelle> Open();
+    // Opens the table, creating it when it is missing; null after a message (20114, 20127 with
+    // `kept`, what stays as it was, 20115, a damaged header's DamagedText for adding).
+    static std::unique_ptr<FavoritenTabelle> Open(const QString& kept = {});
     ~FavoritenTabelle();
 
-    // Appends one favourite; false after the append's own message.
-    bool Add(const Favorit& favourite);
+    // Appends one favourite; false after the append's own message, which for too little room
+    // tells what stays (`kept`).
+    bool Add(const Favorit& favourite, const QString& kept = {});
     // Every favourite with a label, in record order.
     std::vector<Favorit> Read();
     // What to tell the user when the file lost favourites at its end: that they are lost and not

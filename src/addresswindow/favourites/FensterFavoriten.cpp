@@ -14,6 +14,7 @@
 #include "foundation/Sentences.h"
 #include "foundation/progress/LongRun.h"
 #include "platform/Windows1252.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/SideWindows.h"
 #include "resources/texts/Table.h"
@@ -97,7 +98,8 @@ void FensterDoc::OnFavoritenHinzufuegen()
         ShowMessageById(text::FileIsEmpty);
         return;
     }
-    std::unique_ptr<FavoritenTabelle> favourites = FavoritenTabelle::Open();
+    std::unique_ptr<FavoritenTabelle> favourites =
+        FavoritenTabelle::Open(text::FavouritesNoneAdded.Str());
     if (!favourites)
         return;
     qint64 processed = 0, added = 0;
@@ -128,7 +130,9 @@ void FensterDoc::OnFavoritenHinzufuegen()
                 numberField ? QString::fromStdString(m_table->Record().Text(*numberField))
                             : QString();
             // One that could not be stored (after its message) was not passed over as empty.
-            if (!favourites->Add({label, number, m_path})) {
+            if (!favourites->Add({label, number, m_path}, added == 0
+                                                              ? text::FavouritesNoneAdded.Str()
+                                                              : text::FavouritesAddedKept.Str())) {
                 --processed;
                 break;
             }

@@ -1,6 +1,7 @@
 #include "communication/addressbook/WindowsAdressbuch.h"
 
 #include "communication/addressbook/KontaktDialog.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/GermanText.h"
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
@@ -8,6 +9,7 @@
 #include "platform/Settings.h"
 #include "resources/texts/AddressBook.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Common.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -371,14 +373,26 @@ int WindowsAdressbuch::Save()
     return WriteFile();
 }
 
-int WindowsAdressbuch::WriteFile()
+int WindowsAdressbuch::WriteFile(bool fromDialog)
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    if (!vcard::Write(m_path, m_contacts)) {
-        ReportError(kNoAccess);
-        return kNoAccess;
-    }
-    return kOk;
+    QString reason;
+    if (vcard::Write(m_path, m_contacts, &reason))
+        return kOk;
+    if (!reason.isEmpty() && !reason.endsWith(u'.') && !reason.endsWith(u'!'))
+        reason += u'.';
+    const QString advice =
+        AdviceFor(reason, {.makeRoom = SplitFirstSentence(text::NotEnoughSpace).second});
+    QStringList after{reason, text::AddressBookKept.Str()};
+    if (fromDialog)
+        after << text::DialogInputKept.Str();
+    after << advice;
+    if (fromDialog && !advice.isEmpty())
+        after << text::DialogSaveAgain.Str();
+    ShowMessage(
+        {0, FileProblemText(text::AddressBookNotSaved, QDir::toNativeSeparators(m_path), after),
+         Buttons::Ok, advice.isEmpty() ? Icon::Error : Icon::Warning});
+    return kNoAccess;
 }
 
 int WindowsAdressbuch::DeleteContact()
@@ -419,8 +433,11 @@ int WindowsAdressbuch::NewContact()
             ShowMessageById(text::ContactNameTaken, Buttons::Ok, Icon::Warning);
             continue;
         }
-        if (result != kOk || WriteFile() != kOk)
+        if (result != kOk)
             return 0;
+        // What was typed stays in the dialog, shown again, where the file could not be written.
+        if (WriteFile(true) != kOk)
+            continue;
         m_position = 0;
         FetchRow();
         return 1;
@@ -458,8 +475,8 @@ int WindowsAdressbuch::ShowContactDetails()
             ReportError(result);
             return 0;
         }
-        if (WriteFile() != kOk)
-            return 0;
+        if (WriteFile(true) != kOk)
+            continue;
         MoveToId(id);
         return 1;
     }

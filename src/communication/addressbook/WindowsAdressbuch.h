@@ -107,7 +107,10 @@ public:
 private:
     // The contacts as the file holds them now; false after a message.
     bool Reload();
-    int WriteFile();
+    // Writes the contacts held as the file; after a failure its message (the path, why, that the
+    // file is unchanged, what to do), which for a contact dialog still open says that it keeps
+    // the input.
+    int WriteFile(bool fromDialog = false);
     int Store(const vcard::Contact& contact, const QString& replacing);
     // The telephone and fax value of a side (0 home, 1 business) from its area code and numbers.
     void ComposePhones(int side);

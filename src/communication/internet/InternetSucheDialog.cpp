@@ -34,7 +34,6 @@ InternetSucheDialog::InternetSucheDialog(QWidget* parent, const QString& words)
     if (!words.isEmpty())
         m_wordsBox->setEditText(words);
     m_list->setObjectName(QStringLiteral("Suchdienste"));
-    m_list->setMinimumHeight(180);
     m_list->setAlternatingRowColors(true);
 
     auto* wordsLabel = new QLabel(text::SearchWordsLabel, this);
@@ -98,10 +97,10 @@ bool InternetSucheDialog::LoadServices()
     }
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
-    // Every service in view, up to a dozen; more scroll.
+    // Every service in view, up to a dozen, and no empty row below the last; more scroll.
     constexpr int kMostRowsShown = 12;
-    const int rows = std::min(m_list->count(), kMostRowsShown);
-    m_list->setFixedHeight(std::max(180, rows * rowHeight + 2 * m_list->frameWidth()));
+    const int rows = std::clamp(m_list->count(), 1, kMostRowsShown);
+    m_list->setFixedHeight(rows * rowHeight + 2 * m_list->frameWidth());
     return true;
 }
 

@@ -60,9 +60,14 @@ bool Fill(dbase::RecordBuffer& record, const Columns& columns, const Suchdienst&
     return true;
 }
 
-bool WriteAll(const QString& target, const std::vector<Suchdienst>& services)
+// A failure names `shown`, the list's file, where target is its successor built beside it, and
+// that a list stored before stays as it was.
+bool WriteAll(const QString& target, const std::vector<Suchdienst>& services,
+              const QString& shown = {})
 {
-    auto table = CreateTable(target, Fields(), {.exclusive = true});
+    const bool kept = !shown.isEmpty() && QFileInfo::exists(shown);
+    auto table = CreateTable(target, Fields(), {.exclusive = true},
+                             kept ? text::AppendRefusedFileKept.Str() : QString(), shown);
     if (!table)
         return false;
     const Columns columns{0, 1, 2};
@@ -182,7 +187,7 @@ bool Write(const QString& path, const std::vector<Suchdienst>& services)
     const LWaitCursor wait;
     dbase::FileSetReplacement replacement;
     const QString successor = QString::fromStdString(replacement.Add(NativePath(path)));
-    if (!WriteAll(successor, services))
+    if (!WriteAll(successor, services, path))
         return false;
     if (replacement.Commit()) {
         ShowMessageById(text::FileCopyFailed, Buttons::Ok, Icon::Error);

@@ -18,6 +18,10 @@ inline constexpr Text AddressBookEntryDeleted{
 inline constexpr Text AddressBookWrongEntry{20461, u"Falscher Eintrag im Adressbuch!"};
 inline constexpr Text AddressBookUnusable{
     20462, u"Adressbuch ist leer oder kann nicht bearbeitet werden."};
+// The address book file could not be written: the path, why, that the file stays as it was, and
+// what to do follow.
+inline constexpr Text AddressBookNotSaved{0, u"Das Adressbuch konnte nicht gespeichert werden!"};
+inline constexpr Text AddressBookKept{0, u"Das Adressbuch bleibt unverändert."};
 // An address book file, opened or imported, that holds no whole vCard entries; the path follows.
 inline constexpr Text VCardNotWhole{
     0, u"Die Datei kann nicht gelesen werden: Sie ist keine vCard-Datei, oder sie ist "

@@ -159,6 +159,13 @@ inline constexpr Text FileBuildFailed{20115, u"Fehler während des Aufbaus der D
 inline constexpr Text FileCloseFailed{20119, u"Fehler beim Schließen der Datei!"};
 inline constexpr Text FileCreateDiskFull{
     20127, u"Die Datei konnte nicht angelegt werden! Auf dem Datenträger ist kein Platz mehr."};
+// After the reason of 20127 or 20005 where the favourites file could not be made, or had no room,
+// for the first of them; and where the room ran out after some were added.
+inline constexpr Text FavouritesNoneAdded{0,
+                                          u"Es wurde kein Datensatz zu den Favoriten hinzugefügt."};
+inline constexpr Text FavouritesAddedKept{
+    0, u"Die bis dahin hinzugefügten Favoriten bleiben gespeichert; ihre Anzahl nennt die "
+       u"folgende Meldung."};
 inline constexpr Text TableLockFailed{
     20367,
     u"Die Datei ist bereits gesperrt! Ein erforderlicher Sperrversuch ist fehlgeschlagen!\n"};

@@ -51,6 +51,11 @@ inline constexpr Text AppointmentNoteUnreadableAdvice{
        u"Datensicherung wieder her; damit kommt die Notiz zurück."};
 // Changing such an appointment would write the empty note over it; the memo file's path follows
 // the first sentence (RefusalWithPathText).
+// After the reason of a note typed in the planner that found no room, and after the advice.
+inline constexpr Text AppointmentNoteKept{
+    0, u"Ihre Notiz bleibt im Feld „Notiz zum Termin“, ist aber noch nicht gespeichert."};
+inline constexpr Text AppointmentNoteSaveAgain{
+    0, u"Wählen Sie dann einen anderen Termin oder Tag, um sie zu speichern."};
 inline constexpr Text AppointmentNoteUnreadableNoChange{
     0, u"Der Termin kann nicht geändert werden: Seine Notiz konnte nicht gelesen werden, und beim "
        u"Speichern ginge sie verloren. Bitte stellen Sie die Datei aus einer Datensicherung "

@@ -28,6 +28,18 @@ inline constexpr Text FilterLiftedAfterDesigner{
     u"Der Suchfilter wurde aufgehoben, denn seine Suche ließ sich nach dem Masken-Designer nicht "
     u"wiederholen oder fand keinen Datensatz mehr. Das Fenster zeigt wieder alle Adressen."};
 inline constexpr Text FileWriteFailed{20238, u"Fehler beim Schreiben in die Datei!"};
+// After the path and the reason of a filter file or template that could not be saved: a file of
+// that name stays as it was, and what the user can do about the reason.
+inline constexpr Text FilterFileKept{0, u"Die bisherige Datei bleibt unverändert erhalten."};
+inline constexpr Text FilterSaveMakeRoom{
+    0, u"Bitte löschen Sie die unnötigen Dateien und speichern Sie den Filter dann erneut."};
+inline constexpr Text FilterSaveInOtherFolder{
+    0, u"Bitte speichern Sie den Filter in einem anderen Verzeichnis oder auf einem anderen "
+       u"Datenträger."};
+inline constexpr Text FilterSaveInExistingFolder{
+    0, u"Bitte speichern Sie den Filter in einem vorhandenen Verzeichnis."};
+inline constexpr Text FilterSaveUnderOtherName{
+    0, u"Bitte speichern Sie den Filter unter einem anderen Namen."};
 inline constexpr Text NoSearchTerm{20287, u"Suchbegriff nicht vorhanden! Bitte korrigieren."};
 inline constexpr Text NoSearchFields{20288,
                                      u"Es wurden keine Suchfelder ausgewählt! Bitte korrigieren."};

@@ -97,6 +97,8 @@ inline constexpr Text UserAlreadyExists{0, u"Ein Benutzer mit dieser Benutzer-\u
 inline constexpr Text UserTableLocked{
     0, u"Die Benutzerdatei wird gerade von einem anderen Benutzer bearbeitet. Bitte versuchen Sie "
        u"es später noch einmal."};
+// After the advice of a user that found no room on the disk: the sheet keeps the input.
+inline constexpr Text UserSaveAgain{0, u"Klicken Sie dann erneut auf „Fertigstellen“."};
 inline constexpr Text UserTableWriteFailed{0,
                                            u"Die Benutzerdaten konnten nicht gespeichert werden."};
 

@@ -1,14 +1,18 @@
 #include "shell/users/BenutzerBogen.h"
 
+#include "foundation/FileHelpers.h"
 #include "foundation/LUpperCaseEdit.h"
 #include "foundation/Messages.h"
 #include "foundation/dialogs/WizardLook.h"
+#include "resources/texts/AddressFile.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Users.h"
 #include "shell/Session.h"
 #include "shell/users/UserTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -257,10 +261,23 @@ bool BenutzerBogen::Finish()
         return false;
     }
     const dbase::Error error = m_mode == Mode::New ? m_table.Add(user) : m_table.Change(user);
+    if (error.kind == dbase::ErrorKind::DiskFull) {
+        // Laid out as every record that finds no room: the user table, the reason, that the
+        // sheet keeps what was entered, and what to do.
+        const auto [first, reason] = SplitFirstSentence(text::RecordWriteDiskFull);
+        const auto [full, advice] = SplitFirstSentence(text::NotEnoughSpace);
+        ShowMessage(
+            {text::RecordWriteDiskFull.id,
+             FileProblemText(
+                 first,
+                 QDir::toNativeSeparators(UserTable::PathIn(Session::Current().DataFolder())),
+                 {reason, text::DialogInputKept.Str(), advice, text::UserSaveAgain.Str()}),
+             Buttons::Ok, Icon::Warning});
+        return false;
+    }
     if (error) {
-        ShowMessageById(error.kind == dbase::ErrorKind::DiskFull ? text::FileCreateDiskFull
-                        : error.kind == dbase::ErrorKind::Locked ? text::UserTableLocked
-                                                                 : text::UserTableWriteFailed,
+        ShowMessageById(error.kind == dbase::ErrorKind::Locked ? text::UserTableLocked
+                                                               : text::UserTableWriteFailed,
                         Buttons::Ok, Icon::Error);
         return false;
     }

@@ -130,7 +130,10 @@ bool WriteTextTable(const QString& path, const char* field, int length, const QS
     }
     dbase::FileSetReplacement replacement;
     const QString successor = QString::fromStdString(replacement.Add(NativePath(path)));
-    auto table = CreateTable(successor, Fields(field, length), {.exclusive = true});
+    // Too little room names the list's file, which stays as it was.
+    auto table =
+        CreateTable(successor, Fields(field, length), {.exclusive = true},
+                    QFileInfo::exists(path) ? text::AppendRefusedFileKept.Str() : QString(), path);
     if (!table)
         return false;
     for (const QString& row : rows) {
