@@ -64,8 +64,14 @@ void ExpectTheLetter(const QTextDocument& body, const TextSeite& pages)
                     .text()
                     .startsWith(QStringLiteral("wir freuen uns €\u00a0100 kursiv und fett")));
     EXPECT_TRUE(text.contains(QStringLiteral("Zweite Seite mit Ergebnis und {Klammern}")));
-    EXPECT_EQ(BlockStarting(body, QStringLiteral("Grüße")).charFormat().fontWeight(),
-              QFont::Normal);
+    // Each paragraph's mark has the characters in force where it ends: the heading's bold and
+    // large, the salutation's plain.
+    const QTextCharFormat heading = BlockStarting(body, QStringLiteral("Grüße")).charFormat();
+    EXPECT_EQ(heading.fontWeight(), QFont::Bold);
+    EXPECT_EQ(heading.fontPointSize(), 16);
+    const QTextCharFormat salutation = BlockStarting(body, QStringLiteral("Sehr")).charFormat();
+    EXPECT_EQ(salutation.fontWeight(), QFont::Normal);
+    EXPECT_EQ(salutation.fontPointSize(), 12);
 
     const QTextBlock justified = BlockStarting(body, QStringLiteral("wir freuen"));
     EXPECT_EQ(justified.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);

@@ -2,9 +2,11 @@
 
 #include "wordprocessing/MemoryRecord.h"
 #include "wordprocessing/document/TextDokument.h"
+#include "wordprocessing/document/TextFormate.h"
 #include "wordprocessing/editor/SeitenMass.h"
 #include "wordprocessing/editor/TextEditor.h"
 #include "wordprocessing/formats/FileFormat.h"
+#include "wordprocessing/formats/TextFormatRegistration.h"
 #include "wordprocessing/merge/Einzelbrief.h"
 
 #include <QPainter>
@@ -12,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
@@ -124,6 +127,42 @@ TEST(SampleLetter, TheFilledTemplatePrintsTheAddressIntoTheEnvelopeWindow)
     });
     ASSERT_NE(signature, words.end());
     EXPECT_NEAR(signature->top - closing.top, 13.5 + 4.5, 1.5);
+}
+
+// The shipped template opened and saved unchanged keeps the size of every paragraph mark and
+// the document's own default size, and saving it again writes the same.
+TEST(SampleLetter, TheTemplateOpenedAndSavedKeepsItsParagraphs)
+{
+    QTemporaryDir dir;
+    QString problem;
+    const QString vorlage = WriteSampleLetter(dir.path(), &problem);
+    ASSERT_FALSE(vorlage.isEmpty()) << problem.toStdString();
+    QTextDocument built;
+    TextSeite builtSeite;
+    BuildSampleLetter(built, builtSeite);
+    const auto marks = [](const QTextDocument& text) {
+        std::vector<std::pair<double, bool>> sizes;
+        for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+            const QTextCharFormat mark = block.charFormat();
+            sizes.emplace_back(mark.fontPointSize() > 0 ? mark.fontPointSize()
+                                                        : text.defaultFont().pointSizeF(),
+                               mark.fontWeight() >= QFont::DemiBold);
+        }
+        return sizes;
+    };
+
+    RegisterTextFormats();
+    TextDokument opened;
+    ASSERT_TRUE(opened.Load(vorlage, problem)) << problem.toStdString();
+    EXPECT_EQ(marks(opened.Text()), marks(built));
+    EXPECT_EQ(opened.Text().defaultFont().pointSizeF(), built.defaultFont().pointSizeF());
+    const QString again = dir.filePath(QStringLiteral("a.brf"));
+    ASSERT_TRUE(opened.Save(again, textformat::Vorlage, problem)) << problem.toStdString();
+    QFile first(vorlage);
+    QFile second(again);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll().toStdString(), first.readAll().toStdString());
 }
 
 } // namespace

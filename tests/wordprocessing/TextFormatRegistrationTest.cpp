@@ -7,9 +7,11 @@
 #include "wordprocessing/formats/DocumentFiles.h"
 #include "wordprocessing/formats/FileFormat.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -145,6 +147,71 @@ TEST(TextFormatRegistration, TheEditorsDocumentKeepsThePicturesOfTheFile)
                 ++pictures;
             }
     EXPECT_EQ(pictures, 1);
+}
+
+// Each paragraph's mark carries the size its empty line is shown in. A letter saved and opened
+// again shows every line where it stood, and saving it unchanged writes the same file.
+TEST(TextFormatRegistration, ALetterSavedAndOpenedAgainKeepsTheSizeOfEveryParagraphMark)
+{
+    RegisterTextFormats();
+    const auto sized = [](double points) {
+        QTextCharFormat format;
+        format.setFontFamilies({QStringLiteral("Liberation Sans")});
+        format.setFontPointSize(points);
+        return format;
+    };
+    // Typed as in the window: the size chosen, the text, Return twice; each new line takes the
+    // size in force where Return was pressed.
+    TextDokument typed;
+    QTextDocument& text = typed.Text();
+    text.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    QTextCursor cursor(&text);
+    cursor.setBlockCharFormat(sized(28));
+    cursor.insertText(QStringLiteral("Titel"), sized(28));
+    cursor.insertBlock(QTextBlockFormat(), sized(28));
+    cursor.insertBlock(QTextBlockFormat(), sized(28));
+    cursor.insertText(QStringLiteral("klein"), sized(8));
+    cursor.insertBlock(QTextBlockFormat(), sized(8));
+    cursor.insertBlock(QTextBlockFormat(), sized(8));
+    cursor.insertText(QStringLiteral("Ende"), sized(8));
+    cursor.insertBlock(QTextBlockFormat(), sized(14)); // an empty line at the end
+    const std::vector<double> marks{28, 28, 28, 8, 8, 14};
+
+    const auto shown = [](QTextDocument& document) {
+        document.setTextWidth(600);
+        std::vector<std::pair<double, double>> lines; // top and height of each paragraph
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QRectF rect = document.documentLayout()->blockBoundingRect(block);
+            lines.emplace_back(rect.top(), rect.height());
+        }
+        return lines;
+    };
+    const auto before = shown(text);
+
+    QTemporaryDir dir;
+    QByteArray saved;
+    TextDokument opened;
+    QString fehler;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const QString path = dir.filePath(QStringLiteral("x%1.brf").arg(round));
+        ASSERT_TRUE((round == 0 ? typed : opened).Save(path, textformat::Vorlage, fehler))
+            << fehler.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (round > 0) {
+            EXPECT_EQ(bytes.toStdString(), saved.toStdString());
+        }
+        saved = bytes;
+        ASSERT_TRUE(opened.Load(path, fehler)) << fehler.toStdString();
+        QTextDocument& again = opened.Text();
+        ASSERT_EQ(again.blockCount(), 6) << again.toPlainText().toStdString();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(again.findBlockByNumber(i).charFormat().fontPointSize(), marks[i]) << i;
+        EXPECT_EQ(again.defaultFont().pointSizeF(), 9);
+        EXPECT_EQ(shown(again), before);
+    }
 }
 
 } // namespace

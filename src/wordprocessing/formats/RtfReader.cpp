@@ -208,6 +208,14 @@ public:
             }
             DropClosingParagraph(*target.document);
         }
+        // The document keeps its own default face and size, to be written again as they were.
+        QTextDocument& body = *m_targets[0].document;
+        QFont font = body.defaultFont();
+        if (const auto face = m_fonts.find(m_defaultFont); face != m_fonts.end())
+            font.setFamily(face->second);
+        if (m_documentSize > 0)
+            font.setPointSizeF(m_documentSize);
+        body.setDefaultFont(font);
         for (auto& [art, part] : m_parts)
             m_page.SetText(art, QTextDocumentFragment(part.get()));
         if (m_titlePage) {
@@ -506,13 +514,14 @@ private:
 
     void Insert(const QString& text)
     {
+        m_textBegun = true;
         Target& target = Into();
         Place(target, Top());
         target.cursor.insertText(text, RunFormat(Top()));
     }
 
-    // Gives the block at the cursor the paragraph's format and list; a new block follows when
-    // asked.
+    // Gives the block at the cursor the paragraph's format and list, and the characters in
+    // force at its mark, which an empty line is shown in; a new block follows when asked.
     void FinishParagraph(Target& target, const State& state, bool newBlock)
     {
         QTextBlockFormat format = state.block;
@@ -542,12 +551,14 @@ private:
             cursor.setBlockFormat(format);
             target.list = nullptr;
         }
+        cursor.setBlockCharFormat(state.chars);
         if (newBlock)
             cursor.insertBlock(QTextBlockFormat(), state.chars);
     }
 
     void EndParagraph()
     {
+        m_textBegun = true;
         Target& target = Into();
         Place(target, Top());
         FinishParagraph(target, Top(), true);
@@ -936,6 +947,7 @@ private:
                 EndParagraph();
             Into().pageBreak = true;
         } else if (word == "pard") {
+            m_textBegun = true;
             block = QTextBlockFormat();
             state.leftTwips = 0;
             state.inTable = false;
@@ -956,9 +968,15 @@ private:
         else if (word == "strike")
             chars.setFontStrikeOut(on);
         else if (word == "fs") {
-            if (hasValue && param > 0)
+            if (hasValue && param > 0) {
                 chars.setFontPointSize(std::clamp(param, 2, 3276) / 2.0);
-        } else if (word == "f") {
+                // Given for the whole document before its text, it is the document's own size.
+                if (m_stack.size() == 1 && !m_textBegun)
+                    m_documentSize = chars.fontPointSize();
+            }
+        } else if (word == "deff")
+            m_defaultFont = param;
+        else if (word == "f") {
             if (const auto font = m_fonts.find(param); font != m_fonts.end())
                 chars.setFontFamilies({font->second});
         } else if (word == "cf") {
@@ -1080,6 +1098,9 @@ private:
     std::vector<Target> m_targets;
     QTextCharFormat m_defaultChars;
     bool m_groupStart = false;
+    bool m_textBegun = false;  // a paragraph or its text has begun
+    double m_documentSize = 0; // points; none given
+    int m_defaultFont = -1;
     bool m_starred = false;
     int m_skip = 0;
     QString m_damage; // why reading stopped inside the document

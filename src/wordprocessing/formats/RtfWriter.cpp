@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
@@ -424,10 +425,15 @@ private:
                     out += Frame(document, child);
             } else if (const QTextBlock block = it.currentBlock(); block.isValid()) {
                 out += Paragraph(document, block, 0);
-                // The last paragraph ends without a mark, so a round trip adds no empty line.
+                // The last paragraph ends without a mark, so a round trip adds no empty line;
+                // an empty one after text keeps its mark, as a reader drops a last empty
+                // paragraph that a mark opened.
                 auto next = it;
                 ++next;
-                if (!next.atEnd() || frame != document.rootFrame())
+                const QTextBlock before = block.previous();
+                const bool emptyLast = block.text().isEmpty() && before.isValid() &&
+                                       !QTextCursor(before).currentTable();
+                if (!next.atEnd() || frame != document.rootFrame() || emptyLast)
                     out += "\\par";
                 out += '\n';
             }
