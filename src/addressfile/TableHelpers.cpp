@@ -309,7 +309,8 @@ bool CheckRoomForRecord(const RecordWriteFailure& failure, qint64 needed)
 
 bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock)
 {
-    if (!path.isEmpty() && !CheckRoomForRecord({.path = path}))
+    // Nothing is written before the check: the file stays as it was.
+    if (!path.isEmpty() && !CheckRoomForRecord({.path = path, .kept = text::FileNotChanged}))
         return false;
     if (table.LockAppend()) {
         ShowMessageById(text::TableLockFailed);

@@ -65,7 +65,8 @@ bool FlushTable(dbase::Table& table, bool unlock, const RecordWriteFailure& fail
 bool CheckRoomForRecord(const RecordWriteFailure& failure, qint64 needed = kLeastFreeToWrite);
 
 // Prepares the buffer for a new record, blank. With a path, refuses below 12400 free bytes on its
-// drive (CheckRoomForRecord for the path); 20367 when the append lock is held elsewhere.
+// drive (CheckRoomForRecord for the path, saying that the file was not changed); 20367 when the
+// append lock is held elsewhere.
 bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock);
 
 // Stores the prepared record at the end. Messages: 20124 a unique key exists, 20123 locked, 20126
