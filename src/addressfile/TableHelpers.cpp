@@ -295,19 +295,25 @@ bool FlushTable(dbase::Table& table, bool unlock, const RecordWriteFailure& fail
     return false;
 }
 
-bool CheckRoomForRecord(const RecordWriteFailure& failure)
+bool CheckRoomForRecord(const RecordWriteFailure& failure, qint64 needed)
 {
-    if (HasRoomToWrite(disk::FreeBytes(failure.path)))
+    const std::optional<qint64> free = disk::FreeBytes(failure.path);
+    if (!free || *free >= needed)
         return true;
-    ShowMessage({text::NotEnoughSpace.id,
-                 NotEnoughSpaceText(failure.path, {failure.kept}, {failure.then}), Buttons::Ok,
-                 Icon::Warning});
+    ShowMessage(
+        {text::NotEnoughSpace.id,
+         NotEnoughSpaceText(
+             failure.path,
+             {IndexRoomText(text::RoomNeededAndFree, std::uint64_t(needed), *free), failure.kept},
+             {failure.then}),
+         Buttons::Ok, Icon::Warning});
     return false;
 }
 
 bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock)
 {
-    if (!path.isEmpty() && !CheckFreeSpace(path))
+    // Nothing is written before the check: the file stays as it was.
+    if (!path.isEmpty() && !CheckRoomForRecord({.path = path, .kept = text::FileNotChanged}))
         return false;
     if (table.LockAppend()) {
         ShowMessageById(text::TableLockFailed);

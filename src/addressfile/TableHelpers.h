@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dbase/Table.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "resources/Text.h"
 
@@ -60,12 +61,15 @@ struct RecordWriteFailure
 // (ReportIndexUnwritten) and counts as stored.
 bool FlushTable(dbase::Table& table, bool unlock, const RecordWriteFailure& failure = {});
 
-// The program's rule before writing, for a run that stores one record after another: below 12400
-// free bytes 20005 with the failure's path, what is kept, the advice and what to do then.
-bool CheckRoomForRecord(const RecordWriteFailure& failure);
+// The program's rule before writing a record (or `needed` bytes, where a save needs more): with
+// less free on the drive of the failure's path, 20005 with the path, the room needed and free,
+// what is kept, the advice and what to do then (the warning icon). False after the message; a
+// drive that cannot tell its room passes.
+bool CheckRoomForRecord(const RecordWriteFailure& failure, qint64 needed = kLeastFreeToWrite);
 
 // Prepares the buffer for a new record, blank. With a path, refuses below 12400 free bytes on its
-// drive (20005); 20367 when the append lock is held elsewhere.
+// drive (CheckRoomForRecord for the path, saying that the file was not changed); 20367 when the
+// append lock is held elsewhere.
 bool BeginAppendRecord(dbase::Table& table, const QString& path, bool unlock);
 
 // Stores the prepared record at the end. Messages: 20124 a unique key exists, 20123 locked, 20126

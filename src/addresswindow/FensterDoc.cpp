@@ -896,10 +896,8 @@ bool FensterDoc::UpdateRecord(const Datensatzstand& stored)
 
 bool FensterDoc::AppendRecord()
 {
-    if (const auto free = disk::FreeBytes(m_path); free && *free < 12400) {
-        ShowNotEnoughSpace(m_path);
+    if (!CheckRoomForRecord(InputKept()))
         return false;
-    }
     // A file that another program cut short since the user last heard of it would give the new
     // record the place of the first record lost: he learns of the loss, as at the opening,
     // before anything is written, and saves again to store the record all the same.

@@ -71,7 +71,8 @@ void OnReorganize(FensterDoc& doc)
         ShowMessage(
             {text::NotEnoughSpace.id,
              NotEnoughSpaceText(doc.Path(), {IndexRoomText(text::ReorganiseNeedsRoom,
-                                                           std::uint64_t(3 * length), *free)}),
+                                                           std::uint64_t(3 * length), *free),
+                                             text::FileNotChanged}),
              Buttons::Ok, Icon::Warning});
         return;
     }

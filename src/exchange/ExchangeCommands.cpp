@@ -46,7 +46,8 @@ bool MayStart(FensterDoc& doc, Right right, const Text& refusal, bool writes)
             ShowMessage({text::NotEnoughSpace.id,
                          NotEnoughSpaceText(doc.Path(),
                                             {IndexRoomText(text::ImportNeedsRoom,
-                                                           std::uint64_t(kLeastFreeSpace), *free)}),
+                                                           std::uint64_t(kLeastFreeSpace), *free),
+                                             text::FileNotChanged}),
                          Buttons::Ok, Icon::Warning});
             return false;
         }

@@ -69,17 +69,12 @@ QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const Q
     return path;
 }
 
-bool RoomOnDrive(const QString& path, qint64 bytes)
+bool RoomOnDrive(const QString& path, qint64 bytes, const Text& kept)
 {
-    const auto free = disk::FreeBytes(path);
-    if (free && *free > 0 && *free < bytes) {
-        ShowMessage({text::NotEnoughSpace.id,
-                     NotEnoughSpaceText(path, {IndexRoomText(text::FileWorkNeedsRoom,
-                                                             std::uint64_t(bytes), *free)}),
-                     Buttons::Ok, Icon::Warning});
-        return false;
-    }
-    return true;
+    // A free room of 0 is one the drive does not tell.
+    if (disk::FreeBytes(path) == 0)
+        return true;
+    return CheckRoomForRecord({.path = path, .kept = kept.Str()}, bytes);
 }
 
 QString InsertedText(int inserted, int duplicates, const Text* kept)

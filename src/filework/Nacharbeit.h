@@ -6,6 +6,7 @@
 #include "filework/RecordPaste.h"
 #include "foundation/progress/LongRun.h"
 #include "resources/Text.h"
+#include "resources/texts/Common.h"
 #include "shell/Right.h"
 
 #include <QString>
@@ -37,9 +38,10 @@ QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const Q
                           const QString& okCaption = {},
                           std::function<bool(const QString&)> check = {});
 
-// False after 20005, with the room needed and free, when the drive of the path has fewer than
-// bytes free; a drive that cannot tell passes.
-bool RoomOnDrive(const QString& path, qint64 bytes);
+// False after 20005, with the room needed and free and what stays (`kept`: the check comes before
+// anything is written), when the drive of the path has fewer than bytes free; a drive that
+// cannot tell passes.
+bool RoomOnDrive(const QString& path, qint64 bytes, const Text& kept = text::FileNotChanged);
 
 // What a paste or merge says it did: the records inserted (or that none were) and, when given,
 // where they stay, then on a line of their own the duplicates skipped.

@@ -162,7 +162,7 @@ void OnMerge(FensterDoc& doc)
         ShowMessageById(text::FileIsEmpty);
         return;
     }
-    if (!RoomOnDrive(target, QFileInfo(target).size()))
+    if (!RoomOnDrive(target, QFileInfo(target).size(), text::MergeTargetNotChanged))
         return;
     if (!LockTable(source.Table())) {
         ShowMessageById(text::RecordsNotCopied, Buttons::Ok, Icon::Information);

@@ -63,7 +63,7 @@ qint64 GetFileLength(const QString& path)
 
 bool HasRoomToWrite(std::optional<qint64> freeBytes)
 {
-    return !freeBytes || *freeBytes >= 12400;
+    return !freeBytes || *freeBytes >= kLeastFreeToWrite;
 }
 
 std::pair<QString, QString> SplitFirstSentence(const QString& text)

@@ -21,6 +21,8 @@ QString WriteInternetShortcut(const QString& address);
 // The length of the file in bytes, 0 when it does not exist.
 qint64 GetFileLength(const QString& path);
 
+// The least room a drive must have free before anything is written to it.
+inline constexpr qint64 kLeastFreeToWrite = 12400;
 // The program's rule before writing: a drive with less than 12,400 bytes free (a full one
 // included) stops the action with a message. When the system cannot tell the free space, the
 // action goes on.

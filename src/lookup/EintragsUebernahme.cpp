@@ -1,6 +1,7 @@
 #include "lookup/EintragsUebernahme.h"
 
 #include "addressfile/AdressTabelle.h"
+#include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
@@ -150,11 +151,11 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
         return false;
     }
     // Room for all entries is asked before the first is stored, not found missing halfway.
-    const auto free = disk::FreeBytes(doc.Path());
-    if (free && *free > 0 && *free < qint64(entries.size()) * doc.Table()->Table().RecordLength()) {
-        ShowNotEnoughSpace(doc.Path());
+    if (const auto free = disk::FreeBytes(doc.Path());
+        free && *free > 0 &&
+        !CheckRoomForRecord({.path = doc.Path(), .kept = text::FileNotChanged},
+                            qint64(entries.size()) * doc.Table()->Table().RecordLength()))
         return false;
-    }
     if (ask && entries.size() > 1 &&
         ShowMessageText(text::PasteCountStart.Str() + GroupedNumber(entries.size()) +
                             text::AdoptCountEnd.Str(),

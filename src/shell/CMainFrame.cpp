@@ -260,6 +260,10 @@ void CMainFrame::RemoveWindow(Document& document)
                 }
             }
             sub->setWidget(nullptr);
+            // Its frame goes from the screen at once: it is deleted only once the program is
+            // back in its event loop, which a message shown before then (the settings at the
+            // end) would leave standing empty.
+            sub->hide();
             sub->deleteLater();
             break;
         }
@@ -953,8 +957,10 @@ QString WriteFailure(const QString& file)
         return text::ReadOnlyMedium.Str() + u' ' + text::SettingsLiftWriteProtection.Str();
     // The system refuses to replace a file the user may not write, even in a folder he may.
     const QFileInfo info(file);
+    // Only what fails is named: a file that can be read (one made unchangeable, say) only not
+    // written.
     if (info.exists() && (!info.isReadable() || !info.isWritable()))
-        return text::SettingsFileRights.Str();
+        return (info.isReadable() ? text::SettingsFileWriteRight : text::SettingsFileRights).Str();
     const std::optional<qint64> free = disk::FreeBytes(file);
     if (free && *free < info.size() + 4096)
         return text::NotEnoughSpace.Str();

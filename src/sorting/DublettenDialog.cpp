@@ -1,5 +1,6 @@
 #include "sorting/DublettenDialog.h"
 
+#include "addressfile/TableHelpers.h"
 #include "addressfile/checks/FeldPruefung.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/FileHelpers.h"
@@ -106,11 +107,11 @@ void DublettenDialog::ApplyDefinition()
     if (EndedUnchanged() || !MayChangeDefinitions())
         return;
     // The index is built anew beside the old one: that takes about the file's size.
-    if (const auto free = disk::FreeBytes(m_doc.Path());
-        free && *free < QFileInfo(m_doc.Path()).size()) {
-        ShowNotEnoughSpace(m_doc.Path());
+    if (!CheckRoomForRecord({.path = m_doc.Path(),
+                             .kept = text::DuplicatesKeptInDialog,
+                             .then = text::DuplicatesApplyAgain},
+                            QFileInfo(m_doc.Path()).size()))
         return;
-    }
     const DefinitionsStored stored =
         ReplaceDefinitions(m_doc, MaskKind::DuplicateDefinition,
                            DuplicateRecords(m_fields->Chosen()), text::DuplicatesWaitForTheFile);

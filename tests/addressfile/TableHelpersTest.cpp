@@ -4,6 +4,7 @@
 #include "dbase/FaultyFileSystem.h"
 #include "dbase/IndexFile.h"
 #include "dbase/TableIndex.h"
+#include "platform/DiskSpace.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 
@@ -91,6 +92,28 @@ TEST_F(TableHelpers, AppendOnAFullDiskSaysTheDiskIsFullWithTheTableAndTheAdvice)
     EXPECT_EQ(RecordWriteFailureText(false, {.path = path, .kept = u"Es bleibt."_qs}),
               u"Fehler beim Schreiben des Datensatzes!\n"_qs + path + u"\nEs bleibt."_qs);
     EXPECT_EQ(RecordWriteFailureText(true, {}), text::RecordWriteDiskFull.Str());
+}
+
+// A new record refused before anything is written, for too little room on the drive of the path
+// given: the path, the room needed and free, that the file was not changed, the advice.
+TEST_F(TableHelpers, AppendWithoutRoomSaysTheFiguresAndThatTheFileWasNotChanged)
+{
+    const QString path = PathOf(QStringLiteral("kunden.dat"));
+    auto table = CreateTable(path, TwoFields());
+    ASSERT_TRUE(table);
+    disk::SetFreeBytes(5000);
+    const QString expected = u"Zu wenig Platz auf dem Datenträger!\n"_qs +
+                             QDir::toNativeSeparators(path) +
+                             u"\nNötig sind mindestens 13 KB, frei sind 4 KB. Die Datei wurde "
+                             u"nicht verändert. Bitte löschen Sie die unnötigen Dateien und "
+                             u"wiederholen Sie."_qs;
+    messages.ExpectContaining(expected);
+    EXPECT_FALSE(BeginAppendRecord(*table, path, false));
+    disk::SetFreeBytes(std::nullopt);
+    ASSERT_TRUE(messages.Done());
+    EXPECT_EQ(messages.Shown().back().text, expected);
+    EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
+    EXPECT_EQ(table->RecCount(), 0u);
 }
 
 TEST_F(TableHelpers, AppendOfAKeyTheUniqueTagHoldsSaysTheRecordExists)

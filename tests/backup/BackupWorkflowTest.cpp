@@ -162,13 +162,15 @@ TEST_F(BackupWorkflow, ReorganisingRemovesTheDeletedRecordsAndKeepsTheAddressSho
     ASSERT_EQ(Doc().Table()->Table().RecCount(), 12u);
 
     // Too little room to build the file anew is told before anything is asked, as every lack of
-    // room: 20005 with the file below its first sentence, the room needed and free, the advice.
+    // room: 20005 with the file below its first sentence, the room needed and free, that the file
+    // was not changed, the advice.
     const qint64 length = QFileInfo(path).size();
     disk::SetFreeBytes(2 * length);
     Messages().ExpectContaining(
         u"Zu wenig Platz auf dem Datenträger!\n"_qs + QDir::toNativeSeparators(path) + u'\n' +
         IndexRoomText(text::ReorganiseNeedsRoom, std::uint64_t(3 * length), 2 * length) +
-        u" Bitte löschen Sie die unnötigen Dateien und wiederholen Sie."_qs);
+        u" Die Datei wurde nicht verändert. Bitte löschen Sie die unnötigen Dateien und "
+        u"wiederholen Sie."_qs);
     ASSERT_TRUE(Trigger(command::Reorganise));
     disk::SetFreeBytes(std::nullopt);
     EXPECT_TRUE(Messages().Done());

@@ -357,6 +357,7 @@ TEST_F(ImportRun, TooLittleRoomBeforeARecordSaysWhatStays)
     EXPECT_EQ(said.icon, Icon::Warning);
     const QString file = QDir::toNativeSeparators(PathOf(QStringLiteral("Kunden.tvn")));
     EXPECT_EQ(said.text, u"Zu wenig Platz auf dem Datenträger!\n"_qs + file + u'\n' +
+                             u"Nötig sind mindestens 13 KB, frei sind 4 KB. "_qs +
                              text::ImportedSoFarKept.Str() +
                              u" Bitte löschen Sie die unnötigen Dateien und wiederholen Sie. "_qs +
                              text::ImportAgainWithDuplicateCheck.Str());

@@ -23,6 +23,7 @@
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/FileWork.h"
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
@@ -237,8 +238,9 @@ TEST_F(FileWorkWindow, SavedFileTakesTheMergeOfTheSample)
 }
 
 // A target needs as much room free as it is large: a merge refused for less says how much is
-// needed and how much is free, so that the user knows what to make room for.
-TEST_F(FileWorkWindow, MergeWithoutRoomSaysTheRoomNeededAndFree)
+// needed and how much is free, so that the user knows what to make room for, and that the
+// target was not changed (the check comes before anything is written). So does Speichern als.
+TEST_F(FileWorkWindow, MergeWithoutRoomSaysTheRoomNeededAndFreeAndWhatStays)
 {
     ProgramSettings::Current().duplicateCheck = false;
     ASSERT_TRUE(Start({WriteSample(80)}));
@@ -269,16 +271,35 @@ TEST_F(FileWorkWindow, MergeWithoutRoomSaysTheRoomNeededAndFree)
     disk::SetFreeBytes(free);
     ChooseInFileDialog(target);
     AcceptRange();
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes(target);
     Messages().ExpectContaining(
         u"Zu wenig Platz auf dem Datenträger!\n"_qs + QDir::toNativeSeparators(target) + u'\n' +
-        IndexRoomText(text::FileWorkNeedsRoom, std::uint64_t(length), free) +
-        u" Bitte löschen Sie die unnötigen Dateien und wiederholen Sie."_qs);
+        IndexRoomText(text::RoomNeededAndFree, std::uint64_t(length), free) +
+        u" Die Zieldatei wurde nicht verändert. Bitte löschen Sie die unnötigen Dateien und "
+        u"wiederholen Sie."_qs);
     ASSERT_TRUE(Trigger(command::MergeFiles));
     disk::SetFreeBytes(std::nullopt);
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    EXPECT_EQ(bytes(target), before);
     AdressTabelle::Problem problem{};
     EXPECT_EQ(AdressTabelle::Open(target, {}, problem)->RecordCount(), 80u);
+
+    // Speichern als checks the open file's drive before it asks for a name.
+    const QString open = Doc().Path();
+    disk::SetFreeBytes(4096);
+    Messages().ExpectContaining(
+        u"Zu wenig Platz auf dem Datenträger!\n"_qs + QDir::toNativeSeparators(open) + u'\n' +
+        IndexRoomText(text::RoomNeededAndFree, std::uint64_t(QFileInfo(open).size()), 4096) +
+        u" Die Datei wurde nicht verändert. Bitte löschen Sie die unnötigen Dateien und "
+        u"wiederholen Sie."_qs);
+    Trigger(command::SaveRecordsAs);
+    disk::SetFreeBytes(std::nullopt);
+    EXPECT_TRUE(Messages().Done());
 }
 
 // A name that differs from the open file's only in case is refused: the companions of such a

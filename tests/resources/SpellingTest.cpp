@@ -342,6 +342,22 @@ QStringList BreakableEntries(const QString& text, const QStringList& entries)
 
 } // namespace
 
+// What stays after an advice is a sentence of its own, not joined to it by a colon ("… erneut auf
+// „Fertigstellen“: Ihre Auswahl bleibt erhalten."), and a question follows the statement it asks
+// about on the next line, with no blank line between ("… stehen.\n\nSollen diese Dateien …").
+// A question after a list of its choices ("Ja: …") stands apart from the list.
+TEST(Wording, WhatStaysAndTheQuestionStandAsSentencesOfTheirOwn)
+{
+    for (const Declared& one : DeclaredTexts()) {
+        const QString text = Shown(one.text);
+        EXPECT_FALSE(text.contains(u"“: Ihr"_qs))
+            << one.file.toStdString() << " " << one.name.toStdString();
+        const bool choices = text.contains(QStringLiteral("\\nJa: "));
+        EXPECT_FALSE(!choices && text.contains(QStringLiteral("\\n\\nSoll")))
+            << one.file.toStdString() << " " << one.name.toStdString();
+    }
+}
+
 // A menu path in a message or a tip stays on one line however narrow the box: neither the blanks
 // around its "> " nor those and the hyphens inside its entries' names break ("Format > Brief- und
 // / E-Mail-Vorlagen" broke at 200 %). The handbook keeps every path in a span that does not wrap.

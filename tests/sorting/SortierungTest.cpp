@@ -9,6 +9,7 @@
 #include "dbase/ProductionIndex.h"
 #include "dbase/Table.h"
 #include "foundation/FileHelpers.h"
+#include "platform/DiskSpace.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Sorting.h"
@@ -16,6 +17,7 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Sorting.h"
 #include "shell/Session.h"
@@ -28,6 +30,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -416,6 +419,20 @@ TEST_F(Sorting, TheDuplicateSearchFindsByTheNewDefinition)
             fields.RemoveField();
         }
         Choose(fields, QStringLiteral("Ort"));
+        // Too little room for the index built anew: the room needed and free, that the criteria
+        // stay in the dialog, and to apply them again.
+        const QString path = Doc().Path();
+        disk::SetFreeBytes(1024);
+        Messages().ExpectContaining(
+            u"Zu wenig Platz auf dem Datenträger!\n"_qs + QDir::toNativeSeparators(path) + u'\n' +
+            IndexRoomText(text::RoomNeededAndFree, std::uint64_t(QFileInfo(path).size()), 1024) +
+            u" Die Dubletten-Kriterien bleiben im Dialog erhalten und sind noch nicht "
+            u"gespeichert. Bitte löschen Sie die unnötigen Dateien und wiederholen Sie. Wählen Sie "
+            u"dann erneut „Übernehmen“."_qs);
+        dialog.ApplyDefinition();
+        disk::SetFreeBytes(std::nullopt);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(fields.Chosen().size(), 1u);
         Messages().Expect(text::DuplicatesDefined);
         dialog.ApplyDefinition();
     });

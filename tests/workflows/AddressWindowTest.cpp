@@ -112,8 +112,9 @@ TEST_F(AddressWindow, NewRecordIsStoredAndShownAfterARestart)
     EXPECT_EQ(Doc().View().GetDisplayName(), u"Zoë Zufall");
 }
 
-// Too little room names the file that found it: the address file for a new record, the mask file
-// (not the successor built beside it) for a saved mask. Once there is room the record is stored.
+// Too little room names the file that found it: the address file for a new record, with the room
+// needed and free and that the input stays in the form, the mask file (not the successor built
+// beside it) for a saved mask. Once there is room the record is stored.
 TEST_F(AddressWindow, TooLittleRoomNamesTheFileThatFoundIt)
 {
     const QString path = WriteSample(3);
@@ -126,8 +127,11 @@ TEST_F(AddressWindow, TooLittleRoomNamesTheFileThatFoundIt)
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Messages().Shown().back().text,
               u"Zu wenig Platz auf dem Datenträger!\n"_qs + QDir::toNativeSeparators(path) +
-                  u"\nBitte löschen Sie die unnötigen Dateien und wiederholen Sie."_qs);
+                  u"\nNötig sind mindestens 13 KB, frei sind 0 KB. Ihre Eingaben bleiben im "
+                  u"Formular, sind aber noch nicht gespeichert. Bitte löschen Sie die unnötigen "
+                  u"Dateien und wiederholen Sie. Speichern Sie den Datensatz dann erneut."_qs);
     EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::New);
+    EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Platzmangel");
 
     const MaskLoader::Result mask = MaskLoader::Load(path);
     ASSERT_TRUE(mask.ok);

@@ -237,7 +237,8 @@ TEST_F(ExchangeChoices, TheFilePageFramesItsPathAndSendsAMissingFileToItsButton)
 
 // Importieren with 4 KB free said "Zu wenig Platz auf dem Datenträger!" and its advice without
 // figures, unlike every other room check: the least the import needs and the room free come
-// after the file, before the advice; the wizard does not open.
+// after the file, then that the file was not changed, before the advice; the wizard does not
+// open.
 TEST_F(ExchangeChoices, AnImportRefusedForRoomSaysWhatItNeedsAndWhatIsFree)
 {
     ASSERT_TRUE(Start({WriteSample(2)}));
@@ -256,7 +257,8 @@ TEST_F(ExchangeChoices, AnImportRefusedForRoomSaysWhatItNeedsAndWhatIsFree)
     const Message& shown = Messages().Shown().back();
     EXPECT_EQ(shown.text,
               NotEnoughSpaceText(Doc().Path(),
-                                 {u"Der Import braucht mindestens 13 KB, frei sind 4 KB."_qs}));
+                                 {u"Der Import braucht mindestens 13 KB, frei sind 4 KB."_qs,
+                                  u"Die Datei wurde nicht verändert."_qs}));
     EXPECT_EQ(shown.icon, Icon::Warning);
     DropPendingDialogActions();
 }

@@ -14,11 +14,18 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using ProgramEnd = AppFixture;
 
@@ -41,13 +48,23 @@ QString StoredValue(const QString& file, const QString& key)
     return QSettings(copy, QSettings::IniFormat).value(key).toString();
 }
 
+// Whether a window frame stands in the main window's area with nothing in it: a window closed
+// whose frame stayed on the screen.
+bool AnEmptyFrameShows()
+{
+    for (const QMdiSubWindow* sub : CMainFrame::Instance()->findChildren<QMdiSubWindow*>())
+        if (sub->isVisible() && !sub->widget())
+            return true;
+    return false;
+}
+
 } // namespace
 
 // Ending the program on a full disk says that its settings (the open files, the window's place,
 // what a window stored during the run) could not be written; the earlier ones stay whole, and
 // once there is room again a retry writes them. Leaving anyway ends the program with the earlier
 // settings as they were. So it is however the program is left, and also on a disk with room for
-// part of the file.
+// part of the file. Behind the question the windows that were closed are gone, frame and all.
 TEST_F(ProgramEnd, SettingsThatCannotBeWrittenAreSaidAndWrittenWhenTriedAgain)
 {
     enum class Way
@@ -85,10 +102,12 @@ TEST_F(ProgramEnd, SettingsThatCannotBeWrittenAreSaidAndWrittenWhenTriedAgain)
         std::vector<QString> said;
         std::vector<Icon> icons;
         bool whole = false;
+        bool emptyFrame = false;
         SetMessageHook([&](const Message& message) {
             said.push_back(message.text);
             icons.push_back(message.icon);
             whole = Contents(file) == before;
+            emptyFrame = AnEmptyFrameShows();
             if (c.answer == Answer::Retry)
                 room.Free();
             return c.answer;
@@ -118,6 +137,7 @@ TEST_F(ProgramEnd, SettingsThatCannotBeWrittenAreSaidAndWrittenWhenTriedAgain)
         EXPECT_EQ(said[0].count(u'\n'), text::SettingsNotSaved.Str().count(u'\n') + 1)
             << said[0].toStdString();
         EXPECT_TRUE(whole) << "the earlier settings stay whole";
+        EXPECT_FALSE(emptyFrame) << "an empty window frame behind the question";
         if (c.answer == Answer::Cancel) {
             EXPECT_EQ(after, before);
         } else {
@@ -186,4 +206,48 @@ TEST_F(ProgramEnd, EscapeClosesTheLookupAndItsMap)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!lookup || !lookup->isVisible());
     EXPECT_EQ(AuskunftFenster::Current(), nullptr);
+}
+
+// A settings file that can be read but not written (made unchangeable, or without the write
+// right) is said to be unwritable, not unreadable as well.
+TEST_F(ProgramEnd, ASettingsFileThatCanOnlyBeReadIsSaidNotToBeWritable)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    ASSERT_TRUE(Settings::Flush());
+    const QString file = Settings::FileName(Settings::Scope::User);
+    // The administrator writes whatever the rights say; an unchangeable file he cannot.
+    const auto setUnchangeable = [&](bool on) {
+        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    };
+    const bool admin = ::geteuid() == 0;
+    const bool locked =
+        admin ? setUnchangeable(true) : QFile::setPermissions(file, QFile::ReadOwner);
+    const auto unlock = qScopeGuard([&] {
+        if (admin)
+            setUnchangeable(false);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    });
+    if (!locked)
+        GTEST_SKIP() << "the file system cannot make the file unchangeable";
+    ASSERT_TRUE(QFileInfo(file).isReadable());
+    Settings().SetValue(u"Dialogs\\2bc", u"Breite", 123);
+    std::vector<QString> said;
+    SetMessageHook([&](const Message& message) {
+        said.push_back(message.text);
+        return Answer::Cancel;
+    });
+    EXPECT_TRUE(CMainFrame::Instance()->close());
+    Messages().Install();
+    Stop();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].contains(text::SettingsFileWriteRight.Str())) << said[0].toStdString();
+    EXPECT_FALSE(said[0].contains(u"zu lesen"_qs)) << said[0].toStdString();
 }

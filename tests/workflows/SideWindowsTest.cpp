@@ -36,6 +36,7 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Exchange.h"
 #include "search/NebenKriterien.h"
@@ -1113,7 +1114,13 @@ TEST_F(SideWindows, TooLittleRoomForASecondaryAddressNamesItsTable)
     auto* bar = Doc().Frame().findChild<NebenadresseFenster*>();
     ASSERT_TRUE(bar);
     const int before = bar->List().GetItemCount();
-    const QString table = NotEnoughSpaceText(NebenadressTabelle::PathFor(path));
+    // The room needed and free, that the input stays in the dialog and to press OK again.
+    const QString table =
+        u"Zu wenig Platz auf dem Datenträger!\n"_qs +
+        QDir::toNativeSeparators(NebenadressTabelle::PathFor(path)) +
+        u"\nNötig sind mindestens 13 KB, frei sind 0 KB. Ihre Eingaben bleiben im Dialog, sind "
+        u"aber noch nicht gespeichert. Bitte löschen Sie die unnötigen Dateien und wiederholen "
+        u"Sie. Klicken Sie dann erneut auf „OK“."_qs;
     ASSERT_TRUE(table.contains(u"Kunden_.tvs"_qs)) << table.toStdString();
     const auto restoreRoom = qScopeGuard([] { disk::SetFreeBytes(std::nullopt); });
 
@@ -1158,7 +1165,10 @@ TEST_F(SideWindows, TooLittleRoomForASecondaryAddressNamesItsTable)
     Messages().ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs);
     bar->Paste();
     EXPECT_TRUE(Messages().Done());
-    EXPECT_EQ(Messages().Shown().back().text, table);
+    EXPECT_EQ(Messages().Shown().back().text,
+              u"Zu wenig Platz auf dem Datenträger!\n"_qs + QDir::toNativeSeparators(tablePath) +
+                  u"\nNötig sind mindestens 13 KB, frei sind 0 KB. Die Datei wurde nicht "
+                  u"verändert. Bitte löschen Sie die unnötigen Dateien und wiederholen Sie."_qs);
     bar->Refresh();
     EXPECT_EQ(bar->List().GetItemCount(), before);
 
@@ -1761,9 +1771,36 @@ TEST_F(SideWindows, TheCatalogueTakesCleanKeywordsAndStaysOpenAndModifiedWhenIts
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.IsModified());
 
+    // Too little room: the room needed and free, that the catalogue's file was not changed and
+    // that the entries stay in the window, to be saved again.
+    const QString catalogue = StichwortKatalog::PathFor(path);
+    {
+        QFile file(catalogue);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        file.close();
+        const auto restoreRoom = qScopeGuard([] { disk::SetFreeBytes(std::nullopt); });
+        disk::SetFreeBytes(0);
+        const QString noRoom =
+            u"Zu wenig Platz auf dem Datenträger!\n"_qs + QDir::toNativeSeparators(catalogue) +
+            u'\n' +
+            IndexRoomText(text::RoomNeededAndFree,
+                          std::uint64_t((before + 3) * (StichwortLaenge + 1) + 12400), 0) +
+            u" Die Datei wurde nicht verändert. Ihre Einträge bleiben im Katalog, sind aber noch "
+            u"nicht gespeichert. Bitte löschen Sie die unnötigen Dateien und wiederholen Sie. "
+            u"Speichern Sie den Katalog dann erneut."_qs;
+        Messages().ExpectContaining(noRoom);
+        EXPECT_FALSE(dialog.OnSave());
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().back().text, noRoom);
+        EXPECT_TRUE(dialog.IsModified());
+        EXPECT_EQ(dialog.Rows().size(), before + 2);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), stored);
+    }
+
     // The catalogue can neither be read again before the save nor replaced: the old one stays,
     // the list keeps its changes.
-    const QString catalogue = StichwortKatalog::PathFor(path);
     ASSERT_TRUE(QFile::remove(catalogue));
     ASSERT_TRUE(QDir().mkdir(catalogue));
     Messages()

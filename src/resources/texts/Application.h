@@ -48,10 +48,12 @@ inline constexpr Text SettingsNotReadAtStart{
 // At the end, when the file was read at the start and cannot be read now. %1: why.
 inline constexpr Text SettingsNowUnreadable{
     0, u"Die Datei kann nicht gelesen werden. %1 Geben Sie sich das Recht, sie zu lesen."};
-// At the end, when the user may not read or not write the settings file.
+// At the end, when the user may neither read nor write the settings file, or only not write it.
 inline constexpr Text SettingsFileRights{
     0, u"Sie haben nicht das Recht, die Datei zu lesen und zu schreiben. Pr\u00fcfen Sie ihre "
        u"Rechte."};
+inline constexpr Text SettingsFileWriteRight{
+    0, u"Sie haben nicht das Recht, die Datei zu schreiben. Pr\u00fcfen Sie ihre Rechte."};
 // At the end, after ReadOnlyMedium, when the settings file lies on a write-protected medium.
 inline constexpr Text SettingsLiftWriteProtection{0, u"Heben Sie den Schreibschutz auf."};
 inline constexpr Text ReadNoRight{0, u"Sie haben nicht das Recht, sie zu lesen."};

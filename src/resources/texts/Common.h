@@ -24,6 +24,10 @@ inline constexpr Text ReadOnlyMedium{
 inline constexpr Text NotEnoughSpace{20005,
                                      u"Zu wenig Platz auf dem Datenträger! Bitte löschen Sie "
                                      u"die unnötigen Dateien und wiederholen Sie."};
+// After the path of 20005 where the check knows its figures (each in KB or MB), and what a
+// refusal before anything was written leaves.
+inline constexpr Text RoomNeededAndFree{0, u"Nötig sind mindestens %1, frei sind %2."};
+inline constexpr Text FileNotChanged{0, u"Die Datei wurde nicht verändert."};
 inline constexpr Text CancelAction{20002, u"Soll die Aktion abgebrochen werden?"};
 inline constexpr Text IdleStatus{57345, u"Drücken Sie F1, um Hilfe zu erhalten."};
 

@@ -220,19 +220,19 @@ inline constexpr Text ExportFileFailed{20223, u"Fehler während des Aufbaus der 
 // After a full disk: the assistant stays open with every choice.
 inline constexpr Text ExportMakeRoom{
     0, u"Bitte löschen Sie die unnötigen Dateien und klicken Sie dann erneut auf "
-       u"\u201EFertigstellen\u201C: Ihre Auswahl bleibt erhalten."};
+       u"\u201EFertigstellen\u201C. Ihre Auswahl bleibt erhalten."};
 // After a folder or medium that takes no file, a folder that is gone, or a file that may not be
 // replaced: the assistant stays open likewise.
 inline constexpr Text ExportChooseOtherFolder{
     0, u"Bitte wählen Sie für die Exportdatei ein anderes Verzeichnis oder einen anderen "
-       u"Datenträger und klicken Sie dann erneut auf \u201EFertigstellen\u201C: Ihre übrige "
+       u"Datenträger und klicken Sie dann erneut auf \u201EFertigstellen\u201C. Ihre übrige "
        u"Auswahl bleibt erhalten."};
 inline constexpr Text ExportChooseExistingFolder{
     0, u"Bitte wählen Sie für die Exportdatei ein vorhandenes Verzeichnis und klicken Sie dann "
-       u"erneut auf \u201EFertigstellen\u201C: Ihre übrige Auswahl bleibt erhalten."};
+       u"erneut auf \u201EFertigstellen\u201C. Ihre übrige Auswahl bleibt erhalten."};
 inline constexpr Text ExportChooseOtherName{
     0, u"Bitte wählen Sie für die Exportdatei einen anderen Namen oder ein anderes Verzeichnis "
-       u"und klicken Sie dann erneut auf \u201EFertigstellen\u201C: Ihre übrige Auswahl bleibt "
+       u"und klicken Sie dann erneut auf \u201EFertigstellen\u201C. Ihre übrige Auswahl bleibt "
        u"erhalten."};
 inline constexpr Text ExportOldFileKept{0, u"Die vorhandene Datei wurde nicht verändert."};
 inline constexpr Text ExportDone{20224, u"Export erfolgreich beendet. "};

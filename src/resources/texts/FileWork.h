@@ -82,8 +82,8 @@ inline constexpr Text SomeRestoredRenumbered{
 inline constexpr Text RestoreSelectAll{0, u"Alles &markieren"};
 inline constexpr Text RestoreButton{0, u"&Wiederherstellen"};
 
-// Follows 20005 and the file when its drive has less room than the work on it needs.
-inline constexpr Text FileWorkNeedsRoom{0, u"Nötig sind mindestens %1, frei sind %2."};
+// After the figures of 20005 for the merge's target, checked before anything is written.
+inline constexpr Text MergeTargetNotChanged{0, u"Die Zieldatei wurde nicht verändert."};
 
 // Merging address files
 inline constexpr Text MergeFilesTitle{0, u"Datensätze zusammenführen..."};

@@ -84,13 +84,12 @@ inline constexpr Text MergeLettersFolder{12523, u"Briefe"};
 inline constexpr Text MergeFilesThere{
     0, u"Im Ordner „%1“ gibt es schon %2 Dateien mit den Namen, unter denen die Briefe gespeichert "
        u"werden sollen, darunter „%3“. Darin können Briefe anderer Datensätze oder anderer "
-       u"Benutzer stehen.\n\n"
-       u"Sollen diese Dateien ersetzt werden?"};
+       u"Benutzer stehen.\nSollen diese Dateien ersetzt werden?"};
 // The same where one of them is there: %1 the folder, %2 its name.
 inline constexpr Text MergeFileThere{
     0, u"Im Ordner „%1“ gibt es schon eine Datei mit einem der Namen, unter denen die Briefe "
        u"gespeichert werden sollen: „%2“. Sie kann Briefe anderer Datensätze oder anderer Benutzer "
-       u"enthalten.\n\nSoll diese Datei ersetzt werden?"};
+       u"enthalten.\nSoll diese Datei ersetzt werden?"};
 // The folder that the stored copies of serial e-mails go to, below the program folder.
 inline constexpr Text EMailCopiesFolder{12524, u"E-Mails"};
 inline constexpr Text MergePreview{20632, u"Vor&schau "};

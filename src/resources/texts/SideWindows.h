@@ -71,6 +71,10 @@ inline constexpr Text ClashDeletedOrRenamedNote{
        u"auch zu einem Eintrag gehören, den Sie nicht geändert haben; mit Nein bleiben seine "
        u"Einträge."};
 inline constexpr Text MenuCatalogue{0, u"&Katalog"};
+// After the reason of a catalogue that could not be saved, and after the advice to free room.
+inline constexpr Text CatalogueEntriesKept{
+    0, u"Ihre Einträge bleiben im Katalog, sind aber noch nicht gespeichert."};
+inline constexpr Text CatalogueSaveAgain{0, u"Speichern Sie den Katalog dann erneut."};
 inline constexpr Text MenuEdit{0, u"&Bearbeiten"};
 inline constexpr Text MenuNotes{0, u"N&otizen"};
 inline constexpr Text MenuKeywords{0, u"Sti&chwörter"};

@@ -28,6 +28,10 @@ inline constexpr Text CriteriaWaitForTheFile{
     0, u"Die Sortierkriterien bleiben im Dialog erhalten und sind noch nicht gespeichert. Sobald "
        u"kein anderer Benutzer die Adressdatei mehr geöffnet hat, schließen Sie den Dialog "
        u"erneut und antworten Sie mit „OK“: Dann wird die Indexdatei umgebaut."};
+// After the figures of 20005 when the duplicate index finds too little room, and after its advice.
+inline constexpr Text DuplicatesKeptInDialog{
+    0, u"Die Dubletten-Kriterien bleiben im Dialog erhalten und sind noch nicht gespeichert."};
+inline constexpr Text DuplicatesApplyAgain{0, u"Wählen Sie dann erneut „Übernehmen“."};
 inline constexpr Text DuplicatesWaitForTheFile{
     0, u"Die Dubletten-Kriterien bleiben im Dialog erhalten und sind noch nicht gespeichert. "
        u"Sobald kein anderer Benutzer die Adressdatei mehr geöffnet hat, wählen Sie erneut "

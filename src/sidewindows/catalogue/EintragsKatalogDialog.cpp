@@ -234,6 +234,11 @@ void EintragsKatalogDialog::OnRestore()
     Fill();
 }
 
+RecordWriteFailure EintragsKatalogDialog::EntriesKept()
+{
+    return {.kept = text::CatalogueEntriesKept, .then = text::CatalogueSaveAgain};
+}
+
 bool EintragsKatalogDialog::OnSave()
 {
     // The table as it is now: what another user saved since the list was read is not written

@@ -5,6 +5,7 @@
 // window open with its changes. What the table is and what "assign" does is the subclass's.
 #pragma once
 
+#include "addressfile/TableHelpers.h"
 #include "foundation/dialogs/LMenuDialog.h"
 #include "resources/Text.h"
 #include "shell/commands/CommandTable.h"
@@ -68,6 +69,8 @@ protected:
 
     virtual std::optional<QStringList> ReadEntries() = 0;
     virtual bool WriteEntries(const QStringList& rows) = 0;
+    // What a save that fails says of the entries: they stay in the window, to be saved again.
+    static RecordWriteFailure EntriesKept();
     // The table the entries are read from and written to.
     virtual QString EntriesPath() const = 0;
     // The subclass's entries at the top of the first menu.

@@ -6,7 +6,6 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/Separators.h"
-#include "platform/DiskSpace.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Common.h"
@@ -120,14 +119,20 @@ QString FitToStoredLength(const QString& entry, int length)
     return entry.left(kept);
 }
 
-bool WriteTextTable(const QString& path, const char* field, int length, const QStringList& rows)
+bool WriteTextTable(const QString& path, const char* field, int length, const QStringList& rows,
+                    const RecordWriteFailure& failure)
 {
     length = StoredLength(path, field, length);
-    if (const auto free = disk::FreeBytes(path);
-        free && *free < qint64(rows.size() + 1) * qint64(length + 1) + 12400) {
-        ShowNotEnoughSpace(path);
+    // The file is replaced only once its successor is complete: a refusal, before or while
+    // writing, leaves it as it was.
+    RecordWriteFailure unchanged = failure;
+    unchanged.path = path;
+    unchanged.kept = text::FileNotChanged.Str();
+    if (!failure.kept.isEmpty())
+        unchanged.kept += u' ' + failure.kept;
+    if (!CheckRoomForRecord(unchanged,
+                            qint64(rows.size() + 1) * qint64(length + 1) + kLeastFreeToWrite))
         return false;
-    }
     dbase::FileSetReplacement replacement;
     const QString successor = QString::fromStdString(replacement.Add(NativePath(path)));
     // Too little room names the list's file, which stays as it was.
@@ -145,7 +150,7 @@ bool WriteTextTable(const QString& path, const char* field, int length, const QS
         table->Record().SetText(0, bytes);
         if (dbase::Error error = bad >= 0 ? dbase::Error{dbase::ErrorKind::Invalid, {}, "code page"}
                                           : table->Append()) {
-            ReportWriteError(error);
+            ReportWriteError(error, unchanged);
             return false;
         }
     }

@@ -3,6 +3,7 @@
 // the file only once its successor is complete, so a failed save leaves the old contents whole.
 #pragma once
 
+#include "addressfile/TableHelpers.h"
 #include "dbase/Table.h"
 #include "resources/Text.h"
 
@@ -31,9 +32,11 @@ std::unique_ptr<dbase::Table> LockTextTable(const QString& path);
 // as the two characters CR LF, and a pair is never split.
 QString FitToStoredLength(const QString& entry, int length);
 
-// Writes the non-empty entries, in order, as the whole table; false after a message. A table
-// whose text field is longer than `length` keeps its own length.
-bool WriteTextTable(const QString& path, const char* field, int length, const QStringList& rows);
+// Writes the non-empty entries, in order, as the whole table; false after a message, which says
+// that the file was not changed, then what the failure keeps and what to do then. A table whose
+// text field is longer than `length` keeps its own length.
+bool WriteTextTable(const QString& path, const char* field, int length, const QStringList& rows,
+                    const RecordWriteFailure& failure = {});
 
 // A row of a list read from such a table: its text, and the place in the list as read of the
 // entry it was read as; -1 for a row added since.

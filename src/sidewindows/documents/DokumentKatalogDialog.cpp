@@ -90,7 +90,8 @@ QString DokumentKatalogDialog::EntriesPath() const
 
 bool DokumentKatalogDialog::WriteEntries(const QStringList& rows)
 {
-    return WriteTextTable(DocumentCataloguePath(m_doc.Path()), "DOKUMENT", kLength, rows);
+    return WriteTextTable(DocumentCataloguePath(m_doc.Path()), "DOKUMENT", kLength, rows,
+                          EntriesKept());
 }
 
 QString DokumentKatalogDialog::Display(const QString& raw) const

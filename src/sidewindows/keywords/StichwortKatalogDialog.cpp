@@ -48,7 +48,7 @@ QString StichwortKatalogDialog::EntriesPath() const
 bool StichwortKatalogDialog::WriteEntries(const QStringList& rows)
 {
     return WriteTextTable(StichwortKatalog::PathFor(m_doc.Path()), "STICHWORT", StichwortLaenge,
-                          rows);
+                          rows, EntriesKept());
 }
 
 void StichwortKatalogDialog::AddOwnCommands(QMenu* menu)

@@ -676,9 +676,12 @@ bool NebenadresseDialog::Append(const std::vector<std::pair<int, std::string>>& 
     dbase::Table& data = m_table.Table();
     const auto numberField = data.FieldIndex("NUMER");
     const auto ownerField = data.FieldIndex("A_NUMER");
-    // Too little room names the secondary addresses' own table, which the record goes into.
-    if (!numberField || !ownerField ||
-        !BeginAppendRecord(data, QFile::decodeName(QByteArray::fromStdString(data.Path())), false))
+    // Too little room names the secondary addresses' own table, which the record goes into, and
+    // that the input stays in the dialog.
+    RecordWriteFailure room = InputKept();
+    room.path = QFile::decodeName(QByteArray::fromStdString(data.Path()));
+    if (!numberField || !ownerField || !CheckRoomForRecord(room) ||
+        !BeginAppendRecord(data, {}, false))
         return false;
     // The number is taken under the append lock, so two users never get the same one.
     const unsigned number = NextSecondaryNumber(data);

@@ -20,6 +20,7 @@
 #include "resources/commands/SideWindows.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/DesignerDialogs.h"
 #include "resources/texts/Exchange.h"
 #include "resources/texts/SideWindows.h"
@@ -457,7 +458,7 @@ void NebenadresseFenster::Paste()
         // Those pasted before one that finds no room stay, and the user is told so.
         const RecordWriteFailure failure =
             pasted == 0
-                ? RecordWriteFailure{.path = tablePath}
+                ? RecordWriteFailure{.path = tablePath, .kept = text::FileNotChanged}
                 : RecordWriteFailure{
                       .path = tablePath,
                       .kept = pasted == 1 ? text::OneSecondaryPastedSoFarKept.Str()

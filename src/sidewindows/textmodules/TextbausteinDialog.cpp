@@ -85,7 +85,7 @@ bool TextbausteinDialog::WriteEntries(const QStringList& rows)
     for (QString row : rows)
         stored << row.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                       .replace(u'\n', QStringLiteral("\r\n"));
-    return WriteTextTable(TextModulePath(), "TEXT", TextbausteinLaenge, stored);
+    return WriteTextTable(TextModulePath(), "TEXT", TextbausteinLaenge, stored, EntriesKept());
 }
 
 void TextbausteinDialog::AddOwnCommands(QMenu* menu)
