@@ -688,7 +688,8 @@ TEST_F(Favoriten, AFavouritesFileThatFindsNoRoomIsNamedAndTheAddWorksOnceThereIs
     const auto restoreRoom = qScopeGuard([] { disk::SetFreeBytes(std::nullopt); });
     disk::SetFreeBytes(0);
     Messages().ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs +
-                                QDir::toNativeSeparators(path) + u'\n' +
+                                QDir::toNativeSeparators(path) +
+                                u"\nNötig sind mindestens 13 KB, frei sind 0 KB. "_qs +
                                 text::FavouritesNoneAdded.Str() + u' ');
     ASSERT_TRUE(Trigger(command::AddFavourites));
     disk::SetFreeBytes(std::nullopt);

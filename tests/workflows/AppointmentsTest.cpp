@@ -737,7 +737,8 @@ TEST_F(Appointments, AnAppointmentThatFindsNoRoomStaysInItsDialog)
             if (!change) {
                 disk::SetFreeBytes(0);
                 Messages().ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs + table +
-                                            u'\n' + kept);
+                                            u"\nNötig sind mindestens 13 KB, frei sind 0 KB. "_qs +
+                                            kept);
                 dialog.accept();
                 disk::SetFreeBytes(std::nullopt);
                 EXPECT_TRUE(Messages().Done());
