@@ -174,10 +174,15 @@ void WebEngineSeite::SaveAs(const QString& path, std::function<void(bool)> done)
             QObject::connect(download, &QWebEngineDownloadRequest::isFinishedChanged, download,
                              [download, done, path, aside, saving] {
                                  --*saving;
+                                 // On a full disk the browser reports an empty file as
+                                 // complete; no page is empty.
+                                 const QFileInfo written(path);
                                  const bool saved =
                                      download->state() ==
                                          QWebEngineDownloadRequest::DownloadCompleted &&
-                                     QFileInfo(path).isFile();
+                                     written.isFile() && written.size() > 0;
+                                 if (!saved && written.isFile() && written.size() == 0)
+                                     QFile::remove(path);
                                  if (!aside.isEmpty()) {
                                      if (saved)
                                          QFile::remove(aside);
