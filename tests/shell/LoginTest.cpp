@@ -2,7 +2,9 @@
 #include "dbase/Table.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/LApplication.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Users.h"
 #include "shell/EarlyKeys.h"
 #include "shell/StartBild.h"
@@ -285,6 +287,29 @@ TEST_F(LoginTest, AUserFileThatCannotBeOpenedOrIndexedSaysTheProgramEnds)
         for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
             QFile::remove(m_dir.filePath(name));
     }
+}
+
+// A folder in place of the user file's index was told as a file another user holds: the index's
+// path, that a folder bears its name and what to do, and the program ends.
+TEST_F(LoginTest, AFolderInPlaceOfTheIndexIsToldAsSuch)
+{
+    AddUsers();
+    const QString index = m_dir.path() + QStringLiteral("/DBUSER.MDX");
+    ASSERT_TRUE(QFile::remove(index));
+    ASSERT_TRUE(QDir().mkdir(index));
+    const QString told = SplitFirstSentence(text::IndexingFailed).first + u'\n' +
+                         QDir::toNativeSeparators(index) + u'\n' + text::NameTakenByFolder.Str() +
+                         u' ' + SplitFirstSentence(text::IndexingFailed).second + u' ' +
+                         text::UserIndexFolderAdvice.Str() + u' ' + text::ProgramAborted.Str();
+    MessageScript messages;
+    messages.ExpectContaining(SplitFirstSentence(text::IndexingFailed).first);
+    Anmeldung login;
+    EXPECT_FALSE(login.Run());
+    EXPECT_TRUE(login.Aborted());
+    ASSERT_TRUE(messages.Done());
+    EXPECT_EQ(messages.Shown().back().text.toStdString(), told.toStdString());
+    EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
+    EXPECT_TRUE(QFileInfo(index).isDir()) << "the folder is left as it was";
 }
 
 // The message of a damaged user file comes while the splash is up: the splash goes as the message

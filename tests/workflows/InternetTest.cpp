@@ -32,6 +32,7 @@
 #include "resources/texts/Desktop.h"
 #include "resources/texts/Internet.h"
 #include "resources/texts/Search.h"
+#include "resources/texts/WordProcessor.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
@@ -41,9 +42,11 @@
 #include "sidewindows/documents/DokumentFenster.h"
 #include "sidewindows/documents/DokumentKatalogDialog.h"
 #include "support/DesktopLauncher.h"
+#include "support/DiskRoom.h"
 #include "support/ModalDriver.h"
 #include "support/Seitenserver.h"
 #include "support/TableCutShort.h"
+#include "support/WriteProtectedFolder.h"
 #include "support/app/AppFixture.h"
 
 #include <QAction>
@@ -273,6 +276,59 @@ TEST_F(Internet, ASearchFromTheFormOpensOnePagePerServiceAndStoresThePageWithIts
 
     ASSERT_TRUE(Trigger(command::Close));
     EXPECT_TRUE(Documents::OfKind(DocumentKind::Internet).empty());
+}
+
+// A page that could not be saved said "Die Seite konnte nicht gespeichert werden:" and the path
+// with the error icon, and nothing of why or what to do: the layout of every failed save, with
+// the warning icon where the user can mend the reason.
+TEST_F(Internet, APageThatCannotBeSavedSaysWhyWhatStaysAndWhatToDo)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const InternetDoc::Suche suche{{u"Meyer"_s}, {{u"Erste"_s, Service(server, u"eins"_s), true}}};
+    InternetDoc* window = InternetDoc::Open(&Doc(), suche);
+    ASSERT_TRUE(window);
+    BrowserSeite* page = window->Page(0);
+    ASSERT_TRUE(WaitFor([&] { return !page->Title().isEmpty(); }));
+    const auto saveAs = [&](const QString& path, const QString& told) {
+        Messages().ExpectContaining(told);
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            ChooseFile(dialog, path);
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        ASSERT_TRUE(Trigger(command::PageSaveAs));
+        EXPECT_TRUE(WaitFor([&] { return !page->Saving(); }));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().back().text.toStdString(), told.toStdString());
+        EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    };
+
+    WriteProtectedFolder closed(WriteProtectedFolder::Kind::NoRight, Folder() + u"/zu"_s);
+    if (closed.Ready()) {
+        SCOPED_TRACE("a folder that takes no file");
+        const QString path = closed.Path() + u"/Seite.htm"_s;
+        saveAs(path, text::PageSaveFailed.Str() + QDir::toNativeSeparators(path) + u'\n' +
+                         text::FolderNoRight.Str() + u' ' + text::PageSaveInOtherFolder.Str());
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    {
+        SCOPED_TRACE("a full disk, over an older file");
+        const QString path = Folder() + u"/Alt.htm"_s;
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("alt");
+        }
+        DiskRoom disk(2);
+        saveAs(path, text::PageSaveFailed.Str() + QDir::toNativeSeparators(path) + u'\n' +
+                         text::NoRoomLeft.Str() + u' ' + text::SaveOldFileKept.Str() + u' ' +
+                         text::PageSaveMakeRoom.Str());
+        disk.Free();
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "alt");
+    }
 }
 
 TEST_F(Internet, TheManualOpensInTheProgramsOwnBrowser)

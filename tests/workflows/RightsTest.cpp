@@ -33,7 +33,9 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Backup.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Exchange.h"
+#include "resources/texts/FileDialogs.h"
 #include "resources/texts/FileWork.h"
 #include "resources/texts/SideWindows.h"
 #include "shell/CMainFrame.h"
@@ -52,6 +54,7 @@
 #include "support/FileChoice.h"
 #include "support/ModalDriver.h"
 #include "support/ProtectedMask.h"
+#include "support/WriteProtectedFolder.h"
 #include "support/app/AppFixture.h"
 #include "support/app/RightsHarness.h"
 
@@ -885,8 +888,9 @@ TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
     ASSERT_TRUE(Messages().Done());
     const QByteArray otherBytes = FileContents(other);
     const QString refusal = text::FileOpenByAnotherUser.Str() + u'\n';
-    // Each refusal says, on the line after the path, what the user can do.
-    const QString waits = u'\n' + text::ReplaceWaitsForTheFile.Str();
+    // Each refusal says, on the line after the path, what the user can do: in the file dialog,
+    // which stays open, to choose another file or this one once it is free.
+    const QString waits = u'\n' + text::ReplaceChooseAnotherFile.Str();
     {
         auto elsewhere = dbase::Table::Open(QFile::encodeName(other).toStdString(), {});
         ASSERT_TRUE(elsewhere);
@@ -1158,4 +1162,36 @@ TEST_F(RightsWorkflow, AMenuOfGreyedEntriesIsGreyedItself)
     LogInWithout(Right::None);
     opened();
     EXPECT_TRUE(printMenu()->isEnabled());
+}
+
+// Verschieben into a folder that takes no file closed the file dialog and, after the range, said
+// that the mask designer's changes were lost: the dialog keeps the choice open and says why, with
+// the path, and that another folder is to be chosen; nothing is moved.
+TEST_F(RightsWorkflow, AFolderThatTakesNoFileIsRefusedWhileTheFileDialogIsOpen)
+{
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    const QString folder = Folder() + QStringLiteral("/zu");
+    const std::pair<WriteProtectedFolder::Kind, const Text*> kinds[] = {
+        {WriteProtectedFolder::Kind::Medium, &text::ReadOnlyMedium},
+        {WriteProtectedFolder::Kind::NoRight, &text::FolderNoRight},
+    };
+    for (const auto& [kind, reason] : kinds) {
+        SCOPED_TRACE(reason->Str().toStdString());
+        WriteProtectedFolder closed(kind, folder);
+        if (!closed.Ready())
+            continue;
+        const QString target = folder + QStringLiteral("/Neu.tvn");
+        bool asked = false;
+        ChooseRefusedInFileDialog(target, &asked);
+        Messages().ExpectContaining(text::FileBuildFailed.Str());
+        ASSERT_TRUE(Trigger(c::MoveRecords));
+        ASSERT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().back().text.toStdString(),
+                  (text::FileBuildFailed.Str() + QDir::toNativeSeparators(target) + u'\n' +
+                   reason->Str() + u' ' + text::ChooseOtherFolder.Str())
+                      .toStdString());
+        EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+        EXPECT_FALSE(asked);
+        EXPECT_EQ(Doc().Table()->RecordCount(), 4u);
+    }
 }

@@ -42,7 +42,8 @@ public:
     virtual void Trigger(Aktion aktion) = 0;
     // Prints the page on the printer as it is set up; done is called with the result.
     virtual void Print(QPrinter& printer, std::function<void(bool)> done) = 0;
-    // Saves the page with its pictures as a web page file; done is called with the result.
+    // Saves the page with its pictures as a web page file; done is called with the result, true
+    // only when the file is there. A file of that name stays as it was when the save fails.
     virtual void SaveAs(const QString& path, std::function<void(bool)> done) = 0;
     // A save of the page is still being written.
     virtual bool Saving() const = 0;

@@ -8,15 +8,18 @@
 #include "communication/internet/Homepage.h"
 #include "communication/internet/InternetDoc.h"
 #include "communication/internet/SeitenVerknuepfung.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "foundation/printing/PrinterChoice.h"
 #include "foundation/progress/BusyState.h"
+#include "platform/SaveFile.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Internet.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Internet.h"
+#include "resources/texts/WordProcessor.h"
 #include "shell/ApplicationPrinter.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
@@ -25,6 +28,8 @@
 #include "shell/menus/ApplicationMenu.h"
 #include "shell/menus/Menus.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
 
@@ -127,6 +132,20 @@ void InstallInAddressWindow(FensterDoc& doc)
                                                    return idle() && document->OperationMode() !=
                                                                         FensterDoc::Mode::Criteria;
                                                }});
+}
+
+// As every failed save is told: the page's statement, the file, why, what stays and what to do;
+// the warning icon where the user can mend the reason, else the error icon.
+void ShowPageSaveFailure(const QString& path, bool existed)
+{
+    const QString reason = WriteFailureReason(path);
+    const QString advice =
+        AdviceFor(reason, {text::PageSaveMakeRoom, text::PageSaveInOtherFolder,
+                           text::PageSaveInExistingFolder, text::PageSaveUnderOtherName});
+    const QString kept = existed ? text::SaveOldFileKept.Str() : QString();
+    ShowMessageText(FileProblemText(text::PageSaveFailed, QDir::toNativeSeparators(path),
+                                    {reason, kept, advice}),
+                    Buttons::Ok, advice.isEmpty() ? Icon::Error : Icon::Warning);
 }
 
 } // namespace
@@ -251,9 +270,10 @@ void InternetDoc::OnSaveAs()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    page->SaveAs(path, [path](bool ok) {
+    const bool existed = QFileInfo(path).isFile();
+    page->SaveAs(path, [path, existed](bool ok) {
         if (!ok)
-            ShowMessageText(text::PageSaveFailed.Str() + path, Buttons::Ok, Icon::Error);
+            ShowPageSaveFailure(path, existed);
     });
 }
 

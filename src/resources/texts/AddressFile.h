@@ -231,6 +231,10 @@ inline constexpr Text FileOpenByAnotherUser{
 // After FileOpenByAnotherUser and the path: what the user can do.
 inline constexpr Text ReplaceWaitsForTheFile{
     0, u"Sobald kein anderer Benutzer die Datei mehr geöffnet hat, wählen Sie den Befehl erneut."};
+// The same where the file was chosen in a file dialog, which stays open.
+inline constexpr Text ReplaceChooseAnotherFile{
+    0, u"Bitte wählen Sie einen anderen Namen oder ein anderes Verzeichnis, oder wählen Sie die "
+       u"Datei erneut, sobald kein anderer Benutzer sie mehr geöffnet hat."};
 inline constexpr Text ReadFailedLocked{
     0, u"Die Datei ist zurzeit von einem anderen Benutzer gesperrt."};
 inline constexpr Text ReadFailedDamaged{0, u"Der Index der Datei ist beschädigt."};

@@ -112,8 +112,6 @@ inline constexpr Text RestoreGetTheRight{
 inline constexpr Text RestoreToExistingFolder{0,
                                               u"Bitte wählen Sie ein vorhandenes Zielverzeichnis."};
 inline constexpr Text RestoreToOtherFolder{0, u"Bitte wählen Sie ein anderes Zielverzeichnis."};
-// Why a file cannot be restored where a folder stands under its name.
-inline constexpr Text NameTakenByFolder{0, u"Ein Verzeichnis trägt bereits diesen Namen."};
 inline constexpr Text NoRestoreFolder{
     20334, u"Wiederherstellungs-Verzeichnis nicht angegeben! Bitte korrigieren."};
 inline constexpr Text ReplaceExistingVersion{

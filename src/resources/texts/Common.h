@@ -16,6 +16,8 @@ inline constexpr Text OutOfMemory{0, u"Zu wenig Speicher!"};
 // Why a file could not be written, after the message that names it.
 inline constexpr Text NoRoomLeft{0, u"Auf dem Datenträger ist kein Platz mehr."};
 inline constexpr Text FolderMissing{0, u"Das Verzeichnis existiert nicht."};
+// Why no file can be made or written where a folder stands under its name.
+inline constexpr Text NameTakenByFolder{0, u"Ein Verzeichnis trägt bereits diesen Namen."};
 inline constexpr Text FolderNoRight{0,
                                     u"Sie haben kein Recht, in dieses Verzeichnis zu schreiben."};
 inline constexpr Text ReadOnlyMedium{

@@ -11,6 +11,11 @@ inline constexpr Text PreviewNotAvailable{12401, u"Vorschau nicht verfügbar."};
 // open with the name.
 inline constexpr Text ChooseExistingFolder{
     0, u"Bitte wählen Sie ein vorhandenes Verzeichnis, oder legen Sie das Verzeichnis zuerst an."};
+// Follow the reason a file chosen in a save dialog cannot be written there; the dialog stays
+// open for another choice.
+inline constexpr Text ChooseOtherFolder{0, u"Bitte wählen Sie ein anderes Verzeichnis."};
+inline constexpr Text ChooseOtherNameOrFolder{
+    0, u"Bitte wählen Sie einen anderen Namen oder ein anderes Verzeichnis."};
 // Asked before a file chosen or named to be written replaces one of that name; %1 the file.
 inline constexpr Text ReplaceExistingFile{
     0, u"Die Datei besteht bereits:\n%1\nSoll sie ersetzt werden?"};

@@ -21,6 +21,18 @@ inline constexpr Text BrowserNeedsAddressSpace{
 inline constexpr Text PageSaveAsTitle{0, u"Seite speichern als..."};
 inline constexpr Text PageSaveAsFilter{0, u"Webseiten (*.htm *.html)"};
 inline constexpr Text PageSaveFailed{0, u"Die Seite konnte nicht gespeichert werden:\n"};
+// After the reason a page could not be saved for: what the user can do about it.
+inline constexpr Text PageSaveMakeRoom{
+    0, u"Bitte löschen Sie die unnötigen Dateien und speichern Sie die Seite dann erneut."};
+inline constexpr Text PageSaveInOtherFolder{
+    0, u"Bitte speichern Sie die Seite mit \u201ESpeichern als...\u201C in einem anderen "
+       u"Verzeichnis oder auf einem anderen Datenträger."};
+inline constexpr Text PageSaveInExistingFolder{
+    0, u"Bitte speichern Sie die Seite mit \u201ESpeichern als...\u201C in einem vorhandenen "
+       u"Verzeichnis."};
+inline constexpr Text PageSaveUnderOtherName{
+    0, u"Bitte speichern Sie die Seite mit \u201ESpeichern als...\u201C unter einem anderen "
+       u"Namen."};
 
 // The search dialog and the services
 inline constexpr Text SearchDialogTitle{6024, u"Text suchen im Internet..."};

@@ -39,6 +39,9 @@ inline constexpr Text UserTableUnreadable{
 inline constexpr Text UserTableRoomAdvice{
     0, u"Bitte löschen Sie die unnötigen Dateien und starten Sie das Programm erneut."};
 inline constexpr Text ProgramAborted{0, u"Das Programm wird abgebrochen."};
+// After a folder found in place of the user file's index.
+inline constexpr Text UserIndexFolderAdvice{
+    0, u"Bitte benennen Sie das Verzeichnis um und starten Sie das Programm erneut."};
 
 // User administration
 inline constexpr Text UserListTitle{0, u"Benutzerliste..."};

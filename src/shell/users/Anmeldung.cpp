@@ -3,7 +3,10 @@
 #include "foundation/AccessCode.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
+#include "platform/Paths.h"
+#include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Users.h"
 #include "shell/Session.h"
 #include "shell/users/AnmeldungDialog.h"
@@ -38,6 +41,18 @@ bool Anmeldung::Run()
     bool indexFailed = false;
     auto table = UserTable::Open(path, &indexFailed);
     if (!table) {
+        // A folder under the index's name takes no index: that, not a lock, is why the table
+        // cannot be opened, and the user can mend it.
+        if (const QString index = paths::Companion(path, u"mdx"); QFileInfo(index).isDir()) {
+            const auto [first, rest] = SplitFirstSentence(text::IndexingFailed.Str());
+            ShowMessage(
+                {text::IndexingFailed.id,
+                 FileProblemText(first, QDir::toNativeSeparators(index),
+                                 {text::NameTakenByFolder.Str(), rest,
+                                  text::UserIndexFolderAdvice.Str(), text::ProgramAborted.Str()}),
+                 Buttons::Ok, Icon::Warning});
+            return Abort();
+        }
         if (const QString damaged = UserTable::DamagedText(
                 table.GetError(), path, SplitFirstSentence(text::UserTableUnreadable.Str()).second);
             !damaged.isEmpty())

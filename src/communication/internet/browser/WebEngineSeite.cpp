@@ -1,12 +1,16 @@
 #include "communication/internet/browser/WebEngineSeite.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+
+#include <cstdio>
 
 namespace {
 
@@ -149,18 +153,44 @@ void WebEngineSeite::SaveAs(const QString& path, std::function<void(bool)> done)
     QWebEngineProfile* profile = m_view->page()->profile();
     auto connection = std::make_shared<QMetaObject::Connection>();
     ++*m_saving;
+    // The browser writes the file in place and removes it when the write fails, and may report
+    // a save that wrote nothing (a folder that takes no file) as complete: an older file waits
+    // beside it under a hidden name until the new one is there.
+    QString aside;
+    if (QFileInfo(path).isFile()) {
+        const QFileInfo target(path);
+        aside = target.dir().filePath(QStringLiteral(".~") + target.fileName() + u'~');
+        if (QFileInfo::exists(aside) ||
+            std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()))
+            aside.clear();
+    }
     *connection = QObject::connect(
         profile, &QWebEngineProfile::downloadRequested, m_view,
-        [connection, done, path, saving = m_saving](QWebEngineDownloadRequest* download) {
+        [connection, done, path, aside, saving = m_saving](QWebEngineDownloadRequest* download) {
             if (QDir::cleanPath(download->downloadDirectory() + u'/' +
                                 download->downloadFileName()) != QDir::cleanPath(path))
                 return;
             QObject::disconnect(*connection);
             QObject::connect(download, &QWebEngineDownloadRequest::isFinishedChanged, download,
-                             [download, done, saving] {
+                             [download, done, path, aside, saving] {
                                  --*saving;
-                                 done(download->state() ==
-                                      QWebEngineDownloadRequest::DownloadCompleted);
+                                 // On a full disk the browser reports an empty file as
+                                 // complete; no page is empty.
+                                 const QFileInfo written(path);
+                                 const bool saved =
+                                     download->state() ==
+                                         QWebEngineDownloadRequest::DownloadCompleted &&
+                                     written.isFile() && written.size() > 0;
+                                 if (!saved && written.isFile() && written.size() == 0)
+                                     QFile::remove(path);
+                                 if (!aside.isEmpty()) {
+                                     if (saved)
+                                         QFile::remove(aside);
+                                     else
+                                         std::rename(QFile::encodeName(aside).constData(),
+                                                     QFile::encodeName(path).constData());
+                                 }
+                                 done(saved);
                              });
             download->accept();
         });
