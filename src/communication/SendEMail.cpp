@@ -43,10 +43,13 @@ QString MailProgramText(bool missing, const QStringList& to, const QStringList& 
 }
 
 void ReportMailProgram(bool missing, const QStringList& to, const QStringList& files,
-                       const QString& archive = {})
+                       const QString& archive, const std::function<void()>& remove)
 {
-    // A ZIP file the mail program did not take is not left in the temporary folder.
+    // A ZIP file the mail program did not take is not left in the temporary folder, nor what the
+    // caller made for it.
     TempFolder::RemoveMade(archive);
+    if (remove)
+        remove();
     ShowMessage({missing ? text::NoMailProgram.id : text::MailProgramFailed.id,
                  MailProgramText(missing, to, files, archive), Buttons::Ok, Icon::Warning});
 }
@@ -54,8 +57,14 @@ void ReportMailProgram(bool missing, const QStringList& to, const QStringList& f
 } // namespace
 
 bool SendEMail(const QString& recipients, const QString& subject, const QString& text,
-               const QString& attachments, bool zip)
+               const QString& attachments, bool zip, const MadeForSending& made)
 {
+    // What was made for the send goes once it cannot be sent; the messages name it as the user
+    // knows it.
+    const auto removeMade = [&made] {
+        if (made.remove)
+            made.remove();
+    };
     // A record's "mailto:" link gives its address; the launcher would take a whole link as it
     // stands, with whatever "?bcc=" or "?attach=" a record added to it.
     QStringList to;
@@ -68,20 +77,22 @@ bool SendEMail(const QString& recipients, const QString& subject, const QString&
     QStringList paths;
     for (const QString& path : AttachmentPaths(attachments))
         paths << QFileInfo(path).absoluteFilePath();
-    const QStringList files = paths;
+    const QStringList files = made.shown.size() == paths.size() ? made.shown : paths;
     if (mailprogram::Program().isEmpty()) {
-        ReportMailProgram(true, to, files);
+        ReportMailProgram(true, to, files, {}, made.remove);
         return false;
     }
     mailprogram::Entwurf entwurf{.to = to, .subject = subject, .body = text};
     for (const QString& address : to) {
         if (!emailadresse::IsSafe(address) || !address.contains(u'@')) {
+            removeMade();
             ShowMessageText(text::RecipientRefused.Str() + address, Buttons::Ok, Icon::Warning);
             return false;
         }
     }
     for (const QString& path : paths) {
         if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) {
+            removeMade();
             ShowMessageText(text::AttachmentMissing.Str() + path, Buttons::Ok, Icon::Error);
             return false;
         }
@@ -91,27 +102,29 @@ bool SendEMail(const QString& recipients, const QString& subject, const QString&
         const QString name =
             subject.isEmpty() ? QFileInfo(paths.front()).completeBaseName() : subject;
         archive = ZipAttachments(name, paths.join(QChar(30)));
-        if (archive.isEmpty())
+        if (archive.isEmpty()) {
+            removeMade();
             return false;
+        }
         paths = {archive};
+        // Only the ZIP file is sent: what was made for it is not needed any more.
+        removeMade();
     }
     entwurf.attachments = paths;
     mailprogram::Ergebnis result;
     {
         const LWaitCursor wait;
-        // A desktop slow to find that it has no mail program says so when it does.
+        // A launcher that fails only after the wait (a slow desktop without a mail program, a
+        // mail program that gives up) says so when it does.
         result = mailprogram::Compose(
-            entwurf, 3000, [to, files, archive] { ReportMailProgram(true, to, files, archive); });
+            entwurf, 3000, [to, files, archive, remove = made.remove](mailprogram::Ergebnis late) {
+                ReportMailProgram(late == mailprogram::Ergebnis::NichtVorhanden, to, files, archive,
+                                  remove);
+            });
     }
-    switch (result) {
-    case mailprogram::Ergebnis::Gestartet:
+    if (result == mailprogram::Ergebnis::Gestartet)
         return true;
-    case mailprogram::Ergebnis::NichtVorhanden:
-        ReportMailProgram(true, to, files, archive);
-        return false;
-    case mailprogram::Ergebnis::Fehlgeschlagen:
-        break;
-    }
-    ReportMailProgram(false, to, files, archive);
+    ReportMailProgram(result == mailprogram::Ergebnis::NichtVorhanden, to, files, archive,
+                      made.remove);
     return false;
 }

@@ -84,12 +84,17 @@ bool DesktopLinks::Open(const QUrl& url, std::function<void()> noProgramLater)
         const QString argument = url.isLocalFile() ? QFileInfo(url.toLocalFile()).absoluteFilePath()
                                                    : url.toString(QUrl::FullyEncoded);
         // A desktop slow to find that it has no program for it says so when it does.
-        verdict = launcher::Run(
-            QStringLiteral("xdg-open"), {argument}, 3000, [url, later = std::move(noProgramLater)] {
-                if (later)
-                    later();
-                ShowMessageText(FailureText(url, true), Buttons::Ok, Icon::Warning);
-            });
+        verdict =
+            launcher::Run(QStringLiteral("xdg-open"), {argument}, 3000,
+                          [url, later = std::move(noProgramLater)](launcher::Verdict late) {
+                              // Any other late ending may be that of the program it runs (a browser
+                              // closed long after it showed the page).
+                              if (late != launcher::Verdict::NoHandler)
+                                  return;
+                              if (later)
+                                  later();
+                              ShowMessageText(FailureText(url, true), Buttons::Ok, Icon::Warning);
+                          });
     }
     if (verdict == launcher::Verdict::Started)
         return true;

@@ -94,8 +94,7 @@ private:
 
 } // namespace
 
-Verdict Run(const QString& name, const QStringList& arguments, int waitMs,
-            std::function<void()> noHandlerLater)
+Verdict Run(const QString& name, const QStringList& arguments, int waitMs, LateVerdict lateVerdict)
 {
     const QString program = QStandardPaths::findExecutable(name);
     if (program.isEmpty())
@@ -129,15 +128,16 @@ Verdict Run(const QString& name, const QStringList& arguments, int waitMs,
     if (process->state() != QProcess::NotRunning) {
         QProcess* running = process.release();
         QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
-        // Only the launcher's own "no method" is its verdict now: any other code may be that of
-        // the program it runs, ending long after it opened the link.
-        if (noHandlerLater)
+        if (lateVerdict)
             QObject::connect(
                 running, &QProcess::finished, QCoreApplication::instance(),
-                [later = std::move(noHandlerLater)](int code, QProcess::ExitStatus status) {
-                    if (status != QProcess::NormalExit || code != kNoMethod)
+                [late = std::move(lateVerdict)](int code, QProcess::ExitStatus status) {
+                    if (status == QProcess::NormalExit && code == 0)
                         return;
-                    g_lateVerdicts.push_back(later);
+                    const Verdict verdict = status == QProcess::NormalExit && code == kNoMethod
+                                                ? Verdict::NoHandler
+                                                : Verdict::Failed;
+                    g_lateVerdicts.push_back([late, verdict] { late(verdict); });
                     TellLateVerdictsSoon();
                 });
         return Verdict::Started;

@@ -22,10 +22,12 @@ enum class Verdict
 // The launcher's exit code for "no method available" (the xdg utilities' 3).
 inline constexpr int kNoMethod = 3;
 
-// A launcher still busy after the wait counts as Started; should it end later saying it found no
-// program (a slow desktop), noHandlerLater runs then, once the current event is done and no other
-// launcher is waited for. Late verdicts run one after the other, never inside one another.
+// A launcher still busy after the wait counts as Started; should it end later with a failure,
+// lateVerdict runs then with NoHandler (it found no program: a slow desktop) or Failed (any other
+// failure), once the current event is done and no other launcher is waited for. Late verdicts run
+// one after the other, never inside one another.
+using LateVerdict = std::function<void(Verdict)>;
 Verdict Run(const QString& name, const QStringList& arguments, int waitMs = 3000,
-            std::function<void()> noHandlerLater = {});
+            LateVerdict lateVerdict = {});
 
 } // namespace launcher

@@ -27,12 +27,18 @@ QStringList Arguments(const Entwurf& entwurf)
     return arguments;
 }
 
-Ergebnis Compose(const Entwurf& entwurf, int waitMs, std::function<void()> noHandlerLater)
+Ergebnis Compose(const Entwurf& entwurf, int waitMs, std::function<void(Ergebnis)> lateFailure)
 {
     if (Program().isEmpty())
         return Ergebnis::NichtVorhanden;
-    switch (launcher::Run(QStringLiteral("xdg-email"), Arguments(entwurf), waitMs,
-                          std::move(noHandlerLater))) {
+    launcher::LateVerdict late;
+    if (lateFailure)
+        late = [told = std::move(lateFailure)](launcher::Verdict verdict) {
+            told(verdict == launcher::Verdict::NoHandler ? Ergebnis::NichtVorhanden
+                                                         : Ergebnis::Fehlgeschlagen);
+        };
+    switch (
+        launcher::Run(QStringLiteral("xdg-email"), Arguments(entwurf), waitMs, std::move(late))) {
     case launcher::Verdict::Started:
         return Ergebnis::Gestartet;
     case launcher::Verdict::NoHandler:

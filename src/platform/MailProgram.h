@@ -28,9 +28,11 @@ enum class Ergebnis
 // Starts the launcher and waits a moment for its verdict, so that a desktop without a mail
 // program is told apart from a compose window that opened. A launcher still busy after the wait
 // runs the mail program itself; it is left running, also after this program ends. Should it end
-// later saying the desktop has no mail program (a slow desktop), noHandlerLater runs then.
+// later with a failure, lateFailure runs then: NichtVorhanden for a desktop slow to find that it
+// has no mail program, Fehlgeschlagen for one that failed (the launcher says so for the mail
+// program it ran, too).
 Ergebnis Compose(const Entwurf& entwurf, int waitMs = 3000,
-                 std::function<void()> noHandlerLater = {});
+                 std::function<void(Ergebnis)> lateFailure = {});
 
 // The launcher and the arguments that Compose starts it with.
 QString Program();

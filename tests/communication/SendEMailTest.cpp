@@ -172,26 +172,61 @@ TEST(SendEMail, AZipFileTheMailProgramDidNotTakeIsNamedAndRemoved)
     EXPECT_TRUE(QFile::exists(launcher.Arguments().back()));
 }
 
-// A desktop slow to find that it has no mail program says so once it has: the launcher still
-// looking after the wait was taken for a compose window that opened. Any other late ending may
-// be that of the mail program it runs, and is left alone.
-TEST(SendEMail, ALauncherThatFindsNoMailProgramAfterTheWaitIsSaidThen)
+// A launcher that fails only after its wait was taken for a compose window that opened: a
+// desktop slow to find that it has no mail program, or a mail program that gave up. Either is
+// told once it is known, the ZIP file and what the caller made for the send are removed then
+// (that at the latest), and the message names it by the name the caller gives. A late ending
+// without failure says nothing and leaves the files to the mail program.
+TEST(SendEMail, ALauncherThatFailsAfterTheWaitIsToldThenAndWhatWasMadeGoes)
 {
-    for (const int exitCode : {3, 4}) {
-        SCOPED_TRACE(exitCode);
-        MailLauncher launcher(exitCode, 3.5);
-        MessageScript messages;
-        QElapsedTimer clock;
-        clock.start();
-        EXPECT_TRUE(SendEMail(QStringLiteral("anna@example.de"), {}, {}, {}, false));
-        ASSERT_LT(clock.elapsed(), 3500) << "the launcher was waited for to its end";
-        EXPECT_TRUE(messages.Shown().empty());
-        if (exitCode == 3)
-            messages.ExpectContaining(
-                text::DesktopNoMailProgram.Str().arg(QStringLiteral("anna@example.de")));
-        QTest::qWait(int(std::max<qint64>(0, 4500 - clock.elapsed())));
-        EXPECT_TRUE(messages.Done());
-        EXPECT_EQ(messages.Shown().size(), exitCode == 3 ? 1U : 0U);
-        EXPECT_EQ(launcher.Arguments().back(), u"anna@example.de");
+    const Attachments files;
+    const auto made = [] {
+        return QDir(TempFolder::Path())
+            .entryList({QStringLiteral("zip-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    const QString shown = QStringLiteral("Brief DIN 5008.doc");
+    for (const int exitCode : {0, 3, 4}) {
+        for (const bool zip : {false, true}) {
+            SCOPED_TRACE(testing::Message() << exitCode << " " << zip);
+            const QStringList before = made();
+            MailLauncher launcher(exitCode, 3.5);
+            MessageScript messages;
+            int removed = 0;
+            QElapsedTimer clock;
+            clock.start();
+            EXPECT_TRUE(SendEMail(QStringLiteral("anna@example.de"), {}, {}, files.picture, zip,
+                                  {.shown = {shown}, .remove = [&removed] { ++removed; }}));
+            ASSERT_LT(clock.elapsed(), 3500) << "the launcher was waited for to its end";
+            EXPECT_TRUE(messages.Shown().empty());
+            // A file that went into a ZIP file is not needed any more.
+            EXPECT_EQ(removed, zip ? 1 : 0);
+            const QString said =
+                zip ? (exitCode == 3 ? text::NoMailProgramForZip : text::MailProgramFailedForZip)
+                          .Str()
+                          .arg(QStringLiteral("Bild.zip"), shown)
+                    : (exitCode == 3 ? text::NoMailProgram : text::MailProgramFailed)
+                          .Str()
+                          .arg(shown);
+            if (exitCode != 0)
+                messages.ExpectContaining(said);
+            QTest::qWait(int(std::max<qint64>(0, 4500 - clock.elapsed())));
+            EXPECT_TRUE(messages.Done());
+            ASSERT_EQ(messages.Shown().size(), exitCode == 0 ? 0U : 1U);
+            EXPECT_GE(removed, exitCode == 0 ? 0 : 1);
+            EXPECT_EQ(removed > 0, zip || exitCode != 0);
+            if (exitCode != 0) {
+                EXPECT_EQ(messages.Shown().front().text, said);
+                EXPECT_EQ(messages.Shown().front().icon, Icon::Warning);
+                EXPECT_FALSE(messages.Shown().front().text.contains(files.folder.path()));
+            }
+            // A ZIP file goes with its folder; one the mail program took stays for it to read.
+            if (zip) {
+                const QString sent = launcher.Arguments().at(2);
+                EXPECT_EQ(QFile::exists(sent), exitCode == 0) << sent.toStdString();
+                if (exitCode != 0) {
+                    EXPECT_EQ(made(), before);
+                }
+            }
+        }
     }
 }

@@ -65,6 +65,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QToolBar>
 
 namespace {
 
@@ -461,6 +462,63 @@ TEST_F(Letters, ALetterTheMailProgramDidNotTakeLeavesNothingBehind)
             EXPECT_TRUE(Messages().Done());
             EXPECT_EQ(made(), before);
         }
+    }
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
+// The letter window's Kommunikation menu has Senden and Senden als ZIP-Datei, and its tool bar
+// the send tool. A mail program that fails only after the launcher's wait is told then, naming
+// the letter as the user knows it, not the copy made for it, and that copy goes at once.
+TEST_F(Letters, TheLetterIsSentFromItsMenuAndALateFailureIsToldAndLeavesNothing)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString vorlage = WriteSampleLetter(Folder());
+    briefvorlage::Merken(Doc().Path(), vorlage);
+    ASSERT_TRUE(Trigger(command::SingleLetter));
+    ASSERT_TRUE(Letter());
+    CMainFrame::Instance()->Activate(*Letter());
+    const auto entry = [](const Command& command) -> QAction* {
+        for (QAction* popup : CMainFrame::Instance()->menuBar()->actions())
+            if (popup->menu() && popup->text().remove(u'&') == u"Kommunikation")
+                for (QAction* action : popup->menu()->actions())
+                    if (action->data().toInt() == command.id)
+                        return action;
+        return nullptr;
+    };
+    bool tool = false;
+    for (QToolBar* bar : CMainFrame::Instance()->findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            tool = tool || (bar->isVisible() && action->data().toInt() == command::SendText.id);
+    EXPECT_TRUE(tool);
+
+    const QString name = QFileInfo(vorlage).completeBaseName();
+    const auto made = [] {
+        return QDir(TempFolder::Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = made();
+    for (const auto& [send, exitCode] :
+         {std::pair{&command::SendText, 3}, std::pair{&command::SendTextZip, 4}}) {
+        SCOPED_TRACE(exitCode);
+        QAction* action = entry(*send);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        const MailLauncher launcher(exitCode, 3.5);
+        const size_t shown = Messages().Shown().size();
+        action->trigger();
+        EXPECT_EQ(Messages().Shown().size(), shown);
+        EXPECT_NE(made(), before);
+        const QString said =
+            exitCode == 3 ? text::NoMailProgram.Str().arg(name + QStringLiteral(".doc"))
+                          : text::MailProgramFailedForZip.Str().arg(name + QStringLiteral(".zip"),
+                                                                    name + QStringLiteral(".doc"));
+        Messages().ExpectContaining(said);
+        for (int i = 0; i < 300 && !Messages().Done(); ++i)
+            QTest::qWait(20);
+        EXPECT_TRUE(Messages().Done());
+        ASSERT_FALSE(Messages().Shown().empty());
+        EXPECT_EQ(Messages().Shown().back().text, said);
+        EXPECT_EQ(made(), before);
     }
     Messages().Expect(text::QuitProgram, Answer::Ok);
     Stop();

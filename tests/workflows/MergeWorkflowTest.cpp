@@ -22,6 +22,7 @@
 #include "lookup/AuskunftFenster.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "platform/TempFolder.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
@@ -44,6 +45,7 @@
 #include "support/DesktopThemes.h"
 #include "support/DiskRoom.h"
 #include "support/FileChoice.h"
+#include "support/MailLauncher.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
 #include "support/ProgressWindows.h"
@@ -1420,6 +1422,49 @@ TEST_F(Merge, ToolBarZoomBoxAndDropDownsServeTheLetter)
     EXPECT_EQ(offered(command::SendText),
               ids({command::SendText, command::SendTextZip, command::SendAllLetters,
                    command::SendAllLettersZip}));
+    CloseMerge();
+}
+
+// The letter sent and not taken by the mail program, at once or only after the launcher's wait,
+// is named as the user knows it (by its name, not by the copy made in the temporary folder), and
+// that copy goes as soon as the failure is known.
+TEST_F(Merge, ALetterNotTakenIsNamedByItsNameAndItsCopyGoes)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    ASSERT_NE(OpenMerge(command::MultipleLetter), nullptr);
+    const auto made = [] {
+        return QDir(TempFolder::Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = made();
+    const QString letter = QStringLiteral("Brief DIN 5008.doc");
+    struct Case
+    {
+        const Command* send;
+        int exitCode;
+        double delay;
+        QString said;
+    };
+    const std::vector<Case> cases = {
+        {&command::SendTextZip, 3, 3.5,
+         text::NoMailProgramForZip.Str().arg(QStringLiteral("Brief DIN 5008.zip"), letter)},
+        {&command::SendText, 4, 3.5, text::MailProgramFailed.Str().arg(letter)},
+        {&command::SendText, 4, 0, text::MailProgramFailed.Str().arg(letter)},
+        {&command::SendAllLettersZip, 4, 0,
+         text::MailProgramFailedForZip.Str().arg(QStringLiteral("Brief DIN 5008.zip"), letter)},
+    };
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << sent.send->id << " " << sent.exitCode << " " << sent.delay);
+        const MailLauncher launcher(sent.exitCode, sent.delay);
+        Messages().ExpectContaining(sent.said);
+        ASSERT_TRUE(Trigger(*sent.send));
+        for (int i = 0; i < 300 && !Messages().Done(); ++i)
+            QTest::qWait(20);
+        EXPECT_TRUE(Messages().Done());
+        ASSERT_FALSE(Messages().Shown().empty());
+        EXPECT_EQ(Messages().Shown().back().text, sent.said);
+        EXPECT_EQ(made(), before);
+    }
     CloseMerge();
 }
 

@@ -312,10 +312,11 @@ TEST_F(Pictures, WithoutAFaxLineThePictureWindowOffersNoFax)
     EXPECT_STREQ(command::FaxPicture.icon, command::FaxSend.icon);
 }
 
-// Datei > Senden and Senden als ZIP-Datei without a mail program, or with one that fails: the
-// message names the picture's file on a line of its own and says what to do, with the warning
-// icon, as the address window's E-Mail does. A ZIP file made for the mail program is named with
-// the picture it held, and is not left in the temporary folder.
+// Datei > Senden and Senden als ZIP-Datei without a mail program, or with one that fails (also
+// after the launcher's wait, told when it does): the message names the picture's file on a line
+// of its own and says what to do, with the warning icon, as the address window's E-Mail does. A ZIP
+// file made for the mail program is named with the picture it held, and is not left in the
+// temporary folder.
 TEST_F(Pictures, SendingAPictureWithoutAWorkingMailProgramNamesItsFile)
 {
     ASSERT_TRUE(Start({WriteSample(1)}));
@@ -330,10 +331,15 @@ TEST_F(Pictures, SendingAPictureWithoutAWorkingMailProgramNamesItsFile)
             .entryList({QStringLiteral("zip-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
     };
     const QStringList before = made();
+    // 5: a mail program that fails after the launcher's wait, told when it does.
+    constexpr int kLate = 5;
     for (const Command* send : {&command::SendPicture, &command::SendPictureZip}) {
-        for (const int exitCode : {MailLauncher::kNone, 3, 4}) {
+        for (int exitCode : {MailLauncher::kNone, 3, 4, kLate}) {
             SCOPED_TRACE(exitCode);
-            const MailLauncher launcher(exitCode);
+            const bool late = exitCode == kLate;
+            if (late)
+                exitCode = 4;
+            const MailLauncher launcher(exitCode, late ? 3.5 : 0);
             const bool zipped = send == &command::SendPictureZip && exitCode != MailLauncher::kNone;
             const QString said =
                 zipped ? (exitCode == 4 ? text::MailProgramFailedForZip : text::NoMailProgramForZip)
@@ -343,6 +349,8 @@ TEST_F(Pictures, SendingAPictureWithoutAWorkingMailProgramNamesItsFile)
                                 : text::NoMailProgram.Str().arg(shown);
             Messages().ExpectContaining(said);
             ASSERT_TRUE(Trigger(*send));
+            for (int i = 0; late && i < 300 && !Messages().Done(); ++i)
+                QTest::qWait(20);
             EXPECT_TRUE(Messages().Done());
             ASSERT_FALSE(Messages().Shown().empty());
             EXPECT_EQ(Messages().Shown().back().text, said);

@@ -22,8 +22,7 @@ inline constexpr Command SaveAndAssign{
 inline constexpr Command RecentText{18250, u"Zuletzt geöffnete Datei"};
 inline constexpr int kRecentTexts = 4;
 
-// Communication: sending the text as an attachment; the mail program adds them to the menu at
-// "Kommunikation.Senden" with their handlers.
+// Communication: sending the text as an attachment.
 inline constexpr Command SendText{18838, u"Se&nden\nAls E-Mail senden", nullptr, "mail-send"};
 inline constexpr Command SendTextZip{18840, u"Senden als &ZIP-Datei\nAls ZIP-Datei senden", nullptr,
                                      "package-x-generic"};

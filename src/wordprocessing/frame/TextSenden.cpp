@@ -44,6 +44,10 @@ QString Recipient(const TextverarbeitungDoc& doc)
 
 void Send(TextverarbeitungDoc& doc, bool zip)
 {
+    // A changed template is offered for saving first; a letter is sent as the window shows it
+    // and loses nothing by that, so it does not ask.
+    if (doc.Mode() != TextverarbeitungDoc::Modus::Brief && !doc.SaveModified())
+        return;
     // A text without a file of its own (a new text, a letter) goes as a Word document; a letter
     // is named after its template.
     QString name = QFileInfo(doc.Path()).fileName();
@@ -65,9 +69,11 @@ void Send(TextverarbeitungDoc& doc, bool zip)
         return;
     }
     // The mail program reads the file after this returns; the folder goes when the program ends.
-    // A file it did not take goes at once.
-    if (SendEMail(Recipient(doc), {}, {}, path, zip))
-        folder.setAutoRemove(false);
+    // A file it did not take goes as soon as that is known, and the messages name it as the user
+    // knows it, by its name, not by the folder it was made in.
+    folder.setAutoRemove(false);
+    SendEMail(Recipient(doc), {}, {}, path, zip,
+              {.shown = {name}, .remove = [path] { TempFolder::RemoveMade(path); }});
 }
 
 } // namespace

@@ -118,10 +118,9 @@ void BuildMenu(DocumentKind kind)
         WindowMenu(),
         HelpMenu(),
     });
-    // Sending the text as an attachment (SendText, SendTextZip) comes in here with the mail
-    // program.
+    // Templates and letters alike are sent as an attachment, as the mail merge sends its letters.
     model.Insert(QStringLiteral("Kommunikation"),
-                 {E::Anchor(QStringLiteral("Kommunikation.Senden"))});
+                 {E::Separator(), E::Item(c::SendText), E::Item(c::SendTextZip)});
     // Placeholders are written into templates; a letter is saved beside its record.
     if (kind == DocumentKind::WordProcessor)
         model.Insert(QStringLiteral("Einfügen.Felder"),
@@ -141,6 +140,7 @@ void BuildMenu(DocumentKind kind)
         bar.insert(bar.begin() + 16, c::InsertField);
     else
         bar[2] = c::SaveAndAssign;
+    bar.insert(bar.begin() + 3, c::SendText);
 }
 
 // The last texts, newest first, behind the print commands of the File menu.

@@ -929,12 +929,13 @@ void MehrfachbriefFenster::SendLetter(bool all, bool zip)
     } else {
         path = TempFile(name, static_cast<int>(FileFormat::Word), false);
     }
-    if (path.isEmpty() || SendEMail({}, {}, {}, path, zip))
+    if (path.isEmpty())
         return;
-    // A letter the mail program did not take is not left in the temporary folder.
-    TempFolder::RemoveMade(path);
-    if (path == m_kombiniert)
-        m_kombiniert.clear();
+    // A letter the mail program did not take is not left in the temporary folder, also when that
+    // is known only after the wait (a combined letter taken away is made anew for the next send);
+    // the messages name it by its name, not by the folder it was made in.
+    SendEMail({}, {}, {}, path, zip,
+              {.shown = {name}, .remove = [path] { TempFolder::RemoveMade(path); }});
 }
 
 void MehrfachbriefFenster::SetSubject(const QString& subject)
