@@ -272,6 +272,18 @@ inline constexpr Text SecondaryIncompleteOpenedEmpty{
     0, u"Es ist die Datei der Nebenadressen; die Adressen selbst sind davon nicht betroffen. Die "
        u"Adressdatei wird ohne Nebenadressen geöffnet. Bitte stellen Sie die Datei der "
        u"Nebenadressen aus einer Datensicherung wieder her."};
+// The address table or its mask with a damaged header, cut inside it or empty, after the damage
+// and the path: what the file holds, that the address file cannot open without it, that it stays
+// as it is, and what to do.
+inline constexpr Text AddressTableDamaged{
+    0, u"In dieser Datei stehen die Adressen; ohne einen lesbaren Dateikopf kann sie nicht "
+       u"geöffnet werden. Die Datei bleibt unverändert. Bitte stellen Sie die Datei aus einer "
+       u"Datensicherung wieder her."};
+inline constexpr Text MaskTableDamaged{
+    0, u"Es ist die Maskendatei der Adressdatei; sie enthält deren Formular. Die Adressen selbst "
+       u"sind davon nicht betroffen; ohne sie kann die Adressdatei aber nicht geöffnet werden. Die "
+       u"Datei bleibt unverändert. Bitte stellen Sie die Maskendatei aus einer Datensicherung "
+       u"wieder her."};
 // A mask file that is no table, before the mask's advice: its first bytes are not a table's.
 inline constexpr Text MaskOfNoKnownFormat{
     0, u"Die Datei hat kein bekanntes Format: Der Dateikopf ist beschädigt, oder es ist keine "
