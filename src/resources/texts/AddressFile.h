@@ -96,11 +96,14 @@ inline constexpr Text TextModulesUnreadable{0,
                                             u"Die Textbausteine konnten nicht gelesen werden:\n"};
 inline constexpr Text ServicesUnreadable{
     0, u"Die Liste der Internet-Suchdienste konnte nicht gelesen werden:\n"};
-// Why, what is not affected and what to do, below the path.
+// Below the path: what is wrong (a damage of the table's header, the records it lost, or one of
+// these), then what is not affected and what to do.
+inline constexpr Text EntriesOfAnotherKind{
+    0, u"Die Datei ist beschädigt oder keine Datei dieser Art: Ihre Einträge können nicht gelesen "
+       u"werden."};
 inline constexpr Text EntriesUnreadable{
-    0, u"Die Datei ist beschädigt, unvollständig oder keine Datei dieser Art. Die Adressen selbst "
-       u"sind davon nicht betroffen. Damit keine Einträge verloren gehen, wird die Datei nicht "
-       u"geändert. Bitte stellen Sie sie aus einer Datensicherung wieder her."};
+    0, u"Die Adressen selbst sind davon nicht betroffen. Damit keine Einträge verloren gehen, wird "
+       u"die Datei nicht geändert. Bitte stellen Sie sie aus einer Datensicherung wieder her."};
 // A run over many records passed over those whose memo cannot be read; the count of records
 // changed, then the one passed over by name (or the first of them and their count) and the
 // memo file's path follow.
@@ -341,20 +344,24 @@ inline constexpr Text TemplateIncomplete{
 inline constexpr Text CatalogueIncompleteNotDeleted{
     0, u"Das Format wurde nicht gelöscht. Bitte stellen Sie die Datei aus einer Datensicherung "
        u"wieder her."};
-// A catalogue whose header is damaged (the damage, then its path, comes first): which formats
-// it holds and what cannot be done with them, by its kind; then CatalogueDamagedAdvice.
-inline constexpr Text TableLayoutsDamaged{
-    0, u"Die Formate der Tabellenansicht stehen in dieser Datei; solange sie beschädigt ist, "
-       u"können sie weder gezeigt noch geändert werden."};
-inline constexpr Text ListFormatsDamaged{
-    0, u"Die Listenformate stehen in dieser Datei; solange sie beschädigt ist, können sie weder "
-       u"gedruckt noch geändert werden."};
-inline constexpr Text LabelFormatsDamaged{
-    0, u"Die Etikettenformate stehen in dieser Datei; solange sie beschädigt ist, können sie "
-       u"weder gedruckt noch geändert werden."};
-inline constexpr Text CardFormatsDamaged{
-    0, u"Die Karteikartenformate stehen in dieser Datei; solange sie beschädigt ist, können sie "
-       u"weder gedruckt noch geändert werden."};
+// A catalogue whose header is damaged or cut (the damage, then its path, comes first): which
+// formats it holds and what cannot be done with them, by its kind; then CatalogueDamagedAdvice.
+inline constexpr Text TableLayoutsDamaged{0,
+                                          u"Die Formate der Tabellenansicht stehen in dieser "
+                                          u"Datei; solange sie beschädigt oder unvollständig ist, "
+                                          u"können sie weder gezeigt noch geändert werden."};
+inline constexpr Text ListFormatsDamaged{0,
+                                         u"Die Listenformate stehen in dieser Datei; solange sie "
+                                         u"beschädigt oder unvollständig ist, können sie weder "
+                                         u"gedruckt noch geändert werden."};
+inline constexpr Text LabelFormatsDamaged{0,
+                                          u"Die Etikettenformate stehen in dieser Datei; solange "
+                                          u"sie beschädigt oder unvollständig ist, können sie "
+                                          u"weder gedruckt noch geändert werden."};
+inline constexpr Text CardFormatsDamaged{0,
+                                         u"Die Karteikartenformate stehen in dieser Datei; solange "
+                                         u"sie beschädigt oder unvollständig ist, können sie "
+                                         u"weder gedruckt noch geändert werden."};
 inline constexpr Text CatalogueDamagedAdvice{
     0, u"Die Adressen selbst sind davon nicht betroffen. Bitte stellen Sie die Datei aus einer "
        u"Datensicherung wieder her."};
