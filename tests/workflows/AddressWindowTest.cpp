@@ -420,6 +420,8 @@ TEST_F(AddressWindow, ReorganisingDropsAPartOfARecordWithoutAWholeField)
     ASSERT_TRUE(Trigger(command::Reorganise));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Messages().Shown().back().text, told);
+    // A part dropped is a warning, not mere information.
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     EXPECT_EQ(int(Doc().Table()->RecordCount()), 4);
     auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
     ASSERT_TRUE(table);
