@@ -99,8 +99,8 @@ inline constexpr Text ServicesUnreadable{
 // Below the path: what is wrong (a damage of the table's header, the records it lost, or one of
 // these), then what is not affected and what to do.
 inline constexpr Text EntriesOfAnotherKind{
-    0, u"Die Datei ist beschädigt oder keine Datei dieser Art: Ihre Einträge können nicht gelesen "
-       u"werden."};
+    0, u"Ihre Einträge können nicht gelesen werden: Die Datei ist beschädigt oder hat nicht den "
+       u"Aufbau dieser Liste."};
 inline constexpr Text EntriesUnreadable{
     0, u"Die Adressen selbst sind davon nicht betroffen. Damit keine Einträge verloren gehen, wird "
        u"die Datei nicht geändert. Bitte stellen Sie sie aus einer Datensicherung wieder her."};
