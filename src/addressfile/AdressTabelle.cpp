@@ -587,6 +587,16 @@ dbase::Error AdressTabelle::GoToRecNoOf(std::uint32_t recNo, int number)
     return {};
 }
 
+namespace {
+
+// The address table whose header cannot be read: what is wrong, the path, and what follows.
+QString AddressTableDamagedText(const QString& damage, const QString& path)
+{
+    return FileProblemText(damage, path, {text::AddressTableDamaged.Str()});
+}
+
+} // namespace
+
 QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int* id,
                         dbase::Damage damage, std::uint64_t roomNeeded)
 {
@@ -613,15 +623,15 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
         if (QFileInfo(path).size() == 0) {
             if (!QFileInfo::exists(MaskTable::PathFor(path)))
                 break;
-            *id = text::FileCannotBeOpened.id;
-            return CannotOpenText(path) + u' ' + text::TableDamagedAdvice.Str();
+            *id = 0;
+            return AddressTableDamagedText(text::FileOfNoBytes.Str(), path);
         }
         // Beside its own mask the file is the program's: one that no longer reads as a table
         // lost its header.
         if (QFileInfo::exists(MaskTable::PathFor(path))) {
-            if (const QString damaged = DamagedTableText(path); !damaged.isEmpty()) {
+            if (const QString damage = OwnTableDamageText(path); !damage.isEmpty()) {
                 *id = 0;
-                return damaged;
+                return AddressTableDamagedText(damage, path);
             }
         }
         *id = text::NotATolvarinFile.id;
@@ -646,9 +656,11 @@ QString OpenProblemText(AdressTabelle::Problem problem, const QString& path, int
     case AdressTabelle::Problem::Damaged:
         if (damage != dbase::Damage::None) {
             *id = 0;
-            return DamagedTableText(
-                {.kind = dbase::ErrorKind::Damaged, .path = {}, .detail = {}, .damage = damage},
-                path);
+            return AddressTableDamagedText(HeaderDamageText({.kind = dbase::ErrorKind::Damaged,
+                                                             .path = {},
+                                                             .detail = {},
+                                                             .damage = damage}),
+                                           path);
         }
         break;
     case AdressTabelle::Problem::CannotOpen:

@@ -50,9 +50,27 @@ void ShowRefusalWithPath(const Text& text, const QString& path)
     ShowMessageText(RefusalWithPathText(text, path), Buttons::Ok, Icon::Error);
 }
 
+namespace {
+
+// What keeps the entries of a list's table from being read, as the damaged tables are told: its
+// header, the records it lost, or else that it is damaged or of another kind.
+QString EntriesDamageText(const QString& path)
+{
+    auto opened = dbase::Table::Open(NativePath(path), {});
+    if (!opened) {
+        const QString damage = OwnTableDamageText(path);
+        return damage.isEmpty() ? text::EntriesOfAnotherKind.Str() : damage;
+    }
+    const QString lost = IncompleteTableText(**opened, {});
+    return lost.isEmpty() ? text::EntriesOfAnotherKind.Str() : lost;
+}
+
+} // namespace
+
 QString EntriesUnreadableText(const Text& list, const QString& path)
 {
-    return list.Str() + path + u'\n' + text::EntriesUnreadable.Str();
+    return FileProblemText(list.Str(), path,
+                           {EntriesDamageText(path), text::EntriesUnreadable.Str()});
 }
 
 void ShowEntriesUnreadable(const Text& list, const QString& path)

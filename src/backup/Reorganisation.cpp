@@ -389,5 +389,7 @@ ReorganisationsErgebnis Reorganisieren(const QString& addressFile, bool secondar
     if (secondaryDropped)
         message += u'\n' + text::PartOfASecondaryAddressDropped.Str().replace(
                                QStringLiteral("%1"), GroupedNumber(secondaryPartNo));
-    return {Ausgang::Reorganisiert, message};
+    // A file that had to lose or rebuild anything is told with the warning icon.
+    const bool repaired = message != text::FileReorganised.Str();
+    return {Ausgang::Reorganisiert, message, repaired ? Icon::Warning : Icon::Information};
 }

@@ -26,7 +26,9 @@ struct ReorganisationsErgebnis
     };
     Ausgang ausgang = Ausgang::Fehler;
     QString message;
-    // The warning icon when room lacked, as wherever message 20005 is shown.
+    // The warning icon when room lacked, as wherever message 20005 is shown, and when the file
+    // was reorganised but lost or had rebuilt a part of a record, records or secondary addresses;
+    // the information icon when it was reorganised whole.
     Icon icon = Icon::Error;
 };
 

@@ -89,8 +89,9 @@ bool ReorganiseNow(FensterDoc& doc, ReorganiseReport report)
         }
     }
     const bool done = result.ausgang == ReorganisationsErgebnis::Ausgang::Reorganisiert;
-    if (!done || report == ReorganiseReport::Everything)
-        ShowMessageText(result.message, Buttons::Ok, done ? Icon::Information : result.icon);
+    // What the reorganisation had to drop or rebuild is told whoever asked for it.
+    if (!done || report == ReorganiseReport::Everything || result.icon == Icon::Warning)
+        ShowMessageText(result.message, Buttons::Ok, result.icon);
     // What a record's save or search left in the first pane is no longer what the file is at.
     doc.SetStatusText(0, text::IdleStatus, false);
     doc.RefreshStatusAndSortMenu();

@@ -8,8 +8,8 @@ class FensterDoc;
 
 enum class ReorganiseReport
 {
-    Everything, // failures and the closing "reorganised"
-    FailuresOnly,
+    Everything,   // failures and the closing "reorganised"
+    FailuresOnly, // and what the file lost or had rebuilt
 };
 
 // Whether the file can be reorganised now: false after a message naming the file when another

@@ -355,6 +355,11 @@ TEST_F(FormatkatalogTest, ACatalogueWithADamagedHeaderIsToldAsDamaged)
                                           text::CatalogueDamagedAdvice.Str());
                 EXPECT_FALSE(Formatkatalog::Open(path, missing));
                 EXPECT_EQ(messages.Shown().back().icon, Icon::Error);
+                // What follows fits the damage: a file cut short is not called only damaged.
+                const QString told = messages.Shown().back().text;
+                EXPECT_FALSE(told.contains(u"unvollständig:"_qs) &&
+                             told.contains(u"solange sie beschädigt ist"_qs))
+                    << told.toStdString();
             }
             messages.ExpectContaining(damage + text::TemplateIncomplete.Str());
             EXPECT_FALSE(Formatkatalog::OpenTemplate(path));

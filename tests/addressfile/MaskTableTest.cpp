@@ -5,6 +5,7 @@
 #include "addressfile/mask/MaskLayout.h"
 #include "addressfile/mask/MaskTemplate.h"
 #include "dbase/Table.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Scrambler.h"
 #include "resources/texts/AddressFile.h"
 
@@ -130,21 +131,21 @@ TEST_F(MaskTableTest, FieldCountGivesTheFormatVersion)
     EXPECT_FALSE(advice.contains(u"importieren"_qs)) << advice.toStdString();
     messages.ExpectContaining(u"Die Datei existiert nicht:"_qs);
     EXPECT_FALSE(MaskTable::Open(PathOf(u"Fehlt.tvn"_qs)));
-    // An empty file says why it cannot be opened, and a mask's remedy.
+    // An empty file is told so, as a damaged one is.
     const QString empty = PathOf(u"Leer.tvn"_qs);
     QFile none(MaskTable::PathFor(empty));
     ASSERT_TRUE(none.open(QIODevice::WriteOnly));
     none.close();
-    messages.ExpectContaining(u"Leer.msk\nDie Datei ist leer. "_qs +
-                              text::MaskOldOrDamagedAdvice.Str());
+    messages.ExpectContaining(FileProblemText(text::FileOfNoBytes.Str(), MaskTable::PathFor(empty),
+                                              {text::MaskTableDamaged.Str()}));
     EXPECT_FALSE(MaskTable::Open(empty));
     EXPECT_TRUE(messages.Done());
 }
 
 // A mask file that cannot be read for its content (its header damaged, cut inside it, cut to a
-// few bytes, or overwritten so that it is of no known format) cannot be opened, with its path
-// first, then what is wrong and a mask's remedy: the addresses are untouched, the mask file is
-// restored from a backup.
+// few bytes, or overwritten so that it is of no known format) cannot be opened: what is wrong
+// first, then its path, what it holds and a mask's remedy: the addresses are untouched, the
+// mask file is restored from a backup.
 TEST_F(MaskTableTest, AMaskUnreadableForItsContentSaysWhyWithAMasksRemedy)
 {
     struct Case
@@ -178,10 +179,9 @@ TEST_F(MaskTableTest, AMaskUnreadableForItsContentSaysWhyWithAMasksRemedy)
         file.resize(0);
         file.write(bytes);
         file.close();
-        // The path below the first sentence, then why, what is not affected and what to do in
-        // one line.
-        const QString told = text::FileCannotBeOpened.Str() + path + u'\n' +
-                             c.told.Str().remove(u'\n') + u' ' + text::MaskOldOrDamagedAdvice.Str();
+        // What is wrong, the path on its own line, then what the file holds, what cannot be
+        // done without it, that it stays as it is and what to do.
+        const QString told = FileProblemText(c.told.Str(), path, {text::MaskTableDamaged.Str()});
         messages.ExpectContaining(told).WhileShown(
             [&] { EXPECT_EQ(messages.Shown().back().text.toStdString(), told.toStdString()); });
         EXPECT_FALSE(MaskTable::Open(path)) << c.name;

@@ -87,6 +87,7 @@ TEST_F(Reorganisation, DeletedRecordsLeaveBothTablesAndTheRestStays)
     ASSERT_EQ(result.ausgang, ReorganisationsErgebnis::Ausgang::Reorganisiert)
         << result.message.toStdString();
     EXPECT_EQ(result.message, text::FileReorganised.Str());
+    EXPECT_EQ(result.icon, Icon::Information);
     EXPECT_EQ(Count(m_path), m_live.size());
     EXPECT_LT(m_live.size(), m_before[m_path]);
     EXPECT_EQ(Count(m_secondary), m_liveSecondary.size());
@@ -296,8 +297,12 @@ TEST(ReorganisationOfAFileCutShort, TheSecondaryAddressesOfALostRecordGoToNoOthe
             << result.message.toStdString();
         QStringList lines = c.lines;
         lines.replaceInStrings(u"%N"_qs, name.isEmpty() ? QString() : u" („"_qs + name + u"“)"_qs);
+        // A number never stands at the start of a line apart from its "Nr.".
+        lines.replaceInStrings(u"Nr. "_qs, u"Nr.\u00A0"_qs);
         lines.prepend(text::FileReorganised.Str());
         EXPECT_EQ(result.message, lines.join(u'\n')) << result.message.toStdString();
+        // What the file lost or had rebuilt is a warning, not mere information.
+        EXPECT_EQ(result.icon, Icon::Warning);
 
         auto table = dbase::Table::Open(NativePath(path));
         ASSERT_TRUE(table);
@@ -402,5 +407,6 @@ TEST_F(Reorganisation, APartOfARecordIsNamedByItsNumberInTheFileCutShort)
             text::FileReorganised.Str() + u'\n' +
             text::PartOfARecordKept.Str().replace(QStringLiteral("%1"), shown)))
             << result.message.toStdString();
+        EXPECT_EQ(result.icon, Icon::Warning);
     }
 }

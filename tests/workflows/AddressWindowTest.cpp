@@ -427,6 +427,8 @@ TEST_F(AddressWindow, ReorganisingDropsAPartOfARecordWithoutAWholeField)
     ASSERT_TRUE(Trigger(command::Reorganise));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Messages().Shown().back().text, told);
+    // A part dropped is a warning, not mere information.
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     EXPECT_EQ(int(Doc().Table()->RecordCount()), 4);
     auto table = dbase::Table::Open(QFile::encodeName(path).toStdString());
     ASSERT_TRUE(table);
@@ -1270,6 +1272,12 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
     ASSERT_TRUE(Start({path}));
     Stop();
     const QString folder = QFileInfo(path).path() + u'/';
+    const QString mask = MaskTable::PathFor(path);
+    // Each damage of the address table's header first, the path on its own line, then what the
+    // file holds, that it stays as it is and what to do.
+    const auto damaged = [&](const Text& damage) {
+        return FileProblemText(damage.Str(), path, {text::AddressTableDamaged.Str()});
+    };
     const auto withoutMemo3 = [&] {
         std::vector<dbase::Field> fields;
         {
@@ -1326,19 +1334,23 @@ TEST_F(AddressWindow, AFileThatCannotBeOpenedSaysWhy)
          },
          text::NotATolvarinFile.Str() + path + u'\n' + text::ForeignTableCanBeImported.Str()},
         // A damaged header names what to do.
-        {headerLonger,
-         text::TableHeaderLengthWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
-        {thirdFieldEmpty,
-         text::TableFieldLengthWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
-        {[&] { fifthFieldUnknown(false); },
-         text::TableFieldTypeWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
-        {[&] { fifthFieldUnknown(true); },
-         text::TableFieldTypeWrong.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
+        {headerLonger, damaged(text::TableHeaderLengthWrong)},
+        {thirdFieldEmpty, damaged(text::TableFieldLengthWrong)},
+        {[&] { fifthFieldUnknown(false); }, damaged(text::TableFieldTypeWrong)},
+        {[&] { fifthFieldUnknown(true); }, damaged(text::TableFieldTypeWrong)},
         // First bytes overwritten: beside its mask it is ours, with its header damaged.
         {[&] {
              changeHeader([](QByteArray& bytes) { bytes.replace(0, 12, QByteArray(12, 'X')); });
          },
-         text::TableHeaderUnreadable.Str() + path + u'\n' + text::TableDamagedAdvice.Str()},
+         damaged(text::TableHeaderUnreadable)},
+        // Cut inside its header: the same layout, told as cut short.
+        {[&] { ASSERT_TRUE(QFile::resize(path, 20)); }, damaged(text::TableHeaderCut)},
+        // Its mask cut inside its header, damaged or empty: the same layout, with the mask's
+        // consequences.
+        {[&] { ASSERT_TRUE(QFile::resize(mask, 1000)); },
+         FileProblemText(text::TableHeaderCut.Str(), mask, {text::MaskTableDamaged.Str()})},
+        {[&] { ASSERT_TRUE(QFile::resize(mask, 0)); },
+         FileProblemText(text::FileOfNoBytes.Str(), mask, {text::MaskTableDamaged.Str()})},
     };
     const auto bytesOf = [&] {
         QFile file(path);
@@ -2073,9 +2085,10 @@ TEST_F(AddressWindow, AnEmptyAddressTableSaysItIsEmpty)
         QFile file(empty);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.close();
-        const QString told = text::FileCannotBeOpened.Str() + empty + u'\n' +
-                             text::FileOfNoBytes.Str() +
-                             (empty == path ? u' ' + text::TableDamagedAdvice.Str() : QString());
+        const QString told = empty == path ? FileProblemText(text::FileOfNoBytes.Str(), path,
+                                                             {text::AddressTableDamaged.Str()})
+                                           : text::FileCannotBeOpened.Str() + empty + u'\n' +
+                                                 text::FileOfNoBytes.Str();
         Messages().ExpectContaining(told);
         EXPECT_FALSE(FensterDoc::OpenInWindow(empty));
         EXPECT_TRUE(Messages().Done());

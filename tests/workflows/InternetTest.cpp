@@ -750,11 +750,11 @@ TEST_F(Internet, AServicesTableCutShortIsRefusedAndNotWrittenShort)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
-    // Which list it is, the path on a line of its own, then why and what to do.
+    // Which list it is, the path on a line of its own, then what it lost and what to do.
     const QString told = u"Die Liste der Internet-Suchdienste konnte nicht gelesen werden:\n"_s +
                          path +
-                         u"\nDie Datei ist beschädigt, unvollständig oder keine Datei "
-                         u"dieser Art. Die Adressen selbst sind davon nicht betroffen."_s;
+                         u"\nDie Datei ist unvollständig: Von ihren 3 Datensätzen ist nur einer "
+                         u"vorhanden. Die Adressen selbst sind davon nicht betroffen."_s;
     Messages().ExpectContaining(told);
     EXPECT_FALSE(SuchdienstTabelle::Read(path));
     EXPECT_TRUE(Messages().Done());

@@ -4744,9 +4744,10 @@ TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
         ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
         EXPECT_EQ(lines[0], c.first);
         EXPECT_EQ(lines[1], c.table);
-        EXPECT_TRUE(lines[2].startsWith(u"Die Datei ist beschädigt, unvollständig oder keine "
-                                        u"Datei dieser Art. Die Adressen selbst sind davon nicht "
-                                        u"betroffen."_qs))
+        // Which damage it is, as the tables of the address file tell it.
+        EXPECT_TRUE(lines[2].startsWith(u"Die Datei ist unvollständig: Von ihren 6 Datensätzen ist "
+                                        u"nur einer vorhanden. Die Adressen selbst sind davon "
+                                        u"nicht betroffen."_qs))
             << lines[2].toStdString();
         EXPECT_TRUE(
             lines[2].endsWith(u"Bitte stellen Sie sie aus einer Datensicherung wieder her."_qs))
@@ -4756,8 +4757,27 @@ TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
         EXPECT_TRUE(Messages().Done());
         EXPECT_EQ(bytesOf(c.table), before);
     }
-    // Cut while the catalogue is open, the file is not saved over either.
+    // Cut inside its header, or with its header damaged, the catalogue is told so.
     const QString keywords = StichwortKatalog::PathFor(path);
+    for (const auto& [bytes, damage] : {std::pair{qint64(20), &text::TableHeaderCut},
+                                        std::pair{qint64(-1), &text::TableRecordLengthWrong}}) {
+        ASSERT_TRUE(WriteTextTable(keywords, "STICHWORT", StichwortLaenge, six));
+        if (bytes > 0) {
+            ASSERT_TRUE(QFile::resize(keywords, bytes));
+        } else {
+            QFile file(keywords);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.seek(10)); // the record length
+            ASSERT_TRUE(file.putChar(char(7)));
+        }
+        const QString told = FileProblemText(text::KeywordCatalogueUnreadable.Str(), keywords,
+                                             {damage->Str(), text::EntriesUnreadable.Str()});
+        Messages().ExpectContaining(told).WhileShown(
+            [&] { EXPECT_EQ(Messages().Shown().back().text.toStdString(), told.toStdString()); });
+        EXPECT_FALSE(opened(StichwortKatalogDialog(Doc(), Keywords(), nullptr)));
+        EXPECT_TRUE(Messages().Done());
+    }
+    // Cut while the catalogue is open, the file is not saved over either.
     ASSERT_TRUE(WriteTextTable(keywords, "STICHWORT", StichwortLaenge, six));
     StichwortKatalogDialog dialog(Doc(), Keywords(), nullptr);
     ASSERT_EQ(dialog.Rows(), six);

@@ -20,26 +20,23 @@ constexpr QChar ListEntrySeparator{char16_t(29)};
 // The Quiet objects alive.
 int QuietReports = 0;
 
-// 20114 and the path; for a mask that cannot be read for its content (empty, cut, damaged or of
-// no known format) then why and a mask's remedy: the addresses are untouched, the mask file is
-// restored from a backup. A file the system would not give (locked, no right) has 20114 alone.
+// A mask that cannot be read for its content (empty, cut, damaged or of no known format): what is
+// wrong, the path, then what the file holds, that the address file cannot open without it, that it
+// stays as it is and what to do, as every damaged file of an address file is told. A file the
+// system would not give (locked, no right) has 20114 and the path alone.
 QString CannotOpenMaskText(const dbase::Error& error, const QString& path)
 {
-    const QString cannot = CannotOpenText(path); // names a file of no bytes
-    const QString advice = text::MaskOldOrDamagedAdvice.Str();
     QString reason;
     if (QFileInfo(path).size() == 0)
-        return cannot + u' ' + advice;
-    if (error.kind == dbase::ErrorKind::NotDataFile)
+        reason = text::FileOfNoBytes.Str();
+    else if (error.kind == dbase::ErrorKind::NotDataFile)
         reason =
             CutInsideTheHeader(path) ? text::TableHeaderCut.Str() : text::MaskOfNoKnownFormat.Str();
     else if (error.kind == dbase::ErrorKind::Damaged)
         reason = HeaderDamageText(error);
     if (reason.isEmpty())
-        return cannot;
-    if (reason.endsWith(u'\n'))
-        reason.chop(1);
-    return cannot + u'\n' + reason + u' ' + advice;
+        return CannotOpenText(path);
+    return FileProblemText(reason, path, {text::MaskTableDamaged.Str()});
 }
 
 } // namespace

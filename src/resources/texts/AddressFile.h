@@ -96,11 +96,14 @@ inline constexpr Text TextModulesUnreadable{0,
                                             u"Die Textbausteine konnten nicht gelesen werden:\n"};
 inline constexpr Text ServicesUnreadable{
     0, u"Die Liste der Internet-Suchdienste konnte nicht gelesen werden:\n"};
-// Why, what is not affected and what to do, below the path.
+// Below the path: what is wrong (a damage of the table's header, the records it lost, or one of
+// these), then what is not affected and what to do.
+inline constexpr Text EntriesOfAnotherKind{
+    0, u"Ihre Einträge können nicht gelesen werden: Die Datei ist beschädigt oder hat nicht den "
+       u"Aufbau dieser Liste."};
 inline constexpr Text EntriesUnreadable{
-    0, u"Die Datei ist beschädigt, unvollständig oder keine Datei dieser Art. Die Adressen selbst "
-       u"sind davon nicht betroffen. Damit keine Einträge verloren gehen, wird die Datei nicht "
-       u"geändert. Bitte stellen Sie sie aus einer Datensicherung wieder her."};
+    0, u"Die Adressen selbst sind davon nicht betroffen. Damit keine Einträge verloren gehen, wird "
+       u"die Datei nicht geändert. Bitte stellen Sie sie aus einer Datensicherung wieder her."};
 // A run over many records passed over those whose memo cannot be read; the count of records
 // changed, then the one passed over by name (or the first of them and their count) and the
 // memo file's path follow.
@@ -283,6 +286,18 @@ inline constexpr Text SecondaryIncompleteOpenedEmpty{
     0, u"Es ist die Datei der Nebenadressen; die Adressen selbst sind davon nicht betroffen. Die "
        u"Adressdatei wird ohne Nebenadressen geöffnet. Bitte stellen Sie die Datei der "
        u"Nebenadressen aus einer Datensicherung wieder her."};
+// The address table or its mask with a damaged header, cut inside it or empty, after the damage
+// and the path: what the file holds, that the address file cannot open without it, that it stays
+// as it is, and what to do.
+inline constexpr Text AddressTableDamaged{
+    0, u"In dieser Datei stehen die Adressen; ohne einen lesbaren Dateikopf kann sie nicht "
+       u"geöffnet werden. Die Datei bleibt unverändert. Bitte stellen Sie die Datei aus einer "
+       u"Datensicherung wieder her."};
+inline constexpr Text MaskTableDamaged{
+    0, u"Es ist die Maskendatei der Adressdatei; sie enthält deren Formular. Die Adressen selbst "
+       u"sind davon nicht betroffen; ohne sie kann die Adressdatei aber nicht geöffnet werden. Die "
+       u"Datei bleibt unverändert. Bitte stellen Sie die Maskendatei aus einer Datensicherung "
+       u"wieder her."};
 // A mask file that is no table, before the mask's advice: its first bytes are not a table's.
 inline constexpr Text MaskOfNoKnownFormat{
     0, u"Die Datei hat kein bekanntes Format: Der Dateikopf ist beschädigt, oder es ist keine "
@@ -340,20 +355,24 @@ inline constexpr Text TemplateIncomplete{
 inline constexpr Text CatalogueIncompleteNotDeleted{
     0, u"Das Format wurde nicht gelöscht. Bitte stellen Sie die Datei aus einer Datensicherung "
        u"wieder her."};
-// A catalogue whose header is damaged (the damage, then its path, comes first): which formats
-// it holds and what cannot be done with them, by its kind; then CatalogueDamagedAdvice.
-inline constexpr Text TableLayoutsDamaged{
-    0, u"Die Formate der Tabellenansicht stehen in dieser Datei; solange sie beschädigt ist, "
-       u"können sie weder gezeigt noch geändert werden."};
-inline constexpr Text ListFormatsDamaged{
-    0, u"Die Listenformate stehen in dieser Datei; solange sie beschädigt ist, können sie weder "
-       u"gedruckt noch geändert werden."};
-inline constexpr Text LabelFormatsDamaged{
-    0, u"Die Etikettenformate stehen in dieser Datei; solange sie beschädigt ist, können sie "
-       u"weder gedruckt noch geändert werden."};
-inline constexpr Text CardFormatsDamaged{
-    0, u"Die Karteikartenformate stehen in dieser Datei; solange sie beschädigt ist, können sie "
-       u"weder gedruckt noch geändert werden."};
+// A catalogue whose header is damaged or cut (the damage, then its path, comes first): which
+// formats it holds and what cannot be done with them, by its kind; then CatalogueDamagedAdvice.
+inline constexpr Text TableLayoutsDamaged{0,
+                                          u"Die Formate der Tabellenansicht stehen in dieser "
+                                          u"Datei; solange sie beschädigt oder unvollständig ist, "
+                                          u"können sie weder gezeigt noch geändert werden."};
+inline constexpr Text ListFormatsDamaged{0,
+                                         u"Die Listenformate stehen in dieser Datei; solange sie "
+                                         u"beschädigt oder unvollständig ist, können sie weder "
+                                         u"gedruckt noch geändert werden."};
+inline constexpr Text LabelFormatsDamaged{0,
+                                          u"Die Etikettenformate stehen in dieser Datei; solange "
+                                          u"sie beschädigt oder unvollständig ist, können sie "
+                                          u"weder gedruckt noch geändert werden."};
+inline constexpr Text CardFormatsDamaged{0,
+                                         u"Die Karteikartenformate stehen in dieser Datei; solange "
+                                         u"sie beschädigt oder unvollständig ist, können sie "
+                                         u"weder gedruckt noch geändert werden."};
 inline constexpr Text CatalogueDamagedAdvice{
     0, u"Die Adressen selbst sind davon nicht betroffen. Bitte stellen Sie die Datei aus einer "
        u"Datensicherung wieder her."};

@@ -144,19 +144,20 @@ inline constexpr Text FileReorganised{20321, u"Datei wurde reorganisiert."};
 // Follows FileReorganised when a file cut short held part of a record: its number in that file,
 // then (PartOfANamedRecordKept) the name it has by what survived.
 inline constexpr Text PartOfARecordKept{
-    0, u"Vom Datensatz Nr. %1 war nur ein Teil in der Datei: Er ist mit den vollständig "
+    0, u"Vom Datensatz Nr.\u00A0%1 war nur ein Teil in der Datei: Er ist mit den vollständig "
        u"erhaltenen Feldern geblieben, die übrigen Felder sind leer."};
 inline constexpr Text PartOfANamedRecordKept{
-    0, u"Vom Datensatz Nr. %1 („%2“) war nur ein Teil in der Datei: Er ist mit den vollständig "
-       u"erhaltenen Feldern geblieben, die übrigen Felder sind leer."};
+    0,
+    u"Vom Datensatz Nr.\u00A0%1 („%2“) war nur ein Teil in der Datei: Er ist mit den vollständig "
+    u"erhaltenen Feldern geblieben, die übrigen Felder sind leer."};
 // Follows FileReorganised when the part of a record a file cut short held kept no field whole
 // with a value: no record is made of it.
 inline constexpr Text PartOfARecordDropped{
-    0, u"Vom Datensatz Nr. %1 war nur ein Teil in der Datei, in dem kein Feld mit Inhalt "
+    0, u"Vom Datensatz Nr.\u00A0%1 war nur ein Teil in der Datei, in dem kein Feld mit Inhalt "
        u"vollständig erhalten war: Er wurde entfernt."};
 inline constexpr Text PartOfASecondaryAddressDropped{
-    0, u"Von der Nebenadresse im Datensatz Nr. %1 der Nebenadressen war nur ein Teil in der Datei, "
-       u"in dem kein Feld mit Inhalt vollständig erhalten war: Sie wurde entfernt."};
+    0, u"Von der Nebenadresse im Datensatz Nr.\u00A0%1 der Nebenadressen war nur ein Teil in der "
+       u"Datei, in dem kein Feld mit Inhalt vollständig erhalten war: Sie wurde entfernt."};
 // Follows PartOfARecordKept or PartOfANamedRecordKept when its address number was lost with the
 // rest.
 inline constexpr Text PartGotANumber{0, u" Er hat die neue Adressnummer %1 erhalten."};
@@ -166,52 +167,55 @@ inline constexpr Text PartGotANumber{0, u" Er hat die neue Adressnummer %1 erhal
 inline constexpr Text PartGotItsNumberBack{0, u" Er hat die Adressnummer %1 erhalten, zu der %2."};
 // In place of PartOfARecordDropped when secondary addresses point to the lost record's number.
 inline constexpr Text PartOfARecordLeftEmpty{
-    0, u"Vom Datensatz Nr. %1 war nur ein Teil in der Datei, in dem kein Feld mit Inhalt "
-       u"vollständig erhalten war: Er ist als leere Adresse Nr. %2 geblieben, zu der %3."};
+    0, u"Vom Datensatz Nr.\u00A0%1 war nur ein Teil in der Datei, in dem kein Feld mit Inhalt "
+       u"vollständig erhalten war: Er ist als leere Adresse Nr.\u00A0%2 geblieben, zu der %3."};
 inline constexpr Text ItsSecondaryAddress{0, u"seine Nebenadresse gehört"};
 inline constexpr Text ItsSecondaryAddresses{0, u"seine %1 Nebenadressen gehören"};
 // Follow the part's line, or FileReorganised, when the file lost records whole: their numbers in
 // it.
-inline constexpr Text LostRecordMissing{0, u"Der Datensatz Nr. %1 fehlte ganz."};
-inline constexpr Text LostRecordsMissing{0, u"Die Datensätze Nr. %1 bis %2 fehlten ganz."};
+inline constexpr Text LostRecordMissing{0, u"Der Datensatz Nr.\u00A0%1 fehlte ganz."};
+inline constexpr Text LostRecordsMissing{0, u"Die Datensätze Nr.\u00A0%1 bis %2 fehlten ganz."};
 // In place of LostRecordMissing when secondary addresses point to the number of the one record
 // lost whole: an empty address with it holds them; %2 is ItsSecondaryAddressStands or
 // ItsSecondaryAddressesStand.
 inline constexpr Text LostRecordsSecondaryAddressesHosted{
-    0, u"Der Datensatz Nr. %1 fehlte ganz; %2 jetzt bei der leeren Adresse Nr. %3."};
+    0, u"Der Datensatz Nr.\u00A0%1 fehlte ganz; %2 jetzt bei der leeren Adresse Nr.\u00A0%3."};
 inline constexpr Text ItsSecondaryAddressStands{0, u"seine Nebenadresse steht"};
 inline constexpr Text ItsSecondaryAddressesStand{0, u"seine %1 Nebenadressen stehen"};
 // Follow LostRecordMissing or LostRecordsMissing, or stand alone, when secondary addresses point
 // to numbers no address kept and nothing tells which record they belonged to: an empty address
 // with each number holds them.
 inline constexpr Text SecondaryAddressOfALostAddressHosted{
-    0, u"Die Nebenadresse der nicht erhaltenen Adresse Nr. %1 steht jetzt bei einer leeren "
+    0, u"Die Nebenadresse der nicht erhaltenen Adresse Nr.\u00A0%1 steht jetzt bei einer leeren "
        u"Adresse mit dieser Nummer."};
 inline constexpr Text SecondaryAddressesOfALostAddressHosted{
-    0, u"Die %2 Nebenadressen der nicht erhaltenen Adresse Nr. %1 stehen jetzt bei einer leeren "
-       u"Adresse mit dieser Nummer."};
+    0, u"Die %2 Nebenadressen der nicht erhaltenen Adresse Nr.\u00A0%1 stehen jetzt bei einer "
+       u"leeren Adresse mit dieser Nummer."};
 inline constexpr Text SecondaryAddressesOfLostAddressesHosted{
-    0, u"Die %1 Nebenadressen von %2 nicht erhaltenen Adressen stehen jetzt bei leeren Adressen "
-       u"mit deren Nummern, von Nr. %3 bis Nr. %4."};
+    0,
+    u"Die %1 Nebenadressen von %2 nicht erhaltenen Adressen stehen jetzt bei leeren Adressen mit "
+    u"deren Nummern, von Nr.\u00A0%3 bis Nr.\u00A0%4."};
 // Follow FileReorganised when the secondary-address table held part of a record: its number in
 // that file, then the number of the address it belongs to, and (the Named ones) the name it has by
 // what survived.
 inline constexpr Text PartOfASecondaryAddressKept{
-    0, u"Von der Nebenadresse im Datensatz Nr. %1 der Nebenadressen, zur Adresse Nr. %2, war nur "
-       u"ein Teil in der Datei: Sie ist mit den vollständig erhaltenen Feldern geblieben, die "
-       u"übrigen Felder sind leer."};
-inline constexpr Text PartOfANamedSecondaryAddressKept{
-    0, u"Von der Nebenadresse im Datensatz Nr. %1 der Nebenadressen („%3“), zur Adresse Nr. %2, "
+    0, u"Von der Nebenadresse im Datensatz Nr.\u00A0%1 der Nebenadressen, zur Adresse Nr.\u00A0%2, "
        u"war nur ein Teil in der Datei: Sie ist mit den vollständig erhaltenen Feldern geblieben, "
        u"die übrigen Felder sind leer."};
+inline constexpr Text PartOfANamedSecondaryAddressKept{
+    0,
+    u"Von der Nebenadresse im Datensatz Nr.\u00A0%1 der Nebenadressen („%3“), zur Adresse "
+    u"Nr.\u00A0%2, war nur ein Teil in der Datei: Sie ist mit den vollständig erhaltenen Feldern "
+    u"geblieben, die übrigen Felder sind leer."};
 inline constexpr Text PartOfASecondaryAddressHosted{
-    0, u"Von der Nebenadresse im Datensatz Nr. %1 der Nebenadressen war nur ein Teil in der Datei, "
-       u"ohne die Nummer der Adresse, zu der sie gehört: Sie ist mit den vollständig erhaltenen "
-       u"Feldern geblieben und steht jetzt bei der neuen, leeren Adresse Nr. %2."};
-inline constexpr Text PartOfANamedSecondaryAddressHosted{
-    0, u"Von der Nebenadresse im Datensatz Nr. %1 der Nebenadressen („%3“) war nur ein Teil in der "
+    0, u"Von der Nebenadresse im Datensatz Nr.\u00A0%1 der Nebenadressen war nur ein Teil in der "
        u"Datei, ohne die Nummer der Adresse, zu der sie gehört: Sie ist mit den vollständig "
-       u"erhaltenen Feldern geblieben und steht jetzt bei der neuen, leeren Adresse Nr. %2."};
+       u"erhaltenen Feldern geblieben und steht jetzt bei der neuen, leeren Adresse Nr.\u00A0%2."};
+inline constexpr Text PartOfANamedSecondaryAddressHosted{
+    0,
+    u"Von der Nebenadresse im Datensatz Nr.\u00A0%1 der Nebenadressen („%3“) war nur ein Teil in "
+    u"der Datei, ohne die Nummer der Adresse, zu der sie gehört: Sie ist mit den vollständig "
+    u"erhaltenen Feldern geblieben und steht jetzt bei der neuen, leeren Adresse Nr.\u00A0%2."};
 // Follows any of them when its own number was lost with the rest.
 // Its number is the next free one, which may well be the one it had.
 inline constexpr Text SecondaryPartGotANumber{0, u" Sie hat die Nebenadressnummer %1 erhalten."};

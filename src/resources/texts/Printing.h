@@ -101,11 +101,12 @@ inline constexpr Text LabelTypesEmpty{20369, u"Die Vorlage-Datei ist leer!"};
 // cannot be done meanwhile and what still can, what is not affected, and what to do. The program
 // folder gets the shipped table again at the next start when it lacks it.
 inline constexpr Text LabelTypesDamaged{
-    0, u"In dieser Datei stehen die Etikettentypen, die der Etikettendesigner unter "
-       u"Datei\u00A0>\u00A0Katalog anbietet; solange sie beschädigt ist, kann dort kein "
-       u"Etikettentyp übernommen werden. Das Etiketten-Layout lässt sich weiterhin unter "
-       u"Extras\u00A0>\u00A0Layout eingeben. Die Adressen und die Etikettenformate sind davon "
-       u"nicht betroffen."};
+    0,
+    u"In dieser Datei stehen die Etikettentypen, die der Etikettendesigner unter "
+    u"Datei\u00A0>\u00A0Katalog anbietet; solange sie beschädigt oder unvollständig ist, kann "
+    u"dort kein Etikettentyp übernommen werden. Das Etiketten-Layout lässt sich weiterhin "
+    u"unter Extras\u00A0>\u00A0Layout eingeben. Die Adressen und die Etikettenformate sind davon "
+    u"nicht betroffen."};
 // The same table cut short that still holds types, after what it lost and its path.
 inline constexpr Text LabelTypesIncomplete{
     0, u"In dieser Datei stehen die Etikettentypen des Katalogs; er bietet nur die vorhandenen an. "

@@ -2,6 +2,7 @@
 // inside the query, link names that stay a plain file name, and the services table.
 #include "communication/internet/InternetRegeln.h"
 
+#include "addressfile/TableHelpers.h"
 #include "communication/internet/SuchdienstTabelle.h"
 #include "dbase/Table.h"
 #include "resources/texts/AddressFile.h"
@@ -119,8 +120,7 @@ TEST(SuchdienstTabelle, ADamagedHeaderIsToldAsAnUnreadableList)
             ASSERT_TRUE(file.resize(60));
         file.close();
         MessageScript messages;
-        messages.ExpectContaining(text::ServicesUnreadable.Str() + path + u'\n' +
-                                  text::EntriesUnreadable.Str());
+        messages.ExpectContaining(EntriesUnreadableText(text::ServicesUnreadable, path));
         EXPECT_FALSE(SuchdienstTabelle::Read(path));
         EXPECT_TRUE(messages.Done());
     }
