@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -276,8 +277,42 @@ void FensterRahmen::AddSideBar(QDockWidget* bar)
         }
     }
     m_bars.push_back({bar, !bar->isHidden()});
+    // Floated out by its button, the bar would stay where it stood docked, over the bar that
+    // takes its room; dragged out, it goes where the user drops it.
+    connect(bar, &QDockWidget::topLevelChanged, this, [this, bar](bool floating) {
+        if (floating && m_active && !m_widthsPending &&
+            QApplication::mouseButtons() == Qt::NoButton)
+            QTimer::singleShot(0, this, [this, bar = QPointer<QDockWidget>(bar)] {
+                if (bar)
+                    PlaceFloatedBar(*bar);
+            });
+    });
     // A bar the user closes stays closed, also when the window comes back to the front.
     bar->installEventFilter(this);
+}
+
+void FensterRahmen::PlaceFloatedBar(QDockWidget& bar)
+{
+    if (!bar.isFloating() || !bar.isVisible())
+        return;
+    const QScreen* screen = this->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QRect window(mapToGlobal(QPoint(0, 0)), size());
+    const QSize size = bar.frameGeometry().size();
+    // Beside the window, on the side with room for it; where neither has, over the form.
+    int x = window.left() + m_formArea->x();
+    if (window.right() + size.width() <= room.right())
+        x = window.right() + 1;
+    else if (window.left() - size.width() >= room.left())
+        x = window.left() - size.width();
+    QRect place(QPoint(x, bar.frameGeometry().top()), size);
+    if (room.isValid()) {
+        place.moveRight(std::min(place.right(), room.right()));
+        place.moveLeft(std::max(place.left(), room.left()));
+        place.moveBottom(std::min(place.bottom(), room.bottom()));
+        place.moveTop(std::max(place.top(), room.top()));
+    }
+    bar.move(place.topLeft());
 }
 
 void FensterRahmen::ToggleSideBar(QDockWidget* bar)
@@ -398,6 +433,46 @@ void FensterRahmen::LeaveFormItsFields()
     m_shareHeld = held;
 }
 
+bool FensterRahmen::KeepChosenBarsInWidth()
+{
+    if (!m_window || m_window->isMaximized() || m_window->isMinimized() ||
+        KeepsCascadedPlace(*m_window) || TiledAs(*m_window) != Tiling::None || HeightShared() ||
+        m_central->currentWidget() != m_formArea)
+        return false;
+    const std::vector<QDockWidget*> docked = DockedBars();
+    std::vector<SideBar*> chosen;
+    for (SideBar& side : m_bars) {
+        if (side.bar && side.kept &&
+            std::find(docked.begin(), docked.end(), side.bar) != docked.end())
+            chosen.push_back(&side);
+    }
+    if (chosen.empty())
+        return false;
+    std::stable_sort(chosen.begin(), chosen.end(), [](const SideBar* one, const SideBar* other) {
+        return one->chosen < other->chosen;
+    });
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    bool gone = false;
+    const auto putAway = [this, &gone](SideBar& side) {
+        side.kept = false;
+        m_folded.emplace_back(side.bar);
+        side.bar->hide();
+        gone = true;
+    };
+    for (auto at = chosen.begin(); at + 1 < chosen.end(); ++at) {
+        std::vector<QDockWidget*> left;
+        for (auto rest = at; rest < chosen.end(); ++rest)
+            left.push_back((*rest)->bar);
+        if (width() - FormKeptWidth() - separator >= TitlesWidth(left))
+            return gone;
+        putAway(**at);
+    }
+    const int least = m_formLeast > 0 ? m_formLeast : FormLeastWidth();
+    if (width() - least - separator < TitlesWidth({chosen.back()->bar.data()}))
+        putAway(*chosen.back());
+    return gone;
+}
+
 bool FensterRahmen::IsSideBarWanted(const QDockWidget* bar) const
 {
     for (const SideBar& side : m_bars) {
@@ -438,6 +513,8 @@ bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::DynamicPropertyChange &&
             StandsCascaded(*m_window) != m_cascaded) {
             m_cascaded = StandsCascaded(*m_window);
+            m_leftCascade =
+                !m_cascaded && !KeepsCascadedPlace(*m_window) && TiledAs(*m_window) == Tiling::None;
             FitBarsToRoom();
         }
         // Cascaded, the window keeps to its place's height, as a tiled one does; maximised or
@@ -545,8 +622,10 @@ void FensterRahmen::KeepBarsWidthAcrossMaximising(Qt::WindowStates old)
     }
     if (maximised || !(old & Qt::WindowMaximized) || m_window->isMinimized() || m_normalWidth <= 0)
         return;
-    // Once the window has its size again.
+    // Once the window has its size again; the bars chosen in it stay as they were.
+    m_restoring = true;
     QTimer::singleShot(0, this, [this, width = m_normalWidth, bars = m_normalBarsWidth] {
+        m_restoring = false;
         const std::vector<QDockWidget*> docked = DockedBars();
         if (!m_window || m_window->isMaximized() || this->width() != width || docked.empty())
             return;
@@ -834,7 +913,8 @@ bool FensterRahmen::HeightShared() const
 bool FensterRahmen::HeightLimited() const
 {
     return HeightShared() || (m_window && !m_window->isMaximized() && !m_window->isMinimized() &&
-                              KeepsCascadedPlace(*m_window));
+                              (KeepsCascadedPlace(*m_window) ||
+                               (m_leftCascade && TiledAs(*m_window) == Tiling::None)));
 }
 
 int FensterRahmen::BarsWidthFor(int wanted, const std::vector<QDockWidget*>& bars) const
@@ -1316,6 +1396,13 @@ void FensterRahmen::resizeEvent(QResizeEvent* event)
     if (!m_window || m_window->isMinimized() || m_widthsPending ||
         event->oldSize().width() == width())
         return;
+    // Once the window area has told whether the user made the window narrower, or an
+    // arrangement did.
+    if (event->oldSize().width() > width() && !m_restoring)
+        QTimer::singleShot(0, this, [this] {
+            if (KeepChosenBarsInWidth())
+                FitBarsToRoom();
+        });
     FitBarsToRoom();
     // The share is the user's, not what the window's width left the bars.
     m_shareWidth = width();

@@ -80,6 +80,9 @@ private:
         int chosen = 0;     // when it was asked for so, later choices counting higher
     };
     void OnAreaActivated(QMdiSubWindow* window);
+    // A bar floated out by its button opens beside the window, inside the screen; where the
+    // screen leaves no room beside it, over the form rather than over another bar.
+    void PlaceFloatedBar(QDockWidget& bar);
     void SaveLayout();
     void LoadLayout();
     std::vector<QDockWidget*> DockedBars() const;
@@ -155,6 +158,13 @@ private:
     // those before it from the latest while the window holds them; the others are put away and
     // come back with the room. Bars shown only for the room beside the form go first.
     void KeepChosenBarsInHeight();
+    // A window the user makes narrower, the bars asked for in a window too narrow for them: those
+    // asked for earlier go first, until the form shows whole beside the titles of those left; the
+    // one asked for last stays at its title's width only where the form's labels and the start
+    // of its fields find room beside it. Those put away lose their check mark and come back with
+    // the room.
+    // True where it put bars away.
+    bool KeepChosenBarsInWidth();
     // The docked bars the user asked for in a window too narrow or too low for them.
     std::vector<QDockWidget*> KeptBars() const;
     // Whether bars the user asked for in a window too narrow for them stand at their titles'
@@ -201,6 +211,10 @@ private:
     bool m_heightShared = false;
     bool m_cascaded = false; // standing as "Überlappend" left it
     bool m_heightLimited = false;
+    // Moved or resized by the user from its cascaded place: the window keeps to its height, its
+    // bars giving way, rather than growing below the window area.
+    bool m_leftCascade = false;
+    bool m_restoring = false; // coming back from maximised to the size it had before
     // The bars' heights as shares, which they get back when the window's height changes: those
     // the layout opened with or the user dragged since; empty gives them their first heights.
     QString m_heights;

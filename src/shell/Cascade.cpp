@@ -146,7 +146,14 @@ void Cascade(QMdiArea& area)
     const int step =
         style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()) +
         style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, windows.front());
+    // The area as it stands once the windows are placed: without the scroll bars that their
+    // places before make it show.
+    const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
     QSize room = area.viewport()->size();
+    if (area.verticalScrollBar()->isVisible())
+        room.rwidth() += scrollBar;
+    if (area.horizontalScrollBar()->isVisible())
+        room.rheight() += scrollBar;
     std::vector<QRect> places = CascadePlaces(int(windows.size()), room, step);
     // The windows learn that they stand cascaded before they are measured and placed: their side
     // bars keep to the room of their places, and so does their least height.
@@ -162,9 +169,8 @@ void Cascade(QMdiArea& area)
     // Windows that need more height than their places reach below the area, which then scrolls:
     // they leave its scroll bar room beside them.
     for (int i = 0; i < int(windows.size()); ++i) {
-        if (windows[i]->minimumSizeHint().height() > places[size_t(i)].height() &&
-            !area.verticalScrollBar()->isVisible()) {
-            room.rwidth() -= style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
+        if (windows[i]->minimumSizeHint().height() > places[size_t(i)].height()) {
+            room.rwidth() -= scrollBar;
             places = CascadePlaces(int(windows.size()), room, step);
             break;
         }

@@ -87,6 +87,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -3180,6 +3181,119 @@ TEST_F(SideWindows, CascadingAScrolledAreaStartsAtItsTopAndRestoringKeepsThePlac
     const std::vector<QRect> restored = places();
     for (size_t at = 0; at < cascaded.size(); ++at)
         EXPECT_EQ(restored[at].topLeft(), cascaded[at].topLeft()) << at;
+}
+
+// Four windows cascaded at 800 × 500, one moved partly out of the window area so that it
+// scrolls both ways: "Überlappend" measures the area as it stands once the windows are placed,
+// without those scroll bars, and the windows fill it; they were placed as if the scroll bars were
+// still there, which left an empty strip at the right and the bottom.
+TEST_F(SideWindows, CascadingAnAreaThatScrollsFillsItWithoutItsScrollBars)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    QMdiSubWindow* front = CascadedFront();
+    ASSERT_TRUE(front);
+    front->move(area.viewport()->width() - 150, area.viewport()->height() - 100);
+    QTest::qWait(40);
+    ASSERT_TRUE(area.verticalScrollBar()->isVisible() || area.horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(CascadedFront());
+    QTest::qWait(40);
+    EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+    QRect covered;
+    for (const QMdiSubWindow* sub : area.subWindowList())
+        covered |= sub->geometry();
+    EXPECT_EQ(covered, area.viewport()->rect());
+}
+
+// In the front one of four windows cascaded at 800 × 500, as at 200 % on a screen of
+// 1600 × 1000, with the notes and the contacts shown, the notes floated out by their button open
+// inside the screen and over no bar of the window; they stayed where they had stood docked, over
+// the contacts' title and headings, which took their room.
+TEST_F(SideWindows, ABarFloatedByItsButtonOpensOverNoOtherBar)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    QMdiSubWindow* front = CascadedFront();
+    ASSERT_TRUE(front);
+    auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+    ASSERT_TRUE(frame);
+    NotizFenster& notes = Notes();
+    auto* contacts = frame->findChild<NebenadresseFenster*>();
+    ASSERT_TRUE(contacts);
+    for (QDockWidget* bar :
+         {static_cast<QDockWidget*>(&notes), static_cast<QDockWidget*>(contacts)}) {
+        if (!bar->isVisible())
+            frame->ToggleSideBar(bar);
+        QTest::qWait(20);
+    }
+    ASSERT_TRUE(notes.isVisible() && contacts->isVisible());
+    auto* button = notes.findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_floatbutton"));
+    ASSERT_TRUE(button);
+    button->click();
+    QTest::qWait(60);
+    ASSERT_TRUE(notes.isFloating());
+    const QRect floated = notes.frameGeometry();
+    EXPECT_TRUE(notes.screen()->availableGeometry().contains(floated))
+        << floated.x() << "," << floated.y() << " " << floated.width() << "x" << floated.height();
+    for (const QDockWidget* bar : frame->findChildren<QDockWidget*>()) {
+        if (bar == &notes || !bar->isVisible() || bar->isFloating())
+            continue;
+        SCOPED_TRACE(bar->objectName().toStdString());
+        EXPECT_FALSE(floated.intersects(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
+    }
+}
+
+// The front one of four windows cascaded at 800 × 500, as at 200 % on a screen of 1600 × 1000,
+// with four bars chosen one after another, each in a window too narrow for it beside the whole
+// form, made narrower by the user: the bars chosen earlier are put away and lose their check
+// marks, though they are still wanted; the one chosen last stays at its title's width only where
+// the form's labels and the start of its fields stand beside it; the form keeps its width and
+// the window its height. Before, all four stayed, the form was cut, and the window grew below
+// the area.
+TEST_F(SideWindows, ACascadedWindowMadeNarrowerPutsAwayTheBarsChosenEarlierFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    QMdiArea& area = CMainFrame::Instance()->WindowArea();
+    QMdiSubWindow* front = CascadedFront();
+    ASSERT_TRUE(front);
+    auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+    ASSERT_TRUE(frame);
+    const auto* form = frame->findChild<QScrollArea*>();
+    ASSERT_TRUE(form && form->widget());
+    std::vector<QDockWidget*> chosen;
+    for (QDockWidget* bar : frame->findChildren<QDockWidget*>()) {
+        if (bar->isHidden() && chosen.size() < 4) {
+            frame->ToggleSideBar(bar);
+            QTest::qWait(20);
+            chosen.push_back(bar);
+        }
+    }
+    ASSERT_EQ(chosen.size(), 4u);
+    const int high = front->height();
+    const int least = form->minimumWidth();
+    // Narrower by 348 px at 200 %, and then as narrow as the form's labels and the start of its
+    // fields, which leaves no room for a bar beside them.
+    for (const int wide : {front->width() - 174, front->minimumSizeHint().width()}) {
+        SCOPED_TRACE(wide);
+        front->resize(wide, high);
+        QTest::qWait(60);
+        for (size_t at = 0; at + 1 < chosen.size(); ++at) {
+            SCOPED_TRACE(chosen[at]->objectName().toStdString());
+            EXPECT_FALSE(chosen[at]->isVisible());
+            EXPECT_FALSE(frame->IsSideBarShown(chosen[at]));
+            EXPECT_TRUE(frame->IsSideBarWanted(chosen[at]));
+        }
+        const QDockWidget* last = chosen.back();
+        EXPECT_EQ(frame->IsSideBarShown(last), last->isVisible());
+        if (last->isVisible())
+            EXPECT_GE(form->width(), least);
+        else
+            EXPECT_EQ(form->width(), frame->width());
+        EXPECT_EQ(front->height(), high);
+        EXPECT_LE(front->geometry().bottom(), area.viewport()->rect().bottom());
+        EXPECT_EQ(area.verticalScrollBar()->maximum(), 0);
+    }
+    EXPECT_FALSE(chosen.back()->isVisible());
 }
 
 // Tiled one above the other in a main window of 1100 × 650, five windows are too low for all
