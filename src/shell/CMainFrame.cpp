@@ -513,11 +513,11 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
             break;
         }
     }
-    std::vector<QToolBar*> rows{bar};
-    if (QToolBar* second =
-            toolbarrows::Place(*this, *bar, SideArea(side), toolbarrows::Room(*this), from)) {
-        second->installEventFilter(this);
-        rows.push_back(second);
+    const std::vector<QToolBar*> rows =
+        toolbarrows::Place(*this, *bar, SideArea(side), toolbarrows::Room(*this), from);
+    for (QToolBar* row : rows) {
+        if (row != bar)
+            row->installEventFilter(this);
     }
     // A zoom box serves the active window's view: F6 leads from the view to the box, also
     // when the box waits behind the bar's arrow, and Tab or Escape lead back.
@@ -528,7 +528,6 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
         }
     }
     m_toolBars[barKind] = bar;
-    m_secondRows[barKind] = rows.back();
     return bar;
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/controls/fonts/LFormatBar.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
+#include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
@@ -31,6 +32,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -447,6 +449,101 @@ TEST_F(DesignerBars, AtTwoHundredPercentTheAlignmentAndTheZoomShowWithoutTheArro
         ASSERT_TRUE(Trigger(c::Close));
         QApplication::processEvents();
     }
+}
+
+// At 200 % the window is half the screen's height: a designer's tool bar docked on its left or
+// right stands in columns that each fit that height, every tool in view and none behind an arrow,
+// also after a restart that keeps the side. The page keeps the rest of the width.
+TEST_F(DesignerBars, OnASideEveryToolOfADesignersBarShows)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "restarted" : "dragged");
+        ASSERT_TRUE(Start({path}));
+        CMainFrame& frame = *CMainFrame::Instance();
+        frame.resize(800, 450);
+        QApplication::processEvents();
+        for (const Designer& designer : kDesigners) {
+            if (designer.kind == DocumentKind::TableDesigner)
+                continue;
+            SCOPED_TRACE(designer.name);
+            Document* open = Open(designer);
+            ASSERT_NE(open, nullptr);
+            QToolBar* bar = frame.ToolBarOf(designer.kind);
+            ASSERT_NE(bar, nullptr);
+            // Lists and labels share their bar, which the list's case has moved already.
+            if (!restarted && frame.toolBarArea(bar) == Qt::TopToolBarArea)
+                frame.addToolBar(designer.kind == DocumentKind::MaskDesigner ? Qt::RightToolBarArea
+                                                                             : Qt::LeftToolBarArea,
+                                 bar);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            const std::vector<QToolBar*> rows = frame.ToolBarRows(designer.kind);
+            EXPECT_GE(rows.size(), 3u);
+            std::string tools;
+            for (QToolBar* row : rows) {
+                row->layout()->activate();
+                EXPECT_EQ(frame.toolBarArea(row), frame.toolBarArea(bar));
+                EXPECT_TRUE(frame.toolBarArea(row) == Qt::LeftToolBarArea ||
+                            frame.toolBarArea(row) == Qt::RightToolBarArea);
+                EXPECT_LE(row->height(), frame.centralWidget()->height());
+                const auto* arrow = row->findChild<QToolButton*>(
+                    QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+                EXPECT_TRUE(!arrow || !arrow->isVisible()) << Described(*row);
+                for (QAction* action : row->actions()) {
+                    const QWidget* tool = row->widgetForAction(action);
+                    if (!action->isSeparator()) {
+                        EXPECT_TRUE(tool && tool->isVisible()) << action->data().toInt();
+                    }
+                }
+                tools += (tools.empty() ? "" : " | ") + Described(*row);
+            }
+            // Every tool of the bar, in its order.
+            EXPECT_EQ(tools, designer.main);
+            const QWidget* page = designer.page(*open->Window());
+            ASSERT_NE(page, nullptr);
+            EXPECT_GT(page->width(), frame.width() / 3);
+            ASSERT_TRUE(Trigger(command::Close));
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(frame.close());
+        Stop();
+    }
+}
+
+// At the end every tool bar's shown flag is written, the format bar's as "DesignerFormat"; a
+// designer's format bar switched off stays off in the next run.
+TEST_F(DesignerBars, TheEndWritesEveryBarsShownFlag)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_NE(Open(kDesigners[2]), nullptr);
+    auto* format = CMainFrame::Instance()->ActiveDocument()->Window()->findChild<LFormatBar*>();
+    ASSERT_NE(format, nullptr);
+    EXPECT_FALSE(format->isHidden());
+    ASSERT_TRUE(Trigger(command::FormatToolBar));
+    EXPECT_TRUE(format->isHidden());
+    ASSERT_TRUE(Trigger(command::Close));
+    QApplication::processEvents();
+    EXPECT_TRUE(CMainFrame::Instance()->close());
+    const Settings settings;
+    for (const char* flag :
+         {"Haupt", "Bildverarbeitung", "Auskunft", "Terminplaner", "TabelleDesigner",
+          "MaskeDesigner", "VorlageDesigner", "Textverarbeitung", "Brief", "Mehrfachbrief",
+          "Internet", "BildFormat", "DesignerFormat", "Statusbar"}) {
+        EXPECT_EQ(settings.Int(u"ToolBars", QString::fromLatin1(flag), -1),
+                  std::string_view(flag) == "DesignerFormat" ? 0 : 1)
+            << flag;
+    }
+    Stop();
+    ASSERT_TRUE(Start({path}));
+    ASSERT_NE(Open(kDesigners[1]), nullptr);
+    format = CMainFrame::Instance()->ActiveDocument()->Window()->findChild<LFormatBar*>();
+    ASSERT_NE(format, nullptr);
+    EXPECT_TRUE(format->isHidden());
+    ASSERT_TRUE(Trigger(command::Close));
 }
 
 // A tool reached by the keys shows its focus mark at once, also when the user had clicked into
