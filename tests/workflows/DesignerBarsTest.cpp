@@ -28,12 +28,14 @@
 #include "tabledesigner/TabelleDesignerDoc.h"
 #include "tabledesigner/TabelleDesignerGrid.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -544,6 +546,45 @@ TEST_F(DesignerBars, TheEndWritesEveryBarsShownFlag)
     ASSERT_NE(format, nullptr);
     EXPECT_TRUE(format->isHidden());
     ASSERT_TRUE(Trigger(command::Close));
+}
+
+// With nothing selected, Tab leads from a designer's page to the next field and the page stays
+// where it was (the area around it would scroll to show a field that lies outside it); F6 leaves
+// the keys on the page while no tool of the format bar can take them.
+TEST_F(DesignerBars, WithNothingSelectedThePageStaysAndKeepsTheKeys)
+{
+    ASSERT_TRUE(StartWithFormats());
+    for (const Designer& designer : kDesigners) {
+        if (designer.kind == DocumentKind::TableDesigner)
+            continue; // a column is always current
+        SCOPED_TRACE(designer.name);
+        Document* open = Open(designer);
+        QWidget* page = open ? designer.page(*open->Window()) : nullptr;
+        ASSERT_NE(page, nullptr);
+        SelectText(*open, false);
+        QApplication::processEvents();
+        QAbstractScrollArea* area = nullptr;
+        for (QWidget* up = page->parentWidget(); up && !area; up = up->parentWidget())
+            area = qobject_cast<QAbstractScrollArea*>(up);
+        ASSERT_NE(area, nullptr);
+        const QPoint shown(area->horizontalScrollBar()->value(),
+                           area->verticalScrollBar()->value());
+        page->setFocus(Qt::MouseFocusReason);
+        Press(Qt::Key_F6);
+        // The keys stay on the page, or go to a tool that takes them and shows it.
+        const QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(Holds(page) || (focus->isVisible() && focus->isEnabled() &&
+                                    open->Window()->findChild<LFormatBar*>()->isAncestorOf(focus)))
+            << focus->metaObject()->className();
+        page->setFocus(Qt::MouseFocusReason);
+        Press(Qt::Key_Tab);
+        EXPECT_FALSE(Holds(page));
+        EXPECT_EQ(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()),
+                  shown);
+        ASSERT_TRUE(Trigger(command::Close));
+        QApplication::processEvents();
+    }
 }
 
 // A tool reached by the keys shows its focus mark at once, also when the user had clicked into
