@@ -20,7 +20,7 @@ namespace {
 const QString kUndoSwitch = QStringLiteral("RueckgaengigAktiv");
 // The main frame's flag of the format bar, beside those of the windows' own tool bars.
 const QString kToolBars = QStringLiteral("ToolBars");
-const QString kFormatBarShown = QStringLiteral("Formatierung");
+const QString kFormatBarShown = QStringLiteral("DesignerFormat");
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "addresswindow/fields/FieldStyle.h"
 #include "addresswindow/form/KartenReiter.h"
+#include "designer/KeptScroll.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
 #include "maskdesigner/MaskeBearbeitung.h"
@@ -81,6 +82,12 @@ bool MaskeDesignerView::event(QEvent* event)
         }
     }
     return QWidget::event(event);
+}
+
+bool MaskeDesignerView::focusNextPrevChild(bool next)
+{
+    const KeptScroll kept(*this);
+    return QWidget::focusNextPrevChild(next);
 }
 
 bool MaskeDesignerView::HandleShortcut(QKeyEvent* event)

@@ -517,11 +517,11 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
             break;
         }
     }
-    std::vector<QToolBar*> rows{bar};
-    if (QToolBar* second =
-            toolbarrows::Place(*this, *bar, SideArea(side), toolbarrows::Room(*this), from)) {
-        second->installEventFilter(this);
-        rows.push_back(second);
+    const std::vector<QToolBar*> rows =
+        toolbarrows::Place(*this, *bar, SideArea(side), toolbarrows::Room(*this), from);
+    for (QToolBar* row : rows) {
+        if (row != bar)
+            row->installEventFilter(this);
     }
     // A zoom box serves the active window's view: F6 leads from the view to the box, also
     // when the box waits behind the bar's arrow, and Tab or Escape lead back.
@@ -532,7 +532,6 @@ QToolBar* CMainFrame::ToolBarFor(DocumentKind kind)
         }
     }
     m_toolBars[barKind] = bar;
-    m_secondRows[barKind] = rows.back();
     return bar;
 }
 
@@ -545,10 +544,7 @@ QToolBar* CMainFrame::ToolBarOf(DocumentKind kind) const
 std::vector<QToolBar*> CMainFrame::ToolBarRows(DocumentKind kind) const
 {
     QToolBar* first = ToolBarOf(kind);
-    if (!first)
-        return {};
-    QToolBar* last = m_secondRows.at(Menus::ToolBarOf(kind));
-    return last == first ? std::vector{first} : std::vector{first, last};
+    return first ? toolbarrows::Rows(*first) : std::vector<QToolBar*>{};
 }
 
 void CMainFrame::WatchToolBar(QToolBar& bar)
@@ -899,6 +895,14 @@ void CMainFrame::StoreToolBars()
         if (!bar->isFloating())
             settings.SetValue(kToolBars, QStringLiteral("Ausrichtung%1").arg(SettingsId(kind)),
                               SideValue(toolBarArea(bar)));
+    }
+    // Every bar's shown flag is written, also of the bars this run never showed.
+    for (const char16_t* name :
+         {u"Haupt", u"Bildverarbeitung", u"Auskunft", u"Terminplaner", u"TabelleDesigner",
+          u"MaskeDesigner", u"VorlageDesigner", u"Textverarbeitung", u"Brief", u"Mehrfachbrief",
+          u"Internet", u"BildFormat", u"DesignerFormat"}) {
+        const QString flag = QString::fromUtf16(name);
+        settings.SetValue(kToolBars, flag, settings.Int(kToolBars, flag, 1) != 0 ? 1 : 0);
     }
     settings.SetValue(kToolBars, u"Statusbar", statusBar()->isVisible() ? 1 : 0);
 }

@@ -67,8 +67,9 @@ public:
     // A kind's tool bar, or its first row: the tools that find no room wait behind its extension
     // arrow. Null for a kind without tools or whose bar was not shown yet.
     QToolBar* ToolBarOf(DocumentKind kind) const;
-    // The rows of a kind's tool bar: the bar, and the second row a designer's bar goes on in
-    // where the screen has no room for it. Empty while ToolBarOf is null.
+    // The rows of a kind's tool bar that hold tools: the bar, and the rows or columns a
+    // designer's bar goes on in where the screen has no room for it. Empty while ToolBarOf is
+    // null.
     std::vector<QToolBar*> ToolBarRows(DocumentKind kind) const;
 
     // A window's own tool bar, like the program's, names the button under the pointer only once
@@ -137,7 +138,6 @@ private:
     std::map<QMdiSubWindow*, Document*> m_documents;
     std::vector<QPointer<QWidget>> m_beside; // windows beside the area, in the order they came
     std::map<DocumentKind, QToolBar*> m_toolBars;
-    std::map<DocumentKind, QToolBar*> m_secondRows; // the bar itself where it keeps one row
     DocumentKind m_menuKind = DocumentKind::Address;
     Document* m_statusOwner = nullptr; // the window whose texts the status bar shows
     bool m_closing = false;

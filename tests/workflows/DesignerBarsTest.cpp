@@ -15,6 +15,7 @@
 #include "foundation/controls/fonts/LFormatBar.h"
 #include "maskdesigner/MaskeDesignerDoc.h"
 #include "maskdesigner/MaskeDesignerView.h"
+#include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
 #include "resources/commands/Application.h"
 #include "resources/commands/Designer.h"
@@ -27,11 +28,14 @@
 #include "tabledesigner/TabelleDesignerDoc.h"
 #include "tabledesigner/TabelleDesignerGrid.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -445,6 +449,140 @@ TEST_F(DesignerBars, AtTwoHundredPercentTheAlignmentAndTheZoomShowWithoutTheArro
         ASSERT_NE(page, nullptr);
         EXPECT_GT(page->height(), frame.height() / 3);
         ASSERT_TRUE(Trigger(c::Close));
+        QApplication::processEvents();
+    }
+}
+
+// At 200 % the window is half the screen's height: a designer's tool bar docked on its left or
+// right stands in columns that each fit that height, every tool in view and none behind an arrow,
+// also after a restart that keeps the side. The page keeps the rest of the width.
+TEST_F(DesignerBars, OnASideEveryToolOfADesignersBarShows)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "restarted" : "dragged");
+        ASSERT_TRUE(Start({path}));
+        CMainFrame& frame = *CMainFrame::Instance();
+        frame.resize(800, 450);
+        QApplication::processEvents();
+        for (const Designer& designer : kDesigners) {
+            if (designer.kind == DocumentKind::TableDesigner)
+                continue;
+            SCOPED_TRACE(designer.name);
+            Document* open = Open(designer);
+            ASSERT_NE(open, nullptr);
+            QToolBar* bar = frame.ToolBarOf(designer.kind);
+            ASSERT_NE(bar, nullptr);
+            // Lists and labels share their bar, which the list's case has moved already.
+            if (!restarted && frame.toolBarArea(bar) == Qt::TopToolBarArea)
+                frame.addToolBar(designer.kind == DocumentKind::MaskDesigner ? Qt::RightToolBarArea
+                                                                             : Qt::LeftToolBarArea,
+                                 bar);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            const std::vector<QToolBar*> rows = frame.ToolBarRows(designer.kind);
+            EXPECT_GE(rows.size(), 3u);
+            std::string tools;
+            for (QToolBar* row : rows) {
+                row->layout()->activate();
+                EXPECT_EQ(frame.toolBarArea(row), frame.toolBarArea(bar));
+                EXPECT_TRUE(frame.toolBarArea(row) == Qt::LeftToolBarArea ||
+                            frame.toolBarArea(row) == Qt::RightToolBarArea);
+                EXPECT_LE(row->height(), frame.centralWidget()->height());
+                const auto* arrow = row->findChild<QToolButton*>(
+                    QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+                EXPECT_TRUE(!arrow || !arrow->isVisible()) << Described(*row);
+                for (QAction* action : row->actions()) {
+                    const QWidget* tool = row->widgetForAction(action);
+                    if (!action->isSeparator()) {
+                        EXPECT_TRUE(tool && tool->isVisible()) << action->data().toInt();
+                    }
+                }
+                tools += (tools.empty() ? "" : " | ") + Described(*row);
+            }
+            // Every tool of the bar, in its order.
+            EXPECT_EQ(tools, designer.main);
+            const QWidget* page = designer.page(*open->Window());
+            ASSERT_NE(page, nullptr);
+            EXPECT_GT(page->width(), frame.width() / 3);
+            ASSERT_TRUE(Trigger(command::Close));
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(frame.close());
+        Stop();
+    }
+}
+
+// At the end every tool bar's shown flag is written, the format bar's as "DesignerFormat"; a
+// designer's format bar switched off stays off in the next run.
+TEST_F(DesignerBars, TheEndWritesEveryBarsShownFlag)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(WriteSampleFormats(path));
+    ASSERT_TRUE(Start({path}));
+    ASSERT_NE(Open(kDesigners[2]), nullptr);
+    auto* format = CMainFrame::Instance()->ActiveDocument()->Window()->findChild<LFormatBar*>();
+    ASSERT_NE(format, nullptr);
+    EXPECT_FALSE(format->isHidden());
+    ASSERT_TRUE(Trigger(command::FormatToolBar));
+    EXPECT_TRUE(format->isHidden());
+    ASSERT_TRUE(Trigger(command::Close));
+    QApplication::processEvents();
+    EXPECT_TRUE(CMainFrame::Instance()->close());
+    const Settings settings;
+    for (const char* flag :
+         {"Haupt", "Bildverarbeitung", "Auskunft", "Terminplaner", "TabelleDesigner",
+          "MaskeDesigner", "VorlageDesigner", "Textverarbeitung", "Brief", "Mehrfachbrief",
+          "Internet", "BildFormat", "DesignerFormat", "Statusbar"}) {
+        EXPECT_EQ(settings.Int(u"ToolBars", QString::fromLatin1(flag), -1),
+                  std::string_view(flag) == "DesignerFormat" ? 0 : 1)
+            << flag;
+    }
+    Stop();
+    ASSERT_TRUE(Start({path}));
+    ASSERT_NE(Open(kDesigners[1]), nullptr);
+    format = CMainFrame::Instance()->ActiveDocument()->Window()->findChild<LFormatBar*>();
+    ASSERT_NE(format, nullptr);
+    EXPECT_TRUE(format->isHidden());
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
+// With nothing selected, Tab leads from a designer's page to the next field and the page stays
+// where it was (the area around it would scroll to show a field that lies outside it); F6 leaves
+// the keys on the page while no tool of the format bar can take them.
+TEST_F(DesignerBars, WithNothingSelectedThePageStaysAndKeepsTheKeys)
+{
+    ASSERT_TRUE(StartWithFormats());
+    for (const Designer& designer : kDesigners) {
+        if (designer.kind == DocumentKind::TableDesigner)
+            continue; // a column is always current
+        SCOPED_TRACE(designer.name);
+        Document* open = Open(designer);
+        QWidget* page = open ? designer.page(*open->Window()) : nullptr;
+        ASSERT_NE(page, nullptr);
+        SelectText(*open, false);
+        QApplication::processEvents();
+        QAbstractScrollArea* area = nullptr;
+        for (QWidget* up = page->parentWidget(); up && !area; up = up->parentWidget())
+            area = qobject_cast<QAbstractScrollArea*>(up);
+        ASSERT_NE(area, nullptr);
+        const QPoint shown(area->horizontalScrollBar()->value(),
+                           area->verticalScrollBar()->value());
+        page->setFocus(Qt::MouseFocusReason);
+        Press(Qt::Key_F6);
+        // The keys stay on the page, or go to a tool that takes them and shows it.
+        const QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(Holds(page) || (focus->isVisible() && focus->isEnabled() &&
+                                    open->Window()->findChild<LFormatBar*>()->isAncestorOf(focus)))
+            << focus->metaObject()->className();
+        page->setFocus(Qt::MouseFocusReason);
+        Press(Qt::Key_Tab);
+        EXPECT_FALSE(Holds(page));
+        EXPECT_EQ(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()),
+                  shown);
+        ASSERT_TRUE(Trigger(command::Close));
         QApplication::processEvents();
     }
 }

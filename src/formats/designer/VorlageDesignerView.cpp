@@ -2,6 +2,7 @@
 
 #include "designer/DesignerEingaben.h"
 #include "designer/DesignerPress.h"
+#include "designer/KeptScroll.h"
 #include "formats/DruckMaler.h"
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageTextEdit.h"
@@ -579,6 +580,12 @@ bool VorlageDesignerView::event(QEvent* event)
         }
     }
     return QWidget::event(event);
+}
+
+bool VorlageDesignerView::focusNextPrevChild(bool next)
+{
+    const KeptScroll kept(*this);
+    return QWidget::focusNextPrevChild(next);
 }
 
 void VorlageDesignerView::keyPressEvent(QKeyEvent* event)

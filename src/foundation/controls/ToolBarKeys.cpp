@@ -165,6 +165,14 @@ private:
         QPointer<QToolBar> bar;
         QPointer<QAction> action;
         QPointer<QWidget> widget;
+
+        // The bar that holds the tool now: a box moves with its action from row to row.
+        QToolBar* Bar() const
+        {
+            if (auto* holder = widget ? qobject_cast<QToolBar*>(widget->parentWidget()) : nullptr)
+                return holder;
+            return bar;
+        }
     };
 
     // The tools of the walk: every tool, or with `buttons` off only the boxes and fields,
@@ -200,7 +208,8 @@ private:
     {
         const auto* widget = qobject_cast<const QWidget*>(object);
         for (const Tool& tool : m_tools) {
-            if (tool.bar && widget && (tool.bar == widget || tool.bar->isAncestorOf(widget)))
+            const QToolBar* bar = tool.Bar();
+            if (bar && widget && (bar == widget || bar->isAncestorOf(widget)))
                 return true;
         }
         return false;
@@ -234,13 +243,14 @@ private:
     // waits behind the arrow.
     bool Take(const Tool& tool, Qt::FocusReason reason)
     {
-        if (!tool.bar || !tool.action || !tool.widget || !tool.bar->isVisible() ||
+        QToolBar* bar = tool.Bar();
+        if (!bar || !tool.action || !tool.widget || !bar->isVisible() ||
             !tool.action->isVisible() || !tool.widget->isEnabled())
             return false;
         if (tool.widget->isHidden()) {
-            Extend(*tool.bar, true);
-            if (std::find(m_opened.begin(), m_opened.end(), tool.bar) == m_opened.end())
-                m_opened.push_back(tool.bar);
+            Extend(*bar, true);
+            if (std::find(m_opened.begin(), m_opened.end(), bar) == m_opened.end())
+                m_opened.push_back(bar);
         }
         if (!tool.widget->isVisible())
             return false;

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -415,15 +416,16 @@ TEST(ToolBarRows, ABarGoesOnInASecondRowOnlyWhereItHasNoRoom)
         }
         bar->hide();
         const int whole = bar->sizeHint().width();
-        QToolBar* second =
-            toolbarrows::Place(window, *bar, Qt::TopToolBarArea, narrow ? whole - 1 : whole, from);
+        toolbarrows::Place(window, *bar, Qt::TopToolBarArea, narrow ? whole - 1 : whole, from);
+        const std::vector<QToolBar*> rows = toolbarrows::Rows(*bar);
         EXPECT_EQ(window.toolBarArea(bar), Qt::TopToolBarArea);
         if (!narrow) {
-            EXPECT_EQ(second, nullptr);
+            EXPECT_EQ(rows, std::vector<QToolBar*>{bar});
             EXPECT_EQ(bar->actions().size(), 13);
             continue;
         }
-        ASSERT_NE(second, nullptr);
+        ASSERT_EQ(rows.size(), 2u);
+        QToolBar* second = rows[1];
         EXPECT_EQ(bar->actions().size(), 8);
         ASSERT_EQ(second->actions().size(), 4);
         EXPECT_EQ(second->actions().front(), from);
@@ -438,4 +440,73 @@ TEST(ToolBarRows, ABarGoesOnInASecondRowOnlyWhereItHasNoRoom)
         bar->hide();
         EXPECT_FALSE(second->isVisible());
     }
+}
+
+// On a side of the window the tools before the gap go on in further columns where the window's
+// height has no room for them, breaking at a gap between groups, and the tools from the gap on
+// keep their own column after them: no tool waits behind an arrow, at 100 % or at 200 %. Back
+// at the top, the bar is one row or two again; a taller window takes fewer columns.
+TEST(ToolBarRows, OnASideEveryToolShowsInColumnsThatFitTheHeight)
+{
+    QMainWindow window;
+    window.setCentralWidget(new QWidget(&window));
+    auto* bar = new QToolBar(QStringLiteral("Leiste"), &window);
+    bar->setObjectName(QStringLiteral("bar"));
+    QAction* from = nullptr;
+    QList<QAction*> tools;
+    for (int tool = 0; tool < 30; ++tool) {
+        if (tool % 5 == 0 && tool > 0)
+            bar->addSeparator();
+        tools.push_back(bar->addAction(QStringLiteral("W%1").arg(tool)));
+        if (tool == 25)
+            from = tools.back();
+    }
+    const int toolHeight = bar->widgetForAction(tools.front())->sizeHint().height();
+    window.resize(400, 12 * toolHeight);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    toolbarrows::Place(window, *bar, Qt::LeftToolBarArea, 10000, from);
+    QApplication::processEvents();
+    const auto expectEveryToolShown = [&](size_t columns) {
+        const std::vector<QToolBar*> rows = toolbarrows::Rows(*bar);
+        EXPECT_EQ(rows.size(), columns);
+        QList<QAction*> shown;
+        for (QToolBar* row : rows) {
+            row->layout()->activate();
+            EXPECT_EQ(window.toolBarArea(row), window.toolBarArea(bar));
+            EXPECT_TRUE(row->isVisible());
+            const auto* arrow = row->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+            EXPECT_TRUE(!arrow || !arrow->isVisible()) << row->objectName().toStdString();
+            for (QAction* action : row->actions()) {
+                if (action->isSeparator())
+                    continue;
+                EXPECT_TRUE(row->widgetForAction(action)->isVisible());
+                shown.push_back(action);
+            }
+        }
+        EXPECT_EQ(shown, tools);
+        return rows;
+    };
+    std::vector<QToolBar*> rows = expectEveryToolShown(4);
+    // The last column holds the tools from the gap on, the others break between two groups.
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows.back()->actions().front(), from);
+    for (size_t n = 0; n + 1 < rows.size(); ++n)
+        EXPECT_EQ(tools.indexOf(rows[n]->actions().back()) % 5, 4) << n;
+
+    window.resize(400, 40 * toolHeight);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    expectEveryToolShown(2);
+
+    window.addToolBar(Qt::TopToolBarArea, bar);
+    QApplication::processEvents();
+    EXPECT_EQ(toolbarrows::Rows(*bar), std::vector<QToolBar*>{bar});
+    EXPECT_EQ(bar->actions().size(), 35);
+
+    window.addToolBar(Qt::RightToolBarArea, bar);
+    window.resize(400, 12 * toolHeight);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    expectEveryToolShown(4);
 }
