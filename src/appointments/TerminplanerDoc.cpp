@@ -145,7 +145,7 @@ QDate TerminplanerDoc::Day() const
 
 void TerminplanerDoc::ShowDay(const QDate& day)
 {
-    if (!StorePendingNote(true)) {
+    if (!StorePendingNote(NoteKept::UntilChosenAway)) {
         // The calendar goes back to the day whose appointment keeps the note.
         if (m_shownDay.isValid() && m_calendar->selectedDate() != m_shownDay) {
             const QSignalBlocker quiet(m_calendar);
@@ -209,7 +209,7 @@ void TerminplanerDoc::OnSelectionChanged()
     if (m_filling)
         return;
     // A note that found no room stays in the editor, pending, and its appointment chosen.
-    if (!StorePendingNote(true) && m_note->document()->isModified()) {
+    if (!StorePendingNote(NoteKept::UntilChosenAway) && m_note->document()->isModified()) {
         m_filling = true;
         for (int row = 0; row < m_list->GetItemCount(); ++row) {
             if (m_list->GetItemData(row) == m_noteOf)
@@ -238,7 +238,7 @@ void TerminplanerDoc::OnSelectionChanged()
     }
 }
 
-bool TerminplanerDoc::StorePendingNote(bool staying)
+bool TerminplanerDoc::StorePendingNote(NoteKept kept)
 {
     if (m_noteOf < 0 || !m_note->document()->isModified())
         return true;
@@ -252,11 +252,14 @@ bool TerminplanerDoc::StorePendingNote(bool staying)
     Termin changed = termin;
     changed.note = typed;
     auto table = TerminTabelle::Shared();
-    const RecordWriteFailure kept = staying
-                                        ? RecordWriteFailure{.kept = text::AppointmentNoteKept,
-                                                             .then = text::AppointmentNoteSaveAgain}
-                                        : RecordWriteFailure{};
-    if (!table || !table->Store(changed, kept)) {
+    const bool staying = kept != NoteKept::No;
+    const RecordWriteFailure failure =
+        staying ? RecordWriteFailure{.kept = text::AppointmentNoteKept,
+                                     .then = kept == NoteKept::UntilClosedAgain
+                                                 ? text::AppointmentNoteCloseAgain
+                                                 : text::AppointmentNoteSaveAgain}
+                : RecordWriteFailure{};
+    if (!table || !table->Store(changed, failure)) {
         // Kept for another try where the appointment is still there to take it.
         if (staying && table && !termin.noteUnreadable && table->Read(termin.recNo))
             m_note->document()->setModified(true);
@@ -269,17 +272,25 @@ bool TerminplanerDoc::StorePendingNote(bool staying)
 void TerminplanerDoc::GoToAddress()
 {
     const std::vector<Termin> rows = Selected();
-    if (!rows.empty() && StorePendingNote(true))
+    if (!rows.empty() && StorePendingNote(NoteKept::UntilChosenAway))
         GoToAddressOf(rows.front());
 }
 
-bool TerminplanerDoc::CloseFile(bool)
+bool TerminplanerDoc::NoteStaysUnsaved()
+{
+    return !StorePendingNote(NoteKept::UntilClosedAgain) && m_note->document()->isModified();
+}
+
+bool TerminplanerDoc::CloseFile(bool ask)
 {
     if (BusyState::Instance().IsBusy()) {
         ErrorFeedback(Refusal::NotPossible);
         return false;
     }
-    StorePendingNote();
+    if (!ask)
+        StorePendingNote();
+    else if (NoteStaysUnsaved())
+        return false;
     CMainFrame::Instance()->RemoveWindow(*this);
     Documents::Remove(this);
     deleteLater();
@@ -293,7 +304,10 @@ void TerminplanerDoc::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    StorePendingNote();
+    if (NoteStaysUnsaved()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
 }
 

@@ -51,9 +51,18 @@ private:
     TerminplanerDoc();
     void InstallCommands();
     void OnSelectionChanged();
-    // Stores the note typed for the appointment shown; false after a message. Where the planner
-    // stays on that appointment (staying), a note that finds no room stays in the editor, pending.
-    bool StorePendingNote(bool staying = false);
+    // What becomes of a typed note that finds no room: lost where the planner goes without asking,
+    // else it stays in the editor, pending, and the message says what stores it once room is free.
+    enum class NoteKept
+    {
+        No,
+        UntilChosenAway,
+        UntilClosedAgain
+    };
+    // Stores the note typed for the appointment shown; false after a message.
+    bool StorePendingNote(NoteKept kept = NoteKept::No);
+    // A note that found no room as the planner closes keeps it open, with the note in the editor.
+    bool NoteStaysUnsaved();
     std::vector<Termin> Selected() const;
 
     CommandTable m_commands;

@@ -21,6 +21,7 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/Records.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/Application.h"
 #include "shell/CMainFrame.h"
 #include "shell/Documents.h"
 #include "shell/ProgramSettings.h"
@@ -823,5 +824,63 @@ TEST_F(Appointments, APlannerNoteThatFindsNoRoomStaysInTheEditor)
     planner->ShowDay(kToday);
     ASSERT_EQ(planner->Shown().size(), 2u);
     EXPECT_EQ(planner->Shown()[0].note, typed);
+    EXPECT_TRUE(planner->CloseFile(true));
+}
+
+// Nor is it lost as the planner closes, whichever way: the planner stays open with the note, the
+// message says to close it again, and closed again with room, the note is stored. (It closed
+// after the message, and the note was gone.)
+TEST_F(Appointments, APlannerNoteThatFindsNoRoomKeepsThePlannerOpen)
+{
+    ASSERT_TRUE(Start({WriteSample(1)}));
+    {
+        auto table = TerminTabelle::Shared();
+        Termin only =
+            Appointment(Session::Current().UserNumber(), kToday, QTime(9, 0), false, false);
+        ASSERT_TRUE(table && table->Store(only));
+    }
+    QPointer<TerminplanerDoc> planner = TerminplanerDoc::Open();
+    ASSERT_TRUE(planner);
+    planner->ShowDay(kToday);
+    ASSERT_EQ(planner->Shown().size(), 1u);
+    planner->List().SelectRow(0);
+    const QString typed = u"Unterlagen mitbringen, "_qs.repeated(200);
+    planner->Note().setPlainText(typed);
+    planner->Note().document()->setModified(true);
+    auto* window = qobject_cast<QMdiSubWindow*>(planner->parentWidget());
+    ASSERT_TRUE(window);
+    const std::vector<std::pair<const char*, std::function<void()>>> waysOut = {
+        {"file menu", [&] { Trigger(command::Close); }},
+        {"window menu", [&] { Trigger(command::CloseWindow); }},
+        {"close all", [&] { Trigger(command::CloseAll); }},
+        {"window's own button", [&] { window->close(); }},
+        {"program exit", [&] { CMainFrame::Instance()->close(); }},
+    };
+    for (const auto& [way, leave] : waysOut) {
+        {
+            DiskRoom full(1);
+            if (way == std::string_view("program exit"))
+                Messages().Expect(text::QuitProgram);
+            Messages().ExpectContaining(text::AppointmentNoteKept.Str());
+            leave();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        ASSERT_TRUE(Messages().Done()) << way;
+        EXPECT_TRUE(Messages().Shown().back().text.endsWith(text::AppointmentNoteCloseAgain.Str()))
+            << way;
+        ASSERT_TRUE(planner) << way;
+        EXPECT_TRUE(window->isVisible()) << way;
+        EXPECT_EQ(planner->List().SelectedRows(), std::vector<int>{0}) << way;
+        EXPECT_EQ(planner->Note().toPlainText(), typed) << way;
+    }
+
+    ASSERT_TRUE(Trigger(command::Close));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(planner);
+    planner = TerminplanerDoc::Open();
+    ASSERT_TRUE(planner);
+    planner->ShowDay(kToday);
+    ASSERT_EQ(planner->Shown().size(), 1u);
+    EXPECT_EQ(planner->Shown().front().note, typed);
     EXPECT_TRUE(planner->CloseFile(true));
 }

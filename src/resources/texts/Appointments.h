@@ -56,6 +56,9 @@ inline constexpr Text AppointmentNoteKept{
     0, u"Ihre Notiz bleibt im Feld „Notiz zum Termin“, ist aber noch nicht gespeichert."};
 inline constexpr Text AppointmentNoteSaveAgain{
     0, u"Wählen Sie dann einen anderen Termin oder Tag, um sie zu speichern."};
+// The same where the planner was closed, or the program ended.
+inline constexpr Text AppointmentNoteCloseAgain{
+    0, u"Schließen Sie den Terminplaner dann erneut, um sie zu speichern."};
 inline constexpr Text AppointmentNoteUnreadableNoChange{
     0, u"Der Termin kann nicht geändert werden: Seine Notiz konnte nicht gelesen werden, und beim "
        u"Speichern ginge sie verloren. Bitte stellen Sie die Datei aus einer Datensicherung "
