@@ -579,6 +579,46 @@ TEST_F(Letters, ALetterIsSentToTheEMailAddressOfItsOwnRecord)
     Stop();
 }
 
+// A template or document is sent under its own name in the format it is in; one never saved
+// goes as "Dokumentvorlage.brf", a template as well.
+TEST_F(Letters, ATemplateIsSentUnderItsOwnNameInItsFormat)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    const QString vorlage = WriteSampleLetter(Folder());
+    const QString plain = Folder() + QStringLiteral("/Notiz.txt");
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Bitte anrufen.\n");
+    file.close();
+    using Modus = TextverarbeitungDoc::Modus;
+    const struct
+    {
+        QString path;
+        Modus modus;
+        QString sent;
+        FileFormat format;
+    } cases[] = {
+        {vorlage, Modus::Vorlage, QFileInfo(vorlage).fileName(), FileFormat::Brief},
+        {plain, Modus::Vorlage, QStringLiteral("Notiz.txt"), FileFormat::Text},
+        {QString(), Modus::Neu, QStringLiteral("Dokumentvorlage.brf"), FileFormat::Brief},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent.toStdString());
+        TextverarbeitungDoc* text = TextverarbeitungDoc::OpenInWindow(c.path, c.modus, &Doc());
+        ASSERT_TRUE(text);
+        CMainFrame::Instance()->Activate(*text);
+        const MailLauncher launcher;
+        ASSERT_TRUE(Trigger(command::SendText));
+        const QStringList sent = launcher.Arguments();
+        const qsizetype attach = sent.indexOf(u"--attach"_qs);
+        ASSERT_GE(attach, 0);
+        ASSERT_LT(attach + 1, sent.size());
+        EXPECT_EQ(QFileInfo(sent[attach + 1]).fileName(), c.sent);
+        EXPECT_EQ(CheckFileFormat(sent[attach + 1]).format, c.format);
+        EXPECT_TRUE(text->CloseFile(false));
+    }
+}
+
 // Kommunikation > E-Mail of a letter opens a message to the record of its address window, not
 // a new, empty mail.
 TEST_F(Letters, EMailOfALetterGoesToTheRecordOfItsAddressWindow)

@@ -9,6 +9,8 @@ namespace text {
 inline constexpr Text TemplateTitle{12149, u"Dokumentvorlage: "};
 inline constexpr Text LetterTitle{12281, u"Brief: "};
 inline constexpr Text Untitled{12153, u"unbenannt"};
+// The file a template that was never saved is sent as.
+inline constexpr Text SentTemplateName{12408, u"Dokumentvorlage.brf"};
 inline constexpr Text StatusLine{12387, u"Zeile: "};
 inline constexpr Text StatusColumn{12388, u"Spalte: "};
 inline constexpr Text StatusHeaderFooter{12390, u"Kopf-/Fußzeile"};

@@ -10,6 +10,7 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/WordProcessor.h"
 #include "resources/texts/Communication.h"
+#include "resources/texts/WordProcessor.h"
 #include "shell/Right.h"
 #include "wordprocessing/formats/FileFormat.h"
 #include "wordprocessing/frame/TextverarbeitungDoc.h"
@@ -48,22 +49,24 @@ void Send(TextverarbeitungDoc& doc, bool zip)
     // and loses nothing by that, so it does not ask.
     if (doc.Mode() != TextverarbeitungDoc::Modus::Brief && !doc.SaveModified())
         return;
-    // A text without a file of its own (a new text, a letter) goes as a Word document; a letter
-    // is named after its template.
-    QString name = QFileInfo(doc.Path()).fileName();
-    if (name.isEmpty() && doc.Mode() == TextverarbeitungDoc::Modus::Brief &&
-        !doc.TemplatePath().isEmpty())
-        name = QFileInfo(doc.TemplatePath()).completeBaseName() + QStringLiteral(".doc");
-    FileFormat format = FormatForExtension(name);
-    if (name.isEmpty() || format == FileFormat::Unknown || format == FileFormat::Brief) {
-        name = (name.isEmpty() ? QStringLiteral("Brief") : QFileInfo(name).completeBaseName()) +
+    // A letter goes as a Word document named after its template. A template or document goes
+    // under its own name in the format it is in, so that the recipient gets the file the user
+    // edits; one never saved goes as a new template does.
+    QString name;
+    int format = doc.Text().Format();
+    if (doc.Mode() == TextverarbeitungDoc::Modus::Brief) {
+        name = (doc.TemplatePath().isEmpty() ? QStringLiteral("Brief")
+                                             : QFileInfo(doc.TemplatePath()).completeBaseName()) +
                QStringLiteral(".doc");
-        format = FileFormat::Word;
+        format = static_cast<int>(FileFormat::Word);
+    } else {
+        name =
+            doc.Path().isEmpty() ? text::SentTemplateName.Str() : QFileInfo(doc.Path()).fileName();
     }
     QTemporaryDir folder(TempFolder::Path() + QStringLiteral("/send-XXXXXX"));
     const QString path = folder.filePath(name);
     QString fehler;
-    if (!folder.isValid() || !doc.Text().Save(path, static_cast<int>(format), fehler)) {
+    if (!folder.isValid() || !doc.Text().Save(path, format, fehler)) {
         ShowMessageText(fehler.isEmpty() ? text::NoTempFolder.Str() : fehler, Buttons::Ok,
                         Icon::Error);
         return;
