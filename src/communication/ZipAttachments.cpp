@@ -8,7 +8,6 @@
 #include "resources/texts/Communication.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -33,12 +32,18 @@ zip_fileinfo EntryInfo(const QFileInfo& file)
     return info;
 }
 
-// Zip entries may not begin at the root: the folders stay, the root goes.
-QByteArray EntryName(const QString& path)
+// The recipient unpacks the files, not the folders they stood in on the sender's disk, which
+// would name the sender's temporary folders and his user name. Two files of one name (in any
+// letter case) are kept apart, the second as "Brief (2).doc", so that neither overwrites the
+// other when unpacked.
+QByteArray EntryName(const QString& path, QStringList& taken)
 {
-    QString name = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    while (name.startsWith(u'/'))
-        name.remove(0, 1);
+    const QFileInfo file(path);
+    QString name = file.fileName();
+    for (int n = 2; taken.contains(name, Qt::CaseInsensitive); ++n)
+        name = file.completeBaseName() + QStringLiteral(" (%1)").arg(n) +
+               (file.suffix().isEmpty() ? QString() : u'.' + file.suffix());
+    taken << name;
     return name.toUtf8();
 }
 
@@ -109,6 +114,7 @@ QString ZipAttachments(const QString& name, const QString& attachments)
                  .windowFrom = std::numeric_limits<qint64>::max()});
     qint64 done = 0;
     QString failed;
+    QStringList entries;
     for (const QString& path : paths) {
         QFile file(path);
         const zip_fileinfo info = EntryInfo(QFileInfo(path));
@@ -117,8 +123,8 @@ QString ZipAttachments(const QString& name, const QString& attachments)
             break;
         }
         // Bit 11 marks the entry name as UTF-8, so that umlauts read back as they were.
-        if (zipOpenNewFileInZip4(archive, EntryName(path).constData(), &info, nullptr, 0, nullptr,
-                                 0, nullptr, Z_DEFLATED, 9, 0, -MAX_WBITS, DEF_MEM_LEVEL,
+        if (zipOpenNewFileInZip4(archive, EntryName(path, entries).constData(), &info, nullptr, 0,
+                                 nullptr, 0, nullptr, Z_DEFLATED, 9, 0, -MAX_WBITS, DEF_MEM_LEVEL,
                                  Z_DEFAULT_STRATEGY, nullptr, 0, 0, 1 << 11) != ZIP_OK) {
             failed = target;
             break;

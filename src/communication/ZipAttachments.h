@@ -8,7 +8,7 @@
 
 // The path of the finished archive "name.zip", or empty after a failure that the user has
 // been told of. The paths are separated by character 30; every one must be read whole, or the
-// archive is not made. Entries keep their folders without the root.
+// archive is not made. Each entry is the bare file name; a name met again gets a number.
 QString ZipAttachments(const QString& name, const QString& attachments);
 
 // The paths of a list separated by character 30, each without trailing blanks, empty ones left

@@ -6,6 +6,7 @@
 #include "resources/texts/Communication.h"
 #include "support/MessageScript.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -26,13 +27,20 @@ QString Write(const QTemporaryDir& folder, const QString& name, const QByteArray
 
 } // namespace
 
-TEST(ZipAttachments, PacksEveryFileUnderItsFoldersWithoutTheRoot)
+// The recipient gets the files under their bare names, not the sender's folders; two files of
+// one name (also in another letter case) are both kept, the later under a number.
+TEST(ZipAttachments, PacksEveryFileUnderItsBareNameAndKeepsNamesApart)
 {
     QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("zwei")));
     const QString a = Write(folder, QStringLiteral("a.doc"), QByteArray(5000, 'a'));
     const QString b = Write(folder, QStringLiteral("Brief ä.txt"), "Hallo");
+    const QString a2 = Write(folder, QStringLiteral("zwei/A.doc"), "zweites");
+    const QString a3 = Write(folder, QStringLiteral("zwei/a"), "ohne Endung");
+    const QString a4 = Write(folder, QStringLiteral("a (2).doc"), "drittes");
     const QChar rs(30);
-    const QString archive = ZipAttachments(QStringLiteral("../Angebot/2026"), a + rs + b + rs);
+    const QString archive = ZipAttachments(QStringLiteral("../Angebot/2026"),
+                                           a + rs + b + rs + a2 + rs + a3 + rs + a4 + rs);
     ASSERT_FALSE(archive.isEmpty());
     EXPECT_EQ(QFileInfo(archive).fileName(), QStringLiteral("Angebot 2026.zip"));
     EXPECT_EQ(QFileInfo(QFileInfo(archive).absolutePath()).permissions() & QFile::ReadOther,
@@ -46,10 +54,8 @@ TEST(ZipAttachments, PacksEveryFileUnderItsFoldersWithoutTheRoot)
                         "print('|'.join(f'{i.filename}:{len(z.read(i))}' for i in z.infolist()))"),
          archive});
     unzip.waitForFinished();
-    const QString rel = QFileInfo(a).absoluteFilePath().mid(1);
-    const QString relB = QFileInfo(b).absoluteFilePath().mid(1);
     EXPECT_EQ(QString::fromUtf8(unzip.readAllStandardOutput()).trimmed(),
-              rel + QStringLiteral(":5000|") + relB + QStringLiteral(":5"));
+              QStringLiteral("a.doc:5000|Brief ä.txt:5|A (2).doc:7|a:11|a (2) (2).doc:7"));
 }
 
 TEST(ZipAttachments, ALongSubjectStillGivesAFileName)
