@@ -619,6 +619,36 @@ TEST_F(Letters, ATemplateIsSentUnderItsOwnNameInItsFormat)
     }
 }
 
+// Öffnen offers the type chosen when a file was last opened, whatever the text was saved as.
+TEST_F(Letters, OpenOffersTheTypeLastChosenForOpening)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    TextverarbeitungDoc* text = OpenSampleTemplate();
+    ASSERT_TRUE(text);
+    const QString page = Folder() + QStringLiteral("/Seite.htm");
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><p>Hallo</p></body></html>");
+    file.close();
+    CMainFrame::Instance()->Activate(*text);
+    ChooseInFileDialogAsType(page, QStringLiteral("*.htm"));
+    ASSERT_TRUE(Trigger(command::OpenText));
+    ASSERT_EQ(QFileInfo(text->Path()).fileName(), QStringLiteral("Seite.htm"));
+    const QString saved = Folder() + QStringLiteral("/Seite.doc");
+    ChooseInFileDialogAsType(saved, QStringLiteral("*.doc"));
+    ASSERT_TRUE(Trigger(command::SaveTextAs));
+    ASSERT_EQ(text->Path(), QFileInfo(saved).absoluteFilePath());
+    QString type;
+    WhenShown<LFileDialog>([&type](LFileDialog& dialog) {
+        type = dialog.selectedNameFilter();
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::OpenText));
+    EXPECT_TRUE(type.contains(QStringLiteral("*.htm"))) << type.toStdString();
+    Messages().Expect(text::QuitProgram, Answer::Ok);
+    Stop();
+}
+
 // Kommunikation > E-Mail of a letter opens a message to the record of its address window, not
 // a new, empty mail.
 TEST_F(Letters, EMailOfALetterGoesToTheRecordOfItsAddressWindow)

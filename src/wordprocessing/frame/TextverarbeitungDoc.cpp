@@ -332,7 +332,8 @@ void TextverarbeitungDoc::OnOpen()
         return;
     const bool letter = m_modus == Modus::Brief;
     const QString current = letter ? m_templatePath : m_path;
-    const Wahl wahl = AskForFile(m_frame, false, m_text.Format(), letter,
+    // The dialog offers the type last chosen for opening, not the one the text was saved in.
+    const Wahl wahl = AskForFile(m_frame, false, -1, letter,
                                  current.isEmpty() ? QString() : QFileInfo(current).absolutePath());
     if (wahl.path.isEmpty())
         return;
