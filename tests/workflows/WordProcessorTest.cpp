@@ -79,11 +79,11 @@ protected:
     struct Narrowed
     {
         QMdiSubWindow* window = nullptr;
-        LZoomComboBox* zoom = nullptr;
+        QWidget* behind = nullptr;    // a tool that waits behind the arrow: the last one of the row
         QToolButton* arrow = nullptr; // of the format bar, shown
     };
-    // Opens a letter in a window as narrow as a letter at 200 %: the zoom box waits behind the
-    // format bar's arrow, and the text has the focus.
+    // Opens a letter in a window narrower than its format bar's first row: its last tool waits
+    // behind the bar's arrow, and the text has the focus.
     Narrowed OpenNarrowed()
     {
         LFontCombo* font = StartWithAnArialWord();
@@ -91,7 +91,7 @@ protected:
             return {};
         TextverarbeitungRahmen& frame = *Text()->Frame();
         Narrowed narrowed{qobject_cast<QMdiSubWindow*>(frame.parentWidget()),
-                          frame.findChild<LZoomComboBox*>()};
+                          ToolOf(command::IndentMore)};
         auto* bar = qobject_cast<QToolBar*>(font->parentWidget());
         if (!narrowed.window || !bar)
             return {};
@@ -580,7 +580,8 @@ TEST_F(WordProcessor, TheKeysLeadBetweenTheTextAndEveryToolOfTheFormatBar)
     TextEditor& editor = frame.Editor();
     auto* zoom = frame.findChild<LZoomComboBox*>();
     ASSERT_NE(zoom, nullptr);
-    // As narrow as a letter at 200 %: the alignment and the zoom wait behind the arrow.
+    // Narrower than the bar's first row: its last tools wait behind the arrow; the zoom stands
+    // in the second row of a screen at 200 %.
     auto* window = qobject_cast<QMdiSubWindow*>(frame.parentWidget());
     ASSERT_NE(window, nullptr);
     window->showNormal();
@@ -594,7 +595,10 @@ TEST_F(WordProcessor, TheKeysLeadBetweenTheTextAndEveryToolOfTheFormatBar)
     ASSERT_NE(bar, nullptr);
     auto* arrow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
     ASSERT_TRUE(arrow && arrow->isVisible());
-    EXPECT_TRUE(zoom->isHidden());
+    QWidget* behind = ToolOf(command::IndentMore);
+    ASSERT_NE(behind, nullptr);
+    EXPECT_TRUE(behind->isHidden());
+    EXPECT_TRUE(zoom->isVisible());
     EXPECT_LT(bar->height(), 2 * font->sizeHint().height());
     // Each tool, reached as a keyboard user does: Tab from the text.
     const auto reach = [&](QWidget* tool) {
@@ -629,10 +633,9 @@ TEST_F(WordProcessor, TheKeysLeadBetweenTheTextAndEveryToolOfTheFormatBar)
         });
         return at - walked.begin();
     };
-    const Command shown[] = {command::CharBold,      command::CharItalic,
-                             command::CharUnderline, command::TextAlignLeft,
-                             command::AlignCenter,   command::TextAlignRight,
-                             command::AlignJustify,  command::ZoomPageHeight};
+    const Command shown[] = {command::CharBold,      command::CharItalic,  command::CharUnderline,
+                             command::TextAlignLeft, command::AlignCenter, command::TextAlignRight,
+                             command::AlignJustify,  command::IndentMore,  command::ZoomPageHeight};
     qsizetype before = place(font);
     EXPECT_EQ(before, 0);
     for (const Command& command : shown) {
@@ -643,16 +646,16 @@ TEST_F(WordProcessor, TheKeysLeadBetweenTheTextAndEveryToolOfTheFormatBar)
     }
     EXPECT_LT(place(zoom), place(ToolOf(command::ZoomPageHeight)));
     // Back in the text, the tools behind the arrow wait there again; Shift+F6 leads to the
-    // last of them.
+    // last tool, the second row's.
     QApplication::processEvents();
     EXPECT_FALSE(arrow->isChecked());
-    EXPECT_TRUE(zoom->isHidden());
+    EXPECT_TRUE(behind->isHidden());
     Press(Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_TRUE(Holds(ToolOf(command::ZoomPageHeight)));
     Press(Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_TRUE(Holds(&editor));
-    EXPECT_TRUE(zoom->isHidden());
+    EXPECT_TRUE(behind->isHidden());
 
     // The ways back to the text, from the boxes and the tools; and F6 or Shift+F6 into the bar.
     const struct
@@ -700,26 +703,62 @@ TEST_F(WordProcessor, TheKeysLeadBetweenTheTextAndEveryToolOfTheFormatBar)
     ASSERT_TRUE(Trigger(command::Close));
 }
 
+// A screen at 200 % is 800 pixels wide, too narrow for the format bar: the zoom box and the zoom
+// buttons go on in a second row instead of behind the bar's arrow, every tool shows, and the text
+// gives up only that row.
+TEST_F(WordProcessor, AtTwoHundredPercentTheZoomShowsInASecondRow)
+{
+    LFontCombo* font = StartWithAnArialWord();
+    ASSERT_NE(font, nullptr);
+    TextverarbeitungRahmen& frame = *Text()->Frame();
+    QApplication::processEvents();
+    const std::vector<QToolBar*> rows = frame.FormatRows();
+    ASSERT_EQ(rows.size(), 2u);
+    for (QToolBar* row : rows) {
+        row->layout()->activate();
+        EXPECT_TRUE(row->isVisible());
+        const auto* arrow = row->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_TRUE(!arrow || !arrow->isVisible());
+        EXPECT_LT(row->height(), 2 * font->sizeHint().height());
+        for (QAction* action : row->actions()) {
+            if (QWidget* tool = row->widgetForAction(action); tool && !action->isSeparator()) {
+                EXPECT_TRUE(tool->isVisible()) << action->toolTip().toStdString();
+            }
+        }
+    }
+    auto* zoom = frame.findChild<LZoomComboBox*>();
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_TRUE(rows[1]->isAncestorOf(zoom));
+    for (const Command& command : {command::ZoomPageWidth, command::ZoomPageHeight})
+        EXPECT_TRUE(rows[1]->isAncestorOf(ToolOf(command))) << command.id;
+    EXPECT_TRUE(rows[0]->isAncestorOf(ToolOf(command::IndentMore)));
+    // The text keeps most of the window's height.
+    const int page = frame.Editor().height();
+    EXPECT_GT(page, 2 * frame.height() / 3) << page << " of " << frame.height();
+    Text()->Text().SetModified(false);
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
 // A click on the bar's arrow opens the tools behind it also when the press and the release come
 // at once: the press lets the window take the focus from the text for a moment, which must not
 // close again the bar the click opens. Leaving the bar with the mouse closes it, as Qt's bars do.
 TEST_F(WordProcessor, AQuickClickOnTheArrowOpensTheToolsBehindIt)
 {
     const Narrowed narrowed = OpenNarrowed();
-    ASSERT_TRUE(narrowed.zoom && narrowed.arrow);
-    LZoomComboBox* zoom = narrowed.zoom;
+    ASSERT_TRUE(narrowed.behind && narrowed.arrow);
+    QWidget* behind = narrowed.behind;
     QToolButton* arrow = narrowed.arrow;
     for (int click = 0; click < 4; ++click) {
-        ASSERT_TRUE(zoom->isHidden()) << click;
+        ASSERT_TRUE(behind->isHidden()) << click;
         const QPoint middle = arrow->rect().center();
         QTest::mousePress(arrow, Qt::LeftButton, {}, middle);
         QTest::mouseRelease(arrow, Qt::LeftButton, {}, middle);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return zoom->isVisible(); }, 2000)) << click;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return behind->isVisible(); }, 2000)) << click;
         QTest::qWait(50);
         EXPECT_TRUE(arrow->isChecked()) << click << ": the bar closed again";
-        EXPECT_TRUE(zoom->isVisible()) << click;
+        EXPECT_TRUE(behind->isVisible()) << click;
         QTest::mouseClick(arrow, Qt::LeftButton, {}, middle);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return zoom->isHidden(); }, 2000)) << click;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return behind->isHidden(); }, 2000)) << click;
     }
     Text()->Text().SetModified(false);
     ASSERT_TRUE(Trigger(command::Close));
@@ -730,13 +769,13 @@ TEST_F(WordProcessor, AQuickClickOnTheArrowOpensTheToolsBehindIt)
 TEST_F(WordProcessor, EscapeClosesTheToolsTheMouseOpened)
 {
     const Narrowed narrowed = OpenNarrowed();
-    ASSERT_TRUE(narrowed.zoom && narrowed.arrow);
-    LZoomComboBox* zoom = narrowed.zoom;
+    ASSERT_TRUE(narrowed.behind && narrowed.arrow);
+    QWidget* behind = narrowed.behind;
     QToolButton* arrow = narrowed.arrow;
     QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zoom->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return behind->isVisible(); }, 2000));
     Press(Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return zoom->isHidden(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return behind->isHidden(); }, 2000));
     EXPECT_FALSE(arrow->isChecked());
     EXPECT_TRUE(Holds(&Text()->Frame()->Editor()));
     // The text window stays open: the key closed the tools only.

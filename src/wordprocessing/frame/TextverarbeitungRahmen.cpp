@@ -2,6 +2,7 @@
 
 #include "foundation/Messages.h"
 #include "foundation/controls/ToolBarKeys.h"
+#include "foundation/controls/ToolBarRows.h"
 #include "foundation/controls/colours/LColorButton.h"
 #include "foundation/controls/combos/LZoomComboBox.h"
 #include "foundation/controls/fonts/LFontCombo.h"
@@ -27,6 +28,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The frames around the window's bar on the screen: the program's window and the window's own.
+constexpr int kFramesAround = 32;
 
 // Whether a box is being left at this moment.
 class Leaving : public QObject
@@ -72,7 +76,9 @@ TextverarbeitungRahmen::TextverarbeitungRahmen(TextverarbeitungDoc& document)
     BuildFormatBar();
     BuildHeaderFooterBar();
     // F6 leads from the text to the bars and back; Tab walks their tools.
-    toolbarkeys::Serve({m_formatBar, m_headerBar}, *m_editor);
+    std::vector<QToolBar*> bars = m_formatRows;
+    bars.push_back(m_headerBar);
+    toolbarkeys::Serve(bars, *m_editor);
     connect(m_editor, &TextEditor::CursorMoved, this, [this] {
         ShowCaretFormat();
         m_document.ShowStatusTexts();
@@ -146,12 +152,14 @@ void TextverarbeitungRahmen::BuildFormatBar()
     m_formatBar->addSeparator();
     m_zoom = new LZoomComboBox(m_formatBar);
     m_zoom->setToolTip(text::ZoomBoxTip);
-    m_formatBar->addWidget(m_zoom);
+    QAction* zoom = m_formatBar->addWidget(m_zoom);
     m_formatBar->addAction(router.Action(command::ZoomPageWidth));
     m_formatBar->addAction(router.Action(command::ZoomPageHeight));
-    // One row, so that the text keeps its room at any scale; tools that do not fit wait behind
-    // the bar's arrow.
-    addToolBar(Qt::TopToolBarArea, m_formatBar);
+    // On a screen too narrow for the bar (at 200 %) the zoom goes on in a second row rather than
+    // behind the bar's arrow; the text gives up that one row. Where the bar fits it keeps one
+    // row, so that the text keeps its room.
+    m_formatRows = toolbarrows::Place(*this, *m_formatBar, Qt::TopToolBarArea,
+                                      toolbarrows::Room(*this, kFramesAround), zoom);
 
     // A face picked from the list, or typed and confirmed with Enter or by leaving the box: a
     // name typed but never listed gives nothing when Enter is pressed, so the box's own line

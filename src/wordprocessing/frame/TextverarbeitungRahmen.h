@@ -3,7 +3,11 @@
 // one is edited.
 #pragma once
 
+#include "foundation/controls/ToolBarRows.h"
+
 #include <QMainWindow>
+
+#include <vector>
 
 class Lineal;
 class QComboBox;
@@ -25,6 +29,9 @@ public:
     TextEditor& Editor() const { return *m_editor; }
     Lineal& Ruler() const { return *m_ruler; }
     QToolBar& HeaderFooterBar() const { return *m_headerBar; }
+    // The bars that hold the format bar's tools: the bar first, then its second row, which holds
+    // the zoom where the screen is too narrow for one row.
+    std::vector<QToolBar*> FormatRows() const { return toolbarrows::Rows(*m_formatBar); }
 
     // The find or replace dialog, made on first use and kept beside the window.
     void ShowFind(bool replace);
@@ -47,6 +54,7 @@ private:
     TextEditor* m_editor;
     Lineal* m_ruler;
     QToolBar* m_formatBar = nullptr;
+    std::vector<QToolBar*> m_formatRows; // every bar that may hold the format bar's tools
     QToolBar* m_headerBar = nullptr;
 
     LFontCombo* m_font = nullptr;
