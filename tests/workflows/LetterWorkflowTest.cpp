@@ -83,6 +83,15 @@ protected:
         table.GoToNumber(doc.CurrentNumber());
         return documents;
     }
+    // A file of the test's own in the folder, by its name; its path.
+    QString WriteOwnFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = Folder() + u'/' + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
     // Opens the sample template, remembered for the address file, for editing.
     TextverarbeitungDoc* OpenSampleTemplate()
     {
@@ -585,11 +594,7 @@ TEST_F(Letters, ATemplateIsSentUnderItsOwnNameInItsFormat)
 {
     ASSERT_TRUE(Start({WriteSample(2)}));
     const QString vorlage = WriteSampleLetter(Folder());
-    const QString plain = Folder() + QStringLiteral("/Notiz.txt");
-    QFile file(plain);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Bitte anrufen.\n");
-    file.close();
+    const QString plain = WriteOwnFile(QStringLiteral("Notiz.txt"), "Bitte anrufen.\n");
     using Modus = TextverarbeitungDoc::Modus;
     const struct
     {
@@ -625,11 +630,8 @@ TEST_F(Letters, OpenOffersTheTypeLastChosenForOpening)
     ASSERT_TRUE(Start({WriteSample(2)}));
     TextverarbeitungDoc* text = OpenSampleTemplate();
     ASSERT_TRUE(text);
-    const QString page = Folder() + QStringLiteral("/Seite.htm");
-    QFile file(page);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<html><body><p>Hallo</p></body></html>");
-    file.close();
+    const QString page =
+        WriteOwnFile(QStringLiteral("Seite.htm"), "<html><body><p>Hallo</p></body></html>");
     CMainFrame::Instance()->Activate(*text);
     ChooseInFileDialogAsType(page, QStringLiteral("*.htm"));
     ASSERT_TRUE(Trigger(command::OpenText));
@@ -753,11 +755,7 @@ TEST_F(Letters, EveryTextWindowIsTitledByWhatItShows)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
     const QString vorlage = QFileInfo(WriteSampleLetter(Folder())).absoluteFilePath();
-    const QString plain = Folder() + QStringLiteral("/Notiz.txt");
-    QFile file(plain);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Bitte anrufen.\n");
-    file.close();
+    const QString plain = WriteOwnFile(QStringLiteral("Notiz.txt"), "Bitte anrufen.\n");
     using Modus = TextverarbeitungDoc::Modus;
     const struct
     {
