@@ -299,18 +299,62 @@ void FensterRahmen::PlaceFloatedBar(QDockWidget& bar)
     const QRect room = screen ? screen->availableGeometry() : QRect();
     const QRect window(mapToGlobal(QPoint(0, 0)), size());
     const QSize size = bar.frameGeometry().size();
-    // Beside the window, on the side with room for it; where neither has, over the form.
-    int x = window.left() + m_formArea->x();
-    if (window.right() + size.width() <= room.right())
-        x = window.right() + 1;
-    else if (window.left() - size.width() >= room.left())
-        x = window.left() - size.width();
-    QRect place(QPoint(x, bar.frameGeometry().top()), size);
-    if (room.isValid()) {
-        place.moveRight(std::min(place.right(), room.right()));
-        place.moveLeft(std::max(place.left(), room.left()));
-        place.moveBottom(std::min(place.bottom(), room.bottom()));
-        place.moveTop(std::max(place.top(), room.top()));
+    // The program's own area, inside which a bar that finds no room beside the window stays.
+    QRect area = room;
+    if (const QMdiArea* windows = m_window ? m_window->mdiArea() : nullptr) {
+        const QRect shown(windows->viewport()->mapToGlobal(QPoint(0, 0)),
+                          windows->viewport()->size());
+        area = room.isValid() ? shown.intersected(room) : shown;
+    }
+    const auto inside = [](QRect tried, const QRect& within) {
+        if (within.isValid()) {
+            tried.moveRight(std::min(tried.right(), within.right()));
+            tried.moveLeft(std::max(tried.left(), within.left()));
+            tried.moveBottom(std::min(tried.bottom(), within.bottom()));
+            tried.moveTop(std::max(tried.top(), within.top()));
+        }
+        return tried;
+    };
+    const int top = bar.frameGeometry().top();
+    QRect place;
+    // Beside the window, on the side with room for it on the screen.
+    if (!room.isValid() || window.right() + size.width() <= room.right()) {
+        place = inside(QRect(QPoint(window.right() + 1, top), size), room);
+    } else if (window.left() - size.width() >= room.left()) {
+        place = inside(QRect(QPoint(window.left() - size.width(), top), size), room);
+    } else {
+        // Where neither side has room: inside the window area, where it covers the least of the
+        // form, and neither the form's labels and the start of its first fields nor another bar
+        // where the area leaves room beside them.
+        const QRect form(m_formArea->viewport()->mapToGlobal(QPoint(0, 0)),
+                         m_formArea->viewport()->size());
+        std::vector<QRect> kept{
+            QRect(form.topLeft(),
+                  QSize(m_formLeast > 0 ? m_formLeast : form.width() / 2, form.height()))};
+        std::vector<int> lefts{window.right() + 1 - size.width(), kept.front().right() + 1};
+        for (QDockWidget* other : DockedBars()) {
+            if (other == &bar)
+                continue;
+            kept.emplace_back(other->mapToGlobal(QPoint(0, 0)), other->size());
+            lefts.push_back(kept.back().left() - size.width());
+        }
+        const auto covered = [](const QRect& one, const QRect& other) {
+            const QRect both = one.intersected(other);
+            return both.isEmpty() ? 0LL : qint64(both.width()) * both.height();
+        };
+        qint64 least = -1;
+        for (const int y : {top, window.top(), window.bottom() + 1 - size.height()}) {
+            for (const int x : lefts) {
+                const QRect tried = inside(QRect(QPoint(x, y), size), area);
+                qint64 cost = covered(tried, form);
+                for (const QRect& own : kept)
+                    cost += 8 * covered(tried, own);
+                if (least < 0 || cost < least) {
+                    least = cost;
+                    place = tried;
+                }
+            }
+        }
     }
     bar.move(place.topLeft());
 }
@@ -436,8 +480,7 @@ void FensterRahmen::LeaveFormItsFields()
 bool FensterRahmen::KeepChosenBarsInWidth()
 {
     if (!m_window || m_window->isMaximized() || m_window->isMinimized() ||
-        KeepsCascadedPlace(*m_window) || TiledAs(*m_window) != Tiling::None || HeightShared() ||
-        m_central->currentWidget() != m_formArea)
+        KeepsCascadedPlace(*m_window) || TiledAs(*m_window) != Tiling::None || HeightShared())
         return false;
     const std::vector<QDockWidget*> docked = DockedBars();
     std::vector<SideBar*> chosen;
@@ -451,25 +494,52 @@ bool FensterRahmen::KeepChosenBarsInWidth()
     std::stable_sort(chosen.begin(), chosen.end(), [](const SideBar* one, const SideBar* other) {
         return one->chosen < other->chosen;
     });
+    // The bars stacked in one column share its width: one of them put away gives the form none
+    // while the others stay, so a column's bars go or stay together; only the height puts away a
+    // bar among others. The columns go in the order of their latest choice.
+    std::vector<std::vector<SideBar*>> columns;
+    for (auto at = chosen.rbegin(); at != chosen.rend(); ++at) {
+        const QRect place = (*at)->bar->geometry();
+        const auto column =
+            std::find_if(columns.begin(), columns.end(), [&place](const auto& bars) {
+                const QRect other = bars.front()->bar->geometry();
+                return place.left() <= other.right() && other.left() <= place.right();
+            });
+        if (column != columns.end())
+            column->push_back(*at);
+        else
+            columns.push_back({*at});
+    }
+    std::reverse(columns.begin(), columns.end());
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const auto need = [separator](auto from, auto to) {
+        int width = 0;
+        for (auto column = from; column != to; ++column) {
+            std::vector<QDockWidget*> bars;
+            for (const SideBar* side : *column)
+                bars.push_back(side->bar);
+            width += TitlesWidth(bars) + separator;
+        }
+        return width;
+    };
     bool gone = false;
-    const auto putAway = [this, &gone](SideBar& side) {
-        side.kept = false;
-        m_folded.emplace_back(side.bar);
-        side.bar->hide();
+    const auto putAway = [this, &gone](const std::vector<SideBar*>& column) {
+        for (SideBar* side : column) {
+            side->kept = false;
+            m_folded.emplace_back(side->bar);
+            side->bar->hide();
+        }
         gone = true;
     };
-    for (auto at = chosen.begin(); at + 1 < chosen.end(); ++at) {
-        std::vector<QDockWidget*> left;
-        for (auto rest = at; rest < chosen.end(); ++rest)
-            left.push_back((*rest)->bar);
-        if (width() - FormKeptWidth() - separator >= TitlesWidth(left))
+    for (auto at = columns.begin(); at + 1 < columns.end(); ++at) {
+        if (width() - FormKeptWidth() >= need(at, columns.end()))
             return gone;
-        putAway(**at);
+        putAway(*at);
     }
-    const int least = m_formLeast > 0 ? m_formLeast : FormLeastWidth();
-    if (width() - least - separator < TitlesWidth({chosen.back()->bar.data()}))
-        putAway(*chosen.back());
+    const bool form = m_central->currentWidget() == m_formArea;
+    const int least = form && m_formLeast > 0 ? m_formLeast : FormLeastWidth();
+    if (width() - least < need(columns.end() - 1, columns.end()))
+        putAway(columns.back());
     return gone;
 }
 
@@ -926,11 +996,10 @@ int FensterRahmen::BarsWidthFor(int wanted, const std::vector<QDockWidget*>& bar
 bool FensterRahmen::FormKeptWhole() const
 {
     if (!m_window || m_window->isMaximized() || m_window->isMinimized() ||
-        TiledAs(*m_window) != Tiling::None || HeightShared() ||
-        m_central->currentWidget() != m_formArea)
+        TiledAs(*m_window) != Tiling::None || HeightShared())
         return false;
     // A window of about the area's size keeps its bars beside the form's labels and first
-    // fields, as a maximised one does.
+    // fields, as a maximised one does. The table keeps its columns whole as the form does.
     const QMdiArea* area = m_window->mdiArea();
     return KeepsCascadedPlace(*m_window) ||
            (area && m_window->width() <= area->viewport()->width() - kLayoutTolerance);
@@ -1043,7 +1112,9 @@ void FensterRahmen::GiveFormItsWholeWidth()
 {
     const std::vector<QDockWidget*> docked = DockedBars();
     const bool whole = FormKeptWhole();
-    if ((!HeightShared() && !whole) || docked.empty() || m_central->currentWidget() != m_formArea)
+    // Tiled, the table scrolls beside bars that keep their width.
+    if ((!HeightShared() && !whole) || docked.empty() ||
+        (m_central->currentWidget() != m_formArea && !whole))
         return;
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     const int room = width() - FormWholeWidth() - separator;

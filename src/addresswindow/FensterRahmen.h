@@ -81,7 +81,8 @@ private:
     };
     void OnAreaActivated(QMdiSubWindow* window);
     // A bar floated out by its button opens beside the window, inside the screen; where the
-    // screen leaves no room beside it, over the form rather than over another bar.
+    // screen leaves no room beside it, inside the window area over the least of the form: at the
+    // window's right edge, not over the form's labels and the start of its first fields.
     void PlaceFloatedBar(QDockWidget& bar);
     void SaveLayout();
     void LoadLayout();
@@ -113,7 +114,8 @@ private:
     int FormWholeWidth() const;
     // Whether the form keeps its whole width before the bars beside it: in a cascaded window, or
     // one the user made smaller than the area; a tiled one keeps its labels and the start of its
-    // fields, and so does a maximised one or one of about the area's size.
+    // fields, and so does a maximised one or one of about the area's size. The table shown in
+    // place of the form keeps its columns whole the same way.
     bool FormKeptWhole() const;
     // The width the form keeps before the bars: whole or its labels and first fields.
     int FormKeptWidth() const;
@@ -158,11 +160,12 @@ private:
     // those before it from the latest while the window holds them; the others are put away and
     // come back with the room. Bars shown only for the room beside the form go first.
     void KeepChosenBarsInHeight();
-    // A window the user makes narrower, the bars asked for in a window too narrow for them: those
+    // A window the user makes narrower, the bars asked for in a window too narrow for them: the
+    // bars of one column go or stay together, as one of them alone gives no width; the columns
     // asked for earlier go first, until the form shows whole beside the titles of those left; the
-    // one asked for last stays at its title's width only where the form's labels and the start
-    // of its fields find room beside it. Those put away lose their check mark and come back with
-    // the room.
+    // column of the bar asked for last stays at its titles' width only where the form's labels
+    // and the start of its fields find room beside it. Those put away lose their check mark and
+    // come back with the room.
     // True where it put bars away.
     bool KeepChosenBarsInWidth();
     // The docked bars the user asked for in a window too narrow or too low for them.

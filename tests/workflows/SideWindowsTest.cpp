@@ -3206,13 +3206,65 @@ TEST_F(SideWindows, CascadingAnAreaThatScrollsFillsItWithoutItsScrollBars)
     EXPECT_EQ(covered, area.viewport()->rect());
 }
 
-// In the front one of four windows cascaded at 800 × 500, as at 200 % on a screen of
+// The front one of two windows cascaded in a main window of 1600 × 1000, every bar wanted,
+// showing its table and made narrower step by step: as beside the form, the bars take only the
+// room the table's columns leave, down to their titles, and are put away where even those would
+// cut the table, which then has the window's width; the table never scrolls sideways behind the
+// bars. Before, every bar stayed at its width and the table scrolled behind them.
+TEST_F(SideWindows, ATableInANarrowedWindowShowsItsColumnsBesideTheBarsOrPutsThemAway)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(2, {1600, 1000}));
+    CMainFrame& main = *CMainFrame::Instance();
+    QMdiArea& area = main.WindowArea();
+    while (area.subWindowList().size() > 2) {
+        area.subWindowList().front()->close();
+        QTest::qWait(20);
+    }
+    QMdiSubWindow* front = CascadedFront();
+    ASSERT_TRUE(front);
+    auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(Trigger(command::Table));
+    QTest::qWait(100);
+    const auto* grid = frame->findChild<FensterTabelle*>();
+    ASSERT_TRUE(grid && grid->isVisible());
+    const int columns = grid->verticalHeader()->width() + grid->horizontalHeader()->length();
+    bool barsSeen = false;
+    bool barsGone = false;
+    for (int wide = front->width(); wide >= std::max(300, front->minimumSizeHint().width());
+         wide -= 60) {
+        SCOPED_TRACE(wide);
+        front->resize(wide, front->height());
+        QTest::qWait(60);
+        const std::vector<const QDockWidget*> bars = DockedBarsTopDown(*frame);
+        if (bars.empty()) {
+            barsGone = true;
+            EXPECT_EQ(grid->width(), frame->width());
+            continue;
+        }
+        barsSeen = true;
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible())
+            << grid->viewport()->width() << " for " << columns;
+        for (const QDockWidget* bar : bars)
+            EXPECT_GE(bar->width(), bar->minimumWidth()) << bar->objectName().toStdString();
+    }
+    EXPECT_TRUE(barsSeen);
+    EXPECT_TRUE(barsGone);
+}
+
+// In the front one of three windows cascaded at 800 × 500, as at 200 % on a screen of
 // 1600 × 1000, with the notes and the contacts shown, the notes floated out by their button open
 // inside the screen and over no bar of the window; they stayed where they had stood docked, over
-// the contacts' title and headings, which took their room.
+// the contacts' title and headings, which took their room. The main window stands at the
+// screen's left edge, and neither side of the window has room for them on the screen: they open
+// inside the window area, over the least of the form, not over its labels and the start of its
+// first fields (they opened at the form's left edge).
 TEST_F(SideWindows, ABarFloatedByItsButtonOpensOverNoOtherBar)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
+    ASSERT_NO_FATAL_FAILURE(OpenCopies(3));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.move(main.screen()->availableGeometry().topLeft());
+    QTest::qWait(20);
     QMdiSubWindow* front = CascadedFront();
     ASSERT_TRUE(front);
     auto* frame = qobject_cast<FensterRahmen*>(front->widget());
@@ -3241,16 +3293,27 @@ TEST_F(SideWindows, ABarFloatedByItsButtonOpensOverNoOtherBar)
         SCOPED_TRACE(bar->objectName().toStdString());
         EXPECT_FALSE(floated.intersects(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
     }
+    const QWidget& area = *main.WindowArea().viewport();
+    EXPECT_TRUE(QRect(area.mapToGlobal(QPoint(0, 0)), area.size()).contains(floated))
+        << floated.x() << "," << floated.y() << " " << floated.width() << "x" << floated.height();
+    const auto* form = frame->findChild<QScrollArea*>();
+    const auto* view = form ? qobject_cast<const FensterView*>(form->widget()) : nullptr;
+    ASSERT_TRUE(view);
+    const QRect labels(form->viewport()->mapToGlobal(QPoint(0, 0)),
+                       QSize(view->LeadingFieldsWidth(12), form->viewport()->height()));
+    EXPECT_FALSE(floated.intersects(labels))
+        << floated.left() << " beside the form's fields ending at " << labels.right();
 }
 
 // The front one of four windows cascaded at 800 × 500, as at 200 % on a screen of 1600 × 1000,
 // with four bars chosen one after another, each in a window too narrow for it beside the whole
-// form, made narrower by the user: the bars chosen earlier are put away and lose their check
-// marks, though they are still wanted; the one chosen last stays at its title's width only where
-// the form's labels and the start of its fields stand beside it; the form keeps its width and
-// the window its height. Before, all four stayed, the form was cut, and the window grew below
-// the area.
-TEST_F(SideWindows, ACascadedWindowMadeNarrowerPutsAwayTheBarsChosenEarlierFirst)
+// form, made narrower by the user: the bars stacked in one column go or stay together, as one
+// of them put away gives the form no width (the others keep the column as wide); they stay at
+// their titles' width while the form's labels and the start of its fields stand beside them, and
+// are put away together where those would be cut, losing their check marks though still wanted.
+// The form keeps its width and the window its height. Before, the bars chosen earlier were put
+// away one after another while the one beside them kept the column's width.
+TEST_F(SideWindows, ACascadedWindowMadeNarrowerKeepsOrPutsAwayTheBarsOfAColumnTogether)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopies(4));
     QMdiArea& area = CMainFrame::Instance()->WindowArea();
@@ -3269,26 +3332,34 @@ TEST_F(SideWindows, ACascadedWindowMadeNarrowerPutsAwayTheBarsChosenEarlierFirst
         }
     }
     ASSERT_EQ(chosen.size(), 4u);
+    // Those the window's height holds, the one chosen last among them.
+    std::vector<QDockWidget*> stacked;
+    for (QDockWidget* bar : chosen) {
+        if (bar->isVisible())
+            stacked.push_back(bar);
+    }
+    ASSERT_GE(stacked.size(), 2u);
+    ASSERT_TRUE(chosen.back()->isVisible());
     const int high = front->height();
     const int least = form->minimumWidth();
-    // Narrower by 348 px at 200 %, and then as narrow as the form's labels and the start of its
-    // fields, which leaves no room for a bar beside them.
+    // Narrower by 174 px (348 at 200 %), and then as narrow as the form's labels and the start of
+    // its fields, which leaves no room for a bar beside them.
     for (const int wide : {front->width() - 174, front->minimumSizeHint().width()}) {
         SCOPED_TRACE(wide);
         front->resize(wide, high);
         QTest::qWait(60);
-        for (size_t at = 0; at + 1 < chosen.size(); ++at) {
-            SCOPED_TRACE(chosen[at]->objectName().toStdString());
-            EXPECT_FALSE(chosen[at]->isVisible());
-            EXPECT_FALSE(frame->IsSideBarShown(chosen[at]));
-            EXPECT_TRUE(frame->IsSideBarWanted(chosen[at]));
+        const bool shown = chosen.back()->isVisible();
+        for (QDockWidget* bar : stacked) {
+            SCOPED_TRACE(bar->objectName().toStdString());
+            EXPECT_EQ(bar->isVisible(), shown);
+            EXPECT_EQ(frame->IsSideBarShown(bar), shown);
+            EXPECT_TRUE(frame->IsSideBarWanted(bar));
         }
-        const QDockWidget* last = chosen.back();
-        EXPECT_EQ(frame->IsSideBarShown(last), last->isVisible());
-        if (last->isVisible())
+        if (shown)
             EXPECT_GE(form->width(), least);
         else
             EXPECT_EQ(form->width(), frame->width());
+        ExpectBarsOneUnderAnother(*frame);
         EXPECT_EQ(front->height(), high);
         EXPECT_LE(front->geometry().bottom(), area.viewport()->rect().bottom());
         EXPECT_EQ(area.verticalScrollBar()->maximum(), 0);
