@@ -159,6 +159,14 @@ const Designer kDesigners[] = {
      "18695",
      [](QWidget& window) -> QWidget* { return window.findChild<VorlageDesignerView*>(); }},
 };
+// Index cards share the lists' bars.
+const Designer kIndexCards = {
+    "index card",
+    command::DesignIndexCards,
+    DocumentKind::FormatDesigner,
+    kPrintFormatBar,
+    "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 18445 18631 | 18795 18796",
+    [](QWidget& window) -> QWidget* { return window.findChild<VorlageDesignerView*>(); }};
 
 // The designer of the case, open in the active window; null when it did not open.
 Document* Open(const Designer& designer)
@@ -582,6 +590,72 @@ TEST_F(DesignerBars, WithNothingSelectedThePageStaysAndKeepsTheKeys)
         EXPECT_FALSE(Holds(page));
         EXPECT_EQ(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()),
                   shown);
+        ASSERT_TRUE(Trigger(command::Close));
+        QApplication::processEvents();
+    }
+}
+
+// A click on the page's scroll bars leaves the keys with the page, and Tab with nothing selected
+// leads from it to the next field with the page where the bar or the wheel scrolled it (the
+// area took the keys from the bar, and Tab led from it back into the page, scrolled to its
+// middle). Tab to an object outside the view scrolls the page to show it.
+TEST_F(DesignerBars, TheTabWalkKeepsTheScrolledPlaceAndShowsTheObjectItSelects)
+{
+    ASSERT_TRUE(StartWithFormats());
+    // As narrow and low as at 200 %: every page scrolls.
+    CMainFrame::Instance()->resize(640, 500);
+    for (const Designer* each : {&kDesigners[1], &kDesigners[2], &kDesigners[3], &kIndexCards}) {
+        const Designer& designer = *each;
+        SCOPED_TRACE(designer.name);
+        Document* open = Open(designer);
+        QWidget* page = open ? designer.page(*open->Window()) : nullptr;
+        ASSERT_NE(page, nullptr);
+        QApplication::processEvents();
+        auto* area = qobject_cast<QAbstractScrollArea*>(page->parentWidget()->parentWidget());
+        ASSERT_NE(area, nullptr);
+        QScrollBar* down = area->verticalScrollBar();
+        ASSERT_GT(down->maximum(), 0);
+        const auto place = [area] {
+            return QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+        };
+
+        SelectText(*open, false);
+        page->setFocus(Qt::MouseFocusReason);
+        // A click on the bar below its handle scrolls a page down.
+        QTest::mouseClick(down, Qt::LeftButton, {},
+                          QPoint(down->width() / 2, down->height() - down->width() - 2));
+        ASSERT_GT(down->value(), 0);
+        EXPECT_TRUE(Holds(page));
+        const QPoint scrolled = place();
+        Press(Qt::Key_Tab);
+        EXPECT_FALSE(Holds(page));
+        EXPECT_EQ(place(), scrolled);
+
+        // The first object selected, the page scrolled to its end: Tab shows the next one,
+        // Shift+Tab the first again.
+        const auto current = [&]() -> QRect {
+            if (auto* mask = dynamic_cast<MaskeDesignerDoc*>(open)) {
+                const int index = mask->CurrentObject();
+                return index < 0 ? QRect() : mask->Content().objects[size_t(index)].record.rect;
+            }
+            auto* format = static_cast<VorlageDesignerDoc*>(open);
+            const int index = format->CurrentIndex();
+            return index < 0 ? QRect()
+                             : static_cast<VorlageDesignerView*>(page)->ToDevice(
+                                   format->Objects()[size_t(index)].rect);
+        };
+        SelectText(*open, true);
+        page->setFocus(Qt::MouseFocusReason);
+        for (const bool forward : {true, false}) {
+            down->setValue(down->maximum());
+            area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+            Press(Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            EXPECT_TRUE(Holds(page));
+            const QRect object = current();
+            ASSERT_FALSE(object.isEmpty());
+            const QRect inView(page->mapTo(area->viewport(), object.topLeft()), object.size());
+            EXPECT_TRUE(area->viewport()->rect().intersects(inView)) << forward;
+        }
         ASSERT_TRUE(Trigger(command::Close));
         QApplication::processEvents();
     }

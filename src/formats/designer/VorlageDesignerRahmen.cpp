@@ -48,6 +48,9 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
     area->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     area->setBackgroundRole(QPalette::Dark);
     area->setFrameShape(QFrame::NoFrame);
+    // A click on its scroll bars leaves the keys with the page: the area itself would take them,
+    // and Tab would lead from it back into the page, which the area scrolls to its middle.
+    area->setFocusPolicy(Qt::NoFocus);
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);

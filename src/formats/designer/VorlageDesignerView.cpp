@@ -3,6 +3,7 @@
 #include "designer/DesignerEingaben.h"
 #include "designer/DesignerPress.h"
 #include "designer/KeptScroll.h"
+#include "designer/PageScroll.h"
 #include "formats/DruckMaler.h"
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageTextEdit.h"
@@ -576,10 +577,18 @@ bool VorlageDesignerView::event(QEvent* event)
             m_doc.SelectNextObject(m_doc.CurrentIndex(),
                                    key->key() == Qt::Key_Tab &&
                                        !(key->modifiers() & Qt::ShiftModifier));
+            ShowCurrent();
             return true;
         }
     }
     return QWidget::event(event);
+}
+
+void VorlageDesignerView::ShowCurrent()
+{
+    const int current = m_doc.CurrentIndex();
+    if (current >= 0 && current < int(m_doc.Objects().size()))
+        pagescroll::Show(*this, ToDevice(m_doc.Objects()[std::size_t(current)].rect));
 }
 
 bool VorlageDesignerView::focusNextPrevChild(bool next)
@@ -638,6 +647,7 @@ void VorlageDesignerView::keyPressEvent(QKeyEvent* event)
                 m_doc.ClearSelection();
                 m_doc.SelectObject(target);
                 m_doc.Refresh();
+                ShowCurrent();
             }
         } else if (event->modifiers() & Qt::ShiftModifier) {
             m_doc.ResizeSelection(event->key());
@@ -695,6 +705,7 @@ void VorlageDesignerView::BeginInPlaceEdit(int index)
         const int edited = m_editIndex;
         EndInPlaceEdit(true);
         m_doc.SelectNextObject(edited, forward);
+        ShowCurrent();
     });
     // The property bar shows what is typed as it is typed.
     connect(editor, &QLineEdit::textEdited, &m_doc,
