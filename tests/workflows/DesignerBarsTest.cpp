@@ -228,6 +228,35 @@ std::set<int> Pressed(const QToolBar& bar)
     return pressed;
 }
 
+// The rows of the designer window's format bar: the bar itself, then the row of its alignment.
+std::vector<QToolBar*> FormatRows(Document& designer)
+{
+    std::vector<QToolBar*> rows;
+    if (auto* format = designer.Window()->findChild<LFormatBar*>())
+        rows.push_back(format);
+    for (auto* bar : designer.Window()->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+        if (!rows.empty() && bar->objectName() == rows.front()->objectName() + ".2")
+            rows.push_back(bar);
+    }
+    return rows;
+}
+
+std::string DescribedRows(Document& designer)
+{
+    std::string tools;
+    for (const QToolBar* row : FormatRows(designer))
+        tools += (tools.empty() ? "" : " | ") + Described(*row);
+    return tools;
+}
+
+std::set<int> PressedInRows(Document& designer)
+{
+    std::set<int> pressed;
+    for (const QToolBar* row : FormatRows(designer))
+        pressed.merge(Pressed(*row));
+    return pressed;
+}
+
 } // namespace
 
 // Each style and alignment given to the selected text shows as its tool pressed in the format
@@ -246,7 +275,7 @@ TEST_F(DesignerBars, TheCheckToolsShowTheFormatOfTheSelectedText)
         ASSERT_TRUE(Trigger(c::FontNormal));
         ASSERT_TRUE(Trigger(c::AlignLeft));
         CommandRouter::Instance().UpdateStates();
-        EXPECT_EQ(Pressed(*format), std::set<int>{c::AlignLeft.id});
+        EXPECT_EQ(PressedInRows(*open), std::set<int>{c::AlignLeft.id});
         std::set<int> styles;
         for (const Command& style : {c::FontBold, c::FontItalic, c::FontUnderline}) {
             ASSERT_TRUE(Trigger(style));
@@ -255,7 +284,7 @@ TEST_F(DesignerBars, TheCheckToolsShowTheFormatOfTheSelectedText)
             SelectText(*open, true);
             std::set<int> expected = styles;
             expected.insert(c::AlignLeft.id);
-            EXPECT_EQ(Pressed(*format), expected) << style.id;
+            EXPECT_EQ(PressedInRows(*open), expected) << style.id;
         }
         ASSERT_TRUE(Trigger(c::FontBold));
         styles.erase(c::FontBold.id);
@@ -266,12 +295,12 @@ TEST_F(DesignerBars, TheCheckToolsShowTheFormatOfTheSelectedText)
             CommandRouter::Instance().UpdateStates();
             std::set<int> expected = styles;
             expected.insert(alignment.id);
-            EXPECT_EQ(Pressed(*format), expected) << alignment.id;
+            EXPECT_EQ(PressedInRows(*open), expected) << alignment.id;
         }
         // Nothing selected on a print format's page, nothing pressed.
         if (open->Kind() == DocumentKind::FormatDesigner) {
             SelectText(*open, false);
-            EXPECT_EQ(Pressed(*format), std::set<int>{});
+            EXPECT_EQ(PressedInRows(*open), std::set<int>{});
         }
         // Unsaved changes are dropped.
         open->CloseFile(false);
@@ -297,7 +326,7 @@ TEST_F(DesignerBars, EachDesignerHoldsItsToolsInItsBarsOnOneRow)
             auto* format = open->Window()->findChild<LFormatBar*>();
             ASSERT_NE(format, nullptr);
             EXPECT_TRUE(format->isVisible());
-            EXPECT_EQ(Described(*format), designer.format);
+            EXPECT_EQ(DescribedRows(*open), designer.format);
             const int row = format->FaceCombo()->sizeHint().height();
             // The second row goes on where the first ended, at the gap between two groups.
             std::string main;
@@ -307,7 +336,8 @@ TEST_F(DesignerBars, EachDesignerHoldsItsToolsInItsBarsOnOneRow)
                 ExpectOneRowAndTheArrow(*bar, row);
             }
             EXPECT_EQ(main, designer.main);
-            ExpectOneRowAndTheArrow(*format, row);
+            for (const QToolBar* formatRow : FormatRows(*open))
+                ExpectOneRowAndTheArrow(*formatRow, row);
             ExpectColourStrips(*format);
             ASSERT_TRUE(Trigger(command::Close));
             QApplication::processEvents();
@@ -357,8 +387,8 @@ TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
         }
 
         // Shift+F6 leads to the last tool: the tool bar's zoom box, which stands in the second
-        // row without the arrow, or the format bar's last tool behind its arrow, which opens;
-        // Escape leads back and closes it.
+        // row without the arrow, or the format bar's last tool that takes the keys, in its own
+        // second row or behind its arrow, which opens; Escape leads back and closes it.
         LZoomComboBox* zoom = nullptr;
         for (QToolBar* row : frame.ToolBarRows(designer.kind)) {
             if (!zoom)
@@ -369,8 +399,9 @@ TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
         ASSERT_TRUE(arrow && arrow->isVisible());
         EXPECT_TRUE(!zoom || zoom->isVisible());
         Press(Qt::Key_F6, Qt::ShiftModifier);
-        EXPECT_TRUE(zoom ? Holds(zoom) : Holds(format));
-        EXPECT_EQ(arrow->isChecked(), !zoom);
+        const std::vector<QToolBar*> rows = FormatRows(*open);
+        EXPECT_TRUE(zoom ? Holds(zoom) : std::any_of(rows.begin(), rows.end(), Holds));
+        EXPECT_TRUE(!zoom || !arrow->isChecked());
         if (zoom && Holds(zoom)) {
             // The box zooms the page to what is typed, and shows the zoom the tools give.
             auto* view = static_cast<VorlageDesignerView*>(page);
@@ -514,6 +545,24 @@ TEST_F(DesignerBars, OnASideEveryToolOfADesignersBarShows)
             const QWidget* page = designer.page(*open->Window());
             ASSERT_NE(page, nullptr);
             EXPECT_GT(page->width(), frame.width() / 3);
+            // The designer's window beside the columns is narrower than its format bar, which
+            // goes on in a second row: every tool shows, none behind an arrow.
+            QApplication::processEvents();
+            std::string format;
+            for (QToolBar* row : FormatRows(*open)) {
+                row->layout()->activate();
+                const auto* arrow = row->findChild<QToolButton*>(
+                    QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+                EXPECT_TRUE(!arrow || !arrow->isVisible()) << Described(*row);
+                for (QAction* action : row->actions()) {
+                    const QWidget* tool = row->widgetForAction(action);
+                    if (!action->isSeparator()) {
+                        EXPECT_TRUE(tool && tool->isVisible()) << action->data().toInt();
+                    }
+                }
+                format += (format.empty() ? "" : " | ") + Described(*row);
+            }
+            EXPECT_EQ(format, designer.format);
             ASSERT_TRUE(Trigger(command::Close));
             QApplication::processEvents();
         }
@@ -582,8 +631,12 @@ TEST_F(DesignerBars, WithNothingSelectedThePageStaysAndKeepsTheKeys)
         // The keys stay on the page, or go to a tool that takes them and shows it.
         const QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
+        const std::vector<QToolBar*> rows = FormatRows(*open);
         EXPECT_TRUE(Holds(page) || (focus->isVisible() && focus->isEnabled() &&
-                                    open->Window()->findChild<LFormatBar*>()->isAncestorOf(focus)))
+                                    std::any_of(rows.begin(), rows.end(),
+                                                [focus](const QToolBar* row) {
+                                                    return row->isAncestorOf(focus);
+                                                })))
             << focus->metaObject()->className();
         page->setFocus(Qt::MouseFocusReason);
         Press(Qt::Key_Tab);
