@@ -591,6 +591,19 @@ void CMainFrame::FollowWindowArea(const QSize& before)
             (sub->size() == before || sub->size() == m_filled))
             filling.push_back(sub);
     }
+    // A window that stood within the area's width and now reaches past it (a designer's bar
+    // docked at a side) is narrowed, or moved left where it cannot be, so that the area does not
+    // scroll sideways.
+    for (QMdiSubWindow* sub : m_area->subWindowList()) {
+        const QRect place = sub->geometry();
+        if (sub->isMaximized() || sub->isMinimized() || sub->isHidden() ||
+            std::find(filling.begin(), filling.end(), sub) != filling.end() ||
+            place.right() >= before.width() || place.right() < now.width())
+            continue;
+        const int width = std::max(sub->minimumSizeHint().width(), now.width() - place.left());
+        sub->setGeometry(std::max(0, std::min(place.left(), now.width() - width)), place.top(),
+                         width, place.height());
+    }
     FillWindowArea(filling);
 }
 

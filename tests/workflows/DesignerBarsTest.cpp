@@ -34,6 +34,7 @@
 #include <QCursor>
 #include <QKeySequence>
 #include <QLayout>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -569,6 +570,33 @@ TEST_F(DesignerBars, OnASideEveryToolOfADesignersBarShows)
         EXPECT_TRUE(frame.close());
         Stop();
     }
+}
+
+// A designer's bar docked at a side narrows the window area: the address window behind, standing
+// where the user put it, narrows with it (it kept its width, and the area scrolled sideways).
+TEST_F(DesignerBars, ABarDockedAtASideLeavesNoWindowReachingPastTheArea)
+{
+    ASSERT_TRUE(StartWithFormats());
+    CMainFrame& frame = *CMainFrame::Instance();
+    frame.resize(800, 450);
+    QApplication::processEvents();
+    QMdiArea& area = frame.WindowArea();
+    QMdiSubWindow* address = area.currentSubWindow();
+    ASSERT_NE(address, nullptr);
+    address->showNormal();
+    address->setGeometry(24, 0, area.viewport()->width() - 24, area.viewport()->height());
+    const Designer& designer = kDesigners[2];
+    Document* open = Open(designer);
+    ASSERT_NE(open, nullptr);
+    frame.addToolBar(Qt::LeftToolBarArea, frame.ToolBarOf(designer.kind));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_LT(area.viewport()->width(), 700);
+    EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+    for (const QMdiSubWindow* sub : area.subWindowList())
+        EXPECT_LE(sub->geometry().right(), area.viewport()->width() - 1)
+            << sub->windowTitle().toStdString();
+    ASSERT_TRUE(Trigger(command::Close));
 }
 
 // At the end every tool bar's shown flag is written, the format bar's as "DesignerFormat"; a
