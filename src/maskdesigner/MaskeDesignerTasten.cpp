@@ -64,6 +64,8 @@ QRect EditorRect(const MaskeObjekt& object, const QFontMetrics& metrics)
 
 bool MaskeDesignerView::event(QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && HandleShortcut(key))

@@ -666,6 +666,21 @@ TEST_F(DesignerBars, WithNothingSelectedThePageStaysAndKeepsTheKeys)
                                                     return row->isAncestorOf(focus);
                                                 })))
             << focus->metaObject()->className();
+        // The page that keeps the keys shows it by a thin frame along the edges of its view,
+        // which an object selected takes over.
+        page->setFocus(Qt::MouseFocusReason);
+        const auto framed = [page] {
+            const QRect shown = page->visibleRegion().boundingRect();
+            const QImage image = page->grab(shown).toImage();
+            return image.pixelColor(image.width() / 2, 0) ==
+                       page->palette().color(QPalette::Highlight) &&
+                   image.pixelColor(0, image.height() / 2) ==
+                       page->palette().color(QPalette::Highlight);
+        };
+        EXPECT_TRUE(framed());
+        SelectText(*open, true);
+        EXPECT_FALSE(framed());
+        SelectText(*open, false);
         page->setFocus(Qt::MouseFocusReason);
         Press(Qt::Key_Tab);
         EXPECT_FALSE(Holds(page));

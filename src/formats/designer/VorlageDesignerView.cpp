@@ -3,6 +3,7 @@
 #include "designer/DesignerEingaben.h"
 #include "designer/DesignerPress.h"
 #include "designer/KeptScroll.h"
+#include "designer/PageFocusMark.h"
 #include "designer/PageScroll.h"
 #include "formats/DruckMaler.h"
 #include "formats/designer/VorlageDesignerDoc.h"
@@ -232,6 +233,7 @@ void VorlageDesignerView::paintEvent(QPaintEvent* event)
     } else if (m_drag == Drag::Band || m_drag == Drag::InsertBand) {
         painter.drawRect(m_band.normalized());
     }
+    pagefocusmark::Draw(painter, *this, m_doc.CurrentIndex() < 0 && !m_editor);
 }
 
 void VorlageDesignerView::DrawLabelSheet(QPainter& painter)
@@ -569,6 +571,8 @@ void VorlageDesignerView::contextMenuEvent(QContextMenuEvent* event)
 
 bool VorlageDesignerView::event(QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
