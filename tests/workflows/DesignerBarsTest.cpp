@@ -93,6 +93,21 @@ void ExpectOneRowAndTheArrow(const QToolBar& bar, int rowHeight)
     }
 }
 
+// Every tool of the row shows, none behind its arrow.
+void ExpectEveryToolShown(QToolBar& row)
+{
+    row.layout()->activate();
+    const auto* arrow = row.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"),
+                                                    Qt::FindDirectChildrenOnly);
+    EXPECT_TRUE(!arrow || !arrow->isVisible()) << Described(row);
+    for (QAction* action : row.actions()) {
+        const QWidget* tool = row.widgetForAction(action);
+        if (!action->isSeparator()) {
+            EXPECT_TRUE(tool && tool->isVisible()) << action->data().toInt();
+        }
+    }
+}
+
 // The colour buttons show the colour a click gives, the one picked last, or the shadow while
 // they are greyed.
 void ExpectColourStrips(const QToolBar& bar)
@@ -530,15 +545,7 @@ TEST_F(DesignerBars, OnASideEveryToolOfADesignersBarShows)
                 EXPECT_TRUE(frame.toolBarArea(row) == Qt::LeftToolBarArea ||
                             frame.toolBarArea(row) == Qt::RightToolBarArea);
                 EXPECT_LE(row->height(), frame.centralWidget()->height());
-                const auto* arrow = row->findChild<QToolButton*>(
-                    QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
-                EXPECT_TRUE(!arrow || !arrow->isVisible()) << Described(*row);
-                for (QAction* action : row->actions()) {
-                    const QWidget* tool = row->widgetForAction(action);
-                    if (!action->isSeparator()) {
-                        EXPECT_TRUE(tool && tool->isVisible()) << action->data().toInt();
-                    }
-                }
+                ExpectEveryToolShown(*row);
                 tools += (tools.empty() ? "" : " | ") + Described(*row);
             }
             // Every tool of the bar, in its order.
@@ -551,16 +558,7 @@ TEST_F(DesignerBars, OnASideEveryToolOfADesignersBarShows)
             QApplication::processEvents();
             std::string format;
             for (QToolBar* row : FormatRows(*open)) {
-                row->layout()->activate();
-                const auto* arrow = row->findChild<QToolButton*>(
-                    QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
-                EXPECT_TRUE(!arrow || !arrow->isVisible()) << Described(*row);
-                for (QAction* action : row->actions()) {
-                    const QWidget* tool = row->widgetForAction(action);
-                    if (!action->isSeparator()) {
-                        EXPECT_TRUE(tool && tool->isVisible()) << action->data().toInt();
-                    }
-                }
+                ExpectEveryToolShown(*row);
                 format += (format.empty() ? "" : " | ") + Described(*row);
             }
             EXPECT_EQ(format, designer.format);
