@@ -2,6 +2,7 @@
 
 #include "designer/DesignerFormatBar.h"
 #include "designer/EigenschaftDock.h"
+#include "designer/PageFocusMark.h"
 #include "foundation/LApplication.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/fonts/LFormatBar.h"
@@ -24,6 +25,10 @@ MaskeDesignerRahmen::MaskeDesignerRahmen(MaskeDesignerDoc& document, MaskeDesign
     area->setWidget(view);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // A click on its scroll bars leaves the keys with the page: the area itself would take them,
+    // and Tab would lead from it back into the page, which the area scrolls to its middle.
+    area->setFocusPolicy(Qt::NoFocus);
+    pagefocusmark::FollowScrolling(*view);
     setCentralWidget(area);
     setWindowIcon(QIcon::fromTheme(QStringLiteral("draw-rectangle")));
     auto* bar = new QDockWidget(LApplication::WindowTitle(text::PropertyBarTitle), this);

@@ -3,6 +3,7 @@
 #include "addresswindow/fields/FieldStyle.h"
 #include "addresswindow/form/KartenReiter.h"
 #include "designer/KeptScroll.h"
+#include "designer/PageScroll.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
 #include "maskdesigner/MaskeBearbeitung.h"
@@ -63,6 +64,8 @@ QRect EditorRect(const MaskeObjekt& object, const QFontMetrics& metrics)
 
 bool MaskeDesignerView::event(QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && HandleShortcut(key))
@@ -90,6 +93,14 @@ bool MaskeDesignerView::focusNextPrevChild(bool next)
     return QWidget::focusNextPrevChild(next);
 }
 
+void MaskeDesignerView::ShowCurrent()
+{
+    const int current = m_doc.CurrentObject();
+    const auto& objects = m_doc.Content().objects;
+    if (current >= 0 && current < int(objects.size()))
+        pagescroll::Show(*this, objects[std::size_t(current)].record.rect);
+}
+
 bool MaskeDesignerView::HandleShortcut(QKeyEvent* event)
 {
     const bool busy = BusyState::Instance().IsBusy();
@@ -99,6 +110,7 @@ bool MaskeDesignerView::HandleShortcut(QKeyEvent* event)
         if (busy || m_doc.CurrentObject() < 0)
             return false;
         m_doc.SelectNext(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        ShowCurrent();
         return true;
     default:
         return false;
@@ -163,8 +175,10 @@ void MaskeDesignerView::keyPressEvent(QKeyEvent* event)
         key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     if (key == Qt::Key_Home || key == Qt::Key_End || (arrow && (mods & Qt::ControlModifier))) {
         const int next = MaskeBearbeitung::NeighbourObject(content, card, current, key);
-        if (next != current && next >= 0)
+        if (next != current && next >= 0) {
             m_doc.SelectObject(next);
+            ShowCurrent();
+        }
         return;
     }
     if (!arrow) {
@@ -322,6 +336,7 @@ bool MaskeDesignerView::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         m_doc.SelectNext(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        ShowCurrent();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

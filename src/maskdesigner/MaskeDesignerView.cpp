@@ -3,6 +3,7 @@
 #include "addresswindow/fields/FieldStyle.h"
 #include "addresswindow/form/KartenReiter.h"
 #include "designer/DesignerPress.h"
+#include "designer/PageFocusMark.h"
 #include "foundation/Drawing.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
@@ -89,6 +90,7 @@ void MaskeDesignerView::paintEvent(QPaintEvent*)
     } else if (m_drag == Drag::Band || m_drag == Drag::InsertBand) {
         painter.drawRect(m_band.adjusted(0, 0, -1, -1));
     }
+    pagefocusmark::Draw(painter, *this, m_doc.CurrentObject() < 0 && !m_editor);
 }
 
 void MaskeDesignerView::DrawBackground(QPainter& painter)

@@ -58,6 +58,8 @@ private:
     void DrawCardTabs(QPainter& painter);
     void DrawDialog(QPainter& painter);
     bool HandleShortcut(QKeyEvent* event);
+    // The page scrolls to show the current object the keys walked to.
+    void ShowCurrent();
     int CardAt(QPoint point) const;
     // Shift with an arrow key sizes the dialog by a pixel; true when it changed.
     bool ResizeDialogByKey(int key);

@@ -580,6 +580,8 @@ void CMainFrame::ShowToolBarOf(DocumentKind kind)
 void CMainFrame::FollowWindowArea(const QSize& before)
 {
     const QSize now = m_area->contentsRect().size();
+    const bool barsTookRoom = m_frameWidth == width();
+    m_frameWidth = width();
     if (now == before)
         return;
     // Windows standing as they were tiled are tiled anew.
@@ -590,6 +592,19 @@ void CMainFrame::FollowWindowArea(const QSize& before)
         if (!sub->isMaximized() && !sub->isMinimized() && sub->pos() == QPoint(0, 0) &&
             (sub->size() == before || sub->size() == m_filled))
             filling.push_back(sub);
+    }
+    // A window that stood within the area's width and now reaches past it because bars took
+    // the room at a side (a designer's bar docked there), the main window keeping its width, is
+    // narrowed, or moved left where it cannot be, so that the area does not scroll sideways.
+    for (QMdiSubWindow* sub : m_area->subWindowList()) {
+        const QRect place = sub->geometry();
+        if (!barsTookRoom || sub->isMaximized() || sub->isMinimized() || sub->isHidden() ||
+            std::find(filling.begin(), filling.end(), sub) != filling.end() ||
+            place.right() >= before.width() || place.right() < now.width())
+            continue;
+        const int width = std::max(sub->minimumSizeHint().width(), now.width() - place.left());
+        sub->setGeometry(std::max(0, std::min(place.left(), now.width() - width)), place.top(),
+                         width, place.height());
     }
     FillWindowArea(filling);
 }

@@ -145,6 +145,7 @@ private:
     bool m_painted = false;
     bool m_changingBars = false; // the window area follows the bars once, when all have changed
     QSize m_filled;              // the size last given to the windows that fill the window area
+    int m_frameWidth = 0;        // the main window's width as the window area last changed
     // Where the pointer rested as the active window or its tool bar came up.
     std::optional<QPoint> m_restingPointer;
     std::vector<std::function<void()>> m_afterPaint;

@@ -1638,6 +1638,8 @@ TEST_F(FormatDesigner, AListsColumnShowsItsRowsAtEveryZoom)
     VorlageDesignerView& view = ViewOf(*designer);
     // The rows whose width the frame's colour crosses almost wholly, not a shade of it.
     const int ink = qGray(GetStandardColor(column->object.frameColor).rgb());
+    // The focus frame of the page, which has the keys with nothing selected, is no row.
+    view.clearFocus();
     const auto lines = [&](int zoom) {
         view.SetZoom(zoom);
         QApplication::processEvents();

@@ -34,6 +34,7 @@
 #include <QCursor>
 #include <QKeySequence>
 #include <QLayout>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -88,6 +89,21 @@ void ExpectOneRowAndTheArrow(const QToolBar& bar, int rowHeight)
         const QWidget* tool = bar.widgetForAction(action);
         if (tool && !action->isSeparator() && tool->isHidden()) {
             EXPECT_TRUE(arrow && arrow->isVisible()) << action->data().toInt();
+        }
+    }
+}
+
+// Every tool of the row shows, none behind its arrow.
+void ExpectEveryToolShown(QToolBar& row)
+{
+    row.layout()->activate();
+    const auto* arrow = row.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"),
+                                                    Qt::FindDirectChildrenOnly);
+    EXPECT_TRUE(!arrow || !arrow->isVisible()) << Described(row);
+    for (QAction* action : row.actions()) {
+        const QWidget* tool = row.widgetForAction(action);
+        if (!action->isSeparator()) {
+            EXPECT_TRUE(tool && tool->isVisible()) << action->data().toInt();
         }
     }
 }
@@ -159,6 +175,14 @@ const Designer kDesigners[] = {
      "18695",
      [](QWidget& window) -> QWidget* { return window.findChild<VorlageDesignerView*>(); }},
 };
+// Index cards share the lists' bars.
+const Designer kIndexCards = {
+    "index card",
+    command::DesignIndexCards,
+    DocumentKind::FormatDesigner,
+    kPrintFormatBar,
+    "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 18445 18631 | 18795 18796",
+    [](QWidget& window) -> QWidget* { return window.findChild<VorlageDesignerView*>(); }};
 
 // The designer of the case, open in the active window; null when it did not open.
 Document* Open(const Designer& designer)
@@ -220,6 +244,35 @@ std::set<int> Pressed(const QToolBar& bar)
     return pressed;
 }
 
+// The rows of the designer window's format bar: the bar itself, then the row of its alignment.
+std::vector<QToolBar*> FormatRows(Document& designer)
+{
+    std::vector<QToolBar*> rows;
+    if (auto* format = designer.Window()->findChild<LFormatBar*>())
+        rows.push_back(format);
+    for (auto* bar : designer.Window()->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+        if (!rows.empty() && bar->objectName() == rows.front()->objectName() + ".2")
+            rows.push_back(bar);
+    }
+    return rows;
+}
+
+std::string DescribedRows(Document& designer)
+{
+    std::string tools;
+    for (const QToolBar* row : FormatRows(designer))
+        tools += (tools.empty() ? "" : " | ") + Described(*row);
+    return tools;
+}
+
+std::set<int> PressedInRows(Document& designer)
+{
+    std::set<int> pressed;
+    for (const QToolBar* row : FormatRows(designer))
+        pressed.merge(Pressed(*row));
+    return pressed;
+}
+
 } // namespace
 
 // Each style and alignment given to the selected text shows as its tool pressed in the format
@@ -238,7 +291,7 @@ TEST_F(DesignerBars, TheCheckToolsShowTheFormatOfTheSelectedText)
         ASSERT_TRUE(Trigger(c::FontNormal));
         ASSERT_TRUE(Trigger(c::AlignLeft));
         CommandRouter::Instance().UpdateStates();
-        EXPECT_EQ(Pressed(*format), std::set<int>{c::AlignLeft.id});
+        EXPECT_EQ(PressedInRows(*open), std::set<int>{c::AlignLeft.id});
         std::set<int> styles;
         for (const Command& style : {c::FontBold, c::FontItalic, c::FontUnderline}) {
             ASSERT_TRUE(Trigger(style));
@@ -247,7 +300,7 @@ TEST_F(DesignerBars, TheCheckToolsShowTheFormatOfTheSelectedText)
             SelectText(*open, true);
             std::set<int> expected = styles;
             expected.insert(c::AlignLeft.id);
-            EXPECT_EQ(Pressed(*format), expected) << style.id;
+            EXPECT_EQ(PressedInRows(*open), expected) << style.id;
         }
         ASSERT_TRUE(Trigger(c::FontBold));
         styles.erase(c::FontBold.id);
@@ -258,12 +311,12 @@ TEST_F(DesignerBars, TheCheckToolsShowTheFormatOfTheSelectedText)
             CommandRouter::Instance().UpdateStates();
             std::set<int> expected = styles;
             expected.insert(alignment.id);
-            EXPECT_EQ(Pressed(*format), expected) << alignment.id;
+            EXPECT_EQ(PressedInRows(*open), expected) << alignment.id;
         }
         // Nothing selected on a print format's page, nothing pressed.
         if (open->Kind() == DocumentKind::FormatDesigner) {
             SelectText(*open, false);
-            EXPECT_EQ(Pressed(*format), std::set<int>{});
+            EXPECT_EQ(PressedInRows(*open), std::set<int>{});
         }
         // Unsaved changes are dropped.
         open->CloseFile(false);
@@ -289,7 +342,7 @@ TEST_F(DesignerBars, EachDesignerHoldsItsToolsInItsBarsOnOneRow)
             auto* format = open->Window()->findChild<LFormatBar*>();
             ASSERT_NE(format, nullptr);
             EXPECT_TRUE(format->isVisible());
-            EXPECT_EQ(Described(*format), designer.format);
+            EXPECT_EQ(DescribedRows(*open), designer.format);
             const int row = format->FaceCombo()->sizeHint().height();
             // The second row goes on where the first ended, at the gap between two groups.
             std::string main;
@@ -299,7 +352,8 @@ TEST_F(DesignerBars, EachDesignerHoldsItsToolsInItsBarsOnOneRow)
                 ExpectOneRowAndTheArrow(*bar, row);
             }
             EXPECT_EQ(main, designer.main);
-            ExpectOneRowAndTheArrow(*format, row);
+            for (const QToolBar* formatRow : FormatRows(*open))
+                ExpectOneRowAndTheArrow(*formatRow, row);
             ExpectColourStrips(*format);
             ASSERT_TRUE(Trigger(command::Close));
             QApplication::processEvents();
@@ -349,8 +403,8 @@ TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
         }
 
         // Shift+F6 leads to the last tool: the tool bar's zoom box, which stands in the second
-        // row without the arrow, or the format bar's last tool behind its arrow, which opens;
-        // Escape leads back and closes it.
+        // row without the arrow, or the format bar's last tool that takes the keys, in its own
+        // second row or behind its arrow, which opens; Escape leads back and closes it.
         LZoomComboBox* zoom = nullptr;
         for (QToolBar* row : frame.ToolBarRows(designer.kind)) {
             if (!zoom)
@@ -361,8 +415,9 @@ TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
         ASSERT_TRUE(arrow && arrow->isVisible());
         EXPECT_TRUE(!zoom || zoom->isVisible());
         Press(Qt::Key_F6, Qt::ShiftModifier);
-        EXPECT_TRUE(zoom ? Holds(zoom) : Holds(format));
-        EXPECT_EQ(arrow->isChecked(), !zoom);
+        const std::vector<QToolBar*> rows = FormatRows(*open);
+        EXPECT_TRUE(zoom ? Holds(zoom) : std::any_of(rows.begin(), rows.end(), Holds));
+        EXPECT_TRUE(!zoom || !arrow->isChecked());
         if (zoom && Holds(zoom)) {
             // The box zooms the page to what is typed, and shows the zoom the tools give.
             auto* view = static_cast<VorlageDesignerView*>(page);
@@ -490,15 +545,7 @@ TEST_F(DesignerBars, OnASideEveryToolOfADesignersBarShows)
                 EXPECT_TRUE(frame.toolBarArea(row) == Qt::LeftToolBarArea ||
                             frame.toolBarArea(row) == Qt::RightToolBarArea);
                 EXPECT_LE(row->height(), frame.centralWidget()->height());
-                const auto* arrow = row->findChild<QToolButton*>(
-                    QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
-                EXPECT_TRUE(!arrow || !arrow->isVisible()) << Described(*row);
-                for (QAction* action : row->actions()) {
-                    const QWidget* tool = row->widgetForAction(action);
-                    if (!action->isSeparator()) {
-                        EXPECT_TRUE(tool && tool->isVisible()) << action->data().toInt();
-                    }
-                }
+                ExpectEveryToolShown(*row);
                 tools += (tools.empty() ? "" : " | ") + Described(*row);
             }
             // Every tool of the bar, in its order.
@@ -506,12 +553,48 @@ TEST_F(DesignerBars, OnASideEveryToolOfADesignersBarShows)
             const QWidget* page = designer.page(*open->Window());
             ASSERT_NE(page, nullptr);
             EXPECT_GT(page->width(), frame.width() / 3);
+            // The designer's window beside the columns is narrower than its format bar, which
+            // goes on in a second row: every tool shows, none behind an arrow.
+            QApplication::processEvents();
+            std::string format;
+            for (QToolBar* row : FormatRows(*open)) {
+                ExpectEveryToolShown(*row);
+                format += (format.empty() ? "" : " | ") + Described(*row);
+            }
+            EXPECT_EQ(format, designer.format);
             ASSERT_TRUE(Trigger(command::Close));
             QApplication::processEvents();
         }
         EXPECT_TRUE(frame.close());
         Stop();
     }
+}
+
+// A designer's bar docked at a side narrows the window area: the address window behind, standing
+// where the user put it, narrows with it (it kept its width, and the area scrolled sideways).
+TEST_F(DesignerBars, ABarDockedAtASideLeavesNoWindowReachingPastTheArea)
+{
+    ASSERT_TRUE(StartWithFormats());
+    CMainFrame& frame = *CMainFrame::Instance();
+    frame.resize(800, 450);
+    QApplication::processEvents();
+    QMdiArea& area = frame.WindowArea();
+    QMdiSubWindow* address = area.currentSubWindow();
+    ASSERT_NE(address, nullptr);
+    address->showNormal();
+    address->setGeometry(24, 0, area.viewport()->width() - 24, area.viewport()->height());
+    const Designer& designer = kDesigners[2];
+    Document* open = Open(designer);
+    ASSERT_NE(open, nullptr);
+    frame.addToolBar(Qt::LeftToolBarArea, frame.ToolBarOf(designer.kind));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_LT(area.viewport()->width(), 700);
+    EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+    for (const QMdiSubWindow* sub : area.subWindowList())
+        EXPECT_LE(sub->geometry().right(), area.viewport()->width() - 1)
+            << sub->windowTitle().toStdString();
+    ASSERT_TRUE(Trigger(command::Close));
 }
 
 // At the end every tool bar's shown flag is written, the format bar's as "DesignerFormat"; a
@@ -574,14 +657,99 @@ TEST_F(DesignerBars, WithNothingSelectedThePageStaysAndKeepsTheKeys)
         // The keys stay on the page, or go to a tool that takes them and shows it.
         const QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
+        const std::vector<QToolBar*> rows = FormatRows(*open);
         EXPECT_TRUE(Holds(page) || (focus->isVisible() && focus->isEnabled() &&
-                                    open->Window()->findChild<LFormatBar*>()->isAncestorOf(focus)))
+                                    std::any_of(rows.begin(), rows.end(),
+                                                [focus](const QToolBar* row) {
+                                                    return row->isAncestorOf(focus);
+                                                })))
             << focus->metaObject()->className();
+        // The page that keeps the keys shows it by a thin frame along the edges of its view,
+        // which an object selected takes over.
+        page->setFocus(Qt::MouseFocusReason);
+        const auto framed = [page] {
+            const QRect shown = page->visibleRegion().boundingRect();
+            const QImage image = page->grab(shown).toImage();
+            return image.pixelColor(image.width() / 2, 0) ==
+                       page->palette().color(QPalette::Highlight) &&
+                   image.pixelColor(0, image.height() / 2) ==
+                       page->palette().color(QPalette::Highlight);
+        };
+        EXPECT_TRUE(framed());
+        SelectText(*open, true);
+        EXPECT_FALSE(framed());
+        SelectText(*open, false);
         page->setFocus(Qt::MouseFocusReason);
         Press(Qt::Key_Tab);
         EXPECT_FALSE(Holds(page));
         EXPECT_EQ(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()),
                   shown);
+        ASSERT_TRUE(Trigger(command::Close));
+        QApplication::processEvents();
+    }
+}
+
+// A click on the page's scroll bars leaves the keys with the page, and Tab with nothing selected
+// leads from it to the next field with the page where the bar or the wheel scrolled it (the
+// area took the keys from the bar, and Tab led from it back into the page, scrolled to its
+// middle). Tab to an object outside the view scrolls the page to show it.
+TEST_F(DesignerBars, TheTabWalkKeepsTheScrolledPlaceAndShowsTheObjectItSelects)
+{
+    ASSERT_TRUE(StartWithFormats());
+    // As narrow and low as at 200 %: every page scrolls.
+    CMainFrame::Instance()->resize(640, 500);
+    for (const Designer* each : {&kDesigners[1], &kDesigners[2], &kDesigners[3], &kIndexCards}) {
+        const Designer& designer = *each;
+        SCOPED_TRACE(designer.name);
+        Document* open = Open(designer);
+        QWidget* page = open ? designer.page(*open->Window()) : nullptr;
+        ASSERT_NE(page, nullptr);
+        QApplication::processEvents();
+        auto* area = qobject_cast<QAbstractScrollArea*>(page->parentWidget()->parentWidget());
+        ASSERT_NE(area, nullptr);
+        QScrollBar* down = area->verticalScrollBar();
+        ASSERT_GT(down->maximum(), 0);
+        const auto place = [area] {
+            return QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+        };
+
+        SelectText(*open, false);
+        page->setFocus(Qt::MouseFocusReason);
+        // A click on the bar below its handle scrolls a page down.
+        QTest::mouseClick(down, Qt::LeftButton, {},
+                          QPoint(down->width() / 2, down->height() - down->width() - 2));
+        ASSERT_GT(down->value(), 0);
+        EXPECT_TRUE(Holds(page));
+        const QPoint scrolled = place();
+        Press(Qt::Key_Tab);
+        EXPECT_FALSE(Holds(page));
+        EXPECT_EQ(place(), scrolled);
+
+        // The first object selected, the page scrolled to its end: Tab shows the next one,
+        // Shift+Tab the first again.
+        const auto current = [&]() -> QRect {
+            if (auto* mask = dynamic_cast<MaskeDesignerDoc*>(open)) {
+                const int index = mask->CurrentObject();
+                return index < 0 ? QRect() : mask->Content().objects[size_t(index)].record.rect;
+            }
+            auto* format = static_cast<VorlageDesignerDoc*>(open);
+            const int index = format->CurrentIndex();
+            return index < 0 ? QRect()
+                             : static_cast<VorlageDesignerView*>(page)->ToDevice(
+                                   format->Objects()[size_t(index)].rect);
+        };
+        SelectText(*open, true);
+        page->setFocus(Qt::MouseFocusReason);
+        for (const bool forward : {true, false}) {
+            down->setValue(down->maximum());
+            area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+            Press(Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            EXPECT_TRUE(Holds(page));
+            const QRect object = current();
+            ASSERT_FALSE(object.isEmpty());
+            const QRect inView(page->mapTo(area->viewport(), object.topLeft()), object.size());
+            EXPECT_TRUE(area->viewport()->rect().intersects(inView)) << forward;
+        }
         ASSERT_TRUE(Trigger(command::Close));
         QApplication::processEvents();
     }

@@ -2,6 +2,7 @@
 
 #include "designer/DesignerFormatBar.h"
 #include "designer/EigenschaftDock.h"
+#include "designer/PageFocusMark.h"
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageDesignerView.h"
 #include "formats/designer/VorlageLineal.h"
@@ -48,6 +49,10 @@ VorlageDesignerRahmen::VorlageDesignerRahmen(VorlageDesignerDoc& document,
     area->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     area->setBackgroundRole(QPalette::Dark);
     area->setFrameShape(QFrame::NoFrame);
+    // A click on its scroll bars leaves the keys with the page: the area itself would take them,
+    // and Tab would lead from it back into the page, which the area scrolls to its middle.
+    area->setFocusPolicy(Qt::NoFocus);
+    pagefocusmark::FollowScrolling(*view);
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);

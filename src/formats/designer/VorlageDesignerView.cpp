@@ -3,6 +3,8 @@
 #include "designer/DesignerEingaben.h"
 #include "designer/DesignerPress.h"
 #include "designer/KeptScroll.h"
+#include "designer/PageFocusMark.h"
+#include "designer/PageScroll.h"
 #include "formats/DruckMaler.h"
 #include "formats/designer/VorlageDesignerDoc.h"
 #include "formats/designer/VorlageTextEdit.h"
@@ -231,6 +233,7 @@ void VorlageDesignerView::paintEvent(QPaintEvent* event)
     } else if (m_drag == Drag::Band || m_drag == Drag::InsertBand) {
         painter.drawRect(m_band.normalized());
     }
+    pagefocusmark::Draw(painter, *this, m_doc.CurrentIndex() < 0 && !m_editor);
 }
 
 void VorlageDesignerView::DrawLabelSheet(QPainter& painter)
@@ -568,6 +571,8 @@ void VorlageDesignerView::contextMenuEvent(QContextMenuEvent* event)
 
 bool VorlageDesignerView::event(QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
@@ -576,10 +581,18 @@ bool VorlageDesignerView::event(QEvent* event)
             m_doc.SelectNextObject(m_doc.CurrentIndex(),
                                    key->key() == Qt::Key_Tab &&
                                        !(key->modifiers() & Qt::ShiftModifier));
+            ShowCurrent();
             return true;
         }
     }
     return QWidget::event(event);
+}
+
+void VorlageDesignerView::ShowCurrent()
+{
+    const int current = m_doc.CurrentIndex();
+    if (current >= 0 && current < int(m_doc.Objects().size()))
+        pagescroll::Show(*this, ToDevice(m_doc.Objects()[std::size_t(current)].rect));
 }
 
 bool VorlageDesignerView::focusNextPrevChild(bool next)
@@ -638,6 +651,7 @@ void VorlageDesignerView::keyPressEvent(QKeyEvent* event)
                 m_doc.ClearSelection();
                 m_doc.SelectObject(target);
                 m_doc.Refresh();
+                ShowCurrent();
             }
         } else if (event->modifiers() & Qt::ShiftModifier) {
             m_doc.ResizeSelection(event->key());
@@ -695,6 +709,7 @@ void VorlageDesignerView::BeginInPlaceEdit(int index)
         const int edited = m_editIndex;
         EndInPlaceEdit(true);
         m_doc.SelectNextObject(edited, forward);
+        ShowCurrent();
     });
     // The property bar shows what is typed as it is typed.
     connect(editor, &QLineEdit::textEdited, &m_doc,

@@ -72,6 +72,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The page scrolls to show the current object the keys walked to.
+    void ShowCurrent();
     // Any zoom from 1 per cent: the fit modes are not bound to the percentages one may choose.
     void ApplyZoom(int percent);
     // The zoom at which the paper fills the visible width; 0 while there is none.
