@@ -112,6 +112,13 @@ inline constexpr Text MergeAgainWithDuplicateCheck{
 inline constexpr Text MergeOnlyTheRest{
     0, u"Führen Sie danach nur die übrigen Datensätze zusammen, damit keiner doppelt angelegt "
        u"wird."};
+// After the path of the target's keyword catalogue in 20005 or 20127, when the records went in but
+// the catalogue found no room for the source's keywords.
+inline constexpr Text MergeKeywordsNotTaken{
+    0, u"Die eingefügten Datensätze bleiben in der Zieldatei gespeichert; nur die Stichwörter der "
+       u"Quelldatei wurden nicht in ihren Stichwörter-Katalog übernommen."};
+inline constexpr Text MergeAddKeywordsLater{
+    0, u"Ergänzen Sie die fehlenden Stichwörter dann im Stichwörter-Katalog der Zieldatei."};
 inline constexpr Text MergeNumberGroup{0, u"Adressen-Nummer"};
 inline constexpr Text MergeNumberCount{0, u"Automatisch &hochzählen"};
 inline constexpr Text MergeNumberTake{0, u"Über&nehmen"};
