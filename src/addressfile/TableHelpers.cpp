@@ -323,7 +323,7 @@ bool CheckRoomForRecord(const RecordWriteFailure& failure, qint64 needed)
          NotEnoughSpaceText(
              failure.path,
              {IndexRoomText(text::RoomNeededAndFree, std::uint64_t(needed), *free), failure.kept},
-             {failure.then}),
+             failure.then),
          Buttons::Ok, Icon::Warning});
     return false;
 }
@@ -388,9 +388,8 @@ QString RecordWriteFailureText(bool diskFull, const RecordWriteFailure& failure)
         return FileProblemText(text::RecordWriteFailed, QDir::toNativeSeparators(failure.path),
                                {RefusedWriteReason(failure.path), failure.kept});
     const auto [first, reason] = SplitFirstSentence(text::RecordWriteDiskFull);
-    const auto [full, advice] = SplitFirstSentence(text::NotEnoughSpace);
     return FileProblemText(first, QDir::toNativeSeparators(failure.path),
-                           {reason, failure.kept, advice, failure.then});
+                           {reason, failure.kept, FreeRoomAdvice(failure.then)});
 }
 
 void ReportWriteError(const dbase::Error& error, const RecordWriteFailure& given)

@@ -73,7 +73,7 @@ TEST_F(TableHelpers, AppendOnAFullDiskSaysTheDiskIsFullWithTheTableAndTheAdvice)
              {{}, advice},
              {{.kept = u"Es bleibt."_qs, .then = u"Dann weiter."_qs},
               u"Auf dem Datenträger ist kein Platz mehr. Es bleibt. Bitte löschen Sie die "
-              u"unnötigen Dateien und wiederholen Sie. Dann weiter."_qs}}) {
+              u"unnötigen Dateien und dann weiter."_qs}}) {
         ASSERT_TRUE(BeginAppendRecord(*table, QString(), false));
         ASSERT_FALSE(table->Record().SetText(0, "Meier"));
         const QString expected = u"Fehler beim Schreiben des Datensatzes!\n"_qs +

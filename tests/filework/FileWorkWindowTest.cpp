@@ -15,6 +15,7 @@
 #include "filework/DateiEigenschaftenDialog.h"
 #include "filework/DatensatzWiederherstellenDialog.h"
 #include "filework/RecordTransfer.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/filedialogs/LFileDialog.h"
@@ -410,9 +411,8 @@ TEST_F(FileWorkWindow, AMergeThatFindsNoRoomNamesTheTargetAndWhatStays)
 
     const QString noRoom =
         u"Fehler beim Schreiben des Datensatzes!\n"_qs + QDir::toNativeSeparators(target) +
-        u"\nAuf dem Datenträger ist kein Platz mehr. "_qs + text::MergedSoFarKept.Str() +
-        u" Bitte löschen Sie die unnötigen Dateien und wiederholen Sie. "_qs +
-        text::MergeAgainWithDuplicateCheck.Str();
+        u"\nAuf dem Datenträger ist kein Platz mehr. "_qs + text::MergedSoFarKept.Str() + u' ' +
+        FreeRoomAdvice(text::MergeAgainWithDuplicateCheck);
     // Its index is built before the disk fills.
     AdressTabelle::Problem problem{};
     ASSERT_TRUE(AdressTabelle::Open(target, MaskLoader::Load(target).objects, problem));

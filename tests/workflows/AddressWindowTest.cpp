@@ -129,7 +129,7 @@ TEST_F(AddressWindow, TooLittleRoomNamesTheFileThatFoundIt)
               u"Zu wenig Platz auf dem Datenträger!\n"_qs + QDir::toNativeSeparators(path) +
                   u"\nNötig sind mindestens 13 KB, frei sind 0 KB. Ihre Eingaben bleiben im "
                   u"Formular, sind aber noch nicht gespeichert. Bitte löschen Sie die unnötigen "
-                  u"Dateien und wiederholen Sie. Speichern Sie den Datensatz dann erneut."_qs);
+                  u"Dateien und speichern Sie den Datensatz dann erneut."_qs);
     EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::New);
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Platzmangel");
 
@@ -158,8 +158,8 @@ TEST_F(AddressWindow, ARecordThatFindsNoRoomNamesTheTableAndKeepsTheInput)
     const QString noRoom =
         u"Fehler beim Schreiben des Datensatzes!\n"_qs + QDir::toNativeSeparators(path) +
         u"\nAuf dem Datenträger ist kein Platz mehr. Ihre Eingaben bleiben im Formular, sind "
-        u"aber noch nicht gespeichert. Bitte löschen Sie die unnötigen Dateien und wiederholen "
-        u"Sie. Speichern Sie den Datensatz dann erneut."_qs;
+        u"aber noch nicht gespeichert. Bitte löschen Sie die unnötigen Dateien und speichern "
+        u"Sie den Datensatz dann erneut."_qs;
     {
         DiskRoom disk(rlim_t(QFileInfo(path).size()));
         Messages().ExpectContaining(noRoom);

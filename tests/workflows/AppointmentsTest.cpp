@@ -743,7 +743,8 @@ TEST_F(Appointments, AnAppointmentThatFindsNoRoomStaysInItsDialog)
                 dialog.accept();
                 disk::SetFreeBytes(std::nullopt);
                 EXPECT_TRUE(Messages().Done());
-                EXPECT_TRUE(Messages().Shown().back().text.endsWith(text::DialogSaveAgain.Str()))
+                EXPECT_TRUE(
+                    Messages().Shown().back().text.endsWith(FreeRoomAdvice(text::DialogSaveAgain)))
                     << Messages().Shown().back().text.toStdString();
                 EXPECT_TRUE(dialog.isVisible());
             }
@@ -753,7 +754,8 @@ TEST_F(Appointments, AnAppointmentThatFindsNoRoomStaysInItsDialog)
                 dialog.accept();
             }
             EXPECT_TRUE(Messages().Done());
-            EXPECT_TRUE(Messages().Shown().back().text.endsWith(text::DialogSaveAgain.Str()));
+            EXPECT_TRUE(
+                Messages().Shown().back().text.endsWith(FreeRoomAdvice(text::DialogSaveAgain)));
             EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
             stayed = dialog.isVisible() && person->text() == u"Frau Platz"_qs;
             dialog.accept();
@@ -803,7 +805,8 @@ TEST_F(Appointments, APlannerNoteThatFindsNoRoomStaysInTheEditor)
         planner->List().SelectRow(1);
     }
     ASSERT_TRUE(Messages().Done());
-    EXPECT_TRUE(Messages().Shown().back().text.endsWith(text::AppointmentNoteSaveAgain.Str()));
+    EXPECT_TRUE(
+        Messages().Shown().back().text.endsWith(FreeRoomAdvice(text::AppointmentNoteSaveAgain)));
     EXPECT_EQ(planner->List().SelectedRows(), std::vector<int>{0});
     EXPECT_EQ(planner->Note().toPlainText(), typed);
     // So does another day chosen in the calendar, which goes back to the day shown.
