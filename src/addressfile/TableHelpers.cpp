@@ -604,7 +604,14 @@ void ReportIndexUnwritten(const dbase::Error& indexError, const dbase::Table& ta
                         Buttons::Ok, Icon::Warning);
         return;
     }
-    ShowMessageById(text::RecordIndexNotWritten, Buttons::Ok, Icon::Warning);
+    // The index file on a line of its own, as every message about a file.
+    ShowMessageText(
+        FileProblemText(
+            text::RecordIndexNotWritten,
+            QDir::toNativeSeparators(QFile::decodeName(
+                IndexPathOf(indexError.path.empty() ? table.Path() : indexError.path).c_str())),
+            {text::RecordIndexRebuiltLater}),
+        Buttons::Ok, Icon::Warning);
 }
 
 void ReportIndexOrderWaits(const dbase::Error& error)
@@ -614,8 +621,13 @@ void ReportIndexOrderWaits(const dbase::Error& error)
 
 void ReportIndexOrderWaits(const dbase::Error& error, const Text& refused)
 {
-    ShowMessageText(refused.Str() + u' ' + IndexWaitsForRoomText(error), Buttons::Ok,
-                    Icon::Warning);
+    // The index file that waits on a line of its own, where the error names one.
+    const QString told = refused.Str() + u' ' + IndexWaitsForRoomText(error);
+    ShowMessageText(error.path.empty() ? told
+                                       : WithPathAfterFirstSentence(
+                                             told, QDir::toNativeSeparators(QFile::decodeName(
+                                                       IndexPathOf(error.path).c_str()))),
+                    Buttons::Ok, Icon::Warning);
 }
 
 bool CloseTable(std::unique_ptr<dbase::Table>& table)

@@ -116,7 +116,8 @@ TEST_F(RecordClipboard, APastedRecordWhoseIndexIsNotWrittenCountsAndSaysSo)
     Add(*table, "Vorhanden");
     int writes = 0;
     dbase::IndexFile::SetWriteGate([&] { return ++writes == 1; });
-    messages.Expect(text::RecordIndexNotWritten).ExpectContaining(text::RecordWriteFailed);
+    messages.ExpectContaining(text::RecordIndexNotWritten.Str())
+        .ExpectContaining(text::RecordWriteFailed);
     const PasteOutcome outcome =
         PasteRecords(*table, {{{"NACHNAME", "Meier"}}, {{"NACHNAME", "Ott"}}},
                      {.user = u"@"_qs, .formFields = FormFieldNames(Mask(false))});

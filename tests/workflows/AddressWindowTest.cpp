@@ -20,6 +20,7 @@
 #include "addresswindow/mask/MaskLoader.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "app/options/Einstellungen.h"
+#include "dbase/Companion.h"
 #include "dbase/IndexFile.h"
 #include "dbase/Table.h"
 #include "filework/DateiInfo.h"
@@ -1766,7 +1767,7 @@ void AddressWindow::LeaveTheIndexWaitingForRoom()
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Vollmer"));
     int writes = 0;
     dbase::IndexFile::SetWriteGate([&] { return ++writes == 1; });
-    Messages().Expect(text::RecordIndexNotWritten);
+    Messages().ExpectContaining(text::RecordIndexNotWritten.Str());
     ASSERT_TRUE(Trigger(command::SaveRecord));
     dbase::IndexFile::SetWriteGate({});
     ASSERT_TRUE(Messages().Done());
@@ -1918,7 +1919,11 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomChangesAreSavedAndMovesSayWhyThey
     ASSERT_TRUE(noteEdit);
     auto* keywords = Doc().Frame().findChild<StichwortFenster*>();
     ASSERT_TRUE(keywords);
-    const QString orderWaits = text::IndexOrderWaits.Str();
+    // The index file on a line of its own, as every message about a file.
+    const QString orderWaits = text::IndexOrderWaits.Str() + u'\n' +
+                               QDir::toNativeSeparators(QFile::decodeName(
+                                   dbase::CompanionPath(NativePath(path), "MDX").c_str())) +
+                               u'\n';
     {
         FullIndexDisk full;
         ASSERT_NO_FATAL_FAILURE(LeaveTheIndexWaitingForRoom());
@@ -1961,7 +1966,8 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomChangesAreSavedAndMovesSayWhyThey
         EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Drittens");
         // The record that would follow a deleted one cannot be found: the delete is refused
         // before it is asked for.
-        Messages().ExpectContaining(text::DeleteWaitsForIndex.Str() + u' ' +
+        Messages().ExpectContaining(text::DeleteWaitsForIndex.Str() + u'\n' +
+                                    orderWaits.section(u'\n', 1, 1) + u'\n' +
                                     text::IndexWaitsForRoom.Str().left(40));
         ASSERT_TRUE(Trigger(command::DeleteRecord));
         ASSERT_TRUE(Messages().Done());
