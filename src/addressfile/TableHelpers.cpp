@@ -280,11 +280,14 @@ bool LockTable(dbase::Table& table)
 
 namespace {
 
-// The failure with the table's path where it names none.
-RecordWriteFailure OfTable(const dbase::Table& table, RecordWriteFailure failure)
+// The failure with the file that was written where it names none: the table's memo file where a
+// text went there, else the table.
+RecordWriteFailure OfTable(const dbase::Table& table, const dbase::Error& error,
+                           RecordWriteFailure failure)
 {
     if (failure.path.isEmpty())
-        failure.path = QFile::decodeName(QByteArray::fromStdString(table.Path()));
+        failure.path = QFile::decodeName(QByteArray::fromStdString(
+            !error.path.empty() && error.path == table.MemoPath() ? error.path : table.Path()));
     return failure;
 }
 
@@ -305,10 +308,10 @@ bool FlushTable(dbase::Table& table, bool unlock, const RecordWriteFailure& fail
     else if (error.kind == dbase::ErrorKind::Damaged)
         ReportWriteError(error);
     else if (error.kind == dbase::ErrorKind::DiskFull)
-        ReportWriteError(error, OfTable(table, failure));
+        ReportWriteError(error, OfTable(table, error, failure));
     else
         ShowMessage({text::RecordWriteFailed.id,
-                     RecordWriteFailureText(false, OfTable(table, failure)), Buttons::Ok,
+                     RecordWriteFailureText(false, OfTable(table, error, failure)), Buttons::Ok,
                      Icon::Error});
     return false;
 }
@@ -371,7 +374,7 @@ bool FinishAppendRecord(dbase::Table& table, bool unlock, const QStringList& kep
                                               : keptAndAdvice),
                         Buttons::Ok, Icon::Error);
     else
-        ReportWriteError(error, OfTable(table, failure));
+        ReportWriteError(error, OfTable(table, error, failure));
     return false;
 }
 
