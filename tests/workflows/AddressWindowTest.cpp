@@ -115,7 +115,7 @@ TEST_F(AddressWindow, NewRecordIsStoredAndShownAfterARestart)
 
 // Too little room names the file that found it: the address file for a new record, with the room
 // needed and free and that the input stays in the form, the mask file (not the successor built
-// beside it) for a saved mask. Once there is room the record is stored.
+// beside it, and with the figures too) for a saved mask. Once there is room the record is stored.
 TEST_F(AddressWindow, TooLittleRoomNamesTheFileThatFoundIt)
 {
     const QString path = WriteSample(3);
@@ -139,7 +139,10 @@ TEST_F(AddressWindow, TooLittleRoomNamesTheFileThatFoundIt)
     Messages().ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs);
     EXPECT_FALSE(WriteMaskTable(path, mask.objects));
     EXPECT_TRUE(Messages().Done());
-    EXPECT_EQ(Messages().Shown().back().text, NotEnoughSpaceText(MaskTable::PathFor(path)));
+    // With the room needed and free, as every room check that knows them.
+    EXPECT_EQ(Messages().Shown().back().text,
+              NotEnoughSpaceText(MaskTable::PathFor(path),
+                                 {IndexRoomText(text::RoomNeededAndFree, 12400, 0)}));
     disk::SetFreeBytes(std::nullopt);
 
     ASSERT_TRUE(Trigger(command::SaveRecord));
