@@ -25,6 +25,16 @@ inline constexpr Text HandledSoFar{12344, u"Bisher bearbeitet:"};
 inline constexpr Text StatusPasting{10031, u" Einfügen"};
 inline constexpr Text PastingTitle{12347, u"Datensätze einfügen..."};
 inline constexpr Text PastedSoFar{12348, u"Bisher eingefügt:"};
+// After the table's path in 20126 when pasting records, once some went in: what is kept, and
+// what to do once room is free, with and without the duplicate check on.
+inline constexpr Text PastedSoFarKept{
+    0, u"Die bis dahin eingefügten Datensätze bleiben gespeichert; ihre Anzahl nennt die folgende "
+       u"Meldung."};
+inline constexpr Text PasteAgainWithDuplicateCheck{
+    0, u"Fügen Sie die Datensätze dann erneut ein; die Dublettenkontrolle lässt die schon "
+       u"eingefügten aus."};
+inline constexpr Text PasteOnlyTheRest{
+    0, u"Fügen Sie danach nur die übrigen Datensätze ein, damit keiner doppelt angelegt wird."};
 inline constexpr Text RecordsCopiedCount{0, u" Es wurden %d Datensätze kopiert."};
 inline constexpr Text NoRecordCopied{0, u" Es wurde kein Datensatz kopiert."};
 inline constexpr Text RecordsCutCount{0, u" Es wurden %d Datensätze ausgeschnitten."};
