@@ -280,11 +280,14 @@ bool LockTable(dbase::Table& table)
 
 namespace {
 
-// The failure with the table's path where it names none.
-RecordWriteFailure OfTable(const dbase::Table& table, RecordWriteFailure failure)
+// The failure with the file that was written where it names none: the table's memo file where a
+// text went there, else the table.
+RecordWriteFailure OfTable(const dbase::Table& table, const dbase::Error& error,
+                           RecordWriteFailure failure)
 {
     if (failure.path.isEmpty())
-        failure.path = QFile::decodeName(QByteArray::fromStdString(table.Path()));
+        failure.path = QFile::decodeName(QByteArray::fromStdString(
+            !error.path.empty() && error.path == table.MemoPath() ? error.path : table.Path()));
     return failure;
 }
 
@@ -305,10 +308,10 @@ bool FlushTable(dbase::Table& table, bool unlock, const RecordWriteFailure& fail
     else if (error.kind == dbase::ErrorKind::Damaged)
         ReportWriteError(error);
     else if (error.kind == dbase::ErrorKind::DiskFull)
-        ReportWriteError(error, OfTable(table, failure));
+        ReportWriteError(error, OfTable(table, error, failure));
     else
         ShowMessage({text::RecordWriteFailed.id,
-                     RecordWriteFailureText(false, OfTable(table, failure)), Buttons::Ok,
+                     RecordWriteFailureText(false, OfTable(table, error, failure)), Buttons::Ok,
                      Icon::Error});
     return false;
 }
@@ -323,7 +326,7 @@ bool CheckRoomForRecord(const RecordWriteFailure& failure, qint64 needed)
          NotEnoughSpaceText(
              failure.path,
              {IndexRoomText(text::RoomNeededAndFree, std::uint64_t(needed), *free), failure.kept},
-             {failure.then}),
+             failure.then),
          Buttons::Ok, Icon::Warning});
     return false;
 }
@@ -371,7 +374,7 @@ bool FinishAppendRecord(dbase::Table& table, bool unlock, const QStringList& kep
                                               : keptAndAdvice),
                         Buttons::Ok, Icon::Error);
     else
-        ReportWriteError(error, OfTable(table, failure));
+        ReportWriteError(error, OfTable(table, error, failure));
     return false;
 }
 
@@ -388,9 +391,8 @@ QString RecordWriteFailureText(bool diskFull, const RecordWriteFailure& failure)
         return FileProblemText(text::RecordWriteFailed, QDir::toNativeSeparators(failure.path),
                                {RefusedWriteReason(failure.path), failure.kept});
     const auto [first, reason] = SplitFirstSentence(text::RecordWriteDiskFull);
-    const auto [full, advice] = SplitFirstSentence(text::NotEnoughSpace);
     return FileProblemText(first, QDir::toNativeSeparators(failure.path),
-                           {reason, failure.kept, advice, failure.then});
+                           {reason, failure.kept, FreeRoomAdvice(failure.then)});
 }
 
 void ReportWriteError(const dbase::Error& error, const RecordWriteFailure& given)
@@ -605,7 +607,14 @@ void ReportIndexUnwritten(const dbase::Error& indexError, const dbase::Table& ta
                         Buttons::Ok, Icon::Warning);
         return;
     }
-    ShowMessageById(text::RecordIndexNotWritten, Buttons::Ok, Icon::Warning);
+    // The index file on a line of its own, as every message about a file.
+    ShowMessageText(
+        FileProblemText(
+            text::RecordIndexNotWritten,
+            QDir::toNativeSeparators(QFile::decodeName(
+                IndexPathOf(indexError.path.empty() ? table.Path() : indexError.path).c_str())),
+            {text::RecordIndexRebuiltLater}),
+        Buttons::Ok, Icon::Warning);
 }
 
 void ReportIndexOrderWaits(const dbase::Error& error)
@@ -615,8 +624,13 @@ void ReportIndexOrderWaits(const dbase::Error& error)
 
 void ReportIndexOrderWaits(const dbase::Error& error, const Text& refused)
 {
-    ShowMessageText(refused.Str() + u' ' + IndexWaitsForRoomText(error), Buttons::Ok,
-                    Icon::Warning);
+    // The index file that waits on a line of its own, where the error names one.
+    const QString told = refused.Str() + u' ' + IndexWaitsForRoomText(error);
+    ShowMessageText(error.path.empty() ? told
+                                       : WithPathAfterFirstSentence(
+                                             told, QDir::toNativeSeparators(QFile::decodeName(
+                                                       IndexPathOf(error.path).c_str()))),
+                    Buttons::Ok, Icon::Warning);
 }
 
 bool CloseTable(std::unique_ptr<dbase::Table>& table)

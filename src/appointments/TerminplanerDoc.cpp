@@ -253,9 +253,14 @@ bool TerminplanerDoc::StorePendingNote(NoteKept kept)
     changed.note = typed;
     auto table = TerminTabelle::Shared();
     const bool staying = kept != NoteKept::No;
+    // Closed as the program ends, the planner stays and so does the program.
+    const bool ending = kept == NoteKept::UntilClosedAgain && Documents::ProgramEnds();
     const RecordWriteFailure failure =
-        staying ? RecordWriteFailure{.kept = text::AppointmentNoteKept,
-                                     .then = kept == NoteKept::UntilClosedAgain
+        staying ? RecordWriteFailure{.kept = ending ? text::AppointmentNoteKept.Str() + u' ' +
+                                                          text::ProgramNotEnded.Str()
+                                                    : text::AppointmentNoteKept.Str(),
+                                     .then = ending ? text::AppointmentNoteEndAgain
+                                             : kept == NoteKept::UntilClosedAgain
                                                  ? text::AppointmentNoteCloseAgain
                                                  : text::AppointmentNoteSaveAgain}
                 : RecordWriteFailure{};

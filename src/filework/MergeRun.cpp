@@ -164,7 +164,7 @@ RunOutcome MergeRecords(AdressTabelle& source, const RecordRange& range, AdressT
     return outcome;
 }
 
-bool MergeKeywordCatalogues(const QString& source, const QString& target)
+bool MergeKeywordCatalogues(const QString& source, const QString& target, RecordWriteFailure room)
 {
     if (!QFileInfo::exists(StichwortKatalog::PathFor(source)))
         return true;
@@ -175,11 +175,12 @@ bool MergeKeywordCatalogues(const QString& source, const QString& target)
     from.reset();
     if (keywords.isEmpty())
         return true;
-    auto to = StichwortKatalog::Open(target);
+    auto to = StichwortKatalog::Open(target, room.kept);
     if (!to)
         return false;
+    room.path = StichwortKatalog::PathFor(target);
     for (const QString& keyword : keywords)
-        if (!to->Contains(keyword) && !to->Add(keyword))
+        if (!to->Contains(keyword) && !to->Add(keyword, room))
             return false;
     return to->Close();
 }

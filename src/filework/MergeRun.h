@@ -45,4 +45,6 @@ RunOutcome MergeRecords(AdressTabelle& source, const RecordRange& range, AdressT
                         const MergeSetup& setup);
 
 // Adds the keywords of the source's catalogue that the target's lacks; false after a message.
-bool MergeKeywordCatalogues(const QString& source, const QString& target);
+// Without room the message names the target's catalogue and says what `room` keeps and what to do
+// then: records went in before.
+bool MergeKeywordCatalogues(const QString& source, const QString& target, RecordWriteFailure room);

@@ -71,9 +71,7 @@ QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const Q
 
 bool RoomOnDrive(const QString& path, qint64 bytes, const Text& kept)
 {
-    // A free room of 0 is one the drive does not tell.
-    if (disk::FreeBytes(path) == 0)
-        return true;
+    // Only a drive that cannot tell its room passes unasked: 0 free is a full disk.
     return CheckRoomForRecord({.path = path, .kept = kept.Str()}, bytes);
 }
 

@@ -3,6 +3,7 @@
 #include "addressfile/SystemFields.h"
 #include "addressfile/TableHelpers.h"
 #include "platform/Windows1252.h"
+#include "resources/texts/FileWork.h"
 #include "sidewindows/secondary/NebenadressTransfer.h"
 
 #include <algorithm>
@@ -132,7 +133,15 @@ PasteOutcome PasteRecords(AdressTabelle& table, const std::vector<TransferRecord
         int number = 0;
         dbase::Error index;
         if (dbase::Error error = table.AppendRecord(setup.user, number, &index)) {
-            ReportWriteError(error);
+            // Those pasted before stay, and the user is told so and how to paste the rest.
+            if (outcome.done > 0)
+                ReportWriteError(error, {.path = table.Path(),
+                                         .kept = text::PastedSoFarKept,
+                                         .then = setup.duplicates.empty()
+                                                     ? text::PasteOnlyTheRest
+                                                     : text::PasteAgainWithDuplicateCheck});
+            else
+                ReportWriteError(error);
             outcome.kind = RunOutcome::Kind::Failed;
             return outcome;
         }

@@ -92,6 +92,9 @@ std::optional<Options> AskOptions(FensterDoc& doc, const QString& target, bool t
     dialog.AddBelow(group);
     group->setVisible(!AddressNumberFieldNames(doc.Mask()).empty());
     dialog.setMinimumWidth(460);
+    // The target's room is asked on OK: refused, the dialog stays open with what was chosen.
+    dialog.SetAcceptCheck(
+        [&] { return RoomOnDrive(target, QFileInfo(target).size(), text::MergeTargetNotChanged); });
 
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -162,8 +165,6 @@ void OnMerge(FensterDoc& doc)
         ShowMessageById(text::FileIsEmpty);
         return;
     }
-    if (!RoomOnDrive(target, QFileInfo(target).size(), text::MergeTargetNotChanged))
-        return;
     if (!LockTable(source.Table())) {
         ShowMessageById(text::RecordsNotCopied, Buttons::Ok, Icon::Information);
         return;
@@ -199,7 +200,9 @@ void OnMerge(FensterDoc& doc)
     }
     doc.SetOperationMode(FensterDoc::Mode::Browse);
     if (outcome.done > 0)
-        MergeKeywordCatalogues(doc.Path(), target);
+        MergeKeywordCatalogues(
+            doc.Path(), target,
+            {.kept = text::MergeKeywordsNotTaken, .then = text::MergeAddKeywordsLater});
     into->Table().Unlock();
     source.Table().Unlock();
 

@@ -105,19 +105,26 @@ QString FileProblemText(const QString& first, const QString& path, const QString
     return message;
 }
 
-QString NotEnoughSpaceText(const QString& path, const QStringList& between,
-                           const QStringList& after)
+QString NotEnoughSpaceText(const QString& path, const QStringList& between, const QString& then)
 {
-    const auto [full, advice] = SplitFirstSentence(text::NotEnoughSpace);
-    return FileProblemText(full, QDir::toNativeSeparators(path),
-                           between + QStringList{advice} + after);
+    return FileProblemText(SplitFirstSentence(text::NotEnoughSpace).first,
+                           QDir::toNativeSeparators(path),
+                           between + QStringList{FreeRoomAdvice(then)});
+}
+
+QString FreeRoomAdvice(const QString& then)
+{
+    const QString rest = then.trimmed();
+    if (rest.isEmpty())
+        return SplitFirstSentence(text::NotEnoughSpace).second;
+    // Each such sentence begins with its verb, which goes on in small letters.
+    return text::FreeRoomAndThen.Str().arg(rest.left(1).toLower() + rest.mid(1));
 }
 
 QString FileCreateNoRoomText(const QString& path, const QString& kept)
 {
     const auto [first, reason] = SplitFirstSentence(text::FileCreateDiskFull);
-    const auto [full, advice] = SplitFirstSentence(text::NotEnoughSpace);
-    return FileProblemText(first, QDir::toNativeSeparators(path), {reason, kept, advice});
+    return FileProblemText(first, QDir::toNativeSeparators(path), {reason, kept, FreeRoomAdvice()});
 }
 
 QString FileLockedText(const QString& path, const QString& advice, const QString& kept)

@@ -29,10 +29,13 @@ inline constexpr qint64 kLeastFreeToWrite = 12400;
 bool CheckFreeSpace(const QString& path);
 // Message 20005 with the file or folder that found too little room after its first sentence, on a
 // line of its own; the warning icon, as CheckFreeSpace shows it. `between` (the room needed and
-// free, what is kept) stands before the advice, in the same paragraph, and `after` (what to do
-// once room is free) after it.
+// free, what is kept) stands before the advice, in the same paragraph; the advice says `then`
+// (what to do once room is free) where one is given, as FreeRoomAdvice.
 QString NotEnoughSpaceText(const QString& path, const QStringList& between = {},
-                           const QStringList& after = {});
+                           const QString& then = {});
+// 20005's advice to free room and repeat; with `then` (a sentence of what to do once room is
+// free), that in its place: "Bitte löschen Sie die unnötigen Dateien und speichern Sie …".
+QString FreeRoomAdvice(const QString& then = {});
 // Message 20127 about a file that could not be made for want of room, laid out as 20005: its
 // first sentence, the path on a line of its own, then the reason, `kept` (what stays as it was)
 // and the advice of 20005. Shown with the warning icon: the user can free room and try again.

@@ -14,7 +14,6 @@
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/Sentences.h"
-#include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "resources/commands/AddressWindow.h"
@@ -151,9 +150,7 @@ bool AdoptLookupEntries(FensterDoc& doc, const std::vector<Teilnehmer>& entries,
         return false;
     }
     // Room for all entries is asked before the first is stored, not found missing halfway.
-    if (const auto free = disk::FreeBytes(doc.Path());
-        free && *free > 0 &&
-        !CheckRoomForRecord({.path = doc.Path(), .kept = text::FileNotChanged},
+    if (!CheckRoomForRecord({.path = doc.Path(), .kept = text::FileNotChanged},
                             qint64(entries.size()) * doc.Table()->Table().RecordLength()))
         return false;
     if (ask && entries.size() > 1 &&

@@ -20,7 +20,7 @@ namespace {
 bool EnoughSpace(const FensterDoc& doc)
 {
     const auto free = disk::FreeBytes(doc.Path());
-    if (free && *free > 0 && *free < 12400) {
+    if (free && *free < 12400) {
         ShowNotEnoughSpace(doc.Path());
         return false;
     }

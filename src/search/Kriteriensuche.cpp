@@ -203,7 +203,7 @@ void EndTriState(FensterDoc& doc)
 
 bool RunCriteriaSearch(FensterDoc& doc)
 {
-    if (const auto free = disk::FreeBytes(doc.Path()); free && *free > 0 && *free < 12400) {
+    if (const auto free = disk::FreeBytes(doc.Path()); free && *free < 12400) {
         ShowNotEnoughSpace(doc.Path());
         return false;
     }

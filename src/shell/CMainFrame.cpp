@@ -938,7 +938,7 @@ bool CMainFrame::QueryClose(bool sessionEnds)
         StoreOpenFiles();
         StoreToolBars();
     }
-    if (!Documents::CloseAll())
+    if (!Documents::CloseAll(true))
         return false;
     if (saveSettings)
         saveSettings();

@@ -2,6 +2,8 @@
 
 #include "foundation/GermanText.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace {
@@ -11,6 +13,8 @@ std::vector<Document*>& List()
     static std::vector<Document*> documents;
     return documents;
 }
+
+bool g_programEnds = false;
 
 } // namespace
 
@@ -57,8 +61,15 @@ int Documents::Count(bool withAddressWindows)
     }));
 }
 
-bool Documents::CloseAll()
+bool Documents::ProgramEnds()
 {
+    return g_programEnds;
+}
+
+bool Documents::CloseAll(bool programEnds)
+{
+    g_programEnds = programEnds;
+    const auto reset = qScopeGuard([] { g_programEnds = false; });
     // The windows that depend on others go first, the address windows last.
     static const DocumentKind kOrder[] = {
         DocumentKind::Lookup,        DocumentKind::Planner,        DocumentKind::Picture,

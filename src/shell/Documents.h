@@ -21,5 +21,9 @@ public:
     static int Count(bool withAddressWindows);
 
     // Closes every window, kind by kind; stops at the first that refuses and returns false.
-    static bool CloseAll();
+    // programEnds: the program ends after them, as ProgramEnds tells each meanwhile.
+    static bool CloseAll(bool programEnds = false);
+    // True while the windows close because the program ends: a window that refuses to close
+    // keeps the program running and says so.
+    static bool ProgramEnds();
 };

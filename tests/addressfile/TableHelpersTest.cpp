@@ -1,6 +1,7 @@
 #include "addressfile/TableHelpers.h"
 
 #include "AddressFileFixture.h"
+#include "dbase/Companion.h"
 #include "dbase/FaultyFileSystem.h"
 #include "dbase/IndexFile.h"
 #include "dbase/TableIndex.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -73,7 +75,7 @@ TEST_F(TableHelpers, AppendOnAFullDiskSaysTheDiskIsFullWithTheTableAndTheAdvice)
              {{}, advice},
              {{.kept = u"Es bleibt."_qs, .then = u"Dann weiter."_qs},
               u"Auf dem Datenträger ist kein Platz mehr. Es bleibt. Bitte löschen Sie die "
-              u"unnötigen Dateien und wiederholen Sie. Dann weiter."_qs}}) {
+              u"unnötigen Dateien und dann weiter."_qs}}) {
         ASSERT_TRUE(BeginAppendRecord(*table, QString(), false));
         ASSERT_FALSE(table->Record().SetText(0, "Meier"));
         const QString expected = u"Fehler beim Schreiben des Datensatzes!\n"_qs +
@@ -135,7 +137,7 @@ TEST_F(TableHelpers, AppendOfAKeyTheUniqueTagHoldsSaysTheRecordExists)
 
 // A record stored whose index is not written (the index takes the mark of its change, then
 // refuses every write) counts as stored, for a new record and a change alike, and says that the
-// index is built anew.
+// index is built anew, naming the index file on a line of its own.
 TEST_F(TableHelpers, ARecordStoredWhoseIndexIsNotWrittenSaysSo)
 {
     const QString path = PathOf(QStringLiteral("kunden.dat"));
@@ -155,7 +157,11 @@ TEST_F(TableHelpers, ARecordStoredWhoseIndexIsNotWrittenSaysSo)
         ASSERT_FALSE(table->Record().SetText(0, append ? "Meier" : "Schulze"));
         int writes = 0;
         dbase::IndexFile::SetWriteGate([&] { return ++writes == 1; });
-        messages.Expect(text::RecordIndexNotWritten);
+        const QString index = QDir::toNativeSeparators(
+            QFile::decodeName(dbase::CompanionPath(NativePath(path), "MDX").c_str()));
+        ASSERT_TRUE(QFileInfo::exists(index));
+        messages.ExpectContaining(text::RecordIndexNotWritten.Str() + u'\n' + index + u'\n' +
+                                  text::RecordIndexRebuiltLater.Str());
         const bool stored = append ? FinishAppendRecord(*table, true) : FlushTable(*table, true);
         dbase::IndexFile::SetWriteGate({});
         EXPECT_TRUE(stored) << append;

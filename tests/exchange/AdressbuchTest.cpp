@@ -398,8 +398,7 @@ TEST_F(Adressbuch, AContactThatCannotBeWrittenStaysInItsDialog)
     const QString expected =
         text::AddressBookNotSaved.Str() + u'\n' + QDir::toNativeSeparators(Book()) + u'\n' +
         text::NoRoomLeft.Str() + u' ' + text::AddressBookKept.Str() + u' ' +
-        text::DialogInputKept.Str() + u' ' + SplitFirstSentence(text::NotEnoughSpace).second +
-        u' ' + text::DialogSaveAgain.Str();
+        text::DialogInputKept.Str() + u' ' + FreeRoomAdvice(text::DialogSaveAgain);
     int shown = 0;
     std::optional<DiskRoom> full;
     std::function<void(KontaktDialog&)> type = [&](KontaktDialog& dialog) {

@@ -9,6 +9,7 @@
 #include "dbase/TagCursor.h"
 #include "exchange/ExportLauf.h"
 #include "exchange/TextReader.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Numbers.h"
 #include "platform/DiskSpace.h"
 #include "platform/Windows1252.h"
@@ -358,9 +359,8 @@ TEST_F(ImportRun, TooLittleRoomBeforeARecordSaysWhatStays)
     const QString file = QDir::toNativeSeparators(PathOf(QStringLiteral("Kunden.tvn")));
     EXPECT_EQ(said.text, u"Zu wenig Platz auf dem Datenträger!\n"_qs + file + u'\n' +
                              u"Nötig sind mindestens 13 KB, frei sind 4 KB. "_qs +
-                             text::ImportedSoFarKept.Str() +
-                             u" Bitte löschen Sie die unnötigen Dateien und wiederholen Sie. "_qs +
-                             text::ImportAgainWithDuplicateCheck.Str());
+                             text::ImportedSoFarKept.Str() + u' ' +
+                             FreeRoomAdvice(text::ImportAgainWithDuplicateCheck));
     EXPECT_FALSE(result.completed);
     EXPECT_EQ(result.imported, 0);
     EXPECT_TRUE(ImportMessage(result).startsWith(text::ImportStopped.Str()));
@@ -579,9 +579,9 @@ TEST_F(ImportRun, ADiskThatFillsMidImportKeepsWhatReachedItAndTellsItOnce)
         u"Fehler beim Schreiben des Datensatzes!\n"_qs + QDir::toNativeSeparators(target) +
         u"\nAuf dem Datenträger ist kein Platz mehr. Die bis dahin importierten "
         u"Datensätze bleiben gespeichert; ihre Anzahl nennt die folgende "
-        u"Meldung. Bitte löschen Sie die unnötigen Dateien und wiederholen "
-        u"Sie. Importieren Sie die Datei dann erneut mit eingeschalteter "
-        u"Dublettenkontrolle; sie lässt die schon importierten Datensätze aus."_qs;
+        u"Meldung. Bitte löschen Sie die unnötigen Dateien und importieren Sie die "
+        u"Datei dann erneut mit eingeschalteter Dublettenkontrolle; sie lässt die "
+        u"schon importierten Datensätze aus."_qs;
     messages.ExpectContaining(noRoom);
     const ImportErgebnis result = RunImport(*table, mask, filling, bindings, {}, nullptr);
     disk.SetFull(false);

@@ -1,6 +1,7 @@
 // The whole-file work from the address window's menus, as a user goes through it on the sample.
 #include "addressfile/AdressTabelle.h"
 #include "addressfile/TableHelpers.h"
+#include "addressfile/keywords/StichwortKatalog.h"
 #include "addressfile/mask/MaskTable.h"
 #include "addressfile/passwords/DateiPasswortDialog.h"
 #include "addressfile/range/DatenbereichDialog.h"
@@ -14,6 +15,7 @@
 #include "filework/DateiEigenschaftenDialog.h"
 #include "filework/DatensatzWiederherstellenDialog.h"
 #include "filework/RecordTransfer.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Numbers.h"
 #include "foundation/controls/LEllipsisLabel.h"
 #include "foundation/filedialogs/LFileDialog.h"
@@ -39,6 +41,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -47,6 +50,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -270,7 +274,6 @@ TEST_F(FileWorkWindow, MergeWithoutRoomSaysTheRoomNeededAndFreeAndWhatStays)
     ASSERT_GT(free, 12400);
     disk::SetFreeBytes(free);
     ChooseInFileDialog(target);
-    AcceptRange();
     const auto bytes = [](const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -281,9 +284,21 @@ TEST_F(FileWorkWindow, MergeWithoutRoomSaysTheRoomNeededAndFreeAndWhatStays)
         IndexRoomText(text::RoomNeededAndFree, std::uint64_t(length), free) +
         u" Die Zieldatei wurde nicht verändert. Bitte löschen Sie die unnötigen Dateien und "
         u"wiederholen Sie."_qs);
+    // The refusal comes on OK and keeps the dialog open with what was chosen.
+    bool stayedOpen = false;
+    WhenShown<DatenbereichDialog>([&](DatenbereichDialog& dialog) {
+        auto* check = dialog.findChild<QCheckBox*>();
+        ASSERT_TRUE(check);
+        check->setChecked(true);
+        dialog.accept();
+        stayedOpen = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+        EXPECT_TRUE(check->isChecked());
+        dialog.reject();
+    });
     ASSERT_TRUE(Trigger(command::MergeFiles));
     disk::SetFreeBytes(std::nullopt);
     EXPECT_TRUE(Messages().Done());
+    EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     EXPECT_EQ(bytes(target), before);
     AdressTabelle::Problem problem{};
@@ -396,9 +411,8 @@ TEST_F(FileWorkWindow, AMergeThatFindsNoRoomNamesTheTargetAndWhatStays)
 
     const QString noRoom =
         u"Fehler beim Schreiben des Datensatzes!\n"_qs + QDir::toNativeSeparators(target) +
-        u"\nAuf dem Datenträger ist kein Platz mehr. "_qs + text::MergedSoFarKept.Str() +
-        u" Bitte löschen Sie die unnötigen Dateien und wiederholen Sie. "_qs +
-        text::MergeAgainWithDuplicateCheck.Str();
+        u"\nAuf dem Datenträger ist kein Platz mehr. "_qs + text::MergedSoFarKept.Str() + u' ' +
+        FreeRoomAdvice(text::MergeAgainWithDuplicateCheck);
     // Its index is built before the disk fills.
     AdressTabelle::Problem problem{};
     ASSERT_TRUE(AdressTabelle::Open(target, MaskLoader::Load(target).objects, problem));
@@ -415,18 +429,34 @@ TEST_F(FileWorkWindow, AMergeThatFindsNoRoomNamesTheTargetAndWhatStays)
     EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     EXPECT_EQ(AdressTabelle::Open(target, {}, problem)->RecordCount(), 30u);
 
-    // With room for a few records they are counted, and said to stay in the target.
+    // With room for a few records they are counted, and said to stay in the target. The
+    // source's keywords that then find no room in the target's catalogue are told as missing
+    // there, never as a target left unchanged.
+    {
+        auto keywords = StichwortKatalog::Open(Doc().Path());
+        ASSERT_TRUE(keywords && keywords->Add(QStringLiteral("Platzprobe")));
+    }
+    const auto restoreRoom = qScopeGuard([] { disk::SetFreeBytes(std::nullopt); });
     const qint64 size = QFileInfo(target).size();
+    const QString catalogue = StichwortKatalog::PathFor(target);
     ChooseInFileDialog(target);
     AcceptRange();
     {
         DiskRoom room(rlim_t(size + size / 10));
         Messages()
             .ExpectContaining(text::MergedSoFarKept.Str())
+            .WhileShown([] { disk::SetFreeBytes(0); })
+            .ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs +
+                              QDir::toNativeSeparators(catalogue) + u'\n')
             .ExpectContaining(text::MergeStoppedKept.Str());
         ASSERT_TRUE(Trigger(command::MergeFiles));
         ASSERT_TRUE(Messages().Done());
     }
+    disk::SetFreeBytes(std::nullopt);
+    const QString keywordsMissing = Messages().Shown().end()[-2].text;
+    EXPECT_TRUE(keywordsMissing.contains(text::MergeKeywordsNotTaken.Str()))
+        << keywordsMissing.toStdString();
+    EXPECT_FALSE(keywordsMissing.contains(text::FileNotChanged.Str()));
     const Message& closing = Messages().Shown().back();
     EXPECT_EQ(closing.icon, Icon::Warning);
     const auto count = AdressTabelle::Open(target, {}, problem)->RecordCount();
@@ -436,6 +466,43 @@ TEST_F(FileWorkWindow, AMergeThatFindsNoRoomNamesTheTargetAndWhatStays)
     EXPECT_TRUE(closing.text.startsWith(text::ActionCancelled.Str() + inserted.trimmed() + u' ' +
                                         text::MergeStoppedKept.Str()))
         << closing.text.toStdString();
+}
+
+// A disk with no byte free is a full one, not one that cannot tell its room: the work on the
+// records is refused before it writes anything (or asks for a target), each with the figures.
+TEST_F(FileWorkWindow, NoByteFreeRefusesTheFileWorkBeforeItStarts)
+{
+    ProgramSettings::Current().duplicateCheck = false;
+    ASSERT_TRUE(Start({WriteSample(4)}));
+    ASSERT_TRUE(Trigger(command::CopyRecord));
+    const auto restoreRoom = qScopeGuard([] { disk::SetFreeBytes(std::nullopt); });
+    const QString path = Doc().Path();
+    const QByteArray before = FileContents(path);
+    for (const Command* command :
+         {&command::MergeFiles, &command::SaveRecordsAs, &command::MoveRecords,
+          &command::RestoreRecords, &command::PasteRecord, &command::CopyRecord}) {
+        SCOPED_TRACE(command->MenuText().toStdString());
+        disk::SetFreeBytes(0);
+        // Should the check let the command on, the dialog it opens is closed again.
+        bool opened = false;
+        WhenShown<QDialog>(
+            [&](QDialog& dialog) {
+                opened = true;
+                dialog.reject();
+            },
+            1000);
+        Messages().ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs +
+                                    QDir::toNativeSeparators(path) + u'\n');
+        Trigger(*command);
+        disk::SetFreeBytes(std::nullopt);
+        DropPendingDialogActions();
+        ASSERT_TRUE(Messages().Done());
+        const Message& shown = Messages().Shown().back();
+        EXPECT_TRUE(shown.text.contains(u", frei sind 0 KB."_qs)) << shown.text.toStdString();
+        EXPECT_EQ(shown.icon, Icon::Warning);
+        EXPECT_FALSE(opened);
+    }
+    EXPECT_EQ(FileContents(path), before);
 }
 
 // The Bearbeiten menu names the record clipboard's keys, and they act on the record where no

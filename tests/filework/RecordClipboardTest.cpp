@@ -4,7 +4,9 @@
 #include "filework/RecordPaste.h"
 #include "filework/RecordTransfer.h"
 #include "resources/texts/AddressFile.h"
+#include "resources/texts/FileWork.h"
 
+#include <QDir>
 #include <QFile>
 
 using RecordClipboard = FileWorkTest;
@@ -116,7 +118,8 @@ TEST_F(RecordClipboard, APastedRecordWhoseIndexIsNotWrittenCountsAndSaysSo)
     Add(*table, "Vorhanden");
     int writes = 0;
     dbase::IndexFile::SetWriteGate([&] { return ++writes == 1; });
-    messages.Expect(text::RecordIndexNotWritten).ExpectContaining(text::RecordWriteFailed);
+    messages.ExpectContaining(text::RecordIndexNotWritten.Str())
+        .ExpectContaining(text::RecordWriteFailed);
     const PasteOutcome outcome =
         PasteRecords(*table, {{{"NACHNAME", "Meier"}}, {{"NACHNAME", "Ott"}}},
                      {.user = u"@"_qs, .formFields = FormFieldNames(Mask(false))});
@@ -124,4 +127,10 @@ TEST_F(RecordClipboard, APastedRecordWhoseIndexIsNotWrittenCountsAndSaysSo)
     EXPECT_EQ(outcome.kind, RunOutcome::Kind::Failed);
     EXPECT_EQ(outcome.done, 1);
     EXPECT_EQ(table->Table().RecCount(), 2u);
+    // The refusal names the table and says that the record pasted before stays.
+    ASSERT_TRUE(messages.Done());
+    const QString refused = messages.Shown().back().text;
+    EXPECT_TRUE(refused.contains(u'\n' + QDir::toNativeSeparators(table->Path()) + u'\n'))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.contains(text::PastedSoFarKept.Str())) << refused.toStdString();
 }

@@ -427,8 +427,8 @@ TEST_F(Sorting, TheDuplicateSearchFindsByTheNewDefinition)
             u"Zu wenig Platz auf dem Datenträger!\n"_qs + QDir::toNativeSeparators(path) + u'\n' +
             IndexRoomText(text::RoomNeededAndFree, std::uint64_t(QFileInfo(path).size()), 1024) +
             u" Die Dubletten-Kriterien bleiben im Dialog erhalten und sind noch nicht "
-            u"gespeichert. Bitte löschen Sie die unnötigen Dateien und wiederholen Sie. Wählen Sie "
-            u"dann erneut „Übernehmen“."_qs);
+            u"gespeichert. Bitte löschen Sie die unnötigen Dateien und wählen Sie dann erneut "
+            u"„Übernehmen“."_qs);
         dialog.ApplyDefinition();
         disk::SetFreeBytes(std::nullopt);
         EXPECT_TRUE(dialog.isVisible());

@@ -20,6 +20,7 @@
 #include "addresswindow/mask/MaskLoader.h"
 #include "addresswindow/table/FensterTabelle.h"
 #include "app/options/Einstellungen.h"
+#include "dbase/Companion.h"
 #include "dbase/IndexFile.h"
 #include "dbase/Table.h"
 #include "filework/DateiInfo.h"
@@ -114,7 +115,7 @@ TEST_F(AddressWindow, NewRecordIsStoredAndShownAfterARestart)
 
 // Too little room names the file that found it: the address file for a new record, with the room
 // needed and free and that the input stays in the form, the mask file (not the successor built
-// beside it) for a saved mask. Once there is room the record is stored.
+// beside it, and with the figures too) for a saved mask. Once there is room the record is stored.
 TEST_F(AddressWindow, TooLittleRoomNamesTheFileThatFoundIt)
 {
     const QString path = WriteSample(3);
@@ -129,7 +130,7 @@ TEST_F(AddressWindow, TooLittleRoomNamesTheFileThatFoundIt)
               u"Zu wenig Platz auf dem Datenträger!\n"_qs + QDir::toNativeSeparators(path) +
                   u"\nNötig sind mindestens 13 KB, frei sind 0 KB. Ihre Eingaben bleiben im "
                   u"Formular, sind aber noch nicht gespeichert. Bitte löschen Sie die unnötigen "
-                  u"Dateien und wiederholen Sie. Speichern Sie den Datensatz dann erneut."_qs);
+                  u"Dateien und speichern Sie den Datensatz dann erneut."_qs);
     EXPECT_EQ(Doc().OperationMode(), FensterDoc::Mode::New);
     EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Platzmangel");
 
@@ -138,7 +139,10 @@ TEST_F(AddressWindow, TooLittleRoomNamesTheFileThatFoundIt)
     Messages().ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs);
     EXPECT_FALSE(WriteMaskTable(path, mask.objects));
     EXPECT_TRUE(Messages().Done());
-    EXPECT_EQ(Messages().Shown().back().text, NotEnoughSpaceText(MaskTable::PathFor(path)));
+    // With the room needed and free, as every room check that knows them.
+    EXPECT_EQ(Messages().Shown().back().text,
+              NotEnoughSpaceText(MaskTable::PathFor(path),
+                                 {IndexRoomText(text::RoomNeededAndFree, 12400, 0)}));
     disk::SetFreeBytes(std::nullopt);
 
     ASSERT_TRUE(Trigger(command::SaveRecord));
@@ -158,8 +162,8 @@ TEST_F(AddressWindow, ARecordThatFindsNoRoomNamesTheTableAndKeepsTheInput)
     const QString noRoom =
         u"Fehler beim Schreiben des Datensatzes!\n"_qs + QDir::toNativeSeparators(path) +
         u"\nAuf dem Datenträger ist kein Platz mehr. Ihre Eingaben bleiben im Formular, sind "
-        u"aber noch nicht gespeichert. Bitte löschen Sie die unnötigen Dateien und wiederholen "
-        u"Sie. Speichern Sie den Datensatz dann erneut."_qs;
+        u"aber noch nicht gespeichert. Bitte löschen Sie die unnötigen Dateien und speichern "
+        u"Sie den Datensatz dann erneut."_qs;
     {
         DiskRoom disk(rlim_t(QFileInfo(path).size()));
         Messages().ExpectContaining(noRoom);
@@ -1766,7 +1770,7 @@ void AddressWindow::LeaveTheIndexWaitingForRoom()
     Type(QStringLiteral("NACHNAME"), QStringLiteral("Vollmer"));
     int writes = 0;
     dbase::IndexFile::SetWriteGate([&] { return ++writes == 1; });
-    Messages().Expect(text::RecordIndexNotWritten);
+    Messages().ExpectContaining(text::RecordIndexNotWritten.Str());
     ASSERT_TRUE(Trigger(command::SaveRecord));
     dbase::IndexFile::SetWriteGate({});
     ASSERT_TRUE(Messages().Done());
@@ -1918,7 +1922,11 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomChangesAreSavedAndMovesSayWhyThey
     ASSERT_TRUE(noteEdit);
     auto* keywords = Doc().Frame().findChild<StichwortFenster*>();
     ASSERT_TRUE(keywords);
-    const QString orderWaits = text::IndexOrderWaits.Str();
+    // The index file on a line of its own, as every message about a file.
+    const QString orderWaits = text::IndexOrderWaits.Str() + u'\n' +
+                               QDir::toNativeSeparators(QFile::decodeName(
+                                   dbase::CompanionPath(NativePath(path), "MDX").c_str())) +
+                               u'\n';
     {
         FullIndexDisk full;
         ASSERT_NO_FATAL_FAILURE(LeaveTheIndexWaitingForRoom());
@@ -1961,7 +1969,8 @@ TEST_F(AddressWindow, WhileTheIndexWaitsForRoomChangesAreSavedAndMovesSayWhyThey
         EXPECT_EQ(Shown(QStringLiteral("NACHNAME")), u"Drittens");
         // The record that would follow a deleted one cannot be found: the delete is refused
         // before it is asked for.
-        Messages().ExpectContaining(text::DeleteWaitsForIndex.Str() + u' ' +
+        Messages().ExpectContaining(text::DeleteWaitsForIndex.Str() + u'\n' +
+                                    orderWaits.section(u'\n', 1, 1) + u'\n' +
                                     text::IndexWaitsForRoom.Str().left(40));
         ASSERT_TRUE(Trigger(command::DeleteRecord));
         ASSERT_TRUE(Messages().Done());

@@ -743,7 +743,8 @@ TEST_F(Appointments, AnAppointmentThatFindsNoRoomStaysInItsDialog)
                 dialog.accept();
                 disk::SetFreeBytes(std::nullopt);
                 EXPECT_TRUE(Messages().Done());
-                EXPECT_TRUE(Messages().Shown().back().text.endsWith(text::DialogSaveAgain.Str()))
+                EXPECT_TRUE(
+                    Messages().Shown().back().text.endsWith(FreeRoomAdvice(text::DialogSaveAgain)))
                     << Messages().Shown().back().text.toStdString();
                 EXPECT_TRUE(dialog.isVisible());
             }
@@ -753,7 +754,8 @@ TEST_F(Appointments, AnAppointmentThatFindsNoRoomStaysInItsDialog)
                 dialog.accept();
             }
             EXPECT_TRUE(Messages().Done());
-            EXPECT_TRUE(Messages().Shown().back().text.endsWith(text::DialogSaveAgain.Str()));
+            EXPECT_TRUE(
+                Messages().Shown().back().text.endsWith(FreeRoomAdvice(text::DialogSaveAgain)));
             EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
             stayed = dialog.isVisible() && person->text() == u"Frau Platz"_qs;
             dialog.accept();
@@ -803,7 +805,8 @@ TEST_F(Appointments, APlannerNoteThatFindsNoRoomStaysInTheEditor)
         planner->List().SelectRow(1);
     }
     ASSERT_TRUE(Messages().Done());
-    EXPECT_TRUE(Messages().Shown().back().text.endsWith(text::AppointmentNoteSaveAgain.Str()));
+    EXPECT_TRUE(
+        Messages().Shown().back().text.endsWith(FreeRoomAdvice(text::AppointmentNoteSaveAgain)));
     EXPECT_EQ(planner->List().SelectedRows(), std::vector<int>{0});
     EXPECT_EQ(planner->Note().toPlainText(), typed);
     // So does another day chosen in the calendar, which goes back to the day shown.
@@ -849,6 +852,8 @@ TEST_F(Appointments, APlannerNoteThatFindsNoRoomKeepsThePlannerOpen)
     planner->Note().document()->setModified(true);
     auto* window = qobject_cast<QMdiSubWindow*>(planner->parentWidget());
     ASSERT_TRUE(window);
+    const QString memo = QDir::toNativeSeparators(
+        QFile::decodeName(TerminTabelle::Shared()->Table().MemoPath().c_str()));
     const std::vector<std::pair<const char*, std::function<void()>>> waysOut = {
         {"file menu", [&] { Trigger(command::Close); }},
         {"window menu", [&] { Trigger(command::CloseWindow); }},
@@ -866,8 +871,16 @@ TEST_F(Appointments, APlannerNoteThatFindsNoRoomKeepsThePlannerOpen)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         ASSERT_TRUE(Messages().Done()) << way;
-        EXPECT_TRUE(Messages().Shown().back().text.endsWith(text::AppointmentNoteCloseAgain.Str()))
-            << way;
+        // The note goes into the appointments' memo file, which the message names; as the
+        // program ends, it says that it goes on and to end it again.
+        const QString& told = Messages().Shown().back().text;
+        EXPECT_TRUE(told.startsWith(u"Fehler beim Schreiben des Datensatzes!\n"_qs + memo + u'\n'))
+            << told.toStdString();
+        const bool ends = way == std::string_view("program exit");
+        EXPECT_EQ(told.contains(text::ProgramNotEnded.Str()), ends) << way;
+        EXPECT_TRUE(told.endsWith(
+            FreeRoomAdvice(ends ? text::AppointmentNoteEndAgain : text::AppointmentNoteCloseAgain)))
+            << told.toStdString();
         ASSERT_TRUE(planner) << way;
         EXPECT_TRUE(window->isVisible()) << way;
         EXPECT_EQ(planner->List().SelectedRows(), std::vector<int>{0}) << way;

@@ -370,7 +370,7 @@ TEST_F(KeptWork, ASaveWhoseIndexIsNotWrittenIsStoredAndTold)
         Type(QStringLiteral("NACHNAME"), QString::fromUtf16(created ? u"Neumann" : u"Altmann"));
         {
             const RefusedIndex refused;
-            Messages().Expect(text::RecordIndexNotWritten);
+            Messages().ExpectContaining(text::RecordIndexNotWritten.Str());
             ASSERT_TRUE(Trigger(command::SaveRecord));
             EXPECT_TRUE(Messages().Done()) << created;
         }

@@ -1120,8 +1120,8 @@ TEST_F(SideWindows, TooLittleRoomForASecondaryAddressNamesItsTable)
         u"Zu wenig Platz auf dem Datenträger!\n"_qs +
         QDir::toNativeSeparators(NebenadressTabelle::PathFor(path)) +
         u"\nNötig sind mindestens 13 KB, frei sind 0 KB. Ihre Eingaben bleiben im Dialog, sind "
-        u"aber noch nicht gespeichert. Bitte löschen Sie die unnötigen Dateien und wiederholen "
-        u"Sie. Klicken Sie dann erneut auf „OK“."_qs;
+        u"aber noch nicht gespeichert. Bitte löschen Sie die unnötigen Dateien und klicken Sie "
+        u"dann erneut auf „OK“."_qs;
     ASSERT_TRUE(table.contains(u"Kunden_.tvs"_qs)) << table.toStdString();
     const auto restoreRoom = qScopeGuard([] { disk::SetFreeBytes(std::nullopt); });
 
@@ -1145,8 +1145,8 @@ TEST_F(SideWindows, TooLittleRoomForASecondaryAddressNamesItsTable)
     const QString noRoom =
         u"Fehler beim Schreiben des Datensatzes!\n"_qs + QDir::toNativeSeparators(tablePath) +
         u"\nAuf dem Datenträger ist kein Platz mehr. Ihre Eingaben bleiben im Dialog, sind aber "
-        u"noch nicht gespeichert. Bitte löschen Sie die unnötigen Dateien und wiederholen Sie. "
-        u"Klicken Sie dann erneut auf „OK“."_qs;
+        u"noch nicht gespeichert. Bitte löschen Sie die unnötigen Dateien und klicken Sie dann "
+        u"erneut auf „OK“."_qs;
     {
         DiskRoom room(rlim_t(QFileInfo(tablePath).size()));
         Messages().ExpectContaining(noRoom);
@@ -1788,8 +1788,8 @@ TEST_F(SideWindows, TheCatalogueTakesCleanKeywordsAndStaysOpenAndModifiedWhenIts
             IndexRoomText(text::RoomNeededAndFree,
                           std::uint64_t((before + 3) * (StichwortLaenge + 1) + 12400), 0) +
             u" Die Datei wurde nicht verändert. Ihre Einträge bleiben im Katalog, sind aber noch "
-            u"nicht gespeichert. Bitte löschen Sie die unnötigen Dateien und wiederholen Sie. "
-            u"Speichern Sie den Katalog dann erneut."_qs;
+            u"nicht gespeichert. Bitte löschen Sie die unnötigen Dateien und speichern Sie den "
+            u"Katalog dann erneut."_qs;
         Messages().ExpectContaining(noRoom);
         EXPECT_FALSE(dialog.OnSave());
         EXPECT_TRUE(Messages().Done());

@@ -22,7 +22,8 @@ StichwortKatalog::StichwortKatalog(QString addressFile, std::unique_ptr<dbase::T
 
 StichwortKatalog::~StichwortKatalog() = default;
 
-std::unique_ptr<StichwortKatalog> StichwortKatalog::Open(const QString& addressFile)
+std::unique_ptr<StichwortKatalog> StichwortKatalog::Open(const QString& addressFile,
+                                                         const QString& kept)
 {
     const QString path = PathFor(addressFile);
     std::unique_ptr<dbase::Table> table;
@@ -34,7 +35,8 @@ std::unique_ptr<StichwortKatalog> StichwortKatalog::Open(const QString& addressF
         }
         table = std::move(*opened);
     } else {
-        table = CreateTable(path, {{"STICHWORT", dbase::FieldType::Character, StichwortLaenge}});
+        table = CreateTable(path, {{"STICHWORT", dbase::FieldType::Character, StichwortLaenge}}, {},
+                            kept);
         if (!table)
             return nullptr;
     }
@@ -64,7 +66,7 @@ bool StichwortKatalog::Contains(const QString& keyword)
     return Entries().contains(keyword);
 }
 
-bool StichwortKatalog::Add(const QString& keyword)
+bool StichwortKatalog::Add(const QString& keyword, const RecordWriteFailure& room)
 {
     // The catalogue holds the first 50 characters; the test compares what is stored.
     const QString stored = WithoutTrailingWhite(keyword.left(StichwortLaenge));
@@ -77,7 +79,8 @@ bool StichwortKatalog::Add(const QString& keyword)
         return false;
     }
     // The test runs under the append lock, so two users adding one keyword store it once.
-    if (!BeginAppendRecord(*m_table, m_addressFile, false))
+    if (!room.path.isEmpty() ? !CheckRoomForRecord(room) || !BeginAppendRecord(*m_table, {}, false)
+                             : !BeginAppendRecord(*m_table, m_addressFile, false))
         return false;
     if (Contains(stored)) {
         m_table->Unlock();
@@ -85,7 +88,7 @@ bool StichwortKatalog::Add(const QString& keyword)
     }
     m_table->Blank();
     m_table->Record().SetText(0, bytes);
-    return FinishAppendRecord(*m_table, true);
+    return FinishAppendRecord(*m_table, true, {}, room);
 }
 
 bool StichwortKatalog::Close()

@@ -3,6 +3,7 @@
 // destructor; it is made, empty, the first time it is needed.
 #pragma once
 
+#include "addressfile/TableHelpers.h"
 #include "dbase/Table.h"
 
 #include <QString>
@@ -18,8 +19,9 @@ public:
     static QString PathFor(const QString& addressFile);
 
     // Messages: 20114 the file exists but cannot be opened (it is not made again), 20127 / 20115
-    // it cannot be made.
-    static std::unique_ptr<StichwortKatalog> Open(const QString& addressFile);
+    // it cannot be made (20127 saying `kept`, what stays as it was).
+    static std::unique_ptr<StichwortKatalog> Open(const QString& addressFile,
+                                                  const QString& kept = {});
 
     StichwortKatalog(const StichwortKatalog&) = delete;
     StichwortKatalog& operator=(const StichwortKatalog&) = delete;
@@ -30,8 +32,10 @@ public:
     QStringList Entries();
     // Exact, case-sensitive.
     bool Contains(const QString& keyword);
-    // Appends the keyword unless the catalogue holds it; false after a message.
-    bool Add(const QString& keyword);
+    // Appends the keyword unless the catalogue holds it; false after a message. The room check
+    // before it names the address file and that it was not changed, unless `room` names the file
+    // and what is kept, as for a keyword added after other files were written.
+    bool Add(const QString& keyword, const RecordWriteFailure& room = {});
 
     bool Close();
 

@@ -153,7 +153,7 @@ std::unique_ptr<MaskTable> ConvertMaskTable(MaskTable& old)
     if (old.Format() != MaskFormat::Oldest || count == 0)
         return nullptr;
     const QString maskPath = old.Path();
-    if (!CheckFreeSpace(maskPath))
+    if (!CheckRoomForRecord({.path = maskPath}))
         return nullptr;
 
     dbase::FileSetReplacement replacement;

@@ -146,7 +146,7 @@ bool MaskTable::Close()
 
 bool WriteMaskTableAt(const QString& path, const std::vector<MaskObject>& objects)
 {
-    if (!CheckFreeSpace(path))
+    if (!CheckRoomForRecord({.path = path}))
         return false;
     auto table = CreateTable(path, MaskFields(), {.exclusive = true});
     if (!table)
@@ -184,7 +184,7 @@ namespace {
 bool ReplaceMaskTableAt(const QString& maskPath, const std::vector<MaskObject>& objects)
 {
     // The message names the mask file, not the successor built beside it.
-    if (!CheckFreeSpace(maskPath))
+    if (!CheckRoomForRecord({.path = maskPath}))
         return false;
     dbase::FileSetReplacement replacement;
     const QString successor = QString::fromStdString(replacement.Add(NativePath(maskPath)));

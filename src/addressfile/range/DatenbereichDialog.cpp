@@ -66,6 +66,8 @@ void DatenbereichDialog::accept()
 {
     if (BusyState::Instance().IsBusy())
         return;
+    if (m_check && !m_check())
+        return;
     m_choice = m_group->Choice();
     QDialog::accept();
 }

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 // The choice the dialog starts with.
 Datenbereich DefaultDatenbereich(const DatenbereichLage& lage);
 
@@ -28,9 +30,14 @@ public:
     void AddAbove(QWidget* widget);
     void AddBelow(QWidget* widget);
 
+    // A check that OK asks before the dialog closes; false (after its message) keeps the dialog
+    // open with what was chosen.
+    void SetAcceptCheck(std::function<bool()> check) { m_check = std::move(check); }
+
     void accept() override;
 
 private:
+    std::function<bool()> m_check;
     Datenbereich m_choice;
     DatenbereichGruppe* m_group;
     class QVBoxLayout* m_layout;

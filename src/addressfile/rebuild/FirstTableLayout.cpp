@@ -1,5 +1,6 @@
 #include "addressfile/rebuild/FirstTableLayout.h"
 
+#include "addressfile/TableHelpers.h"
 #include "addressfile/rebuild/FeldBeschreibung.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/GermanText.h"
@@ -72,7 +73,7 @@ bool WriteTableLayout(const QString& addressFile, const std::vector<MaskObject>&
     const TabellenFormat layout = FirstTableLayout(objects);
     if (layout.columns.empty())
         return true;
-    if (!CheckFreeSpace(addressFile))
+    if (!CheckRoomForRecord({.path = addressFile}))
         return false;
     const QString path = Formatkatalog::PathFor(addressFile, KatalogArt::Tabelle);
     if (QFileInfo::exists(path))

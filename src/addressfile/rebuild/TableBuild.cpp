@@ -12,7 +12,6 @@
 #include "foundation/LWaitCursor.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
-#include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
@@ -62,18 +61,13 @@ bool HoldAlone(const QString& path, std::unique_ptr<dbase::Table>& held, bool un
 // A rebuild needs room for the old table, the new one and their indexes.
 bool RoomToRebuild(const QString& path)
 {
-    const std::optional<qint64> free = disk::FreeBytes(path);
-    if (free && *free < 4 * GetFileLength(path)) {
-        ShowNotEnoughSpace(path);
-        return false;
-    }
-    return true;
+    return CheckRoomForRecord({.path = path}, 4 * GetFileLength(path));
 }
 
 bool Create(const QString& path, std::vector<dbase::Field> fields)
 {
     const LWaitCursor wait;
-    if (!CheckFreeSpace(path))
+    if (!CheckRoomForRecord({.path = path}))
         return false;
     std::unique_ptr<dbase::Table> old;
     if (!HoldAlone(path, old, true))

@@ -8,7 +8,6 @@
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
-#include "platform/DiskSpace.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
@@ -196,12 +195,8 @@ std::unique_ptr<NebenadressTabelle> NebenadressTabelle::Open(const QString& addr
 
     // The index is built with the table held alone, then the table is opened as usual.
     const auto build = [&] {
-        const auto free = disk::FreeBytes(path);
-        if (free && *free < 2 * tableBytes) {
-            ShowMessage({text::NotEnoughSpace.id,
-                         WithPathAfterFirstSentence(text::NotEnoughSpace.Str(), path)});
+        if (!CheckRoomForRecord({.path = path}, 2 * tableBytes))
             return false;
-        }
         const PaneTexts before = ShowIndexing();
         auto alone = dbase::Table::Open(
             NativePath(path),

@@ -381,14 +381,12 @@ int WindowsAdressbuch::WriteFile(bool fromDialog)
         return kOk;
     if (!reason.isEmpty() && !reason.endsWith(u'.') && !reason.endsWith(u'!'))
         reason += u'.';
-    const QString advice =
-        AdviceFor(reason, {.makeRoom = SplitFirstSentence(text::NotEnoughSpace).second});
+    const QString advice = AdviceFor(
+        reason, {.makeRoom = FreeRoomAdvice(fromDialog ? text::DialogSaveAgain.Str() : QString())});
     QStringList after{reason, text::AddressBookKept.Str()};
     if (fromDialog)
         after << text::DialogInputKept.Str();
     after << advice;
-    if (fromDialog && !advice.isEmpty())
-        after << text::DialogSaveAgain.Str();
     ShowMessage(
         {0, FileProblemText(text::AddressBookNotSaved, QDir::toNativeSeparators(m_path), after),
          Buttons::Ok, advice.isEmpty() ? Icon::Error : Icon::Warning});

@@ -211,9 +211,12 @@ inline constexpr Text RecordStoredIndexWaits{0, u"Der Datensatz ist gespeichert.
 inline constexpr Text DeleteWaitsForIndex{0, u"Der Datensatz kann zurzeit nicht gelöscht werden."};
 inline constexpr Text IndexOrderWaits{
     0, u"In der Sortierung der Datei kann zurzeit weder geblättert noch gesucht werden."};
+// The index file's path follows on a line of its own, then RecordIndexRebuiltLater.
 inline constexpr Text RecordIndexNotWritten{
-    0, u"Der Datensatz ist gespeichert. Der Index der Datei konnte aber nicht geschrieben "
-       u"werden; er wird beim nächsten Zugriff auf die Datei neu aufgebaut."};
+    0, u"Der Index der Datei konnte nicht geschrieben werden:"};
+inline constexpr Text RecordIndexRebuiltLater{
+    0, u"Der Datensatz ist aber gespeichert; der Index wird beim nächsten Zugriff auf die Datei "
+       u"neu aufgebaut."};
 // An index file found damaged (%1 its path), as the damaged table header is told.
 inline constexpr Text IndexRebuiltDamaged{
     0, u"Die Indexdatei war beschädigt:\n%1\nSie wurde aus den Datensätzen neu aufgebaut."};

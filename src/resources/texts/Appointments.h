@@ -56,9 +56,13 @@ inline constexpr Text AppointmentNoteKept{
     0, u"Ihre Notiz bleibt im Feld „Notiz zum Termin“, ist aber noch nicht gespeichert."};
 inline constexpr Text AppointmentNoteSaveAgain{
     0, u"Wählen Sie dann einen anderen Termin oder Tag, um sie zu speichern."};
-// The same where the planner was closed, or the program ended.
+// The same where the planner was closed.
 inline constexpr Text AppointmentNoteCloseAgain{
     0, u"Schließen Sie den Terminplaner dann erneut, um sie zu speichern."};
+// The same where the program was to end: it goes on.
+inline constexpr Text ProgramNotEnded{0, u"Das Programm wurde nicht beendet."};
+inline constexpr Text AppointmentNoteEndAgain{
+    0, u"Beenden Sie das Programm dann erneut, um sie zu speichern."};
 inline constexpr Text AppointmentNoteUnreadableNoChange{
     0, u"Der Termin kann nicht geändert werden: Seine Notiz konnte nicht gelesen werden, und beim "
        u"Speichern ginge sie verloren. Bitte stellen Sie die Datei aus einer Datensicherung "

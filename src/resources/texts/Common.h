@@ -30,6 +30,9 @@ inline constexpr Text NotEnoughSpace{20005,
 // refusal before anything was written leaves.
 inline constexpr Text RoomNeededAndFree{0, u"Nötig sind mindestens %1, frei sind %2."};
 inline constexpr Text FileNotChanged{0, u"Die Datei wurde nicht verändert."};
+// 20005's advice where the message says what to do once room is free (%1, that sentence with a
+// small first letter): one sentence, not a "wiederholen Sie" before it.
+inline constexpr Text FreeRoomAndThen{0, u"Bitte löschen Sie die unnötigen Dateien und %1"};
 inline constexpr Text CancelAction{20002, u"Soll die Aktion abgebrochen werden?"};
 inline constexpr Text IdleStatus{57345, u"Drücken Sie F1, um Hilfe zu erhalten."};
 

@@ -25,6 +25,16 @@ inline constexpr Text HandledSoFar{12344, u"Bisher bearbeitet:"};
 inline constexpr Text StatusPasting{10031, u" Einfügen"};
 inline constexpr Text PastingTitle{12347, u"Datensätze einfügen..."};
 inline constexpr Text PastedSoFar{12348, u"Bisher eingefügt:"};
+// After the table's path in 20126 when pasting records, once some went in: what is kept, and
+// what to do once room is free, with and without the duplicate check on.
+inline constexpr Text PastedSoFarKept{
+    0, u"Die bis dahin eingefügten Datensätze bleiben gespeichert; ihre Anzahl nennt die folgende "
+       u"Meldung."};
+inline constexpr Text PasteAgainWithDuplicateCheck{
+    0, u"Fügen Sie die Datensätze dann erneut ein; die Dublettenkontrolle lässt die schon "
+       u"eingefügten aus."};
+inline constexpr Text PasteOnlyTheRest{
+    0, u"Fügen Sie danach nur die übrigen Datensätze ein, damit keiner doppelt angelegt wird."};
 inline constexpr Text RecordsCopiedCount{0, u" Es wurden %d Datensätze kopiert."};
 inline constexpr Text NoRecordCopied{0, u" Es wurde kein Datensatz kopiert."};
 inline constexpr Text RecordsCutCount{0, u" Es wurden %d Datensätze ausgeschnitten."};
@@ -112,6 +122,13 @@ inline constexpr Text MergeAgainWithDuplicateCheck{
 inline constexpr Text MergeOnlyTheRest{
     0, u"Führen Sie danach nur die übrigen Datensätze zusammen, damit keiner doppelt angelegt "
        u"wird."};
+// After the path of the target's keyword catalogue in 20005 or 20127, when the records went in but
+// the catalogue found no room for the source's keywords.
+inline constexpr Text MergeKeywordsNotTaken{
+    0, u"Die eingefügten Datensätze bleiben in der Zieldatei gespeichert; nur die Stichwörter der "
+       u"Quelldatei wurden nicht in ihren Stichwörter-Katalog übernommen."};
+inline constexpr Text MergeAddKeywordsLater{
+    0, u"Ergänzen Sie die fehlenden Stichwörter dann im Stichwörter-Katalog der Zieldatei."};
 inline constexpr Text MergeNumberGroup{0, u"Adressen-Nummer"};
 inline constexpr Text MergeNumberCount{0, u"Automatisch &hochzählen"};
 inline constexpr Text MergeNumberTake{0, u"Über&nehmen"};

@@ -265,13 +265,12 @@ bool BenutzerBogen::Finish()
         // Laid out as every record that finds no room: the user table, the reason, that the
         // sheet keeps what was entered, and what to do.
         const auto [first, reason] = SplitFirstSentence(text::RecordWriteDiskFull);
-        const auto [full, advice] = SplitFirstSentence(text::NotEnoughSpace);
         ShowMessage(
             {text::RecordWriteDiskFull.id,
              FileProblemText(
                  first,
                  QDir::toNativeSeparators(UserTable::PathIn(Session::Current().DataFolder())),
-                 {reason, text::DialogInputKept.Str(), advice, text::UserSaveAgain.Str()}),
+                 {reason, text::DialogInputKept.Str(), FreeRoomAdvice(text::UserSaveAgain)}),
              Buttons::Ok, Icon::Warning});
         return false;
     }
