@@ -30,6 +30,12 @@ TableReplacement::~TableReplacement()
         QFile::remove(m_builtMemo);
 }
 
+void TableReplacement::TellNotBuiltAs(QString kept, QString otherFolder)
+{
+    m_notBuiltKept = std::move(kept);
+    m_notBuiltAdvice = std::move(otherFolder);
+}
+
 std::unique_ptr<dbase::Table> TableReplacement::Create(std::vector<dbase::Field> fields,
                                                        dbase::FileSystem* fileSystem)
 {
@@ -45,6 +51,9 @@ std::unique_ptr<dbase::Table> TableReplacement::Create(std::vector<dbase::Field>
             ShowMessage({text::FileCreateDiskFull.id,
                          FileCreateNoRoomText(m_target, text::AppendRefusedFileKept.Str()),
                          Buttons::Ok, Icon::Warning});
+        else if (!m_notBuiltKept.isEmpty())
+            ShowTableNotBuilt(m_target, FromNative(m_tableSuccessor), m_notBuiltKept,
+                              m_notBuiltAdvice);
         else
             ShowMessageById(text::NewMaskBuildFailed, Buttons::Ok, Icon::Error);
         QFile::remove(m_builtMemo);

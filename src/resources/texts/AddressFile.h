@@ -159,6 +159,18 @@ inline constexpr Text TableHeaderUnreadable{
 inline constexpr Text TableDamagedAdvice{
     0, u"Bitte stellen Sie die Datei aus einer Datensicherung wieder her."};
 inline constexpr Text FileBuildFailed{20115, u"Fehler während des Aufbaus der Datei:\n"};
+// Follow the reason a table of the program folder could not be made there.
+inline constexpr Text GetTheWriteRight{
+    0, u"Bitte lassen Sie sich das Schreibrecht für dieses Verzeichnis geben."};
+inline constexpr Text LiftWriteProtection{
+    0, u"Bitte heben Sie den Schreibschutz des Datenträgers auf."};
+// After the reason a list's file (text modules, keywords, documents) could not be made: the
+// window shows it empty, as it is.
+inline constexpr Text NoEntriesStoredYet{
+    0, u"Es sind noch keine Einträge gespeichert. Die Liste kann erst gespeichert werden, wenn die "
+       u"Datei angelegt werden kann."};
+inline constexpr Text RenameTheFolder{
+    0, u"Bitte benennen Sie das Verzeichnis um oder entfernen Sie es."};
 inline constexpr Text FileCloseFailed{20119, u"Fehler beim Schließen der Datei!"};
 inline constexpr Text FileCreateDiskFull{
     20127, u"Die Datei konnte nicht angelegt werden! Auf dem Datenträger ist kein Platz mehr."};
