@@ -27,6 +27,7 @@
 #include "foundation/controls/lists/ListCellDelegate.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/DiskSpace.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -63,6 +64,7 @@
 #include "support/ModalDriver.h"
 #include "support/PopUpEntries.h"
 #include "support/TableCutShort.h"
+#include "support/WriteProtectedFolder.h"
 #include "support/app/AppFixture.h"
 
 #include <QAction>
@@ -4785,11 +4787,55 @@ TEST_F(SideWindows, EveryOpeningOfTheCatalogueReadsItsFileAfterARefusedOne)
         good + QStringList{u"Testwort"_qs});
 }
 
+// In a program folder that takes no file, the text modules that are not there yet cannot be made:
+// the window opens without entries rather than not at all, and says why (the folder, the reason,
+// that nothing is stored and what to do); saving says so again and keeps the list as typed, until
+// the folder takes the file.
+TEST_F(SideWindows, TextModulesInAProgramFolderThatTakesNoFileOpenEmptyAndSayWhy)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    const QString modules = TextModulePath();
+    QFile::remove(modules);
+    const QString told = u"Fehler während des Aufbaus der Datei:\n"_qs +
+                         QDir::toNativeSeparators(modules) + u'\n' + text::FolderNoRight.Str() +
+                         u' ' + text::NoEntriesStoredYet.Str() + u' ' +
+                         text::GetTheWriteRight.Str();
+    std::optional<WriteProtectedFolder> folder;
+    folder.emplace(WriteProtectedFolder::Kind::NoRight, ProgramFolder::Path());
+    if (!folder->Ready())
+        GTEST_SKIP() << "no folder closed to writes can be made here";
+    Messages().ExpectContaining(told);
+    TextbausteinDialog dialog(TextbausteinDialog::Mode::Maintain, nullptr);
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_FALSE(Messages().Shown().empty());
+    EXPECT_EQ(Messages().Shown().back().text.toStdString(), told.toStdString());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    bool shown = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        shown = dialog.isVisible();
+        QApplication::clipboard()->setText(
+            (QStringList{"S", "Mit freundlichen Grüßen"}).join(QChar(30)));
+        dialog.OnPaste();
+        Messages().ExpectContaining(told);
+        EXPECT_FALSE(dialog.OnSave());
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(dialog.Rows(), QStringList{u"Mit freundlichen Grüßen"_qs});
+        folder.reset();
+        EXPECT_TRUE(dialog.OnSave());
+        dialog.done(QDialog::Rejected);
+    });
+    dialog.exec();
+    EXPECT_TRUE(shown) << "the window opens without entries";
+    EXPECT_EQ(ReadTextTable(modules, "TEXT", TextbausteinLaenge, text::TextModulesUnreadable),
+              QStringList{u"Mit freundlichen Grüßen"_qs});
+}
+
 // A catalogue or the text modules cut short (the header counts six entries, the file holds one
 // and part of the next) would show one entry, and the save of the list that follows would write
 // the file with only what it shows. Every reader of such a list refuses it, and the file stays as
-// it was. The message is laid out as every damaged file's is: which list it is, the path on a
-// line of its own, then why, that the addresses are not affected and what to do, without a blank
+// it was. The message is laid out as a damaged mask's is: why, the path on a line of its own,
+// then which list it is, that the addresses are not affected and what to do, without a blank
 // line.
 TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
 {

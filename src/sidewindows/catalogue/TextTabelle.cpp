@@ -6,6 +6,7 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/Separators.h"
+#include "platform/SaveFile.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Common.h"
@@ -63,7 +64,13 @@ std::optional<QStringList> ReadTextTable(const QString& path, const char* field,
         }
         table = std::move(*opened);
     } else {
-        table = CreateTable(path, Fields(field, length));
+        // A folder that takes no file holds no entries either: the window opens with none, as
+        // it is, and says why nothing can be saved there; saving tries again and says so again.
+        const bool refused = !RefusedWriteReason(path).isEmpty();
+        table = CreateTable(path, Fields(field, length), {},
+                            refused ? text::NoEntriesStoredYet.Str() : QString());
+        if (!table && refused)
+            return QStringList();
         if (!table)
             return std::nullopt;
     }
