@@ -208,7 +208,8 @@ void BenutzerListe::OnDelete()
     if (ShowMessageById(text::ReallyDeleteUser, Buttons::OkCancel, Icon::Question) != Answer::Ok)
         return;
     if (m_table.Remove(user->recNo)) {
-        ShowMessageById(text::UserTableWriteFailed, Buttons::Ok, Icon::Error);
+        ShowMessageText(BenutzerBogen::WriteFailedText(text::UserNotDeleted.Str()), Buttons::Ok,
+                        Icon::Warning);
         return;
     }
     Fill();
