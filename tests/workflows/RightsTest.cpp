@@ -940,7 +940,7 @@ TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
         RefusedRestoreFrom(archive);
         Messages().ExpectContaining(refusal + QDir::toNativeSeparators(path) + u'\n' +
                                     text::TargetFolderUnchanged.Str() + u' ' +
-                                    text::ReplaceWaitsForTheFile.Str());
+                                    text::RestoreWaitsForTheFile.Str());
         ASSERT_TRUE(Trigger(c::RestoreFile));
         EXPECT_TRUE(Messages().Done());
         EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
