@@ -69,8 +69,8 @@ QString EntriesDamageText(const QString& path)
 
 QString EntriesUnreadableText(const Text& list, const QString& path)
 {
-    return FileProblemText(list.Str(), path,
-                           {EntriesDamageText(path), text::EntriesUnreadable.Str()});
+    return FileProblemText(EntriesDamageText(path), path,
+                           {list.Str(), text::EntriesUnreadable.Str()});
 }
 
 void ShowEntriesUnreadable(const Text& list, const QString& path)

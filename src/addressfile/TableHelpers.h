@@ -141,9 +141,9 @@ QString RefusalWithPathText(const Text& text, const QString& path);
 void ShowRefusalWithPath(const Text& text, const QString& path);
 
 // A list kept in a table of its own (a catalogue, the text modules, the search services) whose
-// entries cannot be read: which list it is (a first sentence ending in a line feed), the path on
-// a line of its own, then why, that the addresses are not affected, that the file is left as it
-// is and what to do (error icon).
+// entries cannot be read, laid out as a damaged mask: why, the path on a line of its own, then
+// which list it is, that the addresses are not affected, that the file is left as it is and what
+// to do (error icon).
 QString EntriesUnreadableText(const Text& list, const QString& path);
 void ShowEntriesUnreadable(const Text& list, const QString& path);
 

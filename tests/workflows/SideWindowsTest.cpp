@@ -4873,16 +4873,16 @@ TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
     for (const Case& c :
          {Case{StichwortKatalog::PathFor(path), "STICHWORT", StichwortLaenge,
                [&] { return opened(StichwortKatalogDialog(Doc(), Keywords(), nullptr)); },
-               u"Der Stichwörter-Katalog konnte nicht gelesen werden:"_qs,
+               u"Der Stichwörter-Katalog konnte nicht gelesen werden."_qs,
                text::KeywordCatalogueUnreadable},
           Case{TextModulePath(), "TEXT", TextbausteinLaenge,
                [&] {
                    return opened(TextbausteinDialog(TextbausteinDialog::Mode::Maintain, nullptr));
                },
-               u"Die Textbausteine konnten nicht gelesen werden:"_qs, text::TextModulesUnreadable},
+               u"Die Textbausteine konnten nicht gelesen werden."_qs, text::TextModulesUnreadable},
           Case{documentsPath, "DOKUMENT", 254,
                [&] { return opened(DokumentKatalogDialog(Doc(), *documents, nullptr)); },
-               u"Der Dokumente-Katalog konnte nicht gelesen werden:"_qs,
+               u"Der Dokumente-Katalog konnte nicht gelesen werden."_qs,
                text::DocumentCatalogueUnreadable},
           Case{documentsPath, "DOKUMENT", 254,
                [&]() -> std::optional<QStringList> {
@@ -4890,29 +4890,30 @@ TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
                        return QStringList();
                    return std::nullopt;
                },
-               u"Der Dokumente-Katalog konnte nicht gelesen werden:"_qs,
+               u"Der Dokumente-Katalog konnte nicht gelesen werden."_qs,
                text::DocumentCatalogueUnreadable}}) {
         SCOPED_TRACE(c.table.toStdString());
         ASSERT_TRUE(WriteTextTable(c.table, c.field, c.length, six));
         // One whole record and half the next follow the header.
         ASSERT_TRUE(KeepRecordsOf(c.table, 1.5));
         const QByteArray before = bytesOf(c.table);
-        Messages().ExpectContaining(c.first + u'\n' + c.table + u'\n');
+        Messages().ExpectContaining(u'\n' + c.table + u'\n' + c.first);
         EXPECT_FALSE(c.open());
         EXPECT_TRUE(Messages().Done());
         const QStringList lines = Messages().Shown().back().text.split(u'\n');
         ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
-        EXPECT_EQ(lines[0], c.first);
+        // Which damage it is, first, as the masks and tables of the address file tell it; then
+        // the file, and which list it holds.
+        EXPECT_EQ(lines[0], u"Die Datei ist unvollständig: Von ihren 6 Datensätzen ist nur einer "
+                            u"vorhanden."_qs);
         EXPECT_EQ(lines[1], c.table);
-        // Which damage it is, as the tables of the address file tell it.
-        EXPECT_TRUE(lines[2].startsWith(u"Die Datei ist unvollständig: Von ihren 6 Datensätzen ist "
-                                        u"nur einer vorhanden. Die Adressen selbst sind davon "
-                                        u"nicht betroffen."_qs))
+        EXPECT_TRUE(lines[2].startsWith(c.first + u" Die Adressen selbst sind davon nicht "
+                                                  u"betroffen."_qs))
             << lines[2].toStdString();
         EXPECT_TRUE(
             lines[2].endsWith(u"Bitte stellen Sie sie aus einer Datensicherung wieder her."_qs))
             << lines[2].toStdString();
-        Messages().ExpectContaining(c.first + u'\n' + c.table + u'\n');
+        Messages().ExpectContaining(u'\n' + c.table + u'\n' + c.first);
         EXPECT_FALSE(ReadTextTable(c.table, c.field, c.length, c.list));
         EXPECT_TRUE(Messages().Done());
         EXPECT_EQ(bytesOf(c.table), before);
@@ -4930,8 +4931,9 @@ TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
             ASSERT_TRUE(file.seek(10)); // the record length
             ASSERT_TRUE(file.putChar(char(7)));
         }
-        const QString told = FileProblemText(text::KeywordCatalogueUnreadable.Str(), keywords,
-                                             {damage->Str(), text::EntriesUnreadable.Str()});
+        const QString told = FileProblemText(
+            damage->Str(), keywords,
+            {text::KeywordCatalogueUnreadable.Str(), text::EntriesUnreadable.Str()});
         Messages().ExpectContaining(told).WhileShown(
             [&] { EXPECT_EQ(Messages().Shown().back().text.toStdString(), told.toStdString()); });
         EXPECT_FALSE(opened(StichwortKatalogDialog(Doc(), Keywords(), nullptr)));

@@ -86,21 +86,18 @@ inline constexpr Text MemoUnreadableNoChange{
     0, u"Der Datensatz kann nicht geändert werden: Seine Notizen, Stichwörter und Dokumente "
        u"konnten nicht gelesen werden; beim Speichern würden sie verloren gehen. Bitte stellen Sie "
        u"die Datei aus einer Datensicherung wieder her; damit kommen sie zurück."};
-// A list kept in a table of its own whose entries cannot be read: which list it is, then its
-// path, then EntriesUnreadable.
+// A list kept in a table of its own whose entries cannot be read, laid out as a damaged mask:
+// what is wrong (a damage of the table's header, the records it lost, or EntriesOfAnotherKind),
+// the path, then which list it is and EntriesUnreadable.
 inline constexpr Text KeywordCatalogueUnreadable{
-    0, u"Der Stichwörter-Katalog konnte nicht gelesen werden:\n"};
+    0, u"Der Stichwörter-Katalog konnte nicht gelesen werden."};
 inline constexpr Text DocumentCatalogueUnreadable{
-    0, u"Der Dokumente-Katalog konnte nicht gelesen werden:\n"};
-inline constexpr Text TextModulesUnreadable{0,
-                                            u"Die Textbausteine konnten nicht gelesen werden:\n"};
+    0, u"Der Dokumente-Katalog konnte nicht gelesen werden."};
+inline constexpr Text TextModulesUnreadable{0, u"Die Textbausteine konnten nicht gelesen werden."};
 inline constexpr Text ServicesUnreadable{
-    0, u"Die Liste der Internet-Suchdienste konnte nicht gelesen werden:\n"};
-// Below the path: what is wrong (a damage of the table's header, the records it lost, or one of
-// these), then what is not affected and what to do.
+    0, u"Die Liste der Internet-Suchdienste konnte nicht gelesen werden."};
 inline constexpr Text EntriesOfAnotherKind{
-    0, u"Ihre Einträge können nicht gelesen werden: Die Datei ist beschädigt oder hat nicht den "
-       u"Aufbau dieser Liste."};
+    0, u"Die Datei ist beschädigt oder hat nicht den Aufbau dieser Liste."};
 inline constexpr Text EntriesUnreadable{
     0, u"Die Adressen selbst sind davon nicht betroffen. Damit keine Einträge verloren gehen, wird "
        u"die Datei nicht geändert. Bitte stellen Sie sie aus einer Datensicherung wieder her."};
