@@ -173,6 +173,8 @@ inline constexpr Text FileCreateDiskFull{
     20127, u"Die Datei konnte nicht angelegt werden! Auf dem Datenträger ist kein Platz mehr."};
 // After the reason of 20127 or 20005 where the favourites file could not be made, or had no room,
 // for the first of them; and where the room ran out after some were added.
+// After the reason the favourites file could not be made when the manager opens.
+inline constexpr Text NoFavouritesStoredYet{0, u"Es sind noch keine Favoriten gespeichert."};
 inline constexpr Text FavouritesNoneAdded{0,
                                           u"Es wurde kein Datensatz zu den Favoriten hinzugefügt."};
 inline constexpr Text FavouritesAddedKept{
