@@ -329,6 +329,14 @@ TEST_F(UserAdministrationTest, AUserFileThatTakesNoWritesIsNamedWithWhyAndWhatSt
     ASSERT_TRUE(messages.Done());
     EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
     EXPECT_EQ(list.List()->count(), 2);
+
+    // Opened again, such a file was told as one another user holds, without its path.
+    messages.ExpectContaining(u"Die Datei konnte nicht geöffnet werden:\n"_qs +
+                              QDir::toNativeSeparators(TablePath()) + u'\n' +
+                              text::FileAccessDenied.Str() + u' ');
+    BenutzerListe::Run(nullptr);
+    ASSERT_TRUE(messages.Done());
+    EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
 }
 
 // Names at the fields' full lengths: first name and surname each stay whole on their line, the

@@ -220,7 +220,8 @@ void BenutzerBogen::SetRightChecked(int right, bool checked)
         item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
 }
 
-QString BenutzerBogen::WriteFailedText(const QString& kept, const QString& then)
+QString BenutzerBogen::WriteFailedText(const QString& kept, const QString& then,
+                                       const QString& first)
 {
     const QString path = UserTable::PathIn(Session::Current().DataFolder());
     const QString reason = RefusedWriteReason(path);
@@ -229,8 +230,8 @@ QString BenutzerBogen::WriteFailedText(const QString& kept, const QString& then)
         advice = text::GetTheWriteRight.Str();
     else if (reason == text::ReadOnlyMedium.Str())
         advice = text::LiftWriteProtection.Str();
-    return FileProblemText(text::UserTableWriteFailed, QDir::toNativeSeparators(path),
-                           {reason, kept, advice, then});
+    return FileProblemText(first.isEmpty() ? text::UserTableWriteFailed.Str() : first,
+                           QDir::toNativeSeparators(path), {reason, kept, advice, then});
 }
 
 bool BenutzerBogen::Finish()
