@@ -314,7 +314,9 @@ TEST_F(UserAdministrationTest, AUserFileThatTakesNoWritesIsNamedWithWhyAndWhatSt
         EXPECT_TRUE(told.text.contains(
             u"Ihre Eingaben bleiben im Assistenten, sind aber noch nicht gespeichert."_qs))
             << told.text.toStdString();
-        EXPECT_TRUE(told.text.endsWith(u"Klicken Sie dann erneut auf „Fertigstellen“."_qs));
+        EXPECT_TRUE(told.text.endsWith(u"Bitte lassen Sie sich das Schreibrecht für die Datei "
+                                       u"geben. Klicken Sie dann erneut auf „Fertigstellen“."_qs))
+            << told.text.toStdString();
         EXPECT_EQ(told.icon, Icon::Warning);
         EXPECT_TRUE(sheet.isVisible());
         EXPECT_EQ(sheet.SurnameEdit()->text(), QStringLiteral("Berg"));

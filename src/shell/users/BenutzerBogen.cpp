@@ -230,6 +230,8 @@ QString BenutzerBogen::WriteFailedText(const QString& kept, const QString& then,
         advice = text::GetTheWriteRight.Str();
     else if (reason == text::ReadOnlyMedium.Str())
         advice = text::LiftWriteProtection.Str();
+    else if (reason == text::FileAccessDenied.Str())
+        advice = text::UserFileGetTheWriteRight.Str();
     return FileProblemText(first.isEmpty() ? text::UserTableWriteFailed.Str() : first,
                            QDir::toNativeSeparators(path), {reason, kept, advice, then});
 }
