@@ -94,15 +94,16 @@ RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range
         return outcome;
     }
 
-    // A target that cannot be made has said why and that nothing was written: the run ends as
-    // refused, with no closing count.
+    // A target that cannot be made for a reason of its folder has said why and that nothing was
+    // written: the run ends as refused, with no closing count. A full disk gets its count.
     const QString notBuilt =
         (setup.move ? text::NothingMovedSourceKept : text::NothingSavedSourceKept).Str();
     TableReplacement main(setup.target);
     main.TellNotBuiltAs(notBuilt, text::ChooseOtherFolder.Str());
     std::unique_ptr<dbase::Table> table = main.Create(source.Fields(), setup.fileSystem);
     if (!table) {
-        outcome.kind = RunOutcome::Kind::Refused;
+        if (main.ToldNotBuilt())
+            outcome.kind = RunOutcome::Kind::Refused;
         return outcome;
     }
     std::optional<TableReplacement> extra;
@@ -112,7 +113,8 @@ RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range
         extra->TellNotBuiltAs(notBuilt, text::ChooseOtherFolder.Str());
         secondaryTable = extra->Create(secondary->Table().Fields(), setup.fileSystem);
         if (!secondaryTable) {
-            outcome.kind = RunOutcome::Kind::Refused;
+            if (extra->ToldNotBuilt())
+                outcome.kind = RunOutcome::Kind::Refused;
             return outcome;
         }
     }

@@ -47,15 +47,17 @@ std::unique_ptr<dbase::Table> TableReplacement::Create(std::vector<dbase::Field>
                                         {.exclusive = true, .fileSystem = fileSystem});
     if (!created) {
         // Too little room names the table being replaced, which stays as it was.
-        if (created.GetError().kind == dbase::ErrorKind::DiskFull)
+        if (created.GetError().kind == dbase::ErrorKind::DiskFull) {
             ShowMessage({text::FileCreateDiskFull.id,
                          FileCreateNoRoomText(m_target, text::AppendRefusedFileKept.Str()),
                          Buttons::Ok, Icon::Warning});
-        else if (!m_notBuiltKept.isEmpty())
+        } else if (!m_notBuiltKept.isEmpty()) {
+            m_toldNotBuilt = true;
             ShowTableNotBuilt(m_target, FromNative(m_tableSuccessor), m_notBuiltKept,
                               m_notBuiltAdvice);
-        else
+        } else {
             ShowMessageById(text::NewMaskBuildFailed, Buttons::Ok, Icon::Error);
+        }
         QFile::remove(m_builtMemo);
         return nullptr;
     }

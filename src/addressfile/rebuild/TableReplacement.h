@@ -26,6 +26,8 @@ public:
     // (20237 says that the mask's changes are not taken): what stays as it was and what to do,
     // after the target and the reason (ShowTableNotBuilt).
     void TellNotBuiltAs(QString kept, QString otherFolder);
+    // True once Create has failed with those words, which say all there is to say.
+    bool ToldNotBuilt() const { return m_toldNotBuilt; }
 
     // Creates the new, empty table beside the target, exclusively, through the file layer given
     // (the real one when null). Messages: 20127 disk full, otherwise 20237 or the words given.
@@ -49,4 +51,5 @@ private:
     bool m_committed = false;
     QString m_notBuiltKept;
     QString m_notBuiltAdvice;
+    bool m_toldNotBuilt = false;
 };
