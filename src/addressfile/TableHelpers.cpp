@@ -284,6 +284,8 @@ void ShowTableNotBuilt(const QString& shown, const QString& at, const QString& k
         advice = text::GetTheWriteRight.Str();
     else if (reason == text::ReadOnlyMedium.Str())
         advice = text::LiftWriteProtection.Str();
+    else if (reason == text::FileAccessDenied.Str())
+        advice = text::GetTheFileWriteRight.Str();
     if (reason == text::NameTakenByFolder.Str())
         advice = otherFolder.isEmpty() ? text::RenameTheFolder.Str() : otherFolder;
     ShowMessage({text::FileBuildFailed.id,

@@ -4790,7 +4790,7 @@ TEST_F(SideWindows, EveryOpeningOfTheCatalogueReadsItsFileAfterARefusedOne)
 // In a program folder that takes no file, the text modules that are not there yet cannot be made:
 // the window opens without entries rather than not at all, and says why (the folder, the reason,
 // that nothing is stored and what to do); saving says so again and keeps the list as typed, until
-// the folder takes the file.
+// the folder takes the file. A file that takes no writes opens with what it holds.
 TEST_F(SideWindows, TextModulesInAProgramFolderThatTakesNoFileOpenEmptyAndSayWhy)
 {
     const QString path = WriteSample(3);
@@ -4829,6 +4829,24 @@ TEST_F(SideWindows, TextModulesInAProgramFolderThatTakesNoFileOpenEmptyAndSayWhy
     EXPECT_TRUE(shown) << "the window opens without entries";
     EXPECT_EQ(ReadTextTable(modules, "TEXT", TextbausteinLaenge, text::TextModulesUnreadable),
               QStringList{u"Mit freundlichen Grüßen"_qs});
+
+    // A file there that takes no writes opens with what it holds; saving says why it cannot.
+    const WriteProtectedFolder file(WriteProtectedFolder::Kind::NoRight, modules);
+    ASSERT_TRUE(file.Ready());
+    TextbausteinDialog reading(TextbausteinDialog::Mode::Maintain, nullptr);
+    EXPECT_EQ(reading.Rows(), QStringList{u"Mit freundlichen Grüßen"_qs});
+    QApplication::clipboard()->setText((QStringList{"S", "Viele Grüße"}).join(QChar(30)));
+    reading.OnPaste();
+    const QString notSaved = u"Fehler während des Aufbaus der Datei:\n"_qs +
+                             QDir::toNativeSeparators(modules) + u'\n' +
+                             text::FileAccessDenied.Str() + u' ' + text::FileNotChanged.Str() +
+                             u' ' + text::GetTheFileWriteRight.Str();
+    Messages().ExpectContaining(notSaved);
+    EXPECT_FALSE(reading.OnSave());
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text.toStdString(), notSaved.toStdString());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    EXPECT_EQ(reading.Rows(), (QStringList{u"Mit freundlichen Grüßen"_qs, u"Viele Grüße"_qs}));
 }
 
 // A catalogue or the text modules cut short (the header counts six entries, the file holds one

@@ -159,6 +159,8 @@ inline constexpr Text FileBuildFailed{20115, u"Fehler während des Aufbaus der D
 // Follow the reason a table of the program folder could not be made there.
 inline constexpr Text GetTheWriteRight{
     0, u"Bitte lassen Sie sich das Schreibrecht für dieses Verzeichnis geben."};
+inline constexpr Text GetTheFileWriteRight{
+    0, u"Bitte lassen Sie sich das Schreibrecht für die Datei geben."};
 inline constexpr Text LiftWriteProtection{
     0, u"Bitte heben Sie den Schreibschutz des Datenträgers auf."};
 // After the reason a list's file (text modules, keywords, documents) could not be made: the

@@ -109,8 +109,6 @@ inline constexpr Text UserTableWriteFailed{0,
 inline constexpr Text WizardInputKept{
     0, u"Ihre Eingaben bleiben im Assistenten, sind aber noch nicht gespeichert."};
 inline constexpr Text UserNotDeleted{0, u"Der Benutzer wurde nicht gelöscht."};
-inline constexpr Text UserFileGetTheWriteRight{
-    0, u"Bitte lassen Sie sich das Schreibrecht für die Datei geben."};
 inline constexpr Text UserFileCheckRights{
     0, u"Bitte prüfen Sie, ob Sie die Datei schreiben dürfen und ob der Datenträger erreichbar "
        u"ist."};

@@ -231,7 +231,7 @@ QString BenutzerBogen::WriteFailedText(const QString& kept, const QString& then,
     else if (reason == text::ReadOnlyMedium.Str())
         advice = text::LiftWriteProtection.Str();
     else if (reason == text::FileAccessDenied.Str())
-        advice = text::UserFileGetTheWriteRight.Str();
+        advice = text::GetTheFileWriteRight.Str();
     return FileProblemText(first.isEmpty() ? text::UserTableWriteFailed.Str() : first,
                            QDir::toNativeSeparators(path), {reason, kept, advice, then});
 }

@@ -55,6 +55,10 @@ std::optional<QStringList> ReadTextTable(const QString& path, const char* field,
     std::unique_ptr<dbase::Table> table;
     if (QFileInfo::exists(path)) {
         auto opened = dbase::Table::Open(NativePath(path));
+        // A file that takes no writes is still read: the window shows what it holds, and a save
+        // says why it cannot be written.
+        if (!opened && !RefusedWriteReason(path).isEmpty())
+            opened = dbase::Table::Open(NativePath(path), {.readOnly = true});
         if (!opened) {
             const dbase::ErrorKind kind = opened.GetError().kind;
             if (kind == dbase::ErrorKind::Damaged || kind == dbase::ErrorKind::NotDataFile)
@@ -96,6 +100,10 @@ std::unique_ptr<dbase::Table> LockTextTable(const QString& path)
     for (;;) {
         // Another save holds it only while it writes a few records.
         auto opened = dbase::Table::Open(NativePath(path), {.lockWait = std::chrono::seconds(3)});
+        if (!opened && !RefusedWriteReason(path).isEmpty()) {
+            ShowTableNotBuilt(path, path, text::FileNotChanged.Str());
+            return nullptr;
+        }
         if (!opened) {
             ShowMessageWithPath(text::FileCannotBeOpened, path);
             return nullptr;
