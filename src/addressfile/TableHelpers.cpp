@@ -69,8 +69,8 @@ QString EntriesDamageText(const QString& path)
 
 QString EntriesUnreadableText(const Text& list, const QString& path)
 {
-    return FileProblemText(list.Str(), path,
-                           {EntriesDamageText(path), text::EntriesUnreadable.Str()});
+    return FileProblemText(EntriesDamageText(path), path,
+                           {list.Str(), text::EntriesUnreadable.Str()});
 }
 
 void ShowEntriesUnreadable(const Text& list, const QString& path)
@@ -263,10 +263,35 @@ std::unique_ptr<dbase::Table> CreateTable(const QString& path, std::vector<dbase
             ShowMessage({text::FileCreateDiskFull.id, FileCreateNoRoomText(named, kept),
                          Buttons::Ok, Icon::Warning});
         else
-            ShowMessageWithPath(text::FileBuildFailed, named);
+            ShowTableNotBuilt(named, path, kept);
         return nullptr;
     }
     return std::move(*created);
+}
+
+void ShowTableNotBuilt(const QString& shown, const QString& at, const QString& kept,
+                       const QString& otherFolder)
+{
+    QString reason = RefusedWriteReason(at);
+    if (reason.isEmpty() && QFileInfo(shown).isDir())
+        reason = text::NameTakenByFolder.Str();
+    QString advice;
+    if (!otherFolder.isEmpty())
+        advice = AdviceFor(
+            reason,
+            {.otherFolder = otherFolder, .existingFolder = otherFolder, .otherName = otherFolder});
+    else if (reason == text::FolderNoRight.Str())
+        advice = text::GetTheWriteRight.Str();
+    else if (reason == text::ReadOnlyMedium.Str())
+        advice = text::LiftWriteProtection.Str();
+    else if (reason == text::FileAccessDenied.Str())
+        advice = text::GetTheFileWriteRight.Str();
+    if (reason == text::NameTakenByFolder.Str())
+        advice = otherFolder.isEmpty() ? text::RenameTheFolder.Str() : otherFolder;
+    ShowMessage({text::FileBuildFailed.id,
+                 FileProblemText(text::FileBuildFailed, QDir::toNativeSeparators(shown),
+                                 {reason, kept, advice}),
+                 Buttons::Ok, advice.isEmpty() ? Icon::Error : Icon::Warning});
 }
 
 bool LockTable(dbase::Table& table)

@@ -36,11 +36,19 @@ std::unique_ptr<dbase::Table> OpenTable(const QString& path, int expectedFields,
                                         const dbase::OpenOptions& options = {});
 
 // Creates the table and leaves it open. Messages: 20127 disk full (FileCreateNoRoomText with
-// `kept`, what stays as it was), 20115 otherwise; each names `shown`, the file the table is
-// made for, where the table is its successor built beside it, and the path otherwise.
+// `kept`, what stays as it was), 20115 otherwise (ShowTableNotBuilt); each names `shown`, the file
+// the table is made for, where the table is its successor built beside it, and the path otherwise.
 std::unique_ptr<dbase::Table> CreateTable(const QString& path, std::vector<dbase::Field> fields,
                                           const dbase::CreateOptions& options = {},
                                           const QString& kept = {}, const QString& shown = {});
+
+// Message 20115 for a table that could not be made at `at` for the file `shown`: the path on its
+// own line, why where the system tells it (a write-protected medium, no right to the folder, a
+// folder of the name), what stays as it was (`kept`) and what to do: `otherFolder` where the
+// user can choose another place, else to get the right or lift the write protection. The
+// warning icon where the user can mend it, the error icon otherwise.
+void ShowTableNotBuilt(const QString& shown, const QString& at, const QString& kept = {},
+                       const QString& otherFolder = {});
 
 // Every record and the append lock; 20367 when another user holds one.
 bool LockTable(dbase::Table& table);
@@ -133,9 +141,9 @@ QString RefusalWithPathText(const Text& text, const QString& path);
 void ShowRefusalWithPath(const Text& text, const QString& path);
 
 // A list kept in a table of its own (a catalogue, the text modules, the search services) whose
-// entries cannot be read: which list it is (a first sentence ending in a line feed), the path on
-// a line of its own, then why, that the addresses are not affected, that the file is left as it
-// is and what to do (error icon).
+// entries cannot be read, laid out as a damaged mask: why, the path on a line of its own, then
+// which list it is, that the addresses are not affected, that the file is left as it is and what
+// to do (error icon).
 QString EntriesUnreadableText(const Text& list, const QString& path);
 void ShowEntriesUnreadable(const Text& list, const QString& path);
 

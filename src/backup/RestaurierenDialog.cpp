@@ -189,7 +189,8 @@ void RestaurierenDialog::accept()
         return;
     if (const QStringList targets = RestoreTargets(m_header, folder);
         !existing.isEmpty() && !targets.isEmpty() &&
-        !NotOpenElsewhere(targets.front(), text::TargetFolderUnchanged))
+        !NotOpenElsewhere(targets.front(), text::TargetFolderUnchanged,
+                          text::RestoreWaitsForTheFile))
         return;
     if (!existing.isEmpty() && ShowMessageById(text::ReplaceExistingVersion, Buttons::YesNo,
                                                Icon::Question) != Answer::Yes)

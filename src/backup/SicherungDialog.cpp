@@ -44,6 +44,16 @@ namespace {
 const QString kSection = QStringLiteral("Backup");
 const QString kFolderValue = QStringLiteral("BackupPfad");
 
+// The question whether an archive of that name is replaced, with the archive's path on its own
+// line between its two sentences.
+QString ReplaceArchiveText(const QString& archive)
+{
+    const QString question = text::ReplaceArchive.Str();
+    const qsizetype end = question.indexOf(u'!') + 1;
+    return question.left(end) + u'\n' + QDir::toNativeSeparators(archive) + u'\n' +
+           question.mid(end).trimmed();
+}
+
 } // namespace
 
 SicherungDialog::SicherungDialog(FensterDoc& doc, QWidget* parent)
@@ -185,8 +195,11 @@ void SicherungDialog::accept()
         m_date->setFocus();
         return;
     }
+    // The question names the archive on its own line, and Enter keeps it: replacing is the
+    // answer that cannot be taken back, as in the file dialogs' own question.
     if (QFileInfo::exists(archive) && !m_overwriteConfirmed &&
-        ShowMessageById(text::ReplaceArchive, Buttons::YesNo, Icon::Question) != Answer::Yes)
+        ShowMessage({text::ReplaceArchive.id, ReplaceArchiveText(archive), Buttons::YesNo,
+                     Icon::Question, Answer::No}) != Answer::Yes)
         return;
 
     SicherungsAuftrag auftrag;

@@ -298,7 +298,8 @@ WiederherstellErgebnis Wiederherstellen(const WiederherstellAuftrag& auftrag)
     const QString secondaryTable = paths::Resolve(NebenadressTabelle::PathFor(targets.front()));
     if (!held.Take(targets.front()) || !held.Take(secondaryTable))
         return {Ausgang::Abgelehnt,
-                OpenElsewhereText(targets.front(), text::TargetFolderUnchanged),
+                OpenElsewhereText(targets.front(), text::TargetFolderUnchanged,
+                                  text::RestoreWaitsForTheFile),
                 {},
                 Icon::Warning};
 

@@ -13,6 +13,8 @@
 #include "platform/SaveFile.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/FileDialogs.h"
+#include "resources/texts/FileWork.h"
 #include "resources/texts/Rebuild.h"
 #include "shell/AddressFileCompanions.h"
 
@@ -92,17 +94,29 @@ RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range
         return outcome;
     }
 
+    // A target that cannot be made for a reason of its folder has said why and that nothing was
+    // written: the run ends as refused, with no closing count. A full disk gets its count.
+    const QString notBuilt =
+        (setup.move ? text::NothingMovedSourceKept : text::NothingSavedSourceKept).Str();
     TableReplacement main(setup.target);
+    main.TellNotBuiltAs(notBuilt, text::ChooseOtherFolder.Str());
     std::unique_ptr<dbase::Table> table = main.Create(source.Fields(), setup.fileSystem);
-    if (!table)
+    if (!table) {
+        if (main.ToldNotBuilt())
+            outcome.kind = RunOutcome::Kind::Refused;
         return outcome;
+    }
     std::optional<TableReplacement> extra;
     std::unique_ptr<dbase::Table> secondaryTable;
     if (secondary) {
         extra.emplace(NebenadressTabelle::PathFor(setup.target));
+        extra->TellNotBuiltAs(notBuilt, text::ChooseOtherFolder.Str());
         secondaryTable = extra->Create(secondary->Table().Fields(), setup.fileSystem);
-        if (!secondaryTable)
+        if (!secondaryTable) {
+            if (extra->ToldNotBuilt())
+                outcome.kind = RunOutcome::Kind::Refused;
             return outcome;
+        }
     }
 
     std::optional<NebenadressenJeAdresse> entriesOf;

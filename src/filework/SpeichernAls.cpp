@@ -101,10 +101,12 @@ void Run(FensterDoc& doc, bool move)
         ShowMessageById(text::SaveAsFileEmpty);
         return;
     }
-    const QString target =
-        ChooseAddressFile(doc, false, move ? text::MoveRecordsTitle : text::SaveRecordsAsTitle,
-                          QStringLiteral("LastFilesDirSave"),
-                          move ? text::MoveRecordsButton.Str() : QString(), MayReplaceAddressFile);
+    // A folder that takes no file is told while the file dialog is open, with what stays.
+    const QString kept = (move ? text::NothingMovedSourceKept : text::NothingSavedSourceKept).Str();
+    const QString target = ChooseAddressFile(
+        doc, false, move ? text::MoveRecordsTitle : text::SaveRecordsAsTitle,
+        QStringLiteral("LastFilesDirSave"), move ? text::MoveRecordsButton.Str() : QString(),
+        [kept](const QString& path) { return MayReplaceAddressFile(path, kept); });
     if (target.isEmpty() || !TargetAllowed(doc, target))
         return;
     const auto range = AskRange(doc, target, move);

@@ -37,7 +37,7 @@ void MaskeAufbauDateiname::OnChooseFile()
     dialog.setDefaultSuffix(QStringLiteral("tvn"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     // A file in whose place the new one cannot come is refused before Qt asks to replace it.
-    dialog.SetChoiceCheck(MayReplaceAddressFile);
+    dialog.SetChoiceCheck([](const QString& path) { return MayReplaceAddressFile(path); });
     if (dialog.exec() == QDialog::Accepted && !dialog.SelectedPath().isEmpty())
         SetPath(dialog.SelectedPath());
 }

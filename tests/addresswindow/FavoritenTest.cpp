@@ -8,6 +8,7 @@
 #include "addresswindow/favourites/FavoritenTabelle.h"
 #include "foundation/FileHelpers.h"
 #include "platform/DiskSpace.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "resources/commands/Table.h"
 #include "resources/texts/AddressFile.h"
@@ -17,6 +18,7 @@
 #include "resources/texts/Table.h"
 #include "support/DiskRoom.h"
 #include "support/ModalDriver.h"
+#include "support/WriteProtectedFolder.h"
 #include "support/app/AppFixture.h"
 
 #include <QAction>
@@ -696,4 +698,38 @@ TEST_F(Favoriten, AFavouritesFileThatFindsNoRoomIsNamedAndTheAddWorksOnceThereIs
     ASSERT_TRUE(Messages().Done());
     EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     EXPECT_EQ(FavoritenTabelle::Open()->Read().size(), 1u);
+}
+
+// In a program folder that takes no file, the favourites file that is not there yet cannot be
+// made: adding one and the manager name it, why, what stays and what to do, with the warning
+// icon; the manager opens empty.
+TEST_F(Favoriten, AProgramFolderThatTakesNoFileIsNamedWithWhyByAddAndManager)
+{
+    ASSERT_TRUE(Start({WriteSample(3)}));
+    const QString path = FavoritenTabelle::Path();
+    QFile::remove(path);
+    const WriteProtectedFolder folder(WriteProtectedFolder::Kind::NoRight, ProgramFolder::Path());
+    if (!folder.Ready())
+        GTEST_SKIP() << "no folder closed to writes can be made here";
+    const QString lead = u"Fehler während des Aufbaus der Datei:\n"_qs +
+                         QDir::toNativeSeparators(path) + u'\n' + text::FolderNoRight.Str() + u' ';
+    WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) {
+        dialog.SetChoice(Datenbereich::Aktueller);
+        dialog.accept();
+    });
+    const QString added =
+        lead + text::FavouritesNoneAdded.Str() + u' ' + text::GetTheWriteRight.Str();
+    Messages().ExpectContaining(added);
+    ASSERT_TRUE(Trigger(command::AddFavourites));
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text.toStdString(), added.toStdString());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+
+    const QString managed =
+        lead + text::NoFavouritesStoredYet.Str() + u' ' + text::GetTheWriteRight.Str();
+    Messages().ExpectContaining(managed);
+    FavoritenDialog manager;
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text.toStdString(), managed.toStdString());
+    EXPECT_TRUE(manager.List().Entries().empty());
 }

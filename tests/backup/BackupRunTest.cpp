@@ -186,7 +186,7 @@ TEST_F(BackupRun, AVersionThatAnotherUserHasOpenIsNotReplacedUnderThem)
                   (text::FileOpenByAnotherUser.Str() + u'\n' +
                    QDir::toNativeSeparators(m_target.filePath(QStringLiteral("Kunden.tvn"))) +
                    u'\n' + text::TargetFolderUnchanged.Str() + u' ' +
-                   text::ReplaceWaitsForTheFile.Str())
+                   text::RestoreWaitsForTheFile.Str())
                       .toStdString());
         // The user can wait for the other and try again, as Datei > Löschen of such a file.
         EXPECT_EQ(restored.icon, Icon::Warning);

@@ -274,6 +274,42 @@ TEST_F(BackupWorkflow, ADateThatIsNoneIsRefusedAndStaysForMending)
     EXPECT_TRUE(seen);
 }
 
+// An archive of the name typed is replaced only after a question that names it, with Nein for
+// Enter; Nein keeps the dialog and the old archive.
+TEST_F(BackupWorkflow, ReplacingAnArchiveAsksWithItsPathAndEnterKeepsIt)
+{
+    const QString path = WriteSample(12);
+    ASSERT_TRUE(Start({path}));
+    const QString archive = QDir(ProgramFolder::Path()).filePath(QStringLiteral("Kunden.sav"));
+    {
+        QFile old(archive);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write("old");
+    }
+    const QString question = u"Die Datei existiert bereits!\n"_qs +
+                             QDir::toNativeSeparators(archive) + u"\nSoll sie gelöscht werden?"_qs;
+    int seen = 0;
+    WhenShown<SicherungDialog>([&](SicherungDialog& dialog) {
+        ++seen;
+        Messages().ExpectContaining(question, Answer::No);
+        dialog.accept();
+        ASSERT_FALSE(Messages().Shown().empty());
+        const Message& asked = Messages().Shown().back();
+        EXPECT_EQ(asked.text, question);
+        EXPECT_EQ(asked.id, text::ReplaceArchive.id);
+        EXPECT_EQ(asked.icon, Icon::Question);
+        EXPECT_EQ(asked.buttons, Buttons::YesNo);
+        EXPECT_EQ(asked.preferred, Answer::No);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(QFileInfo(archive).size(), 3);
+        Messages().ExpectContaining(question, Answer::Yes).ExpectContaining(text::FilesBackedUp);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Trigger(command::BackUpFile));
+    EXPECT_EQ(seen, 1);
+    EXPECT_GT(QFileInfo(archive).size(), 3);
+}
+
 TEST_F(BackupWorkflow, TheDateIsTypedAsAWholeAndTheFilesSortBySize)
 {
     const QString path = WriteSample(12);

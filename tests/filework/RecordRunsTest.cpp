@@ -20,9 +20,12 @@
 #include "foundation/Numbers.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/FileWork.h"
 #include "search/Ersetzen.h"
+#include "support/WriteProtectedFolder.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -613,6 +616,44 @@ TEST_F(RecordRuns, SaveAsWritesACompleteFileNumberedFromOne)
     EXPECT_EQ(refused.done, 0);
     EXPECT_EQ(Live(*source).size(), 3u);
     EXPECT_EQ(Live(*saved), (std::vector<std::string>{"Caesar", "Anton"}));
+}
+
+// A target in a folder or on a medium that takes no file is told with its path, why, that nothing
+// was saved or moved and the source is unchanged, and to choose another folder; not with the mask
+// designer's words, and without a closing count.
+TEST_F(RecordRuns, ATargetThatCannotBeMadeIsToldWithWhyAndWhatStays)
+{
+    auto source = Make(u"Kunden.tvn"_qs, false);
+    for (const char* name : {"Anton", "Berta"})
+        Add(*source, name);
+    for (const auto kind :
+         {WriteProtectedFolder::Kind::NoRight, WriteProtectedFolder::Kind::Medium}) {
+        const bool medium = kind == WriteProtectedFolder::Kind::Medium;
+        SCOPED_TRACE(medium ? "medium" : "no right");
+        const WriteProtectedFolder folder(kind, PathOf(medium ? u"cd"_qs : u"zu"_qs));
+        if (!folder.Ready())
+            continue;
+        for (const bool move : {false, true}) {
+            const QString target = QDir(folder.Path()).filePath(u"Auszug.tvn"_qs);
+            const QString told =
+                u"Fehler während des Aufbaus der Datei:\n"_qs + QDir::toNativeSeparators(target) +
+                u'\n' + (medium ? text::ReadOnlyMedium : text::FolderNoRight).Str() + u' ' +
+                (move
+                     ? u"Es wurde kein Datensatz verschoben; die Quelldatei bleibt unverändert."_qs
+                     : u"Es wurde kein Datensatz gespeichert; die Quelldatei bleibt unverändert."_qs) +
+                u" Bitte wählen Sie ein anderes Verzeichnis."_qs;
+            messages.ExpectContaining(told);
+            const RunOutcome outcome =
+                WriteRecordsToNewFile(*source, AllOf(*source), {.target = target, .move = move});
+            EXPECT_TRUE(messages.Done());
+            ASSERT_FALSE(messages.Shown().empty());
+            EXPECT_EQ(messages.Shown().back().text.toStdString(), told.toStdString());
+            EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
+            EXPECT_EQ(outcome.kind, RunOutcome::Kind::Refused);
+            EXPECT_EQ(Live(*source).size(), 2u);
+            EXPECT_TRUE(QDir(folder.Path()).isEmpty());
+        }
+    }
 }
 
 // A move deletes only what the finished target holds: after Cancel exactly the records written,

@@ -308,7 +308,8 @@ TEST_F(LoginTest, AFolderInPlaceOfTheIndexIsToldAsSuch)
     EXPECT_TRUE(login.Aborted());
     ASSERT_TRUE(messages.Done());
     EXPECT_EQ(messages.Shown().back().text.toStdString(), told.toStdString());
-    EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
+    // The program ends after it: an error, though the user can mend it for the next start.
+    EXPECT_EQ(messages.Shown().back().icon, Icon::Error);
     EXPECT_TRUE(QFileInfo(index).isDir()) << "the folder is left as it was";
 }
 

@@ -1,4 +1,5 @@
 #include "UserFixture.h"
+#include "resources/texts/Common.h"
 #include "resources/texts/Users.h"
 #include "shell/users/BenutzerBogen.h"
 #include "shell/users/BenutzerListe.h"
@@ -6,10 +7,12 @@
 #include "support/DesktopThemes.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
+#include "support/WriteProtectedFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
@@ -280,6 +283,62 @@ TEST_F(UserAdministrationTest, TheListShowsNamesAndAddsThroughTheSheet)
     for (int n = 0; n < list.List()->count(); ++n)
         names << list.List()->item(n)->text();
     EXPECT_TRUE(names.contains(QStringLiteral("Ina Wolf")));
+}
+
+// A user file that takes no writes is named with why, what stays (the sheet keeps the input; the
+// user that was to be deleted stays) and what to do, with the warning icon: the user can mend it.
+TEST_F(UserAdministrationTest, AUserFileThatTakesNoWritesIsNamedWithWhyAndWhatStays)
+{
+    Benutzer admin = User(QStringLiteral("Eva"), QStringLiteral("Roth"), QStringLiteral("EVA"),
+                          QStringLiteral("x"), true);
+    Benutzer other = User(QStringLiteral("Ina"), QStringLiteral("Wolf"), QStringLiteral("INA"),
+                          QStringLiteral("i"));
+    ASSERT_FALSE(m_table->Add(admin));
+    ASSERT_FALSE(m_table->Add(other));
+    BenutzerListe list(*m_table);
+    ASSERT_EQ(list.List()->count(), 2);
+    const WriteProtectedFolder file(WriteProtectedFolder::Kind::NoRight, TablePath());
+    if (!file.Ready())
+        GTEST_SKIP() << "no file closed to writes can be made here";
+    const QString lead = u"Die Benutzerdaten konnten nicht gespeichert werden.\n"_qs +
+                         QDir::toNativeSeparators(TablePath()) + u'\n';
+    MessageScript messages;
+    WhenShown<BenutzerBogen>([&](BenutzerBogen& sheet) {
+        sheet.FirstNameEdit()->setText(QStringLiteral("Jan"));
+        FillGeneral(sheet, QStringLiteral("Berg"), QStringLiteral("JAN"), QStringLiteral("j"));
+        sheet.next();
+        messages.ExpectContaining(lead);
+        EXPECT_FALSE(sheet.validateCurrentPage());
+        ASSERT_TRUE(messages.Done());
+        const Message& told = messages.Shown().back();
+        EXPECT_TRUE(told.text.contains(
+            u"Ihre Eingaben bleiben im Assistenten, sind aber noch nicht gespeichert."_qs))
+            << told.text.toStdString();
+        EXPECT_TRUE(told.text.endsWith(u"Bitte lassen Sie sich das Schreibrecht für die Datei "
+                                       u"geben. Klicken Sie dann erneut auf „Fertigstellen“."_qs))
+            << told.text.toStdString();
+        EXPECT_EQ(told.icon, Icon::Warning);
+        EXPECT_TRUE(sheet.isVisible());
+        EXPECT_EQ(sheet.SurnameEdit()->text(), QStringLiteral("Berg"));
+        sheet.reject();
+    });
+    list.OnNew();
+    ASSERT_EQ(list.List()->count(), 2);
+    list.List()->setCurrentRow(RowOf(*list.List(), QStringLiteral("Ina Wolf")));
+    messages.Expect(text::ReallyDeleteUser, Answer::Ok)
+        .ExpectContaining(lead + text::FileAccessDenied.Str() + u' ' + text::UserNotDeleted.Str());
+    list.OnDelete();
+    ASSERT_TRUE(messages.Done());
+    EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
+    EXPECT_EQ(list.List()->count(), 2);
+
+    // Opened again, such a file was told as one another user holds, without its path.
+    messages.ExpectContaining(u"Die Datei konnte nicht geöffnet werden:\n"_qs +
+                              QDir::toNativeSeparators(TablePath()) + u'\n' +
+                              text::FileAccessDenied.Str() + u' ');
+    BenutzerListe::Run(nullptr);
+    ASSERT_TRUE(messages.Done());
+    EXPECT_EQ(messages.Shown().back().icon, Icon::Warning);
 }
 
 // Names at the fields' full lengths: first name and surname each stay whole on their line, the

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <fcntl.h>
@@ -26,7 +27,8 @@ public:
         NoRight, // the user may not write into the folder
     };
 
-    // `path` is made if it is missing; it is the folder to protect.
+    // `path` is made if it is missing; it is the folder to protect. For NoRight it may also be a
+    // file there is, which then takes no writes.
     WriteProtectedFolder(Kind kind, const QString& path)
         : m_kind(kind)
         , m_path(path)
@@ -63,7 +65,9 @@ public:
 private:
     static bool SetUnchangeable(const QString& path, bool on)
     {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+        const bool folder = QFileInfo(path).isDir();
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_RDONLY | (folder ? O_DIRECTORY : 0));
         if (fd < 0)
             return false;
         int flags = 0;

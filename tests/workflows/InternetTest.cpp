@@ -750,11 +750,12 @@ TEST_F(Internet, AServicesTableCutShortIsRefusedAndNotWrittenShort)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
-    // Which list it is, the path on a line of its own, then what it lost and what to do.
-    const QString told = u"Die Liste der Internet-Suchdienste konnte nicht gelesen werden:\n"_s +
+    // What it lost, the path on a line of its own, then which list it is and what to do.
+    const QString told = u"Die Datei ist unvollständig: Von ihren 3 Datensätzen ist nur einer "
+                         u"vorhanden.\n"_s +
                          path +
-                         u"\nDie Datei ist unvollständig: Von ihren 3 Datensätzen ist nur einer "
-                         u"vorhanden. Die Adressen selbst sind davon nicht betroffen."_s;
+                         u"\nDie Liste der Internet-Suchdienste konnte nicht gelesen werden. Die "
+                         u"Adressen selbst sind davon nicht betroffen."_s;
     Messages().ExpectContaining(told);
     EXPECT_FALSE(SuchdienstTabelle::Read(path));
     EXPECT_TRUE(Messages().Done());

@@ -940,7 +940,7 @@ TEST_F(RightsWorkflow, AFileAnotherUserHasOpenIsRefusedBeforeAnyQuestion)
         RefusedRestoreFrom(archive);
         Messages().ExpectContaining(refusal + QDir::toNativeSeparators(path) + u'\n' +
                                     text::TargetFolderUnchanged.Str() + u' ' +
-                                    text::ReplaceWaitsForTheFile.Str());
+                                    text::RestoreWaitsForTheFile.Str());
         ASSERT_TRUE(Trigger(c::RestoreFile));
         EXPECT_TRUE(Messages().Done());
         EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
@@ -1166,7 +1166,7 @@ TEST_F(RightsWorkflow, AMenuOfGreyedEntriesIsGreyedItself)
 
 // Verschieben into a folder that takes no file closed the file dialog and, after the range, said
 // that the mask designer's changes were lost: the dialog keeps the choice open and says why, with
-// the path, and that another folder is to be chosen; nothing is moved.
+// the path, that nothing was moved or saved and that another folder is to be chosen.
 TEST_F(RightsWorkflow, AFolderThatTakesNoFileIsRefusedWhileTheFileDialogIsOpen)
 {
     ASSERT_TRUE(Start({WriteSample(4)}));
@@ -1181,17 +1181,22 @@ TEST_F(RightsWorkflow, AFolderThatTakesNoFileIsRefusedWhileTheFileDialogIsOpen)
         if (!closed.Ready())
             continue;
         const QString target = folder + QStringLiteral("/Neu.tvn");
-        bool asked = false;
-        ChooseRefusedInFileDialog(target, &asked);
-        Messages().ExpectContaining(text::FileBuildFailed.Str());
-        ASSERT_TRUE(Trigger(c::MoveRecords));
-        ASSERT_TRUE(Messages().Done());
-        EXPECT_EQ(Messages().Shown().back().text.toStdString(),
-                  (text::FileBuildFailed.Str() + QDir::toNativeSeparators(target) + u'\n' +
-                   reason->Str() + u' ' + text::ChooseOtherFolder.Str())
-                      .toStdString());
-        EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
-        EXPECT_FALSE(asked);
-        EXPECT_EQ(Doc().Table()->RecordCount(), 4u);
+        // Speichern als says as much, and that nothing was saved.
+        for (const auto& [command, kept] :
+             {std::pair{&c::MoveRecords, &text::NothingMovedSourceKept},
+              std::pair{&c::SaveRecordsAs, &text::NothingSavedSourceKept}}) {
+            bool asked = false;
+            ChooseRefusedInFileDialog(target, &asked);
+            Messages().ExpectContaining(text::FileBuildFailed.Str());
+            ASSERT_TRUE(Trigger(*command));
+            ASSERT_TRUE(Messages().Done());
+            EXPECT_EQ(Messages().Shown().back().text.toStdString(),
+                      (text::FileBuildFailed.Str() + QDir::toNativeSeparators(target) + u'\n' +
+                       reason->Str() + u' ' + kept->Str() + u' ' + text::ChooseOtherFolder.Str())
+                          .toStdString());
+            EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+            EXPECT_FALSE(asked);
+            EXPECT_EQ(Doc().Table()->RecordCount(), 4u);
+        }
     }
 }

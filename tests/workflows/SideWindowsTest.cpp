@@ -27,6 +27,7 @@
 #include "foundation/controls/lists/ListCellDelegate.h"
 #include "foundation/filedialogs/LFileDialog.h"
 #include "platform/DiskSpace.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -63,6 +64,7 @@
 #include "support/ModalDriver.h"
 #include "support/PopUpEntries.h"
 #include "support/TableCutShort.h"
+#include "support/WriteProtectedFolder.h"
 #include "support/app/AppFixture.h"
 
 #include <QAction>
@@ -4856,11 +4858,73 @@ TEST_F(SideWindows, EveryOpeningOfTheCatalogueReadsItsFileAfterARefusedOne)
         good + QStringList{u"Testwort"_qs});
 }
 
+// In a program folder that takes no file, the text modules that are not there yet cannot be made:
+// the window opens without entries rather than not at all, and says why (the folder, the reason,
+// that nothing is stored and what to do); saving says so again and keeps the list as typed, until
+// the folder takes the file. A file that takes no writes opens with what it holds.
+TEST_F(SideWindows, TextModulesInAProgramFolderThatTakesNoFileOpenEmptyAndSayWhy)
+{
+    const QString path = WriteSample(3);
+    ASSERT_TRUE(Start({path}));
+    const QString modules = TextModulePath();
+    QFile::remove(modules);
+    const QString told = u"Fehler während des Aufbaus der Datei:\n"_qs +
+                         QDir::toNativeSeparators(modules) + u'\n' + text::FolderNoRight.Str() +
+                         u' ' + text::NoEntriesStoredYet.Str() + u' ' +
+                         text::GetTheWriteRight.Str();
+    std::optional<WriteProtectedFolder> folder;
+    folder.emplace(WriteProtectedFolder::Kind::NoRight, ProgramFolder::Path());
+    if (!folder->Ready())
+        GTEST_SKIP() << "no folder closed to writes can be made here";
+    Messages().ExpectContaining(told);
+    TextbausteinDialog dialog(TextbausteinDialog::Mode::Maintain, nullptr);
+    EXPECT_TRUE(Messages().Done());
+    ASSERT_FALSE(Messages().Shown().empty());
+    EXPECT_EQ(Messages().Shown().back().text.toStdString(), told.toStdString());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    bool shown = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        shown = dialog.isVisible();
+        QApplication::clipboard()->setText(
+            (QStringList{"S", "Mit freundlichen Grüßen"}).join(QChar(30)));
+        dialog.OnPaste();
+        Messages().ExpectContaining(told);
+        EXPECT_FALSE(dialog.OnSave());
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_EQ(dialog.Rows(), QStringList{u"Mit freundlichen Grüßen"_qs});
+        folder.reset();
+        EXPECT_TRUE(dialog.OnSave());
+        dialog.done(QDialog::Rejected);
+    });
+    dialog.exec();
+    EXPECT_TRUE(shown) << "the window opens without entries";
+    EXPECT_EQ(ReadTextTable(modules, "TEXT", TextbausteinLaenge, text::TextModulesUnreadable),
+              QStringList{u"Mit freundlichen Grüßen"_qs});
+
+    // A file there that takes no writes opens with what it holds; saving says why it cannot.
+    const WriteProtectedFolder file(WriteProtectedFolder::Kind::NoRight, modules);
+    ASSERT_TRUE(file.Ready());
+    TextbausteinDialog reading(TextbausteinDialog::Mode::Maintain, nullptr);
+    EXPECT_EQ(reading.Rows(), QStringList{u"Mit freundlichen Grüßen"_qs});
+    QApplication::clipboard()->setText((QStringList{"S", "Viele Grüße"}).join(QChar(30)));
+    reading.OnPaste();
+    const QString notSaved = u"Fehler während des Aufbaus der Datei:\n"_qs +
+                             QDir::toNativeSeparators(modules) + u'\n' +
+                             text::FileAccessDenied.Str() + u' ' + text::FileNotChanged.Str() +
+                             u' ' + text::GetTheFileWriteRight.Str();
+    Messages().ExpectContaining(notSaved);
+    EXPECT_FALSE(reading.OnSave());
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().text.toStdString(), notSaved.toStdString());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    EXPECT_EQ(reading.Rows(), (QStringList{u"Mit freundlichen Grüßen"_qs, u"Viele Grüße"_qs}));
+}
+
 // A catalogue or the text modules cut short (the header counts six entries, the file holds one
 // and part of the next) would show one entry, and the save of the list that follows would write
 // the file with only what it shows. Every reader of such a list refuses it, and the file stays as
-// it was. The message is laid out as every damaged file's is: which list it is, the path on a
-// line of its own, then why, that the addresses are not affected and what to do, without a blank
+// it was. The message is laid out as a damaged mask's is: why, the path on a line of its own,
+// then which list it is, that the addresses are not affected and what to do, without a blank
 // line.
 TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
 {
@@ -4898,16 +4962,16 @@ TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
     for (const Case& c :
          {Case{StichwortKatalog::PathFor(path), "STICHWORT", StichwortLaenge,
                [&] { return opened(StichwortKatalogDialog(Doc(), Keywords(), nullptr)); },
-               u"Der Stichwörter-Katalog konnte nicht gelesen werden:"_qs,
+               u"Der Stichwörter-Katalog konnte nicht gelesen werden."_qs,
                text::KeywordCatalogueUnreadable},
           Case{TextModulePath(), "TEXT", TextbausteinLaenge,
                [&] {
                    return opened(TextbausteinDialog(TextbausteinDialog::Mode::Maintain, nullptr));
                },
-               u"Die Textbausteine konnten nicht gelesen werden:"_qs, text::TextModulesUnreadable},
+               u"Die Textbausteine konnten nicht gelesen werden."_qs, text::TextModulesUnreadable},
           Case{documentsPath, "DOKUMENT", 254,
                [&] { return opened(DokumentKatalogDialog(Doc(), *documents, nullptr)); },
-               u"Der Dokumente-Katalog konnte nicht gelesen werden:"_qs,
+               u"Der Dokumente-Katalog konnte nicht gelesen werden."_qs,
                text::DocumentCatalogueUnreadable},
           Case{documentsPath, "DOKUMENT", 254,
                [&]() -> std::optional<QStringList> {
@@ -4915,29 +4979,30 @@ TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
                        return QStringList();
                    return std::nullopt;
                },
-               u"Der Dokumente-Katalog konnte nicht gelesen werden:"_qs,
+               u"Der Dokumente-Katalog konnte nicht gelesen werden."_qs,
                text::DocumentCatalogueUnreadable}}) {
         SCOPED_TRACE(c.table.toStdString());
         ASSERT_TRUE(WriteTextTable(c.table, c.field, c.length, six));
         // One whole record and half the next follow the header.
         ASSERT_TRUE(KeepRecordsOf(c.table, 1.5));
         const QByteArray before = bytesOf(c.table);
-        Messages().ExpectContaining(c.first + u'\n' + c.table + u'\n');
+        Messages().ExpectContaining(u'\n' + c.table + u'\n' + c.first);
         EXPECT_FALSE(c.open());
         EXPECT_TRUE(Messages().Done());
         const QStringList lines = Messages().Shown().back().text.split(u'\n');
         ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
-        EXPECT_EQ(lines[0], c.first);
+        // Which damage it is, first, as the masks and tables of the address file tell it; then
+        // the file, and which list it holds.
+        EXPECT_EQ(lines[0], u"Die Datei ist unvollständig: Von ihren 6 Datensätzen ist nur einer "
+                            u"vorhanden."_qs);
         EXPECT_EQ(lines[1], c.table);
-        // Which damage it is, as the tables of the address file tell it.
-        EXPECT_TRUE(lines[2].startsWith(u"Die Datei ist unvollständig: Von ihren 6 Datensätzen ist "
-                                        u"nur einer vorhanden. Die Adressen selbst sind davon "
-                                        u"nicht betroffen."_qs))
+        EXPECT_TRUE(lines[2].startsWith(c.first + u" Die Adressen selbst sind davon nicht "
+                                                  u"betroffen."_qs))
             << lines[2].toStdString();
         EXPECT_TRUE(
             lines[2].endsWith(u"Bitte stellen Sie sie aus einer Datensicherung wieder her."_qs))
             << lines[2].toStdString();
-        Messages().ExpectContaining(c.first + u'\n' + c.table + u'\n');
+        Messages().ExpectContaining(u'\n' + c.table + u'\n' + c.first);
         EXPECT_FALSE(ReadTextTable(c.table, c.field, c.length, c.list));
         EXPECT_TRUE(Messages().Done());
         EXPECT_EQ(bytesOf(c.table), before);
@@ -4955,8 +5020,9 @@ TEST_F(SideWindows, ACatalogueCutShortIsRefusedAndNotWrittenShort)
             ASSERT_TRUE(file.seek(10)); // the record length
             ASSERT_TRUE(file.putChar(char(7)));
         }
-        const QString told = FileProblemText(text::KeywordCatalogueUnreadable.Str(), keywords,
-                                             {damage->Str(), text::EntriesUnreadable.Str()});
+        const QString told = FileProblemText(
+            damage->Str(), keywords,
+            {text::KeywordCatalogueUnreadable.Str(), text::EntriesUnreadable.Str()});
         Messages().ExpectContaining(told).WhileShown(
             [&] { EXPECT_EQ(Messages().Shown().back().text.toStdString(), told.toStdString()); });
         EXPECT_FALSE(opened(StichwortKatalogDialog(Doc(), Keywords(), nullptr)));

@@ -44,7 +44,7 @@ bool NotOpenElsewhere(const QString& table, const QString& kept, const QString& 
     return false;
 }
 
-bool MayReplaceAddressFile(const QString& table)
+bool MayReplaceAddressFile(const QString& table, const QString& kept)
 {
     // A folder or medium that takes no file, or a file that may not be written, is told while
     // another can still be chosen, not once the records are on their way.
@@ -56,7 +56,7 @@ bool MayReplaceAddressFile(const QString& table)
         ShowMessageText(
             FileProblemText(text::FileBuildFailed,
                             QDir::toNativeSeparators(QFileInfo(table).absoluteFilePath()),
-                            {reason, advice}),
+                            {reason, kept, advice}),
             Buttons::Ok, Icon::Warning);
         return false;
     }

@@ -19,5 +19,6 @@ QString OpenElsewhereText(const QString& table, const QString& kept = {},
 // Asked of an address file chosen in a file dialog, which stays open for another choice when the
 // answer is false: true when its folder takes files and an existing file may be written, and the
 // file is missing, or this program has it in no window, the user has the rights to replace it
-// and nobody else has it open; otherwise the user has been told why, and to choose another.
-bool MayReplaceAddressFile(const QString& table);
+// and nobody else has it open; otherwise the user has been told why, what stays as it was
+// (`kept`, for a folder or file that takes no writes) and to choose another.
+bool MayReplaceAddressFile(const QString& table, const QString& kept = {});

@@ -30,6 +30,12 @@ TableReplacement::~TableReplacement()
         QFile::remove(m_builtMemo);
 }
 
+void TableReplacement::TellNotBuiltAs(QString kept, QString otherFolder)
+{
+    m_notBuiltKept = std::move(kept);
+    m_notBuiltAdvice = std::move(otherFolder);
+}
+
 std::unique_ptr<dbase::Table> TableReplacement::Create(std::vector<dbase::Field> fields,
                                                        dbase::FileSystem* fileSystem)
 {
@@ -41,12 +47,17 @@ std::unique_ptr<dbase::Table> TableReplacement::Create(std::vector<dbase::Field>
                                         {.exclusive = true, .fileSystem = fileSystem});
     if (!created) {
         // Too little room names the table being replaced, which stays as it was.
-        if (created.GetError().kind == dbase::ErrorKind::DiskFull)
+        if (created.GetError().kind == dbase::ErrorKind::DiskFull) {
             ShowMessage({text::FileCreateDiskFull.id,
                          FileCreateNoRoomText(m_target, text::AppendRefusedFileKept.Str()),
                          Buttons::Ok, Icon::Warning});
-        else
+        } else if (!m_notBuiltKept.isEmpty()) {
+            m_toldNotBuilt = true;
+            ShowTableNotBuilt(m_target, FromNative(m_tableSuccessor), m_notBuiltKept,
+                              m_notBuiltAdvice);
+        } else {
             ShowMessageById(text::NewMaskBuildFailed, Buttons::Ok, Icon::Error);
+        }
         QFile::remove(m_builtMemo);
         return nullptr;
     }

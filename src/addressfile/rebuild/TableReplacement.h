@@ -22,8 +22,15 @@ public:
 
     const QString& Target() const { return m_target; }
 
+    // The words for a table that cannot be made where the work is not a change of the mask
+    // (20237 says that the mask's changes are not taken): what stays as it was and what to do,
+    // after the target and the reason (ShowTableNotBuilt).
+    void TellNotBuiltAs(QString kept, QString otherFolder);
+    // True once Create has failed with those words, which say all there is to say.
+    bool ToldNotBuilt() const { return m_toldNotBuilt; }
+
     // Creates the new, empty table beside the target, exclusively, through the file layer given
-    // (the real one when null). Messages: 20127 disk full, 20237 otherwise.
+    // (the real one when null). Messages: 20127 disk full, otherwise 20237 or the words given.
     std::unique_ptr<dbase::Table> Create(std::vector<dbase::Field> fields,
                                          dbase::FileSystem* fileSystem = nullptr);
 
@@ -42,4 +49,7 @@ private:
     dbase::FileSetReplacement m_files;
     std::string m_tableSuccessor;
     bool m_committed = false;
+    QString m_notBuiltKept;
+    QString m_notBuiltAdvice;
+    bool m_toldNotBuilt = false;
 };

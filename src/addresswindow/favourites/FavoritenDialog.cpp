@@ -12,6 +12,7 @@
 #include "resources/commands/Application.h"
 #include "resources/commands/SideWindows.h"
 #include "resources/commands/Table.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
@@ -183,7 +184,9 @@ void FavoritenDialog::FillList()
             TellDamage();
         return;
     }
-    std::unique_ptr<FavoritenTabelle> table = FavoritenTabelle::Open();
+    // A file that cannot be made leaves the manager empty, as there are no favourites yet.
+    std::unique_ptr<FavoritenTabelle> table =
+        FavoritenTabelle::Open(text::NoFavouritesStoredYet.Str());
     if (!table)
         return;
     m_loaded = table->Read();

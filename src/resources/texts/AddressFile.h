@@ -86,21 +86,18 @@ inline constexpr Text MemoUnreadableNoChange{
     0, u"Der Datensatz kann nicht geändert werden: Seine Notizen, Stichwörter und Dokumente "
        u"konnten nicht gelesen werden; beim Speichern würden sie verloren gehen. Bitte stellen Sie "
        u"die Datei aus einer Datensicherung wieder her; damit kommen sie zurück."};
-// A list kept in a table of its own whose entries cannot be read: which list it is, then its
-// path, then EntriesUnreadable.
+// A list kept in a table of its own whose entries cannot be read, laid out as a damaged mask:
+// what is wrong (a damage of the table's header, the records it lost, or EntriesOfAnotherKind),
+// the path, then which list it is and EntriesUnreadable.
 inline constexpr Text KeywordCatalogueUnreadable{
-    0, u"Der Stichwörter-Katalog konnte nicht gelesen werden:\n"};
+    0, u"Der Stichwörter-Katalog konnte nicht gelesen werden."};
 inline constexpr Text DocumentCatalogueUnreadable{
-    0, u"Der Dokumente-Katalog konnte nicht gelesen werden:\n"};
-inline constexpr Text TextModulesUnreadable{0,
-                                            u"Die Textbausteine konnten nicht gelesen werden:\n"};
+    0, u"Der Dokumente-Katalog konnte nicht gelesen werden."};
+inline constexpr Text TextModulesUnreadable{0, u"Die Textbausteine konnten nicht gelesen werden."};
 inline constexpr Text ServicesUnreadable{
-    0, u"Die Liste der Internet-Suchdienste konnte nicht gelesen werden:\n"};
-// Below the path: what is wrong (a damage of the table's header, the records it lost, or one of
-// these), then what is not affected and what to do.
+    0, u"Die Liste der Internet-Suchdienste konnte nicht gelesen werden."};
 inline constexpr Text EntriesOfAnotherKind{
-    0, u"Ihre Einträge können nicht gelesen werden: Die Datei ist beschädigt oder hat nicht den "
-       u"Aufbau dieser Liste."};
+    0, u"Die Datei ist beschädigt oder hat nicht den Aufbau dieser Liste."};
 inline constexpr Text EntriesUnreadable{
     0, u"Die Adressen selbst sind davon nicht betroffen. Damit keine Einträge verloren gehen, wird "
        u"die Datei nicht geändert. Bitte stellen Sie sie aus einer Datensicherung wieder her."};
@@ -159,11 +156,27 @@ inline constexpr Text TableHeaderUnreadable{
 inline constexpr Text TableDamagedAdvice{
     0, u"Bitte stellen Sie die Datei aus einer Datensicherung wieder her."};
 inline constexpr Text FileBuildFailed{20115, u"Fehler während des Aufbaus der Datei:\n"};
+// Follow the reason a table of the program folder could not be made there.
+inline constexpr Text GetTheWriteRight{
+    0, u"Bitte lassen Sie sich das Schreibrecht für dieses Verzeichnis geben."};
+inline constexpr Text GetTheFileWriteRight{
+    0, u"Bitte lassen Sie sich das Schreibrecht für die Datei geben."};
+inline constexpr Text LiftWriteProtection{
+    0, u"Bitte heben Sie den Schreibschutz des Datenträgers auf."};
+// After the reason a list's file (text modules, keywords, documents) could not be made: the
+// window shows it empty, as it is.
+inline constexpr Text NoEntriesStoredYet{
+    0, u"Es sind noch keine Einträge gespeichert. Die Liste kann erst gespeichert werden, wenn die "
+       u"Datei angelegt werden kann."};
+inline constexpr Text RenameTheFolder{
+    0, u"Bitte benennen Sie das Verzeichnis um oder entfernen Sie es."};
 inline constexpr Text FileCloseFailed{20119, u"Fehler beim Schließen der Datei!"};
 inline constexpr Text FileCreateDiskFull{
     20127, u"Die Datei konnte nicht angelegt werden! Auf dem Datenträger ist kein Platz mehr."};
 // After the reason of 20127 or 20005 where the favourites file could not be made, or had no room,
 // for the first of them; and where the room ran out after some were added.
+// After the reason the favourites file could not be made when the manager opens.
+inline constexpr Text NoFavouritesStoredYet{0, u"Es sind noch keine Favoriten gespeichert."};
 inline constexpr Text FavouritesNoneAdded{0,
                                           u"Es wurde kein Datensatz zu den Favoriten hinzugefügt."};
 inline constexpr Text FavouritesAddedKept{

@@ -112,6 +112,11 @@ inline constexpr Text RestoreGetTheRight{
 inline constexpr Text RestoreToExistingFolder{0,
                                               u"Bitte wählen Sie ein vorhandenes Zielverzeichnis."};
 inline constexpr Text RestoreToOtherFolder{0, u"Bitte wählen Sie ein anderes Zielverzeichnis."};
+// After TargetFolderUnchanged when another user has the file to be replaced open: the dialog
+// stays open for another try.
+inline constexpr Text RestoreWaitsForTheFile{
+    0, u"Sobald kein anderer Benutzer die Datei mehr geöffnet hat, klicken Sie im Dialog "
+       u"„Dateien restaurieren“ erneut auf „OK“."};
 inline constexpr Text NoRestoreFolder{
     20334, u"Wiederherstellungs-Verzeichnis nicht angegeben! Bitte korrigieren."};
 inline constexpr Text ReplaceExistingVersion{

@@ -62,6 +62,11 @@ inline constexpr Text NoRecordSaved{0, u" Es wurde kein Datensatz gespeichert."}
 inline constexpr Text RecordsMoved{0, u" Es wurden %d Datensätze verschoben."};
 inline constexpr Text OneRecordMoved{0, u" Es wurde ein Datensatz verschoben."};
 inline constexpr Text NoRecordMoved{0, u" Es wurde kein Datensatz verschoben."};
+// After the target that cannot be made and why: nothing was written anywhere.
+inline constexpr Text NothingSavedSourceKept{
+    0, u"Es wurde kein Datensatz gespeichert; die Quelldatei bleibt unverändert."};
+inline constexpr Text NothingMovedSourceKept{
+    0, u"Es wurde kein Datensatz verschoben; die Quelldatei bleibt unverändert."};
 
 // Restoring deleted records
 inline constexpr Text RestoreTitle{0, u"Datensätze wiederherstellen..."};

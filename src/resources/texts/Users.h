@@ -104,5 +104,13 @@ inline constexpr Text UserTableLocked{
 inline constexpr Text UserSaveAgain{0, u"Klicken Sie dann erneut auf „Fertigstellen“."};
 inline constexpr Text UserTableWriteFailed{0,
                                            u"Die Benutzerdaten konnten nicht gespeichert werden."};
+// Follow UserTableWriteFailed, the user file and the reason: what stays, and what to do where the
+// system names no reason the user can mend.
+inline constexpr Text WizardInputKept{
+    0, u"Ihre Eingaben bleiben im Assistenten, sind aber noch nicht gespeichert."};
+inline constexpr Text UserNotDeleted{0, u"Der Benutzer wurde nicht gelöscht."};
+inline constexpr Text UserFileCheckRights{
+    0, u"Bitte prüfen Sie, ob Sie die Datei schreiben dürfen und ob der Datenträger erreichbar "
+       u"ist."};
 
 } // namespace text

@@ -42,7 +42,7 @@ bool Anmeldung::Run()
     auto table = UserTable::Open(path, &indexFailed);
     if (!table) {
         // A folder under the index's name takes no index: that, not a lock, is why the table
-        // cannot be opened, and the user can mend it.
+        // cannot be opened. The user can mend it for the next start, but this one ends: an error.
         if (const QString index = paths::Companion(path, u"mdx"); QFileInfo(index).isDir()) {
             const auto [first, rest] = SplitFirstSentence(text::IndexingFailed.Str());
             ShowMessage(
@@ -50,7 +50,7 @@ bool Anmeldung::Run()
                  FileProblemText(first, QDir::toNativeSeparators(index),
                                  {text::NameTakenByFolder.Str(), rest,
                                   text::UserIndexFolderAdvice.Str(), text::ProgramAborted.Str()}),
-                 Buttons::Ok, Icon::Warning});
+                 Buttons::Ok, Icon::Error});
             return Abort();
         }
         if (const QString damaged = UserTable::DamagedText(

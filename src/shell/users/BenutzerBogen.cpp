@@ -4,6 +4,7 @@
 #include "foundation/LUpperCaseEdit.h"
 #include "foundation/Messages.h"
 #include "foundation/dialogs/WizardLook.h"
+#include "platform/SaveFile.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Users.h"
@@ -219,6 +220,22 @@ void BenutzerBogen::SetRightChecked(int right, bool checked)
         item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
 }
 
+QString BenutzerBogen::WriteFailedText(const QString& kept, const QString& then,
+                                       const QString& first)
+{
+    const QString path = UserTable::PathIn(Session::Current().DataFolder());
+    const QString reason = RefusedWriteReason(path);
+    QString advice = text::UserFileCheckRights.Str();
+    if (reason == text::FolderNoRight.Str())
+        advice = text::GetTheWriteRight.Str();
+    else if (reason == text::ReadOnlyMedium.Str())
+        advice = text::LiftWriteProtection.Str();
+    else if (reason == text::FileAccessDenied.Str())
+        advice = text::GetTheFileWriteRight.Str();
+    return FileProblemText(first.isEmpty() ? text::UserTableWriteFailed.Str() : first,
+                           QDir::toNativeSeparators(path), {reason, kept, advice, then});
+}
+
 bool BenutzerBogen::Finish()
 {
     if (m_mode == Mode::Change && !m_administrator->isChecked() && m_user.administrator) {
@@ -274,10 +291,13 @@ bool BenutzerBogen::Finish()
              Buttons::Ok, Icon::Warning});
         return false;
     }
+    if (error.kind == dbase::ErrorKind::Locked) {
+        ShowMessageById(text::UserTableLocked, Buttons::Ok, Icon::Error);
+        return false;
+    }
     if (error) {
-        ShowMessageById(error.kind == dbase::ErrorKind::Locked ? text::UserTableLocked
-                                                               : text::UserTableWriteFailed,
-                        Buttons::Ok, Icon::Error);
+        ShowMessageText(WriteFailedText(text::WizardInputKept.Str(), text::UserSaveAgain.Str()),
+                        Buttons::Ok, Icon::Warning);
         return false;
     }
     m_user = user;

@@ -41,6 +41,12 @@ public:
     // The tree item of a right 1 to 13.
     QTreeWidgetItem* RightItem(Right right) const;
 
+    // The message that the user file could not be written (or, with `first`, opened for
+    // writing): the file on its own line, why where the system tells it, `kept` (what stays
+    // where) and what to do, `then` last.
+    static QString WriteFailedText(const QString& kept, const QString& then = {},
+                                   const QString& first = {});
+
 private:
     class GeneralPage;
     class RightsPage;

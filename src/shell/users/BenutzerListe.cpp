@@ -1,7 +1,10 @@
 #include "shell/users/BenutzerListe.h"
 
+#include "foundation/FileHelpers.h"
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
+#include "platform/SaveFile.h"
+#include "resources/texts/AddressFile.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Users.h"
@@ -84,11 +87,17 @@ void BenutzerListe::Run(QWidget* parent)
     }
     auto table = UserTable::Open(path);
     if (!table) {
+        // A file or folder that takes no writes is no lock: the user is told why, and what to do.
         if (const QString damaged = UserTable::DamagedText(table.GetError(), path);
             !damaged.isEmpty())
             ShowMessageText(damaged, Buttons::Ok, Icon::Error);
+        else if (!RefusedWriteReason(path).isEmpty())
+            ShowMessage({text::FileCannotBeOpened.id,
+                         BenutzerBogen::WriteFailedText({}, {}, text::FileCannotBeOpened.Str()),
+                         Buttons::Ok, Icon::Warning});
         else
-            ShowMessageById(text::CannotOpenExclusively, Buttons::Ok, Icon::Error);
+            ShowMessage({text::CannotOpenExclusively.id, FileLockedText(path, {}), Buttons::Ok,
+                         Icon::Error});
         return;
     }
     if ((*table)->LockAll()) {
@@ -208,7 +217,8 @@ void BenutzerListe::OnDelete()
     if (ShowMessageById(text::ReallyDeleteUser, Buttons::OkCancel, Icon::Question) != Answer::Ok)
         return;
     if (m_table.Remove(user->recNo)) {
-        ShowMessageById(text::UserTableWriteFailed, Buttons::Ok, Icon::Error);
+        ShowMessageText(BenutzerBogen::WriteFailedText(text::UserNotDeleted.Str()), Buttons::Ok,
+                        Icon::Warning);
         return;
     }
     Fill();

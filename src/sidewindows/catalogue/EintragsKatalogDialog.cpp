@@ -246,7 +246,8 @@ bool EintragsKatalogDialog::OnSave()
     // another save from reading it in between; it is let go while the user is asked about
     // entries both changed, and the answer holds for the table he was shown. Reading makes a
     // table that does not exist.
-    if (!QFileInfo::exists(EntriesPath()) && !ReadEntries())
+    // A folder that takes no file has said so while reading, and the list stays as typed.
+    if (!QFileInfo::exists(EntriesPath()) && (!ReadEntries() || !QFileInfo::exists(EntriesPath())))
         return false;
     std::vector<ListRow> list;
     for (qsizetype row = 0; row < m_rows.size(); ++row)

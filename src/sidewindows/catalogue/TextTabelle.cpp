@@ -6,6 +6,7 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/Separators.h"
+#include "platform/SaveFile.h"
 #include "platform/Windows1252.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Common.h"
@@ -54,6 +55,10 @@ std::optional<QStringList> ReadTextTable(const QString& path, const char* field,
     std::unique_ptr<dbase::Table> table;
     if (QFileInfo::exists(path)) {
         auto opened = dbase::Table::Open(NativePath(path));
+        // A file that takes no writes is still read: the window shows what it holds, and a save
+        // says why it cannot be written.
+        if (!opened && !RefusedWriteReason(path).isEmpty())
+            opened = dbase::Table::Open(NativePath(path), {.readOnly = true});
         if (!opened) {
             const dbase::ErrorKind kind = opened.GetError().kind;
             if (kind == dbase::ErrorKind::Damaged || kind == dbase::ErrorKind::NotDataFile)
@@ -63,7 +68,13 @@ std::optional<QStringList> ReadTextTable(const QString& path, const char* field,
         }
         table = std::move(*opened);
     } else {
-        table = CreateTable(path, Fields(field, length));
+        // A folder that takes no file holds no entries either: the window opens with none, as
+        // it is, and says why nothing can be saved there; saving tries again and says so again.
+        const bool refused = !RefusedWriteReason(path).isEmpty();
+        table = CreateTable(path, Fields(field, length), {},
+                            refused ? text::NoEntriesStoredYet.Str() : QString());
+        if (!table && refused)
+            return QStringList();
         if (!table)
             return std::nullopt;
     }
@@ -89,6 +100,10 @@ std::unique_ptr<dbase::Table> LockTextTable(const QString& path)
     for (;;) {
         // Another save holds it only while it writes a few records.
         auto opened = dbase::Table::Open(NativePath(path), {.lockWait = std::chrono::seconds(3)});
+        if (!opened && !RefusedWriteReason(path).isEmpty()) {
+            ShowTableNotBuilt(path, path, text::FileNotChanged.Str());
+            return nullptr;
+        }
         if (!opened) {
             ShowMessageWithPath(text::FileCannotBeOpened, path);
             return nullptr;
