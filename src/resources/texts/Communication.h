@@ -59,7 +59,7 @@ inline constexpr Text NoSmtpServer{20510, u"SMTP-Servername nicht vorhanden. Bit
 // Where the server is set, said after the message above when a serial e-mail is sent: in the
 // outbox settings that open next, named by their title, and by the menu entry that opens them.
 inline constexpr Text SmtpServerWhere{
-    0, u"Tragen Sie ihn im Fenster „E-Mail-\u2060Übertragung“ ein, das sich jetzt öffnet. Im "
+    0, u"Tragen Sie ihn im Fenster „E-\u2060Mail-\u2060Übertragung“ ein, das sich jetzt öffnet. Im "
        u"Fenster der Serien-E-Mail erreichen Sie es jederzeit über "
        u"„Anlagen\u00A0>\u00A0Postausgang-\u2060Einstellungen...“."};
 inline constexpr Text SettingsCurrent{20511, u"Die Einstellungen sind aktuell."};
