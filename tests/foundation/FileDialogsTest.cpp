@@ -791,6 +791,26 @@ TEST(LActionFileDialog, EveryLabelAndButtonHasALetterOfItsOwn)
     EXPECT_FALSE(AccessKey(folderName->text()).isNull()) << folderName->text().toStdString();
 }
 
+// The folder box says what the dialog does with it: a file is saved in it, or looked for there.
+TEST(LFileDialog, TheFolderBoxOfASaveDialogSaysSpeichernIn)
+{
+    const auto folderLabel = [](QFileDialog& dialog) {
+        const auto* label = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        return label ? label->text() : QString();
+    };
+    for (const bool open : {true, false}) {
+        const QString expected = open ? text::LookInLabel.Str() : QStringLiteral("Speichern in:");
+        LFileDialog plain(open, PreviewKind::None, {}, {}, {}, {});
+        EXPECT_EQ(folderLabel(plain), expected) << open;
+        LTextFileDialog letters(nullptr, open, 11);
+        EXPECT_EQ(folderLabel(letters), expected) << open;
+        LActionFileDialog action(nullptr, open, PreviewKind::None, {}, text::CreateButton);
+        EXPECT_EQ(folderLabel(action), expected) << open;
+    }
+    LDirDialog folders(false, {});
+    EXPECT_EQ(folderLabel(folders), text::LookInLabel.Str());
+}
+
 TEST(LPictureFileDialog, OffersOnlyFormatsThatCanBeWritten)
 {
     const TypeList save = LPictureFileDialog::SaveTypes();

@@ -2068,21 +2068,23 @@ TEST_F(Merge, SendingWithoutAServerSaysWhereItIsSet)
     ASSERT_TRUE(Start({WriteSample(3)}));
     MehrfachbriefFenster* window = OpenMerge(command::SerialEMail);
     ASSERT_NE(window, nullptr);
-    bool settingOpened = false;
+    QString opened;
     WhenShown<EMailUebertragungDialog>([&](EMailUebertragungDialog& dialog) {
-        settingOpened = true;
+        opened = dialog.windowTitle();
         dialog.reject();
     });
     // Where the server is set follows in the same paragraph.
     Messages().ExpectContaining(text::NoSmtpServer.Str() + u' ' + text::SmtpServerWhere.Str());
     window->SendSerial(Folder() + QStringLiteral("/Rundschreiben.htm"));
     EXPECT_TRUE(Messages().Done());
-    EXPECT_TRUE(settingOpened);
-    // The path names the window's own menu and entry, kept on one line.
+    ASSERT_FALSE(opened.isEmpty());
+    // The message calls the window that opens by the title it shows, and names the window's own
+    // menu and entry that open it later, kept on one line.
+    const QString where = text::SmtpServerWhere.Str().remove(u'\u2060');
+    EXPECT_TRUE(where.contains(u'„' + opened + u'“')) << where.toStdString();
     QString entry = command::OutboxSettings.MenuText();
     entry.remove(u'&');
-    EXPECT_TRUE(text::SmtpServerWhere.Str().remove(u'\u2060').contains(
-        QStringLiteral("Anlagen\u00A0>\u00A0") + entry));
+    EXPECT_TRUE(where.contains(QStringLiteral("Anlagen\u00A0>\u00A0") + entry));
     ASSERT_TRUE(Trigger(command::Close));
 }
 

@@ -111,6 +111,9 @@ LFileDialog::LFileDialog(bool openMode, PreviewKind preview, const QString& star
 {
     ApplyProgramLook(*this);
     setAcceptMode(openMode ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    // A save dialog's folder box names the folder the file goes into.
+    if (!openMode)
+        setLabelText(QFileDialog::LookIn, text::SaveInLabel);
     // Qt's German "Abbrechen" has no access key, unlike the program's own.
     if (auto* buttons = findChild<QDialogButtonBox*>())
         if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))

@@ -56,10 +56,12 @@ inline constexpr Text OutboxFormatHtml{20607, u"HTML"};
 inline constexpr Text OutboxFormatText{20608, u"Nur Text"};
 inline constexpr Text OutboxSearch{20609, u"Su&chen"};
 inline constexpr Text NoSmtpServer{20510, u"SMTP-Servername nicht vorhanden. Bitte korrigieren."};
-// Where the server is set, said after the message above when a serial e-mail is sent.
+// Where the server is set, said after the message above when a serial e-mail is sent: in the
+// outbox settings that open next, named by their title, and by the menu entry that opens them.
 inline constexpr Text SmtpServerWhere{
-    0, u"Der SMTP-Server wird im Fenster der Serien-E-Mail unter "
-       u"„Anlagen\u00A0>\u00A0Postausgang-\u2060Einstellungen...“ eingetragen."};
+    0, u"Tragen Sie ihn im Fenster „E-\u2060Mail-\u2060Übertragung“ ein, das sich jetzt öffnet. Im "
+       u"Fenster der Serien-E-Mail erreichen Sie es jederzeit über "
+       u"„Anlagen\u00A0>\u00A0Postausgang-\u2060Einstellungen...“."};
 inline constexpr Text SettingsCurrent{20511, u"Die Einstellungen sind aktuell."};
 inline constexpr Text SmtpServerNotFound{20513, u"SMTP-Servername nicht gefunden."};
 inline constexpr Text ReplyAddressNotFound{20514, u"Antwortadresse nicht gefunden."};

@@ -30,6 +30,8 @@ inline constexpr Text PlaceNothingYet{0, u"(noch keine Ordner)"};
 inline constexpr Text FileNameLabel{0, u"Datei&name:"};
 inline constexpr Text FileTypeLabel{0, u"Datei&typ:"};
 inline constexpr Text LookInLabel{0, u"Suchen in:"};
+// A save dialog's folder box.
+inline constexpr Text SaveInLabel{0, u"Speichern in:"};
 inline constexpr Text FileOfType{0, u"%1-Datei"};
 // One file of the program's own kinds, as the file list's type column names it.
 inline constexpr Text AddressFileType{0, u"Tolvarin-Adressdatei"};
