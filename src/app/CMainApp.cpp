@@ -58,6 +58,7 @@
 #include "shell/EarlyKeys.h"
 #include "shell/FileCommands.h"
 #include "shell/FileDelete.h"
+#include "shell/FileRights.h"
 #include "shell/Openers.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ReminderTimer.h"
@@ -161,7 +162,7 @@ bool CMainApp::InitInstance(const QStringList& files)
     auto earlyKeys = std::make_unique<EarlyKeys>(splash);
     DesktopLinks::Install();
     // A file dialog's own pop-up deletes and renames files: it follows the right to delete.
-    SetFileDialogsMayChangeFiles([] { return Session::Current().Has(Right::Delete); });
+    SetFileDialogsChangeRight(RefusalToDeleteFile);
     // Never a file of an address file that is open, here or for another user.
     SetFileDialogsChangeCheck(FileDelete::RenameOrDeleteRefusal);
     m_router = std::make_unique<CommandRouter>();

@@ -1051,7 +1051,10 @@ TEST_F(RightsWorkflow, AFileDialogKeepsAFileThatIsOpenAndSaysWhy)
 }
 
 // A file dialog's own pop-up and Delete key remove or rename the files it lists, address files
-// among them: only a user with the right to delete gets them.
+// among them: only a user with the right to delete gets them. Without it the pop-up's entries
+// were greyed, but Delete, Shift+Delete, F2 and a file dropped on a folder did nothing without a
+// word, and Delete on the open file said to close its window first: each says which right is
+// missing, and the files stay where they are.
 TEST_F(RightsWorkflow, TheFileDialogsDeleteAndRenameOnlyWithTheRightToDelete)
 {
     ASSERT_TRUE(Start({WriteSample(2)}));
@@ -1068,6 +1071,63 @@ TEST_F(RightsWorkflow, TheFileDialogsDeleteAndRenameOnlyWithTheRightToDelete)
         ASSERT_TRUE(shownReadOnly.has_value()) << "the open dialog was shown";
         EXPECT_EQ(*shownReadOnly, readOnly);
     }
+
+    LogInWithout(Right::Delete);
+    const QString own = Doc().Path();
+    const QString other = Folder() + QStringLiteral("/Test.tvn");
+    ASSERT_TRUE(QFile::copy(own, other));
+    const QString folder = Folder() + QStringLiteral("/Ablage");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct
+    {
+        const char* name;
+        QString path;
+        QKeyCombination key; // none: the file is dropped on the folder
+    } cases[] = {
+        {"Delete", other, Qt::Key_Delete},  {"Shift+Delete", other, Qt::SHIFT | Qt::Key_Delete},
+        {"F2", other, Qt::Key_F2},          {"Delete on the open file", own, Qt::Key_Delete},
+        {"dropped on a folder", other, {}},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        WhenShown<QFileDialog>([&](QFileDialog& files) {
+            files.setDirectory(Folder());
+            auto* view = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+            auto* proxy = view ? qobject_cast<QSortFilterProxyModel*>(view->model()) : nullptr;
+            auto* model = proxy ? qobject_cast<QFileSystemModel*>(proxy->sourceModel()) : nullptr;
+            ASSERT_TRUE(model);
+            QModelIndex index, target;
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                index = proxy->mapFromSource(model->index(item.path));
+                target = proxy->mapFromSource(model->index(folder));
+                return index.isValid() && target.isValid();
+            }));
+            view->setCurrentIndex(index);
+            QApplication::setActiveWindow(&files);
+            view->setFocus();
+            Messages().Expect(text::NotAllowedToDelete);
+            if (item.key != QKeyCombination()) {
+                QTest::keyClick(view, item.key.key(), item.key.keyboardModifiers());
+            } else {
+                QMimeData dragged;
+                dragged.setUrls({QUrl::fromLocalFile(item.path)});
+                const QPoint at = view->visualRect(target).center();
+                QDragEnterEvent enter(at, Qt::MoveAction, &dragged, Qt::LeftButton, {});
+                QApplication::sendEvent(view->viewport(), &enter);
+                QDragMoveEvent move(at, Qt::MoveAction, &dragged, Qt::LeftButton, {});
+                QApplication::sendEvent(view->viewport(), &move);
+                EXPECT_TRUE(move.isAccepted()) << "the drop is taken to be refused";
+                QDropEvent drop(at, Qt::MoveAction, &dragged, Qt::LeftButton, {});
+                QApplication::sendEvent(view->viewport(), &drop);
+            }
+            QTest::qWait(50);
+            files.reject();
+        });
+        ASSERT_TRUE(Trigger(c::OpenFile));
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_TRUE(QFileInfo(item.path).isFile());
+    }
+    EXPECT_TRUE(QDir(folder).isEmpty());
     LogInWithout(Right::None);
 }
 

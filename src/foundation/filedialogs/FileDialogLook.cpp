@@ -12,13 +12,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMimeData>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QShortcut>
@@ -26,6 +30,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -283,28 +288,47 @@ private:
     }
 };
 
-std::function<bool()>& MayChangeFiles()
+std::function<const Text*()>& ChangeRight()
 {
-    static std::function<bool()> allowed;
-    return allowed;
+    static std::function<const Text*()> refusal;
+    return refusal;
+}
+
+// Shown once the list has finished with the key or the drop, as MayChange shows its refusal.
+void ShowRefusal(const Text& refusal)
+{
+    QTimer::singleShot(0, qApp, [&refusal] { ShowMessageById(refusal); });
 }
 
 // Qt deletes the list's current file from its pop-up's "Löschen" and on the Delete key (a
 // shortcut of each view), asking only whether the user is sure: the check comes first and may keep
-// the file.
+// the file. Shift+Delete deletes too, as it deletes records. A dialog that only chooses, since
+// the user may not change files, does nothing on these keys, on F2 (rename) or on a file dropped
+// on a folder (move): each of them says why instead.
 class CheckedDelete : public QObject
 {
 public:
-    explicit CheckedDelete(QFileDialog& dialog)
+    CheckedDelete(QFileDialog& dialog, const Text* refusal)
         : QObject(&dialog)
         , m_dialog(dialog)
+        , m_refusal(refusal)
     {
         for (QShortcut* key : dialog.findChildren<QShortcut*>())
             if (key->key() == QKeySequence(QKeySequence::Delete) &&
                 qobject_cast<QAbstractItemView*>(key->parent())) {
+                key->setKeys(
+                    {QKeySequence(QKeySequence::Delete), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
                 key->installEventFilter(this);
                 m_keys.push_back(key);
             }
+        if (m_refusal) {
+            for (const char* name : {"treeView", "listView"})
+                if (auto* view =
+                        m_dialog.findChild<QAbstractItemView*>(QString::fromLatin1(name))) {
+                    view->installEventFilter(this);
+                    view->viewport()->installEventFilter(this);
+                }
+        }
         auto* remove = dialog.findChild<QAction*>(QStringLiteral("qt_delete_action"));
         if (!remove || m_keys.empty())
             return;
@@ -322,13 +346,81 @@ protected:
     {
         if (event->type() == QEvent::Shortcut && qobject_cast<QShortcut*>(watched))
             return !MayDeleteCurrent();
-        return false;
+        if (!m_refusal)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            // The views' own key for renaming the current file.
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2 &&
+                qobject_cast<QAbstractItemView*>(watched)) {
+                ShowRefusal(*m_refusal);
+                return true;
+            }
+            return false;
+        case QEvent::DragEnter:
+            // The list itself takes only its own files; the drop is refused in words below.
+            if (auto* enter = static_cast<QDragEnterEvent*>(event);
+                enter->mimeData() && enter->mimeData()->hasUrls())
+                enter->acceptProposedAction();
+            return false;
+        case QEvent::DragMove: {
+            // Taken, so that the drop comes and can be refused in words.
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (!DropsOnFolder(watched, *drag))
+                return false;
+            drag->setDropAction(Qt::MoveAction);
+            drag->accept();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (!DropsOnFolder(watched, *drop))
+                return false;
+            drop->setDropAction(Qt::IgnoreAction);
+            drop->accept();
+            ShowRefusal(*m_refusal);
+            return true;
+        }
+        default:
+            return false;
+        }
     }
 
 private:
+    // Files dropped on a folder of the list, or beside its rows into the folder shown, that the
+    // list would move or copy there; not those dropped where they already are.
+    bool DropsOnFolder(QObject* viewport, const QDropEvent& drop) const
+    {
+        auto* view = qobject_cast<QAbstractItemView*>(viewport->parent());
+        if (!view || view->viewport() != viewport || !drop.mimeData() ||
+            !drop.mimeData()->hasUrls())
+            return false;
+        const auto* proxy = qobject_cast<const QSortFilterProxyModel*>(view->model());
+        const auto* files =
+            proxy ? qobject_cast<const QFileSystemModel*>(proxy->sourceModel()) : nullptr;
+        if (!files)
+            return false;
+        const QModelIndex at = proxy->mapToSource(view->indexAt(drop.position().toPoint()));
+        if (at.isValid() && !files->isDir(at))
+            return false;
+        const QString folder =
+            QDir::cleanPath(at.isValid() ? files->filePath(at) : files->rootPath());
+        for (const QUrl& url : drop.mimeData()->urls()) {
+            const QString path = QDir::cleanPath(url.toLocalFile());
+            if (url.isLocalFile() && path != folder && QFileInfo(path).absolutePath() != folder)
+                return true;
+        }
+        return false;
+    }
+
     // The file Qt deletes is the current one of the list shown.
     bool MayDeleteCurrent() const
     {
+        if (m_refusal) {
+            // The missing right comes before anything the file itself would stop.
+            ShowRefusal(*m_refusal);
+            return false;
+        }
         for (const char* name : {"treeView", "listView"}) {
             auto* view = m_dialog.findChild<QAbstractItemView*>(QString::fromLatin1(name));
             if (!view || !view->isVisible())
@@ -344,14 +436,15 @@ private:
     }
 
     QFileDialog& m_dialog;
+    const Text* m_refusal;
     std::vector<QShortcut*> m_keys;
 };
 
 } // namespace
 
-void SetFileDialogsMayChangeFiles(std::function<bool()> allowed)
+void SetFileDialogsChangeRight(std::function<const Text*()> refusal)
 {
-    MayChangeFiles() = std::move(allowed);
+    ChangeRight() = std::move(refusal);
 }
 
 void SetFileDialogsChangeCheck(std::function<QString(const QString& path, bool rename)> check)
@@ -364,10 +457,11 @@ void ApplyProgramLook(QFileDialog& dialog)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     new KeysBackToOwner(dialog);
     // The list's pop-up and Delete key would otherwise remove or rename any file it shows.
-    dialog.setOption(QFileDialog::ReadOnly, MayChangeFiles() && !MayChangeFiles()());
+    const Text* refusal = ChangeRight() ? ChangeRight()() : nullptr;
+    dialog.setOption(QFileDialog::ReadOnly, refusal != nullptr);
     dialog.setIconProvider(&Kinds());
     dialog.setProxyModel(new GermanFileList(&dialog));
-    new CheckedDelete(dialog);
+    new CheckedDelete(dialog, refusal);
     dialog.setLabelText(QFileDialog::LookIn, text::LookInLabel);
     dialog.setLabelText(QFileDialog::FileName, text::FileNameLabel);
     dialog.setLabelText(QFileDialog::FileType, text::FileTypeLabel);

@@ -4,6 +4,8 @@
 // that opened it.
 #pragma once
 
+#include "resources/Text.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,9 +16,11 @@ class QIcon;
 
 void ApplyProgramLook(QFileDialog& dialog);
 
-// Whether the file dialogs may delete, rename and make files and folders from their own pop-up
-// and keys; without it they only choose. Asked each time a dialog is made.
-void SetFileDialogsMayChangeFiles(std::function<bool()> allowed);
+// Why the user may not delete, rename, move or make files and folders from a file dialog's own
+// pop-up, keys and drags; null when he may. A dialog made while it refuses only chooses: its
+// pop-up's entries are greyed, and the Delete key, F2 and a file dropped on a folder show the
+// refusal instead of doing nothing. Asked each time a dialog is made.
+void SetFileDialogsChangeRight(std::function<const Text*()> refusal);
 
 // Asked before a file dialog's pop-up or Delete key renames or deletes a file (rename tells
 // which): a text keeps the file as it is, and is shown with the warning icon, since the user can
