@@ -23,6 +23,7 @@
 #include "shell/ApplicationPrinter.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
+#include "support/ButtonsWithIcons.h"
 #include "support/DesktopThemes.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
@@ -38,13 +39,11 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSpinBox>
-#include <QStyleFactory>
 #include <QTest>
 #include <QToolBar>
 
@@ -143,20 +142,7 @@ TEST_F(PrintWorkflow, EveryButtonOfThePrintDialogHasAnIconWhereTheStyleShowsThem
 {
     StartWithFormats(3);
     FindTheDesktopsThemes();
-    class ButtonsWithIcons : public QProxyStyle
-    {
-    public:
-        using QProxyStyle::QProxyStyle;
-        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                      QStyleHintReturn* answer) const override
-        {
-            return hint == SH_DialogButtonBox_ButtonsHaveIcons
-                       ? 1
-                       : QProxyStyle::styleHint(hint, option, widget, answer);
-        }
-    };
-    const QString styleName = QApplication::style()->name();
-    QApplication::setStyle(new ButtonsWithIcons(QStyleFactory::create(styleName)));
+    const QString styleName = UseButtonsWithIcons();
     const auto restore = qScopeGuard([&] { QApplication::setStyle(styleName); });
     QStringList plain;
     int buttons = 0;
