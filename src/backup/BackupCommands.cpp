@@ -29,6 +29,7 @@
 #include "shell/RightRefusal.h"
 #include "shell/commands/CommandTable.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -93,7 +94,13 @@ void OnReorganize(FensterDoc& doc)
     // Whether another user has the file open is known before the user is asked anything.
     if (!MayReorganiseNow(doc))
         return;
-    if (ShowMessageById(text::ReorganiseQuestion, Buttons::YesNo, Icon::Question) != Answer::Yes)
+    // Several files may be open: the question names the one it reorganises.
+    if (ShowMessage(
+            {.id = text::ReorganiseQuestion.id,
+             .text = text::ReorganiseQuestion.Str() + u'\n' + QDir::toNativeSeparators(doc.Path()),
+             .buttons = Buttons::YesNo,
+             .icon = Icon::Question,
+             .preferred = Answer::Yes}) != Answer::Yes)
         return;
 
     if (ReorganiseNow(doc, ReorganiseReport::Everything) && storeAfterwards &&

@@ -257,7 +257,8 @@ SicherungsErgebnis Sichern(const SicherungsAuftrag& auftrag)
     if (dbase::Error error = replacement.Commit())
         return writeFailure(error, Ausgang::Fehler);
 
-    QString message = text::FilesBackedUp;
+    // The message names the archive that now holds the files.
+    QString message = text::FilesBackedUp.Str() + u'\n' + QDir::toNativeSeparators(archive);
     if (total > 0) {
         message += QStringLiteral("\n\n") + text::BackupResultFiles + QStringLiteral("\t\t") +
                    FormatByteSize(double(total), true) + QStringLiteral("\n") + text::ArchiveLabel +

@@ -237,8 +237,13 @@ void KatalogBearbeitung::OnDelete()
         OnNew();
         return;
     }
-    if (m_current.recNo == 0 || ShowMessageById(text::DeleteFormatQuestion, Buttons::OkCancel,
-                                                Icon::Question) != Answer::Ok)
+    // The question names the format it deletes, and Enter keeps it.
+    if (m_current.recNo == 0 || ShowMessage({.id = text::DeleteFormatQuestion.id,
+                                             .text = text::DeleteFormatQuestion.Str() +
+                                                     QStringLiteral("\n„") + m_current.name + u'“',
+                                             .buttons = Buttons::OkCancel,
+                                             .icon = Icon::Question,
+                                             .preferred = Answer::Cancel}) != Answer::Ok)
         return;
     // Another user's version saved since this one was shown is not deleted unasked: Nein shows
     // it, Abbrechen keeps everything. One he deleted or renamed meanwhile is only shown as gone.

@@ -105,9 +105,9 @@ using Zustand = ExportAssistent::Zustand;
 
 // A target that could not be made was reported by its writer, and nothing was exported; a run
 // that left nothing has nothing more to tell.
-void Report(const ExportErgebnis& result)
+void Report(const ExportErgebnis& result, const QString& target)
 {
-    const QString message = ExportMessage(result);
+    const QString message = ExportMessage(result, target);
     if (!result.opened || message.isEmpty())
         return;
     ShowMessageText(message, Buttons::Ok,
@@ -554,7 +554,7 @@ bool ExportAssistent::Ended(const ExportErgebnis& result)
     if (result.incomplete)
         return false;
     hide();
-    Report(result);
+    Report(result, m_state->settings.path);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "addressfile/secondary/NebenadressTabelle.h"
 #include "exchange/ExportFehler.h"
 #include "exchange/NebenadressSicht.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/Numbers.h"
 #include "foundation/Sentences.h"
@@ -12,6 +13,8 @@
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Exchange.h"
+
+#include <QDir>
 
 namespace {
 
@@ -159,7 +162,7 @@ ExportErgebnis RunExport(const std::vector<Auskunftstreffer::Hit>& hits,
         title, parent);
 }
 
-QString ExportMessage(const ExportErgebnis& result)
+QString ExportMessage(const ExportErgebnis& result, const QString& target)
 {
     const auto ignored = [&] {
         return result.ignored < 2 ? text::OneDuplicateIgnored.Str()
@@ -188,5 +191,9 @@ QString ExportMessage(const ExportErgebnis& result)
         message += text::OneSecondaryExported.Str();
     else if (result.secondary > 1)
         message += WithCount(text::SecondaryExported, result.secondary);
+    // A finished run names the file that now holds the records.
+    if (!target.isEmpty() && !result.cancelled && !result.failed)
+        return WithPathAfterFirstSentence(JoinedSentences(message),
+                                          QDir::toNativeSeparators(target));
     return JoinedSentences(message);
 }

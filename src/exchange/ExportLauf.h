@@ -38,5 +38,6 @@ ExportErgebnis RunExport(const std::vector<Auskunftstreffer::Hit>& hits,
                          const QString& path, const QString& title, QWidget* parent);
 
 // "Export erfolgreich beendet. Es wurden 12 Datensätze exportiert." and its variants; empty when
-// a failed or cancelled run left nothing to tell of.
-QString ExportMessage(const ExportErgebnis& result);
+// a failed or cancelled run left nothing to tell of. A finished run that wrote records names the
+// target after its first sentence, on a line of its own.
+QString ExportMessage(const ExportErgebnis& result, const QString& target = {});

@@ -52,7 +52,7 @@ bool TargetAllowed(FensterDoc& doc, const QString& target)
     for (Document* open : Documents::OfKind(DocumentKind::Address))
         if (MakeUpperGerman(QFileInfo(open->Path()).absoluteFilePath()) == upper ||
             paths::SameFile(open->Path(), target)) {
-            ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
+            ShowMessageText(OpenHereText(target), Buttons::Ok, Icon::Warning);
             return false;
         }
     Q_UNUSED(doc);

@@ -45,6 +45,8 @@ public:
     bool Completed() const { return m_completed; }
     // The label position the next job starts at.
     int NextStart() const { return m_nextStart; }
+    // The name of the format printed.
+    const QString& FormatName() const { return m_auftrag.format.name; }
 
 private:
     // Puts the table on the record; false when it is gone.

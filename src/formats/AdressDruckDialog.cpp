@@ -21,9 +21,11 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -124,6 +126,12 @@ AdressDruckDialog::AdressDruckDialog(FensterDoc& doc, std::unique_ptr<DruckKatal
     QPushButton* cancel = button(text::ButtonCancel);
     QPushButton* preview = button(text::PreviewButton);
     QPushButton* printer = button(text::PrinterButton);
+    // Where the style gives OK and Abbrechen icons, the buttons beside them have theirs: those of
+    // the preview and the printer setup in the menus.
+    if (style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, this)) {
+        preview->setIcon(QIcon::fromTheme(QStringLiteral("document-print-preview")));
+        printer->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    }
     buttons->addStretch();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

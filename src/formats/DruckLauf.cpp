@@ -22,6 +22,9 @@ bool PrintAddresses(FensterDoc& doc, AdressDruck& druck, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     ApplicationPrinter::SetUpJob(printer);
+    // The job is named after its format, and a PDF of it is offered under that name.
+    if (!druck.FormatName().trimmed().isEmpty())
+        printer.setDocName(druck.FormatName());
     const bool printed = druck.PrintOn(printer, parent, true) && druck.Completed();
     doc.GoToRecord(doc.CurrentNumber(), false);
     return printed;

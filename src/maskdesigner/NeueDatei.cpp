@@ -66,7 +66,7 @@ void OnNewFile()
     RememberFolder(request.path);
     for (DocumentKind kind : {DocumentKind::Address, DocumentKind::MaskDesigner}) {
         if (Document* open = Documents::FindByPath(kind, request.path)) {
-            ShowMessageById(text::FileAlreadyOpen);
+            ShowMessageById(text::FileAlreadyOpen, Buttons::Ok, Icon::Information);
             if (CMainFrame* frame = CMainFrame::Instance())
                 frame->Activate(*open);
             return;

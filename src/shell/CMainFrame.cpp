@@ -21,6 +21,7 @@
 #include "shell/StatusPanes.h"
 #include "shell/SteadyFocusSubWindow.h"
 #include "shell/Tiling.h"
+#include "shell/WindowAreaWidget.h"
 #include "shell/commands/CommandRouter.h"
 #include "shell/commands/CommandTable.h"
 #include "shell/menus/Menus.h"
@@ -142,7 +143,7 @@ int SettingsId(DocumentKind kind)
 } // namespace
 
 CMainFrame::CMainFrame()
-    : m_area(new QMdiArea(this))
+    : m_area(new WindowAreaWidget(this))
     , m_status(new StatusPanes(*statusBar()))
     , m_reminder(new ReminderTimer(this))
 {

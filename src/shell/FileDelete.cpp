@@ -169,7 +169,12 @@ void OnFileDelete()
     case Check::AddressTable:
         break;
     }
-    if (ShowMessageById(text::ReallyDeleteFile, Buttons::OkCancel, Icon::Question) != Answer::Ok)
+    // The question names the file it deletes, and Enter keeps it.
+    if (ShowMessage({.id = text::ReallyDeleteFile.id,
+                     .text = text::ReallyDeleteFile.Str() + u'\n' + QDir::toNativeSeparators(path),
+                     .buttons = Buttons::OkCancel,
+                     .icon = Icon::Question,
+                     .preferred = Answer::Cancel}) != Answer::Ok)
         return;
     QStringList failed;
     {

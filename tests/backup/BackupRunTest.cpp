@@ -112,7 +112,11 @@ TEST_F(BackupRun, BackUpDeleteAndRestoreGiveTheSameBytes)
     const SicherungsErgebnis backup = Backup(Archive());
     ASSERT_EQ(backup.ausgang, SicherungsErgebnis::Ausgang::Gesichert)
         << backup.message.toStdString();
-    EXPECT_TRUE(backup.message.startsWith(text::FilesBackedUp.Str()));
+    // The archive is named on the line after the message's first.
+    EXPECT_TRUE(backup.message.startsWith(text::FilesBackedUp.Str() + u'\n' +
+                                          QDir::toNativeSeparators(Archive()) +
+                                          QStringLiteral("\n\n")))
+        << backup.message.toStdString();
     EXPECT_EQ(QFileInfo(Archive()).size(), qint64(backup.archiveLength));
 
     const Sicherungskopf header = Header(Archive());

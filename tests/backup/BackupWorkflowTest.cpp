@@ -22,6 +22,7 @@
 #include "resources/texts/Common.h"
 #include "resources/texts/FileDialogs.h"
 #include "shell/Documents.h"
+#include "shell/FileDelete.h"
 #include "support/AccessKeys.h"
 #include "support/FileChoice.h"
 #include "support/ModalDriver.h"
@@ -31,6 +32,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QIcon>
 #include <QImage>
@@ -151,6 +153,29 @@ TEST_F(BackupWorkflow, BackedUpFromTheMenuAndRestoredAfterTheFileWasDeleted)
     EXPECT_TRUE(FolderContents(folder) == before);
 }
 
+// Datei > Löschen... names the file its question deletes, and Enter (Abbrechen) keeps it.
+TEST_F(BackupWorkflow, TheDeleteQuestionNamesTheFileAndEnterKeepsIt)
+{
+    const QString first = WriteSample(3);
+    const QString other = Folder() + QStringLiteral("/Lieferanten.tvn");
+    const QString base = QFileInfo(first).completeBaseName();
+    for (const QString& file : FileDelete::FilesOf(first)) {
+        const QString name = QFileInfo(file).fileName();
+        ASSERT_TRUE(
+            QFile::copy(file, Folder() + QStringLiteral("/Lieferanten") + name.mid(base.size())));
+    }
+    ASSERT_TRUE(Start({first}));
+    for (const Answer answer : {Answer::Cancel, Answer::Ok}) {
+        ChooseInFileDialog(other);
+        Messages().ExpectContaining(
+            text::ReallyDeleteFile.Str() + u'\n' + QDir::toNativeSeparators(other), answer);
+        ASSERT_TRUE(Trigger(command::DeleteFile));
+        ASSERT_TRUE(Messages().Done());
+        EXPECT_EQ(Messages().Shown().back().preferred, Answer::Cancel);
+        EXPECT_EQ(QFileInfo::exists(other), answer == Answer::Cancel);
+    }
+}
+
 TEST_F(BackupWorkflow, ReorganisingRemovesTheDeletedRecordsAndKeepsTheAddressShown)
 {
     const QString path = WriteSample(12);
@@ -177,11 +202,16 @@ TEST_F(BackupWorkflow, ReorganisingRemovesTheDeletedRecordsAndKeepsTheAddressSho
     EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     EXPECT_EQ(Doc().Table()->Table().RecCount(), 12u);
 
-    Messages().Expect(text::ReorganiseQuestion, Answer::No);
+    // The question names the file it reorganises on a line of its own.
+    Messages().ExpectContaining(
+        text::ReorganiseQuestion.Str() + u'\n' + QDir::toNativeSeparators(path), Answer::No);
     ASSERT_TRUE(Trigger(command::Reorganise));
+    EXPECT_TRUE(Messages().Shown().back().text.endsWith(QDir::toNativeSeparators(path)));
     EXPECT_EQ(Doc().Table()->Table().RecCount(), 12u);
 
-    Messages().Expect(text::ReorganiseQuestion, Answer::Yes).Expect(text::FileReorganised);
+    Messages()
+        .ExpectContaining(text::ReorganiseQuestion.Str(), Answer::Yes)
+        .Expect(text::FileReorganised);
     ASSERT_TRUE(Trigger(command::Reorganise));
     EXPECT_EQ(Doc().Table()->Table().RecCount(), 11u);
     EXPECT_EQ(Doc().CurrentNumber(), shown);
@@ -224,7 +254,9 @@ TEST_F(BackupWorkflow, ReorganisingEndsWithTheReadyTextAndARefusalKeepsThePanes)
     EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     (*other).reset();
 
-    Messages().Expect(text::ReorganiseQuestion, Answer::Yes).Expect(text::FileReorganised);
+    Messages()
+        .ExpectContaining(text::ReorganiseQuestion.Str(), Answer::Yes)
+        .Expect(text::FileReorganised);
     ASSERT_TRUE(Trigger(command::Reorganise));
     EXPECT_EQ(Pane(0), text::IdleStatus.Str());
 }

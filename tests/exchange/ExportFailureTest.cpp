@@ -153,4 +153,12 @@ TEST(ExportMessage, StopsOnlyAfterACancel)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ExportMessage(c.result), QString::fromUtf16(c.shown));
+
+    // With its target, a finished run names it after its first sentence; a stop does not.
+    const QString target = QStringLiteral("/home/anna/Export/Kunden.csv");
+    EXPECT_EQ(ExportMessage({.written = 3}, target),
+              u"Export erfolgreich beendet.\n/home/anna/Export/Kunden.csv\nEs wurden 3 Datensätze "
+              u"exportiert."_qs);
+    EXPECT_EQ(ExportMessage({.written = 3, .cancelled = true}, target),
+              u"Export abgebrochen. Es wurden 3 Datensätze exportiert."_qs);
 }

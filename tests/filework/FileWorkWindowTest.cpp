@@ -26,6 +26,7 @@
 #include "resources/texts/AddressWindow.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
+#include "resources/texts/FileDialogs.h"
 #include "resources/texts/FileWork.h"
 #include "resources/texts/Table.h"
 #include "shell/ProgramSettings.h"
@@ -332,8 +333,12 @@ TEST_F(FileWorkWindow, SaveAsRefusesANameThatDiffersFromTheOpenFilesOnlyInCase)
     for (const QString& name : folder.entryList(QDir::Files))
         before[name] = FileContents(folder.filePath(name));
     ChooseInFileDialog(target);
-    Messages().Expect(text::FileAlreadyOpen);
+    // The refusal names the file and says what to do, as the file dialog's own check does.
+    Messages().ExpectContaining(text::FileAlreadyOpen.Str() + u'\n' +
+                                QDir::toNativeSeparators(target) + u'\n' +
+                                text::ChooseOtherNameOrFolder.Str());
     ASSERT_TRUE(Trigger(command::SaveRecordsAs));
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
     EXPECT_FALSE(QFileInfo::exists(target));
     for (const auto& [name, contents] : before)
         EXPECT_EQ(FileContents(folder.filePath(name)), contents) << name.toStdString();

@@ -515,7 +515,13 @@ TEST_F(FormatDesigner, ANewFormatDrawnNamedAndSavedIsInTheCatalogueAndLoadsAgain
     EXPECT_TRUE(name->text().isEmpty());
     ASSERT_TRUE(Trigger(command::RevertRecord));
     EXPECT_EQ(designer.FormatName(), QStringLiteral("Adresse"));
-    Messages().Expect(text::DeleteFormatQuestion, Answer::Ok);
+    // The question names the format on a line of its own; Enter keeps it.
+    Messages().ExpectContaining(text::DeleteFormatQuestion.Str() + u"\n„Adresse“"_qs,
+                                Answer::Cancel);
+    ASSERT_TRUE(Trigger(command::FormatDelete));
+    EXPECT_EQ(Messages().Shown().back().preferred, Answer::Cancel);
+    EXPECT_EQ(designer.Catalogue().Names().size(), 2);
+    Messages().ExpectContaining(text::DeleteFormatQuestion.Str(), Answer::Ok);
     ASSERT_TRUE(Trigger(command::FormatDelete));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(designer.Catalogue().Names(), QStringList{QStringLiteral("Zweite")});
@@ -866,13 +872,13 @@ TEST_F(FormatDesigner, SavingOverAFormatAnotherUserSavedMeanwhileIsAskedAbout)
     // delete nothing, Nein shows his version; Ja deletes it.
     othersSave(400);
     Messages()
-        .Expect(text::DeleteFormatQuestion, Answer::Ok)
+        .ExpectContaining(text::DeleteFormatQuestion.Str(), Answer::Ok)
         .Expect(text::FormatChangedElsewhereDelete, Answer::Cancel);
     ASSERT_TRUE(Trigger(command::FormatDelete));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(stored(), theirs(400));
     Messages()
-        .Expect(text::DeleteFormatQuestion, Answer::Ok)
+        .ExpectContaining(text::DeleteFormatQuestion.Str(), Answer::Ok)
         .Expect(text::FormatChangedElsewhereDelete, Answer::No);
     ASSERT_TRUE(Trigger(command::FormatDelete));
     EXPECT_TRUE(Messages().Done());
@@ -880,7 +886,7 @@ TEST_F(FormatDesigner, SavingOverAFormatAnotherUserSavedMeanwhileIsAskedAbout)
     EXPECT_EQ(designer.Objects().at(0).rect.x(), 400);
     othersSave(300);
     Messages()
-        .Expect(text::DeleteFormatQuestion, Answer::Ok)
+        .ExpectContaining(text::DeleteFormatQuestion.Str(), Answer::Ok)
         .Expect(text::FormatChangedElsewhereDelete, Answer::Yes);
     ASSERT_TRUE(Trigger(command::FormatDelete));
     EXPECT_TRUE(Messages().Done());

@@ -23,6 +23,8 @@
 #include "shell/ApplicationPrinter.h"
 #include "shell/Documents.h"
 #include "shell/Session.h"
+#include "support/ButtonsWithIcons.h"
+#include "support/DesktopThemes.h"
 #include "support/ModalDriver.h"
 #include "support/Printed.h"
 #include "support/app/AppFixture.h"
@@ -40,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
@@ -93,6 +96,67 @@ TEST_F(PrintWorkflow, LabelsFromAChosenPositionRememberWhereTheNextPrintStarts)
               QStringLiteral("11"));
     EXPECT_EQ(LastFormat(KatalogArt::Etikett, path), QStringLiteral("Adressetikett 70 x 35"));
     EXPECT_TRUE(Messages().Done());
+}
+
+// Printed without a printer, a list, labels and an index card offer their PDF under the name of
+// their format, not a name of the program's.
+TEST_F(PrintWorkflow, APdfOfAFormatIsOfferedUnderTheFormatsName)
+{
+    StartWithFormats(3);
+    const struct
+    {
+        const Command* command;
+        bool dialog;
+        QString offered;
+    } cases[] = {{&command::PrintList, true, QStringLiteral("Telefonliste.pdf")},
+                 {&command::PrintLabels, true, QStringLiteral("Adressetikett 70 x 35.pdf")},
+                 {&command::PrintIndexCard, true, QStringLiteral("Karteikarte A6.pdf")}};
+    for (const auto& c : cases) {
+        QString offered;
+        const QString pdf = Folder() + QStringLiteral("/gedruckt.pdf");
+        const auto choose = [&offered, pdf] {
+            WhenShown<QFileDialog>([&offered, pdf](QFileDialog& files) {
+                if (auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    offered = name->text();
+                ChooseFile(files, pdf);
+                QMetaObject::invokeMethod(&files, "accept");
+            });
+        };
+        if (c.dialog)
+            WhenShown<AdressDruckDialog>([&](AdressDruckDialog& dialog) {
+                choose();
+                dialog.accept();
+            });
+        else
+            choose();
+        ASSERT_TRUE(Trigger(*c.command));
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_TRUE(QFile::remove(pdf)) << c.offered.toStdString();
+    }
+    EXPECT_TRUE(Messages().Done());
+}
+
+// Where the style gives OK and Abbrechen icons, "Vorschau" and "Drucker..." beside them have
+// theirs too.
+TEST_F(PrintWorkflow, EveryButtonOfThePrintDialogHasAnIconWhereTheStyleShowsThem)
+{
+    StartWithFormats(3);
+    FindTheDesktopsThemes();
+    const QString styleName = UseButtonsWithIcons();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(styleName); });
+    QStringList plain;
+    int buttons = 0;
+    WhenShown<AdressDruckDialog>([&](AdressDruckDialog& dialog) {
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            ++buttons;
+            if (button->icon().isNull())
+                plain << button->text();
+        }
+        dialog.reject();
+    });
+    ASSERT_TRUE(Trigger(command::PrintList));
+    EXPECT_EQ(buttons, 4);
+    EXPECT_TRUE(plain.isEmpty()) << plain.join(u", ").toStdString();
 }
 
 // The print dialogs of lists, labels and index cards keep the size of their contents: the

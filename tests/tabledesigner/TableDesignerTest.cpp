@@ -358,7 +358,7 @@ TEST_F(TableDesigner, NewDuplicateAndDeleteLayouts)
     D().SetColumnFields(1, QStringLiteral("Vorname"));
     ASSERT_TRUE(Trigger(command::SaveTable));
     MessageScript messages;
-    messages.Expect(text::DeleteFormatQuestion, Answer::Ok);
+    messages.ExpectContaining(text::DeleteFormatQuestion.Str(), Answer::Ok);
     ASSERT_TRUE(Trigger(command::DeleteTable));
     EXPECT_TRUE(messages.Done());
     EXPECT_EQ(D().Catalogue().Names().size(), 3);

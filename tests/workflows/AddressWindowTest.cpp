@@ -255,7 +255,7 @@ TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndKeepsWhatIsLeftOfT
     ASSERT_TRUE(Trigger(command::Reorganise));
     Messages()
         .Expect(text::CreateNewRecord, Answer::Yes)
-        .Expect(text::ReorganiseQuestion, Answer::No);
+        .ExpectContaining(text::ReorganiseQuestion.Str(), Answer::No);
     ASSERT_TRUE(Trigger(command::Reorganise));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Doc().EditState(), FensterDoc::State::Edit);
@@ -264,7 +264,7 @@ TEST_F(AddressWindow, AFileCutShortSaysHowManyRecordsItLostAndKeepsWhatIsLeftOfT
     // No drops it, and the file is reorganised.
     Messages()
         .Expect(text::CreateNewRecord, Answer::No)
-        .Expect(text::ReorganiseQuestion, Answer::Yes)
+        .ExpectContaining(text::ReorganiseQuestion.Str(), Answer::Yes)
         .ExpectContaining(text::FileReorganised.Str());
     ASSERT_TRUE(Trigger(command::Reorganise));
     EXPECT_TRUE(Messages().Done());
@@ -336,7 +336,7 @@ TEST_F(AddressWindow, ANewRecordAFileCutShortRefusedIsStoredOnceReorganisingMade
     // while it was missing: the user is asked before the input takes the next one.
     Messages()
         .Expect(text::CreateNewRecord, Answer::Yes)
-        .Expect(text::ReorganiseQuestion, Answer::Yes)
+        .ExpectContaining(text::ReorganiseQuestion.Str(), Answer::Yes)
         .ExpectContaining(text::FileReorganised.Str())
         .Expect(text::AddressNumberInUse, Answer::Ok);
     ASSERT_TRUE(Trigger(command::Reorganise));
@@ -379,7 +379,7 @@ TEST_F(AddressWindow, ReorganisingAFileCutShortKeepsTheWholeFieldsOfThePartOfARe
     // record can have had, and the user learns which. The record is named by its number in the
     // file as it was and by the name that survived in its first half.
     Messages()
-        .Expect(text::ReorganiseQuestion, Answer::Yes)
+        .ExpectContaining(text::ReorganiseQuestion.Str(), Answer::Yes)
         .ExpectContaining(
             text::FileReorganised.Str() + u'\n' +
             text::PartOfANamedRecordKept.Str()
@@ -427,7 +427,7 @@ TEST_F(AddressWindow, ReorganisingDropsAPartOfARecordWithoutAWholeField)
     const QString told =
         text::FileReorganised.Str() + u'\n' +
         text::PartOfARecordDropped.Str().replace(QStringLiteral("%1"), QStringLiteral("5"));
-    Messages().Expect(text::ReorganiseQuestion, Answer::Yes).ExpectContaining(told);
+    Messages().ExpectContaining(text::ReorganiseQuestion.Str(), Answer::Yes).ExpectContaining(told);
     ASSERT_TRUE(Trigger(command::Reorganise));
     EXPECT_TRUE(Messages().Done());
     EXPECT_EQ(Messages().Shown().back().text, told);

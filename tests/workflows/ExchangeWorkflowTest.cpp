@@ -221,8 +221,9 @@ void Exchange::ThroughTheWizards(std::initializer_list<std::pair<int, int>> form
         StoreProfile(u"Export\\"_qs + file, Position(Austauschformate::ForExport(false), out),
                      target, out, names);
         drive.operator()<ExportAssistent>(QStringLiteral("export%1").arg(out), false);
-        Messages().ExpectContaining(
-            text::RecordsExported.Str().replace(u"%d"_qs, QString::number(exported.Count())));
+        Messages().ExpectContaining(text::RecordsExported.Str()
+                                        .replace(u"%d"_qs, QString::number(exported.Count()))
+                                        .trimmed());
         ASSERT_TRUE(Trigger(command::ExportRecords));
         ASSERT_TRUE(QFileInfo::exists(target));
 
@@ -690,7 +691,7 @@ TEST_F(Exchange, TheTableViewExportsItsMarkedRows)
             wizard.next();
         wizard.button(QWizard::FinishButton)->click();
     });
-    Messages().ExpectContaining(text::RecordsExported.Str().replace(u"%d"_qs, u"3"_qs));
+    Messages().ExpectContaining(text::RecordsExported.Str().replace(u"%d"_qs, u"3"_qs).trimmed());
     ASSERT_TRUE(Trigger(command::ExportRecords));
     // No current record in the table view; the fourth button counts the marked rows.
     EXPECT_EQ(shown, (QStringList{u"Alle &Datensätze"_qs, u"&Gefundene Datensätze"_qs,
@@ -906,8 +907,10 @@ TEST_F(Exchange, TheSampleGoesOutAsAnAddressBookAndComesBackThroughTheWizards)
     StoreProfile(u"Export\\"_qs + file, Position(Austauschformate::ForExport(false), 27), target,
                  27, names);
     DriveWizard<ExportAssistent>();
-    Messages().ExpectContaining(QStringLiteral("Export erfolgreich beendet. Es wurden 6 "
-                                               "Datensätze exportiert."));
+    // The message names the file that holds the records, on a line of its own.
+    Messages().ExpectContaining(u"Export erfolgreich beendet.\n"_qs +
+                                QDir::toNativeSeparators(target) +
+                                u"\nEs wurden 6 Datensätze exportiert."_qs);
     ASSERT_TRUE(Trigger(command::ExportRecords));
     ASSERT_TRUE(QFileInfo::exists(target));
 

@@ -58,6 +58,7 @@
 #include "sidewindows/secondary/NebenadresseDialog.h"
 #include "sidewindows/secondary/NebenadresseFenster.h"
 #include "sidewindows/textmodules/TextbausteinDialog.h"
+#include "support/ButtonsWithIcons.h"
 #include "support/DamagedIndex.h"
 #include "support/DesktopThemes.h"
 #include "support/DiskRoom.h"
@@ -86,7 +87,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -94,7 +94,6 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTest>
@@ -551,20 +550,7 @@ TEST_F(SideWindows, ATextModuleAndASecondaryAddressEnteredThroughTheMenusAreTher
 TEST_F(SideWindows, TheSecondaryAddressDialogShowsItsButtonsWhole)
 {
     ASSERT_TRUE(Start({WriteSample(3)}));
-    class ButtonsWithIcons : public QProxyStyle
-    {
-    public:
-        using QProxyStyle::QProxyStyle;
-        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                      QStyleHintReturn* answer) const override
-        {
-            return hint == SH_DialogButtonBox_ButtonsHaveIcons
-                       ? 1
-                       : QProxyStyle::styleHint(hint, option, widget, answer);
-        }
-    };
-    const QString styleName = QApplication::style()->name();
-    QApplication::setStyle(new ButtonsWithIcons(QStyleFactory::create(styleName)));
+    const QString styleName = UseButtonsWithIcons();
     const QFont usual = QApplication::font();
     const auto restore = qScopeGuard([&] {
         QApplication::setFont(usual);

@@ -1085,7 +1085,9 @@ TEST_F(TableView, ReorganisingKeepsTheMarksOnTheRecordsMarked)
     const std::vector<std::string> marked = numbersOf(Grid().MarkedRecNos());
     ASSERT_EQ(marked.size(), 4u);
 
-    Messages().Expect(text::ReorganiseQuestion, Answer::Yes).Expect(text::FileReorganised);
+    Messages()
+        .ExpectContaining(text::ReorganiseQuestion.Str(), Answer::Yes)
+        .Expect(text::FileReorganised);
     ASSERT_TRUE(Trigger(command::Reorganise));
     ASSERT_EQ(Doc().Table()->Table().RecCount(), 11u);
     ASSERT_EQ(Grid().RowCount(), 11);

@@ -15,16 +15,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-void Refuse(const Text& why, const QString& path)
+QString OpenHereText(const QString& table)
 {
-    ShowMessageText(why.Str() + u'\n' +
-                        QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
-                    Buttons::Ok, Icon::Warning);
+    return FileProblemText(text::FileAlreadyOpen,
+                           QDir::toNativeSeparators(QFileInfo(table).absoluteFilePath()),
+                           {text::ChooseOtherNameOrFolder.Str()});
 }
-
-} // namespace
 
 QString OpenElsewhereText(const QString& table, const QString& kept, const QString& advice)
 {
@@ -64,7 +60,7 @@ bool MayReplaceAddressFile(const QString& table, const QString& kept)
         return true;
     for (Document* open : Documents::OfKind(DocumentKind::Address))
         if (paths::SameFile(open->Path(), table)) {
-            Refuse(text::FileAlreadyOpen, table);
+            ShowMessageText(OpenHereText(table), Buttons::Ok, Icon::Warning);
             return false;
         }
     return MayReplaceFile() && NotOpenElsewhere(table, {}, text::ReplaceChooseAnotherFile.Str());

@@ -16,6 +16,10 @@ bool NotOpenElsewhere(const QString& table, const QString& kept = {}, const QStr
 QString OpenElsewhereText(const QString& table, const QString& kept = {},
                           const QString& advice = {});
 
+// The refusal of an address file chosen as a target that a window of this program has open: 20146,
+// its path and the advice to choose another. Shown with the warning icon: the choice is refused.
+QString OpenHereText(const QString& table);
+
 // Asked of an address file chosen in a file dialog, which stays open for another choice when the
 // answer is false: true when its folder takes files and an existing file may be written, and the
 // file is missing, or this program has it in no window, the user has the rights to replace it
