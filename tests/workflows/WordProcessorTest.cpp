@@ -739,6 +739,53 @@ TEST_F(WordProcessor, AtTwoHundredPercentTheZoomShowsInASecondRow)
     ASSERT_TRUE(Trigger(command::Close));
 }
 
+// At 200 % the header and footer bar is too wide for the screen as well: its last tools go on in
+// a second row instead of behind its arrow, every tool shows, the text gives up only that row,
+// and the rows go with the bar when the header is left.
+TEST_F(WordProcessor, AtTwoHundredPercentEveryToolOfTheHeaderFooterBarShows)
+{
+    ASSERT_TRUE(Start({WriteText("<p>Eine Seite</p>")}));
+    TextverarbeitungRahmen& frame = *Text()->Frame();
+    QApplication::processEvents();
+    const int before = frame.Editor().height();
+    ASSERT_TRUE(Trigger(command::HeaderFooter));
+    QApplication::processEvents();
+    const std::vector<QToolBar*> rows = frame.HeaderFooterRows();
+    ASSERT_EQ(rows.size(), 2u);
+    for (QToolBar* row : rows) {
+        row->layout()->activate();
+        EXPECT_TRUE(row->isVisible());
+        const auto* arrow = row->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_TRUE(!arrow || !arrow->isVisible());
+        int tallest = 0;
+        for (QAction* action : row->actions()) {
+            if (QWidget* tool = row->widgetForAction(action); tool && !action->isSeparator()) {
+                EXPECT_TRUE(tool->isVisible()) << action->iconText().toStdString();
+                tallest = std::max(tallest, tool->height());
+            }
+        }
+        EXPECT_LT(row->height(), 2 * tallest);
+    }
+    for (const Command& command :
+         {command::HeaderFooterSwitch, command::HeaderFooterFirst, command::HeaderFooterStandard,
+          command::InsertPageNumber, command::HeaderFooterProperties, command::HeaderFooter}) {
+        const QWidget* tool = ToolOf(command);
+        ASSERT_NE(tool, nullptr) << command.id;
+        EXPECT_TRUE(tool->isVisible()) << command.id;
+    }
+    EXPECT_TRUE(rows[1]->isAncestorOf(ToolOf(command::HeaderFooter)));
+    // The text keeps most of the window's height.
+    const int page = frame.Editor().height();
+    EXPECT_GT(page, 2 * frame.height() / 3) << page << " of " << frame.height();
+    ASSERT_TRUE(Trigger(command::HeaderFooter));
+    QApplication::processEvents();
+    for (QToolBar* row : rows)
+        EXPECT_FALSE(row->isVisible());
+    EXPECT_EQ(frame.Editor().height(), before);
+    Text()->Text().SetModified(false);
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
 // A click on the bar's arrow opens the tools behind it also when the press and the release come
 // at once: the press lets the window take the focus from the text for a moment, which must not
 // close again the bar the click opens. Leaving the bar with the mouse closes it, as Qt's bars do.
