@@ -126,6 +126,25 @@ protected:
         const QWidget* focus = QApplication::focusWidget();
         return focus && (focus == control || control->isAncestorOf(focus));
     }
+    // Each row shows, keeps one row of tools and shows every one of them, none behind its arrow.
+    static void ExpectEveryToolShownInOneRow(const std::vector<QToolBar*>& rows)
+    {
+        for (QToolBar* row : rows) {
+            row->layout()->activate();
+            EXPECT_TRUE(row->isVisible());
+            const auto* arrow =
+                row->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            EXPECT_TRUE(!arrow || !arrow->isVisible());
+            int tallest = 0;
+            for (QAction* action : row->actions()) {
+                if (QWidget* tool = row->widgetForAction(action); tool && !action->isSeparator()) {
+                    EXPECT_TRUE(tool->isVisible()) << action->iconText().toStdString();
+                    tallest = std::max(tallest, tool->height());
+                }
+            }
+            EXPECT_LT(row->height(), 2 * tallest);
+        }
+    }
 };
 
 TEST_F(WordProcessor, ClosingAChangedTextAsksAndCancelKeepsIt)
@@ -714,18 +733,7 @@ TEST_F(WordProcessor, AtTwoHundredPercentTheZoomShowsInASecondRow)
     QApplication::processEvents();
     const std::vector<QToolBar*> rows = frame.FormatRows();
     ASSERT_EQ(rows.size(), 2u);
-    for (QToolBar* row : rows) {
-        row->layout()->activate();
-        EXPECT_TRUE(row->isVisible());
-        const auto* arrow = row->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
-        EXPECT_TRUE(!arrow || !arrow->isVisible());
-        EXPECT_LT(row->height(), 2 * font->sizeHint().height());
-        for (QAction* action : row->actions()) {
-            if (QWidget* tool = row->widgetForAction(action); tool && !action->isSeparator()) {
-                EXPECT_TRUE(tool->isVisible()) << action->toolTip().toStdString();
-            }
-        }
-    }
+    ExpectEveryToolShownInOneRow(rows);
     auto* zoom = frame.findChild<LZoomComboBox*>();
     ASSERT_NE(zoom, nullptr);
     EXPECT_TRUE(rows[1]->isAncestorOf(zoom));
@@ -752,20 +760,7 @@ TEST_F(WordProcessor, AtTwoHundredPercentEveryToolOfTheHeaderFooterBarShows)
     QApplication::processEvents();
     const std::vector<QToolBar*> rows = frame.HeaderFooterRows();
     ASSERT_EQ(rows.size(), 2u);
-    for (QToolBar* row : rows) {
-        row->layout()->activate();
-        EXPECT_TRUE(row->isVisible());
-        const auto* arrow = row->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
-        EXPECT_TRUE(!arrow || !arrow->isVisible());
-        int tallest = 0;
-        for (QAction* action : row->actions()) {
-            if (QWidget* tool = row->widgetForAction(action); tool && !action->isSeparator()) {
-                EXPECT_TRUE(tool->isVisible()) << action->iconText().toStdString();
-                tallest = std::max(tallest, tool->height());
-            }
-        }
-        EXPECT_LT(row->height(), 2 * tallest);
-    }
+    ExpectEveryToolShownInOneRow(rows);
     for (const Command& command :
          {command::HeaderFooterSwitch, command::HeaderFooterFirst, command::HeaderFooterStandard,
           command::InsertPageNumber, command::HeaderFooterProperties, command::HeaderFooter}) {
