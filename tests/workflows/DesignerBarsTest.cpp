@@ -174,15 +174,11 @@ const Designer kDesigners[] = {
      "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 18445 18631 | 18795 18796 | "
      "18695",
      [](QWidget& window) -> QWidget* { return window.findChild<VorlageDesignerView*>(); }},
+    // Index cards share the lists' bars.
+    {"index card", command::DesignIndexCards, DocumentKind::FormatDesigner, kPrintFormatBar,
+     "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 18445 18631 | 18795 18796",
+     [](QWidget& window) -> QWidget* { return window.findChild<VorlageDesignerView*>(); }},
 };
-// Index cards share the lists' bars.
-const Designer kIndexCards = {
-    "index card",
-    command::DesignIndexCards,
-    DocumentKind::FormatDesigner,
-    kPrintFormatBar,
-    "box box | 18439 18440 18441 | 18442v 18616v 18613v | 18443 18444 18445 18631 | 18795 18796",
-    [](QWidget& window) -> QWidget* { return window.findChild<VorlageDesignerView*>(); }};
 
 // The designer of the case, open in the active window; null when it did not open.
 Document* Open(const Designer& designer)
@@ -455,6 +451,42 @@ TEST_F(DesignerBars, TheKeysLeadFromTheDesignersPageToItsFormatBarAndBack)
     QApplication::processEvents();
 }
 
+// Shift+F6 leads from the page of a print format's designer to the tool bar's zoom box also when
+// the designer was opened after another one sharing that bar had been closed, and Escape leads
+// back (the page took the keys before its window became the active one, and the walk never
+// started from it).
+TEST_F(DesignerBars, ShiftF6ReachesTheZoomBoxInADesignerOpenedAfterAnotherWasClosed)
+{
+    ASSERT_TRUE(StartWithFormats());
+    const Designer& list = kDesigners[2];
+    const Designer& label = kDesigners[3];
+    const Designer& card = kDesigners[4];
+    for (const auto& [first, then] : {std::pair{&label, &card}, {&card, &list}, {&list, &label}}) {
+        SCOPED_TRACE(std::string(first->name) + " closed, then " + then->name);
+        ASSERT_NE(Open(*first), nullptr);
+        ASSERT_TRUE(Trigger(command::Close));
+        QApplication::processEvents();
+        Document* open = Open(*then);
+        QWidget* page = open ? then->page(*open->Window()) : nullptr;
+        ASSERT_NE(page, nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(Holds(page));
+        LZoomComboBox* zoom = nullptr;
+        for (QToolBar* row : CMainFrame::Instance()->ToolBarRows(then->kind)) {
+            if (!zoom)
+                zoom = row->findChild<LZoomComboBox*>();
+        }
+        ASSERT_NE(zoom, nullptr);
+        Press(Qt::Key_F6, Qt::ShiftModifier);
+        EXPECT_TRUE(Holds(zoom));
+        Press(Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(Holds(page));
+        ASSERT_TRUE(Trigger(command::Close));
+        QApplication::processEvents();
+    }
+}
+
 // A screen at 200 % is 800 pixels wide: a designer's tool bar goes on in a second row before its
 // block alignment, so that the alignment tools and a print format's zoom box and buttons show
 // without the arrow, also in a program's window as narrow as 640 pixels, and the page keeps its
@@ -698,7 +730,7 @@ TEST_F(DesignerBars, TheTabWalkKeepsTheScrolledPlaceAndShowsTheObjectItSelects)
     ASSERT_TRUE(StartWithFormats());
     // As narrow and low as at 200 %: every page scrolls.
     CMainFrame::Instance()->resize(640, 500);
-    for (const Designer* each : {&kDesigners[1], &kDesigners[2], &kDesigners[3], &kIndexCards}) {
+    for (const Designer* each : {&kDesigners[1], &kDesigners[2], &kDesigners[3], &kDesigners[4]}) {
         const Designer& designer = *each;
         SCOPED_TRACE(designer.name);
         Document* open = Open(designer);

@@ -126,6 +126,25 @@ protected:
         const QWidget* focus = QApplication::focusWidget();
         return focus && (focus == control || control->isAncestorOf(focus));
     }
+    // Each row shows, keeps one row of tools and shows every one of them, none behind its arrow.
+    static void ExpectEveryToolShownInOneRow(const std::vector<QToolBar*>& rows)
+    {
+        for (QToolBar* row : rows) {
+            row->layout()->activate();
+            EXPECT_TRUE(row->isVisible());
+            const auto* arrow =
+                row->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            EXPECT_TRUE(!arrow || !arrow->isVisible());
+            int tallest = 0;
+            for (QAction* action : row->actions()) {
+                if (QWidget* tool = row->widgetForAction(action); tool && !action->isSeparator()) {
+                    EXPECT_TRUE(tool->isVisible()) << action->iconText().toStdString();
+                    tallest = std::max(tallest, tool->height());
+                }
+            }
+            EXPECT_LT(row->height(), 2 * tallest);
+        }
+    }
 };
 
 TEST_F(WordProcessor, ClosingAChangedTextAsksAndCancelKeepsIt)
@@ -714,18 +733,7 @@ TEST_F(WordProcessor, AtTwoHundredPercentTheZoomShowsInASecondRow)
     QApplication::processEvents();
     const std::vector<QToolBar*> rows = frame.FormatRows();
     ASSERT_EQ(rows.size(), 2u);
-    for (QToolBar* row : rows) {
-        row->layout()->activate();
-        EXPECT_TRUE(row->isVisible());
-        const auto* arrow = row->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
-        EXPECT_TRUE(!arrow || !arrow->isVisible());
-        EXPECT_LT(row->height(), 2 * font->sizeHint().height());
-        for (QAction* action : row->actions()) {
-            if (QWidget* tool = row->widgetForAction(action); tool && !action->isSeparator()) {
-                EXPECT_TRUE(tool->isVisible()) << action->toolTip().toStdString();
-            }
-        }
-    }
+    ExpectEveryToolShownInOneRow(rows);
     auto* zoom = frame.findChild<LZoomComboBox*>();
     ASSERT_NE(zoom, nullptr);
     EXPECT_TRUE(rows[1]->isAncestorOf(zoom));
@@ -735,6 +743,40 @@ TEST_F(WordProcessor, AtTwoHundredPercentTheZoomShowsInASecondRow)
     // The text keeps most of the window's height.
     const int page = frame.Editor().height();
     EXPECT_GT(page, 2 * frame.height() / 3) << page << " of " << frame.height();
+    Text()->Text().SetModified(false);
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
+// At 200 % the header and footer bar is too wide for the screen as well: its last tools go on in
+// a second row instead of behind its arrow, every tool shows, the text gives up only that row,
+// and the rows go with the bar when the header is left.
+TEST_F(WordProcessor, AtTwoHundredPercentEveryToolOfTheHeaderFooterBarShows)
+{
+    ASSERT_TRUE(Start({WriteText("<p>Eine Seite</p>")}));
+    TextverarbeitungRahmen& frame = *Text()->Frame();
+    QApplication::processEvents();
+    const int before = frame.Editor().height();
+    ASSERT_TRUE(Trigger(command::HeaderFooter));
+    QApplication::processEvents();
+    const std::vector<QToolBar*> rows = frame.HeaderFooterRows();
+    ASSERT_EQ(rows.size(), 2u);
+    ExpectEveryToolShownInOneRow(rows);
+    for (const Command& command :
+         {command::HeaderFooterSwitch, command::HeaderFooterFirst, command::HeaderFooterStandard,
+          command::InsertPageNumber, command::HeaderFooterProperties, command::HeaderFooter}) {
+        const QWidget* tool = ToolOf(command);
+        ASSERT_NE(tool, nullptr) << command.id;
+        EXPECT_TRUE(tool->isVisible()) << command.id;
+    }
+    EXPECT_TRUE(rows[1]->isAncestorOf(ToolOf(command::HeaderFooter)));
+    // The text keeps most of the window's height.
+    const int page = frame.Editor().height();
+    EXPECT_GT(page, 2 * frame.height() / 3) << page << " of " << frame.height();
+    ASSERT_TRUE(Trigger(command::HeaderFooter));
+    QApplication::processEvents();
+    for (QToolBar* row : rows)
+        EXPECT_FALSE(row->isVisible());
+    EXPECT_EQ(frame.Editor().height(), before);
     Text()->Text().SetModified(false);
     ASSERT_TRUE(Trigger(command::Close));
 }

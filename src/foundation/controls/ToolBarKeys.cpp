@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QPointer>
 #include <QTimer>
 #include <QToolBar>
@@ -67,6 +68,14 @@ public:
         // other field of its window.
         connect(qApp, &QApplication::focusChanged, this,
                 [this](QWidget*, QWidget* now) { Follow(now); });
+        // A window of the area may give its control the focus before it becomes the active one:
+        // the walk follows it once it is, however it got the keys.
+        if (auto* area = bars.front()->window()->findChild<QMdiArea*>()) {
+            connect(area, &QMdiArea::subWindowActivated, this, [this] {
+                Follow(QApplication::focusWidget());
+                QTimer::singleShot(0, this, [this] { Follow(QApplication::focusWidget()); });
+            });
+        }
         // The window whose opening made the bar may have given its control the focus already.
         Follow(QApplication::focusWidget());
         QTimer::singleShot(0, this, [this] { Follow(QApplication::focusWidget()); });

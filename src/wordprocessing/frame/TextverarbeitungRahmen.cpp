@@ -77,7 +77,7 @@ TextverarbeitungRahmen::TextverarbeitungRahmen(TextverarbeitungDoc& document)
     BuildHeaderFooterBar();
     // F6 leads from the text to the bars and back; Tab walks their tools.
     std::vector<QToolBar*> bars = m_formatRows;
-    bars.push_back(m_headerBar);
+    bars.insert(bars.end(), m_headerRows.begin(), m_headerRows.end());
     toolbarkeys::Serve(bars, *m_editor);
     connect(m_editor, &TextEditor::CursorMoved, this, [this] {
         ShowCaretFormat();
@@ -200,15 +200,21 @@ void TextverarbeitungRahmen::BuildHeaderFooterBar()
     m_headerBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addToolBarBreak();
     // The buttons carry the short names, so that the bar fits the window beside the icons.
+    QAction* pageNumber = nullptr;
     for (const Command& command :
          {command::HeaderFooterSwitch, command::HeaderFooterFirst, command::HeaderFooterStandard,
           command::InsertPageNumber, command::HeaderFooterProperties, command::HeaderFooter}) {
         QAction* action = router.Action(command);
         action->setIconText(command.ToolTip());
         m_headerBar->addAction(action);
+        if (command.id == command::InsertPageNumber.id)
+            pageNumber = action;
     }
     m_headerBar->hide();
-    addToolBar(Qt::TopToolBarArea, m_headerBar);
+    // On a screen too narrow for the bar (at 200 %) the tools from the page number on go on in a
+    // second row rather than behind the bar's arrow, as the format bar's zoom does.
+    m_headerRows = toolbarrows::Place(*this, *m_headerBar, Qt::TopToolBarArea,
+                                      toolbarrows::Room(*this, kFramesAround), pageNumber);
 }
 
 void TextverarbeitungRahmen::ShowContextMenu(const QPoint& point)

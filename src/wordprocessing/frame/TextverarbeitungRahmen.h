@@ -29,6 +29,9 @@ public:
     TextEditor& Editor() const { return *m_editor; }
     Lineal& Ruler() const { return *m_ruler; }
     QToolBar& HeaderFooterBar() const { return *m_headerBar; }
+    // The bars that hold the header and footer bar's tools: the bar first, then its second row,
+    // which holds its last tools where the screen is too narrow for one row.
+    std::vector<QToolBar*> HeaderFooterRows() const { return toolbarrows::Rows(*m_headerBar); }
     // The bars that hold the format bar's tools: the bar first, then its second row, which holds
     // the zoom where the screen is too narrow for one row.
     std::vector<QToolBar*> FormatRows() const { return toolbarrows::Rows(*m_formatBar); }
@@ -56,6 +59,7 @@ private:
     QToolBar* m_formatBar = nullptr;
     std::vector<QToolBar*> m_formatRows; // every bar that may hold the format bar's tools
     QToolBar* m_headerBar = nullptr;
+    std::vector<QToolBar*> m_headerRows; // every bar that may hold the header bar's tools
 
     LFontCombo* m_font = nullptr;
     QString m_shownFace; // the face the box shows, as the text stores it
