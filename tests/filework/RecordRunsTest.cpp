@@ -466,7 +466,8 @@ TEST_F(RecordRuns, ARestoreStoppedByAFullDiskKeepsWhatItRestored)
     EXPECT_TRUE(shown.text.contains(QDir::toNativeSeparators(PathOf(u"Kunden.tvn"_qs))))
         << shown.text.toStdString();
     EXPECT_TRUE(shown.text.contains(text::RestoredSoFarKept.Str())) << shown.text.toStdString();
-    EXPECT_TRUE(shown.text.contains(u"wählen Sie dann erneut Bearbeiten > Wiederherstellen"_qs))
+    EXPECT_TRUE(
+        shown.text.contains(u"wählen Sie dann erneut Bearbeiten\u00A0>\u00A0Wiederherstellen"_qs))
         << shown.text.toStdString();
 
     auto table = Reopen(u"Kunden.tvn"_qs, false);

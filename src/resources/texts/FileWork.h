@@ -105,8 +105,8 @@ inline constexpr Text RestoredSoFarKept{
     0, u"Die bis dahin wiederhergestellten Datensätze bleiben wiederhergestellt; ihre Anzahl nennt "
        u"die folgende Meldung."};
 inline constexpr Text RestoreTheRest{
-    0, u"Wählen Sie dann erneut Bearbeiten > Wiederherstellen: Die Liste bietet nur noch die "
-       u"Datensätze an, die weiterhin gelöscht sind."};
+    0, u"Wählen Sie dann erneut Bearbeiten\u00A0>\u00A0Wiederherstellen: Die Liste bietet nur noch "
+       u"die Datensätze an, die weiterhin gelöscht sind."};
 // After the count of a restore that did not finish.
 inline constexpr Text RestoreStoppedKept{
     0, u"Was wiederhergestellt wurde, bleibt in der Datei gespeichert; ein erneutes "
