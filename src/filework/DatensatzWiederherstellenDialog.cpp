@@ -172,7 +172,7 @@ void DatensatzWiederherstellenDialog::accept()
                                       &text::NoRecordRestored) +
                             RenumberedText(renumbered);
     if (!outcome.Complete())
-        ReportStopped(counted);
+        ReportStopped(outcome.done > 0 ? counted + u' ' + text::RestoreStoppedKept.Str() : counted);
     else if (outcome.done > 0)
         ShowMessageText(JoinedSentences(text::RestoreSucceeded.Str() + counted), Buttons::Ok,
                         Icon::Information);

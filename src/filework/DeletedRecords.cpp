@@ -392,7 +392,10 @@ RunOutcome RestoreDeletedRecords(AdressTabelle& table, const std::vector<std::ui
     };
     const auto fail = [&](const dbase::Error& error) {
         const dbase::Error end = endGroups();
-        ReportWriteError(error ? error : end);
+        // Each record is written as it is restored: those counted stay restored.
+        ReportWriteError(error ? error : end,
+                         {.kept = outcome.done > 0 ? text::RestoredSoFarKept.Str() : QString(),
+                          .then = text::RestoreTheRest.Str()});
         outcome.kind = RunOutcome::Kind::Failed;
         return outcome;
     };

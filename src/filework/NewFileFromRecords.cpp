@@ -98,6 +98,7 @@ RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range
     // written: the run ends as refused, with no closing count. A full disk gets its count.
     const QString notBuilt =
         (setup.move ? text::NothingMovedSourceKept : text::NothingSavedSourceKept).Str();
+    const bool olderFile = QFileInfo::exists(paths::Resolve(setup.target));
     TableReplacement main(setup.target);
     main.TellNotBuiltAs(notBuilt, text::ChooseOtherFolder.Str());
     std::unique_ptr<dbase::Table> table = main.Create(source.Fields(), setup.fileSystem);
@@ -170,8 +171,12 @@ RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range
     if (!error && secondaryTable)
         error = secondaryTable->EndBatch();
     if (error) {
-        // Nothing of a failed run is put in place: the source and any older file stay whole.
-        ReportWriteError(error);
+        // Nothing of a failed run is put in place: the source and any older file stay whole, and
+        // the file named is the one the user chose, not the one built beside it.
+        QString kept = text::NewFileRemovedSourceKept.Str();
+        if (olderFile)
+            kept += u' ' + text::OlderFileKept.Str();
+        ReportWriteError(error, {.path = setup.target, .kept = kept});
         return outcome;
     }
     if (written.empty()) {

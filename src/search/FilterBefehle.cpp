@@ -1,11 +1,11 @@
 #include "search/FilterBefehle.h"
 
 #include "addressfile/AddressFileName.h"
+#include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterDoc.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/progress/BusyState.h"
-#include "platform/DiskSpace.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/Search.h"
@@ -19,12 +19,8 @@ namespace {
 
 bool EnoughSpace(const FensterDoc& doc)
 {
-    const auto free = disk::FreeBytes(doc.Path());
-    if (free && *free < 12400) {
-        ShowNotEnoughSpace(doc.Path());
-        return false;
-    }
-    return true;
+    // The room the program asks before it writes, told with the figures.
+    return CheckRoomForRecord({.path = doc.Path()});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "search/Kriteriensuche.h"
 
+#include "addressfile/TableHelpers.h"
 #include "addresswindow/FensterDoc.h"
 #include "addresswindow/FensterView.h"
 #include "addresswindow/fields/AuswahlFeld.h"
@@ -8,7 +9,6 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/GermanText.h"
 #include "foundation/Messages.h"
-#include "platform/DiskSpace.h"
 #include "platform/Settings.h"
 #include "resources/texts/AddressFile.h"
 #include "resources/texts/Common.h"
@@ -203,10 +203,8 @@ void EndTriState(FensterDoc& doc)
 
 bool RunCriteriaSearch(FensterDoc& doc)
 {
-    if (const auto free = disk::FreeBytes(doc.Path()); free && *free < 12400) {
-        ShowNotEnoughSpace(doc.Path());
+    if (!CheckRoomForRecord({.path = doc.Path()}))
         return false;
-    }
     const Verknuepfung joins = Verknuepfung::FromSettings();
     const std::vector<Eingabe> input = CollectInput(doc);
     QStringList terms;

@@ -208,6 +208,39 @@ TEST_F(FileWorkWindow, TheRestoreListScrollsNoWaySideways)
     }
 }
 
+// Speichern als that the disk stops names the file the user chose, never the one built beside
+// it, and says that the source is unchanged, the partial file gone and an older one kept.
+TEST_F(FileWorkWindow, ASaveAsStoppedByAFullDiskNamesTheChosenFile)
+{
+    ProgramSettings::Current().duplicateCheck = false;
+    ASSERT_TRUE(Start({WriteSample(200)}));
+    const QString target = Folder() + QStringLiteral("/Auszug.tvn");
+    ChooseInFileDialog(target);
+    AcceptRange();
+    Messages().ExpectContaining(text::FileCreated.Str());
+    ASSERT_TRUE(Trigger(command::SaveRecordsAs));
+    const QByteArray older = FileContents(target);
+    const QDir folder(Folder());
+    const QStringList filesBefore = folder.entryList(QDir::Files, QDir::Name);
+    ChooseInFileDialog(target, true);
+    AcceptRange();
+    Messages().ExpectContaining(u"Fehler beim Schreiben des Datensatzes!\n"_qs +
+                                QDir::toNativeSeparators(target) + u'\n');
+    Messages().ExpectContaining(text::ActionCancelled.Str());
+    {
+        DiskRoom room(rlim_t(24 * 1024));
+        Trigger(command::SaveRecordsAs);
+    }
+    ASSERT_TRUE(Messages().Done());
+    const Message& failed = Messages().Shown().end()[-2];
+    EXPECT_TRUE(failed.text.contains(text::NewFileRemovedSourceKept.Str() + u' ' +
+                                     text::OlderFileKept.Str()))
+        << failed.text.toStdString();
+    EXPECT_EQ(failed.icon, Icon::Warning);
+    EXPECT_EQ(FileContents(target), older);
+    EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name), filesBefore);
+}
+
 TEST_F(FileWorkWindow, SavedFileTakesTheMergeOfTheSample)
 {
     ProgramSettings::Current().duplicateCheck = false;

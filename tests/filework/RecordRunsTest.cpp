@@ -440,6 +440,43 @@ TEST_F(RecordRuns, DeletingAndRestoringManyRecordsSyncOncePerGroup)
     EXPECT_TRUE(rows.empty());
 }
 
+// A restore that the disk stops partway names the table, keeps the records restored so far and
+// says so; run again, it offers only the records still deleted.
+TEST_F(RecordRuns, ARestoreStoppedByAFullDiskKeepsWhatItRestored)
+{
+    const std::vector<std::uint32_t> all = AddNamed(u"Kunden.tvn"_qs, 6);
+    {
+        auto table = Reopen(u"Kunden.tvn"_qs, false);
+        for (const std::uint32_t recNo : all)
+            Delete(*table, recNo);
+    }
+    RunOutcome outcome;
+    for (long write = 1; write < 40 && outcome.done == 0; ++write) {
+        dbasetest::FaultyFileSystem full(write, dbasetest::FaultyFileSystem::Fault::DiskFull);
+        auto table = Reopen(u"Kunden.tvn"_qs, false, &full);
+        messages.ExpectContaining({});
+        outcome = RestoreDeletedRecords(*table, all, false, {});
+        ASSERT_FALSE(outcome.Complete()) << write;
+        EXPECT_EQ(Live(*table).size(), std::size_t(outcome.done)) << write;
+    }
+    ASSERT_GT(outcome.done, 0);
+    ASSERT_LT(outcome.done, 6);
+    const Message& shown = messages.Shown().back();
+    EXPECT_EQ(shown.icon, Icon::Warning);
+    EXPECT_TRUE(shown.text.contains(QDir::toNativeSeparators(PathOf(u"Kunden.tvn"_qs))))
+        << shown.text.toStdString();
+    EXPECT_TRUE(shown.text.contains(text::RestoredSoFarKept.Str())) << shown.text.toStdString();
+    EXPECT_TRUE(
+        shown.text.contains(u"wählen Sie dann erneut Bearbeiten\u00A0>\u00A0Wiederherstellen"_qs))
+        << shown.text.toStdString();
+
+    auto table = Reopen(u"Kunden.tvn"_qs, false);
+    EXPECT_EQ(Live(*table).size(), std::size_t(outcome.done));
+    std::vector<GeloeschterDatensatz> rows;
+    ASSERT_FALSE(ReadDeletedRecords(*table, NameFieldsOf(Mask(false), *table), rows));
+    EXPECT_EQ(rows.size(), std::size_t(6 - outcome.done));
+}
+
 // While the index waits for room on the disk, the record shown is found again by its number (as
 // its save does) by reading that record alone; another number is still found among all records.
 TEST_F(RecordRuns, WhileTheIndexWaitsTheRecordShownIsFoundAgainByReadingItAlone)

@@ -12,6 +12,7 @@
 #include "addresswindow/table/FensterTabelle.h"
 #include "appointments/TerminplanerDoc.h"
 #include "foundation/GermanText.h"
+#include "platform/DiskSpace.h"
 #include "platform/Settings.h"
 #include "platform/Windows1252.h"
 #include "resources/commands/AddressWindow.h"
@@ -47,6 +48,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QTableView>
@@ -289,6 +291,34 @@ TEST_F(SearchWorkflow, CriteriaSearchFindsWhatALoopFindsAlsoFromItsFilterFile)
               SuchErgebnis::Nothing);
     EXPECT_TRUE(doc.FilterOn());
     EXPECT_EQ(doc.FoundRecords(), expected);
+}
+
+// The search's own room checks say how much room they need and how much there is, as every
+// other room message does: the criteria search and saving a search filter.
+TEST_F(SearchWorkflow, TheSearchsRoomChecksGiveTheFigures)
+{
+    ASSERT_TRUE(Start({WriteSample(20)}));
+    FensterDoc& doc = Doc();
+    const auto restoreRoom = qScopeGuard([] { disk::SetFreeBytes(std::nullopt); });
+    const QString noRoom = u"Zu wenig Platz auf dem Datenträger!\n"_qs +
+                           QDir::toNativeSeparators(doc.Path()) +
+                           u"\nNötig sind mindestens 13 KB, "
+                           u"frei sind 4 KB."_qs;
+    ASSERT_TRUE(Trigger(command::SearchFilter));
+    Type(QStringLiteral("NACHNAME"), QStringLiteral("er"));
+    disk::SetFreeBytes(4096);
+    Messages().ExpectContaining(noRoom);
+    Trigger(command::StartSearch);
+    ASSERT_TRUE(Messages().Done());
+    EXPECT_EQ(Messages().Shown().back().icon, Icon::Warning);
+    disk::SetFreeBytes(std::nullopt);
+    ASSERT_TRUE(Trigger(command::StartSearch));
+    ASSERT_TRUE(doc.FilterOn());
+
+    disk::SetFreeBytes(4096);
+    Messages().ExpectContaining(noRoom);
+    Trigger(command::SaveFilter);
+    ASSERT_TRUE(Messages().Done());
 }
 
 TEST_F(SearchWorkflow, FullTextSearchFindsTheTextInAnyChosenField)

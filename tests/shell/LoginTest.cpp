@@ -198,6 +198,8 @@ TEST_F(LoginTest, AVanishedTableNeedsTheInstallationsAccessCode)
     EXPECT_TRUE(Anmeldung().Run());
     EXPECT_TRUE(QFileInfo::exists(TablePath()));
     EXPECT_TRUE(Session::Current().AllRights().all());
+    // The loss of the users is an error: the new table brings none of them back.
+    EXPECT_EQ(messages.Shown().front().icon, Icon::Error);
 }
 
 TEST_F(LoginTest, AStaleOrMissingIndexNeitherSkipsTheLoginNorStopsIt)

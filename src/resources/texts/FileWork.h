@@ -67,6 +67,12 @@ inline constexpr Text NothingSavedSourceKept{
     0, u"Es wurde kein Datensatz gespeichert; die Quelldatei bleibt unverändert."};
 inline constexpr Text NothingMovedSourceKept{
     0, u"Es wurde kein Datensatz verschoben; die Quelldatei bleibt unverändert."};
+// After the new file's path in 20126 when Speichern als or Verschieben stops: what is true of the
+// source, the partial new file and an older file of the chosen name.
+inline constexpr Text NewFileRemovedSourceKept{
+    0, u"Die Quelldatei bleibt unverändert; die unvollständige neue Datei wird wieder entfernt."};
+inline constexpr Text OlderFileKept{
+    0, u"Die bisherige Datei dieses Namens bleibt unverändert erhalten."};
 
 // Restoring deleted records
 inline constexpr Text RestoreTitle{0, u"Datensätze wiederherstellen..."};
@@ -94,6 +100,17 @@ inline constexpr Text SomeRestoredRenumbered{
     0, u"\n%5 wiederhergestellte Datensätze haben eine neue Nummer erhalten, weil ihre bisherige "
        u"inzwischen ein anderer Datensatz hat; als erster „%3“ im Feld „%1“ die Nummer %4 statt "
        u"%2."};
+// After the table's path in 20126 when restoring: what is kept, and what to do once room is free.
+inline constexpr Text RestoredSoFarKept{
+    0, u"Die bis dahin wiederhergestellten Datensätze bleiben wiederhergestellt; ihre Anzahl nennt "
+       u"die folgende Meldung."};
+inline constexpr Text RestoreTheRest{
+    0, u"Wählen Sie dann erneut Bearbeiten\u00A0>\u00A0Wiederherstellen: Die Liste bietet nur noch "
+       u"die Datensätze an, die weiterhin gelöscht sind."};
+// After the count of a restore that did not finish.
+inline constexpr Text RestoreStoppedKept{
+    0, u"Was wiederhergestellt wurde, bleibt in der Datei gespeichert; ein erneutes "
+       u"Wiederherstellen bietet nur die Datensätze an, die noch gelöscht sind."};
 inline constexpr Text RestoreSelectAll{0, u"Alles &markieren"};
 inline constexpr Text RestoreButton{0, u"&Wiederherstellen"};
 

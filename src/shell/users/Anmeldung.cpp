@@ -90,8 +90,9 @@ bool Anmeldung::RecreateTable(const QString& path)
                                      {text::ProgramAborted.Str()}, Buttons::Ok, Icon::Error));
         return Abort();
     }
+    // The users and their rights are lost: OK makes a new, empty table, it brings none back.
     if (ShowMessage(UserTableMessage(text::UserTableDeleted, path, {}, Buttons::OkCancel,
-                                     Icon::Warning)) != Answer::Ok)
+                                     Icon::Error)) != Answer::Ok)
         return false;
     AnmeldungDialog dialog(AnmeldungDialog::Mode::AccessCode, nullptr, m_parent);
     if (dialog.Run() != QDialog::Accepted)
