@@ -133,11 +133,6 @@ QString FileLockedText(const QString& path, const QString& advice, const QString
     return FileProblemText(first, QDir::toNativeSeparators(path), {locked, kept, advice});
 }
 
-void ShowNotEnoughSpace(const QString& path)
-{
-    ShowMessage({text::NotEnoughSpace.id, NotEnoughSpaceText(path), Buttons::Ok, Icon::Warning});
-}
-
 QString AdviceFor(const QString& reason, const WriteAdvice& advice)
 {
     if (reason == text::NoRoomLeft.Str())
@@ -157,14 +152,6 @@ QString WithWriteFailureReason(const QString& message, const QString& path)
 {
     const QString reason = RefusedWriteReason(path);
     return reason.isEmpty() ? message : message + u'\n' + reason;
-}
-
-bool CheckFreeSpace(const QString& path)
-{
-    if (HasRoomToWrite(disk::FreeBytes(path)))
-        return true;
-    ShowNotEnoughSpace(path);
-    return false;
 }
 
 QString PasteClipboardText(bool* joined, bool asLines)

@@ -23,14 +23,10 @@ qint64 GetFileLength(const QString& path);
 
 // The least room a drive must have free before anything is written to it.
 inline constexpr qint64 kLeastFreeToWrite = 12400;
-// The program's rule before writing: a drive with less than 12,400 bytes free (a full one
-// included) stops the action with a message. When the system cannot tell the free space, the
-// action goes on.
-bool CheckFreeSpace(const QString& path);
 // Message 20005 with the file or folder that found too little room after its first sentence, on a
-// line of its own; the warning icon, as CheckFreeSpace shows it. `between` (the room needed and
-// free, what is kept) stands before the advice, in the same paragraph; the advice says `then`
-// (what to do once room is free) where one is given, as FreeRoomAdvice.
+// line of its own, shown with the warning icon. `between` (the room needed and free, what is
+// kept) stands before the advice, in the same paragraph; the advice says `then` (what to do once
+// room is free) where one is given, as FreeRoomAdvice.
 QString NotEnoughSpaceText(const QString& path, const QStringList& between = {},
                            const QString& then = {});
 // 20005's advice to free room and repeat; with `then` (a sentence of what to do once room is
@@ -55,7 +51,6 @@ QString FileProblemText(const QString& first, const QString& path, const QString
 // path, then that the file is locked, `kept` (what stays as it was) and `advice`, what the user
 // can do once it is free.
 QString FileLockedText(const QString& path, const QString& advice, const QString& kept = {});
-void ShowNotEnoughSpace(const QString& path);
 // What the user can do about a file that could not be written, in the words of the place that
 // tells it: after a full disk, a medium or folder that takes no file, a folder that is gone, a
 // file that may not be replaced; where a place has words for a folder the user has no right to
