@@ -323,32 +323,45 @@ void FensterRahmen::PlaceFloatedBar(QDockWidget& bar)
     } else if (window.left() - size.width() >= room.left()) {
         place = inside(QRect(QPoint(window.left() - size.width(), top), size), room);
     } else {
-        // Where neither side has room: inside the window area, where it covers the least of the
-        // form, and neither the form's labels and the start of its first fields nor another bar
-        // where the area leaves room beside them.
+        // Where neither side has room: inside the window area, over no other bar and none of
+        // the form's labels where the area leaves room beside them, and over the least of its
+        // fields: over the form's empty part, the windows behind, or the form's edge.
         const QRect form(m_formArea->viewport()->mapToGlobal(QPoint(0, 0)),
                          m_formArea->viewport()->size());
-        std::vector<QRect> kept{
-            QRect(form.topLeft(),
-                  QSize(m_formLeast > 0 ? m_formLeast : form.width() / 2, form.height()))};
-        std::vector<int> lefts{window.right() + 1 - size.width(), kept.front().right() + 1};
+        const auto* view = qobject_cast<const FensterView*>(m_formArea->widget());
+        const QPoint shift = view ? view->mapToGlobal(QPoint(0, 0)) : QPoint();
+        const QRegion fields =
+            view ? view->ShownContent(false).translated(shift).intersected(form) : QRegion();
+        QRegion kept =
+            view ? view->ShownContent(true).translated(shift).intersected(form) : QRegion();
+        std::vector<int> lefts{window.right() + 1 - size.width(), window.left() - size.width(),
+                               area.left()};
+        std::vector<int> tops{top, window.top(), window.bottom() + 1 - size.height()};
+        for (const QRect& field : fields) {
+            lefts.push_back(field.right() + 1);
+            tops.push_back(field.bottom() + 1);
+        }
         for (QDockWidget* other : DockedBars()) {
             if (other == &bar)
                 continue;
-            kept.emplace_back(other->mapToGlobal(QPoint(0, 0)), other->size());
-            lefts.push_back(kept.back().left() - size.width());
+            const QRect own(other->mapToGlobal(QPoint(0, 0)), other->size());
+            kept += own;
+            lefts.push_back(own.left() - size.width());
         }
-        const auto covered = [](const QRect& one, const QRect& other) {
-            const QRect both = one.intersected(other);
-            return both.isEmpty() ? 0LL : qint64(both.width()) * both.height();
+        const auto covered = [](const QRect& tried, const QRegion& region) {
+            qint64 both = 0;
+            for (const QRect& part : region.intersected(tried))
+                both += qint64(part.width()) * part.height();
+            return both;
         };
+        // The form's empty part counts a little, so that the bar leaves the form in sight where
+        // the windows behind have room for it.
         qint64 least = -1;
-        for (const int y : {top, window.top(), window.bottom() + 1 - size.height()}) {
+        for (const int y : tops) {
             for (const int x : lefts) {
                 const QRect tried = inside(QRect(QPoint(x, y), size), area);
-                qint64 cost = covered(tried, form);
-                for (const QRect& own : kept)
-                    cost += 8 * covered(tried, own);
+                const qint64 cost = covered(tried, QRegion(form)) + 16 * covered(tried, fields) +
+                                    256 * covered(tried, kept);
                 if (least < 0 || cost < least) {
                     least = cost;
                     place = tried;

@@ -3293,6 +3293,66 @@ TEST_F(SideWindows, ABarFloatedByItsButtonOpensOverNoOtherBar)
         << floated.left() << " beside the form's fields ending at " << labels.right();
 }
 
+// The front one of four windows cascaded in a main window filling the screen, every bar wanted:
+// at 1600 × 1000 (as at 100 %) the front window has a strip of the screen on its left and none on
+// its right, the bars showing beside the form; on a smaller screen (as at 200 %) only the notes,
+// chosen, show. Their float button opens them over no other bar and none of the form's labels or
+// fields, inside the window area: at 100 % they opened over the contacts' title and headings and
+// over the form's fields from Nachname down, at 200 % where they had stood docked, over the
+// picture box and the form's scroll bar.
+TEST_F(SideWindows, ABarFloatedWhereNeitherSideHasRoomCoversNoOtherBarNorTheFormsContent)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4, screen.size(), 30));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.move(screen.topLeft());
+    QTest::qWait(20);
+    QMdiSubWindow* front = CascadedFront();
+    ASSERT_TRUE(front);
+    QTest::qWait(60);
+    auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+    ASSERT_TRUE(frame);
+    auto* notes = frame->findChild<NotizFenster*>();
+    ASSERT_TRUE(notes);
+    if (!notes->isVisible())
+        frame->ToggleSideBar(notes);
+    QTest::qWait(60);
+    ASSERT_TRUE(notes->isVisible());
+    auto* button = notes->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_floatbutton"));
+    ASSERT_TRUE(button);
+    button->click();
+    QTest::qWait(100);
+    ASSERT_TRUE(notes->isFloating());
+    const QRect floated = notes->frameGeometry();
+    const auto where = [&floated] {
+        return std::to_string(floated.x()) + "," + std::to_string(floated.y()) + " " +
+               std::to_string(floated.width()) + "x" + std::to_string(floated.height());
+    };
+    const QWidget& area = *main.WindowArea().viewport();
+    EXPECT_TRUE(QRect(area.mapToGlobal(QPoint(0, 0)), area.size()).contains(floated)) << where();
+    for (const QDockWidget* bar : frame->findChildren<QDockWidget*>()) {
+        if (bar == notes || !bar->isVisible() || bar->isFloating())
+            continue;
+        SCOPED_TRACE(bar->objectName().toStdString());
+        EXPECT_FALSE(floated.intersects(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())))
+            << where();
+    }
+    const auto* form = frame->findChild<QScrollArea*>();
+    const auto* view = form ? qobject_cast<const FensterView*>(form->widget()) : nullptr;
+    ASSERT_TRUE(view);
+    const QRect shown(form->viewport()->mapToGlobal(QPoint(0, 0)), form->viewport()->size());
+    const QRegion content =
+        view->ShownContent(false).translated(view->mapToGlobal(QPoint(0, 0))).intersected(shown);
+    ASSERT_FALSE(content.isEmpty());
+    for (const QRect& part : content)
+        EXPECT_FALSE(floated.intersects(part)) << where() << " over " << part.x() << "," << part.y()
+                                               << " " << part.width() << "x" << part.height();
+    EXPECT_FALSE(floated.intersects(QRect(form->verticalScrollBar()->mapToGlobal(QPoint(0, 0)),
+                                          form->verticalScrollBar()->size())) &&
+                 form->verticalScrollBar()->isVisible())
+        << where();
+}
+
 // The front one of four windows cascaded at 800 × 500, as at 200 % on a screen of 1600 × 1000,
 // with four bars chosen one after another, each in a window too narrow for it beside the whole
 // form, made narrower by the user: the bars stacked in one column go or stay together, as one
