@@ -549,8 +549,10 @@ bool FensterRahmen::KeepChosenBarsInWidth()
             return gone;
         putAway(*at);
     }
+    // Beside the table, the last column stays only while the table shows all its columns, as
+    // the other bars do: it has no labels of its own to keep in view.
     const bool form = m_central->currentWidget() == m_formArea;
-    const int least = form && m_formLeast > 0 ? m_formLeast : FormLeastWidth();
+    const int least = !form ? FormWholeWidth() : m_formLeast > 0 ? m_formLeast : FormLeastWidth();
     if (width() - least < need(columns.end() - 1, columns.end()))
         putAway(columns.back());
     return gone;

@@ -3240,6 +3240,50 @@ TEST_F(SideWindows, ATableInANarrowedWindowShowsItsColumnsBesideTheBarsOrPutsThe
     EXPECT_TRUE(barsGone);
 }
 
+// The table of the front one of four windows cascaded at 1600 × 1000: the notes, chosen while the
+// window was too narrow for the bars beside the table's columns, then made wide again, go with
+// the other bars when the user narrows the window once more; they stayed at their title's width
+// beside a table cut behind a sideways scroll bar. Only a bar chosen in the narrow window stays.
+TEST_F(SideWindows, ABarChosenInANarrowTableWindowGoesWithTheOthersWhenNarrowedAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4, {1600, 1000}, 30));
+    QMdiSubWindow* front = CascadedFront();
+    ASSERT_TRUE(front);
+    auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(Trigger(command::Table));
+    QTest::qWait(100);
+    const auto* grid = frame->findChild<FensterTabelle*>();
+    ASSERT_TRUE(grid && grid->isVisible());
+    auto* notes = frame->findChild<NotizFenster*>();
+    ASSERT_TRUE(notes && notes->isVisible());
+    const int wide = front->width();
+    const int high = front->height();
+    const auto narrowTo = [&](int width) {
+        for (int now = front->width() - 60; now > width; now -= 60) {
+            front->resize(now, high);
+            QTest::qWait(30);
+        }
+        front->resize(width, high);
+        QTest::qWait(60);
+    };
+    const int narrow = wide - 365;
+    narrowTo(narrow);
+    ASSERT_TRUE(DockedBarsTopDown(*frame).empty());
+    frame->ToggleSideBar(notes);
+    QTest::qWait(60);
+    ASSERT_TRUE(notes->isVisible()) << "chosen in the narrow window";
+    front->resize(wide, high);
+    QTest::qWait(100);
+    ASSERT_EQ(DockedBarsTopDown(*frame).size(), 5u);
+    narrowTo(narrow);
+    EXPECT_FALSE(notes->isVisible());
+    EXPECT_TRUE(frame->IsSideBarWanted(notes));
+    EXPECT_TRUE(DockedBarsTopDown(*frame).empty());
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible() && !DockedBarsTopDown(*frame).empty());
+    EXPECT_EQ(grid->width(), frame->width());
+}
+
 // In the front one of three windows cascaded at 800 × 500, as at 200 % on a screen of
 // 1600 × 1000, with the notes and the contacts shown, the notes floated out by their button open
 // inside the screen and over no bar of the window; they stayed where they had stood docked, over
