@@ -600,6 +600,8 @@ bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
             m_cascaded = StandsCascaded(*m_window);
             m_leftCascade =
                 !m_cascaded && !KeepsCascadedPlace(*m_window) && TiledAs(*m_window) == Tiling::None;
+            if (m_cascaded)
+                m_cascadedWidth = m_window->width();
             FitBarsToRoom();
         }
         // Cascaded, the window keeps to its place's height, as a tiled one does; maximised or
@@ -1015,8 +1017,11 @@ bool FensterRahmen::FormKeptWhole() const
         return false;
     // A window of about the area's size keeps its bars beside the form's labels and first
     // fields, as a maximised one does. The table keeps its columns whole as the form does.
+    // A cascaded window keeps the form whole, and so does one moved or resized out of its
+    // cascaded place no wider than it stood there: made taller, it gains no width for the bars.
     const QMdiArea* area = m_window->mdiArea();
     return KeepsCascadedPlace(*m_window) ||
+           (m_leftCascade && m_window->width() <= m_cascadedWidth) ||
            (area && m_window->width() <= area->viewport()->width() - kLayoutTolerance);
 }
 

@@ -3240,6 +3240,39 @@ TEST_F(SideWindows, ATableInANarrowedWindowShowsItsColumnsBesideTheBarsOrPutsThe
     EXPECT_TRUE(barsGone);
 }
 
+// The table of the front one of three windows cascaded at 800 × 500, as at 200 % on a screen of
+// 1600 × 1000, shows its columns with no bar beside them; the user drags the window's top edge up
+// to the top of the area: taller, the window brings back no bar, as it gained no width for them,
+// and the table keeps its columns. All five bars came back and the table dropped to three
+// columns. The front window is less than 100 px narrower than the area, as the fourth of four is
+// under a window manager whose title bars are lower than these.
+TEST_F(SideWindows, ATableWindowMadeTallerBringsBackNoBarForWhichItHasNoWidth)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(3, {800, 500}, 30));
+    QMdiSubWindow* front = CascadedFront();
+    ASSERT_TRUE(front);
+    auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(Trigger(command::Table));
+    QTest::qWait(100);
+    const auto* grid = frame->findChild<FensterTabelle*>();
+    ASSERT_TRUE(grid && grid->isVisible());
+    ASSERT_TRUE(DockedBarsTopDown(*frame).empty());
+    const QRect place = front->geometry();
+    for (int top = place.top() - 20; top >= 0; top -= 20) {
+        front->setGeometry(QRect(QPoint(place.left(), std::max(top, 0)), place.bottomRight()));
+        QTest::qWait(30);
+    }
+    front->setGeometry(QRect(QPoint(place.left(), 0), place.bottomRight()));
+    QTest::qWait(100);
+    ASSERT_EQ(front->geometry().top(), 0);
+    EXPECT_EQ(front->width(), place.width());
+    EXPECT_TRUE(DockedBarsTopDown(*frame).empty());
+    EXPECT_EQ(grid->width(), frame->width());
+    for (QDockWidget* bar : frame->findChildren<QDockWidget*>())
+        EXPECT_TRUE(frame->IsSideBarWanted(bar)) << bar->objectName().toStdString();
+}
+
 // The table of the front one of four windows cascaded at 1600 × 1000: the notes, chosen while the
 // window was too narrow for the bars beside the table's columns, then made wide again, go with
 // the other bars when the user narrows the window once more; they stayed at their title's width
