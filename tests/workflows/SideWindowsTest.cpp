@@ -268,6 +268,28 @@ protected:
         QTest::qWait(40);
     }
 
+    // The front one of `count` windows cascaded in a main window of that size, every bar wanted,
+    // with its table shown; none where it did not show.
+    struct CascadedTable
+    {
+        QMdiSubWindow* window;
+        FensterRahmen* frame;
+        const FensterTabelle* grid;
+    };
+    std::optional<CascadedTable> ShowCascadedTable(int count, QSize size)
+    {
+        OpenCopiesWithEveryBar(count, size, 30);
+        QMdiSubWindow* front = CascadedFront();
+        auto* frame = front ? qobject_cast<FensterRahmen*>(front->widget()) : nullptr;
+        if (!frame || !Trigger(command::Table))
+            return std::nullopt;
+        QTest::qWait(100);
+        const auto* grid = frame->findChild<FensterTabelle*>();
+        if (!grid || !grid->isVisible())
+            return std::nullopt;
+        return CascadedTable{front, frame, grid};
+    }
+
     // Whether the active window's menu entry has its check mark.
     bool EntryChecked(const Command& command)
     {
@@ -3248,15 +3270,11 @@ TEST_F(SideWindows, ATableInANarrowedWindowShowsItsColumnsBesideTheBarsOrPutsThe
 // under a window manager whose title bars are lower than these.
 TEST_F(SideWindows, ATableWindowMadeTallerBringsBackNoBarForWhichItHasNoWidth)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(3, {800, 500}, 30));
-    QMdiSubWindow* front = CascadedFront();
-    ASSERT_TRUE(front);
-    auto* frame = qobject_cast<FensterRahmen*>(front->widget());
-    ASSERT_TRUE(frame);
-    ASSERT_TRUE(Trigger(command::Table));
-    QTest::qWait(100);
-    const auto* grid = frame->findChild<FensterTabelle*>();
-    ASSERT_TRUE(grid && grid->isVisible());
+    const std::optional<CascadedTable> table = ShowCascadedTable(3, {800, 500});
+    ASSERT_TRUE(table);
+    QMdiSubWindow* front = table->window;
+    FensterRahmen* frame = table->frame;
+    const FensterTabelle* grid = table->grid;
     ASSERT_TRUE(DockedBarsTopDown(*frame).empty());
     const QRect place = front->geometry();
     for (int top = place.top() - 20; top >= 0; top -= 20) {
@@ -3279,15 +3297,11 @@ TEST_F(SideWindows, ATableWindowMadeTallerBringsBackNoBarForWhichItHasNoWidth)
 // beside a table cut behind a sideways scroll bar. Only a bar chosen in the narrow window stays.
 TEST_F(SideWindows, ABarChosenInANarrowTableWindowGoesWithTheOthersWhenNarrowedAgain)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4, {1600, 1000}, 30));
-    QMdiSubWindow* front = CascadedFront();
-    ASSERT_TRUE(front);
-    auto* frame = qobject_cast<FensterRahmen*>(front->widget());
-    ASSERT_TRUE(frame);
-    ASSERT_TRUE(Trigger(command::Table));
-    QTest::qWait(100);
-    const auto* grid = frame->findChild<FensterTabelle*>();
-    ASSERT_TRUE(grid && grid->isVisible());
+    const std::optional<CascadedTable> table = ShowCascadedTable(4, {1600, 1000});
+    ASSERT_TRUE(table);
+    QMdiSubWindow* front = table->window;
+    FensterRahmen* frame = table->frame;
+    const FensterTabelle* grid = table->grid;
     auto* notes = frame->findChild<NotizFenster*>();
     ASSERT_TRUE(notes && notes->isVisible());
     const int wide = front->width();
