@@ -335,7 +335,7 @@ void FensterRahmen::PlaceFloatedBar(QDockWidget& bar)
         QRegion kept =
             view ? view->ShownContent(true).translated(shift).intersected(form) : QRegion();
         std::vector<int> lefts{window.right() + 1 - size.width(), window.left() - size.width(),
-                               area.left()};
+                               area.left(), form.left()};
         std::vector<int> tops{top, window.top(), window.bottom() + 1 - size.height()};
         for (const QRect& field : fields) {
             lefts.push_back(field.right() + 1);
@@ -356,19 +356,30 @@ void FensterRahmen::PlaceFloatedBar(QDockWidget& bar)
         };
         // The form's empty part counts a little, so that the bar leaves the form in sight where
         // the windows behind have room for it.
+        // Wider than the form's room beside the other bars, the bar may also open as narrow as
+        // that room, where at its own width it would cover one of them.
+        std::vector<QSize> sizes{size};
+        const int narrower =
+            std::max(form.width(), bar.minimumSizeHint().width() + size.width() - bar.width());
+        if (narrower < size.width())
+            sizes.emplace_back(narrower, size.height());
         qint64 least = -1;
-        for (const int y : tops) {
-            for (const int x : lefts) {
-                const QRect tried = inside(QRect(QPoint(x, y), size), area);
-                const qint64 cost = covered(tried, QRegion(form)) + 16 * covered(tried, fields) +
-                                    256 * covered(tried, kept);
-                if (least < 0 || cost < least) {
-                    least = cost;
-                    place = tried;
+        for (const QSize& measure : sizes) {
+            for (const int y : tops) {
+                for (const int x : lefts) {
+                    const QRect tried = inside(QRect(QPoint(x, y), measure), area);
+                    const qint64 cost = covered(tried, QRegion(form)) +
+                                        16 * covered(tried, fields) + 256 * covered(tried, kept);
+                    if (least < 0 || cost < least) {
+                        least = cost;
+                        place = tried;
+                    }
                 }
             }
         }
     }
+    if (place.size() != size)
+        bar.resize(bar.width() - size.width() + place.width(), bar.height());
     bar.move(place.topLeft());
 }
 

@@ -3384,14 +3384,20 @@ TEST_F(SideWindows, ABarFloatedByItsButtonOpensOverNoOtherBar)
         << floated.left() << " beside the form's fields ending at " << labels.right();
 }
 
-// The front one of four windows cascaded in a main window filling the screen, every bar wanted:
+// The front one of four windows cascaded in a main window filling the screen, every bar wanted,
+// or that window maximised:
 // at 1600 × 1000 (as at 100 %) the front window has a strip of the screen on its left and none on
 // its right, the bars showing beside the form; on a smaller screen (as at 200 %) only the notes,
 // chosen, show. Their float button opens them over no other bar and none of the form's labels or
 // fields, inside the window area: at 100 % they opened over the contacts' title and headings and
 // over the form's fields from Nachname down, at 200 % where they had stood docked, over the
-// picture box and the form's scroll bar.
-TEST_F(SideWindows, ABarFloatedWhereNeitherSideHasRoomCoversNoOtherBarNorTheFormsContent)
+// picture box and the form's scroll bar; maximised, over the contacts' title and the fields from
+// Straße down, and where the bar is wider than the form's room beside the other bars it opens as
+// wide as that room.
+class FloatedSideBar : public SideWindows, public testing::WithParamInterface<bool>
+{};
+
+TEST_P(FloatedSideBar, WhereNeitherSideHasRoomCoversNoOtherBarNorTheFormsContent)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4, screen.size(), 30));
@@ -3401,6 +3407,10 @@ TEST_F(SideWindows, ABarFloatedWhereNeitherSideHasRoomCoversNoOtherBarNorTheForm
     QMdiSubWindow* front = CascadedFront();
     ASSERT_TRUE(front);
     QTest::qWait(60);
+    if (GetParam()) {
+        front->showMaximized();
+        QTest::qWait(100);
+    }
     auto* frame = qobject_cast<FensterRahmen*>(front->widget());
     ASSERT_TRUE(frame);
     auto* notes = frame->findChild<NotizFenster*>();
@@ -3443,6 +3453,11 @@ TEST_F(SideWindows, ABarFloatedWhereNeitherSideHasRoomCoversNoOtherBarNorTheForm
                  form->verticalScrollBar()->isVisible())
         << where();
 }
+
+INSTANTIATE_TEST_SUITE_P(CascadedOrMaximised, FloatedSideBar, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Maximised" : "Cascaded";
+                         });
 
 // The front one of four windows cascaded at 800 × 500, as at 200 % on a screen of 1600 × 1000,
 // with four bars chosen one after another, each in a window too narrow for it beside the whole
