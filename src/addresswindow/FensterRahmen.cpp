@@ -323,39 +323,63 @@ void FensterRahmen::PlaceFloatedBar(QDockWidget& bar)
     } else if (window.left() - size.width() >= room.left()) {
         place = inside(QRect(QPoint(window.left() - size.width(), top), size), room);
     } else {
-        // Where neither side has room: inside the window area, where it covers the least of the
-        // form, and neither the form's labels and the start of its first fields nor another bar
-        // where the area leaves room beside them.
+        // Where neither side has room: inside the window area, over no other bar and none of
+        // the form's labels where the area leaves room beside them, and over the least of its
+        // fields: over the form's empty part, the windows behind, or the form's edge.
         const QRect form(m_formArea->viewport()->mapToGlobal(QPoint(0, 0)),
                          m_formArea->viewport()->size());
-        std::vector<QRect> kept{
-            QRect(form.topLeft(),
-                  QSize(m_formLeast > 0 ? m_formLeast : form.width() / 2, form.height()))};
-        std::vector<int> lefts{window.right() + 1 - size.width(), kept.front().right() + 1};
+        const auto* view = qobject_cast<const FensterView*>(m_formArea->widget());
+        const QPoint shift = view ? view->mapToGlobal(QPoint(0, 0)) : QPoint();
+        const QRegion fields =
+            view ? view->ShownContent(false).translated(shift).intersected(form) : QRegion();
+        QRegion kept =
+            view ? view->ShownContent(true).translated(shift).intersected(form) : QRegion();
+        std::vector<int> lefts{window.right() + 1 - size.width(), window.left() - size.width(),
+                               area.left(), form.left()};
+        std::vector<int> tops{top, window.top(), window.bottom() + 1 - size.height()};
+        for (const QRect& field : fields) {
+            lefts.push_back(field.right() + 1);
+            tops.push_back(field.bottom() + 1);
+        }
         for (QDockWidget* other : DockedBars()) {
             if (other == &bar)
                 continue;
-            kept.emplace_back(other->mapToGlobal(QPoint(0, 0)), other->size());
-            lefts.push_back(kept.back().left() - size.width());
+            const QRect own(other->mapToGlobal(QPoint(0, 0)), other->size());
+            kept += own;
+            lefts.push_back(own.left() - size.width());
         }
-        const auto covered = [](const QRect& one, const QRect& other) {
-            const QRect both = one.intersected(other);
-            return both.isEmpty() ? 0LL : qint64(both.width()) * both.height();
+        const auto covered = [](const QRect& tried, const QRegion& region) {
+            qint64 both = 0;
+            for (const QRect& part : region.intersected(tried))
+                both += qint64(part.width()) * part.height();
+            return both;
         };
+        // The form's empty part counts a little, so that the bar leaves the form in sight where
+        // the windows behind have room for it.
+        // Wider than the form's room beside the other bars, the bar may also open as narrow as
+        // that room, where at its own width it would cover one of them.
+        std::vector<QSize> sizes{size};
+        const int narrower =
+            std::max(form.width(), bar.minimumSizeHint().width() + size.width() - bar.width());
+        if (narrower < size.width())
+            sizes.emplace_back(narrower, size.height());
         qint64 least = -1;
-        for (const int y : {top, window.top(), window.bottom() + 1 - size.height()}) {
-            for (const int x : lefts) {
-                const QRect tried = inside(QRect(QPoint(x, y), size), area);
-                qint64 cost = covered(tried, form);
-                for (const QRect& own : kept)
-                    cost += 8 * covered(tried, own);
-                if (least < 0 || cost < least) {
-                    least = cost;
-                    place = tried;
+        for (const QSize& measure : sizes) {
+            for (const int y : tops) {
+                for (const int x : lefts) {
+                    const QRect tried = inside(QRect(QPoint(x, y), measure), area);
+                    const qint64 cost = covered(tried, QRegion(form)) +
+                                        16 * covered(tried, fields) + 256 * covered(tried, kept);
+                    if (least < 0 || cost < least) {
+                        least = cost;
+                        place = tried;
+                    }
                 }
             }
         }
     }
+    if (place.size() != size)
+        bar.resize(bar.width() - size.width() + place.width(), bar.height());
     bar.move(place.topLeft());
 }
 
@@ -536,8 +560,10 @@ bool FensterRahmen::KeepChosenBarsInWidth()
             return gone;
         putAway(*at);
     }
+    // Beside the table, the last column stays only while the table shows all its columns, as
+    // the other bars do: it has no labels of its own to keep in view.
     const bool form = m_central->currentWidget() == m_formArea;
-    const int least = form && m_formLeast > 0 ? m_formLeast : FormLeastWidth();
+    const int least = !form ? FormWholeWidth() : m_formLeast > 0 ? m_formLeast : FormLeastWidth();
     if (width() - least < need(columns.end() - 1, columns.end()))
         putAway(columns.back());
     return gone;
@@ -585,6 +611,8 @@ bool FensterRahmen::eventFilter(QObject* watched, QEvent* event)
             m_cascaded = StandsCascaded(*m_window);
             m_leftCascade =
                 !m_cascaded && !KeepsCascadedPlace(*m_window) && TiledAs(*m_window) == Tiling::None;
+            if (m_cascaded)
+                m_cascadedWidth = m_window->width();
             FitBarsToRoom();
         }
         // Cascaded, the window keeps to its place's height, as a tiled one does; maximised or
@@ -1000,8 +1028,11 @@ bool FensterRahmen::FormKeptWhole() const
         return false;
     // A window of about the area's size keeps its bars beside the form's labels and first
     // fields, as a maximised one does. The table keeps its columns whole as the form does.
+    // A cascaded window keeps the form whole, and so does one moved or resized out of its
+    // cascaded place no wider than it stood there: made taller, it gains no width for the bars.
     const QMdiArea* area = m_window->mdiArea();
     return KeepsCascadedPlace(*m_window) ||
+           (m_leftCascade && m_window->width() <= m_cascadedWidth) ||
            (area && m_window->width() <= area->viewport()->width() - kLayoutTolerance);
 }
 

@@ -217,6 +217,7 @@ private:
     // Moved or resized by the user from its cascaded place: the window keeps to its height, its
     // bars giving way, rather than growing below the window area.
     bool m_leftCascade = false;
+    int m_cascadedWidth = 0;  // the width the window had in its cascaded place
     bool m_restoring = false; // coming back from maximised to the size it had before
     // The bars' heights as shares, which they get back when the window's height changes: those
     // the layout opened with or the user dragged since; empty gives them their first heights.

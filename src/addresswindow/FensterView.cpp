@@ -99,6 +99,27 @@ int FensterView::LeadingLabelsWidth() const
     return width;
 }
 
+QRegion FensterView::ShownContent(bool labelsOnly) const
+{
+    QRegion content;
+    for (const MaskenElement& element : m_elements) {
+        if (element.Card() != m_card || element.Kind() == MaskKind::GroupFrame ||
+            (labelsOnly && element.Kind() != MaskKind::Label) ||
+            (element.Kind() == MaskKind::Label && element.Text().isEmpty()))
+            continue;
+        if (element.Kind() == MaskKind::Label || element.Kind() == MaskKind::Picture ||
+            element.Kind() == MaskKind::PictureField || element.Kind() == MaskKind::Button)
+            content += element.Rect();
+    }
+    if (labelsOnly)
+        return content;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (const QWidget* control = ShownControl(int(i)); control && control->isVisibleTo(this))
+            content += control->geometry();
+    }
+    return content;
+}
+
 int FensterView::LeadingFieldsWidth(int characters) const
 {
     const int labels = LeadingLabelsWidth();

@@ -8,6 +8,7 @@
 #include "addresswindow/form/MaskenElement.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -57,6 +58,9 @@ public:
     // How high the form must be shown, from its top, for its first row of fields to stand whole
     // under the card tabs above it: down to the bottom of its topmost field.
     int FirstRowHeight() const;
+    // What the card shown holds, in the form's coordinates: with labels only its labels, else
+    // also its fields, pictures and buttons (a group frame's empty inside holds nothing).
+    QRegion ShownContent(bool labelsOnly) const;
 
     int CurrentCard() const { return m_card; }
     // Shows the card of that number (the KARTE of its fields); the first card when there is

@@ -268,6 +268,28 @@ protected:
         QTest::qWait(40);
     }
 
+    // The front one of `count` windows cascaded in a main window of that size, every bar wanted,
+    // with its table shown; none where it did not show.
+    struct CascadedTable
+    {
+        QMdiSubWindow* window;
+        FensterRahmen* frame;
+        const FensterTabelle* grid;
+    };
+    std::optional<CascadedTable> ShowCascadedTable(int count, QSize size)
+    {
+        OpenCopiesWithEveryBar(count, size, 30);
+        QMdiSubWindow* front = CascadedFront();
+        auto* frame = front ? qobject_cast<FensterRahmen*>(front->widget()) : nullptr;
+        if (!frame || !Trigger(command::Table))
+            return std::nullopt;
+        QTest::qWait(100);
+        const auto* grid = frame->findChild<FensterTabelle*>();
+        if (!grid || !grid->isVisible())
+            return std::nullopt;
+        return CascadedTable{front, frame, grid};
+    }
+
     // Whether the active window's menu entry has its check mark.
     bool EntryChecked(const Command& command)
     {
@@ -3240,6 +3262,75 @@ TEST_F(SideWindows, ATableInANarrowedWindowShowsItsColumnsBesideTheBarsOrPutsThe
     EXPECT_TRUE(barsGone);
 }
 
+// The table of the front one of three windows cascaded at 800 × 500, as at 200 % on a screen of
+// 1600 × 1000, shows its columns with no bar beside them; the user drags the window's top edge up
+// to the top of the area: taller, the window brings back no bar, as it gained no width for them,
+// and the table keeps its columns. All five bars came back and the table dropped to three
+// columns. The front window is less than 100 px narrower than the area, as the fourth of four is
+// under a window manager whose title bars are lower than these.
+TEST_F(SideWindows, ATableWindowMadeTallerBringsBackNoBarForWhichItHasNoWidth)
+{
+    const std::optional<CascadedTable> table = ShowCascadedTable(3, {800, 500});
+    ASSERT_TRUE(table);
+    QMdiSubWindow* front = table->window;
+    FensterRahmen* frame = table->frame;
+    const FensterTabelle* grid = table->grid;
+    ASSERT_TRUE(DockedBarsTopDown(*frame).empty());
+    const QRect place = front->geometry();
+    for (int top = place.top() - 20; top >= 0; top -= 20) {
+        front->setGeometry(QRect(QPoint(place.left(), std::max(top, 0)), place.bottomRight()));
+        QTest::qWait(30);
+    }
+    front->setGeometry(QRect(QPoint(place.left(), 0), place.bottomRight()));
+    QTest::qWait(100);
+    ASSERT_EQ(front->geometry().top(), 0);
+    EXPECT_EQ(front->width(), place.width());
+    EXPECT_TRUE(DockedBarsTopDown(*frame).empty());
+    EXPECT_EQ(grid->width(), frame->width());
+    for (QDockWidget* bar : frame->findChildren<QDockWidget*>())
+        EXPECT_TRUE(frame->IsSideBarWanted(bar)) << bar->objectName().toStdString();
+}
+
+// The table of the front one of four windows cascaded at 1600 × 1000: the notes, chosen while the
+// window was too narrow for the bars beside the table's columns, then made wide again, go with
+// the other bars when the user narrows the window once more; they stayed at their title's width
+// beside a table cut behind a sideways scroll bar. Only a bar chosen in the narrow window stays.
+TEST_F(SideWindows, ABarChosenInANarrowTableWindowGoesWithTheOthersWhenNarrowedAgain)
+{
+    const std::optional<CascadedTable> table = ShowCascadedTable(4, {1600, 1000});
+    ASSERT_TRUE(table);
+    QMdiSubWindow* front = table->window;
+    FensterRahmen* frame = table->frame;
+    const FensterTabelle* grid = table->grid;
+    auto* notes = frame->findChild<NotizFenster*>();
+    ASSERT_TRUE(notes && notes->isVisible());
+    const int wide = front->width();
+    const int high = front->height();
+    const auto narrowTo = [&](int width) {
+        for (int now = front->width() - 60; now > width; now -= 60) {
+            front->resize(now, high);
+            QTest::qWait(30);
+        }
+        front->resize(width, high);
+        QTest::qWait(60);
+    };
+    const int narrow = wide - 365;
+    narrowTo(narrow);
+    ASSERT_TRUE(DockedBarsTopDown(*frame).empty());
+    frame->ToggleSideBar(notes);
+    QTest::qWait(60);
+    ASSERT_TRUE(notes->isVisible()) << "chosen in the narrow window";
+    front->resize(wide, high);
+    QTest::qWait(100);
+    ASSERT_EQ(DockedBarsTopDown(*frame).size(), 5u);
+    narrowTo(narrow);
+    EXPECT_FALSE(notes->isVisible());
+    EXPECT_TRUE(frame->IsSideBarWanted(notes));
+    EXPECT_TRUE(DockedBarsTopDown(*frame).empty());
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible() && !DockedBarsTopDown(*frame).empty());
+    EXPECT_EQ(grid->width(), frame->width());
+}
+
 // In the front one of three windows cascaded at 800 × 500, as at 200 % on a screen of
 // 1600 × 1000, with the notes and the contacts shown, the notes floated out by their button open
 // inside the screen and over no bar of the window; they stayed where they had stood docked, over
@@ -3292,6 +3383,81 @@ TEST_F(SideWindows, ABarFloatedByItsButtonOpensOverNoOtherBar)
     EXPECT_FALSE(floated.intersects(labels))
         << floated.left() << " beside the form's fields ending at " << labels.right();
 }
+
+// The front one of four windows cascaded in a main window filling the screen, every bar wanted,
+// or that window maximised:
+// at 1600 × 1000 (as at 100 %) the front window has a strip of the screen on its left and none on
+// its right, the bars showing beside the form; on a smaller screen (as at 200 %) only the notes,
+// chosen, show. Their float button opens them over no other bar and none of the form's labels or
+// fields, inside the window area: at 100 % they opened over the contacts' title and headings and
+// over the form's fields from Nachname down, at 200 % where they had stood docked, over the
+// picture box and the form's scroll bar; maximised, over the contacts' title and the fields from
+// Straße down, and where the bar is wider than the form's room beside the other bars it opens as
+// wide as that room.
+class FloatedSideBar : public SideWindows, public testing::WithParamInterface<bool>
+{};
+
+TEST_P(FloatedSideBar, WhereNeitherSideHasRoomCoversNoOtherBarNorTheFormsContent)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_NO_FATAL_FAILURE(OpenCopiesWithEveryBar(4, screen.size(), 30));
+    CMainFrame& main = *CMainFrame::Instance();
+    main.move(screen.topLeft());
+    QTest::qWait(20);
+    QMdiSubWindow* front = CascadedFront();
+    ASSERT_TRUE(front);
+    QTest::qWait(60);
+    if (GetParam()) {
+        front->showMaximized();
+        QTest::qWait(100);
+    }
+    auto* frame = qobject_cast<FensterRahmen*>(front->widget());
+    ASSERT_TRUE(frame);
+    auto* notes = frame->findChild<NotizFenster*>();
+    ASSERT_TRUE(notes);
+    if (!notes->isVisible())
+        frame->ToggleSideBar(notes);
+    QTest::qWait(60);
+    ASSERT_TRUE(notes->isVisible());
+    auto* button = notes->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_floatbutton"));
+    ASSERT_TRUE(button);
+    button->click();
+    QTest::qWait(100);
+    ASSERT_TRUE(notes->isFloating());
+    const QRect floated = notes->frameGeometry();
+    const auto where = [&floated] {
+        return std::to_string(floated.x()) + "," + std::to_string(floated.y()) + " " +
+               std::to_string(floated.width()) + "x" + std::to_string(floated.height());
+    };
+    const QWidget& area = *main.WindowArea().viewport();
+    EXPECT_TRUE(QRect(area.mapToGlobal(QPoint(0, 0)), area.size()).contains(floated)) << where();
+    for (const QDockWidget* bar : frame->findChildren<QDockWidget*>()) {
+        if (bar == notes || !bar->isVisible() || bar->isFloating())
+            continue;
+        SCOPED_TRACE(bar->objectName().toStdString());
+        EXPECT_FALSE(floated.intersects(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())))
+            << where();
+    }
+    const auto* form = frame->findChild<QScrollArea*>();
+    const auto* view = form ? qobject_cast<const FensterView*>(form->widget()) : nullptr;
+    ASSERT_TRUE(view);
+    const QRect shown(form->viewport()->mapToGlobal(QPoint(0, 0)), form->viewport()->size());
+    const QRegion content =
+        view->ShownContent(false).translated(view->mapToGlobal(QPoint(0, 0))).intersected(shown);
+    ASSERT_FALSE(content.isEmpty());
+    for (const QRect& part : content)
+        EXPECT_FALSE(floated.intersects(part)) << where() << " over " << part.x() << "," << part.y()
+                                               << " " << part.width() << "x" << part.height();
+    EXPECT_FALSE(floated.intersects(QRect(form->verticalScrollBar()->mapToGlobal(QPoint(0, 0)),
+                                          form->verticalScrollBar()->size())) &&
+                 form->verticalScrollBar()->isVisible())
+        << where();
+}
+
+INSTANTIATE_TEST_SUITE_P(CascadedOrMaximised, FloatedSideBar, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Maximised" : "Cascaded";
+                         });
 
 // The front one of four windows cascaded at 800 × 500, as at 200 % on a screen of 1600 × 1000,
 // with four bars chosen one after another, each in a window too narrow for it beside the whole
