@@ -747,6 +747,41 @@ TEST_F(WordProcessor, AtTwoHundredPercentTheZoomShowsInASecondRow)
     ASSERT_TRUE(Trigger(command::Close));
 }
 
+// The zoom box in the second row is reached by the keys from the text as in one row: Return
+// takes the zoom typed and leaves the box the focus; Escape shows the text's zoom again and
+// leads back to the text, so that what is typed next goes into the letter.
+TEST_F(WordProcessor, EscapeLeadsFromTheZoomBoxInTheSecondRowBackToTheText)
+{
+    ASSERT_TRUE(Start({WriteText("<p>Gruss</p>")}));
+    TextverarbeitungRahmen& frame = *Text()->Frame();
+    TextEditor& editor = frame.Editor();
+    QApplication::processEvents();
+    const std::vector<QToolBar*> rows = frame.FormatRows();
+    ASSERT_EQ(rows.size(), 2u);
+    auto* zoom = frame.findChild<LZoomComboBox*>();
+    ASSERT_TRUE(zoom && rows[1]->isAncestorOf(zoom));
+    editor.setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    Press(Qt::Key_F6, Qt::ShiftModifier);
+    for (int i = 0; i < 5 && !Holds(zoom); ++i)
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(Holds(zoom));
+    zoom->lineEdit()->selectAll();
+    TypeHere(QStringLiteral("150"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(editor.Zoom(), 150);
+    EXPECT_TRUE(Holds(zoom));
+    TypeHere(QStringLiteral("8"));
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(Holds(&editor));
+    EXPECT_EQ(zoom->currentText(), u"150%");
+    EXPECT_EQ(editor.Zoom(), 150);
+    TypeHere(QStringLiteral("x"));
+    EXPECT_TRUE(Text()->Text().Text().toPlainText().contains(u'x'));
+    Text()->Text().SetModified(false);
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
 // At 200 % the header and footer bar is too wide for the screen as well: its last tools go on in
 // a second row instead of behind its arrow, every tool shows, the text gives up only that row,
 // and the rows go with the bar when the header is left.

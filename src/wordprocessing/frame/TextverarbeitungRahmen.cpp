@@ -190,6 +190,10 @@ void TextverarbeitungRahmen::BuildFormatBar()
     };
     connect(m_zoom, &LZoomComboBox::ZoomChosen, this, zoomTo);
     connect(m_zoom, &LZoomComboBox::ZoomEntered, this, zoomTo);
+    // Escape in the box, which shows the text's zoom again, leads back to the text as from
+    // anywhere in the bars; the box answers the key itself, so the bars never see it.
+    connect(m_zoom, &LZoomComboBox::ZoomCancelled, this,
+            [this] { m_editor->setFocus(Qt::OtherFocusReason); });
 }
 
 void TextverarbeitungRahmen::BuildHeaderFooterBar()
