@@ -140,9 +140,10 @@ void DatensatzWiederherstellenDialog::accept()
     }
     // The records come back in the open file: its drive needs room for their writing, asked
     // before anything is written, with the dialog kept open.
-    if (!CheckRoomForRecord({.path = m_doc.Path(),
-                             .kept = text::FileNotChanged.Str(),
-                             .then = text::DialogSaveAgain.Str()}))
+    if (!CheckRoomForRecord(
+            {.path = m_doc.Path(),
+             .kept = text::FileNotChanged.Str(),
+             .then = text::ClickAgainOn.Str().arg(text::RestoreButton.Str().remove(u'&'))}))
         return;
     if (ShowMessageById(text::ReallyRestore, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;

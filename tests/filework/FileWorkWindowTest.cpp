@@ -139,7 +139,8 @@ TEST_F(FileWorkWindow, DeletedRecordComesBackAndTheSheetCountsIt)
         Messages().ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs + path + u'\n' +
                                     IndexRoomText(text::RoomNeededAndFree, 12400, 0) +
                                     u" Die Datei wurde nicht verändert. Bitte löschen Sie die "
-                                    u"unnötigen Dateien und klicken Sie dann erneut auf „OK“."_qs);
+                                    u"unnötigen Dateien und klicken Sie dann erneut auf "
+                                    u"„Wiederherstellen“."_qs);
         Trigger(command::RestoreRecords);
         EXPECT_TRUE(Messages().Done());
         EXPECT_TRUE(stayed);
