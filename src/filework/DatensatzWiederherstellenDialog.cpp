@@ -138,6 +138,13 @@ void DatensatzWiederherstellenDialog::accept()
         ShowMessageById(text::NoRowChosen);
         return;
     }
+    // The records come back in the open file: its drive needs room for their writing, asked
+    // before anything is written, with the dialog kept open.
+    if (!CheckRoomForRecord(
+            {.path = m_doc.Path(),
+             .kept = text::FileNotChanged.Str(),
+             .then = text::ClickAgainOn.Str().arg(text::RestoreButton.Str().remove(u'&'))}))
+        return;
     if (ShowMessageById(text::ReallyRestore, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
     AdressTabelle& table = *m_doc.Table();
@@ -228,7 +235,8 @@ void DatensatzWiederherstellenDialog::reject()
 
 void DatensatzWiederherstellenDialog::OnRestoreDeleted(FensterDoc& doc)
 {
-    if (!BeginFileWork(doc, {{Right::Add, text::NotAllowedToAdd}}, QFileInfo(doc.Path()).size()))
+    // Listing the deleted records writes nothing: the room is asked when they are restored.
+    if (!BeginFileWork(doc, {{Right::Add, text::NotAllowedToAdd}}, 0))
         return;
     std::vector<GeloeschterDatensatz> records;
     // A list that could not be read is not one without deleted records.

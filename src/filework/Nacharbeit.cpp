@@ -72,7 +72,12 @@ QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const Q
 bool RoomOnDrive(const QString& path, qint64 bytes, const Text& kept)
 {
     // Only a drive that cannot tell its room passes unasked: 0 free is a full disk.
-    return CheckRoomForRecord({.path = path, .kept = kept.Str()}, bytes);
+    return RoomOnDrive(path, bytes, kept.Str(), {});
+}
+
+bool RoomOnDrive(const QString& path, qint64 bytes, const QString& kept, const QString& then)
+{
+    return CheckRoomForRecord({.path = path, .kept = kept, .then = then}, bytes);
 }
 
 QString InsertedText(int inserted, int duplicates, const Text* kept)

@@ -38,10 +38,11 @@ QString ChooseAddressFile(FensterDoc& doc, bool open, const Text& title, const Q
                           const QString& okCaption = {},
                           std::function<bool(const QString&)> check = {});
 
-// False after 20005, with the room needed and free and what stays (`kept`: the check comes before
-// anything is written), when the drive of the path has fewer than bytes free; a drive that
-// cannot tell passes.
+// False after 20005, with the room needed and free, what stays (`kept`: the check comes before
+// anything is written) and the advice with what to do then, when the drive of the path has fewer
+// than bytes free; a drive that cannot tell passes.
 bool RoomOnDrive(const QString& path, qint64 bytes, const Text& kept = text::FileNotChanged);
+bool RoomOnDrive(const QString& path, qint64 bytes, const QString& kept, const QString& then);
 
 // What a paste or merge says it did: the records inserted (or that none were) and, when given,
 // where they stay, then on a line of their own the duplicates skipped.

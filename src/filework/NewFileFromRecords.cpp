@@ -96,9 +96,10 @@ RunOutcome WriteRecordsToNewFile(AdressTabelle& source, const RecordRange& range
 
     // A target that cannot be made for a reason of its folder has said why and that nothing was
     // written: the run ends as refused, with no closing count. A full disk gets its count.
-    const QString notBuilt =
-        (setup.move ? text::NothingMovedSourceKept : text::NothingSavedSourceKept).Str();
     const bool olderFile = QFileInfo::exists(paths::Resolve(setup.target));
+    const QString notBuilt =
+        (setup.move ? text::NothingMovedSourceKept : text::NothingSavedSourceKept).Str() +
+        (olderFile ? u' ' + text::OlderFileKept.Str() : QString());
     TableReplacement main(setup.target);
     main.TellNotBuiltAs(notBuilt, text::ChooseOtherFolder.Str());
     std::unique_ptr<dbase::Table> table = main.Create(source.Fields(), setup.fileSystem);

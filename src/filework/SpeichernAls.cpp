@@ -62,6 +62,17 @@ bool TargetAllowed(FensterDoc& doc, const QString& target)
     return !QFileInfo::exists(target) || MayReplaceFile();
 }
 
+// The target's drive needs room for as much as the open file holds; what stays names an older
+// file of the name where there is one.
+bool RoomForTarget(const QString& target, qint64 needed, const QString& kept, const QString& button)
+{
+    QString stays = kept;
+    if (QFileInfo::exists(target))
+        stays += u' ' + text::OlderFileKept.Str();
+    return RoomOnDrive(target, needed, stays,
+                       text::ClickAgainOn.Str().arg(QString(button).remove(u'&')));
+}
+
 std::optional<RecordRange> AskRange(FensterDoc& doc, const QString& target, bool move)
 {
     const DatenbereichLage lage = RangeLageOf(doc);
@@ -93,20 +104,25 @@ std::optional<RecordRange> AskRange(FensterDoc& doc, const QString& target, bool
 void Run(FensterDoc& doc, bool move)
 {
     const Text& refusal = move ? text::NotAllowedToCut : text::NoRightToExport;
-    if (!BeginFileWork(doc,
-                       {{Right::Export, refusal}, {move ? Right::Delete : Right::Export, refusal}},
-                       QFileInfo(doc.Path()).size()))
+    // The records are written to the target's drive, which is asked once it is chosen: a full
+    // drive under the open file is no reason to refuse saving its records elsewhere.
+    if (!BeginFileWork(
+            doc, {{Right::Export, refusal}, {move ? Right::Delete : Right::Export, refusal}}, 0))
         return;
     if (doc.Table()->RecordCount() == 0 || doc.CurrentNumber() == 0) {
         ShowMessageById(text::SaveAsFileEmpty);
         return;
     }
-    // A folder that takes no file is told while the file dialog is open, with what stays.
+    // A folder that takes no file, or a drive without room for the records, is told while the
+    // file dialog is open, with what stays.
     const QString kept = (move ? text::NothingMovedSourceKept : text::NothingSavedSourceKept).Str();
+    const qint64 needed = QFileInfo(doc.Path()).size();
+    const QString button = (move ? text::MoveRecordsButton : text::SaveRecordsButton).Str();
     const QString target = ChooseAddressFile(
         doc, false, move ? text::MoveRecordsTitle : text::SaveRecordsAsTitle,
-        QStringLiteral("LastFilesDirSave"), move ? text::MoveRecordsButton.Str() : QString(),
-        [kept](const QString& path) { return MayReplaceAddressFile(path, kept); });
+        QStringLiteral("LastFilesDirSave"), button, [&](const QString& path) {
+            return MayReplaceAddressFile(path, kept) && RoomForTarget(path, needed, kept, button);
+        });
     if (target.isEmpty() || !TargetAllowed(doc, target))
         return;
     const auto range = AskRange(doc, target, move);

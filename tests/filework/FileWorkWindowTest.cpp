@@ -123,6 +123,28 @@ TEST_F(FileWorkWindow, DeletedRecordComesBackAndTheSheetCountsIt)
     EXPECT_EQ(deletedCount, u"1");
     EXPECT_TRUE(pathShown) << path.toStdString();
 
+    // On a full disk the list still opens: its OK says the room, and the dialog stays open.
+    {
+        disk::SetFreeBytes(0);
+        const auto restoreRoom = qScopeGuard([] { disk::SetFreeBytes(std::nullopt); });
+        bool stayed = false;
+        WhenShown<DatensatzWiederherstellenDialog>([&](DatensatzWiederherstellenDialog& dialog) {
+            auto* list = dialog.findChild<QTreeWidget*>();
+            ASSERT_EQ(list->topLevelItemCount(), 1);
+            list->topLevelItem(0)->setSelected(true);
+            dialog.accept();
+            stayed = dialog.isVisible();
+            dialog.reject();
+        });
+        Messages().ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs + path + u'\n' +
+                                    IndexRoomText(text::RoomNeededAndFree, 12400, 0) +
+                                    u" Die Datei wurde nicht verändert. Bitte löschen Sie die "
+                                    u"unnötigen Dateien und klicken Sie dann erneut auf "
+                                    u"„Wiederherstellen“."_qs);
+        Trigger(command::RestoreRecords);
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_TRUE(stayed);
+    }
     WhenShown<DatensatzWiederherstellenDialog>([](DatensatzWiederherstellenDialog& dialog) {
         auto* list = dialog.findChild<QTreeWidget*>();
         ASSERT_EQ(list->topLevelItemCount(), 1);
@@ -338,17 +360,44 @@ TEST_F(FileWorkWindow, MergeWithoutRoomSaysTheRoomNeededAndFreeAndWhatStays)
     AdressTabelle::Problem problem{};
     EXPECT_EQ(AdressTabelle::Open(target, {}, problem)->RecordCount(), 80u);
 
-    // Speichern als checks the open file's drive before it asks for a name.
+    // Speichern als asks the target's drive once the target is chosen, with the file dialog kept
+    // open: a full drive under the open file does not keep its records from going elsewhere.
     const QString open = Doc().Path();
-    disk::SetFreeBytes(4096);
-    Messages().ExpectContaining(
-        u"Zu wenig Platz auf dem Datenträger!\n"_qs + QDir::toNativeSeparators(open) + u'\n' +
-        IndexRoomText(text::RoomNeededAndFree, std::uint64_t(QFileInfo(open).size()), 4096) +
-        u" Die Datei wurde nicht verändert. Bitte löschen Sie die unnötigen Dateien und "
-        u"wiederholen Sie."_qs);
-    Trigger(command::SaveRecordsAs);
-    disk::SetFreeBytes(std::nullopt);
-    EXPECT_TRUE(Messages().Done());
+    const QString fresh = Folder() + QStringLiteral("/Neu.tvn");
+    const std::uint64_t openLength = std::uint64_t(QFileInfo(open).size());
+    struct Case
+    {
+        const Command* command;
+        QString chosen;
+        QString stays;
+        QString button;
+    };
+    for (const Case& c :
+         {Case{&command::SaveRecordsAs, fresh,
+               u"Es wurde kein Datensatz gespeichert; die Quelldatei bleibt unverändert."_qs,
+               u"Speichern"_qs},
+          Case{&command::MoveRecords, target,
+               u"Es wurde kein Datensatz verschoben; die Quelldatei bleibt unverändert. Die "
+               u"bisherige Datei dieses Namens bleibt unverändert erhalten."_qs,
+               u"Verschieben"_qs}}) {
+        SCOPED_TRACE(c.button.toStdString());
+        disk::SetFreeBytes(0);
+        const QByteArray older = bytes(target);
+        bool asked = false;
+        ChooseRefusedInFileDialog(c.chosen, &asked);
+        Messages().ExpectContaining(
+            u"Zu wenig Platz auf dem Datenträger!\n"_qs + QDir::toNativeSeparators(c.chosen) +
+            u'\n' + IndexRoomText(text::RoomNeededAndFree, openLength, 0) + u' ' + c.stays +
+            u" Bitte löschen Sie die unnötigen Dateien und klicken Sie dann erneut "
+            u"auf „"_qs +
+            c.button + u"“."_qs);
+        Trigger(*c.command);
+        disk::SetFreeBytes(std::nullopt);
+        EXPECT_TRUE(Messages().Done());
+        EXPECT_FALSE(asked);
+        EXPECT_FALSE(QFileInfo::exists(fresh));
+        EXPECT_EQ(bytes(target), older);
+    }
 }
 
 // A name that differs from the open file's only in case is refused: the companions of such a
@@ -508,6 +557,7 @@ TEST_F(FileWorkWindow, AMergeThatFindsNoRoomNamesTheTargetAndWhatStays)
 
 // A disk with no byte free is a full one, not one that cannot tell its room: the work on the
 // records is refused before it writes anything (or asks for a target), each with the figures.
+// Speichern als and Verschieben ask the target's drive instead, and the restore asks on OK.
 TEST_F(FileWorkWindow, NoByteFreeRefusesTheFileWorkBeforeItStarts)
 {
     ProgramSettings::Current().duplicateCheck = false;
@@ -517,8 +567,7 @@ TEST_F(FileWorkWindow, NoByteFreeRefusesTheFileWorkBeforeItStarts)
     const QString path = Doc().Path();
     const QByteArray before = FileContents(path);
     for (const Command* command :
-         {&command::MergeFiles, &command::SaveRecordsAs, &command::MoveRecords,
-          &command::RestoreRecords, &command::PasteRecord, &command::CopyRecord}) {
+         {&command::MergeFiles, &command::PasteRecord, &command::CopyRecord}) {
         SCOPED_TRACE(command->MenuText().toStdString());
         disk::SetFreeBytes(0);
         // Should the check let the command on, the dialog it opens is closed again.
@@ -540,6 +589,32 @@ TEST_F(FileWorkWindow, NoByteFreeRefusesTheFileWorkBeforeItStarts)
         EXPECT_EQ(shown.icon, Icon::Warning);
         EXPECT_FALSE(opened);
     }
+    // In a field, Strg+V with no text on the clipboard is the menu's Einfügen: it says the room
+    // too, each time, and never does nothing.
+    ASSERT_TRUE(Trigger(command::CopyRecord));
+    QApplication::clipboard()->clear();
+    QLineEdit* name = nullptr;
+    for (const FensterView::Field& field : Doc().View().Fields())
+        if (field.edit->FieldName() == u"NACHNAME")
+            name = qobject_cast<QLineEdit*>(field.edit->Editor());
+    ASSERT_TRUE(name);
+    const QString typed = name->text();
+    disk::SetFreeBytes(0);
+    for (int time = 0; time < 2; ++time) {
+        name->setFocus();
+        Messages().ExpectContaining(u"Zu wenig Platz auf dem Datenträger!\n"_qs +
+                                    QDir::toNativeSeparators(path) + u'\n');
+        QTest::sendKeyEvent(QTest::Click, name, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+        ASSERT_TRUE(Messages().Done());
+    }
+    disk::SetFreeBytes(std::nullopt);
+    EXPECT_EQ(name->text(), typed);
+    // Text on the clipboard is pasted into the field as ever.
+    QApplication::clipboard()->setText(QStringLiteral("Müller"));
+    name->setFocus();
+    name->selectAll();
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+    EXPECT_EQ(name->text(), u"Müller");
     EXPECT_EQ(FileContents(path), before);
 }
 

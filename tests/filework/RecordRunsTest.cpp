@@ -745,7 +745,19 @@ TEST_F(RecordRuns, MoveDeletesOnlyWhatTheCompleteTargetHolds)
             break;
         }
         ++failures;
-        EXPECT_EQ(outcome.kind, RunOutcome::Kind::Failed) << write;
+        // A target the full disk keeps from being made is one refusal, in one box: the file
+        // never existed, nothing was moved and the source is unchanged.
+        if (write == 1) {
+            EXPECT_EQ(outcome.kind, RunOutcome::Kind::Refused);
+            ASSERT_FALSE(messages.Shown().empty());
+            const QString& told = messages.Shown().back().text;
+            EXPECT_TRUE(told.contains(text::NothingMovedSourceKept.Str())) << told.toStdString();
+            EXPECT_FALSE(told.contains(text::AppendRefusedFileKept.Str())) << told.toStdString();
+        } else {
+            EXPECT_TRUE(outcome.kind == RunOutcome::Kind::Failed ||
+                        outcome.kind == RunOutcome::Kind::Refused)
+                << write;
+        }
         EXPECT_EQ(outcome.done, 0);
         EXPECT_EQ(Live(*source), std::vector<std::string>{"Caesar"}) << write;
         EXPECT_FALSE(QFileInfo::exists(other)) << write;

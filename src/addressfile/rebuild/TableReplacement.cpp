@@ -46,10 +46,15 @@ std::unique_ptr<dbase::Table> TableReplacement::Create(std::vector<dbase::Field>
     auto created = dbase::Table::Create(m_tableSuccessor, std::move(fields),
                                         {.exclusive = true, .fileSystem = fileSystem});
     if (!created) {
-        // Too little room names the table being replaced, which stays as it was.
+        // Too little room names the table being replaced, which stays as it was; a caller that
+        // said what stays (a new file that never existed) has its words, and that is all said.
         if (created.GetError().kind == dbase::ErrorKind::DiskFull) {
-            ShowMessage({text::FileCreateDiskFull.id,
-                         FileCreateNoRoomText(m_target, text::AppendRefusedFileKept.Str()),
+            QString kept = text::AppendRefusedFileKept.Str();
+            if (!m_notBuiltKept.isEmpty()) {
+                m_toldNotBuilt = true;
+                kept = m_notBuiltKept;
+            }
+            ShowMessage({text::FileCreateDiskFull.id, FileCreateNoRoomText(m_target, kept),
                          Buttons::Ok, Icon::Warning});
         } else if (!m_notBuiltKept.isEmpty()) {
             m_toldNotBuilt = true;

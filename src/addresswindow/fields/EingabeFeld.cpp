@@ -219,6 +219,13 @@ bool EingabeFeld::eventFilter(QObject* watched, QEvent* event)
             InsertTextModule();
             return true;
         }
+        // With no text on the clipboard the paste key is the menu's Einfügen, which pastes the
+        // copied records or says why it cannot: the key never does nothing while that is open.
+        if (key->matches(QKeySequence::Paste) && QApplication::clipboard()->text().isEmpty() &&
+            CommandRouter::Instance().IsEnabled(command::PasteRecord.id)) {
+            CommandRouter::Instance().Trigger(command::PasteRecord.id);
+            return true;
+        }
         if (FieldKeys::TypesNoText(*key))
             return true;
         // A character the file cannot keep is refused where it is typed.

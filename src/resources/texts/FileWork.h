@@ -46,6 +46,7 @@ inline constexpr Text SaveAsFileEmpty{20290, u"Datei ist leer! Sicherung wird ni
 inline constexpr Text SaveRecordsAsTitle{12433, u"Datensätze speichern als..."};
 inline constexpr Text MoveRecordsTitle{12434, u"Datensätze verschieben..."};
 inline constexpr Text MoveRecordsButton{0, u"&Verschieben"};
+inline constexpr Text SaveRecordsButton{0, u"&Speichern"};
 inline constexpr Text SaveAsRangeTitle{0, u"Datei speichern als..."};
 inline constexpr Text MoveRangeTitle{12357, u"Datensätze verschieben..."};
 inline constexpr Text TargetFileLabel{0, u"Datei:"};
@@ -67,6 +68,9 @@ inline constexpr Text NothingSavedSourceKept{
     0, u"Es wurde kein Datensatz gespeichert; die Quelldatei bleibt unverändert."};
 inline constexpr Text NothingMovedSourceKept{
     0, u"Es wurde kein Datensatz verschoben; die Quelldatei bleibt unverändert."};
+// What to do once room is free on the target's drive, while the file dialog stays open (%1, its
+// button).
+inline constexpr Text ClickAgainOn{0, u"Klicken Sie dann erneut auf „%1“."};
 // After the new file's path in 20126 when Speichern als or Verschieben stops: what is true of the
 // source, the partial new file and an older file of the chosen name.
 inline constexpr Text NewFileRemovedSourceKept{
