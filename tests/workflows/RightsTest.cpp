@@ -736,6 +736,24 @@ void AcceptRange()
     WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) { dialog.accept(); });
 }
 
+// The dialog showing every file of the folder, the address files' companions with them; the
+// list's row of the file once it is there.
+QModelIndex RowOf(QFileDialog& files, const QString& folder, const QString& path)
+{
+    files.setDirectory(folder);
+    files.setNameFilter(QStringLiteral("*"));
+    auto* view = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* proxy = view ? qobject_cast<QSortFilterProxyModel*>(view->model()) : nullptr;
+    auto* model = proxy ? qobject_cast<QFileSystemModel*>(proxy->sourceModel()) : nullptr;
+    QModelIndex index;
+    if (model && !QTest::qWaitFor([&] {
+            index = proxy->mapFromSource(model->index(path));
+            return index.isValid();
+        }))
+        return {};
+    return index;
+}
+
 } // namespace
 
 // The commands that work on whole files hold the right at the file itself: greyed in the menus,
@@ -1003,18 +1021,10 @@ TEST_F(RightsWorkflow, AFileDialogKeepsAFileThatIsOpenAndSaysWhy)
         SCOPED_TRACE(item.name);
         std::optional<bool> renamed;
         WhenShown<QFileDialog>([&](QFileDialog& files) {
-            files.setDirectory(Folder());
-            // Every file of the folder, the address files' companions with them.
-            files.setNameFilter(QStringLiteral("*"));
+            const QModelIndex index = RowOf(files, Folder(), item.path);
+            ASSERT_TRUE(index.isValid());
             auto* view = files.findChild<QTreeView*>(QStringLiteral("treeView"));
-            auto* proxy = view ? qobject_cast<QSortFilterProxyModel*>(view->model()) : nullptr;
-            auto* model = proxy ? qobject_cast<QFileSystemModel*>(proxy->sourceModel()) : nullptr;
-            ASSERT_TRUE(model);
-            QModelIndex index;
-            EXPECT_TRUE(QTest::qWaitFor([&] {
-                index = proxy->mapFromSource(model->index(item.path));
-                return index.isValid();
-            }));
+            auto* proxy = qobject_cast<QSortFilterProxyModel*>(view->model());
             if (!item.told.isEmpty()) {
                 Messages().ExpectContaining(item.told);
             }
@@ -1069,17 +1079,9 @@ TEST_F(RightsWorkflow, AFileDialogAsksItsOwnQuestionBeforeDeleting)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
         WhenShown<QFileDialog>([&, byMenu = byMenu](QFileDialog& files) {
-            files.setDirectory(Folder());
-            files.setNameFilter(QStringLiteral("*"));
+            const QModelIndex index = RowOf(files, Folder(), note);
+            ASSERT_TRUE(index.isValid());
             auto* view = files.findChild<QTreeView*>(QStringLiteral("treeView"));
-            auto* proxy = view ? qobject_cast<QSortFilterProxyModel*>(view->model()) : nullptr;
-            auto* model = proxy ? qobject_cast<QFileSystemModel*>(proxy->sourceModel()) : nullptr;
-            ASSERT_TRUE(model);
-            QModelIndex index;
-            EXPECT_TRUE(QTest::qWaitFor([&] {
-                index = proxy->mapFromSource(model->index(note));
-                return index.isValid();
-            }));
             view->setCurrentIndex(index);
             QApplication::setActiveWindow(&files);
             view->setFocus();
