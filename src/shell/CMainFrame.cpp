@@ -13,6 +13,7 @@
 #include "resources/commands/Application.h"
 #include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
+#include "shell/Cascade.h"
 #include "shell/Documents.h"
 #include "shell/KeptPlacement.h"
 #include "shell/RecentFiles.h"
@@ -55,6 +56,10 @@ namespace {
 CMainFrame* g_frame = nullptr;
 
 const QString kToolBars = QStringLiteral("ToolBars");
+// On a window narrowed or moved for bars that took the room at a side: its place before, and
+// the place it was given.
+constexpr char kNarrowedFrom[] = "narrowedForBarsFrom";
+constexpr char kNarrowedTo[] = "narrowedForBarsTo";
 
 } // namespace
 
@@ -585,8 +590,8 @@ void CMainFrame::FollowWindowArea(const QSize& before)
     m_frameWidth = width();
     if (now == before)
         return;
-    // Windows standing as they were tiled are tiled anew.
-    if (FollowTiling(*m_area))
+    // Windows standing as they were tiled or cascaded are tiled or cascaded anew.
+    if (FollowTiling(*m_area) || FollowCascade(*m_area))
         return;
     std::vector<QMdiSubWindow*> filling;
     for (QMdiSubWindow* sub : m_area->subWindowList()) {
@@ -596,16 +601,45 @@ void CMainFrame::FollowWindowArea(const QSize& before)
     }
     // A window that stood within the area's width and now reaches past it because bars took
     // the room at a side (a designer's bar docked there), the main window keeping its width, is
-    // narrowed, or moved left where it cannot be, so that the area does not scroll sideways.
+    // narrowed, or moved left where it cannot be, so that the area does not scroll sideways. As
+    // the bars give the room back it gets its place back, as far as the area holds it; moved or
+    // resized since, it stays where the user put it.
+    // The places count from the area's top left corner as it stands unscrolled: the area
+    // scrolls as the window reaches past it, and no longer once it fits.
+    const auto scrolledBy = [this] {
+        return QPoint(m_area->horizontalScrollBar()->value(), m_area->verticalScrollBar()->value());
+    };
+    const auto fitting = [&now](const QMdiSubWindow& sub, const QRect& place) {
+        const int width = std::min(
+            place.width(), std::max(sub.minimumSizeHint().width(), now.width() - place.left()));
+        return QRect(std::max(0, std::min(place.left(), now.width() - width)), place.top(), width,
+                     place.height());
+    };
     for (QMdiSubWindow* sub : m_area->subWindowList()) {
         const QRect place = sub->geometry();
-        if (!barsTookRoom || sub->isMaximized() || sub->isMinimized() || sub->isHidden() ||
-            std::find(filling.begin(), filling.end(), sub) != filling.end() ||
-            place.right() >= before.width() || place.right() < now.width())
+        const QPoint scrolled = scrolledBy();
+        QRect from = sub->property(kNarrowedFrom).toRect();
+        if (from.isValid() && place.translated(scrolled) != sub->property(kNarrowedTo).toRect())
+            from = QRect();
+        if (!from.isValid() &&
+            (!barsTookRoom || sub->isMaximized() || sub->isMinimized() || sub->isHidden() ||
+             std::find(filling.begin(), filling.end(), sub) != filling.end() ||
+             place.right() >= before.width() || place.right() < now.width())) {
+            sub->setProperty(kNarrowedFrom, QVariant());
+            sub->setProperty(kNarrowedTo, QVariant());
             continue;
-        const int width = std::max(sub->minimumSizeHint().width(), now.width() - place.left());
-        sub->setGeometry(std::max(0, std::min(place.left(), now.width() - width)), place.top(),
-                         width, place.height());
+        }
+        if (!from.isValid())
+            from = place.translated(scrolled);
+        else if (!barsTookRoom)
+            continue;
+        const QRect fitted = fitting(*sub, from);
+        sub->setGeometry(fitted.translated(-scrolled));
+        // The area may scroll no longer now that the window fits.
+        const bool narrowed = fitted != from;
+        sub->setProperty(kNarrowedFrom, narrowed ? QVariant(from) : QVariant());
+        sub->setProperty(kNarrowedTo, narrowed ? QVariant(sub->geometry().translated(scrolledBy()))
+                                               : QVariant());
     }
     FillWindowArea(filling);
 }

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -18,6 +19,8 @@ constexpr char kCascadedPlace[] = "cascadedPlace";
 // On a cascaded window maximised or minimised: its place, as the area stands unscrolled and as
 // its viewport showed it, which it takes again when restored.
 constexpr char kCascadedBefore[] = "cascadedBeforeMaximisedOrMinimised";
+// On the area: its size as its windows were last cascaded.
+constexpr char kCascadedArea[] = "cascadedAreaSize";
 
 QPoint Scrolled(const QMdiArea& area)
 {
@@ -125,17 +128,12 @@ std::vector<QRect> CascadePlaces(int count, const QSize& area, int step)
     return places;
 }
 
-void Cascade(QMdiArea& area)
+namespace {
+
+// The windows, the last on top, cascaded in that order: raised to lie as they come, or
+// left lying as they do.
+void Place(QMdiArea& area, const QList<QMdiSubWindow*>& windows, bool raise)
 {
-    // The window used last comes last, on top.
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* sub : area.subWindowList(QMdiArea::ActivationHistoryOrder)) {
-        if (sub->isVisible() && !sub->isMinimized())
-            windows << sub;
-    }
-    ForgetTiling(area);
-    if (windows.isEmpty())
-        return;
     QMdiSubWindow* active = area.activeSubWindow();
     // The places count from the area's top left corner: scrolled, the windows would stand in
     // the area's coordinates as far off as it was scrolled, and jump there once it no longer
@@ -185,9 +183,64 @@ void Cascade(QMdiArea& area)
         sub->setProperty(kCascadedPlace, sub->geometry().translated(Scrolled(area)));
         sub->removeEventFilter(&watch);
         sub->installEventFilter(&watch);
-        sub->raise();
+        if (raise)
+            sub->raise();
     }
     watch.placing = false;
+    area.setProperty(kCascadedArea, area.size());
     if (active)
         area.setActiveSubWindow(active);
+}
+
+// The windows that "Überlappend" places: those shown and not minimised.
+QList<QMdiSubWindow*> Placed(const QMdiArea& area, QMdiArea::WindowOrder order)
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : area.subWindowList(order)) {
+        if (sub->isVisible() && !sub->isMinimized())
+            windows << sub;
+    }
+    return windows;
+}
+
+} // namespace
+
+void Cascade(QMdiArea& area)
+{
+    // The window used last comes last, on top.
+    const QList<QMdiSubWindow*> windows = Placed(area, QMdiArea::ActivationHistoryOrder);
+    ForgetTiling(area);
+    if (!windows.isEmpty())
+        Place(area, windows, true);
+}
+
+bool FollowCascade(QMdiArea& area)
+{
+    const QList<QMdiSubWindow*> windows = Placed(area, QMdiArea::CreationOrder);
+    if (windows.isEmpty() || !area.property(kCascadedArea).isValid() ||
+        area.property(kCascadedArea).toSize() == area.size() ||
+        !std::all_of(windows.begin(), windows.end(),
+                     [](const QMdiSubWindow* sub) { return StandsCascaded(*sub); }))
+        return false;
+    // Once the area has laid out its new size, each window keeps its step in the cascade.
+    area.setProperty(kCascadedArea, area.size());
+    QTimer::singleShot(0, &area, [area = QPointer<QMdiArea>(&area)] {
+        if (!area)
+            return;
+        QList<QMdiSubWindow*> now = Placed(*area, QMdiArea::CreationOrder);
+        if (now.isEmpty() || !std::all_of(now.begin(), now.end(), [](const QMdiSubWindow* sub) {
+                return StandsCascaded(*sub);
+            }))
+            return;
+        std::stable_sort(now.begin(), now.end(),
+                         [](const QMdiSubWindow* a, const QMdiSubWindow* b) {
+                             const QRect one = a->property(kCascadedPlace).toRect();
+                             const QRect two = b->property(kCascadedPlace).toRect();
+                             const int runOne = one.left() - one.top();
+                             const int runTwo = two.left() - two.top();
+                             return runOne != runTwo ? runOne < runTwo : one.top() < two.top();
+                         });
+        Place(*area, now, false);
+    });
+    return true;
 }

@@ -18,6 +18,10 @@ std::vector<QRect> CascadePlaces(int count, const QSize& area, int step);
 
 void Cascade(QMdiArea& area);
 
+// Cascades the windows anew, each at its step, once the area has laid out a new size, while
+// every one of them stands as the last "Überlappend" left it; false, leaving them, otherwise.
+bool FollowCascade(QMdiArea& area);
+
 // Whether the window stands as "Überlappend" left it: the user has not moved or resized it
 // since, nor has it been arranged otherwise. Maximised or minimised it does not, and restored at
 // its place it does again. The window is sent a dynamic property change as that changes.

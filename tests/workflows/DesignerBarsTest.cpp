@@ -629,6 +629,60 @@ TEST_F(DesignerBars, ABarDockedAtASideLeavesNoWindowReachingPastTheArea)
     ASSERT_TRUE(Trigger(command::Close));
 }
 
+// As the designer's bar docked at a side goes and comes with the active window, the windows
+// narrowed or moved for it get the room back, and a cascade goes on fitting the area, its
+// height too as the address window's own bar comes back at the top (they kept the narrow
+// width, or reached below the area).
+TEST_F(DesignerBars, ABarDockedAtASideGivesTheRoomBackAsItGoes)
+{
+    ASSERT_TRUE(StartWithFormats());
+    CMainFrame& frame = *CMainFrame::Instance();
+    frame.resize(1200, 800);
+    QApplication::processEvents();
+    QMdiArea& area = frame.WindowArea();
+    QMdiSubWindow* address = area.currentSubWindow();
+    ASSERT_NE(address, nullptr);
+    address->showNormal();
+    const QRect put(24, 0, area.viewport()->width() - 24, area.viewport()->height() - 10);
+    address->setGeometry(put);
+    const Designer& designer = kDesigners[2];
+    Document* open = Open(designer);
+    ASSERT_NE(open, nullptr);
+    QMdiSubWindow* designerWindow = area.currentSubWindow();
+    frame.addToolBar(Qt::RightToolBarArea, frame.ToolBarOf(designer.kind));
+    const auto activate = [&area](QMdiSubWindow* window) {
+        area.setActiveSubWindow(window);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    const auto expectFitting = [&area](const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+        QRect all;
+        for (const QMdiSubWindow* sub : area.subWindowList())
+            all |= sub->geometry();
+        EXPECT_EQ(all, area.viewport()->rect());
+    };
+    activate(designerWindow);
+    ASSERT_LT(address->geometry().right(), put.right());
+    activate(address);
+    EXPECT_EQ(address->geometry(), put);
+    // Cascaded with either window active.
+    for (QMdiSubWindow* first : {address, designerWindow}) {
+        activate(first);
+        ASSERT_TRUE(Trigger(command::Cascade));
+        QApplication::processEvents();
+        expectFitting("cascaded");
+        for (QMdiSubWindow* next : {designerWindow, address, designerWindow, address}) {
+            activate(next);
+            expectFitting(next == address ? "address window active" : "designer active");
+        }
+    }
+    activate(designerWindow);
+    ASSERT_TRUE(Trigger(command::Close));
+}
+
 // At the end every tool bar's shown flag is written, the format bar's as "DesignerFormat"; a
 // designer's format bar switched off stays off in the next run.
 TEST_F(DesignerBars, TheEndWritesEveryBarsShownFlag)

@@ -85,6 +85,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 using RightsWorkflow = AppFixture;
@@ -735,6 +736,24 @@ void AcceptRange()
     WhenShown<DatenbereichDialog>([](DatenbereichDialog& dialog) { dialog.accept(); });
 }
 
+// The dialog showing every file of the folder, the address files' companions with them; the
+// list's row of the file once it is there.
+QModelIndex RowOf(QFileDialog& files, const QString& folder, const QString& path)
+{
+    files.setDirectory(folder);
+    files.setNameFilter(QStringLiteral("*"));
+    auto* view = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* proxy = view ? qobject_cast<QSortFilterProxyModel*>(view->model()) : nullptr;
+    auto* model = proxy ? qobject_cast<QFileSystemModel*>(proxy->sourceModel()) : nullptr;
+    QModelIndex index;
+    if (model && !QTest::qWaitFor([&] {
+            index = proxy->mapFromSource(model->index(path));
+            return index.isValid();
+        }))
+        return {};
+    return index;
+}
+
 } // namespace
 
 // The commands that work on whole files hold the right at the file itself: greyed in the menus,
@@ -1002,18 +1021,10 @@ TEST_F(RightsWorkflow, AFileDialogKeepsAFileThatIsOpenAndSaysWhy)
         SCOPED_TRACE(item.name);
         std::optional<bool> renamed;
         WhenShown<QFileDialog>([&](QFileDialog& files) {
-            files.setDirectory(Folder());
-            // Every file of the folder, the address files' companions with them.
-            files.setNameFilter(QStringLiteral("*"));
+            const QModelIndex index = RowOf(files, Folder(), item.path);
+            ASSERT_TRUE(index.isValid());
             auto* view = files.findChild<QTreeView*>(QStringLiteral("treeView"));
-            auto* proxy = view ? qobject_cast<QSortFilterProxyModel*>(view->model()) : nullptr;
-            auto* model = proxy ? qobject_cast<QFileSystemModel*>(proxy->sourceModel()) : nullptr;
-            ASSERT_TRUE(model);
-            QModelIndex index;
-            EXPECT_TRUE(QTest::qWaitFor([&] {
-                index = proxy->mapFromSource(model->index(item.path));
-                return index.isValid();
-            }));
+            auto* proxy = qobject_cast<QSortFilterProxyModel*>(view->model());
             if (!item.told.isEmpty()) {
                 Messages().ExpectContaining(item.told);
             }
@@ -1047,6 +1058,62 @@ TEST_F(RightsWorkflow, AFileDialogKeepsAFileThatIsOpenAndSaysWhy)
         if (item.rename) {
             EXPECT_EQ(renamed, std::optional<bool>(item.told.isEmpty()));
         }
+    }
+}
+
+// A file dialog's Delete key and pop-up asked the toolkit's own question ("Sind Sie sicher, dass
+// Sie 'Notiz.txt' löschen möchten?"): they ask the program's, as Datei > Löschen asks it, with the
+// path on its own line and Abbrechen for Enter, and delete the file only on yes.
+TEST_F(RightsWorkflow, AFileDialogAsksItsOwnQuestionBeforeDeleting)
+{
+    ASSERT_TRUE(Start({WriteSample(2)}));
+    LogInWithout(Right::None);
+    const QString note = Folder() + QStringLiteral("/Notiz.txt");
+    for (const auto& [name, answer, byMenu] :
+         {std::tuple{"Delete, cancelled", Answer::Cancel, false},
+          std::tuple{"pop-up, cancelled", Answer::Cancel, true},
+          std::tuple{"Delete, yes", Answer::Ok, false}}) {
+        SCOPED_TRACE(name);
+        if (!QFileInfo::exists(note)) {
+            QFile file(note);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        WhenShown<QFileDialog>([&, byMenu = byMenu](QFileDialog& files) {
+            const QModelIndex index = RowOf(files, Folder(), note);
+            ASSERT_TRUE(index.isValid());
+            auto* view = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+            view->setCurrentIndex(index);
+            QApplication::setActiveWindow(&files);
+            view->setFocus();
+            // The toolkit's question, if it came, is turned down so that the test goes on.
+            QTimer guard;
+            QObject::connect(&guard, &QTimer::timeout, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->reject();
+            });
+            guard.start(20);
+            if (byMenu) {
+                auto* remove = files.findChild<QAction*>(QStringLiteral("qt_delete_action"));
+                ASSERT_TRUE(remove);
+                remove->setEnabled(true);
+                remove->trigger();
+            } else {
+                QTest::keyClick(view, Qt::Key_Delete);
+            }
+            QTest::qWait(50);
+            files.reject();
+        });
+        Messages().ExpectContaining(text::ReallyDeleteFile.Str(), answer);
+        ASSERT_TRUE(Trigger(c::OpenFile));
+        EXPECT_TRUE(Messages().Done());
+        ASSERT_FALSE(Messages().Shown().empty());
+        const Message& asked = Messages().Shown().back();
+        EXPECT_EQ(asked.text,
+                  text::ReallyDeleteFile.Str() + u'\n' + QDir::toNativeSeparators(note));
+        EXPECT_EQ(asked.icon, Icon::Question);
+        EXPECT_EQ(asked.buttons, Buttons::OkCancel);
+        EXPECT_EQ(asked.preferred, Answer::Cancel);
+        EXPECT_EQ(QFileInfo::exists(note), answer != Answer::Ok);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/Numbers.h"
 #include "foundation/dialogs/KeysBackToOwner.h"
 #include "platform/DiskSpace.h"
+#include "resources/texts/Application.h"
 #include "resources/texts/Common.h"
 #include "resources/texts/FileDialogs.h"
 
@@ -300,11 +301,12 @@ void ShowRefusal(const Text& refusal)
     QTimer::singleShot(0, qApp, [&refusal] { ShowMessageById(refusal); });
 }
 
-// Qt deletes the list's current file from its pop-up's "Löschen" and on the Delete key (a
-// shortcut of each view), asking only whether the user is sure: the check comes first and may keep
-// the file. Shift+Delete deletes too, as it deletes records. A dialog that only chooses, since
-// the user may not change files, does nothing on these keys, on F2 (rename) or on a file dropped
-// on a folder (move): each of them says why instead.
+// The list's pop-up's "Löschen" and the Delete key (a shortcut of each view) delete the files
+// selected in the list, as Qt's own delete does: the check comes first and may keep the file, and
+// the program's own question, as Datei > Löschen asks it, comes in place of Qt's. Shift+Delete
+// deletes too, as it deletes records. A dialog that only chooses, since the user may not change
+// files, does nothing on these keys, on F2 (rename) or on a file dropped on a folder (move): each
+// of them says why instead.
 class CheckedDelete : public QObject
 {
 public:
@@ -337,15 +339,18 @@ public:
         QObject::disconnect(remove, nullptr, &dialog, nullptr);
         connect(remove, &QAction::triggered, this, [this] {
             if (MayDeleteCurrent())
-                emit m_keys.front()->activated();
+                DeleteSelected();
         });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Shortcut && qobject_cast<QShortcut*>(watched))
-            return !MayDeleteCurrent();
+        if (event->type() == QEvent::Shortcut && qobject_cast<QShortcut*>(watched)) {
+            if (MayDeleteCurrent())
+                DeleteSelected();
+            return true;
+        }
         if (!m_refusal)
             return false;
         switch (event->type()) {
@@ -413,7 +418,46 @@ private:
         return false;
     }
 
-    // The file Qt deletes is the current one of the list shown.
+    // The files selected in the list, the last first, each after the question naming it; an
+    // empty folder goes as well. The dialog's list shows the change as the file system tells it.
+    void DeleteSelected()
+    {
+        auto* list = m_dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        const auto* proxy =
+            list ? qobject_cast<const QSortFilterProxyModel*>(list->model()) : nullptr;
+        auto* files = proxy ? qobject_cast<QFileSystemModel*>(proxy->sourceModel()) : nullptr;
+        if (!files || files->isReadOnly() || !list->selectionModel())
+            return;
+        const QModelIndexList selected = list->selectionModel()->selectedRows();
+        for (auto it = selected.crbegin(); it != selected.crend(); ++it) {
+            if (*it == list->rootIndex())
+                continue;
+            const QPersistentModelIndex index = proxy->mapToSource(it->sibling(it->row(), 0));
+            if (!index.isValid())
+                continue;
+            const QString path = files->filePath(index);
+            if (!MayChange(path, false))
+                return;
+            if (ShowMessage(
+                    {.id = text::ReallyDeleteFile.id,
+                     .text = text::ReallyDeleteFile.Str() + u'\n' + QDir::toNativeSeparators(path),
+                     .buttons = Buttons::OkCancel,
+                     .icon = Icon::Question,
+                     .preferred = Answer::Cancel}) != Answer::Ok)
+                return;
+            // The list may have dropped the file while the question was open.
+            if (!index.isValid())
+                return;
+            const bool folder = files->isDir(index) && !files->fileInfo(index).isSymLink();
+            if (!(folder ? files->rmdir(index) : files->remove(index))) {
+                ShowMessageText(text::DeleteFailed.Str() + u'\n' + QDir::toNativeSeparators(path),
+                                Buttons::Ok, Icon::Error);
+                return;
+            }
+        }
+    }
+
+    // The file deleted is the current one of the list shown.
     bool MayDeleteCurrent() const
     {
         if (m_refusal) {
